@@ -1,0 +1,157 @@
+#include "entry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QLocale>
+#include <QTextStream>
+#include <QTranslator>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "bramid_2_data.h"
+#include "dos_text.h"
+#include "mainwindow_bramid_2.h"
+#include "olve.h"
+#include "platform.h"
+#include "reduvorore.h"
+#include "startup_values.h"
+
+namespace {
+
+const YRD_STDIO_FCT_TABLE kStdioTable = {
+    18,          std::fopen, std::fclose, std::fread,  std::fwrite, std::ferror, std::fscanf,
+    std::fprintf, std::fseek, std::ftell,  std::fsetpos, std::fgetpos, std::fgets, std::fgetc,
+    std::fputs,  std::fputc, std::ungetc, std::sscanf, std::sprintf,
+};
+
+// Copies text into a fixed buffer; an over-long text is cut, with a note.
+void copy_cut(char* target, size_t size, const char* text, const char* what) {
+  const size_t n = std::strlen(text);
+  if (n >= size) Console_Printf("Hinweis: %s zu lang (%zu Zeichen), gekuerzt auf %zu Zeichen\n", what, n, size - 1);
+  std::snprintf(target, size, "%.*s", static_cast<int>(size - 1), text);
+}
+
+void append_cut(char* target, size_t size, const char* text, const char* what) {
+  const size_t used = std::strlen(target);
+  if (used + std::strlen(text) >= size)
+    Console_Printf("Hinweis: %s zu lang, gekuerzt auf %zu Zeichen\n", what, size - 1);
+  std::snprintf(target + used, size - used, "%s", text);
+}
+
+void read_position_description() {
+  char name[kPathSize];
+  std::snprintf(name, sizeof name, "%s_%02d.txt", component_id, file_id);
+  QFile file(QString::fromLocal8Bit(name));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
+  QTextStream in(&file);
+  in.readLine();
+  const QString number = in.readLine();
+  position_title = qstring_dos_roundtrip(in.readLine());
+  position_caption = QStringLiteral("Position ") + number + QStringLiteral(": ") + position_title;
+}
+
+}  // namespace
+
+void YRDCheckCWD() {
+  const char* cwd = YRDGetEnv("_YRD_CWD_");
+  if (!cwd) return;
+  if (!QDir::setCurrent(QString::fromLocal8Bit(platform::native_path(cwd).c_str()))) {
+    std::printf("YRDCheckCWD: Fehler beim Setzen des CWD=%s\n", cwd);
+    std::fflush(stdout);
+  }
+}
+
+void Set_YRD_Stdio() { YRDSetStdioFctPtr(&kStdioTable); }
+
+void Init_YRD_Environment() {
+  SetYRDDllDirectory(nullptr);
+  YRDCheckCWD();
+  Set_YRD_Stdio();
+}
+
+void Derive_Start_Values(const char* component, const char* file_number) {
+  copy_cut(component_id, sizeof component_id, component ? component : "", "Bauteilkennung");
+  file_id = 0;
+  if (!file_number || std::sscanf(file_number, "%d", &file_id) != 1) file_id = 0;
+
+  const QString exec = QString::fromLocal8Bit(qgetenv("EXEC"));
+  const char* private_path = CurOb_Privat_Datapath();
+  // Paths are handed on as the host gave them: on this platform they are the
+  // local 8-bit (UTF-8) file names.
+  const QByteArray private_folder = QByteArray(private_path ? private_path : "");
+
+  fonts_dir[0] = '\0';
+  const QByteArray dram = qgetenv("DRAM");
+  if (!dram.isNull()) copy_cut(fonts_dir, sizeof fonts_dir, dram.constData(), "DRAM");
+
+  program_dir = exec + QStringLiteral("/zq-bramid/");
+  program_data_dir = exec + QStringLiteral("/zq-bramid/data/");
+
+  Set_CurOb_Privat_Datapath(private_folder.constData());
+  Set_YRD_Data_Path(private_folder.constData());
+
+  position_title.clear();
+  position_caption.clear();
+  read_position_description();
+
+  std::snprintf(inp_path, sizeof inp_path, "%s_%02d.inp", component_id, file_id);
+  std::snprintf(oli_path, sizeof oli_path, "%s_%02d.oli", component_id, file_id);
+  std::snprintf(ini_path, sizeof ini_path, "%s_%02d.ini", component_id, file_id);
+  std::snprintf(png_path, sizeof png_path, "%s_%02d.png", component_id, file_id);
+  append_cut(fonts_dir, sizeof fonts_dir, "/fendor_fonts", "Schriftenordner");
+
+  Init_Helpview(CurOb_Privat_Datapath(), "ZQ_FENDOR.HLP");
+}
+
+void Force_Numeric_Locale() { std::setlocale(LC_NUMERIC, "C"); }
+
+int zq_main(int argc, char** argv) {
+  // The data object of the connection exists from static initialisation on.
+  (void)&bramid_2_data;
+  Init_YRD_Environment();
+  if (argc < 5) {
+    std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
+    std::fflush(stdout);
+    return 0;
+  }
+  Derive_Start_Values(argv[1], argv[3]);
+
+  auto app = std::make_unique<QApplication>(argc, argv);
+  Force_Numeric_Locale();
+  QApplication::setApplicationName(QStringLiteral("ZQ-DORV"));
+  QApplication::setApplicationVersion(QStringLiteral("4.0"));
+  QApplication::setOrganizationName(QStringLiteral("ZQ Ingenieursoftware"));
+  QApplication::setOrganizationDomain(QStringLiteral("zq-software.de"));
+
+  auto font = std::make_unique<QFont>(QStringLiteral("Arial"), 10);
+  QApplication::setFont(*font);
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+  const QString translations = QString::fromLocal8Bit(qgetenv("QT_PLUGIN_PATH")) + QStringLiteral("/translations");
+  auto qt_translator = std::make_unique<QTranslator>();
+  if (qt_translator->load(QLocale::system(), QStringLiteral("qt"), QStringLiteral("_"), translations))
+    QApplication::installTranslator(qt_translator.get());
+  auto base_translator = std::make_unique<QTranslator>();
+  if (base_translator->load(QStringLiteral("qtbase_") + QLocale::system().name(), translations))
+    QApplication::installTranslator(base_translator.get());
+
+  int result = 0;
+  {
+    MainWindowBramid_2 window;
+    main_window = &window;
+    window.show();
+    result = QApplication::exec();
+    main_window = nullptr;
+  }
+  base_translator.reset();
+  qt_translator.reset();
+  font.reset();
+  app.reset();
+  return result;
+}

@@ -1,0 +1,273 @@
+#include "reduvorore.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform.h"
+
+extern "C" const YRD_STDIO_FCT_TABLE* YRD_STDIO_FCT = nullptr;
+
+namespace {
+
+struct HostState {
+  std::string private_datapath;
+  bool private_set = false;
+  std::string data_path;
+  std::string help_file;
+  std::vector<std::string> message_lines;
+  int message_symbol = -1;
+  QMessageBox* shown = nullptr;  // a message shown without waiting
+  std::string env_value;         // buffer of YRDGetEnv
+};
+
+HostState& host() {
+  static HostState h;
+  return h;
+}
+
+bool have_widgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+QString message_text() {
+  QStringList lines;
+  for (const auto& l : host().message_lines) lines << QString::fromLocal8Bit(l.c_str());
+  return lines.join('\n');
+}
+
+QMessageBox::Icon message_icon() {
+  switch (host().message_symbol) {
+    case 1: return QMessageBox::Information;
+    case 2: return QMessageBox::Warning;
+    case 3: return QMessageBox::Critical;
+    case 0: return QMessageBox::Question;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+std::string joined_message() {
+  std::string s;
+  for (size_t i = 0; i < host().message_lines.size(); ++i) {
+    if (i) s += " | ";
+    s += host().message_lines[i];
+  }
+  return s;
+}
+
+}  // namespace
+
+extern "C" {
+
+void SetYRDDllDirectory(const char* folder) {
+  platform::apply_default_environment();
+  platform::record(std::string("SetYRDDllDirectory ") + (folder ? folder : "(null)"));
+}
+
+int YRDSetStdioFctPtr(const YRD_STDIO_FCT_TABLE* table) {
+  YRD_STDIO_FCT = table;
+  return table != nullptr;
+}
+
+const char* YRDGetEnv(const char* name) {
+  if (!name) return nullptr;
+  const char* v = std::getenv(name);
+  if (v && *v) return v;
+  if (std::strcmp(name, "_YRD_CWD_") == 0) return nullptr;
+  platform::apply_default_environment();
+  v = std::getenv(name);
+  return (v && *v) ? v : nullptr;
+}
+
+const char* CurOb_Privat_Datapath(void) {
+  HostState& h = host();
+  if (!h.private_set) {
+    const char* v = std::getenv("ZQ_PRIVATE_DATA");
+    h.private_datapath = (v && *v) ? std::string(v) : platform::default_exec_folder() + "/zq-bramid/data/";
+    h.private_set = true;
+  }
+  return h.private_datapath.c_str();
+}
+
+void Set_CurOb_Privat_Datapath(const char* path) {
+  host().private_datapath = path ? path : "";
+  host().private_set = true;
+}
+
+void Set_YRD_Data_Path(const char* path) { host().data_path = path ? path : ""; }
+
+int CurOb_Application_Number(void) { return 0; }
+
+void Init_Helpview(const char* folder, const char* file) {
+  host().help_file = std::string(folder ? folder : "") + (file ? file : "");
+  platform::record("Init_Helpview " + host().help_file);
+}
+
+void Helpview(const char* topic) {
+  // There is no help viewer on this platform: the call is recorded only.
+  platform::record(std::string("Helpview ") + (topic ? topic : ""));
+}
+
+void PrintMessage(const char* text) {
+  platform::record(std::string("PrintMessage ") + (text ? text : ""));
+  if (!platform::recording()) std::fprintf(stderr, "%s\n", text ? text : "");
+}
+
+void Init_Message(void) {
+  host().message_lines.clear();
+  host().message_symbol = -1;
+}
+
+void Set_Message_Symbol(int symbol, int, int, int) { host().message_symbol = symbol; }
+
+void Fill_Message(const char* line) { host().message_lines.emplace_back(line ? line : ""); }
+
+void Draw_Message(void) {
+  platform::record("Draw_Message " + joined_message());
+  if (platform::recording()) return;
+  if (!have_widgets()) {
+    std::fprintf(stderr, "%s\n", message_text().toLocal8Bit().constData());
+    return;
+  }
+  QMessageBox box(message_icon(), QStringLiteral("Hinweis"), message_text(), QMessageBox::Ok);
+  box.exec();
+}
+
+int Answer_is_Yes(int default_yes) {
+  platform::record("Answer_is_Yes " + joined_message());
+  if (platform::recording()) return platform::take_answer(default_yes ? 1 : 0);
+  if (!have_widgets()) return default_yes;
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Nachfrage"), message_text(),
+                  QMessageBox::Yes | QMessageBox::No);
+  box.setDefaultButton(default_yes ? QMessageBox::Yes : QMessageBox::No);
+  return box.exec() == QMessageBox::Yes ? 1 : 0;
+}
+
+void Show_Message(void) {
+  platform::record("Show_Message " + joined_message());
+  if (platform::recording() || !have_widgets()) return;
+  Quit_Message();
+  auto* box = new QMessageBox(message_icon(), QStringLiteral("Hinweis"), message_text(), QMessageBox::NoButton);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
+  QCoreApplication::processEvents();
+  host().shown = box;
+}
+
+void Quit_Message(void) {
+  platform::record("Quit_Message");
+  if (host().shown) {
+    host().shown->close();
+    host().shown = nullptr;
+  }
+}
+
+int YRD_Notes_Window(const char* title, const char* const* lines, int count, const char* checkbox_caption) {
+  std::string rec = std::string("Notes_Window ") + (title ? title : "");
+  for (int i = 0; i < count; ++i) rec += std::string(" | ") + lines[i];
+  platform::record(rec);
+  if (platform::recording()) return checkbox_caption ? platform::take_answer(0) : 0;
+  QStringList text;
+  for (int i = 0; i < count; ++i) text << QString::fromLocal8Bit(lines[i]);
+  if (!have_widgets()) {
+    std::fprintf(stderr, "%s\n", text.join('\n').toLocal8Bit().constData());
+    return 0;
+  }
+  QMessageBox box(QMessageBox::NoIcon, QString::fromLocal8Bit(title ? title : ""), text.join('\n'), QMessageBox::Ok);
+  QCheckBox* check = nullptr;
+  if (checkbox_caption) {
+    check = new QCheckBox(QString::fromLocal8Bit(checkbox_caption));
+    box.setCheckBox(check);
+  }
+  box.exec();
+  return check && check->isChecked() ? 1 : 0;
+}
+
+int YRDSpawnv(int mode, const char* program, const char* const* argv) {
+  if (!program) return -1;
+  QStringList args;
+  // argv[0] is the program itself, as with spawnv.
+  if (argv && argv[0])
+    for (int i = 1; argv[i]; ++i) args << QString::fromLocal8Bit(argv[i]);
+  std::string rec = std::string("YRDSpawnv ") + std::to_string(mode) + " " + program;
+  for (const auto& a : args) rec += " " + a.toStdString();
+  platform::record(rec);
+  const QString path = QString::fromStdString(platform::resolve_case(program));
+  if (mode == 0) {
+    const int rc = QProcess::execute(path, args);
+    return rc < 0 ? -1 : rc;
+  }
+  return QProcess::startDetached(path, args) ? 0 : -1;
+}
+
+// Directory search -----------------------------------------------------------
+
+namespace {
+struct FindState {
+  QStringList entries;
+  int next = 0;
+  std::string current;
+};
+
+int find_first(const char* pattern, DOS_FIND_RECORD* record, bool directories) {
+  if (!record) return 1;
+  record->name = nullptr;
+  record->state = nullptr;
+  if (!pattern) return 1;
+  const QString path = QString::fromLocal8Bit(platform::native_path(pattern).c_str());
+  const int slash = path.lastIndexOf('/');
+  const QString folder = slash >= 0 ? path.left(slash + 1) : QStringLiteral("./");
+  const QString mask = slash >= 0 ? path.mid(slash + 1) : path;
+  QDir dir(QString::fromStdString(platform::resolve_case(folder.toStdString())));
+  dir.setNameFilters({mask.isEmpty() ? QStringLiteral("*") : mask});
+  dir.setFilter((directories ? QDir::Dirs : QDir::Files) | QDir::NoDotAndDotDot);
+  dir.setSorting(QDir::Name);
+  auto* st = new FindState;
+  st->entries = dir.entryList();
+  record->state = st;
+  return DOSFindNext(record);
+}
+}  // namespace
+
+int DOSFindFirstFile(const char* pattern, DOS_FIND_RECORD* record) { return find_first(pattern, record, false); }
+
+int DOSFindFirstDirectory(const char* pattern, DOS_FIND_RECORD* record) { return find_first(pattern, record, true); }
+
+int DOSFindNext(DOS_FIND_RECORD* record) {
+  if (!record || !record->state) return 1;
+  auto* st = static_cast<FindState*>(record->state);
+  if (st->next >= st->entries.size()) {
+    record->name = nullptr;
+    return 1;
+  }
+  st->current = st->entries[st->next++].toLocal8Bit().toStdString();
+  record->name = st->current.c_str();
+  return 0;
+}
+
+void DOSFindClose(DOS_FIND_RECORD* record) {
+  if (!record) return;
+  delete static_cast<FindState*>(record->state);
+  record->state = nullptr;
+  record->name = nullptr;
+}
+
+int YRDCopyFile(const char* source, const char* target, int) {
+  if (!source || !target) return 1;
+  const QString t = QString::fromLocal8Bit(platform::native_path(target).c_str());
+  if (QFile::exists(t)) QFile::remove(t);
+  return QFile::copy(QString::fromStdString(platform::resolve_case(source)), t) ? 0 : 1;
+}
+
+}  // extern "C"

@@ -1,0 +1,59 @@
+#include "test_support.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zqtest {
+
+ScratchDir::ScratchDir() {
+  std::string templ = (std::filesystem::temp_directory_path() / "zqtest-XXXXXX").string();
+  path_ = ::mkdtemp(templ.data()) ? templ : std::string();
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ec;
+  if (!previous_cwd_.empty()) std::filesystem::current_path(previous_cwd_, ec);
+  if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+}
+
+void ScratchDir::enter() {
+  std::error_code ec;
+  if (previous_cwd_.empty()) previous_cwd_ = std::filesystem::current_path(ec).string();
+  std::filesystem::current_path(path_, ec);
+}
+
+void ScratchDir::write(const std::string& name, const std::string& bytes) const {
+  std::ofstream out(file(name), std::ios::binary);
+  out << bytes;
+}
+
+std::string ScratchDir::read(const std::string& name) const {
+  std::ifstream in(file(name), std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+EnvGuard::EnvGuard(const char* name, const char* value) : name_(name) {
+  if (const char* v = std::getenv(name)) {
+    had_ = true;
+    old_ = v;
+  }
+  if (value)
+    ::setenv(name, value, 1);
+  else
+    ::unsetenv(name);
+}
+
+EnvGuard::~EnvGuard() {
+  if (had_)
+    ::setenv(name_.c_str(), old_.c_str(), 1);
+  else
+    ::unsetenv(name_.c_str());
+}
+
+}  // namespace zqtest

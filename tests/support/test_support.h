@@ -1,0 +1,38 @@
+// Shared helpers of the test programs.
+#pragma once
+
+#include <string>
+
+namespace zqtest {
+
+// A fresh empty folder below the system's temporary folder, removed with the
+// object; the working folder is restored as it was.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  const std::string& path() const { return path_; }
+  // Makes the folder the working folder until the object is gone.
+  void enter();
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+  void write(const std::string& name, const std::string& bytes) const;
+  std::string read(const std::string& name) const;
+
+ private:
+  std::string path_;
+  std::string previous_cwd_;
+};
+
+// Sets an environment variable for the lifetime of the object.
+class EnvGuard {
+ public:
+  EnvGuard(const char* name, const char* value);  // null value: unset
+  ~EnvGuard();
+
+ private:
+  std::string name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+}  // namespace zqtest
