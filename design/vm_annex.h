@@ -1,8 +1,16 @@
-// The few values of the active national annex that the fastener design
-// library reads, gathered in one place. Every value comes from the blocks of
-// the active annex (EN 1995, EN 1993, EN 1999).
+// The blocks of the active national annex as the fastener design library
+// reads them. The library reads the annex only through the process-wide
+// pointers of the annex store; a pointer that nobody has set yet is set here
+// from the store's accessor (which activates the default annex), so a design
+// never meets a null block.
 #pragma once
 
-// 1 while the national rules of the active EN 1995 block are in force
-// (its first field, na_mode, non-zero), else 0.
+#include "nad_record.h"
+
+const NAD_EC5_PARAM* Vm_Ec5(void);
+const NAD_EC3_PARAM* Vm_Ec3(void);
+const NAD_EC9_PARAM* Vm_Ec9(void);
+
+// 1 while the national rules of the active EN 1995 block are in force (its
+// first field non-zero), else 0.
 int Vm_National_Rules(void);

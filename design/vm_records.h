@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "holzgueten.h"
+
 // A user-defined screw of one of the two proprietary self-tapping families
 // (ASSY-type 43, SPAX-type 44), carried whole in the fastener mask and in the
 // calculation record.
@@ -101,7 +103,7 @@ struct VM_CALC_PARAM {
   int32_t one_sided_plate;      // 1 side member on one side only and member 1 metal
   USER_SCREW user_assy;         // user-defined screw of type 43
   USER_SCREW user_spax;         // user-defined screw of type 44
-  USER_MATERIAL user_material;  // user material values of a member with user values
+  double user_material[USER_MATERIAL_DOUBLES];  // user values of a member (kind 14, grade -999 or 14)
   EMBEDMENT_LAW user_embedment; // free embedment law of member 1 (kind -999)
 };
 
