@@ -67,5 +67,10 @@ int NAD_EC5_Read(FILE* stream, NAD_EC5_PARAM* block, int flag);
 int NAD_EC5_Differs(const NAD_EC5_PARAM* a, const NAD_EC5_PARAM* b);
 void NAD_EC5_Copy(NAD_EC5_PARAM* target, const NAD_EC5_PARAM* source);
 void NAD_EC5_Relevance(void);
+// The application numbers of the report's fixed relevance list (the maker's
+// product numbers, supplied with the registry data): the first group prints
+// only the table of national rules, the second all tables but that one, the
+// first number of the second group with the torsion table.
+void NAD_EC5_Set_App_Groups(const int first[4], const int second[2]);
 // Report of the active block in the print list; the last write's result.
 int NAD_EC5_Report(FILE* stream);
