@@ -1,0 +1,20 @@
+// The pick-list store of the legacy property sheets: lists of (colour, text)
+// entries for materials, grades, screw properties, fastener kinds and the
+// lengths of a catalogue row. Built once by Pick_Lists_Init (every builder
+// calls it first) and kept for the run; texts are code page 437.
+#pragma once
+
+#include "view_areas.h"
+
+extern "C" {
+
+// One entry of a choice list: colour, text and what the choice stands for.
+typedef struct PICK_CHOICE {
+  int value;
+  const char* text;
+  int code;
+} PICK_CHOICE;
+
+void Pick_Lists_Init(void);
+
+}  // extern "C"
