@@ -4,16 +4,9 @@
 // calls it first) and kept for the run; texts are code page 437.
 #pragma once
 
-#include "view_areas.h"
+#include "pick_item.h"
 
 extern "C" {
-
-// One entry of a choice list: colour, text and what the choice stands for.
-typedef struct PICK_CHOICE {
-  int value;
-  const char* text;
-  int code;
-} PICK_CHOICE;
 
 void Pick_Lists_Init(void);
 
