@@ -25,7 +25,6 @@ double angle_denominator(double d, int32_t kind, double alpha) {
   return K90_Factor(d, kind) * s * s + c * c;
 }
 
-bool lvl_product(int32_t kind) { return kind == 18 || kind == 19 || kind == -11 || kind == -12 || kind == -13; }
 bool predrill_reduced(int32_t kind) { return kind == 19 || kind == -11 || kind == -12 || kind == -13; }
 
 struct Member {

@@ -224,10 +224,13 @@ int32_t Screw_Buckling(VM_CALC_PARAM p, double x, Erg_Verbindungsmittel* r) {
   const double gamma_M = std::max(p.gamma_M_1, p.gamma_M_2);
   const double f_ax_d = gamma_M > 0.0 ? std::sqrt(r->k_mod_1 * r->k_mod_2) * f_ax_k / gamma_M : 0.0;
 
-  // 4. Withdrawal resistance (EN 1995-1-1, eq. 8.40a form).
-  const double denominator = 1.2 * cos_a * cos_a + std::pow(rho_k / 350.0, 0.8) * sin_a * sin_a;
-  const double F_ax_Rk = denominator > 0.0 ? f_ax_k * d * l_embedded / denominator : 0.0;
-  const double F_ax_Rd = denominator > 0.0 ? f_ax_d * d * l_embedded / denominator : 0.0;
+  // 4. Withdrawal resistance, EN 1995-1-1 eq. (8.38) with the withdrawal
+  //    parameter of the approval at rho_a = 350 kg/m³ scaled by (rho_k/350)^0.8
+  //    (eq. 8.40a): a denser member holds the thread better, never worse.
+  const double denominator = 1.2 * cos_a * cos_a + sin_a * sin_a;
+  const double density = std::pow(rho_k / 350.0, 0.8);
+  const double F_ax_Rk = f_ax_k * d * l_embedded * density / denominator;
+  const double F_ax_Rd = f_ax_d * d * l_embedded * density / denominator;
 
   // 5. Elastically bedded bar: foundation modulus, critical load, slenderness
   //    and the reduction factor of buckling curve c (imperfection 0.49).

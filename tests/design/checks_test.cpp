@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "annex_guard.h"
+#include "catalogue.h"
+#include "reduvorore.h"
 #include "vm_checks.h"
 
 namespace {
@@ -235,4 +238,35 @@ TEST(PenetrationCheck, TwoSided) {
   EXPECT_EQ(segments, 1);
   EXPECT_EQ(overlap, 0);
   EXPECT_EQ(calc_messages.n_codes, 0);
+}
+
+// EN 1995-1-1, 8.10(2) with the annex: toothed plates need t1 >= 3 he (side
+// member between timber), t2 >= 3.75 he (middle member), 2.25 he beside steel.
+TEST(CheckCalcParam, ToothedPlateThicknesses) {
+  AnnexGuard annex(1);
+  Set_CurOb_Privat_Datapath((std::string(ZQ_DIST_DIR) + "/zq-bramid/data/").c_str());
+  Reset_Fastener_Catalogues();
+  ASSERT_EQ(Read_ec5_schduebel_c1(), 1);
+  const double he = Connector_Value(26, 0, "he");
+  ASSERT_GT(he, 0.0);
+  VM_CALC_PARAM p = nail_case();
+  p.type = 26;
+  p.row = 0;
+  p.d = 50;
+  p.t_1 = 3.0 * he;
+  p.t_2 = 3.75 * he;
+  EXPECT_EQ(Check_Calc_Param(p), 0);
+  p.t_1 = 3.0 * he - 0.1;
+  EXPECT_EQ(Check_Calc_Param(p), 25);
+  p.t_1 = 3.0 * he;
+  p.n_shear = 2;
+  p.t_2 = 3.75 * he - 0.1;
+  EXPECT_EQ(Check_Calc_Param(p), 26);
+  p.n_shear = 1;
+  p.kind_1 = 12;
+  p.t_2 = 2.25 * he - 0.1;
+  EXPECT_EQ(Check_Calc_Param(p), 25);
+  p.t_2 = 2.25 * he;
+  EXPECT_EQ(Check_Calc_Param(p), 0);
+  Reset_Fastener_Catalogues();
 }

@@ -118,6 +118,19 @@ TEST(ScrewBuckling, SpaxInSoftwood) {
   p.stainless = 1;
   Screw_Buckling(p, 200, &r);
   EXPECT_NEAR(r.N_pl_k, 19634.95 / 2, 0.01);
+  // Eq. (8.40a): the withdrawal capacity rises with the density,
+  // C30 (380): 9600 (380/350)^0.8 = 10252.8 N; C14 (290): 9600 (290/350)^0.8 = 8259.2 N.
+  p.grade_1 = 7;
+  Screw_Buckling(p, 200, &r);
+  EXPECT_NEAR(r.F_ax_b_Rk, 10252.8, 0.5);
+  p.grade_1 = 0;
+  Screw_Buckling(p, 200, &r);
+  EXPECT_NEAR(r.F_ax_b_Rk, 8259.2, 0.5);
+  // Parallel to the grain: 1.2 in the denominator, 9600 / 1.2 = 8000 N at rho 350.
+  p.grade_1 = 5;
+  p.insertion_angle = 0;
+  Screw_Buckling(p, 200, &r);
+  EXPECT_NEAR(r.F_ax_b_Rk, 8000, 1e-6);
 }
 
 TEST(AreaDeduction, ByFastener) {

@@ -48,10 +48,16 @@ TEST(MessageTexts, EveryCodeHasItsTexts) {
     if (kCodes.count(code)) {
       EXPECT_NE(s, " ") << code;
       EXPECT_GT(s.size(), 3u) << code;
-      if (kNoLong.count(code)) EXPECT_EQ(l, " ") << code;
-      else if (kDifferentLong.count(code)) EXPECT_NE(l, s) << code;
-      else EXPECT_EQ(l, s) << code;
-      if (!kNoLong.count(code)) EXPECT_GT(l.size(), 3u) << code;
+      if (kNoLong.count(code)) {
+        EXPECT_EQ(l, " ") << code;
+      } else if (kDifferentLong.count(code)) {
+        EXPECT_NE(l, s) << code;
+      } else {
+        EXPECT_EQ(l, s) << code;
+      }
+      if (!kNoLong.count(code)) {
+        EXPECT_GT(l.size(), 3u) << code;
+      }
     } else if (kLongOnly.count(code)) {
       EXPECT_EQ(s, " ") << code;
       EXPECT_GT(l.size(), 3u) << code;
