@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "annex_block.h"
 #include "holzgueten.h"
 #include "strength.h"
 
@@ -84,6 +85,7 @@ TEST(MaterialStrengths, Hardwood) {
 // GL24h (EN 14080): f_m,k 24, f_t,0,k 19.2, f_c,0,k 24, f_v,k 3.5, f_c,90,k 2.5.
 // k_h = min((600/300)^0.1, 1.1) = 2^0.1 = 1.071773 (EN 1995-1-1, (3.2)).
 TEST(MaterialStrengths, GlulamWithSizeFactor) {
+  const AnnexBlock ec_values(0, 1);
   Out o;
   ASSERT_EQ(o.call(MAT_GLULAM_EN, 2, 2, 6, 300, 120), 1);
   EXPECT_NEAR(o.size, 1.071773, 1e-6);
@@ -109,6 +111,20 @@ TEST(MaterialStrengths, GlulamWithSizeFactor) {
   Out bad;
   EXPECT_EQ(bad.call(MAT_GLULAM_EN, 14, 2, 6, 300, 120), 0);
   EXPECT_EQ(bad.f_m, kUntouched);
+}
+
+// With the national k_cr rule the glulam shear strength is 3.5 N/mm^2.
+TEST(MaterialStrengths, GlulamShearStrengthWithNationalKcr) {
+  const AnnexBlock national(0, 2);
+  Out din;
+  ASSERT_EQ(din.call(MAT_GLULAM_DIN, 2, 2, 6, 800, 120), 1);
+  EXPECT_DOUBLE_EQ(din.f_v, 3500);
+  Out en;
+  ASSERT_EQ(en.call(MAT_GLULAM_EN, 0, 2, 6, 800, 120), 1);
+  EXPECT_DOUBLE_EQ(en.f_v, 3500);
+  Out solid;
+  ASSERT_EQ(solid.call(MAT_SOFTWOOD, 0, 2, 6, 800, 120), 1);
+  EXPECT_DOUBLE_EQ(solid.f_v, 3000);
 }
 
 // Laminated beech GL75: the approval's size factors (600/b)^0.1 on f_m,k,

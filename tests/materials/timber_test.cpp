@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "annex_block.h"
 #include "holzgueten.h"
 #include "ijoist.h"
 
@@ -14,6 +15,7 @@ constexpr double kUntouched = -77.0;
 // short/very-short class takes the short value while the annex's mean switch
 // is off (its standard value); accidental and earthquake the very short one.
 TEST(MaterialKmod, SolidTimberEveryServiceAndLoadDurationClass) {
+  const AnnexBlock ec_values(0, 1);
   const double sc12[8] = {0.6, 0.7, 0.8, 0.9, 1.1, 0.9, 1.1, 1.1};
   const double sc3[8] = {0.5, 0.55, 0.65, 0.7, 0.9, 0.7, 0.9, 0.9};
   for (int code : {MAT_SOFTWOOD, MAT_HARDWOOD, MAT_GLULAM_EN, MAT_GLULAM_DIN, MAT_PLYWOOD, MAT_KERTO_S}) {
@@ -33,6 +35,7 @@ TEST(MaterialKmod, SolidTimberEveryServiceAndLoadDurationClass) {
 // OSB/3 (grade 1): table 3.1 rows for OSB/3 in service classes 1 and 2; no
 // value in service class 3. OSB/2 only in service class 1.
 TEST(MaterialKmod, PanelEveryServiceAndLoadDurationClass) {
+  const AnnexBlock ec_values(0, 1);
   const double sc1[8] = {0.4, 0.5, 0.7, 0.9, 1.1, 0.9, 1.1, 1.1};
   const double sc2[8] = {0.3, 0.4, 0.55, 0.7, 0.9, 0.7, 0.9, 0.9};
   for (int ldc = 0; ldc < 8; ++ldc) {
@@ -50,6 +53,7 @@ TEST(MaterialKmod, PanelEveryServiceAndLoadDurationClass) {
 }
 
 TEST(MaterialKmod, FamiliesAndUndefinedCases) {
+  const AnnexBlock ec_values(0, 1);
   struct Case {
     int code, grade, sc, ldc, result;
     double k;
@@ -97,6 +101,7 @@ TEST(MaterialKmod, FamiliesAndUndefinedCases) {
 }
 
 TEST(MaterialKmod, UserRecordValues) {
+  const AnnexBlock ec_values(0, 1);
   double user[USER_MATERIAL_DOUBLES] = {};
   for (int sc = 1; sc <= 3; ++sc)
     for (int ldc = 0; ldc < 5; ++ldc) user[USER_K_MOD + 5 * (sc - 1) + ldc] = sc + 0.1 * ldc;
@@ -121,6 +126,32 @@ TEST(MaterialKmod, UserRecordValues) {
 }
 
 // EN 1995-1-1, table 3.2.
+// With the annex's mean switch set, short/very short is the mean of the
+// short and very short values: (0.9 + 1.1)/2 = 1.0 for solid timber in
+// service class 1, (0.7 + 0.9)/2 = 0.8 in service class 3.
+TEST(MaterialKmod, MeanOfShortAndVeryShortByAnnexSwitch) {
+  const AnnexBlock national(1, 1);
+  struct Case {
+    int code, grade, sc;
+    double k;
+  };
+  const Case cases[] = {
+      {MAT_SOFTWOOD, 5, 1, 1.0},      {MAT_SOFTWOOD, 5, 3, 0.8},   {MAT_OSB, 0, 1, 0.975},
+      {MAT_GYPSUM_BOARD, 0, 2, 0.7},  {MAT_IJOIST_JOIST, 0, 1, 0.975}, {MAT_IJOIST_WALL, 0, 2, 0.75},
+  };
+  for (const Case& c : cases) {
+    double k = kUntouched;
+    EXPECT_EQ(Material_k_mod(c.code, c.grade, c.sc, LDC_SHORT_VERY_SHORT, &k, nullptr), 1);
+    EXPECT_DOUBLE_EQ(k, c.k) << c.code << " " << c.sc;
+  }
+  double user[USER_MATERIAL_DOUBLES] = {};
+  user[USER_K_MOD + 5 + LDC_SHORT] = 0.7;
+  user[USER_K_MOD + 5 + LDC_VERY_SHORT] = 1.0;
+  double k = kUntouched;
+  EXPECT_EQ(Material_k_mod(MAT_FREE, 0, 2, LDC_SHORT_VERY_SHORT, &k, user), 1);
+  EXPECT_DOUBLE_EQ(k, 0.85);
+}
+
 TEST(MaterialKdef, ByFamilyAndServiceClass) {
   struct Case {
     int code, grade;
@@ -205,6 +236,7 @@ TEST(MaterialRhoK, TablesAndThicknessBands) {
 }
 
 TEST(MaterialSingleValues, KcrWeightCharringAndLimits) {
+  const AnnexBlock ec_values(0, 1);
   // Standard annex: EC variant, 0.67 for solid timber and glulam, 1.0 else.
   EXPECT_DOUBLE_EQ(Material_k_cr(MAT_SOFTWOOD, 5, 200, 100), 0.67);
   EXPECT_DOUBLE_EQ(Material_k_cr(MAT_SOFTWOOD_UNNAMED, 5, 200, 100), 0.67);
@@ -240,6 +272,23 @@ TEST(MaterialSingleValues, KcrWeightCharringAndLimits) {
   EXPECT_DOUBLE_EQ(Panel_Thickness_Max(MAT_PARTICLE_BOARD), 50);
   EXPECT_DOUBLE_EQ(Panel_Thickness_Min(MAT_SOFTWOOD), 3);
   EXPECT_DOUBLE_EQ(Panel_Thickness_Max(MAT_SOFTWOOD), 999);
+}
+
+// National k_cr (DIN EN 1995-1-1/NA, NCI to 6.1.7): 2.0/f_v,k for solid
+// softwood, 2.5/f_v,k with f_v,k = 3.5 for glulam, 0.67 for hardwood.
+TEST(MaterialSingleValues, NationalKcr) {
+  const AnnexBlock national(0, 2);
+  EXPECT_DOUBLE_EQ(Material_k_cr(MAT_SOFTWOOD, 5, 200, 100), 0.5);        // C24: 2.0/4.0
+  EXPECT_DOUBLE_EQ(Material_k_cr(MAT_SOFTWOOD, 0, 200, 100), 2.0 / 3.0);  // C14: 2.0/3.0
+  EXPECT_DOUBLE_EQ(Material_k_cr(MAT_SOFTWOOD_UNNAMED, 0, 200, 100), 2.0 / 3.0);
+  EXPECT_DOUBLE_EQ(Material_k_cr(MAT_SOLID_UNNAMED, 0, 200, 100), 0.5);   // no class: 2.0/4.0
+  EXPECT_DOUBLE_EQ(Material_k_cr(MAT_GLULAM_DIN, 2, 200, 100), 2.5 / 3.5);
+  EXPECT_DOUBLE_EQ(Material_k_cr(MAT_HARDWOOD, 2, 200, 100), 0.67);
+  EXPECT_DOUBLE_EQ(Material_k_cr(MAT_KERTO_S, 0, 200, 100), 1.0);
+  // GL75: 2.5/(4.5 (600/b)^0.13); b = 600: 0.5556; b = 300: 2^0.13 = 1.094294, 0.507684.
+  EXPECT_NEAR(Material_k_cr(MAT_BAUBUCHE_GL75, 0, 200, 600), 2.5 / 4.5, 1e-12);
+  EXPECT_NEAR(Material_k_cr(MAT_BAUBUCHE_GL75, 0, 200, 300), 0.507684, 1e-6);
+  EXPECT_DOUBLE_EQ(Material_k_cr(MAT_BAUBUCHE_GL75, 0, 200, 0), 0.0);
 }
 
 TEST(MaterialSingleValues, LvlLengthAndBeechCompressionFactors) {
