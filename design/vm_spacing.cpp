@@ -108,7 +108,10 @@ int32_t connector_rules(int32_t type, double dc, double d_bolt, const Angle& a, 
   bolt_rules(d_bolt, a, bolt);
   double c1, c3, c4;
   int32_t code;
-  const bool steep = a.deg > 30.0;
+  // The unloaded end takes c4 = 1.2 near the grain direction, both for a
+  // force pointing away from it (alpha <= 30°) and in the band
+  // 150° <= alpha < 210° of Tables 8.7 and 8.8.
+  const bool steep = a.deg > 30.0 && !(a.deg >= 150.0 && a.deg < 210.0);
   if (type == 25 || type == 31 || type == 28 || type == 33) {
     c1 = 1.2 + 0.8 * a.c;
     c3 = 2.0;

@@ -144,6 +144,11 @@ TEST(MinSpacings, RingConnectorTable87) {
   expect_six(spacings(25, 0, 0, 0, 350, 20, 0, 90, 0, 24), SPACING_RING_A1_B1, {120, 96, 168, 96, 72, 72});
   // alpha = 90: a3,c = (0.4 + 1.6)dc = 130, a4,t = 0.8 dc = 52, a1 = 1.2 dc = 78.
   expect_six(spacings(25, 0, 0, 0, 350, 65, 90, 90, 0, 12), SPACING_RING_A1_B1, {78, 78, 130, 130, 52, 39});
+  // 150° <= alpha < 210°: a3,c = 1.2 dc = 78 (Table 8.7), not (0.4 + 1.6 |sin|)dc = 26.
+  EXPECT_NEAR(spacings(25, 0, 0, 0, 350, 65, 180, 90, 0, 12).v[3], 78, 1e-9);
+  // Toothed plate C1 (Table 8.8) at alpha = 90: a3,c = (0.9 + 0.6)dc = 97.5; at 180: 1.2 dc.
+  EXPECT_NEAR(spacings(26, 0, 0, 0, 350, 65, 90, 90, 0, 12).v[3], 97.5, 1e-9);
+  EXPECT_NEAR(spacings(26, 0, 0, 0, 350, 65, 180, 90, 0, 12).v[3], 78, 1e-9);
   EXPECT_EQ(spacings(26, 0, 0, 0, 350, 65, 0, 90, 0, 12).code, SPACING_TOOTHED_C1_C2_C5);
   EXPECT_EQ(spacings(33, 0, 0, 0, 350, 65, 0, 90, 0, 12).code, SPACING_TOOTHED_C10_C11);
 }
