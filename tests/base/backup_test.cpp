@@ -75,6 +75,10 @@ TEST_F(PositionBackup, WriteCompareAndRemove) {
   EXPECT_EQ(Write_Calc_Backup(), 0);
   EXPECT_EQ(Data_Differs_From_Calc_Backup(), 0);  // no calculation file named
   EXPECT_EQ(Write_Backup_To(dir.file("kein/ordner").c_str()), 1);
+  // A backup that cannot be completed is reported, though the writer's own
+  // writes went into the stream's buffer.
+  EXPECT_EQ(Write_Backup_To("/dev/full"), 1);
+  EXPECT_EQ(Copy_File("/dev/full", Backup_Path()), 1);
   EXPECT_EQ(Remove_All_Backups(), 0);
   EXPECT_FALSE(exists("pos01.bak"));
   EXPECT_FALSE(exists("pos01.clcbak"));
