@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "basefiles.h"
 #include "codepage.h"
@@ -169,8 +170,11 @@ TEST_F(BaseFiles, ErrorListFile) {
   EXPECT_EQ(Write_Failed_Check(nullptr, list), 1);
   EXPECT_EQ(Copy_Error_List(nullptr, list), 1);
 
-  // Shown through the registered table sheet, with its layout.
+  // Shown through the registered table sheet, with its layout and colours
+  // (set once).
   static std::string shown;
+  static int colours[8];
+  static int colour_calls = 0;
   static ERROR_TABLE_LAYOUT layout;
   BASE_FILE_HOOKS hooks{};
   hooks.screen_size = [](int* w, int* h) {
@@ -181,8 +185,23 @@ TEST_F(BaseFiles, ErrorListFile) {
     shown = std::string(title) + "\n" + rest_of(stream);
     layout = *l;
   };
+  hooks.get_table_colours = [](int* c, int n) {
+    for (int i = 0; i < n; ++i) c[i] = 100 + i;
+    return 1;
+  };
+  hooks.set_table_colours = [](const int* c, int n) {
+    for (int i = 0; i < n && i < 8; ++i) colours[i] = c[i];
+    ++colour_calls;
+    return 1;
+  };
+  hooks.nearest_colour = [](int r, int g, int b) { return r == 240 && g == 240 && b == 240 ? 7 : -9; };
+  hooks.button_colour = [] { return 15; };
   Set_Base_File_Hooks(&hooks);
   Show_Error_List(list);
+  EXPECT_EQ(colour_calls, 1);
+  EXPECT_EQ((std::vector<int>(colours, colours + 6)), (std::vector<int>{7, 7, 102, 103, 15, 105}));
+  EXPECT_EQ(Init_Error_Table_Colours(), 1);
+  EXPECT_EQ(colour_calls, 1);
   EXPECT_EQ(shown, "Fehlermeldungen\n" + table + "#END_OF_TEXT\n");
   EXPECT_EQ(layout.flags, 512);
   EXPECT_EQ(layout.width, 988);
