@@ -187,3 +187,18 @@ TEST_F(Kernels, SmallFunctions) {
   EXPECT_EQ(v(Gypsum_Range_Value(1.5, 5)), 680.0);
   EXPECT_EQ(v(Gypsum_Range_Value(1.7, 5)), 0.0);
 }
+
+TEST_F(Kernels, AbsurdDiametersGiveZeroNotNaN) {
+  for (double d : {0.0, -4.0}) {
+    Erg_Verbindungsmittel r{};
+    SCOPED_TRACE(d);
+    EXPECT_EQ(v(Nail_Panel_Lateral(1, d, 50, 600, 0, 10, 40, 550, 350, 0, 0, 4, 0, 0, 5, nullptr, nullptr, &r)), 0.0);
+    EXPECT_EQ(v(Staple_Lateral(1, d, 50, 800, 15, 40, 350, 350, 0, 0, 0, 0, nullptr, nullptr, &r)), 0.0);
+    EXPECT_EQ(v(Nail_Timber_Lateral(1, d, 100, 600, 0, 40, 60, 350, 385, 0, 2, 5, 2, nullptr, nullptr, &r)), 0.0);
+    EXPECT_EQ(v(Wood_Screw_Lateral(1, d, 100, 400, 0, 40, 60, 350, 350, 0, 0, 0, 0, 5, 5, nullptr, nullptr, &r)), 0.0);
+    EXPECT_EQ(v(Self_Tapping_Screw_Lateral(1, 11, d, 100, 90, 0, 0, 40, 60, 350, 350, 0, 0, 0, 0, 5, 5, nullptr,
+                                           nullptr, &r)),
+              0.0);
+    EXPECT_FALSE(std::isnan(r.M_y_Rk));
+  }
+}
