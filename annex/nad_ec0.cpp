@@ -1,12 +1,10 @@
 #include "nad_ec0.h"
 
+#include "nad_file.h"
 #include "nad_text_io.h"
 
 #include <cstring>
 
-// Declared with the annex file routines; searches the current "#NAD" section
-// of the older annex file for a key line.
-int Find_NAD_Section(FILE* stream, const char* key, const char* stop_tag, int* value);
 
 namespace {
 
@@ -121,8 +119,15 @@ int NAD_EC0_Read(FILE* f, NAD_EC0_PARAM* b, int flag) {
   }
   if (!NAD_EC0_Read_Load_Factors(f, first_version, b->building_factors, &b->building_psi[0][0], 4)) return 0;
 
+  // The older layouts end after the first part: a word that is no layout
+  // number is put back, since it may begin the next annex of an older file.
   b->version = 2;
-  if (!NAD_Read_Int(f, &b->version)) return 0;
+  const long before = std::ftell(f);
+  if (!NAD_Read_Int(f, &b->version)) {
+    std::clearerr(f);
+    std::fseek(f, before, SEEK_SET);
+    return 0;
+  }
   if (b->version > 3) {
     for (auto& situation : b->bridge_factors)
       for (auto& pair : situation)

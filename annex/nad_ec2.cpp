@@ -3,12 +3,14 @@
 #include "nad_text_io.h"
 
 #include "codepage.h"
+#include "nad_ec9.h"
+#include "nad_file.h"
+#include "nad_record.h"
+#include "olve.h"
 
 #include <cmath>
 #include <cstring>
 
-// Edition switch of the standard designations (1 at start).
-extern int Standard_Designation_Edition;
 
 namespace {
 
@@ -295,7 +297,7 @@ void NAD_EC2_Defaults_By_Kind(int kind, NAD_EC2_PARAM* b) {
   }
   for (const auto& f : kFields)
     if (!(f.flags & NAD_EC2_OTHER_UNSET)) put(b, f, f.other_kinds);
-  if (Standard_Designation_Edition != 1) {
+  if (Get_Standard_Designation_Edition() != 1) {
     const double c[4] = {0.5, 0.4, 0.2, 0}, mu[4] = {0.9, 0.7, 0.6, 0.5}, nu[4] = {0.7, 0.5, 0.2, 0};
     std::memcpy(b->joint_c, c, sizeof c);
     std::memcpy(b->joint_mu, mu, sizeof mu);
@@ -448,4 +450,17 @@ int NAD_EC2_Check(NAD_EC2_PARAM* b, int repair) {
     }
   }
   return count;
+}
+
+void NAD_EC2_Germany_Values(NAD_EC2_PARAM* b) {
+  if (!b) return;
+  // The shipped annex "Deutschland", loaded once into a record of its own.
+  static NAD_RECORD* germany = nullptr;
+  if (!germany) {
+    NAD_EC2_Defaults(b);
+    germany = static_cast<NAD_RECORD*>(Mem_Alloc_Zero(sizeof(NAD_RECORD)));
+    NAD_Record_Defaults(germany);
+    Load_NAD(0, "Deutschland", germany);
+  }
+  NAD_EC2_Copy(b, &germany->ec2);
 }

@@ -1,5 +1,6 @@
 #include "nad_wusl.h"
 
+#include "nad_record.h"
 #include "nad_text_io.h"
 #include "olve.h"
 #include "platform.h"
@@ -286,3 +287,5 @@ void WUSL_Free(NAD_WUSL_TABLES* b) {
   if (!b) return;
   for (auto& t : b->tables) free_table(t);
 }
+
+int Read_WUSL_DIN_1055(void) { return Read_WUSL_Values(0, "DIN 1055-(4+5)", Get_NAD_WUSL()); }

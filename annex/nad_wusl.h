@@ -47,3 +47,7 @@ int Store_WUSL_Values(int append, const char* annex_name, const NAD_WUSL_TABLES*
 int WUSL_Differs(const NAD_WUSL_TABLES* a, const NAD_WUSL_TABLES* b);
 void WUSL_Copy(NAD_WUSL_TABLES* target, const NAD_WUSL_TABLES* source);
 void WUSL_Free(NAD_WUSL_TABLES* block);
+
+// Reads the shipped values of the section "DIN 1055-(4+5)" into the wind and
+// snow tables of the active annex.
+int Read_WUSL_DIN_1055(void);
