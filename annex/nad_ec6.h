@@ -26,3 +26,11 @@ int NAD_EC6_Write(FILE* stream, const NAD_EC6_PARAM* block);
 int NAD_EC6_Read(FILE* stream, NAD_EC6_PARAM* block);
 int NAD_EC6_Equal(const NAD_EC6_PARAM* a, const NAD_EC6_PARAM* b);
 void NAD_EC6_Copy(NAD_EC6_PARAM* target, const NAD_EC6_PARAM* source);
+
+// The two relevance flags of the report: the rows of 2.4.3 and 2.4.4, and
+// the accidental and seismic rows.
+void NAD_EC6_Relevance(int* rows, int* situations);
+// The report of the active annex's block into a print-list stream. The
+// annex reports give EN 1996 no parameter groups, so the print list does not
+// call it.
+void NAD_EC6_Report(FILE* stream);

@@ -2,6 +2,8 @@
 
 #include "annex_test_util.h"
 #include "nad_ec6.h"
+#include "nad_ec9.h"
+#include "nad_record.h"
 
 using annextest::stream_of;
 using annextest::written;
@@ -58,4 +60,28 @@ TEST(NadEc6, ShortSectionAndComparison) {
   EXPECT_EQ(NAD_EC6_Equal(&a, &b), 1);
   EXPECT_EQ(b.national_mode, 3);
   EXPECT_EQ(NAD_EC6_Write(nullptr, &a), 0);
+}
+
+TEST(NadEc6, Report) {
+  NAD_EC6_PARAM* b = Get_NAD_EC6();
+  ASSERT_NE(b, nullptr);
+  const NAD_EC6_PARAM kept = *b;
+  *b = NAD_EC6_PARAM{1, 1.5, 1.3, 1.2, 1.0};
+  const std::string text = written([](FILE* f) { NAD_EC6_Report(f); });
+  *b = kept;
+  const std::string name = Get_NAD_Activ_Name();
+  EXPECT_EQ(text,
+            "#SHOWTABLE\n1 1 0\n Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n " + name +
+                "\n0 0 -1 -1\n#END_OF_TEXT\n"
+                "#SHOWTABLE\n0 0 1\n " + std::string(NAD_Standard_Name(22, 0, 0)) +
+                "\n0 0 -1 -1\n#END_OF_TEXT\n"
+                "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
+                " Kapitel      Wert                          Bedeutung\n"
+                " 2.4.3                                      Teilsicherheitsbeiwerte f\x81r Mauerwerk\n"
+                "                                            im Grenzzustand der Tragf\x84higkeit f\x81r die\n"
+                "              \xC0\xCE\\M\xCEr = 1.50                     - st\x84ndige und vor\x81" "bergehende Bemessungssituation\n"
+                "              \xC0\xCE\\M\xCEr = 1.30                     - au\xE1" "ergew\x94hnliche Bemessungssituation\n"
+                "              \xC0\xCE\\M\xCEr = 1.20                     - Erdbeben-Bemessungssituation\n"
+                " 2.4.4        \xC0\xCE\\M\xCEr = 1.00                     im Grenzzustand der Gebrauchstauglichkeit\n"
+                "#END_OF_TEXT\n");
 }
