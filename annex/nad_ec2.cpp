@@ -346,7 +346,7 @@ int NAD_EC2_Read(FILE* stream, NAD_EC2_PARAM* b) {
   }
   int k = 0;
   if (!NAD_Read_Int(stream, &k)) return 0;
-  if (k != 12 && !NAD_Parse_Double(word_4_4, &b->ndp_4_4)) return 0;
+  if (k != 12 && !NAD_Parse_Double(word_4_4, &b->ndp_4_4)) return 0;  // read stops behind the version
 
   // Lines 9 to 30 as far as layout k holds them.
   for (; f != end; ++f) {

@@ -44,12 +44,25 @@ int NAD_Parse_Double(const char* word, double* value) {
   return 1;
 }
 
-int NAD_Read_Int(FILE* stream, int* value) {
+namespace {
+
+// Reads one word and parses it; a word that is no number is put back, so
+// that the next reader sees it (it may be the tag of the next section).
+template <class T, class Parse>
+int read_number(FILE* stream, T* value, Parse parse) {
+  if (!stream) return 0;
+  const long before = std::ftell(stream);
   char word[64];
-  return NAD_Read_Word(stream, word, sizeof word) && NAD_Parse_Int(word, value);
+  if (NAD_Read_Word(stream, word, sizeof word) && parse(word, value)) return 1;
+  if (before >= 0) {
+    std::clearerr(stream);
+    std::fseek(stream, before, SEEK_SET);
+  }
+  return 0;
 }
 
-int NAD_Read_Double(FILE* stream, double* value) {
-  char word[64];
-  return NAD_Read_Word(stream, word, sizeof word) && NAD_Parse_Double(word, value);
-}
+}  // namespace
+
+int NAD_Read_Int(FILE* stream, int* value) { return read_number(stream, value, NAD_Parse_Int); }
+
+int NAD_Read_Double(FILE* stream, double* value) { return read_number(stream, value, NAD_Parse_Double); }

@@ -13,6 +13,7 @@ int NAD_Read_Word(FILE* stream, char* buffer, int size);
 // number, else 0 (the value is left as it was).
 int NAD_Parse_Int(const char* word, int* value);
 int NAD_Parse_Double(const char* word, double* value);
-// One word, parsed; 1 on success, else 0 (the value is left as it was).
+// One word, parsed; 1 on success, else 0: the value is left as it was and a
+// word that is no number is put back.
 int NAD_Read_Int(FILE* stream, int* value);
 int NAD_Read_Double(FILE* stream, double* value);

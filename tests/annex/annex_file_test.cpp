@@ -84,7 +84,7 @@ TEST_F(AnnexTest, LoadCopiesTheHeaderModeIntoEveryBlock) {
   EXPECT_EQ(r.ec5.national_mode, 1);
   EXPECT_EQ(r.ec3.na_mode, 1);
   EXPECT_EQ(r.ec9.national_mode, 1);
-  EXPECT_EQ(r.ec2.na_mode, 1);
+  EXPECT_EQ(r.ec2.national_mode, 1);
 }
 
 TEST_F(AnnexTest, StoredUserFileReadsBackAndTheShippedSectionsWriteBackUnchanged) {
