@@ -45,7 +45,7 @@ bool have_widgets() { return qobject_cast<QApplication*>(QCoreApplication::insta
 
 QString message_text() {
   QStringList lines;
-  for (const auto& l : host().message_lines) lines << QString::cp437::to_qstring(l.c_str());
+  for (const auto& l : host().message_lines) lines << cp437::to_qstring(l.c_str());
   return lines.join('\n');
 }
 
