@@ -18,7 +18,9 @@
 
 #include "platform.h"
 
-extern "C" const YRD_STDIO_FCT_TABLE* YRD_STDIO_FCT = nullptr;
+extern "C" {
+const YRD_STDIO_FCT_TABLE* YRD_STDIO_FCT = nullptr;
+}
 
 namespace {
 
