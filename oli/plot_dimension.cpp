@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numeric>
-#include <vector>
 
 #include "olve.h"
 #include "plot_internal.h"
@@ -62,12 +60,12 @@ double distance(double x1, double y1, double x2, double y2) {
 // 1 m, metres with two decimals from 1 m, a half centimetre as a raised 5.
 // False when the distance is below 0.01 and nothing is drawn.
 bool metres_texts(double dist, char* main, char* second, int size) {
-  const double L = round_dec(dist, 3);
+  const double L = RoundToDecimals(dist, 3);
   if (L < 0.01) return false;
   const double c = 100.0 * L;
   double w = std::trunc(c + 0.0001);
   const double f = c - w;
-  const double fr = round_dec(f, 2);
+  const double fr = RoundToDecimals(f, 2);
   const bool half = fr >= 0.25 && fr < 0.74999;
   if (L < 1.0) {
     if (half)
@@ -75,7 +73,7 @@ bool metres_texts(double dist, char* main, char* second, int size) {
     else
       std::snprintf(main, size, "%.0f", c);
   } else {
-    if (round_dec(f - 0.75, 2) >= 0.0) w += 1.0;
+    if (RoundToDecimals(f - 0.75, 2) >= 0.0) w += 1.0;
     std::snprintf(main, size, "%.2f", w / 100.0);
   }
   std::snprintf(second, size, "%s", half ? "5" : "");
@@ -103,7 +101,7 @@ double OliPlotDimension(double x1, double y1, double x2, double y2, double s, co
   rotate(x2, y2, &x2, &y2);
   st.rotation = 0.0;  // everything below works in the rotated frame
 
-  const double len = round_dec(distance(x1, y1, x2, y2), 2);
+  const double len = RoundToDecimals(distance(x1, y1, x2, y2), 2);
   if (!(len >= 0.01)) {
     OliPlotPopState();
     return 0.0;
@@ -204,7 +202,7 @@ double OliPlotDimension(double x1, double y1, double x2, double y2, double s, co
 }
 
 double OliPlotDimensionTenths(double x1, double y1, double x2, double y2, double s, int mode) {
-  const double L = round_dec(distance(x1, y1, x2, y2), 1);
+  const double L = RoundToDecimals(distance(x1, y1, x2, y2), 1);
   const double w = std::trunc(L + 0.0001);
   const double f = L - w;
   char main[64], second[64];
@@ -232,11 +230,11 @@ double OliPlotDimensionUnits(int mode, double x1, double y1, double x2, double y
   if (!(std::fabs(unit) >= 0.00001)) return 0.0;
   const bool halves = unit > 0.0;
   unit = std::fabs(unit);
-  const double L = round_dec(distance(x1, y1, x2, y2) / unit, 1);
+  const double L = RoundToDecimals(distance(x1, y1, x2, y2) / unit, 1);
   const double w = std::trunc(L + 0.0001);
   const double f = L - w;
   double v = w;
-  if (halves && f >= 0.74999) v = round_dec(L, 0);
+  if (halves && f >= 0.74999) v = RoundToDecimals(L, 0);
   char main[64], second[64];
   if (v < 100.0)
     std::snprintf(main, sizeof main, "%.0f", v);
@@ -280,18 +278,14 @@ void OliPlotProjectedDimensionChain(int n, const double* x, const double* y, dou
     py[i] = u * sn + v0 * c;
   }
   int* index = static_cast<int*>(Mem_Realloc(nullptr, n * static_cast<int>(sizeof(int)), 0));
-  std::iota(index, index + n, 0);
-  const bool vertical = round_dec(std::fabs(lx2 - lx1), 5) == 0.0;
-  const double* key = vertical ? py : px;
-  const bool ascending = vertical ? ly2 > ly1 : lx2 > lx1;
-  std::sort(index, index + n, [&](int i, int j) {
-    const double d = key[i] - key[j];
-    if (d > -0.00001 && d < 0.00001) return false;
-    return ascending ? d < 0.0 : d > 0.0;
-  });
+  const bool vertical = RoundToDecimals(std::fabs(lx2 - lx1), 5) == 0.0;
+  if (vertical)
+    SortIndexByValueDir(n, py, index, ly2 > ly1);
+  else
+    SortIndexByValueDir(n, px, index, lx2 > lx1);
   for (int k = 0; k + 1 < n; ++k) {
     const int i = index[k], j = index[k + 1];
-    if (round_dec(distance(px[i], py[i], px[j], py[j]), 3) >= 0.01)
+    if (RoundToDecimals(distance(px[i], py[i], px[j], py[j]), 3) >= 0.01)
       metres_dimension(px[i], py[i], px[j], py[j], s);
   }
   Mem_Free(&index);

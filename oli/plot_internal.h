@@ -4,17 +4,13 @@
 #include <cstdio>
 #include <string>
 
+#include "sorting.h"
 #include "zoliplot.h"
 
 namespace zoliplot {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegPerRad = 57.29577951308232;
-
-// x rounded to n decimals, halves towards plus infinity, formed in extended
-// precision (x86-64 long double, 64-bit mantissa) so that the last digit is
-// the one the print list has always shown.
-double round_dec(double x, int n);
 
 // A world point rotated about the origin by minus the drawing rotation.
 void rotate(double x, double y, double* rx, double* ry);

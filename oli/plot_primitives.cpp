@@ -114,7 +114,7 @@ void arc(double cx, double cy, double d, double start, double sweep, bool direct
     const double a = k * step;
     if (a >= 4.0 * kPi) break;
     if (s < a && a <= e) chord(cx + r * std::cos(a), cy + r * std::sin(a));
-    if (round_dec(a - e, 5) >= 0.0) break;
+    if (RoundToDecimals(a - e, 5) >= 0.0) break;
   }
   chord(cx + r * std::cos(e), cy + r * std::sin(e));
   entity_group(false);
@@ -372,7 +372,7 @@ void OliPlotFilledSector(double cx, double cy, double d, double start, double sw
       if (first < 0) first = k;
       ++count;
     }
-    if (round_dec(a - e, 5) >= 0.0) break;
+    if (RoundToDecimals(a - e, 5) >= 0.0) break;
   }
   const double xs = OliPlotState.x_scale;
   const double ys = OliPlotState.y_scale;

@@ -35,23 +35,6 @@ FILE* OliPlotEntityFile = nullptr;
 
 namespace zoliplot {
 
-double round_dec(double x, int n) {
-  if (n < 0) n = 0;
-  if (n <= 13) {
-    // long double is the 80-bit x87 type on x86-64: product, sum and quotient
-    // keep the 64-bit mantissa, so 2.345 at 2 decimals gives 2.34 as always.
-    long double p = 1.0L;
-    for (int i = 0; i < n; ++i) p *= 10.0L;
-    const long double v = std::floor(static_cast<long double>(x) * p + 0.5L) / p;
-    return static_cast<double>(v);
-  }
-  char format[16];
-  char text[200];
-  std::snprintf(format, sizeof format, "%%.%dlf", n);
-  std::snprintf(text, sizeof text, format, x + std::pow(10.0, -(n + 6)));
-  return std::strtod(text, nullptr);
-}
-
 void rotate(double x, double y, double* rx, double* ry) {
   const double c = std::cos(OliPlotState.rotation);
   const double s = std::sin(OliPlotState.rotation);
@@ -114,7 +97,7 @@ void OliPlotBegin(FILE* f, double x1, double y1, double x2, double y2, double xS
   st.rotation = rotation;
   st.text_angle = 0.0;
 
-  if (round_dec(std::fabs(rotation), 3) != 0.0) {
+  if (RoundToDecimals(std::fabs(rotation), 3) != 0.0) {
     // The window becomes the box around its rotated corners; each axis keeps
     // its direction.
     const double cx[4] = {x1, x2, x2, x1};

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+#include "ptrarr.h"
+
 extern "C" {
 
 // ---------------------------------------------------------------------------
@@ -211,6 +213,22 @@ double OliPlotDimensionLabel(double x1, double y1, double x2, double y2, double 
 void OliPlotProjectedDimensionChain(int n, const double* x, const double* y, double lx1, double ly1,
                                     double lx2, double ly2, double s);
 void OliPlotAxisCross(double x, double y, const char* xText, const char* yText, double size, double angle);
+
+// ---------------------------------------------------------------------------
+// Dimension chains over a point list (items: records of two doubles x, y)
+
+// Appends the point (x, y); 1, or 0 when no record could be allocated.
+int PointListAppend(PTRARR* list, double x, double y);
+// Sorts the points by the order code (0 x descending, 1 y descending, 2 x
+// ascending, 3 y ascending), puts them on the dimension line at the position
+// and dimensions every gap; unit "cm" (divided by factor), "mm" (whole part
+// and tenths) or anything else (metres). The list is emptied and its records
+// freed. Returns the largest value of the dimensions drawn, 0 for none.
+double OliPlotDimensionChain(PTRARR* list, const char* unit, int order, double position, double size,
+                             double factor, int mode);
+// The same along the line through (refX, refY) with the direction angle.
+double OliPlotDimensionChainAligned(PTRARR* list, const char* unit, double refX, double refY, double angle,
+                                    double size, double factor, int mode);
 
 // ---------------------------------------------------------------------------
 // Plot-viewer file (entity stream)
