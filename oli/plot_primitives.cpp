@@ -172,6 +172,7 @@ void OliPlotRectangleOutlineCentred(double cx, double cy, double w, double h) {
 }
 
 int OliPlotPolyline(int n, const double* x, const double* y) {
+  if (!x || !y) return n;
   if (n >= 2) {
     for (int i = 0; i + 1 < n; ++i) OliPlotLine(x[i], y[i], x[i + 1], y[i + 1]);
     OliPlotLine(x[0], y[0], x[n - 1], y[n - 1]);
@@ -182,7 +183,7 @@ int OliPlotPolyline(int n, const double* x, const double* y) {
 }
 
 int OliPlotPolygonFill(int n, double* x, double* y) {
-  if (n < 0) n = 0;
+  if (n < 0 || !x || !y) n = 0;
   widen_points(n, x, y);
   // The corners are rotated one by one: the caller's arrays stay as they are.
   Print_To_File(OliPlotFile, " 18 %d", n);
@@ -219,9 +220,9 @@ void OliPlotTriangleFill(double* x, double* y) { OliPlotPolygonFill(3, x, y); }
 void OliPlotPolygonWithOpenings(int n, double* x, double* y, int nPolys, const int* counts, double* px,
                                 double* py, int nCircles, const double* cx, const double* cy,
                                 const double* areas) {
-  if (n < 0) n = 0;
-  if (nPolys < 0 || !counts) nPolys = 0;
-  if (nCircles < 0) nCircles = 0;
+  if (n < 0 || !x || !y) n = 0;
+  if (nPolys < 0 || !counts || !px || !py) nPolys = 0;
+  if (nCircles < 0 || !cx || !cy || !areas) nCircles = 0;
   widen_points(n, x, y);
   Print_To_File(OliPlotFile, " 18 %d", n);
   for (int i = 0; i < n; ++i) {
@@ -262,7 +263,7 @@ void OliPlotPolygonWithOpenings(int n, double* x, double* y, int nPolys, const i
     offset += count;
   }
   for (int k = 0; k < nCircles; ++k) {
-    const double r = std::sqrt(areas[k] / kPi);
+    const double r = std::sqrt(std::fmax(areas[k], 0.0) / kPi);
     double rcx, rcy;
     rotate(cx[k], cy[k], &rcx, &rcy);
     write_circle_corners(rcx, rcy, r, false);

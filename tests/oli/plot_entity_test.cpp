@@ -209,3 +209,31 @@ TEST_F(PlotTest, NullViewerFileStaysClosed) {
   OliPlotEntityClose();
   EXPECT_EQ(OliPlotEntityFile, nullptr);
 }
+
+TEST_F(EntityTest, AreaWithOpenings) {
+  open(0, 0, 10, 10);
+  double x[3] = {0, 6, 0};
+  double y[3] = {0, 0, 6};
+  const int counts[1] = {3};
+  double px[3] = {1, 2, 1};
+  double py[3] = {1, 1, 2};
+  const double cx[1] = {2}, cy[1] = {3}, areas[1] = {M_PI};
+  OliPlotPolygonWithOpenings(3, x, y, 1, counts, px, py, 1, cx, cy, areas);
+  EXPECT_EQ(ent.take(),
+            "-area / 2 0\n"
+            " 3 0 ( @1 ( @1 0.000000 0.000000 ) #2 0 0 0 0.0 )\n"
+            " 0 ( @2 ( @2 6.000000 0.000000 ) #3 0 0 0 0.0 )\n"
+            " 0 ( @3 ( @3 0.000000 6.000000 ) #1 0 0 0 0.0 )\n"
+            " 3 0 ( @4 ( @4 1.000000 1.000000 ) #5 0 0 0 0.0 )\n"
+            " 0 ( @5 ( @5 2.000000 1.000000 ) #6 0 0 0 0.0 )\n"
+            " 0 ( @6 ( @6 1.000000 2.000000 ) #4 0 0 0 0.0 )\n"
+            " 2 0 ( @7 ( @7 2.000000 4.000000 ) #8 0 0 0 1.000000 )\n"
+            " 0 ( @8 ( @8 2.000000 2.000000 ) #7 0 0 0 1.000000 )\n");
+  // A rectangle with a hole states its one opening.
+  OliPlotRectangleWithHole(0, 0, 4, 4, 1, 1, 3, 3);
+  const std::vector<std::string> l = lines(ent.take());
+  EXPECT_EQ(l[0], "-area / 1 0");
+  EXPECT_EQ(l[4], " 0 ( @12 ( @12 4.0000 0.0000 ) #9 0 0 0 0.0 )");
+  EXPECT_EQ(l[5], " 4 0 ( @13 ( @13 1.000000 1.000000 ) #14 0 0 0 0.0 )");
+  EXPECT_EQ(l.size(), 9u);
+}

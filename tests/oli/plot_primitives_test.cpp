@@ -215,3 +215,24 @@ TEST_F(PlotTest, WorldAndPageConversions) {
   EXPECT_EQ(lx, 2.0);
   EXPECT_EQ(ly, 4.0);
 }
+
+TEST_F(PlotTest, PolygonWithOpenings) {
+  begin(0, 0, 10, 10);
+  double x[4] = {0, 6, 6, 0};
+  double y[4] = {0, 0, 6, 6};
+  const int counts[1] = {3};
+  double px[3] = {1, 2, 1};
+  double py[3] = {1, 1, 2};
+  const double cx[1] = {4}, cy[1] = {4}, areas[1] = {M_PI};  // radius 1
+  OliPlotPolygonWithOpenings(4, x, y, 1, counts, px, py, 1, cx, cy, areas);
+  const std::vector<std::string> l = lines(out.take());
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(l[0], " 18 4 0.000000 0.000000 6.000000 0.000000 6.000000 6.000000 0.000000 6.000000 ");
+  EXPECT_EQ(l[1], " 20  0");
+  EXPECT_EQ(l[2], " 18 3 1.000000 1.000000 2.000000 1.000000 1.000000 2.000000 ");
+  EXPECT_EQ(l[3].substr(0, 42), " 18 32 5.000000 4.000000 4.980785 4.195090");
+  EXPECT_EQ(corner_count(l[3]), 32);
+  // Missing opening arrays are no openings.
+  OliPlotPolygonWithOpenings(4, x, y, 1, counts, nullptr, nullptr, 1, cx, cy, nullptr);
+  EXPECT_EQ(lines(out.take()).size(), 2u);
+}
