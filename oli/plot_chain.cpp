@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "dbg_alloc.h"
+#include "geometry.h"
 #include "numeric.h"
 #include "plot_internal.h"
 
@@ -91,15 +92,15 @@ double OliPlotDimensionChainAligned(PTRARR* list, const char* unit, double refX,
   if (!list || PtrArr_Count(list) < 2) return 0.0;
   // Every point moves perpendicularly onto the line through the reference
   // point with the given direction.
-  const double c = std::cos(angle), s = std::sin(angle);
-  const double r = c * refY - s * refX;
+  double rx = refX, r = refY;
+  RotateScalePoints(&rx, &r, 1, 0.0, 0.0, angle, 1.0);
   const int n = PtrArr_Count(list);
   for (int i = 0; i < n; ++i) {
     auto* p = static_cast<POINT_RECORD*>(PtrArr_Get(list, i));
     if (!p) continue;
-    const double u = c * p->x + s * p->y;
-    p->x = c * u - s * r;
-    p->y = s * u + c * r;
+    RotateScalePoints(&p->x, &p->y, 1, 0.0, 0.0, angle, 1.0);
+    p->y = r;
+    UnrotateScalePoints(&p->x, &p->y, 1, 0.0, 0.0, angle, 1.0);
   }
   PtrArr_Sort(list, Compare_Double_Asc);
   double result = 0.0;

@@ -14,26 +14,6 @@ using namespace zoliplot;
 
 namespace {
 
-// Direction of the line in [-pi/2, 3pi/2): vertical lines (|dx| < 0.00001)
-// point up (pi/2) or down (3pi/2, also for zero length).
-double line_direction(double x1, double y1, double x2, double y2) {
-  const double dx = x2 - x1;
-  if (dx > -0.00001 && dx < 0.00001) return y2 > y1 ? kPi / 2.0 : 3.0 * kPi / 2.0;
-  double a = std::atan((y2 - y1) / dx);
-  if (x1 > x2) a += kPi;
-  return a;
-}
-
-// Symbol frame to world: turned by angle, moved to (x0, y0).
-void unrotate(int n, double* xs, double* ys, double x0, double y0, double angle) {
-  const double c = std::cos(angle), s = std::sin(angle);
-  for (int i = 0; i < n; ++i) {
-    const double u = xs[i], v = ys[i];
-    xs[i] = x0 + c * u - s * v;
-    ys[i] = y0 + s * u + c * v;
-  }
-}
-
 // Label requests of the wrappers: the requested mode mapped on whether the
 // label fits, and the length below which the label moves aside.
 void map_mode(int requested, double value, double t, int* mode, double* min_length) {
@@ -114,7 +94,7 @@ double OliPlotDimension(double x1, double y1, double x2, double y2, double s, co
   if (entity_open()) OliPlotEntitySetLineType(0);
 
   // The dimension line runs s centimetres past each point.
-  const double a = line_direction(x1, y1, x2, y2);
+  const double a = LineDirectionAngle(x1, y1, x2, y2);
   const double c = s * std::cos(a);
   const double d = s * std::sin(a);
   OliPlotLine(x1 - c / xs, y1 - d / ys, x2 + c / xs, y2 + d / ys);
@@ -268,15 +248,7 @@ void OliPlotProjectedDimensionChain(int n, const double* x, const double* y, dou
   double* py = nullptr;
   Copy_Double_Array(n, &px, x);
   Copy_Double_Array(n, &py, y);
-  // Each point onto its foot on the line.
-  const double a = line_direction(lx1, ly1, lx2, ly2);
-  const double c = std::cos(a), sn = std::sin(a);
-  const double v0 = ly1 * c - lx1 * sn;
-  for (int i = 0; i < n; ++i) {
-    const double u = px[i] * c + py[i] * sn;
-    px[i] = u * c - v0 * sn;
-    py[i] = u * sn + v0 * c;
-  }
+  ProjectPointsOntoLine(n, px, py, lx1, ly1, lx2, ly2);
   int* index = static_cast<int*>(Mem_Realloc(nullptr, n * static_cast<int>(sizeof(int)), 0));
   const bool vertical = RoundToDecimals(std::fabs(lx2 - lx1), 5) == 0.0;
   if (vertical)
@@ -308,7 +280,7 @@ void OliPlotAxisCross(double x, double y, const char* xText, const char* yText, 
   double ys[2][6] = {{0.0, 0.0, 0.0, g, -g, -1.5 * f}, {0.0, e - g, e, e - f, e - f, e}};
   const char* labels[2] = {xText, yText};
   for (int k = 0; k < 2; ++k) {
-    unrotate(6, xs[k], ys[k], x, y, angle);
+    UnrotateScalePoints(xs[k], ys[k], 6, x, y, angle, 1.0);
     OliPlotLine(xs[k][0], ys[k][0], xs[k][1], ys[k][1]);
     if (OliPlotState.colour_flag == 1) OliPlotTriangleFill(xs[k] + 2, ys[k] + 2);
     OliPlotText(xs[k][5], ys[k][5], labels[k]);

@@ -128,18 +128,15 @@ void open_entity(FILE* f, double x1, double y1, double x2, double y2, double sca
   OliPlotEntityFile = f;
   OliPlotState.entity_scale = scale;
   if (!f) return;
-  const double c = std::cos(rotation);
-  const double s = std::sin(rotation);
-  const double cx[4] = {x1, x2, x1, x2};
-  const double cy[4] = {y1, y1, y2, y2};
+  double cx[4] = {x1, x2, x1, x2};
+  double cy[4] = {y1, y1, y2, y2};
+  RotateScalePoints(cx, cy, 4, 0.0, 0.0, rotation, 1.0);
   double minx = 1e100, miny = 1e100, maxx = -1e100, maxy = -1e100;
   for (int i = 0; i < 4; ++i) {
-    const double rx = c * cx[i] + s * cy[i];
-    const double ry = c * cy[i] - s * cx[i];
-    minx = std::min(minx, rx);
-    maxx = std::max(maxx, rx);
-    miny = std::min(miny, ry);
-    maxy = std::max(maxy, ry);
+    minx = std::min(minx, cx[i]);
+    maxx = std::max(maxx, cx[i]);
+    miny = std::min(miny, cy[i]);
+    maxy = std::max(maxy, cy[i]);
   }
   if (header) header(f, tag, -minx, -miny, scale * (maxx - minx), scale * (maxy - miny));
   Print_To_File(f, "*ENTITIES\n-setcoorsys 0\n-setlayer %d\n", 0);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "geometry.h"
 #include "sorting.h"
 #include "zoliplot.h"
 

@@ -322,27 +322,12 @@ void OliPlotRectangleWithHole(double x1, double y1, double x2, double y2, double
 }
 
 int OliPlotBar(double x1, double y1, double x2, double y2, double width, int outline) {
-  // Direction of the vector in [0, 2pi).
-  const double dx = x2 - x1;
-  const double dy = y2 - y1;
-  double a;
-  if (std::fabs(dx) < 0.00001)
-    a = dy > 0.0 ? kPi / 2.0 : 3.0 * kPi / 2.0;
-  else if (std::fabs(dy) < 0.00001)
-    a = dx > 0.0 ? 0.0 : kPi;
-  else {
-    a = std::atan2(dy, dx);
-    if (a < 0.0) a += 2.0 * kPi;
-  }
-  const double len = std::sqrt(dx * dx + dy * dy);
-  const double u[4] = {0.0, len, len, 0.0};
-  const double v[4] = {-width / 2.0, -width / 2.0, width / 2.0, width / 2.0};
-  double xs[4], ys[4];
-  const double c = std::cos(a), s = std::sin(a);
-  for (int i = 0; i < 4; ++i) {
-    xs[i] = x1 + c * u[i] - s * v[i];
-    ys[i] = y1 + s * u[i] + c * v[i];
-  }
+  // The corners in the bar's own frame, turned back about the first point.
+  const double a = VectorAngle(x1, y1, x2, y2);
+  const double len = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+  double xs[4] = {0.0, len, len, 0.0};
+  double ys[4] = {-width / 2.0, -width / 2.0, width / 2.0, width / 2.0};
+  UnrotateScalePoints(xs, ys, 4, x1, y1, a, 1.0);
   if (OliPlotState.colour_flag == 1) OliPlotPolygonFill(4, xs, ys);
   if (outline) OliPlotPolyline(4, xs, ys);
   return 0;

@@ -36,10 +36,10 @@ FILE* OliPlotEntityFile = nullptr;
 namespace zoliplot {
 
 void rotate(double x, double y, double* rx, double* ry) {
-  const double c = std::cos(OliPlotState.rotation);
-  const double s = std::sin(OliPlotState.rotation);
-  *rx = c * x + s * y;
-  *ry = c * y - s * x;
+  double px = x, py = y;
+  RotateScalePoints(&px, &py, 1, 0.0, 0.0, OliPlotState.rotation, 1.0);
+  *rx = px;
+  *ry = py;
 }
 
 void widen(double x, double y) {
