@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "annex_guard.h"
 #include "member_check.h"
 #include "member_factors.h"
 #include "member_formulas.h"
@@ -310,4 +311,34 @@ TEST(MemberFormulas, FastenerAndMemberFormulas) {
   EXPECT_NEAR(Angle_Strength(1.570796326795, 10, 2, 3), 4.0, 1e-9);
   EXPECT_EQ(Spacing_Fits(10, 5, 40, 5), 1);
   EXPECT_EQ(Spacing_Fits(10, 5, 39, 5), 0);
+}
+
+TEST(MemberFactors, MaterialAndAnnexFactors) {
+  // k_h, EN 1995-1-1 eq. (3.1): C24 (ρ_k 350) min((150/h)^0.2, 1.3)
+  EXPECT_NEAR(Size_Factor(0, 5, 100), 1.084472, 1e-6);
+  EXPECT_EQ(Size_Factor(0, 5, 40), 1.3);
+  EXPECT_EQ(Size_Factor(0, 5, 200), 1.0);
+  EXPECT_EQ(Size_Factor(1, 7, 100), 1.0);  // D70: ρ_k 800 > 700
+  // glulam GL24h, eq. (3.2): (600/300)^0.1
+  EXPECT_NEAR(Size_Factor(2, 2, 300), 1.071773, 1e-6);
+  // k_c of C24 (E_0.05 = 2/3·11000, f_c,0,k = 21), l_ef = 3000 mm, 120 × 120 mm:
+  // λ_rel = 86.505/π·sqrt(21/7333.3) = 1.4735, k = 1.7201, k_c = 0.39113
+  double lambda_rel = 0;
+  EXPECT_NEAR(Column_k_c_Material(0, 5, 3000, 120, 120, nullptr, nullptr, &lambda_rel, nullptr), 0.39113, 1e-5);
+  EXPECT_NEAR(lambda_rel, 1.47350, 1e-5);
+  EXPECT_EQ(Column_k_c_Material(12, 0, 3000, 120, 120, nullptr, nullptr, nullptr, nullptr), 0);
+  // k_crit, 12 × 24 cm, f_m,k 24, l_ef 12 m, E_0.05 7400, G_0.05 460, β(2) = 0.229:
+  // λ²_rel,m = 0.99912, k_crit = 1.56 - 0.75·0.99956 = 0.81033 (eq. 6.30 to 6.34)
+  {
+    AnnexGuard annex(1);
+    Activ_NAD_EC5->ltb_factor_glulam = 1.0;
+    EXPECT_NEAR(K_crit_Rect(0, 12, 24, 24, 12, 7400, 460), 0.81033, 1e-5);
+    EXPECT_NEAR(K_crit_Rect(0, 24, 12, 24, 12, 7400, 460), 0.81033, 1e-5);  // sides in either order
+    EXPECT_NEAR(K_crit_Rect(0, 12, 24, 24, 4, 7400, 460), 1.0, 1e-12);
+    // The annex factor raises β: I_tor × 1.4, λ² / sqrt(1.4)
+    Activ_NAD_EC5->ltb_factor_glulam = 1.4;
+    EXPECT_NEAR(K_crit_Rect(1, 12, 24, 24, 12, 7400, 460), 1.56 - 0.75 * std::sqrt(0.999121 / std::sqrt(1.4)),
+                1e-5);
+    EXPECT_EQ(K_crit_Rect(1, 0, 24, 24, 12, 7400, 460), 0);
+  }
 }
