@@ -131,6 +131,13 @@ TEST_F(TextWriter, ManySuperscriptsAreAllKept) {
   std::string expected;
   for (int i = 0; i < 60; ++i) expected += "m\xCE/2\xCEr ";
   EXPECT_EQ(c.text(), para("0x0\n7\n", " " + expected + "\n"));
+  // 250 squares grow to 1250 bytes, more than one paragraph call takes:
+  // the text goes in pieces on the same line.
+  Capture d;
+  OliText(d.f(), "%s", std::string(250, '\xFD').c_str());
+  std::string squares;
+  for (int i = 0; i < 250; ++i) squares += "\xCE/2\xCEr";
+  EXPECT_EQ(d.text(), para("0x0\n7\n", " " + squares + "\n"));
 }
 
 TEST_F(TextWriter, TrailingZerosAreRemovedOnRequest) {
