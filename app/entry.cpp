@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QLocale>
 #include <QTextStream>
+#include <QTimer>
 #include <QTranslator>
 
 #include <clocale>
@@ -146,6 +147,13 @@ int zq_main(int argc, char** argv) {
     MainWindowBramid_2 window;
     main_window = &window;
     window.show();
+    if (!qgetenv("ZQ_QUIT_AFTER_START").isEmpty()) {
+      // Start-up check of the test suite: report the number format in force
+      // and end at once.
+      std::printf("numeric %.2f\n", 1.5);
+      std::fflush(stdout);
+      QTimer::singleShot(0, [] { QApplication::exit(0); });
+    }
     result = QApplication::exec();
     main_window = nullptr;
   }

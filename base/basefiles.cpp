@@ -342,7 +342,8 @@ int Add_Error_Line(FILE* stream, int code, const char* text) {
 }
 
 int Init_Error_Table_Colours(void) {
-  int answer = 0;
+  static int answer = 0;
+  if (s.colours_set) return answer;
   if (s.hooks.get_table_colours) answer = s.hooks.get_table_colours(s.colours, kTableColours);
   const int grey = nearest_colour(240, 240, 240);
   s.colours[0] = grey;

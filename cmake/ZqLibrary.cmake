@@ -39,5 +39,5 @@ function(zq_add_test name)
                                              ZQ_DIST_DIR="${ZQ_DIST_DIR}")
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZQ_BACKEND=recording"
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST)
 endfunction()

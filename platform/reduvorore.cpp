@@ -16,9 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "codepage.h"
 #include "platform.h"
 
-extern "C" const YRD_STDIO_FCT_TABLE* YRD_STDIO_FCT = nullptr;
+extern "C" {
+const YRD_STDIO_FCT_TABLE* YRD_STDIO_FCT = nullptr;
+}
 
 namespace {
 
@@ -42,7 +45,7 @@ bool have_widgets() { return qobject_cast<QApplication*>(QCoreApplication::insta
 
 QString message_text() {
   QStringList lines;
-  for (const auto& l : host().message_lines) lines << QString::fromLocal8Bit(l.c_str());
+  for (const auto& l : host().message_lines) lines << cp437::to_qstring(l.c_str());
   return lines.join('\n');
 }
 
@@ -179,15 +182,15 @@ int YRD_Notes_Window(const char* title, const char* const* lines, int count, con
   platform::record(rec);
   if (platform::recording()) return checkbox_caption ? platform::take_answer(0) : 0;
   QStringList text;
-  for (int i = 0; i < count; ++i) text << QString::fromLocal8Bit(lines[i]);
+  for (int i = 0; i < count; ++i) text << cp437::to_qstring(lines[i]);
   if (!have_widgets()) {
     std::fprintf(stderr, "%s\n", text.join('\n').toLocal8Bit().constData());
     return 0;
   }
-  QMessageBox box(QMessageBox::NoIcon, QString::fromLocal8Bit(title ? title : ""), text.join('\n'), QMessageBox::Ok);
+  QMessageBox box(QMessageBox::NoIcon, cp437::to_qstring(title ? title : ""), text.join('\n'), QMessageBox::Ok);
   QCheckBox* check = nullptr;
   if (checkbox_caption) {
-    check = new QCheckBox(QString::fromLocal8Bit(checkbox_caption));
+    check = new QCheckBox(cp437::to_qstring(checkbox_caption));
     box.setCheckBox(check);
   }
   box.exec();

@@ -5,10 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Qt keeps a few objects until the process ends; leaks are not what the
+# sanitizer run looks for.
+export QT_QPA_PLATFORM=offscreen ZQ_BACKEND=recording
+export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+
 bash scripts/setup.sh
 bash scripts/build.sh "$@"
 dir=build
 [ "${1:-}" = "--sanitize" ] && dir=build-sanitize
-export QT_QPA_PLATFORM=offscreen ZQ_BACKEND=recording
-export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --timeout 300

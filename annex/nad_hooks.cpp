@@ -1,0 +1,42 @@
+// Registration hooks of the annex store (see nad_hooks.h).
+#include "nad_hooks.h"
+
+namespace {
+NAD_EDITOR_REPORTS editor_reports{};
+NAD_WARNING_SHEET_FN warning_sheet = nullptr;
+NAD_SELECT_SHEET_FN select_sheet = nullptr;
+NAD_LAYOUT_CALLS layout{};
+}  // namespace
+
+void Set_NAD_Editor_Reports(const NAD_EDITOR_REPORTS* reports) {
+  editor_reports = reports ? *reports : NAD_EDITOR_REPORTS{};
+}
+const NAD_EDITOR_REPORTS* Get_NAD_Editor_Reports(void) { return &editor_reports; }
+
+void Set_NAD_Sheets(NAD_WARNING_SHEET_FN warning, NAD_SELECT_SHEET_FN select) {
+  warning_sheet = warning;
+  select_sheet = select;
+}
+NAD_WARNING_SHEET_FN Get_NAD_Warning_Sheet(void) { return warning_sheet; }
+NAD_SELECT_SHEET_FN Get_NAD_Select_Sheet(void) { return select_sheet; }
+
+void Set_NAD_Layout_Calls(const NAD_LAYOUT_CALLS* calls) { layout = calls ? *calls : NAD_LAYOUT_CALLS{}; }
+
+void NAD_OLI_setFlags(FILE* stream, unsigned flags) {
+  if (layout.set_flags) layout.set_flags(stream, flags);
+}
+void NAD_OLI_setMarginsCM(FILE* stream, int mode, float left, float right) {
+  if (layout.set_margins_cm) layout.set_margins_cm(stream, mode, left, right);
+}
+void NAD_OLI_reserveSpaceCM(FILE* stream, float cm) {
+  if (layout.reserve_space_cm) layout.reserve_space_cm(stream, cm);
+}
+void NAD_OLI_setYPositionCM(FILE* stream, int mode, float cm) {
+  if (layout.set_y_position_cm) layout.set_y_position_cm(stream, mode, cm);
+}
+void NAD_OLI_storeYPosition(FILE* stream, int slot) {
+  if (layout.store_y_position) layout.store_y_position(stream, slot);
+}
+void NAD_OLI_restoreYPosition(FILE* stream, int slot) {
+  if (layout.restore_y_position) layout.restore_y_position(stream, slot);
+}

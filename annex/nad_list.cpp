@@ -1,0 +1,271 @@
+// The list of available national annexes, the one active annex of the
+// process and its accessors.
+#include <cstring>
+#include <string>
+
+#include "nad_file.h"
+#include "nad_hooks.h"
+#include "nad_record.h"
+#include "nad_registry.h"
+#include "olve.h"
+#include "reduvorore.h"
+
+NAD_LIST NAD_List{};
+char* Activ_NAD_Name = nullptr;
+NAD_RECORD Activ_NAD = {-1, -1, -1, {}, {}, {}, {}, {}, {}, {}, {}};
+
+NAD_EC5_PARAM* Activ_NAD_EC5 = nullptr;
+NAD_EC3_PARAM* Activ_NAD_EC3 = nullptr;
+NAD_EC9_PARAM* Activ_NAD_EC9 = nullptr;
+
+namespace {
+
+constexpr const char* kStandardRow = "EC-Standardparameter";
+constexpr const char* kGermany = "Deutschland";
+constexpr const char* kLocalDefinitions = "lokale Definitionen";
+
+int first_load = 1;   // the wind and snow table definitions are still to be read
+int active_kind = 0;  // kind of the list row activated last
+
+// Parameter groups per Eurocode part; a part without groups has no report.
+constexpr int kGroupsEc0 = 4;
+constexpr int kGroupsEc2 = 16;
+constexpr int kGroupsEc3 = 4;
+constexpr int kGroupsEc5 = 4;
+constexpr int kGroupsEc6 = 0;
+constexpr int kGroupsEc9 = 2;
+
+void set_active_name(const char* name) {
+  char* copy = Mem_Strdup(name);
+  Mem_Free(&Activ_NAD_Name);
+  Activ_NAD_Name = copy;
+}
+
+void ensure_built_in_rows() {
+  if (NAD_List.count >= 2) return;
+  NAD_List.names[0] = Mem_Strdup(kStandardRow);
+  NAD_List.kinds[0] = kNadKindStandard;
+  NAD_List.file_numbers[0] = 0;
+  NAD_List.names[1] = Mem_Strdup(kGermany);
+  NAD_List.kinds[1] = kNadKindGermany;
+  NAD_List.file_numbers[1] = 0;
+  NAD_List.count = 2;
+}
+
+// Resets the active record to the standard values; the wind and snow table
+// definitions are read the first time.
+void reset_active_record() {
+  if (first_load) Read_WUSL_Definitions(&Activ_NAD.wusl);
+  NAD_Record_Defaults(&Activ_NAD);
+  WUSL_Defaults(&Activ_NAD.wusl);
+  first_load = 0;
+}
+
+void lazy_start(bool with_registry) {
+  if (with_registry) Read_App_Registry();
+  if (!Activ_NAD_Name) {
+    Read_NAD_List();
+    set_active_name(kGermany);
+    Activate_NAD();
+  }
+}
+
+void standard_start() {
+  lazy_start(true);
+  if (Activ_NAD.kind < 0) reset_active_record();
+}
+
+}  // namespace
+
+void NAD_Record_Set_Name(NAD_RECORD* record, const char* name) {
+  if (!record) return;
+  std::memset(record->name, 0, sizeof(record->name));
+  if (name) std::strncpy(record->name, name, sizeof(record->name) - 1);
+}
+
+void NAD_Record_Defaults(NAD_RECORD* r) {
+  if (!r) return;
+  r->kind = kNadKindStandard;
+  r->is_user = 0;
+  r->na_mode = 0;
+  NAD_Record_Set_Name(r, "EC-Standard");
+  NAD_EC0_Defaults(&r->ec0);
+  NAD_EC2_Defaults(&r->ec2);
+  NAD_EC3_Defaults(&r->ec3);
+  NAD_EC5_Defaults(&r->ec5);
+  NAD_EC6_Defaults(&r->ec6);
+  NAD_EC9_Defaults(&r->ec9);
+}
+
+void Read_NAD_List(void) {
+  Safeguard_Proper_Version();
+  ensure_built_in_rows();
+  for (int i = 2; i < NAD_List.count; ++i) Mem_Free(&NAD_List.names[i]);
+  NAD_List.count = 2;
+
+  if (!YRDGetEnv("DRAM")) return;
+  for (int n = 1; NAD_List.count < kNadListSize; ++n) {
+    char path[1024];
+    if (!NAD_User_File_Path(n, path, sizeof(path))) break;
+    FILE* s = std::fopen(path, "rb");
+    if (!s) break;  // a gap in the numbering ends the list
+    char line[200];
+    int kind = 0;
+    char name[kNadListNameLength + 1] = "";
+    if (std::fgets(line, sizeof(line), s) && std::fscanf(s, " %d", &kind) == 1)
+      NAD_Read_Name(s, name, sizeof(name));
+    std::fclose(s);
+    const int row = NAD_List.count++;
+    NAD_List.names[row] = Mem_Strdup(name);
+    NAD_List.kinds[row] = kind;
+    NAD_List.file_numbers[row] = n;
+  }
+  if (!Activ_NAD_Name) set_active_name(kGermany);
+}
+
+int Activate_NAD(void) {
+  ensure_built_in_rows();
+  if (!Activ_NAD_Name) set_active_name(kGermany);
+  int row = -1;
+  for (int i = 0; i < NAD_List.count; ++i)
+    if (NAD_List.names[i] && std::strcmp(NAD_List.names[i], Activ_NAD_Name) == 0) {
+      row = i;
+      break;
+    }
+  if (row < 0) {
+    set_active_name(kGermany);
+    row = 1;
+  }
+  const int file_number = NAD_List.file_numbers[row];
+  const char* shipped_name = row == 0 ? "Standard" : "Deutschland";
+
+  reset_active_record();
+  active_kind = NAD_List.kinds[row];
+  return Load_NAD(file_number, shipped_name, &Activ_NAD);
+}
+
+void Set_NAD_Activ(const char* name) {
+  // The name may be a row of the list or the active name itself, both of
+  // which are freed below: work on a copy of it.
+  char* given = name ? Mem_Strdup(name) : nullptr;
+  Read_NAD_List();
+  Mem_Free(&Activ_NAD_Name);
+  if (!given) {
+    set_active_name(kGermany);
+    Activate_NAD();
+    return;
+  }
+  const bool local = std::strcmp(given, kLocalDefinitions) == 0;
+  set_active_name(local ? kGermany : given);
+  Activate_NAD();
+  if (!local && std::strcmp(Activ_NAD_Name, given) != 0) {
+    // The name is not installed and "Deutschland" was activated instead.
+    NAD_WARNING_SHEET_FN warning = Get_NAD_Warning_Sheet();
+    if (warning && warning(given, Activ_NAD_Name)) {
+      if (NAD_SELECT_SHEET_FN select = Get_NAD_Select_Sheet()) select();
+    }
+  }
+  Mem_Free(&given);
+}
+
+const char* Get_NAD_Activ_Name(void) {
+  lazy_start(true);
+  return Activ_NAD_Name;
+}
+
+const char* Get_NAD_Display_Name(void) {
+  lazy_start(true);
+  if (std::strcmp(Activ_NAD_Name, kGermany) == 0 || std::strcmp(Activ_NAD_Name, kStandardRow) == 0)
+    return Activ_NAD_Name;
+  static char buffer[kNadListNameLength + 64];
+  std::snprintf(buffer, sizeof(buffer), "%s (benutzerdefiniert)", Activ_NAD_Name);
+  return buffer;
+}
+
+int Get_NAD_Activ_Kind(void) {
+  lazy_start(true);
+  return active_kind;
+}
+
+int Get_NAD_Mode(void) {
+  standard_start();
+  return Activ_NAD.na_mode;
+}
+
+NAD_EC0_PARAM* Get_NAD_EC0(void) {
+  standard_start();
+  return &Activ_NAD.ec0;
+}
+NAD_WUSL_TABLES* Get_NAD_WUSL(void) {
+  standard_start();
+  return &Activ_NAD.wusl;
+}
+NAD_EC2_PARAM* Get_NAD_EC2(void) {
+  standard_start();
+  return &Activ_NAD.ec2;
+}
+NAD_EC3_PARAM* Get_NAD_EC3(void) {
+  standard_start();
+  return &Activ_NAD.ec3;
+}
+NAD_EC5_PARAM* Get_NAD_EC5(void) {
+  standard_start();
+  return &Activ_NAD.ec5;
+}
+NAD_EC6_PARAM* Get_NAD_EC6(void) {
+  standard_start();
+  return &Activ_NAD.ec6;
+}
+NAD_EC9_PARAM* Get_NAD_EC9(void) {
+  standard_start();
+  return &Activ_NAD.ec9;
+}
+
+void Read_NAD_ActivName(FILE* file) {
+  char name[256];
+  if (file && NAD_Find_Line(file, "ACTIV_NADNAME") && NAD_Read_Name(file, name, sizeof(name)) >= 1) {
+    Set_NAD_Activ(name);
+    return;
+  }
+  Read_NAD_List();
+  set_active_name(kGermany);
+  Activate_NAD();
+}
+
+int Write_NAD_ActivName(FILE* file) {
+  lazy_start(false);
+  if (!file) return 0;
+  std::fprintf(file, "\n\nACTIV_NADNAME\n");
+  return std::fprintf(file, "\xAE%s\xAF\n", Activ_NAD_Name);
+}
+
+int Write_NAD_Export_File(const char* path_stem) {
+  lazy_start(false);
+  if (!path_stem) return 0;
+  std::string path = std::string(path_stem) + "_EC2.NAD";
+  FILE* s = std::fopen(path.c_str(), "wb");
+  if (!s) return 0;
+  Write_NAD_File(s, &Activ_NAD);
+  const bool failed = std::ferror(s) != 0;
+  // Success is 1: a close result of 0 would read as the failure to open.
+  return std::fclose(s) == 0 && !failed ? 1 : 0;
+}
+
+void Select_NAD(void) {
+  if (NAD_SELECT_SHEET_FN select = Get_NAD_Select_Sheet()) select();
+}
+
+void Print_NAD_Reports(FILE* stream) {
+  const NAD_EDITOR_REPORTS* reports = Get_NAD_Editor_Reports();
+  if (kGroupsEc2 > 0 && reports->ec2) reports->ec2(stream);
+  if (kGroupsEc3 > 0) NAD_EC3_Report(stream);
+  if (kGroupsEc5 > 0) NAD_EC5_Report(stream);
+  if (kGroupsEc9 > 0) NAD_EC9_Report(stream);
+}
+
+void Print_NAD_EC0_Report(FILE* stream) {
+  const NAD_EDITOR_REPORTS* reports = Get_NAD_Editor_Reports();
+  const bool any = kGroupsEc2 > 0 || kGroupsEc3 > 0 || kGroupsEc5 > 0 || kGroupsEc6 > 0 || kGroupsEc9 > 0;
+  (void)kGroupsEc0;
+  if (any && reports->ec0) reports->ec0(stream);
+}

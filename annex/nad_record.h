@@ -1,0 +1,79 @@
+// The national annex store: the list of available annexes, the one active
+// annex of the process with its parameter blocks, and the accessors through
+// which every other library reads them.
+#pragma once
+
+#include <cstdio>
+
+#include "nad_ec0.h"
+#include "nad_ec2.h"
+#include "nad_ec3.h"
+#include "nad_ec5.h"
+#include "nad_ec6.h"
+#include "nad_ec9.h"
+#include "nad_wusl.h"
+
+constexpr int kNadListSize = 300;
+constexpr int kNadNameSize = 28;       // the record keeps at most 27 characters
+constexpr int kNadListNameLength = 100;
+
+constexpr int kNadKindStandard = 19;
+constexpr int kNadKindGermany = 18;
+
+typedef struct NAD_LIST {
+  int count;                     // 0 before the first build, at least 2 afterwards
+  char* names[kNadListSize];     // owned texts
+  int kinds[kNadListSize];       // flag picture: 19 EC standard values, 18 Germany
+  int file_numbers[kNadListSize];  // 0 shipped (found by name), n > 0 user file n
+} NAD_LIST;
+
+typedef struct NAD_RECORD {
+  int kind;     // from the annex file's header; 19 standard values; -1 never loaded
+  int is_user;  // 1 loaded from a user annex file
+  int na_mode;  // national mode of the header; copied into every block on load
+  char name[kNadNameSize];
+  NAD_EC0_PARAM ec0;
+  NAD_WUSL_TABLES wusl;
+  NAD_EC2_PARAM ec2;
+  NAD_EC3_PARAM ec3;
+  NAD_EC5_PARAM ec5;
+  NAD_EC6_PARAM ec6;
+  NAD_EC9_PARAM ec9;
+} NAD_RECORD;
+
+extern NAD_LIST NAD_List;
+extern char* Activ_NAD_Name;
+extern NAD_RECORD Activ_NAD;
+
+// Pointers to the blocks of Activ_NAD, set by their users from the accessors;
+// never null once set, and they follow every change of the active annex.
+extern NAD_EC5_PARAM* Activ_NAD_EC5;
+extern NAD_EC3_PARAM* Activ_NAD_EC3;
+extern NAD_EC9_PARAM* Activ_NAD_EC9;
+
+void Read_NAD_List(void);
+int Activate_NAD(void);
+void Set_NAD_Activ(const char* name);
+const char* Get_NAD_Activ_Name(void);
+const char* Get_NAD_Display_Name(void);
+int Get_NAD_Activ_Kind(void);
+int Get_NAD_Mode(void);
+NAD_EC0_PARAM* Get_NAD_EC0(void);
+NAD_WUSL_TABLES* Get_NAD_WUSL(void);
+NAD_EC2_PARAM* Get_NAD_EC2(void);
+NAD_EC3_PARAM* Get_NAD_EC3(void);
+NAD_EC5_PARAM* Get_NAD_EC5(void);
+NAD_EC6_PARAM* Get_NAD_EC6(void);
+NAD_EC9_PARAM* Get_NAD_EC9(void);
+void Read_NAD_ActivName(FILE* file);
+int Write_NAD_ActivName(FILE* file);
+int Write_NAD_Export_File(const char* path_stem);
+void Select_NAD(void);
+void Print_NAD_Reports(FILE* stream);
+void Print_NAD_EC0_Report(FILE* stream);
+
+// Resets every block of the record to its standard values (kind 19, name
+// "EC-Standard"); the wind and snow tables are not touched.
+void NAD_Record_Defaults(NAD_RECORD* record);
+// Copies a name into the record's 28-byte name (at most 27 characters).
+void NAD_Record_Set_Name(NAD_RECORD* record, const char* name);
