@@ -1,19 +1,16 @@
 // Entries of the pick lists that the legacy sheets show.
 #pragma once
 
-extern "C" {
+// PICK_ITEM (colour index and text) is the item type of the sheets' choice
+// fields, defined with them in the platform layer.
+#include "view_areas.h"
 
-// One entry of a pick list: the colour index the sheet draws it with, and
-// its text.
-typedef struct PICK_ITEM {
-  int value;
-  char* text;
-} PICK_ITEM;
+extern "C" {
 
 // One entry of a choice list: colour, text and the code it stands for.
 typedef struct PICK_CHOICE {
   int value;
-  char* text;
+  const char* text;
   int code;
 } PICK_CHOICE;
 

@@ -1,0 +1,232 @@
+#include "vm_checks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "catalogue.h"
+#include "holzgueten.h"
+#include "vm_annex.h"
+
+namespace {
+
+constexpr double kRadPerDeg = 0.017453292519943295;
+
+bool metal(int32_t kind) { return Is_Metal_Plate(kind) != 0; }
+bool panel(int32_t kind) { return Is_Panel_Or_Engineered(kind) != 0; }
+bool board(int32_t kind) { return Is_Board_Panel(kind) != 0; }
+bool timber_like(int32_t kind) { return Is_Timber_Or_Glulam(kind) != 0; }
+bool either(const VM_CALC_PARAM& p, int32_t kind) { return p.kind_1 == kind || p.kind_2 == kind; }
+
+// Conditions of the SPAX-type approval (Z-9.1-449, ETA-12/0114).
+int32_t check_spax(const VM_CALC_PARAM& p) {
+  const double d = p.d, t1 = p.t_1, t2 = p.t_2;
+  const int32_t k1 = p.kind_1, k2 = p.kind_2;
+  const bool not_predrilled = p.predrilled == 0;
+
+  if (board(k2)) return 64;
+  if (board(k1) && t1 < 1.2 * d) return 65;
+  if ((k1 == 6 || k1 == 8) && t1 < 6.0) return 65;
+  if (k1 == 9 && t1 < 6.0) return 65;
+  if ((k1 == 4 || k1 == 7) && t1 < 8.0) return 65;
+  if (k1 != 9 && !metal(k1) && !panel(k1) && t1 < 12.0) return 65;
+  if (either(p, 5)) return 27;
+  if (either(p, 9)) return 28;
+  if (panel(k1) && p.d_washer < p.d_head && d > 11.9) return 34;
+  if (panel(k1) && t1 < 1.2 * d) return 33;
+  if (panel(k2) && t2 < 1.2 * d) return 33;
+
+  if (p.type == 13 && not_predrilled) {
+    if (!panel(k1) && !metal(k1) && t1 < 30.0) return 36;
+    const bool middle_lines = !metal(k2);
+    if (middle_lines && !panel(k1) && t2 < 30.0) return 39;
+    if (!metal(k1) && t1 < 80.0 && d >= 12.0) return 38;
+    if (!panel(k1) && !metal(k1) && t1 < 40.0 && d >= 10.0) return 37;
+    if (middle_lines && d >= 12.0 && t2 < 80.0) return 41;
+    if (middle_lines && !panel(k1) && t2 < 40.0 && d >= 10.0) return 40;
+  }
+
+  if (not_predrilled) {
+    if (either(p, 1)) return 63;
+    if (d >= 8.0 && (timber_like(k1) || timber_like(k2)) && p.spruce_fir_pine == 0) return 58;
+  }
+  if (p.n_shear == 2 && metal(k1)) return 10;
+  if (d < 3.0) return 4;
+  if (p.l < 10.0) return 5;
+  return 0;
+}
+
+// Conditions of the ASSY-type approval (ETA-11/0190).
+int32_t check_assy(const VM_CALC_PARAM& p) {
+  const double d = p.d, t1 = p.t_1, t2 = p.t_2;
+  const int32_t k1 = p.kind_1, k2 = p.kind_2;
+
+  if (either(p, 5)) return 29;
+  if (either(p, 9)) return 31;
+  if (p.type == 14 && metal(k1)) return 32;
+  if (panel(k1) && t1 < 1.2 * d) return 35;
+  if (!metal(k1) && !board(k1)) {
+    if (t1 < 80.0 && d >= 12.0) return 51;
+    if (t1 < 40.0 && d >= 10.0) return 50;
+    if (t1 < 30.0 && d > 7.99) return 49;
+    if (t1 < 24.0) return 47;
+  }
+  if (!metal(k2) && !board(k2)) {
+    if (t2 < 80.0 && d >= 12.0) return 55;
+    if (t2 < 40.0 && d >= 10.0) return 54;
+    if (t2 < 30.0 && d > 7.9) return 53;
+    if (t2 < 24.0) return 48;
+  }
+  if (d >= 8.0 && (timber_like(k1) || timber_like(k2)) && p.predrilled == 0 && p.spruce_fir_pine == 0) return 57;
+  if (board(k2)) return 30;
+  if (p.stainless == 0) {
+    if (d > 4.0 && (p.service_class_1 == 3 || p.service_class_2 == 3)) return 59;
+    if (d < 4.001 && !(p.service_class_1 == 1 && p.service_class_2 == 1)) return 60;
+  }
+  if (p.n_shear == 2 && metal(k1)) return 10;
+  if (d < 3.0) return 4;
+  if (p.l < 20.0) return 5;
+  return 0;
+}
+
+// Ring and shear-plate connectors: service class (annex) and the member
+// thicknesses of toothed plates, EN 1995-1-1, 8.10(2).
+int32_t check_connector(const VM_CALC_PARAM& p) {
+  const int32_t type = p.type;
+  if (Vm_National_Rules() && (type == 25 || type == 31) && (p.service_class_1 == 3 || p.service_class_2 == 3))
+    return 81;
+  if (type == 26 || type == 27 || type == 28 || type == 32 || type == 33) {
+    const double he = Connector_Value(type, p.row, "he");
+    const bool single = p.n_shear != 2;
+    if (metal(p.kind_1)) {
+      if (single ? p.t_2 < 2.25 * he : p.t_2 < 3.75 * he) return single ? 25 : 26;
+    } else if (metal(p.kind_2)) {
+      if (single ? p.t_1 < 2.25 * he : p.t_1 < 3.75 * he) return single ? 25 : 26;
+    } else if (single) {
+      if (p.t_1 < 2.25 * he || p.t_2 < 2.25 * he || p.t_1 < 3.0 * he) return 25;
+    } else {
+      if (p.t_1 < 3.0 * he) return 25;
+      if (p.t_2 < 3.75 * he) return 26;
+    }
+  }
+  return 0;
+}
+
+// Minimum thickness of solid timber against splitting of nails without
+// predrilling: EN 1995-1-1 eq. (8.19), or eq. (8.18) with raised edge
+// distances.
+double splitting_thickness(double d, double rho, int32_t eq_8_18) {
+  if (eq_8_18) return std::max(7.0 * d, 0.0025 * rho * (13.0 * d - 30.0));
+  return std::max(14.0 * d, 0.005 * rho * (13.0 * d - 30.0));
+}
+
+int32_t check_nail_splitting(const VM_CALC_PARAM& p, double rho1, double rho2) {
+  if (p.predrilled) return 0;
+  const bool solid_1 = Is_Solid_Timber(p.kind_1) != 0, solid_2 = Is_Solid_Timber(p.kind_2) != 0;
+  const int32_t eq_8_18 = p.min_thickness_8_18;
+  if (solid_2 && p.t_2 < splitting_thickness(p.d, rho2, eq_8_18)) {
+    if (eq_8_18) return p.n_shear == 2 ? 20 : 19;
+    return p.n_shear == 2 ? 16 : 15;
+  }
+  if (solid_1 && p.t_1 < splitting_thickness(p.d, rho1, eq_8_18)) return eq_8_18 ? 18 : 14;
+  return 0;
+}
+
+}  // namespace
+
+int32_t Check_Calc_Param(VM_CALC_PARAM p) {
+  double rho1 = 0.0, rho2 = 0.0;
+  Material_rho_k(p.kind_1, p.grade_1, p.t_1, &rho1, p.user_material);
+  Material_rho_k(p.kind_2, p.grade_2, p.t_2, &rho2, p.user_material);
+
+  const int32_t type = p.type;
+  if (type == -2 || type == -1) return 0;
+  if (p.f_u_k < 10.0 && (Is_Wood_Screw(type) || type == 1 || Is_Special_Nail(type))) return 82;
+  if (metal(p.kind_1) && metal(p.kind_2)) return 12;
+  if (Is_Spax_Screw(type)) {
+    if (const int32_t code = check_spax(p)) return code;
+  } else if (Is_Assy_Screw(type)) {
+    if (const int32_t code = check_assy(p)) return code;
+  } else if (Is_Connector(type)) {
+    if (const int32_t code = check_connector(p)) return code;
+  }
+  if (Is_Special_Nail(type) && !Vm_National_Rules()) return 89;
+  if (Is_Nail(type) || type == 1) return check_nail_splitting(p, rho1, rho2);
+  return 0;
+}
+
+int32_t Penetration_Check(int32_t n, double d, double l, double angle, double t1, double t2, double* penetration,
+                          int32_t* effective_planes) {
+  const double m = l * std::sin(angle * kRadPerDeg);  // depth perpendicular to the members
+  const double g = 4.0 * d;
+  const double h = Vm_National_Rules() ? 4.0 * d : d;
+  int32_t result = 0, planes = 0;
+  double pen = 0.0;
+
+  if (m <= t1) {  // the fastener does not leave member 1
+    Calc_Message_Add_Note(84);
+    pen = m;
+  } else {
+    const double u = m - t1;
+    if (u <= t2) {  // the point ends in member 2
+      if (m > t2 - u) {
+        Calc_Message_Add_Code(86);
+        result = n == 2 ? 2 : 1;
+        if (u < g) Calc_Message_Add_Code(8);
+      } else {
+        Calc_Message_Add_Code(85);
+        result = t2 - u > 0.0 ? 2 : 1;
+        if (u >= h && u < g) Calc_Message_Add_Code(8);
+      }
+      planes = u >= h ? 1 : 0;
+      pen = u;
+    } else if (n == 1) {  // the point leaves member 2
+      result = 4;
+      pen = t2;
+      planes = t2 >= h ? 1 : 0;
+      if (t2 >= h && t2 < g) Calc_Message_Add_Code(8);
+    } else if (n == 2) {
+      const double w = u - t2;  // length in the second side member, as thick as member 1
+      if (w <= t1) {
+        Calc_Message_Add_Code(87);
+        result = 3;
+        pen = w;
+        planes = w >= h ? 2 : 1;
+        if (w < g) Calc_Message_Add_Code(8);
+      } else {
+        Calc_Message_Add_Note(88);
+        result = 4;
+        pen = t1;
+        planes = t1 >= h ? 2 : 1;
+        if (t1 >= h && t1 < g) Calc_Message_Add_Code(8);
+      }
+    } else {
+      pen = u;
+    }
+  }
+  if (pen < 8.0 * d) Calc_Message_Add_Code(137);  // 8.3.1.2(1)
+  if (penetration != nullptr) *penetration = pen;
+  if (effective_planes != nullptr) *effective_planes = planes;
+  return result;
+}
+
+int32_t Penetration_Check_Two_Sided(double t_side_1, double t_middle, double t_side_2, double l_1, double l_2, double d,
+                                    int32_t flag, double angle_1, double angle_2, int32_t* n_segments,
+                                    int32_t* overlap) {
+  const double h = Vm_National_Rules() ? 4.0 * d : d;
+  double p1 = l_1 * std::sin(angle_1 * kRadPerDeg) - t_side_1;
+  double p2 = l_2 * std::sin(angle_2 * kRadPerDeg) - t_side_2;
+  if (flag) {
+    p1 = std::min(p1, t_middle);
+    p2 = std::min(p2, t_middle);
+  }
+  const int32_t segments = (p1 >= h ? 1 : 0) + (p2 >= h ? 1 : 0);
+  const int32_t overlapping = p1 > 0.0 && p2 > 0.0 && p1 + p2 > t_middle + 1.0 ? 1 : 0;
+  if (n_segments != nullptr) *n_segments = segments;
+  if (overlap != nullptr) *overlap = overlapping;
+  return segments;
+}
+
+int32_t Penetration_Overlap_Check(double t_side_1, double t_middle, double t_side_2, double l_1, double l_2, double d,
+                                  int32_t flag, int32_t* n_segments, int32_t* overlap) {
+  return Penetration_Check_Two_Sided(t_side_1, t_middle, t_side_2, l_1, l_2, d, flag, 90.0, 90.0, n_segments, overlap);
+}

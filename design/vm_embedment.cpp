@@ -1,0 +1,294 @@
+#include "vm_embedment.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "holzgueten.h"
+
+namespace {
+
+bool is_metal(int32_t kind) { return kind == 12 || kind == 16; }
+
+// Embedment class of the fastener: dowel-type rules (eq. 8.31 to 8.33) or
+// nail rules (eq. 8.15, 8.16 and the panel formulas of 8.3.1.3).
+bool bolt_class(int32_t type, double d, int32_t predrilled) {
+  if (type < 0 || type > 46) return true;
+  if (type >= 25 && type <= 33) return true;
+  if (Is_Wood_Screw(type) && d > 6.01) return true;
+  if ((Is_Wood_Screw(type) || Is_Spax_Screw(type) || Is_Assy_Screw(type)) && predrilled && d > 8.01) return true;
+  return false;
+}
+
+// Denominator of eq. (8.31): k90 sin² alpha + cos² alpha.
+double angle_denominator(double d, int32_t kind, double alpha) {
+  const double s = std::sin(alpha), c = std::cos(alpha);
+  return K90_Factor(d, kind) * s * s + c * c;
+}
+
+bool predrill_reduced(int32_t kind) { return kind == 19 || kind == -11 || kind == -12 || kind == -13; }
+
+struct Member {
+  int32_t kind;
+  int32_t grade;
+  double rho;
+  double t;
+  double alpha;
+};
+
+// The table value of one member (not a metal plate); *defined is cleared
+// where the kind has no formula. rho_1 is the density of member 1, which the
+// LVL products of the nail class use for either member; reduce_08 allows
+// their predrilled factor 0.8.
+double member_value(const Member& m, bool cls_b, int32_t predrilled, double d, double rho_1, bool reduce_08,
+                    bool* defined) {
+  *defined = true;
+  const double k = 1.0 - 0.01 * d;
+  switch (m.kind) {
+    case 0: case 1: case 2: case 3: case 17:
+      if (cls_b) return 0.082 * k * m.rho / angle_denominator(d, m.kind, m.alpha);
+      return Embedment_Timber(d, m.rho, predrilled);
+    case 18: case 19: case -11: case -12: case -13:
+      if (cls_b) return 0.082 * k * m.rho / angle_denominator(d, m.kind, m.alpha);
+      if (!predrilled) return 0.082 * rho_1 * std::pow(d, -0.3);
+      return 0.082 * k * rho_1 * (reduce_08 && predrill_reduced(m.kind) ? 0.8 : 1.0);
+    case 4: case 7:
+      return Embedment_Osb(d, m.t, cls_b ? 1 : predrilled);
+    case 5:
+      if (!cls_b) return Embedment_Gypsum(d, m.t);
+      break;
+    case 6:
+      return Embedment_Plywood(d, m.rho, cls_b ? 1 : predrilled);
+    case 8:
+      if (!cls_b) return Embedment_Hardboard(d, m.t);
+      break;
+    case 9:
+      return 7.0 * std::pow(d, -0.7) * std::pow(m.t, 0.9);
+    case 10: case 11:
+      return Embedment_Lvl(d) / angle_denominator(d, m.kind, m.alpha);
+    default:
+      break;
+  }
+  *defined = false;
+  return 0.0;
+}
+
+// Annex rules of the nail class for laminated beech and thin I-joist webs.
+double nail_class_factor(const Member& m, double d) {
+  double f = 1.0;
+  if (m.kind == 17 && m.grade == 1 && d > 7.9) f *= 0.8;
+  if ((m.kind == -13 || m.kind == -12) && m.grade != 0 && m.t < 3.1) f /= 3.0;
+  return f;
+}
+
+double free_law(const EMBEDMENT_LAW& law, double d, double t, double rho) {
+  return law.factor * std::pow(d, law.exp_d) * std::pow(t, law.exp_t) * std::pow(rho, law.exp_rho);
+}
+
+}  // namespace
+
+int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, double alpha_1, double alpha_2, double t_1,
+                            double t_2, double rho_1, double rho_2, int32_t kind_1, int32_t kind_2, int32_t grade_1,
+                            int32_t grade_2, const EMBEDMENT_LAW* law_1, const EMBEDMENT_LAW* law_2, double* f_h1,
+                            double* f_h2) {
+  if (!(d > 0.0)) {  // no diameter: no embedment strength
+    if (f_h1 != nullptr) *f_h1 = 0.0;
+    if (f_h2 != nullptr) *f_h2 = 0.0;
+    return !is_metal(kind_2) ? 159 : !is_metal(kind_1) ? 158 : 0;
+  }
+  // Wood screws of 8 mm and more are always set in predrilled holes.
+  if (Is_Wood_Screw(type) && d >= 8.0) predrilled = 1;
+  const bool cls_b = bolt_class(type, d, predrilled);
+  const Member m1{kind_1, grade_1, rho_1, t_1, alpha_1};
+  const Member m2{kind_2, grade_2, rho_2, t_2, alpha_2};
+  const bool metal_1 = is_metal(kind_1), metal_2 = is_metal(kind_2);
+  double f1 = 0.0, f2 = 0.0;
+  bool def = true;
+
+  const auto solid = [](int32_t k) { return k == -10 || k == 0 || k == 1; };
+  if (cls_b) {
+    if (!metal_1) f1 = member_value(m1, true, predrilled, d, rho_1, true, &def);
+    if (!metal_2) f2 = member_value(m2, true, predrilled, d, rho_1, true, &def);
+    if (metal_1 && !metal_2) f1 = f2;
+    if (metal_2 && !metal_1) f2 = f1;
+  } else if (solid(kind_1) && solid(kind_2)) {
+    // Two solid timber members: the lower density for both (no angle).
+    f1 = f2 = Embedment_Timber(d, std::min(rho_1, rho_2), predrilled);
+  } else if (kind_1 == kind_2 && !metal_1) {
+    if (kind_1 == 6) {
+      f1 = f2 = Embedment_Plywood(d, rho_2, predrilled);
+    } else {
+      f1 = member_value(m1, false, predrilled, d, rho_1, true, &def) * nail_class_factor(m1, d);
+      if (kind_2 == 17) {
+        f2 = f1;
+      } else {
+        Member m2r = m2;
+        m2r.rho = rho_1;
+        f2 = member_value(m2r, false, predrilled, d, rho_1, false, &def) * nail_class_factor(m2, d);
+      }
+    }
+  } else {
+    if (!metal_2) f2 = member_value(m2, false, predrilled, d, rho_1, kind_1 != kind_2, &def) * nail_class_factor(m2, d);
+    if (!metal_1) f1 = member_value(m1, false, predrilled, d, rho_1, true, &def) * nail_class_factor(m1, d);
+    else if (!metal_2) f1 = f2;
+  }
+
+  // Free laws of user materials.
+  if (law_1 != nullptr && law_1->on && kind_1 == -999) f1 = free_law(*law_1, d, t_1, rho_1);
+  if (law_2 != nullptr && law_2->on && kind_2 == -999) f2 = free_law(*law_2, d, t_2, rho_2);
+
+  int32_t status = 0;
+  if (!metal_1 && f1 <= 0.001) status = 158;
+  if (!metal_2 && f2 <= 0.001) status = 159;
+  if (f_h1 != nullptr) *f_h1 = f1;
+  if (f_h2 != nullptr) *f_h2 = f2;
+  return status;
+}
+
+double K90_Factor(double d, int32_t kind) {
+  switch (kind) {
+    case 0: case 2: case 3: case -10:
+      return 1.35 + 0.015 * d;
+    case 1: case 17:
+      return 0.90 + 0.015 * d;
+    case 10: case 11: case 13: case 18: case 19: case -11: case -12: case -13:
+      return 1.30 + 0.015 * d;
+    default:
+      return 0.0;
+  }
+}
+
+double Embedment_Osb(double d, double t, int32_t predrilled) {
+  return predrilled ? 50.0 * std::pow(d, -0.6) * std::pow(t, 0.2) : 65.0 * std::pow(d, -0.7) * std::pow(t, 0.1);
+}
+
+double Embedment_Timber(double d, double rho, int32_t predrilled) {
+  return predrilled ? 0.082 * rho * (1.0 - 0.01 * d) : 0.082 * rho * std::pow(d, -0.3);
+}
+
+double Embedment_Plywood(double d, double rho, int32_t predrilled) {
+  return predrilled ? 0.11 * rho * (1.0 - 0.01 * d) : 0.11 * rho * std::pow(d, -0.3);
+}
+
+double Embedment_Hardboard(double d, double t) { return 30.0 * std::pow(d, -0.3) * std::pow(t, 0.6); }
+double Embedment_Gypsum(double d, double t) { return 3.9 * std::pow(d, -0.6) * std::pow(t, 0.7); }
+double Embedment_Lvl(double d) { return 37.0 * (1.0 - 0.01 * d); }
+
+double Embedment_Screw_Angled(double d, double rho, double alpha, double beta, double epsilon) {
+  const auto sq = [](double x) { return x * x; };
+  const double denominator = ((0.5 + 0.024 * d) * sq(std::sin(alpha)) + sq(std::cos(alpha))) *
+                             (1.2 * sq(std::cos(beta)) + sq(std::sin(beta))) *
+                             (2.5 * sq(std::cos(epsilon)) + sq(std::sin(epsilon)));
+  return 0.082 * rho * std::pow(d, -0.15) / denominator;
+}
+
+namespace {
+
+struct Step {
+  double from;
+  double value;
+};
+
+// The first row whose threshold d reaches gives the value.
+template <std::size_t N>
+double table_value(const Step (&rows)[N], double d, double otherwise) {
+  for (const Step& r : rows)
+    if (d >= r.from) return r.value;
+  return otherwise;
+}
+
+}  // namespace
+
+double Thread_Diameter(double d) {
+  // Core diameters of metric threads M6 to M30 (ISO 898-1 stress sections).
+  static const Step rows[] = {{30, 27.9}, {24, 22.2}, {20, 18.5}, {16, 14.8},
+                              {12, 10.9}, {10, 9.08}, {8, 7.23},  {6, 5.39}};
+  if (d >= 33.0) return 0.85 * d;
+  return table_value(rows, d, 0.85 * d);
+}
+
+double Yield_Moment_Round(double d, double f_u) { return 0.3 * f_u * std::pow(d, 2.6); }
+double Yield_Moment_Half(double d, double f_u) { return 0.15 * f_u * std::pow(d, 2.6); }
+
+double Simpson_Yield_Moment(double d, int32_t variant) {
+  if (variant == 2) return 4270.0;
+  return d < 4.1 ? 3500.0 : 5000.0;
+}
+
+double Spax_Yield_Moment(double d) { return 90.0 * std::pow(d, 2.6); }
+double Spax_Yield_Moment_Stainless(double d) { return 60.0 * std::pow(d, 2.6); }
+
+double Assy_Yield_Moment(double d) {
+  static const Step rows[] = {{13.9, 86000}, {11.9, 58000}, {9.9, 36000}, {7.9, 23000}, {5.9, 10000},
+                              {4.9, 5900},   {4.4, 3700},   {3.9, 3300},  {3.4, 1700},  {2.9, 1600}};
+  return table_value(rows, d, 0.0);
+}
+
+double Assy_Yield_Moment_Stainless(double d) {
+  static const Step rows[] = {{9.9, 20000}, {7.9, 11000}, {6.4, 6800}, {5.9, 5500}, {5.4, 4400},
+                              {4.9, 2800},  {4.4, 2300},  {3.9, 1900}, {3.4, 1400}, {2.9, 900}};
+  return table_value(rows, d, 0.0);
+}
+
+double Spax_Tensile_Capacity(double d) {
+  static const Step rows[] = {{11.99, 38000}, {9.99, 28000}, {7.99, 17000}, {6.99, 13000},
+                              {5.99, 11000},  {5.59, 9900},  {4.99, 7900},  {4.49, 6400},
+                              {3.99, 5000},   {3.49, 3800},  {2.99, 2800},  {2.49, 2000}};
+  return table_value(rows, d, 0.0);
+}
+
+double Spax_Tensile_Capacity_Stainless(double d) {
+  static const Step rows[] = {{11.99, 28000}, {9.99, 20000}, {7.99, 13000}, {6.99, 10000},
+                              {5.99, 7100},   {5.59, 6200},  {4.99, 4900},  {4.49, 4200},
+                              {3.99, 3800},   {3.49, 2900},  {2.99, 2100}};
+  return table_value(rows, d, 0.0);
+}
+
+double Assy_Tensile_Capacity(double d, int32_t variant) {
+  static const Step with_variant[] = {{13.9, 62000}, {11.9, 45000}, {9.9, 33000}, {7.9, 22000}, {6.9, 15000},
+                                      {5.9, 12500},  {4.9, 7900},   {4.4, 5300},  {3.9, 5000},  {3.4, 3000}};
+  static const Step without[] = {{13.9, 62000}, {11.9, 41000}, {9.9, 26000}, {7.9, 21500}, {6.9, 15000},
+                                 {5.9, 12500},  {4.9, 7900},   {4.4, 5300},  {3.9, 5000},  {3.4, 3000}};
+  return variant ? table_value(with_variant, d, 2800.0) : table_value(without, d, 2800.0);
+}
+
+double Screw_Value_Table_B(double d) {
+  static const Step rows[] = {{9.9, 19000}, {7.9, 12000}, {6.4, 8300}, {5.9, 7100}, {5.4, 5900},
+                              {4.9, 4200},  {4.4, 3600},  {3.9, 3100}, {3.4, 2400}};
+  return table_value(rows, d, 1800.0);
+}
+
+double Min_Thickness_3(double x) { return std::max(3.0 * x, 24.0); }
+double Min_Thickness_5(double x) { return std::max(5.0 * x, 24.0); }
+
+double Slip_Modulus(int32_t type, int32_t predrilled, double d, int32_t kind_1, int32_t grade_1, double t_1,
+                    int32_t kind_2, int32_t grade_2, double t_2, const double* user_material) {
+  double rho_1 = 0.0, rho_2 = 0.0;
+  Material_rho_k(kind_1, grade_1, t_1, &rho_1, user_material);
+  Material_rho_k(kind_2, grade_2, t_2, &rho_2, user_material);
+  const bool metal_1 = is_metal(kind_1), metal_2 = is_metal(kind_2);
+  double rho;
+  if (metal_1) rho = rho_2;
+  else if (metal_2) rho = rho_1;
+  else rho = std::sqrt(rho_1 * rho_2);
+  // Mean density from the characteristic one (EN 1995-1-1, 7.1(2)).
+  const double rho_m = 1.2 * rho;
+  const double r15 = std::pow(rho_m, 1.5);
+
+  double k;
+  if (type == 29 || type == 30) {
+    k = r15 * d / 23.0;
+  } else if (Is_Nail(type) || Is_Wood_Screw(type) || Is_Spax_Screw(type) || Is_Assy_Screw(type)) {
+    k = predrilled ? r15 * d / 23.0 : r15 * std::pow(d, 0.8) / 30.0;
+  } else if (type == 1) {
+    k = r15 * std::pow(d, 0.8) / 40.0;
+  } else if (type == 25 || type == 31 || type == 28 || type == 33) {
+    k = 0.5 * d * rho_m;
+  } else if (type == 26 || type == 27 || type == 32) {
+    k = 0.375 * d * rho_m;
+  } else {
+    k = 0.0;
+  }
+  // 7.1(3): steel-to-timber joints.
+  if (metal_1 || metal_2) k *= 2.0;
+  return k;
+}

@@ -1,0 +1,56 @@
+// Material side of a dowel-type connection: slip modulus (EN 1995-1-1,
+// Table 7.1), embedment strengths (8.3.1, 8.5.1.1, 8.3.1.3 and the annex
+// rules of the panel products), k90, and the tables of yield moments,
+// tensile capacities and thread diameters of the fasteners.
+//
+// d, t in mm; densities kg/m³; strengths N/mm²; moments Nmm; forces N; slip
+// moduli N/mm. Member 1 is the side member, member 2 the middle member.
+#pragma once
+
+#include <cstdint>
+
+#include "vm_records.h"
+
+// K_ser per shear plane and fastener; the densities come from the material
+// tables (with the user values for kind 14 or grade -999). For connectors d
+// is the connector diameter d_c.
+double Slip_Modulus(int32_t type, int32_t predrilled, double d, int32_t kind_1, int32_t grade_1, double t_1,
+                    int32_t kind_2, int32_t grade_2, double t_2, const double* user_material);
+
+// Embedment strengths of both members. alpha_1, alpha_2 in RADIANS; law_1 and
+// law_2 may be null; the outputs are optional. Returns 0, 158 (member 1 has no
+// embedment strength) or 159 (member 2 has none; wins when both apply).
+int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, double alpha_1, double alpha_2, double t_1,
+                            double t_2, double rho_1, double rho_2, int32_t kind_1, int32_t kind_2, int32_t grade_1,
+                            int32_t grade_2, const EMBEDMENT_LAW* law_1, const EMBEDMENT_LAW* law_2, double* f_h1,
+                            double* f_h2);
+
+// k90 of eq. (8.33) by member kind; 0 for kinds without it.
+double K90_Factor(double d, int32_t kind);
+
+// Single embedment formulas.
+double Embedment_Osb(double d, double t, int32_t predrilled);
+double Embedment_Timber(double d, double rho, int32_t predrilled);
+double Embedment_Plywood(double d, double rho, int32_t predrilled);
+double Embedment_Hardboard(double d, double t);
+double Embedment_Gypsum(double d, double t);
+double Embedment_Lvl(double d);
+// Screws at an angle: alpha force-to-grain, beta and epsilon the screw axis
+// angles, all in radians.
+double Embedment_Screw_Angled(double d, double rho, double alpha, double beta, double epsilon);
+
+// Thread diameters, yield moments and tensile capacities.
+double Thread_Diameter(double d);
+double Yield_Moment_Round(double d, double f_u);
+double Yield_Moment_Half(double d, double f_u);
+double Simpson_Yield_Moment(double d, int32_t variant);
+double Spax_Yield_Moment(double d);
+double Spax_Yield_Moment_Stainless(double d);
+double Assy_Yield_Moment(double d);
+double Assy_Yield_Moment_Stainless(double d);
+double Spax_Tensile_Capacity(double d);
+double Spax_Tensile_Capacity_Stainless(double d);
+double Assy_Tensile_Capacity(double d, int32_t variant);
+double Screw_Value_Table_B(double d);
+double Min_Thickness_3(double x);
+double Min_Thickness_5(double x);

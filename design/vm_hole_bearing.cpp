@@ -1,0 +1,58 @@
+#include "vm_hole_bearing.h"
+
+#include <algorithm>
+
+#include "vm_spacing.h"
+
+namespace {
+
+struct PlateRows {
+  double d0, p1, e1, e2, p2;
+};
+
+PlateRows plate_rows(double d, int32_t fitted) {
+  PlateRows r{};
+  r.d0 = fitted ? d : d + 1.0;
+  Steel_Bolt_Min_Spacings(d, fitted, &r.p1, &r.e1, &r.e2, &r.p2);
+  return r;
+}
+
+// k1 of an edge bolt: min(2.8 e2/d0 - 1.7, 1.4 p2/d0 - 1.7, 2.5).
+double k1_edge(const PlateRows& r) {
+  if (r.d0 <= 0.0) return 0.0;  // no hole: no bearing
+  return std::min(std::min(1.4 * r.p2 / r.d0 - 1.7, 2.5), 2.8 * r.e2 / r.d0 - 1.7);
+}
+
+// alpha_b of an end bolt and of an inner bolt, the smaller.
+double alpha_b_of(const PlateRows& r) {
+  if (r.d0 <= 0.0) return 0.0;
+  return std::min(r.p1 / (3.0 * r.d0) - 0.25, r.e1 / (3.0 * r.d0));
+}
+
+}  // namespace
+
+double Hole_Bearing(double d, int32_t fitted, double x, double* k1, double* alpha_b) {
+  const PlateRows r = plate_rows(d, fitted);
+  const double k = k1_edge(r);
+  const double a = alpha_b_of(r);
+  if (k1 != nullptr) *k1 = k;
+  if (alpha_b != nullptr) *alpha_b = a;
+  return k * (x * a);
+}
+
+double Hole_Bearing_Full(double d, double t, int32_t fitted, double f_u, double, double, double* k1, double* alpha_b) {
+  const PlateRows r = plate_rows(d, fitted);
+  const double k = k1_edge(r);
+  const double a = alpha_b_of(r);
+  if (k1 != nullptr) *k1 = k;
+  if (alpha_b != nullptr) *alpha_b = a;
+  return k * (f_u * t * (d * a));
+}
+
+double Hole_Bearing_alpha_b(double d, int32_t fitted) { return alpha_b_of(plate_rows(d, fitted)); }
+
+double Hole_Bearing_k1(double d, int32_t fitted) {
+  const PlateRows r = plate_rows(d, fitted);
+  if (r.d0 <= 0.0) return 0.0;
+  return std::min(1.4 * r.p2 / r.d0 - 1.7, 2.5);
+}

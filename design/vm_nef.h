@@ -1,0 +1,20 @@
+// Effective number n_ef of fasteners in a row parallel to the grain
+// (EN 1995-1-1, 8.3.1.1(8), 8.5.1.1(4), 8.9(4)). d and a1 in mm, the angle
+// between force and grain in degrees. n below 2 is returned unchanged.
+#pragma once
+
+#include <cstdint>
+
+// Dowels, bolts and screws above 6 mm: eq. (8.34), interpolated linearly
+// to n at 90° (8.5.1.1(4)).
+double Effective_Number_Dowels(double d, int32_t n, double a1, double angle);
+// Ring, shear-plate and toothed-plate connectors: eq. (8.71).
+double Effective_Number_Connectors(int32_t n, double angle);
+// Nails, staples and small screws: n^k_ef with k_ef of Table 8.1.
+double Effective_Number_Nails(double d, int32_t predrilled, int32_t n, double a1, double angle);
+// By FASTENER_TYPE.
+double Effective_Number(int32_t type, double d, int32_t predrilled, int32_t n, double a1, double angle);
+// With the term 0.02 a1 x / d² in place of a1 / (13 d).
+double Effective_Number_Variant(double d, int32_t n, double a1, double x, double angle);
+// n below 2, else n^0.9.
+double Effective_Number_Power(int32_t n);

@@ -1,0 +1,255 @@
+// Records of one fastener design: the calculation record VM_CALC_PARAM that
+// the caller fills, the result record Erg_Verbindungsmittel, the user-defined
+// screw description, the free embedment-strength law, and the two
+// process-wide lists of message codes.
+//
+// Member 1 is the side member (head side), member 2 the middle member or, in
+// single shear, the point-side member. Units: mm, N, N/mm², kg/m³, degrees.
+#pragma once
+
+#include <cstdint>
+
+#include "holzgueten.h"
+
+// A user-defined screw of one of the two proprietary self-tapping families
+// (ASSY-type 43, SPAX-type 44), carried whole in the fastener mask and in the
+// calculation record.
+struct USER_SCREW {
+  char name[100];           // blank-padded name
+  int32_t option_1;         // form option, not read by the library
+  int32_t head_kind;        // index into the head names of the family
+  int32_t thread_kind;      // index into the thread names of the family
+  int32_t tip_kind;         // index into the tip names of the family
+  int32_t stainless;        // 1 stainless steel
+  int32_t washer;           // 1 a washer is used
+  int32_t option_2;         // form options, not read by the library
+  int32_t option_3;
+  int32_t option_4;         // form option, not read by the library
+  double d;                 // nominal diameter
+  double d_head;            // head diameter
+  double d1;                // core diameter
+  double l;                 // length
+  double l_ef_head;         // thread length on the head side
+  double l_ef;              // thread length
+  double d_washer;          // washer outer diameter
+  double insertion_angle;   // degrees
+};
+
+// Free embedment-strength law f_h = factor · d^exp_d · t^exp_t · rho^exp_rho,
+// used for a member whose kind is -999 while `on` is set.
+struct EMBEDMENT_LAW {
+  double factor;
+  double exp_d;
+  double exp_t;
+  double exp_rho;
+  int32_t on;
+};
+
+// The calculation record. The caller sets the whole record to zero and then
+// writes the fields; unwritten fields hold 0.
+struct VM_CALC_PARAM {
+  int32_t type;                 // FASTENER_TYPE
+  int32_t row;                  // catalogue row (connectors: connector catalogue)
+  int32_t bolt_index;           // index into the fixed bolt-diameter list
+  int32_t predrilled;           // 1 predrilled holes
+  int32_t fitted_bolt;          // 1 hole diameter = d; 0 bolt hole beside a metal plate d + 1 mm
+  int32_t threaded_rod;         // 1 threaded rod (core diameter in the lateral rules)
+  int32_t n_fasteners;          // number of fasteners of the group (no effect on results)
+  int32_t spruce_fir_pine;      // 1 spruce, fir or pine (screw approval rules)
+  int32_t douglas_fir;          // 1 Douglas fir (passed to the spacing rules)
+  int32_t min_thickness_8_18;   // 1 minimum thickness by EN eq. (8.18) with raised edge distances; 0 eq. (8.19)
+  int32_t bolt_grade;           // STEEL_GRADE of bolt or dowel; negative: f_u_k is the tensile strength
+  int32_t input_switch;         // copied from the input record, not read here
+  int32_t service_class_1;      // 1..3
+  int32_t service_class_2;
+  int32_t load_duration;        // load-duration class index 0..8
+  int32_t predrilled_core;      // 1 special nails in holes not wider than their core
+  int32_t bolt_hole_clearance;  // type 30: 1 hole d + 1 beside a metal plate even when fitted
+  double d;                     // nominal diameter
+  double d1;                    // core diameter of screws
+  double d_b;                   // diameter of the bolt through a connector
+  double d_head;                // head diameter
+  double l;                     // length
+  double l_ef;                  // thread length
+  double bolt_d;                // diameter of the list bolt chosen by bolt_index
+  int32_t n_shear;              // shear planes, 1 or 2
+  int32_t method;               // 0 simplified (annex), 1 exact (EC5 8.2), 2 design values
+  int32_t raise_lateral_20;     // 1 nails, staples, screws raised by 20 %
+  int32_t rope_effect;          // 1 rope-effect share added
+  int32_t raise_lateral_20_b;   // second switch with the effect of raise_lateral_20
+  int32_t kind_1;               // MATERIAL_TYPE of member 1
+  int32_t kind_2;
+  int32_t grade_1;              // grade index; -999 (and for several rules 14): user values
+  int32_t grade_2;
+  int32_t resin_coated;         // staples: 1 resin coated
+  int32_t fibre_saturated;      // 1 timber at fibre saturation when driven
+  int32_t stainless;            // 1 stainless steel fastener
+  double t_1;                   // thickness of member 1
+  double t_2;
+  double alpha_1;               // force-to-grain angle of member 1, degrees
+  double alpha_2;
+  double theta_1;               // staple crown to grain, degrees
+  double theta_2;
+  double insertion_angle;       // screw axis to grain, degrees
+  double moisture;              // moisture value (default 20)
+  double gamma_M_1;             // partial factor of the material of member 1
+  double gamma_M_2;
+  double gamma_M_steel;         // partial factor of steel parts
+  double d_washer;              // washer outer diameter; -1 no washer
+  double f_u_k;                 // tensile strength of the fastener steel
+  double k_mod_given;           // k_mod given by the caller; -1 computed
+  int32_t result_in_kN;         // 1 resistances scaled by 0.001
+  int32_t compute_k_mod;        // 1 k_mod computed even when k_mod_given is set
+  int32_t one_sided_plate;      // 1 side member on one side only and member 1 metal
+  USER_SCREW user_assy;         // user-defined screw of type 43
+  USER_SCREW user_spax;         // user-defined screw of type 44
+  double user_material[USER_MATERIAL_DOUBLES];  // user values of a member (kind 14, grade -999 or 14)
+  EMBEDMENT_LAW user_embedment; // free embedment law of member 1 (kind -999)
+};
+
+// The result record of one design. The driver clears it before it computes;
+// every rule then writes its own fields.
+struct Erg_Verbindungsmittel {
+  double F_v_Rk;         // characteristic lateral capacity of one fastener (N)
+  double F_c_Rk;         // characteristic capacity of the connector part
+  double F_c_Rd;         // design value of the connector part
+  double F_v_Rd;         // design lateral capacity
+  double gamma_M;        // partial factor of the lateral part
+  double gamma_M_conn;   // partial factor of the connector part
+  double red_factor;     // reduction factor k of the capacity (at most 1)
+  double f_u_k;          // tensile strength used for M_y
+  double beta;           // f_h,2 / f_h,1
+  double t_pen;          // usable penetration depth
+  double F_Rk;           // F_v_Rk + F_c_Rk
+  double F_Rd;           // F_v_Rd + F_c_Rd
+  // axial capacity
+  double f_head_k;          // head pull-through parameter used
+  double F_ax_head_thread;  // withdrawal of the thread part in member 1
+  double F_ax_point;        // withdrawal of the point side
+  double F_head_side;       // capacity of the head side
+  double l_ef_head;         // thread length in member 1
+  double l_ef_point;        // effective thread length in member 2
+  double F_ax_min;          // the result F_ax,Rk
+  double F_ax_Rk;           // characteristic axial capacity
+  double F_ax_Rd;           // design axial capacity
+  double f_ax_nail;         // withdrawal parameter of nails
+  double f_head_k_copy;
+  double dF_rope;           // rope-effect share added to F_v_Rk
+  double k_d;               // diameter factor of wood screws
+  double f_ax_k;            // withdrawal parameter used
+  double axial_unit;        // written as 1.0
+  double panel_factor;      // panel factor c_p
+  double plate_factor;      // side-plate factor of small fasteners
+  double rho_k_1;           // characteristic densities
+  double rho_k_2;
+  double group_factor;      // 1.0
+  // kernel fields
+  double k_alpha;           // connector factors
+  double k3;
+  double k1;
+  double k2;
+  double a3t_min;           // minimum loaded end distance of a toothed plate
+  double k90;               // k90 and f_h,0 inside the plate kernels
+  double f_h0_k;
+  double M_y_Rk;            // characteristic yield moment (Nmm)
+  double f_h1_k;            // characteristic embedment strengths
+  double f_h2_k;
+  double M_y_d;             // design values (design-value method)
+  double f_h1_d;
+  double f_h2_d;
+  double t1_req;            // required thicknesses
+  double t2_req;
+  double plate_interp;      // interpolation factor thin/thick plate
+  double k_mod_1;           // modification factors
+  double k_mod_2;
+  int32_t mode_d;           // governing failure mode, design-value method (30: hole bearing)
+  int32_t mode_k;           // governing failure mode, exact method
+  int32_t spacing_status_1; // spacing rule code of member 1 and member 2
+  int32_t spacing_status_2;
+  int32_t n_shear_eff;      // shear planes that the penetration allows
+  int32_t steel_governs;    // 1 screw steel below point-side withdrawal
+  double a_1[6];            // a1, a2, a3,t, a3,c, a4,t, a4,c of member 1
+  double a_2[6];            // the same of member 2
+  double K_ser;             // slip modulus per shear plane and fastener (N/mm)
+  // buckling of an axially compressed self-tapping screw
+  double chi_b;             // reduction factor
+  double lambda_k;          // relative slenderness
+  double k_b;               // the factor k
+  double N_ki_k;            // elastic buckling load
+  double N_pl_k;            // plastic resistance of the core
+  double N_pl_d;
+  double f_y_k;             // yield strength of the screw steel
+  double c_h;               // elastic foundation modulus
+  double E_s;               // 210000 N/mm²
+  double I_core;            // second moment of the core (mm⁴)
+  double gamma_M1_steel;
+  double N_b_Rk;            // characteristic buckling resistance
+  double F_ax_b_Rk;         // characteristic withdrawal resistance of the check
+  double N_b_Rd;
+  double F_ax_b_Rd;
+  double f_ax_b_k;          // withdrawal parameter
+  double f_ax_b_d;
+  double F_buckling_Rk;     // min(F_ax_b_Rk, N_b_Rk)
+  double F_buckling_Rd;     // min(F_ax_b_Rd, N_b_Rd)
+  int32_t buckling_governs_k;
+  int32_t buckling_governs_d;
+  int32_t plate_class;      // 0 thin, 1 between, 2 thick plate
+  double alu_f_u;           // ultimate strength of the aluminium plate
+  double gamma_M_alu;       // partial factor of aluminium
+  double alu_k1;            // k1 and alpha_b of the hole-bearing rule
+  double alu_alpha_b;
+  double F_b_Rk;            // characteristic hole-bearing resistance
+  double F_b_Rd;            // F_b_Rk / gamma_M_alu
+  int32_t embed_status;     // message code the last kernel left
+};
+
+// Two bounded lists of message codes that the rules fill while they compute.
+enum { CALC_MESSAGE_LIST_SIZE = 500 };
+
+struct CALC_MESSAGE_LISTS {
+  int32_t codes[CALC_MESSAGE_LIST_SIZE];
+  int32_t notes[CALC_MESSAGE_LIST_SIZE];
+  int32_t n_codes;
+  int32_t n_notes;
+};
+
+// The one process-wide instance; the connection model clears it whole before
+// each design.
+extern CALC_MESSAGE_LISTS calc_messages;
+
+// Append a code (note) while the list holds fewer than 500 entries; a further
+// code is dropped.
+void Calc_Message_Add_Code(int32_t code);
+void Calc_Message_Add_Note(int32_t code);
+// Empties both lists and both counts.
+void Calc_Messages_Clear(void);
+
+// Code families. Each returns 1 or 0.
+int32_t Is_Wood_Screw(int32_t type);
+int32_t Is_Spax_Screw(int32_t type);
+int32_t Is_Assy_Screw(int32_t type);
+int32_t Is_Full_Thread_Screw(int32_t type, int32_t assy_thread_kind, int32_t spax_thread_kind);
+int32_t Is_Countersunk_Screw(int32_t type, int32_t head_kind);
+int32_t Is_Special_Nail(int32_t type);
+int32_t Is_Nail(int32_t type);
+int32_t Is_Nail_Or_Screw(int32_t type);
+int32_t Is_Nail_Staple_Or_Screw(int32_t type);
+int32_t Is_Nail_Staple_Or_Screw_B(int32_t type);
+int32_t Is_Connector(int32_t type);
+// For the screws 2..15, 43, 44: 30 (bolt rules) when d > 6.001 mm, else 0
+// (nail rules); every other type unchanged.
+int32_t Lateral_Rule_Type(int32_t type, double d);
+int32_t Is_Panel_Or_Engineered(int32_t kind);
+int32_t Is_Board_Panel(int32_t kind);
+int32_t Is_I_Joist(int32_t kind);
+int32_t Is_Solid_Timber(int32_t kind);
+int32_t Is_Metal_Plate(int32_t kind);
+int32_t Is_Glulam(int32_t kind);
+int32_t Is_Timber_Or_Glulam(int32_t kind);
+// Any screw type 2..15, 43, 44.
+int32_t Is_Screw(int32_t type);
+
+// Copy the user screw of type 43 (44) into the working fields of the record;
+// any other type leaves it unchanged. Both return the record pointer.
+VM_CALC_PARAM* Copy_User_Assy_Inputs(VM_CALC_PARAM* record);
+VM_CALC_PARAM* Copy_User_Spax_Inputs(VM_CALC_PARAM* record);

@@ -1,0 +1,312 @@
+#include "vm_spacing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "vm_annex.h"
+
+namespace {
+
+constexpr double kDegPerRad = 57.29577951307855;
+
+enum { A1, A2, A3T, A3C, A4T, A4C };
+
+// Trigonometric terms of one force-to-grain angle: |cos| and |sin| of the
+// acute angle, the signed sine (a4,t of bolts and dowels) and the angle in
+// degrees as given (the end-distance bands).
+struct Angle {
+  double c;    // |cos alpha|
+  double s;    // |sin alpha|
+  double sin;  // signed sin alpha
+  double deg;  // alpha in degrees, not reduced
+};
+
+Angle angle_terms(double alpha) {
+  return Angle{std::fabs(std::cos(alpha)), std::fabs(std::sin(alpha)), std::sin(alpha), alpha * kDegPerRad};
+}
+
+// Angles at which a3,c of bolts takes (1 + 6 |sin alpha|) d, EN 1995-1-1
+// Table 8.4. A force at alpha to the grain loads one end; the other (unloaded)
+// end sees alpha + 180°, so 30° < alpha < 90° falls into the band
+// 210° <= alpha < 270° of the table.
+bool bolt_end_band(double deg) { return (deg > 30.0 && deg < 150.0) || (deg >= 210.0 && deg < 270.0); }
+
+// The same for dowels (Table 8.5), with alpha* = alpha + 180° below 90°.
+bool dowel_end_band(double deg) {
+  const double a = deg < 90.0 ? deg + 180.0 : deg;
+  return (a >= 90.0 && a < 150.0) || (a >= 210.0 && a < 270.0);
+}
+
+// a4,t of bolts and dowels: max((2 + 2 sin alpha) d, 3 d), sine signed.
+double loaded_edge_bolt(double d, const Angle& a) { return std::max((2.0 + 2.0 * a.sin) * d, 3.0 * d); }
+
+// Bolts, Table 8.4.
+void bolt_rules(double d, const Angle& a, double v[6]) {
+  v[A1] = (4.0 + a.c) * d;
+  v[A2] = 4.0 * d;
+  v[A3T] = std::max(7.0 * d, 80.0);
+  v[A3C] = bolt_end_band(a.deg) ? (1.0 + 6.0 * a.s) * d : 4.0 * d;
+  v[A4T] = loaded_edge_bolt(d, a);
+  v[A4C] = 3.0 * d;
+}
+
+// Dowels, Table 8.5: a3,c = max(a3,t |sin alpha|, 3 d) in the band.
+void dowel_rules(double d, const Angle& a, double v[6]) {
+  v[A1] = (3.0 + 2.0 * a.c) * d;
+  v[A2] = 3.0 * d;
+  v[A3T] = std::max(7.0 * d, 80.0);
+  v[A3C] = dowel_end_band(a.deg) ? std::max(v[A3T] * a.s, 3.0 * d) : 3.0 * d;
+  v[A4T] = loaded_edge_bolt(d, a);
+  v[A4C] = 3.0 * d;
+}
+
+// Nails, Table 8.2, without predrilling (two density bands) and predrilled.
+void nail_rules(int32_t kind, int32_t predrilled, double rho_k, double d, const Angle& a, double v[6]) {
+  const bool small = d < 5.0;
+  if (predrilled) {
+    v[A1] = (4.0 + a.c) * d;
+    v[A2] = (3.0 + a.s) * d;
+    v[A3T] = (7.0 + 5.0 * a.c) * d;
+    v[A3C] = 7.0 * d;
+    v[A4T] = (small ? 3.0 + 2.0 * a.s : 3.0 + 4.0 * a.s) * d;
+    v[A4C] = 3.0 * d;
+  } else if (rho_k <= 420.0) {
+    v[A1] = (small ? 5.0 + 5.0 * a.c : 5.0 + 7.0 * a.c) * d;
+    v[A2] = 5.0 * d;
+    v[A3T] = (10.0 + 5.0 * a.c) * d;
+    v[A3C] = 10.0 * d;
+    v[A4T] = (small ? 5.0 + 2.0 * a.s : 5.0 + 5.0 * a.s) * d;
+    v[A4C] = 5.0 * d;
+  } else {
+    v[A1] = kind == 5 ? 10.0 * d : (7.0 + 8.0 * a.c) * d;
+    v[A2] = 7.0 * d;
+    v[A3T] = (15.0 + 5.0 * a.c) * d;
+    v[A3C] = 15.0 * d;
+    v[A4T] = (small ? 7.0 + 2.0 * a.s : 7.0 + 5.0 * a.s) * d;
+    v[A4C] = (kind == 4 || kind == 7) && Vm_National_Rules() ? 3.0 * d : 7.0 * d;
+  }
+}
+
+// Staples, Table 8.3; theta (degrees) is the crown-to-grain angle.
+void staple_rules(int32_t kind, double d, double theta, const Angle& a, double v[6]) {
+  v[A1] = (theta >= 30.0 ? 10.0 + 5.0 * a.c : 15.0 + 5.0 * a.c) * d;
+  v[A2] = 15.0 * d;
+  v[A3T] = (15.0 + 5.0 * a.c) * d;
+  v[A3C] = 15.0 * d;
+  v[A4T] = (15.0 + 5.0 * a.s) * d;
+  v[A4C] = 10.0 * d;
+  if (Is_Panel_Or_Engineered(kind)) {  // 8.3.1.3(1)
+    v[A1] *= 0.85;
+    v[A2] *= 0.85;
+  }
+}
+
+// Ring, shear-plate and toothed-plate connectors, Tables 8.7 and 8.8; each
+// distance at least that of the connector's bolt.
+int32_t connector_rules(int32_t type, double dc, double d_bolt, const Angle& a, double v[6]) {
+  double bolt[6];
+  bolt_rules(d_bolt, a, bolt);
+  double c1, c3, c4;
+  int32_t code;
+  // The unloaded end takes c4 = 1.2 near the grain direction, both for a
+  // force pointing away from it (alpha <= 30°) and in the band
+  // 150° <= alpha < 210° of Tables 8.7 and 8.8.
+  const bool steep = a.deg > 30.0 && !(a.deg >= 150.0 && a.deg < 210.0);
+  if (type == 25 || type == 31 || type == 28 || type == 33) {
+    c1 = 1.2 + 0.8 * a.c;
+    c3 = 2.0;
+    c4 = steep ? 0.4 + 1.6 * a.s : 1.2;
+    code = (type == 25 || type == 31) ? SPACING_RING_A1_B1 : SPACING_TOOTHED_C10_C11;
+  } else {
+    c1 = 1.2 + 0.3 * a.c;
+    c3 = type == 27 ? 2.0 : 1.5;
+    c4 = steep ? 0.9 + 0.6 * a.s : 1.2;
+    code = SPACING_TOOTHED_C1_C2_C5;
+  }
+  v[A1] = std::max(c1 * dc, bolt[A1]);
+  v[A2] = std::max(1.2 * dc, 4.0 * d_bolt);
+  v[A3T] = std::max(c3 * dc, bolt[A3T]);
+  v[A3C] = std::max(c4 * dc, bolt[A3C]);
+  v[A4T] = std::max((0.6 + 0.2 * a.s) * dc, bolt[A4T]);
+  v[A4C] = std::max(0.6 * dc, 3.0 * d_bolt);
+  return code;
+}
+
+// Laminated veneer lumber, kinds 10 (Kerto-S) and 11 (Kerto-Q).
+void lvl_nail_rules(int32_t kind, double d, const Angle& a, double v[6]) {
+  if (kind == 10) {
+    v[A1] = (d < 5.0 ? 5.0 + 5.0 * a.c : 5.0 + 7.0 * a.c) * d;
+    v[A2] = 5.0 * d;
+    v[A3T] = (10.0 + 5.0 * a.c) * d;
+    v[A3C] = 10.0 * d;
+    v[A4T] = (d < 5.0 ? 5.0 + 2.0 * a.s : 5.0 + 5.0 * a.s) * d;
+    v[A4C] = 5.0 * d;
+  } else {
+    v[A1] = (5.0 + 2.0 * a.c) * d;
+    v[A2] = 5.0 * d;
+    v[A3T] = (4.0 + 3.0 * a.c) * d;
+    v[A3C] = 5.0 * d;
+    v[A4T] = (3.0 + 4.0 * a.s) * d;
+    v[A4C] = 3.0 * d;
+  }
+}
+
+void lvl_bolt_rules(int32_t kind, double d, const Angle& a, double v[6]) {
+  if (kind == 10) {
+    v[A1] = (4.0 + 3.0 * a.c) * d;
+    v[A3T] = std::max(7.0 * d, 105.0);
+    v[A3C] = bolt_end_band(a.deg) ? (1.0 + 6.0 * a.s) * d : 4.0 * d;
+  } else {
+    v[A1] = 4.0 * d;
+    v[A3T] = std::max(4.0 * d, 60.0);
+    v[A3C] = 4.0 * d;
+  }
+  v[A2] = 4.0 * d;
+  v[A4T] = loaded_edge_bolt(d, a);
+  v[A4C] = 3.0 * d;
+}
+
+void lvl_dowel_rules(int32_t kind, double d, const Angle& a, double v[6]) {
+  if (kind == 10) {
+    v[A1] = (4.0 + 3.0 * a.c) * d;
+    v[A2] = 4.0 * d;
+    v[A3T] = std::max(7.0 * d, 105.0);
+    v[A3C] = bolt_end_band(a.deg) ? std::max(v[A3T] * a.s, 3.0 * d) : 3.0 * d;
+  } else {
+    v[A1] = (3.0 + a.c) * d;
+    v[A2] = 3.0 * d;
+    v[A3T] = std::max(4.0 * d, 60.0);
+    v[A3C] = (3.0 + a.s) * d;
+  }
+  v[A4T] = loaded_edge_bolt(d, a);
+  v[A4C] = 3.0 * d;
+}
+
+int32_t lvl_rules(int32_t type, int32_t kind, double d, double theta, const Angle& a, double v[6]) {
+  const bool self_tapping = Is_Spax_Screw(type) || Is_Assy_Screw(type);
+  if (Is_Nail(type) || (Is_Wood_Screw(type) && d <= 6.01) || (self_tapping && d <= 6.1)) {
+    lvl_nail_rules(kind, d, a, v);
+    return SPACING_NAILS;
+  }
+  if (type == 1) {
+    staple_rules(kind, d, theta, a, v);
+    return SPACING_STAPLES;
+  }
+  if (type == 30 || Is_Wood_Screw(type) || self_tapping) {
+    lvl_bolt_rules(kind, d, a, v);
+    return SPACING_BOLTS;
+  }
+  if (type == 29) {
+    lvl_dowel_rules(kind, d, a, v);
+    return SPACING_BOLTS;
+  }
+  return SPACING_NONE;
+}
+
+void write_out(const double v[6], double* a1, double* a2, double* a3t, double* a3c, double* a4t, double* a4c) {
+  double* const out[6] = {a1, a2, a3t, a3c, a4t, a4c};
+  for (int i = 0; i < 6; ++i)
+    if (out[i] != nullptr) *out[i] = v[i];
+}
+
+}  // namespace
+
+int32_t Min_Spacings(int32_t type, int32_t predrilled, int32_t fitted_bolt, int32_t douglas_fir,
+                     int32_t min_thickness_8_18, int32_t kind, double rho_k, double d, double d_bolt,
+                     double alpha, double theta, double t_1, double t_2, double* a1, double* a2,
+                     double* a3t, double* a3c, double* a4t, double* a4c) {
+  // The Simpson fastener 46 of 4.1 to 5.1 mm keeps the spacings of 4 mm.
+  if (type == 46 && d > 4.1 && d < 5.1) d = 4.0;
+  const Angle a = angle_terms(alpha);
+  double v[6] = {0, 0, 0, 0, 0, 0};
+  int32_t code = SPACING_NONE;
+
+  if (Is_Connector(type)) {
+    code = connector_rules(type, d, d_bolt, a, v);
+  } else if (kind == 10 || kind == 11) {
+    code = lvl_rules(type, kind, d, theta, a, v);
+  } else if (type == 1) {
+    staple_rules(kind, d, theta, a, v);
+    code = SPACING_STAPLES;
+  } else if (type == 29) {
+    dowel_rules(d, a, v);
+    code = SPACING_DOWELS;
+  } else if (type == 30 || (Is_Wood_Screw(type) && d > 6.01)) {
+    if (fitted_bolt) {
+      dowel_rules(d, a, v);
+      code = SPACING_DOWELS;
+    } else {
+      bolt_rules(d, a, v);
+      code = SPACING_BOLTS;
+    }
+  } else if (Is_Nail(type) || Is_Wood_Screw(type) || Is_Spax_Screw(type) || Is_Assy_Screw(type)) {
+    // Screws take the predrilled nail set whatever the input says.
+    const bool nail = Is_Nail(type);
+    nail_rules(kind, nail ? predrilled : 1, rho_k, d, a, v);
+    if (nail && !predrilled && min_thickness_8_18) {  // 8.3.1.2(7): raised edge distances with eq. (8.18)
+      v[A4T] = v[A4C] = (rho_k <= 420.0 ? 10.0 : 14.0) * d;
+    }
+    if (kind == 12 || kind == 16) {  // 8.3.1.4: steel-to-timber joints
+      if (!(Is_Wood_Screw(type) && d > 6.0)) {
+        v[A1] *= 0.7;
+        v[A2] *= 0.7;
+      }
+    } else if (Is_Panel_Or_Engineered(kind)) {  // 8.3.1.3(1): panel-to-timber joints
+      v[A1] *= 0.85;
+      v[A2] *= 0.85;
+    }
+    code = SPACING_NAILS;
+  }
+  if (code != SPACING_NONE) write_out(v, a1, a2, a3t, a3c, a4t, a4c);
+  return code;
+}
+
+void Steel_Bolt_Min_Spacings(double d, int32_t fitted_bolt, double* p1, double* e1, double* e2, double* p2) {
+  const double d0 = fitted_bolt ? d : d + 1.0;
+  if (p1 != nullptr) *p1 = 2.2 * d0;
+  if (e1 != nullptr) *e1 = 1.2 * d0;
+  if (e2 != nullptr) *e2 = 1.2 * d0;
+  if (p2 != nullptr) *p2 = 2.4 * d0;
+}
+
+double Bolt_Hole_Diameter(double d) {
+  if (d < 15.99) return d + 1.0;
+  if (d < 24.001) return d + 2.0;
+  return d + 3.0;
+}
+
+namespace {
+
+bool user_spax_applies(const USER_SCREW& screw, int32_t predrilled, int32_t kind, int32_t tip_lo, int32_t tip_hi) {
+  if (predrilled) return false;
+  if (!Is_Timber_Or_Glulam(kind)) return false;
+  return screw.tip_kind >= tip_lo && screw.tip_kind <= tip_hi;
+}
+
+// Loaded edge distance of the user screw; on the side away from the force
+// the edge is unloaded and a4,c = 3 d is the least value.
+double user_spax_loaded_edge(double d, double alpha) {
+  const double s = std::sin(alpha);
+  return std::max((d < 4.01 ? 3.0 + 2.0 * s : 3.0 + 4.0 * s) * d, 3.0 * d);
+}
+
+}  // namespace
+
+int32_t User_Spax_Min_Spacings(USER_SCREW screw, int32_t predrilled, int32_t kind, double alpha, double* a1,
+                               double* a2, double* a3t, double* a3c, double* a4t, double* a4c) {
+  if (!user_spax_applies(screw, predrilled, kind, 1, 2)) return 0;
+  const double d = screw.d;
+  const double v[6] = {5.0 * d, (3.0 + std::fabs(std::sin(alpha))) * d, 12.0 * d, 12.0 * d,
+                       user_spax_loaded_edge(d, alpha), 3.0 * d};
+  write_out(v, a1, a2, a3t, a3c, a4t, a4c);
+  return 1;
+}
+
+int32_t User_Spax_Min_Spacings_B(USER_SCREW screw, int32_t predrilled, int32_t kind, double alpha, double* a1,
+                                 double* a2, double* a3t, double* a3c, double* a4t, double* a4c) {
+  if (!user_spax_applies(screw, predrilled, kind, 2, 3)) return 0;
+  const double d = screw.d;
+  const double v[6] = {5.0 * d, 2.5 * d, 12.0 * d, 5.0 * d, user_spax_loaded_edge(d, alpha), 3.0 * d};
+  write_out(v, a1, a2, a3t, a3c, a4t, a4c);
+  return 1;
+}
