@@ -275,15 +275,19 @@ TEST_F(Axial, BoltsAndPlateFasteners) {
   p.n_shear = 2;
   r = fresh();
   EXPECT_NEAR(axial(p, 60, &r), 12576.188, 1e-3);
-  // The bolt's steel governs a small bolt: f_u given (grade < 0) 400:
-  // 400 · pi · 36/4 · ... d 6, washer 60: bearing 3 · 2.5 · pi/4 (3600 - 49)
-  // = 20914 N > 400 · pi · 9 = 11309.7 N.
+  // The steel governs a small bolt: d 6, washer 60: bearing
+  // 3 · 2.5 · pi/4 (3600 - 49) = 20915 N > 0.8 · 400 · pi · 6²/4 = 9047.8 N,
+  // the same whether the tensile strength comes from the grade (4.6) or is
+  // typed in (grade < 0).
   p = record(30, 6, 60, 60);
   p.d_washer = 60;
+  p.bolt_grade = kFk46;
+  r = fresh();
+  EXPECT_NEAR(axial(p, 60, &r), 0.8 * 400 * kPi * 9, 1e-6);
   p.bolt_grade = -1;
   p.f_u_k = 400;
   r = fresh();
-  EXPECT_NEAR(axial(p, 60, &r), 400 * kPi * 9, 1e-6);
+  EXPECT_NEAR(axial(p, 60, &r), 0.8 * 400 * kPi * 9, 1e-6);
 
   // Type 45 through a steel plate, d 4, l_ef 40, t_pen 40, rho 350:
   // f_ax = min((350/320)² (10.92 - 0.0632 - 3.872), 0.0175 · 350 · 1.15)

@@ -27,7 +27,7 @@ class Kernels : public ::testing::Test {
 
 TEST_F(Kernels, NailsWithOnePanelMember) {
   // d 3, l 50, member 1 of 10 mm into 40 mm softwood (350), f_u 600:
-  // M_y = 3131.755 Nmm. OSB (550): f_h,1 = 65 · 3^-0.7 · 10^0.1 = 37.925,
+  // M_y = 3131.755 Nmm. OSB/3 (550): f_h,1 = 65 · 3^-0.7 · 10^0.1 = 37.925,
   // k = 10/21, c_p 0.8: 0.47619 · 0.8 · sqrt(2 · 3131.755 · 37.925 · 3) = 321.59 N.
   // Plywood (600): f_h,1 = 0.11 · 600 · 3^-0.3 = 47.469; grade 3: k = 10/18,
   // c_p 0.8: 419.75 N; grade 1: k = 10/21, c_p 0.9: 404.76 N.
@@ -35,7 +35,7 @@ TEST_F(Kernels, NailsWithOnePanelMember) {
     int kind1, grade1;
     double rho1, F, k, c_p;
   };
-  const Case cases[] = {{4, 0, 550, 321.5914, 10.0 / 21, 0.8},
+  const Case cases[] = {{4, 1, 550, 321.5914, 10.0 / 21, 0.8},
                         {6, 3, 600, 419.7501, 10.0 / 18, 0.8},
                         {6, 1, 600, 404.7590, 10.0 / 21, 0.9}};
   for (const Case& c : cases) {

@@ -209,7 +209,7 @@ TEST_F(Simplified, NailsThroughMetalPlates) {
 
 TEST_F(Simplified, NailThroughPanelMember1) {
   // d = 3, l = 50, member 1 of 10 mm into 40 mm softwood (350 kg/m³).
-  // OSB (550): f_h,1 = 65 d^-0.7 t^0.1 = 37.925; t1,req by the formula
+  // OSB/3 (550): f_h,1 = 65 d^-0.7 t^0.1 = 37.925; t1,req by the formula
   // 19.23 mm < 7 d = 21 mm: k = 10/21. Plywood 600: f_h,1 = 0.11 · 600 ·
   // 3^-0.3 = 47.47, formula 16.72 mm; grade 3 takes 6 d = 18 mm, grades 1 and
   // 14 take 7 d = 21 mm.
@@ -217,7 +217,7 @@ TEST_F(Simplified, NailThroughPanelMember1) {
     int kind1, grade1;
     double rho1, t1_req;
   };
-  const Case cases[] = {{4, 0, 550, 21}, {6, 3, 600, 18}, {6, 1, 600, 21}, {6, 14, 600, 21}, {8, 0, 800, 18},
+  const Case cases[] = {{4, 1, 550, 21}, {6, 3, 600, 18}, {6, 1, 600, 21}, {6, 14, 600, 21}, {8, 0, 800, 18},
                         {9, 0, 1150, 21}};
   for (const Case& c : cases) {
     Calc_Messages_Clear();
