@@ -2,7 +2,10 @@
 #pragma once
 
 extern "C" {
-// The RGB colour (0xRRGGBB) made lighter by percent per cent of the way to
-// white in HLS space; every channel stays within 0..255.
+// RGB -> HLS -> RGB after Fishkin (Graphics Gems): the lightness is scaled by
+// (1 + percent/100), hue and saturation stay; a negative percentage darkens.
+// Every channel comes back within 0..255.
+void Shade_RGB_Channels(int* r, int* g, int* b, double percent);
+// The same for a colour packed as 0xRRGGBB.
 int Shade_RGB(int rgb, double percent);
 }

@@ -29,9 +29,4 @@ int Add_Choice_Field_to_View_Area(int area, int pos1, int pos2, PICK_ITEM* items
   return 0;
 }
 
-int Nearest_RGB_Color(int r, int g, int b) {
-  const auto clamp = [](int v) { return v < 0 ? 0 : v > 255 ? 255 : v; };
-  return (clamp(r) << 16) | (clamp(g) << 8) | clamp(b);
-}
-
 }  // extern "C"

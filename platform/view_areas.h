@@ -5,6 +5,8 @@
 // by the platform layer and nothing is drawn.
 #pragma once
 
+#include "host_colour.h"
+
 extern "C" {
 
 // One entry of a pick list or choice field: the colour with which the sheet
@@ -32,9 +34,7 @@ typedef struct VIEW_AREA_ITEM_HOOKS {
 // Null (or a null member) returns to the recording stand-in.
 void Set_View_Area_Item_Hooks(const VIEW_AREA_ITEM_HOOKS* hooks);
 
-// Host colour values: the host's colour for r, g, b (0..255 each). Here a
-// colour value is the RGB triple 0xRRGGBB.
-int Nearest_RGB_Color(int r, int g, int b);
+// The host's colour index of black.
 #define BLACK_CI 0
 
 }  // extern "C"
