@@ -30,6 +30,7 @@
 #include "nad_record.h"
 #include "numeric.h"
 #include "olve_text.h"
+#include "pick_lists.h"
 #include "startup_values.h"
 #include "vm_factors.h"
 
@@ -501,11 +502,6 @@ void legacy_index(BRAMID_2_INPUT& in) {
   }
 }
 
-int upgrade_old_index(int* index) {
-  if (*index >= 2) ++*index;
-  return *index;
-}
-
 // Head line 52/55 and 53/56 of one user screw (ints without du_auto before
 // version 32).
 int read_screw(FILE* file, Reader& rd, int v, BENUTZER_SCHRAUBE& b) {
@@ -868,8 +864,8 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
     if (input.holzart_mh == 1) input.guete_mh += 2;
   }
   if (v <= 26) {
-    upgrade_old_index(&input.holzart_mh);
-    upgrade_old_index(&input.holzart_sh);
+    Upgrade_Old_Index(&input.holzart_mh);
+    Upgrade_Old_Index(&input.holzart_sh);
   }
   refresh_nad_pointers();
   return 1;
