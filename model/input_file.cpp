@@ -760,8 +760,9 @@ void after_reading(FILE* file, BRAMID_2_DATA& data, int v) {
       if (k->vm_typ == 14 && k->vm_index == 1) k->l_index += 2;
   }
   if (v >= 16 && v <= 22) {
-    Read_NAD_Activ_EC2(file);
-    Set_NAD_Activ(Get_NAD_Legacy_Name());
+    // A file of these versions without its annex block gets the default
+    // annex, as a later file without the annex name does.
+    Set_NAD_Activ(Read_NAD_Activ_EC2(file) ? Get_NAD_Legacy_Name() : "Deutschland");
   } else if (v >= 23) {
     Read_NAD_ActivName(file);
   }

@@ -134,6 +134,8 @@ const OldFile kOldFiles[] = {
        EXPECT_EQ(in.holzart_sh, 1);
        EXPECT_EQ(in.guete_sh, 5);  // hardwood grade 3 shifted by 2
        EXPECT_EQ(in.tabs_anzahl, 2.0);
+       // No annex block in the file: the default annex, not the older list's first entry.
+       EXPECT_STREQ(Get_NAD_Activ_Name(), "Deutschland");
        EXPECT_NE(Activ_NAD_EC5, nullptr);
      }},
     {"version 17: nail of the old index 23 is user-defined",
@@ -290,7 +292,7 @@ TEST(OldInputFiles, EachVersionYieldsItsFields) {
   zqtest::ScratchDir dir;
   for (const OldFile& f : kOldFiles) {
     SCOPED_TRACE(f.title);
-    Set_NAD_Activ("Deutschland");
+    Set_NAD_Activ("EC-Standardparameter");
     platform::clear_recorded();
     dir.write("alt.inp", f.text());
     BRAMID_2_DATA d;
