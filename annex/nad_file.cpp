@@ -158,6 +158,7 @@ int Load_NAD(int n, const char* shipped_name, NAD_RECORD* r) {
     return 0;
   }
   r->is_user = n > 0 ? 1 : 0;
+  NAD_Check_Values(r);
   Read_WUSL_Values(n != 0 ? 1 : 0, header_name, &r->wusl);
   const int mode = r->na_mode;
   WUSL_Set_Mode(&r->wusl, mode);
