@@ -277,3 +277,35 @@ TEST(DesignFastener, RingConnectorA1FromTheCatalogue) {
   EXPECT_NEAR(r.F_c_Rk, 16303.677 / 1.365, 0.05);
   Reset_Fastener_Catalogues();
 }
+
+TEST(DesignFastener, StaplesTwoLegsLeastStrengthAndFlatCrown) {
+  AnnexGuard annex(1);
+  // Staple d = 1.5, l = 50 through 24 mm into 40 mm (point 26 mm deep), exact
+  // method. f_h = 0.082 · 350 · 1.5^-0.3 = 25.07 (eq. 8.15); f_u at least 800:
+  // M_y = 0.3 · 800 · 1.5^2.6; mode f 1.15 sqrt(2 M_y f_h d) = 263.518 per leg.
+  VM_CALC_PARAM c = dowel_record(1);
+  c.type = 1;
+  c.d = 1.5;
+  c.l = 50;
+  c.f_u_k = 600;
+  c.t_1 = 24;
+  c.t_2 = 40;
+  c.theta_1 = c.theta_2 = 45;
+  c.min_thickness_8_18 = 1;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_DOUBLE_EQ(r.f_u_k, 800.0);
+  EXPECT_EQ(r.mode_k, 6);
+  EXPECT_NEAR(r.F_v_Rk, 2 * 263.518, 0.05);
+  // 900 N/mm² stays: 279.503 per leg.
+  c.f_u_k = 900;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NEAR(r.F_v_Rk, 2 * 279.503, 0.05);
+  // Crown at less than 30° to the grain in one member: 70 %.
+  c.theta_1 = 20;
+  c.theta_2 = 40;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NEAR(r.F_v_Rk, 0.7 * 2 * 279.503, 0.05);
+  EXPECT_NEAR(r.F_v_Rd, 0.8 * 0.7 * 2 * 279.503 / 1.3, 0.05);
+  Calc_Messages_Clear();
+}
