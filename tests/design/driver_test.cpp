@@ -309,3 +309,35 @@ TEST(DesignFastener, StaplesTwoLegsLeastStrengthAndFlatCrown) {
   EXPECT_NEAR(r.F_v_Rd, 0.8 * 0.7 * 2 * 279.503 / 1.3, 0.05);
   Calc_Messages_Clear();
 }
+
+TEST(DesignFastener, ToothedPlateC10WithItsBolt) {
+  AnnexGuard annex(1);
+  Reset_Fastener_Catalogues();
+  Set_CurOb_Privat_Datapath((std::string(ZQ_DIST_DIR) + "/zq-bramid/data/").c_str());
+  ASSERT_EQ(Read_ec5_schduebel_c10(), 1);
+  // Row 0: d_c = 50, h_e = 12, M12 bolt (f_u 400, hole d + 1).
+  // Connector, eq. (8.72): 25 d_c^1.5 = 8838.835 (k1 = 1: 40 >= 3 h_e, 80 >= 5 h_e;
+  // k3 = 1). Bolt, t1 = 40, t2 = 80: f_h = 24.969, M_y = 76745.42,
+  // mode d 6012.455 (eq. 8.6 d with 1.05).
+  VM_CALC_PARAM c = dowel_record(1);
+  c.type = 28;
+  c.row = 0;
+  c.d = 50;
+  c.bolt_d = c.d_b = 12;
+  c.f_u_k = 400;
+  c.t_1 = 40;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_EQ(r.mode_k, 4);
+  EXPECT_NEAR(r.F_v_Rk, 6012.455, 0.05);
+  EXPECT_NEAR(r.F_c_Rk, 8838.835, 0.05);
+  EXPECT_NEAR(r.F_Rk, 6012.455 + 8838.835, 0.1);
+  EXPECT_NEAR(r.F_v_Rd, 0.8 * 6012.455 / 1.3, 0.05);
+  EXPECT_NEAR(r.F_c_Rd, 0.8 * 8838.835 / 1.3, 0.05);
+  EXPECT_NEAR(r.F_Rd, r.F_v_Rd + r.F_c_Rd, 1e-9);
+  // a3,t,min = max(7 · 12, 80, 1.5 · 50) = 84, k2 = 84/100 (eq. 8.74).
+  EXPECT_DOUBLE_EQ(r.a3t_min, 84.0);
+  EXPECT_DOUBLE_EQ(r.k2, 0.84);
+  EXPECT_EQ(r.n_shear_eff, 1);
+  Reset_Fastener_Catalogues();
+}
