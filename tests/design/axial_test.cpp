@@ -393,6 +393,20 @@ TEST_F(Axial, RopeEffectShare) {
     EXPECT_NEAR(dF, c.dF, 1e-3);
     EXPECT_NEAR(r.dF_rope, c.dF, 1e-3);
   }
+  // A round nail d 3 (head 7.5) in D30 (530 kg/m³, counted as 500): F_ax =
+  // min(5.0 · 3 · 60, 17.5 · 7.5²) = 900 N; the simplified lateral part is
+  // sqrt(2 · 3131.755 · 31.2574 · 3) = 766.38 N. The share rule gives
+  // 0.15 · 900 = 135 N, EN 8.2.2(2) min(225, 0.15 · 766.38) = 114.96 N.
+  VM_CALC_PARAM hard = record(0, 3);
+  hard.kind_1 = hard.kind_2 = 1;
+  hard.grade_1 = hard.grade_2 = 2;
+  hard.d_head = 7.5;
+  Erg_Verbindungsmittel h = fresh();
+  h.rho_k_2 = 530;
+  h.F_v_Rk = 766.3836;
+  EXPECT_NEAR(static_cast<double>(Rope_Effect_Share(hard, 900, 60, 5.3, &h)), 114.9575, 1e-3);
+  EXPECT_NEAR(h.F_ax_Rk, 900.0, 1e-9);
+
   // A dowel has no rope effect and stores nothing.
   Erg_Verbindungsmittel r = fresh();
   r.dF_rope = -1;
