@@ -1,0 +1,343 @@
+// The design driver end to end. Members C24 (kind 0, grade 5, rho_k = 350),
+// service class 1, medium-term load (k_mod = 0.8), EC5 gamma_M of
+// connections 1.3 (test annex). Hand values of the 12 mm dowel, f_u = 360,
+// t1 = t2 = 80 at 0° (EN 1995-1-1 eq. 8.6, 8.30, 8.32):
+// f_h = 25.256 N/mm², M_y = 69070.88 Nmm; tolerance 0.05 N.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "annex_guard.h"
+#include "catalogue.h"
+#include "reduvorore.h"
+#include "vm_driver.h"
+
+namespace {
+
+VM_CALC_PARAM dowel_record(int method) {
+  VM_CALC_PARAM c;
+  std::memset(&c, 0, sizeof c);
+  c.type = 29;
+  c.d = c.d_b = 12;
+  c.l = 160;
+  c.f_u_k = 360;
+  c.bolt_grade = -1;
+  c.n_shear = 1;
+  c.method = method;
+  c.kind_1 = c.kind_2 = 0;
+  c.grade_1 = c.grade_2 = 5;
+  c.t_1 = c.t_2 = 80;
+  c.service_class_1 = c.service_class_2 = 1;
+  c.load_duration = 2;
+  c.compute_k_mod = 1;
+  c.k_mod_given = -1;
+  c.gamma_M_1 = c.gamma_M_2 = 1.3;
+  c.gamma_M_steel = 1.1;
+  c.d_washer = -1;
+  c.moisture = 20;
+  return c;
+}
+
+}  // namespace
+
+TEST(DesignFastener, DowelPerMethod) {
+  AnnexGuard annex(1);
+  struct Row {
+    int method;
+    int mode_k, mode_d;
+    double gamma_M, F_v_Rk, F_v_Rd;
+  } rows[] = {
+      // simplified: sqrt(2 M_y f_h d) = 6470.464, gamma_M 1.1: 0.8 · 6470.464/1.1
+      {0, 0, 0, 1.1, 6470.464, 0.8 * 6470.464 / 1.1},
+      // exact: mode f 7441.033, gamma_M 1.3: 0.8 · 7441.033/1.3
+      {1, 6, 0, 1.3, 7441.033, 0.8 * 7441.033 / 1.3},
+      // design values: characteristic without 1.05/1.15 (6470.464); design
+      // f_h,d = 0.8/1.3 f_h, M_y,d = M_y/1.1: mode f 4839.632
+      {2, 6, 6, 1.0, 6470.464, 4839.632},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.method);
+    Erg_Verbindungsmittel r;
+    std::memset(&r, 0x5A, sizeof r);
+    ASSERT_EQ(Design_Fastener(dowel_record(row.method), &r), 0);
+    EXPECT_DOUBLE_EQ(r.rho_k_1, 350.0);
+    EXPECT_DOUBLE_EQ(r.k_mod_1, 0.8);
+    EXPECT_DOUBLE_EQ(r.k_mod_2, 0.8);
+    EXPECT_EQ(r.mode_k, row.mode_k);
+    if (row.method == 2) {
+      EXPECT_EQ(r.mode_d, row.mode_d);
+    }
+    EXPECT_DOUBLE_EQ(r.gamma_M, row.gamma_M);
+    EXPECT_NEAR(r.F_v_Rk, row.F_v_Rk, 0.05);
+    EXPECT_NEAR(r.F_v_Rd, row.F_v_Rd, 0.05);
+    EXPECT_DOUBLE_EQ(r.F_Rk, r.F_v_Rk);  // no connector part
+    EXPECT_DOUBLE_EQ(r.F_Rd, r.F_v_Rd);
+    EXPECT_DOUBLE_EQ(r.F_c_Rk, 0.0);
+    EXPECT_EQ(r.n_shear_eff, 1);
+    EXPECT_DOUBLE_EQ(r.dF_rope, 0.0);
+    EXPECT_EQ(r.spacing_status_1, 5);  // dowel rules
+    EXPECT_GT(r.K_ser, 0.0);
+  }
+}
+
+TEST(DesignFastener, ResultsInKilonewtons) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = dowel_record(1);
+  Erg_Verbindungsmittel n{}, k{};
+  ASSERT_EQ(Design_Fastener(c, &n), 0);
+  c.result_in_kN = 1;
+  ASSERT_EQ(Design_Fastener(c, &k), 0);
+  EXPECT_NEAR(k.F_v_Rk, 7.441033, 5e-5);
+  EXPECT_NEAR(k.F_Rd, 0.8 * 7.441033 / 1.3, 5e-5);
+  // Spacings, slip modulus and densities stay in mm, N/mm and kg/m³.
+  EXPECT_DOUBLE_EQ(k.K_ser, n.K_ser);
+  EXPECT_DOUBLE_EQ(k.a_1[0], n.a_1[0]);
+  EXPECT_DOUBLE_EQ(k.rho_k_2, 350.0);
+}
+
+TEST(DesignFastener, GivenModificationFactor) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = dowel_record(1);
+  c.compute_k_mod = 0;
+  c.k_mod_given = 0.9;
+  c.kind_1 = 12;  // steel side plate takes the given value as well
+  c.t_1 = 12;
+  c.fitted_bolt = 1;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_DOUBLE_EQ(r.k_mod_1, 0.9);
+  EXPECT_DOUBLE_EQ(r.k_mod_2, 0.9);
+  // thick plate, eq. (8.10 e): 2.3 sqrt(M_y f_h d) = 10523.210
+  EXPECT_EQ(r.mode_k, 15);
+  EXPECT_NEAR(r.F_v_Rk, 10523.210, 0.05);
+  EXPECT_NEAR(r.F_v_Rd, 0.9 * 10523.210 / 1.3, 0.05);
+  // Metal member 1: the computed k_mod of member 2 for both.
+  c.compute_k_mod = 1;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_DOUBLE_EQ(r.k_mod_1, 0.8);
+}
+
+TEST(DesignFastener, RefusedInputLeavesTheRecord) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = dowel_record(1);
+  c.kind_1 = c.kind_2 = 12;  // two metal members: code 12
+  Erg_Verbindungsmittel r, before;
+  std::memset(&r, 0x5A, sizeof r);
+  std::memcpy(&before, &r, sizeof r);
+  calc_messages.n_codes = 3;
+  calc_messages.n_notes = 2;
+  EXPECT_EQ(Design_Fastener(c, &r), 12);
+  EXPECT_EQ(std::memcmp(&r, &before, sizeof r), 0);
+  EXPECT_EQ(calc_messages.n_codes, 3);
+  EXPECT_EQ(calc_messages.n_notes, 2);
+  Calc_Messages_Clear();
+}
+
+TEST(DesignFastener, PenetrationRefusals) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = dowel_record(0);
+  c.type = 0;  // nail d = 4
+  c.d = 4;
+  c.f_u_k = 600;
+  c.t_1 = 30;
+  c.t_2 = 60;
+  c.l = 40;  // 10 mm into member 2, below 4 d
+  c.min_thickness_8_18 = 1;  // least thickness 7 d against splitting
+  Erg_Verbindungsmittel r{};
+  EXPECT_EQ(Design_Fastener(c, &r), 8);
+  // Double shear 30 + 40 + 30: with l = 80 the point reaches 10 mm into the
+  // second side member (one effective plane): too short for double shear, 7;
+  // with l = 60 it ends in the middle member: 7.
+  c.n_shear = 2;
+  c.t_2 = 40;
+  c.l = 80;
+  EXPECT_EQ(Design_Fastener(c, &r), 7);
+  c.l = 60;
+  EXPECT_EQ(Design_Fastener(c, &r), 7);
+  // Long enough (20 mm into the second side member): computed.
+  c.l = 90;
+  EXPECT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_EQ(r.n_shear_eff, 2);
+  Calc_Messages_Clear();
+}
+
+TEST(DesignFastener, SpecialNails45And46UseTheExactMethod) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = dowel_record(0);
+  c.type = 46;
+  c.d = 4;
+  c.l = 80;
+  c.f_u_k = 500;
+  c.min_thickness_8_18 = 1;
+  c.t_1 = 30;
+  c.t_2 = 60;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  // f_h = 0.082 · 350 · 4^-0.3 = 18.9353 (eq. 8.15), M_y = 3500 (d < 4.1),
+  // point-side penetration 50 mm: mode f 1.15 sqrt(2 M_y f_h d) = 837.353.
+  EXPECT_DOUBLE_EQ(r.f_u_k, 600.0);
+  EXPECT_DOUBLE_EQ(r.gamma_M, 1.3);
+  EXPECT_EQ(r.mode_k, 6);
+  EXPECT_NEAR(r.F_v_Rk - r.dF_rope, 837.353, 0.05);
+  Calc_Messages_Clear();
+}
+
+TEST(DesignFastener, DesignRopeShareOnlyOnModesThatCarryIt) {
+  AnnexGuard annex(1);
+  // M12 bolt 4.6 (f_u 400) with a 44 mm washer, not fitted (f_h with d + 1:
+  // 24.969 N/mm²), design-value method. Design values: f_h,d = 0.8/1.3 · 24.969,
+  // M_y,d = 76745.42/1.1.
+  VM_CALC_PARAM c = dowel_record(2);
+  c.type = 30;
+  c.f_u_k = 400;
+  c.d_washer = 44;
+  c.rope_effect = 1;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  ASSERT_GT(r.dF_rope, 0.0);
+  // mode f bends the bolt: 5072.352 + k dF/gamma_M (k = 0.8, gamma_M 1.3)
+  EXPECT_EQ(r.mode_d, 6);
+  EXPECT_NEAR(r.F_v_Rd, 5072.352 + 0.8 * r.dF_rope / 1.3, 0.05);
+  EXPECT_NEAR(r.F_v_Rk, 6781.604 + r.dF_rope, 0.05);
+  // Member 1 of 10 mm: mode a (embedment only) governs both values; neither
+  // gains the rope share: a_k = 24.969 · 10 · 12, a_d = 15.3655 · 10 · 12.
+  c.t_1 = 10;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  ASSERT_GT(r.dF_rope, 0.0);
+  EXPECT_EQ(r.mode_k, 1);
+  EXPECT_EQ(r.mode_d, 1);
+  EXPECT_NEAR(r.F_v_Rk, 2996.280, 0.05);
+  EXPECT_NEAR(r.F_v_Rd, 1843.865, 0.05);
+}
+
+TEST(DesignFastener, RopeModes) {
+  for (int m : {3, 4, 5, 6, 9, 10, 12, 14, 15, 17, 18, 20, 22, 24, 28, 29}) EXPECT_EQ(Mode_Carries_Rope_Effect(m), 1) << m;
+  for (int m : {0, 1, 2, 7, 8, 11, 13, 16, 19, 21, 23, 27, 30}) EXPECT_EQ(Mode_Carries_Rope_Effect(m), 0) << m;
+}
+
+TEST(DesignFastener, AluminiumSidePlateHoleBearingGoverns) {
+  AnnexGuard annex(1);
+  annex.ec9().gamma_m1 = 1.15;
+  // M12 bolt, f_u 400, not fitted, through a 2 mm plate of 6061 T6 (grade 37,
+  // f_u = 290): d0 = 13, alpha_b = min(2.2/3 - 1/4, 1.2/3) = 0.4,
+  // k1 = min(1.4 · 2.4 - 1.7, 2.5) = 1.66 (EN 1999-1-1 Table 8.5 at the least
+  // distances); F_b,Rk = 1.66 · 0.4 · 290 · 12 · 2 = 4621.44 below the thin
+  // plate mode b 1.15 sqrt(2 M_y f_h d) = 7798.845 (f_h with d + 1).
+  VM_CALC_PARAM c = dowel_record(1);
+  c.type = 30;
+  c.f_u_k = 400;
+  c.kind_1 = 16;
+  c.grade_1 = 37;
+  c.t_1 = 2;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_DOUBLE_EQ(r.alu_f_u, 290.0);
+  EXPECT_NEAR(r.F_b_Rk, 4621.44, 0.01);
+  EXPECT_EQ(r.mode_k, 30);
+  EXPECT_DOUBLE_EQ(r.gamma_M, 1.15);
+  EXPECT_NEAR(r.F_v_Rk, 4621.44, 0.01);
+  EXPECT_NEAR(r.F_v_Rd, 0.8 * 4621.44 / 1.15, 0.01);
+  // A 6 mm plate bears 13864.32: the timber modes govern.
+  c.t_1 = 6;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NE(r.mode_k, 30);
+  EXPECT_NEAR(r.F_b_Rk, 13864.32, 0.01);
+}
+
+TEST(DesignFastener, RingConnectorA1FromTheCatalogue) {
+  AnnexGuard annex(1);
+  Reset_Fastener_Catalogues();
+  Set_CurOb_Privat_Datapath((std::string(ZQ_DIST_DIR) + "/zq-bramid/data/").c_str());
+  ASSERT_EQ(Read_ec5_ringduebel_a1(), 1);
+  // Row 0: d_c = 65, h_e = 15. EN eq. (8.61): min(35 · 65^1.5, 31.5 · 65 · 15)
+  // = 18341.636; member 1 of 40 mm against 3 h_e = 45: k1 = 0.8889 (eq. 8.62);
+  // k3 = 350/350 (eq. 8.65); 0°: k_alpha = 1. F = 16303.677.
+  VM_CALC_PARAM c = dowel_record(1);
+  c.type = 25;
+  c.row = 0;
+  c.d = 65;
+  c.bolt_d = c.d_b = 12;
+  c.t_1 = 40;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NEAR(r.F_c_Rk, 16303.677, 0.05);
+  EXPECT_NEAR(r.k1, 0.888889, 1e-6);
+  EXPECT_DOUBLE_EQ(r.F_v_Rk, 0.0);  // no bolt part for A1
+  EXPECT_DOUBLE_EQ(r.gamma_M_conn, 1.3);
+  EXPECT_NEAR(r.F_c_Rd, 0.8 * 16303.677 / 1.3, 0.05);
+  EXPECT_DOUBLE_EQ(r.F_Rk, r.F_v_Rk + r.F_c_Rk);
+  EXPECT_DOUBLE_EQ(r.F_Rd, r.F_v_Rd + r.F_c_Rd);
+  EXPECT_EQ(r.n_shear_eff, 1);
+  // Member 2 at 90°: k_alpha = 1/(1.3 + 0.065) (eq. 8.66) with the angle whose
+  // factor is the smaller.
+  c.alpha_2 = 90;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NEAR(r.F_c_Rk, 16303.677 / 1.365, 0.05);
+  Reset_Fastener_Catalogues();
+}
+
+TEST(DesignFastener, StaplesTwoLegsLeastStrengthAndFlatCrown) {
+  AnnexGuard annex(1);
+  // Staple d = 1.5, l = 50 through 24 mm into 40 mm (point 26 mm deep), exact
+  // method. f_h = 0.082 · 350 · 1.5^-0.3 = 25.07 (eq. 8.15); f_u at least 800:
+  // M_y = 0.3 · 800 · 1.5^2.6; mode f 1.15 sqrt(2 M_y f_h d) = 263.518 per leg.
+  VM_CALC_PARAM c = dowel_record(1);
+  c.type = 1;
+  c.d = 1.5;
+  c.l = 50;
+  c.f_u_k = 600;
+  c.t_1 = 24;
+  c.t_2 = 40;
+  c.theta_1 = c.theta_2 = 45;
+  c.min_thickness_8_18 = 1;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_DOUBLE_EQ(r.f_u_k, 800.0);
+  EXPECT_EQ(r.mode_k, 6);
+  EXPECT_NEAR(r.F_v_Rk, 2 * 263.518, 0.05);
+  // 900 N/mm² stays: 279.503 per leg.
+  c.f_u_k = 900;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NEAR(r.F_v_Rk, 2 * 279.503, 0.05);
+  // Crown at less than 30° to the grain in one member: 70 %.
+  c.theta_1 = 20;
+  c.theta_2 = 40;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NEAR(r.F_v_Rk, 0.7 * 2 * 279.503, 0.05);
+  EXPECT_NEAR(r.F_v_Rd, 0.8 * 0.7 * 2 * 279.503 / 1.3, 0.05);
+  Calc_Messages_Clear();
+}
+
+TEST(DesignFastener, ToothedPlateC10WithItsBolt) {
+  AnnexGuard annex(1);
+  Reset_Fastener_Catalogues();
+  Set_CurOb_Privat_Datapath((std::string(ZQ_DIST_DIR) + "/zq-bramid/data/").c_str());
+  ASSERT_EQ(Read_ec5_schduebel_c10(), 1);
+  // Row 0: d_c = 50, h_e = 12, M12 bolt (f_u 400, hole d + 1).
+  // Connector, eq. (8.72): 25 d_c^1.5 = 8838.835 (k1 = 1: 40 >= 3 h_e, 80 >= 5 h_e;
+  // k3 = 1). Bolt, t1 = 40, t2 = 80: f_h = 24.969, M_y = 76745.42,
+  // mode d 6012.455 (eq. 8.6 d with 1.05).
+  VM_CALC_PARAM c = dowel_record(1);
+  c.type = 28;
+  c.row = 0;
+  c.d = 50;
+  c.bolt_d = c.d_b = 12;
+  c.f_u_k = 400;
+  c.t_1 = 40;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_EQ(r.mode_k, 4);
+  EXPECT_NEAR(r.F_v_Rk, 6012.455, 0.05);
+  EXPECT_NEAR(r.F_c_Rk, 8838.835, 0.05);
+  EXPECT_NEAR(r.F_Rk, 6012.455 + 8838.835, 0.1);
+  EXPECT_NEAR(r.F_v_Rd, 0.8 * 6012.455 / 1.3, 0.05);
+  EXPECT_NEAR(r.F_c_Rd, 0.8 * 8838.835 / 1.3, 0.05);
+  EXPECT_NEAR(r.F_Rd, r.F_v_Rd + r.F_c_Rd, 1e-9);
+  // a3,t,min = max(7 · 12, 80, 1.5 · 50) = 84, k2 = 84/100 (eq. 8.74).
+  EXPECT_DOUBLE_EQ(r.a3t_min, 84.0);
+  EXPECT_DOUBLE_EQ(r.k2, 0.84);
+  EXPECT_EQ(r.n_shear_eff, 1);
+  Reset_Fastener_Catalogues();
+}
