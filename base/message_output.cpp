@@ -539,31 +539,30 @@ void show_busy_status(const char* status) {
   draw_label(0, 59, status, kFontNormal | kFontBold, 0, 0);
 }
 
+// The status line of the busy message, at most 255 characters.
+std::string vformat_busy(const char* format, va_list args) {
+  char text[256] = {};
+  if (format) std::vsnprintf(text, sizeof text, format, args);
+  return text;
+}
+
 }  // namespace
 
 extern "C" {
 
 void Busy_Message(const char* format, ...) {
-  char text[256] = {};
-  if (format) {
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-  }
-  show_busy_status(text);
+  va_list args;
+  va_start(args, format);
+  show_busy_status(vformat_busy(format, args).c_str());
+  va_end(args);
 }
 
 void Update_Busy_Message(const char* format, ...) {
   if (!busy.shown) return;
-  char text[256] = {};
-  if (format) {
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-  }
-  show_busy_status(text);
+  va_list args;
+  va_start(args, format);
+  show_busy_status(vformat_busy(format, args).c_str());
+  va_end(args);
 }
 
 void End_Busy_Message(void) {

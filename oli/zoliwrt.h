@@ -35,7 +35,8 @@ typedef struct OLI_WRITER_STATE {
   char picture_prefix[100]; // put before picture names
 } OLI_WRITER_STATE;
 
-// Output format level (338 unless set; the older forms at 334 or below).
+// Output format level, kept by the plot writer (338 unless set; the older
+// forms at 334 or below).
 void OliSetOutputFormatLevel(int level);
 int OliGetOutputFormatLevel(void);
 
