@@ -425,6 +425,9 @@ int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
   double f_c90 = compression_perpendicular(c);
   double t_p = axial_penetration(c, r);
   axial_part(c, t_p, f_c90, &r);
+  // The failure-mode kernels take this share off the modes without rope
+  // effect; it is what such a mode gets back at the end.
+  const double dF_first = r.dF_rope;
   // 14. to 18. Lateral part.
   int32_t status = 0;
   if (small_fastener(c.type)) {
@@ -455,10 +458,20 @@ int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
   axial_part(c, t_p, f_c90, &r);
   if (flat_staple) r.dF_rope *= 0.7;
   // 25. Sums and design values. The rope share is added to the fastener part
-  // except where the hole bearing of an aluminium plate governs (the plate
-  // bearing gains nothing from the rope effect).
+  // where the governing mode bends the fastener. A mode without rope effect
+  // of the failure-mode methods gets back exactly what its kernel took off
+  // (the second rope share may be smaller, being limited by the lateral
+  // part, and would otherwise cut that mode's capacity). The hole bearing of
+  // an aluminium plate gains nothing from the rope effect.
   const double dF = r.dF_rope;
-  if (r.mode_k != 30) r.F_v_Rk += dF;
+  const bool failure_modes = c.method == 1 || c.method == 2;
+  if (r.mode_k == 30) {
+    // nothing added
+  } else if (failure_modes && r.mode_k != 0 && !Mode_Carries_Rope_Effect(r.mode_k)) {
+    r.F_v_Rk += dF_first * (c.type == 1 ? 2.0 : 1.0) * (flat_staple ? 0.7 : 1.0);
+  } else {
+    r.F_v_Rk += dF;
+  }
   r.F_Rk = r.F_v_Rk + r.F_c_Rk;
   const double k = std::sqrt(r.k_mod_1 * r.k_mod_2);
   if (c.method == 0 || c.method == 1) {

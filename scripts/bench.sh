@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in an optimised tree of their own (build-bench/) and
+# runs them. Benchmarks are not part of the tests (scripts/test.sh, ctest).
+# Extra arguments go to the benchmark programs (e.g. --benchmark_repetitions=5).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+dir=build-bench
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZQ_BUILD_TESTS=OFF -DZQ_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build "$dir" -j "$(nproc)" --target bench_design
+"$dir/bench/design/bench_design" "$@"
