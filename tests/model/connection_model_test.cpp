@@ -294,6 +294,11 @@ TEST_F(ConnectionModel, NearlyParallelMembersNeverThrow) {
       in().alfa_sh = 10;
       in().alfa_mh = 10 - delta;
       EXPECT_NO_THROW(data().cal_Koordinaten_vm()) << delta;
+      // within 1 degree of parallel or anti-parallel the flush ends stay
+      // square: the members overlap whole and hold every fastener
+      if (std::fabs(std::remainder(delta, 180.0)) <= 1.0) {
+        EXPECT_EQ(data().vm_gruppe.positionen.size(), 4) << anordnung << " " << delta;
+      }
       for (const VM_POSITION& p : data().vm_gruppe.positionen) {
         EXPECT_LT(std::fabs(p.pos[0]), 1000) << delta;
         EXPECT_LT(std::fabs(p.pos[1]), 1000) << delta;
