@@ -71,6 +71,23 @@ TEST_F(ConnectionModel, SpacingEnvelopeOfTheLayout) {
   }
 }
 
+// Staples d = 2 mm along the grain (EN 1995-1-1 table 8.3): a1 = (10 + 5 |cos a|) d
+// = 30 mm when the crown makes 30 degrees or more with the grain, else
+// (15 + 5 |cos a|) d = 40 mm. The crown angle is given in degrees.
+TEST_F(ConnectionModel, StapleCrownAngleInDegrees) {
+  bolted_cross(200, 200);
+  VM_DATA_MASKE& k = in().vm_raster;
+  k.vm_typ = 1;
+  k.d = 2.0;
+  for (const auto& [crown, a1] : {std::pair{45.0, 30.0}, std::pair{30.0, 30.0}, std::pair{20.0, 40.0}}) {
+    k.winkel_abstaende = crown;
+    Erg_Verbindungsmittel e{};
+    data().cal_vm_abstaende(&k, &e, 0, 0);
+    EXPECT_NEAR(e.a_1[0], a1, 1e-9) << crown;
+    EXPECT_NEAR(e.a_2[0], a1, 1e-9) << crown;
+  }
+}
+
 // Steel side plate: the bolt hole d0 = 13 mm gives a1 = a2 = 2.4 d0 = 31.2 and
 // every end and edge distance 1.2 d0 = 15.6, whatever the angle.
 TEST_F(ConnectionModel, SteelSidePlateTakesTheSteelRule) {
