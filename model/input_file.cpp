@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -745,6 +746,40 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
   return 1;
 }
 
+// A damaged file can hold any number where a count or a length belongs. The
+// input fields never give more than 999 rows, columns or positions on a
+// circle, nor lengths beyond 999 mm (thickness, grid spacing) or 9999 mm
+// (width, member lengths, radius); a value beyond that (or no number at all)
+// is cut to the field's limit, as the field itself would show it. Without
+// this a count of 2^31 makes the fastener layout run for hours and a width of
+// 10^300 overflows the integer arithmetic of the area intersection. Values
+// below a field's minimum are kept: 0 stands for "not set yet".
+void keep_in_input_ranges(BRAMID_2_INPUT& in) {
+  auto count = [](int& n) {
+    if (n > 999) n = 999;
+  };
+  auto length = [](double& x, double high) {
+    if (std::isnan(x) || x < -high) x = 0.0;
+    else if (x > high) x = high;
+  };
+  count(in.zeilen);
+  count(in.spalten);
+  count(in.n_r1);
+  count(in.n_r2);
+  length(in.t_sh, 999.0);
+  length(in.t_mh, 999.0);
+  length(in.vm_dx, 999.0);
+  length(in.vm_dy, 999.0);
+  length(in.b_sh, 9999.0);
+  length(in.b_mh, 9999.0);
+  length(in.l1_sh, 9999.0);
+  length(in.l2_sh, 9999.0);
+  length(in.l1_mh, 9999.0);
+  length(in.l2_mh, 9999.0);
+  length(in.r1, 9999.0);
+  length(in.r2, 9999.0);
+}
+
 // Post-processing of a file read whole (the file is still open for the
 // annex block).
 void after_reading(FILE* file, BRAMID_2_DATA& data, int v) {
@@ -847,6 +882,7 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
   {
     CLocale c;
     ok = read_body(file, rd, *this, v);
+    keep_in_input_ranges(input);
     if (ok) after_reading(file, *this, v);
   }
   if (!ok) {

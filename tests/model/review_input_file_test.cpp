@@ -1,0 +1,184 @@
+// Damaged input files: every word of a complete version-103 file replaced by
+// a non-number, by huge and negative values, and the file cut at every line.
+// Each damaged file must be read to a status with a message or to a record
+// that the layout and the design take without a crash or an endless loop.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bramid_2_data.h"
+#include "input_file.h"
+#include "nad_record.h"
+#include "platform.h"
+#include "test_support.h"
+
+namespace {
+
+std::string read_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string whole_file() { return read_bytes(std::string(ZQ_TEST_DATA_DIR) + "/input_v103.inp"); }
+
+// Start and length of every blank-separated word of the text.
+std::vector<std::pair<size_t, size_t>> words(const std::string& text) {
+  std::vector<std::pair<size_t, size_t>> out;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\n')) ++i;
+    const size_t start = i;
+    while (i < text.size() && text[i] != ' ' && text[i] != '\n') ++i;
+    if (i > start) out.emplace_back(start, i - start);
+  }
+  return out;
+}
+
+// Reads the file and runs what a loaded position runs next: the fastener
+// layout and the design of each fastener group. The read status.
+int read_and_use(const std::string& path) {
+  BRAMID_2_DATA d;
+  const int status = d.read_input_file(path.c_str());
+  d.cal_Koordinaten_vm();
+  VM_DATA_MASKE* masks[4] = {&d.input.vm_maske, &d.input.vm_raster, &d.input.vm_kreis1, &d.input.vm_kreis2};
+  for (VM_DATA_MASKE* m : masks) {
+    Erg_Verbindungsmittel result{};
+    d.cal_nachweise_vm_maske(&result, m, 0, d.input.schnittig);
+    Erg_Verbindungsmittel spacings{};
+    d.cal_vm_abstaende_max(m, &spacings);
+  }
+  return status;
+}
+
+class ReviewInputFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Set_NAD_Activ("Deutschland");
+    platform::clear_recorded();
+  }
+  zqtest::ScratchDir dir;
+};
+
+TEST_F(ReviewInputFile, EveryWordReplacedByDamageIsReadOrRefused) {
+  const std::string whole = whole_file();
+  const auto all = words(whole);
+  ASSERT_GT(all.size(), 500u);
+  const char* const replacements[] = {"x", "-1", "2147483647", "99999999999", "1e308", "nan"};
+  const std::string path = dir.file("B1_01.inp");
+  for (const auto& [start, length] : all) {
+    for (const char* r : replacements) {
+      std::string damaged = whole;
+      damaged.replace(start, length, r);
+      dir.write("B1_01.inp", damaged);
+      platform::clear_recorded();
+      const auto begin = std::chrono::steady_clock::now();
+      const int status = read_and_use(path);
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      EXPECT_LT(seconds, 5.0) << "word at " << start << " replaced by " << r;
+      if (status == 0) {
+        EXPECT_TRUE(platform::was_recorded("Fehler beim Lesen der Eingabedatei in Zeile"))
+            << "word at " << start << " replaced by " << r;
+      }
+    }
+  }
+}
+
+TEST_F(ReviewInputFile, FileCutAnywhereIsReadOrRefused) {
+  const std::string whole = whole_file();
+  const std::string path = dir.file("B1_01.inp");
+  for (size_t cut = 0; cut < whole.size(); cut += 7) {
+    dir.write("B1_01.inp", whole.substr(0, cut));
+    platform::clear_recorded();
+    const int status = read_and_use(path);
+    if (status == 0) {
+      EXPECT_TRUE(platform::was_recorded("Fehler beim Lesen der Eingabedatei in Zeile")) << cut;
+    }
+  }
+}
+
+TEST_F(ReviewInputFile, BinaryGarbageIsRefused) {
+  std::string garbage;
+  unsigned state = 12345;
+  for (int i = 0; i < 4096; ++i) {
+    state = state * 1103515245u + 12345u;
+    garbage.push_back(static_cast<char>(state >> 16));
+  }
+  dir.write("B1_01.inp", garbage);
+  EXPECT_EQ(read_and_use(dir.file("B1_01.inp")), 0);
+  EXPECT_TRUE(platform::was_recorded("Fehler beim Lesen der Eingabedatei in Zeile 1"));
+}
+
+}  // namespace
+
+namespace {
+
+// The hand-written file with the given words of the arrangement line
+// " 4  0  2  3  1  0  0  0   0  0" (arrangement, area shown, rows, columns, ...)
+// and of the circle line " 6  10  96  0" (positions on circle 1 and 2).
+std::string with_arrangement(const std::string& grid, const std::string& circles) {
+  std::string text = whole_file();
+  const std::string grid_line = " 4  0  2  3  1  0  0  0   0  0\n";
+  const std::string circle_line = " 6  10  96  0\n";
+  text.replace(text.find(grid_line), grid_line.size(), grid);
+  text.replace(text.find(circle_line), circle_line.size(), circles);
+  return text;
+}
+
+TEST_F(ReviewInputFile, HugeGridAndCircleCountsAreCutToTheFieldLimit) {
+  struct Case {
+    const char* grid;
+    const char* circles;
+    int anordnung, zeilen, spalten, n_r1, n_r2;
+  };
+  const Case cases[] = {
+      {" 0  0  2147483647  2  1  0  0  0   0  0\n", " 6  10  96  0\n", 0, 999, 2, 6, 10},
+      {" 1  0  3  1000  1  0  0  0   0  0\n", " 6  10  96  0\n", 1, 3, 999, 6, 10},
+      {" 4  0  2  3  1  0  0  0   0  0\n", " 2147483647  99999  96  0\n", 4, 2, 3, 999, 999},
+      // the largest values the fields take are kept
+      {" 2  0  999  1  1  0  0  0   0  0\n", " 999  999  96  0\n", 2, 999, 1, 999, 999},
+      {" 2  0  1  999  1  0  0  0   0  0\n", " 1  1  96  0\n", 2, 1, 999, 1, 1},
+  };
+  for (const Case& c : cases) {
+    dir.write("B1_01.inp", with_arrangement(c.grid, c.circles));
+    BRAMID_2_DATA d;
+    ASSERT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 1) << c.grid;
+    EXPECT_EQ(d.input.anordnung, c.anordnung);
+    EXPECT_EQ(d.input.zeilen, c.zeilen) << c.grid;
+    EXPECT_EQ(d.input.spalten, c.spalten) << c.grid;
+    EXPECT_EQ(d.input.n_r1, c.n_r1) << c.circles;
+    EXPECT_EQ(d.input.n_r2, c.n_r2) << c.circles;
+    const auto begin = std::chrono::steady_clock::now();
+    d.cal_Koordinaten_vm();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    EXPECT_LT(seconds, 10.0) << c.grid;
+    EXPECT_LE(d.vm_gruppe.positionen.size(), 999 * 999);
+  }
+}
+
+TEST_F(ReviewInputFile, AbsurdMemberSizesAreCutToTheFieldLimit) {
+  // b_sh, b_mh of the line " 0 0 0 160.000000 200.000000 0 1" and the member
+  // lengths of " 960.000000 500.000000 500.000000 500.000000".
+  std::string text = whole_file();
+  const std::string widths = " 0 0 0 160.000000 200.000000 0 1\n";
+  const std::string lengths = " 960.000000 500.000000 500.000000 500.000000\n";
+  text.replace(text.find(widths), widths.size(), " 0 0 0 1e300 nan 0 1\n");
+  text.replace(text.find(lengths), lengths.size(), " 2147483647 -1e300 500.5 10000\n");
+  dir.write("B1_01.inp", text);
+  BRAMID_2_DATA d;
+  ASSERT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 1);
+  EXPECT_EQ(d.input.b_sh, 9999.0);
+  EXPECT_EQ(d.input.b_mh, 0.0);
+  EXPECT_EQ(d.input.l1_sh, 9999.0);
+  EXPECT_EQ(d.input.l2_sh, 0.0);
+  EXPECT_EQ(d.input.l1_mh, 500.5);
+  EXPECT_EQ(d.input.l2_mh, 9999.0);
+  d.cal_Koordinaten_vm();  // no overflow in the area intersection
+}
+
+}  // namespace
