@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdarg>
@@ -402,8 +403,48 @@ class Reader {
     if (!rd.step(std::fscanf(file, __VA_ARGS__), (n), false)) return 0; \
   } while (0)
 
-// Untested step: fields that are not found keep their values.
-#define LOOSE(...) (void)std::fscanf(file, __VA_ARGS__)
+// Untested step: fields that are not found keep their values. A step that
+// stops at a word which is no number, rather than at the end of the file,
+// leaves the reader stuck on that word: every later untested step would find
+// nothing and the rest of the record would silently keep its defaults, which
+// the next save would write over the user's file. The first such place is
+// remembered, so that the file is reported as damaged.
+long loose_stuck_at = -1;
+
+int conversions(const char* format) {
+  int n = 0;
+  for (const char* p = format; *p; ++p)
+    if (*p == '%') ++n;
+  return n;
+}
+
+void loose_step(FILE* file, int got, const char* format) {
+  if (got >= conversions(format) || loose_stuck_at >= 0) return;
+  int c;
+  do {
+    c = std::fgetc(file);
+  } while (c != EOF && std::isspace(c));
+  if (c == EOF) {
+    std::clearerr(file);
+  } else {
+    std::ungetc(c, file);
+  }
+  loose_stuck_at = std::ftell(file);
+}
+
+#define LOOSE(format, ...) loose_step(file, std::fscanf(file, format, __VA_ARGS__), format)
+
+// The line (counted from 1) that holds the byte at the given offset.
+int line_at(FILE* file, long offset) {
+  std::rewind(file);
+  int line = 1;
+  for (long i = 0; i < offset; ++i) {
+    const int c = std::fgetc(file);
+    if (c == EOF) break;
+    if (c == '\n') ++line;
+  }
+  return line;
+}
 
 void decode_word(char* word) {
   word[kWordSize - 1] = '\0';
@@ -879,6 +920,7 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
   Reader rd;
   int v = 0;
   int ok;
+  loose_stuck_at = -1;
   {
     CLocale c;
     ok = read_body(file, rd, *this, v);
@@ -893,8 +935,12 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
                           QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile ") + QString::number(rd.line));
     return 0;
   }
+  // Read to its end, but with a damaged place: the fields after it keep
+  // their defaults. Reported as a read error, so that the next save keeps
+  // the file as it was.
+  const int damaged_line = loose_stuck_at >= 0 ? line_at(file, loose_stuck_at) : 0;
   std::fclose(file);
-  read_failed_ = 0;
+  read_failed_ = damaged_line ? 1 : 0;
   // Grades of older files.
   if (v <= 21 && input.norm_ec5 == 1) {
     if (input.holzart_sh == 1) input.guete_sh += 2;
@@ -905,6 +951,11 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
     Upgrade_Old_Index(&input.holzart_sh);
   }
   refresh_nad_pointers();
+  if (damaged_line) {
+    platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"),
+                          QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile ") + QString::number(damaged_line));
+    return 0;
+  }
   return 1;
 }
 

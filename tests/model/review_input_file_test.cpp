@@ -4,7 +4,10 @@
 // that the layout and the design take without a crash or an endless loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -179,6 +182,62 @@ TEST_F(ReviewInputFile, AbsurdMemberSizesAreCutToTheFieldLimit) {
   EXPECT_EQ(d.input.l1_mh, 500.5);
   EXPECT_EQ(d.input.l2_mh, 9999.0);
   d.cal_Koordinaten_vm();  // no overflow in the area intersection
+}
+
+}  // namespace
+
+namespace {
+
+int line_of(const std::string& text, size_t at) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+
+TEST_F(ReviewInputFile, AWordInTheUncheckedPartIsReportedAndTheFileKept) {
+  // A word that is no number after the load combinations, or a negative
+  // number of load combinations, would leave every later field at its default
+  // without a word; the next save would then overwrite the user's file.
+  struct Case {
+    const char* original;
+    const char* damaged;
+    const char* word;  // where the reader gets stuck
+  };
+  const Case cases[] = {
+      {" 0 0 40.000000 0\n", " 0 x 40.000000 0\n", "x"},
+      {" 960.000000 500.000000 500.000000 500.000000\n", " 960.000000 5OO.000000 500.000000 500.000000\n", "OO"},
+      {" 100  50  0\n", " 100  50  0\xAF\n", "\xAF"},
+      {"2\n G", "-1\n G", "G"},
+  };
+  for (const Case& c : cases) {
+    std::string text = whole_file();
+    const size_t at = text.find(c.original);
+    ASSERT_NE(at, std::string::npos) << c.original;
+    text.replace(at, std::strlen(c.original), c.damaged);
+    const int line = line_of(text, text.find(c.word, at));
+    dir.write("B1_01.inp", text);
+    platform::clear_recorded();
+    BRAMID_2_DATA d;
+    EXPECT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 0) << c.damaged;
+    EXPECT_TRUE(platform::was_recorded("Fehler beim Lesen der Eingabedatei in Zeile " + std::to_string(line)))
+        << c.damaged << " line " << line;
+    // the first save keeps the damaged file beside the new one
+    ASSERT_EQ(d.write_input_file(dir.file("B1_01.inp").c_str()), 1);
+    EXPECT_EQ(read_bytes(dir.file("B1_01.inp.bak")), text);
+    std::remove(dir.file("B1_01.inp.bak").c_str());
+  }
+}
+
+TEST_F(ReviewInputFile, AFileEndingInTheUncheckedPartIsReported) {
+  // A cut file of the current version loses the arrangement and the masks of
+  // the layout: what was read stays, the first missing line is named.
+  const std::string whole = whole_file();
+  const std::string cut = whole.substr(0, whole.find(" 100  50  0\n"));
+  dir.write("B1_01.inp", cut);
+  BRAMID_2_DATA d;
+  EXPECT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 0);
+  EXPECT_TRUE(platform::was_recorded("Fehler beim Lesen der Eingabedatei in Zeile " +
+                                     std::to_string(line_of(cut, cut.size()))));
+  EXPECT_EQ(d.input.l1_sh, 960.0);
+  EXPECT_EQ(d.input.zeilen, 2);
 }
 
 }  // namespace
