@@ -5,6 +5,7 @@
 
 #include "nad_file.h"
 #include "nad_hooks.h"
+#include "message_output.h"
 #include "nad_legacy.h"
 #include "nad_record.h"
 #include "zoliwrt.h"
@@ -145,7 +146,14 @@ int Activate_NAD(void) {
 
   reset_active_record();
   active_kind = NAD_List.kinds[row];
-  return Load_NAD(file_number, shipped_name, &Activ_NAD);
+  const int loaded = Load_NAD(file_number, shipped_name, &Activ_NAD);
+  // A missing or damaged annex file leaves the standard values; the user must
+  // know that the design does not use the annex whose name is shown.
+  if (!loaded)
+    Report_Error("Nationaler Anhang \xAE%s\xAF kann nicht gelesen werden (Datei fehlt oder ist besch\x84"
+                 "digt), es gelten die EC-Standardparameter",
+                 Activ_NAD_Name);
+  return loaded;
 }
 
 void Set_NAD_Activ(const char* name) {
