@@ -790,8 +790,8 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
 // A damaged file can hold any number where a count or a length belongs. The
 // input fields never give more than 999 rows, columns or positions on a
 // circle, nor lengths beyond 999 mm (thickness, grid spacing) or 9999 mm
-// (width, member lengths, radius); a value beyond that (or no number at all)
-// is cut to the field's limit, as the field itself would show it. Without
+// (width, member lengths, radius); a value beyond that is cut to the field's
+// limit, as the field itself would show it, and no number at all becomes 0. Without
 // this a count of 2^31 makes the fastener layout run for hours and a width of
 // 10^300 overflows the integer arithmetic of the area intersection. Values
 // below a field's minimum are kept: 0 stands for "not set yet".
@@ -819,6 +819,15 @@ void keep_in_input_ranges(BRAMID_2_INPUT& in) {
   length(in.l2_mh, 9999.0);
   length(in.r1, 9999.0);
   length(in.r2, 9999.0);
+  // The tensile strength f_u,k of the fastener steel is typed in up to
+  // 999 N/mm²; a larger value from a damaged file would raise the yield
+  // moment and the tensile capacity of the fastener beyond any steel.
+  for (VM_DATA_MASKE* k : {&in.vm_maske, &in.vm_raster, &in.vm_kreis1, &in.vm_kreis2}) length(k->f_uk, 999.0);
+  // The factor of the exact and the design method divides the yield moment
+  // of the fastener, M_y,Rd = M_y,Rk / gamma_M (EN 1995-1-1, 8.2.2); no input
+  // field sets it, and below 1.0 it would make the fastener stronger than
+  // its characteristic value. Such a value takes the program's 1.1.
+  if (!(in.faktor_genau >= 1.0)) in.faktor_genau = 1.1;
 }
 
 // Post-processing of a file read whole (the file is still open for the

@@ -241,3 +241,38 @@ TEST_F(ReviewInputFile, AFileEndingInTheUncheckedPartIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReviewInputFile, SteelStrengthAndYieldMomentFactorStayAdmissible) {
+  // Line 3 holds faktor_genau as its seventh word (1.100), line 46 the f_u,k
+  // of the main mask as its fifth (0.000000).
+  struct Case {
+    const char* factor;
+    const char* f_uk;
+    double want_factor, want_f_uk;
+  };
+  const Case cases[] = {
+      {"1.100", "0.000000", 1.1, 0.0},  // as written
+      {"1.250", "800.000000", 1.25, 800.0},  // a larger factor is on the safe side
+      {"0.010", "1e300", 1.1, 999.0},
+      {"0.000", "nan", 1.1, 0.0},
+      {"nan", "99999", 1.1, 999.0},
+      {"-1.1", "999", 1.1, 999.0},
+  };
+  for (const Case& c : cases) {
+    std::string text = whole_file();
+    const std::string line3 = " 10.00 120.13 12.346 0.000 0.00 0.00 1.100 1.300 0.80 0.90\n";
+    const std::string line46 = " 3 0 0.000000 0 0.000000 1.300000\n";
+    text.replace(text.find(line3), line3.size(),
+                 std::string(" 10.00 120.13 12.346 0.000 0.00 0.00 ") + c.factor + " 1.300 0.80 0.90\n");
+    text.replace(text.find(line46), line46.size(), std::string(" 3 0 0.000000 0 ") + c.f_uk + " 1.300000\n");
+    dir.write("B1_01.inp", text);
+    BRAMID_2_DATA d;
+    ASSERT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 1) << c.factor << " " << c.f_uk;
+    EXPECT_EQ(d.input.faktor_genau, c.want_factor) << c.factor;
+    EXPECT_EQ(d.input.vm_maske.f_uk, c.want_f_uk) << c.f_uk;
+  }
+}
+
+}  // namespace
