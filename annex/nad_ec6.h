@@ -1,18 +1,36 @@
-// EN 1996 parameter block of a national annex (section "#EC6" of an annex file).
+// EN 1996 block of a national annex: partial factors of masonry
+// (EN 1996-1-1, 2.4.3 and 2.4.4).
 #pragma once
 
 #include <cstdio>
 
-// Placeholder: the block's fields come with its own reader.
 typedef struct NAD_EC6_PARAM {
-  int na_mode;
+  int national_mode;       // set from the annex header on load
+  double gamma_m;          // ULS, persistent and transient design situation (2.4.3)
+  double gamma_m_acc;      // ULS, accidental design situation
+  double gamma_m_seismic;  // ULS, seismic design situation
+  double gamma_m_sls;      // serviceability limit state (2.4.4)
 } NAD_EC6_PARAM;
 
-// Standard values.
+enum { NAD_EC6_VERSION = 1 };
+
 void NAD_EC6_Defaults(NAD_EC6_PARAM* block);
-// Writes the text form of the section (nothing for a null stream or block).
-int NAD_EC6_Write(FILE* stream, const NAD_EC6_PARAM* block);
-// Reads the text form from the current position.
-int NAD_EC6_Read(FILE* stream, NAD_EC6_PARAM* block);
-// Sets the national mode.
+void NAD_EC6_Defaults_National(NAD_EC6_PARAM* block);
 void NAD_EC6_Set_Mode(NAD_EC6_PARAM* block, int mode);
+// 1 on success; 0 for a missing stream or block or a failed write.
+int NAD_EC6_Write(FILE* stream, const NAD_EC6_PARAM* block);
+// Reads the version and the national mode, and from version 1 on the four
+// factors. The block starts from the standard values, so a version-0 section
+// or a factor that cannot be read keeps the standard factor. 1 when the whole
+// section was read.
+int NAD_EC6_Read(FILE* stream, NAD_EC6_PARAM* block);
+int NAD_EC6_Equal(const NAD_EC6_PARAM* a, const NAD_EC6_PARAM* b);
+void NAD_EC6_Copy(NAD_EC6_PARAM* target, const NAD_EC6_PARAM* source);
+
+// The two relevance flags of the report: the rows of 2.4.3 and 2.4.4, and
+// the accidental and seismic rows.
+void NAD_EC6_Relevance(int* rows, int* situations);
+// The report of the active annex's block into a print-list stream. The
+// annex reports give EN 1996 no parameter groups, so the print list does not
+// call it.
+void NAD_EC6_Report(FILE* stream);

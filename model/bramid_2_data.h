@@ -1,7 +1,30 @@
-// The one data object of the connection.
+// The one data object of the connection: the user's inputs, the load
+// combinations at the node, the fastener positions, the intermediate records
+// of the checks and every result. The main window, the dialogs, the print
+// list and the import read and write its members in place.
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPolygonF>
+#include <QSettings>
+#include <QString>
+#include <QVector>
+
+#include "bramid_2_input.h"
+#include "check_records.h"
+#include "knoten.h"
+#include "vm_records.h"
+
+// The fastener rows along one direction: the rows (each the ordered position
+// indexes it holds), an index vector, the rotated points of each row and a
+// vector of values.
+struct VM_REIHEN {
+  QList<QVector<int>> reihen;
+  QVector<int> index;
+  QList<QPolygonF> punkte;
+  QVector<double> werte;
+};
 
 class BRAMID_2_DATA : public QObject {
   Q_OBJECT
@@ -9,8 +32,62 @@ class BRAMID_2_DATA : public QObject {
   BRAMID_2_DATA();
   ~BRAMID_2_DATA() override;
 
+  int results_current;                 // 1 while the results belong to the current inputs
+  QList<KNOTEN_SCHNITTGROESSEN> lasten;  // load combinations at the node, table order
+  int sum_last;                        // load-sum choice of the load table, 0..3
+  QSettings settings;                  // not used by the model
+  int check_count;                     // checks run by the last connection check
+  QVector<CHECK_RESULT> check_results;  // result list of the last connection check
+  QVector<double> working_values;      // not used by the model
+  double max_utilisation;              // largest utilisation of the result list
+  double vorlage_winkel;               // angle of the chosen connection template
+  int vorlage;                         // number of the chosen connection template
+  int cal_auto;                        // automatic calculation switched on
+  int nk_sni;                          // decimals of the load table
+  int masstab_optimal;                 // print option: drawings at the optimal scale
+  int import_mat;                      // import option: materials from the frame model
+  int import_geo;                      // import option: geometry from the frame model
+  int slider_sh, slider_mh;            // sliders of the arrangement page
+  int option;                          // set to 1, not read by the model
+  int skizze_snidef;                   // print option: sketch of the sign convention
+  int sni_alle;                        // print option: all load combinations
+  int koor_vm;                         // print option: fastener coordinates
+  int nw_vm_ausfuhrlich;               // print option: detailed fastener check
+  BRAMID_2_INPUT input;                // the input record
+  VM_GRUPPE vm_gruppe;                 // the fastener group
+  VM_MASSGEBEND vm_massgebend;         // governing fastener, combination, utilisation
+  QVector<VM_LASTFALL_ERGEBNIS> vm_ergebnisse;  // fastener check per load combination
+  LOCHLEIBUNG_MASSGEBEND lochleibung_massgebend;  // governing record and factors of the bearing check
+  QVector<LOCHLEIBUNG_LASTFALL> lochleibung_ergebnisse;  // bearing check per load combination
+  MEMBER_RESULT member_results[4];     // one per BRAMID_2_STAB_TYP
+  QVector<MEMBER_CASE_RESULT> member_case_results[4];  // per member and load combination
+  VM_CALC_PARAM calc_param;            // the record of the fastener designed last
+  VM_REIHEN reihen_1;                  // fastener rows along member 1
+  VM_REIHEN reihen_2;                  // fastener rows along member 2
+
+  // Load-duration class names by index; flag chooses the text of class 5.
+  QString kled_name(int index, int flag) const;
+  int kled_index(const QString& name) const;
+  // Points the process-wide annex pointers at the blocks of the active annex.
+  void refresh_nad_pointers();
+
+  // Writes the input file to the given path: 1 when it was written whole and
+  // put in place of the old file, 0 otherwise (the old file is untouched).
+  int write_input_file(const char* path);
+  // Reads the input file of the given path (see read_data).
+  int read_input_file(const char* path);
+
+ public slots:
+  void write_data();
+  int read_data();
+
  signals:
   void data_saved();
+
+ private:
+  // Set when the last read stopped at an error: the file on disk then holds
+  // more than the record, and is kept beside it before it is overwritten.
+  int read_failed_ = 0;
 };
 
 // Exists from static initialisation to the end of the process.

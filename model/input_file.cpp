@@ -1,0 +1,878 @@
+// Reading and writing the input file of a position.
+//
+// The file is line-oriented text written with C formatted output; the reader
+// uses C formatted input, so blanks and line ends both separate tokens. Both
+// run in the "C" numeric locale whatever the process locale is: reals are
+// always written and read with a decimal point.
+#include "input_file.h"
+
+#include <fcntl.h>
+#include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "bramid_2_data.h"
+#include "catalogue.h"
+#include "codepage.h"
+#include "dos_text.h"
+#include "message_box.h"
+#include "nad_legacy.h"
+#include "nad_record.h"
+#include "numeric.h"
+#include "olve_text.h"
+#include "startup_values.h"
+#include "vm_factors.h"
+
+int inp_version = 0;
+
+namespace {
+
+constexpr int kWordSize = 100;  // a stored name holds at most 99 bytes
+
+// Switches the calling thread to the "C" locale for the lifetime of the
+// object, so that formatted input and output use the decimal point.
+class CLocale {
+ public:
+  CLocale() {
+    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    if (c) old_ = uselocale(c);
+  }
+  ~CLocale() {
+    if (old_) uselocale(old_);
+  }
+  CLocale(const CLocale&) = delete;
+  CLocale& operator=(const CLocale&) = delete;
+
+ private:
+  locale_t old_ = static_cast<locale_t>(0);
+};
+
+// ---------------------------------------------------------------------------
+// Writing
+
+// Formatted output that remembers the first failed write.
+class Writer {
+ public:
+  explicit Writer(FILE* file) : file_(file) {}
+  bool ok() const { return ok_; }
+  void fail() { ok_ = false; }
+  void line(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+    if (!ok_) return;
+    va_list args;
+    va_start(args, format);
+    if (std::vfprintf(file_, format, args) < 0) ok_ = false;
+    va_end(args);
+  }
+
+ private:
+  FILE* file_;
+  bool ok_ = true;
+};
+
+// A name as one word of the file: at most 99 bytes; blank, line feed and
+// carriage return encoded; the other white-space bytes (which would split the
+// word for the reader) become encoded blanks; an empty name is stored as one
+// encoded blank, since an empty word would take the next token when read.
+std::string stored_word(const char* bytes, size_t max_bytes) {
+  std::string word(bytes, strnlen(bytes, max_bytes));
+  if (word.size() > kWordSize - 1) word.resize(kWordSize - 1);
+  for (char& c : word)
+    if (c == '\t' || c == '\v' || c == '\f') c = ' ';
+  if (word.empty()) word = " ";
+  Encode_Blanks(word.data());
+  return word;
+}
+
+std::string stored_word(const QString& name) {
+  char* dos = qstring_to_dos(name);
+  if (!dos) return stored_word("", 0);
+  std::string word = stored_word(dos, std::strlen(dos));
+  std::free(dos);
+  return word;
+}
+
+void write_screw_ints(Writer& w, const BENUTZER_SCHRAUBE& b) {
+  w.line(" %d %d %d %d %d %d %d %d\n", b.option_1, b.head_kind, b.thread_kind, b.tip_kind, b.stainless, b.washer,
+         b.option_2, b.option_3);
+}
+
+void write_screw_reals(Writer& w, const BENUTZER_SCHRAUBE& b) {
+  w.line(" %.3lf %.3lf %.3lf %.3lf %.3lf %.3lf %.3lf %.3lf\n", b.d, b.d1, b.d_head, b.l, b.l_ef_head, b.l_ef,
+         b.d_washer, b.insertion_angle);
+}
+
+// Both user screws: name, ints, reals of each. Every screw keeps its own
+// du_auto (the eighth int).
+void write_screws(Writer& w, const BENUTZER_SCHRAUBE& b1, const BENUTZER_SCHRAUBE& b2) {
+  w.line(" %s\n", stored_word(b1.name, sizeof b1.name).c_str());
+  write_screw_ints(w, b1);
+  write_screw_reals(w, b1);
+  w.line(" %s\n", stored_word(b2.name, sizeof b2.name).c_str());
+  write_screw_ints(w, b2);
+  write_screw_reals(w, b2);
+}
+
+// The user-defined nail, special nail, staple and wood screw of a mask.
+void write_free_fasteners(Writer& w, const VM_DATA_MASKE& k) {
+  w.line(" %d %lf %lf %lf\n", k.frei_nagel, k.frei_nagel_d, k.frei_nagel_l, k.frei_nagel_dk);
+  w.line(" %d %lf %lf %lf %lf\n", k.frei_sondernagel, k.frei_sondernagel_d, k.frei_sondernagel_l,
+         k.frei_sondernagel_lef, k.frei_sondernagel_dk);
+  w.line(" %d %lf %lf %lf %lf\n", k.frei_klammer, k.frei_klammer_d, k.frei_klammer_l, k.frei_klammer_lef,
+         k.frei_klammer_br);
+  w.line(" %d %d %d %lf %lf %lf %lf %lf %lf\n", k.frei_schraube, k.frei_schraube_unterleg, k.frei_schraube_du_auto,
+         k.frei_schraube_d, k.frei_schraube_d1, k.frei_schraube_l, k.frei_schraube_lef, k.frei_schraube_dk,
+         k.frei_schraube_du);
+}
+
+void write_mask_block(Writer& w, const VM_DATA_MASKE& k) {
+  w.line(" %d\n", k.vm_seitig);
+  w.line(" %d %d %d %d %d %d\n", k.vm_typ, k.schnittig, k.vorgebohrt, k.tfkl_ausziehen, k.tfkl_kopf, k.frei);
+  w.line(" %.2lf %.2lf %.2lf %.3lf %.3lf\n", k.d, k.dk, k.du, k.l, k.lef);
+  w.line(" %d %d %d %d %d %d\n", k.rax_erhoehung, k.verfahren_10_6_4, k.geharzt, k.passbolzen, k.gewindestange,
+         k.stahl_guete);
+  w.line(" %d %d %d %d\n", k.du_auto_calc, k.mindestdicke_t, k.unterleg_calc, k.vorgebohrt_12_8_1_8);
+  w.line(" %lf %d %d\n", k.einschraubwinkel, k.douglasie, k.fichte_tanne_kiefer);
+  w.line(" %d %d %d\n", k.vm_index, k.l_index, k.bolzen_index);
+  w.line(" %d %lf %d %lf\n", k.u_art, k.d1, k.fasersaettigung, k.f_uk);
+  w.line(" %d\n", k.rostfrei_calc);
+  write_screws(w, k.benutzer_1, k.benutzer_2);
+  write_free_fasteners(w, k);
+  w.line(" %d %d %d %d %d\n", k.stahlart, k.unterleg, k.du_auto, k.du_unterleg_auto, k.du_duebel_auto);
+  w.line(" %lf %lf %lf %lf\n", k.du_frei, k.einschraubwinkel_frei, k.du_unterleg, k.du_duebel);
+  w.line(" %lf 96 96 96 96 96 99\n", k.winkel_abstaende);
+}
+
+// The catalogue editions in the order of the file.
+const int32_t* const kStoredEditions[kKatalogAnzahl] = {
+    &Catalogue_ec5_nagel.edition,         &Catalogue_ec5_klammer.edition,
+    &Catalogue_ec5_schraube.edition,      &Catalogue_ec5_spax_s_vg.edition,
+    &Catalogue_ec5_spax_s_tg.edition,     &Catalogue_ec5_spax_t_tg.edition,
+    &Catalogue_ec5_assy_plus_vg_z.edition, &Catalogue_ec5_assy_plus_vg_s.edition,
+    &Catalogue_ec5_sondernagel.edition,   &Catalogue_ec5_ringduebel_a1.edition,
+    &Catalogue_ec5_schduebel_c1.edition,  &Catalogue_ec5_schduebel_c5.edition,
+    &Catalogue_ec5_schduebel_c10.edition, &Catalogue_ec5_schduebel_B1.edition,
+    &Catalogue_ec5_schduebel_c2.edition,  &Catalogue_ec5_schduebel_c11.edition,
+};
+
+// The middle token of the three n_r1_max tokens keeps n_r2_max as 2 + n_r2_max:
+// files of earlier releases hold n_r1_max (0 or 1) there, which must not be
+// taken for a setting of circle 2. Readers that read n_r1_max three times
+// still find it in the last token.
+constexpr int kNr2MaxOffset = 2;
+
+void write_file(Writer& w, BRAMID_2_DATA& data, FILE* file) {
+  const BRAMID_2_INPUT& in = data.input;
+  const VM_DATA_MASKE& m = in.vm_maske;
+
+  w.line(" %d\n", kInputFileVersion);
+  w.line(" %d %d %d %d %d %d %d %d\n", in.schnittig, in.holzart_mh, in.holzart_sh, in.guete_sh, in.guete_mh,
+         in.nkl_sh, in.nkl_mh, in.kled);
+  w.line(" %.2lf %.2lf %.3lf %.3lf %.2lf %.2lf %.3lf %.3lf %.2lf %.2lf\n", in.t_sh, in.t_mh, in.alfa_sh, in.alfa_mh,
+         in.alfa_klammer_sh, in.alfa_klammer_mh, in.faktor_genau, in.gamma_m_sh, in.k_mod_sh, in.k_mod_mh);
+  w.line(" %d %d\n", in.verfahren, data.skizze_snidef);
+  w.line(" %d %d %d %d %d %d %d %d\n", m.vm_typ, m.vm_typ, in.vm_index_alt, in.vm_index_alt_2, m.vorgebohrt,
+         m.tfkl_ausziehen, m.tfkl_kopf, m.frei);
+  w.line(" %.2lf %.2lf %.2lf %.3lf %.3lf %.2lf\n", m.d, m.dk, m.du, m.l, m.lef, in.zusatz_wert);
+  w.line(" %d %d %d %d %d %d %d %d\n", m.rax_erhoehung, m.verfahren_10_6_4, m.geharzt, m.passbolzen,
+         m.gewindestange, in.reserve_i1, m.stahl_guete, in.zusatz_schalter);
+  w.line(" %.2lf %.2lf\n", in.graf_breite, in.graf_hoehe);
+  w.line(" %d %.2lf\n", in.druck_optionen, in.a1_wert);
+  w.line(" %d %d %d %d %d\n", in.tabs_art, in.tabz_art, in.tabs_verteilung, in.tabz_verteilung, in.zelle);
+  w.line(" %.2lf %.2lf %.2lf %.2lf %.2lf %.2lf\n", in.tabs_min, in.tabs_delta, in.tabs_anzahl, in.tabz_min,
+         in.tabz_delta, in.tabz_anzahl);
+  for (int i = 0; i < kTabWerte; ++i)
+    w.line(" %.2lf %.2lf %.2lf %.2lf\n", in.tabs_werte_1[i], in.tabs_werte_2[i], in.tabz_werte_1[i],
+           in.tabz_werte_2[i]);
+  w.line(" %d %.0lf %.0lf %.0lf %.0lf %.0lf\n", in.tabellenmodus, in.tabelle_alt[0], in.tabelle_alt[1],
+         in.tabelle_alt[2], in.tabelle_alt[3], in.tabelle_alt[4]);
+  w.line(" %d %d %d %d\n", m.du_auto_calc, m.mindestdicke_t, m.unterleg_calc, m.vorgebohrt_12_8_1_8);
+  w.line(" %lf %d %d %d\n", m.einschraubwinkel, m.douglasie, m.fichte_tanne_kiefer, in.norm_ec5);
+  w.line(" %d %d %d\n", m.vm_index, m.l_index, m.bolzen_index);
+  w.line(" %.0lf %d %lf %d %lf %lf\n", in.anzahl_vm, m.u_art, m.d1, m.fasersaettigung, m.f_uk, in.gamma_m_mh);
+  w.line(" %.2lf %.2lf %.2lf %.2lf\n", in.tabs_min_l, in.tabs_delta_l, in.tabz_min_l, in.tabz_delta_l);
+  int e[kKatalogAnzahl];
+  for (int i = 0; i < kKatalogAnzahl; ++i) e[i] = *kStoredEditions[i];
+  w.line(" %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d\n", e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[8],
+         e[9], e[10], e[11], e[12], e[13], e[14], e[15]);
+  w.line(" %d\n", in.reserve_i2);
+  w.line(" %d\n", m.rostfrei_calc);
+  write_screws(w, m.benutzer_1, m.benutzer_2);
+  w.line(" %d %d %d %d %d %d\n", in.berechnungsmodus, in.reserve_i11[0], in.reserve_i11[1], in.reserve_i11[2],
+         in.reserve_i11[3], in.zuganschluss);
+
+  w.line("%d\n", static_cast<int>(data.lasten.size()));
+  for (const KNOTEN_SCHNITTGROESSEN& last : data.lasten) {
+    w.line(" %s\n", stored_word(last.name).c_str());
+    w.line(" %d\n", last.kled);
+    for (const NODE_BAR& bar : last.staebe) {
+      w.line("  %s\n", stored_word(bar.name).c_str());
+      w.line(" %d %lf %lf %lf %lf\n", bar.nummer, bar.M, bar.V, bar.N, bar.k_mod);
+    }
+  }
+
+  w.line(" %d %d %lf %d\n", in.einheit_n1, in.einheit_n2, in.vm_dx, in.reserve_i6);
+  write_free_fasteners(w, m);
+  w.line(" %d %d %d %d %d %d\n", m.stahlart, m.unterleg, m.du_auto, in.reserve_i10, m.du_unterleg_auto,
+         m.du_duebel_auto);
+  w.line(" %lf %lf %lf %lf\n", m.du_frei, m.einschraubwinkel_frei, m.du_unterleg, m.du_duebel);
+  w.line(" %d %d %d\n", in.reserve_i13, in.reserve_i14, data.import_mat);
+  w.line(" %d %d %d %lf %lf %d %d\n", in.reserve_i12[0], in.reserve_i12[1], in.reserve_i12[2], in.b_sh, in.b_mh,
+         in.b_sh_min, in.b_mh_min);
+  w.line(" %lf %lf %d %d %d\n", in.reserve_d2, in.reserve_d3, in.reserve_i7, in.reserve_i8, in.reserve_i9);
+  w.line(" %lf %lf %lf %lf\n", in.l1_sh, in.l2_sh, in.l1_mh, in.l2_mh);
+  w.line(" %d  %d  %d  %d \n", in.buendig_l1_sh, in.buendig_l2_sh, in.buendig_l1_mh, in.buendig_l2_mh);
+  w.line(" %d  %d  %d  %d  %d  %d  %d  %d   %d  %d\n", in.anordnung, in.zeige_vm_bereich, in.zeilen, in.spalten,
+         in.dx_min, in.dy_min, in.ansicht_einzel, 0, 0, 0);
+  w.line(" %d  %d  %d\n", data.slider_sh, data.slider_mh, data.vorlage);
+  w.line(" %lf %lf %lf\n", in.r1, in.r2, data.vorlage_winkel);
+  w.line(" %d  %d  96\n", in.reserve_i3, in.reserve_i4);
+  w.line(" %d  %d  96  %d\n", in.n_r1, in.n_r2, in.reserve_i5);
+  w.line(" %d  %d  %d  %d  %d\n", in.n_r1_max, kNr2MaxOffset + (in.n_r2_max ? 1 : 0), in.n_r1_max, in.seitig_sh,
+         in.seitig_mh);
+  w.line(" %d  %d  %d  %d\n", in.rand_sh_o_zug, in.rand_sh_u_zug, in.rand_mh_o_zug, in.rand_mh_u_zug);
+  w.line(" %d  %d  %d  %d\n", in.rand_sh_l_zug, in.rand_sh_r_zug, in.rand_mh_l_zug, in.rand_mh_r_zug);
+  write_mask_block(w, in.vm_raster);
+  write_mask_block(w, in.vm_kreis1);
+  write_mask_block(w, in.vm_kreis2);
+  w.line(" %d  %d  %d %d %d %d %d %d 96 96\n", in.nw_verbindungsmittel, in.nw_staebe, in.mit_kh, data.sum_last,
+         data.import_geo, data.koor_vm, in.zug_na1, in.zug_na4);
+  w.line(" 96 96 96 96 96 96 96 96 96 96\n");
+  w.line(" 96 96 96 96 96 96 96 96 96 96\n");
+  w.line(" %lf %lf %lf 96 96 96 96 96 96 96\n", in.vm_dy, in.r1_alfa, in.r2_alfa);
+  w.line(" 96 96 96 96 96 96 96 96 96 96\n");
+  w.line(" 96 96 96 96 96 96 96 96 96 96\n");
+  if (w.ok() && Write_NAD_ActivName(file) < 0) w.fail();
+  w.line("0\n");
+}
+
+}  // namespace
+
+int write_vm_maske(FILE* file, VM_DATA_MASKE* mask) {
+  if (!file || !mask) return 0;
+  CLocale c;
+  Writer w(file);
+  write_mask_block(w, *mask);
+  return w.ok() ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Saving: the file is written whole into a temporary file of the same folder
+// and then put in place of the old one, so that a failed save leaves the old
+// file as it was.
+
+namespace {
+
+QString native(const std::string& path) { return QString::fromLocal8Bit(path.c_str()); }
+
+void show_save_error(const char* path, const QString& reason) {
+  platform::message_box(platform::BoxIcon::Critical, QStringLiteral("Fehler"),
+                        QStringLiteral("Die Eingabedatei \"%1\" konnte nicht gespeichert werden (%2). "
+                                       "Die bisherige Datei bleibt unverändert.")
+                            .arg(QString::fromLocal8Bit(path), reason));
+}
+
+QString errno_text(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+
+// Copies the file that could not be read whole beside itself before it is
+// overwritten: "<name>.bak", or "<name>.bak2" ... when that exists. The name of
+// the copy, empty when no copy could be made.
+std::string keep_original(const char* path) {
+  std::string target = std::string(path) + ".bak";
+  for (int i = 2; QFileInfo::exists(native(target)) && i < 100; ++i)
+    target = std::string(path) + ".bak" + std::to_string(i);
+  if (QFileInfo::exists(native(target))) return {};
+  return QFile::copy(QString::fromLocal8Bit(path), native(target)) ? target : std::string();
+}
+
+}  // namespace
+
+int BRAMID_2_DATA::write_input_file(const char* path) {
+  if (!path || !*path) {
+    show_save_error("", QStringLiteral("kein Dateiname"));
+    return 0;
+  }
+  const bool had_file = QFileInfo::exists(QString::fromLocal8Bit(path));
+  if (read_failed_ && had_file) {
+    const std::string copy = keep_original(path);
+    if (copy.empty()) {
+      show_save_error(path, QStringLiteral("die unvollständig gelesene Datei konnte nicht gesichert werden"));
+      return 0;
+    }
+    platform::message_box(platform::BoxIcon::Information, QStringLiteral("Hinweis"),
+                          QStringLiteral("Die Eingabedatei konnte beim Öffnen nicht vollständig gelesen werden. "
+                                         "Die ursprüngliche Datei wurde vor dem Speichern als \"%1\" gesichert.")
+                              .arg(native(copy)));
+    read_failed_ = 0;
+  }
+
+  std::string temp = std::string(path) + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) {
+    show_save_error(path, errno_text(errno));
+    return 0;
+  }
+  // The new file gets the permissions of the old one, else the usual ones.
+  struct stat old_stat;
+  mode_t mode;
+  if (had_file && stat(path, &old_stat) == 0) {
+    mode = old_stat.st_mode & 07777;
+  } else {
+    const mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  fchmod(fd, mode);
+
+  FILE* file = fdopen(fd, "w");
+  if (!file) {
+    const int err = errno;
+    close(fd);
+    unlink(temp.c_str());
+    show_save_error(path, errno_text(err));
+    return 0;
+  }
+  bool ok;
+  int err = 0;
+  {
+    CLocale c;
+    Writer w(file);
+    write_file(w, *this, file);
+    ok = w.ok() && std::fflush(file) == 0 && std::ferror(file) == 0 && fsync(fileno(file)) == 0;
+    if (!ok) err = errno;
+  }
+  if (std::fclose(file) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok && std::rename(temp.c_str(), path) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    unlink(temp.c_str());
+    show_save_error(path, err ? errno_text(err) : QStringLiteral("Schreibfehler"));
+    return 0;
+  }
+  return 1;
+}
+
+void BRAMID_2_DATA::write_data() {
+  const bool exit_after = sender() && sender()->objectName() == QLatin1String("butExitSave");
+  if (!write_input_file(inp_path)) return;  // the message is shown; the program stays open
+  emit data_saved();
+  // Ending through the exit dialog's save button: the position was saved.
+  if (exit_after) QCoreApplication::exit(1);
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+namespace {
+
+// Tested steps: a step that reads fewer items than its format asks for stops
+// the reading; the line counter names the step in the error message.
+class Reader {
+ public:
+  int line = 1;
+  bool step(int got, int want, bool count = true) {
+    if (got < want) return false;
+    if (count) ++line;
+    return true;
+  }
+};
+
+#define STEP(n, ...)                                          \
+  do {                                                        \
+    if (!rd.step(std::fscanf(file, __VA_ARGS__), (n))) return 0; \
+  } while (0)
+#define STEP_UNCOUNTED(n, ...)                                         \
+  do {                                                                 \
+    if (!rd.step(std::fscanf(file, __VA_ARGS__), (n), false)) return 0; \
+  } while (0)
+
+// Untested step: fields that are not found keep their values.
+#define LOOSE(...) (void)std::fscanf(file, __VA_ARGS__)
+
+void decode_word(char* word) {
+  word[kWordSize - 1] = '\0';
+  Decode_Blanks(word);
+}
+
+QString name_from_word(char* word) {
+  decode_word(word);
+  return qstring_from_dos(word, kWordSize);
+}
+
+// Drops up to `count` whole tokens "96"; the first other token stays for the
+// next read.
+void skip_tokens_96(FILE* file, int count) {
+  for (int i = 0; i < count; ++i) {
+    const long at = std::ftell(file);
+    char token[32];
+    if (std::fscanf(file, " %31s", token) != 1 || std::strcmp(token, "96") != 0) {
+      if (at >= 0) std::fseek(file, at, SEEK_SET);
+      return;
+    }
+  }
+}
+
+// Combined catalogue index of files before version 18: catalogue row, length
+// index and the user-defined flag of the mask.
+void legacy_index(BRAMID_2_INPUT& in) {
+  VM_DATA_MASKE& m = in.vm_maske;
+  const int k = in.vm_index_alt;
+  const int type = m.vm_typ;
+  auto set = [&](int row, int length) {
+    m.vm_index = row;
+    m.l_index = length;
+  };
+  // SPAX and ASSY families: consecutive ranges of k, one per catalogue row;
+  // `last` holds the last k of each row, the first row starts at every k
+  // below its end.
+  auto rows = [&](std::initializer_list<int> last, bool always_free) {
+    m.frei = 0;
+    int row = 0, first = 0;
+    bool found = false;
+    for (int end_k : last) {
+      if (k <= end_k && (row == 0 || k >= first)) {
+        set(row, row == 0 ? k : k - first);
+        found = true;
+        break;
+      }
+      first = end_k + 1;
+      ++row;
+    }
+    if (!found || always_free) m.frei = 1;
+  };
+
+  if (type == 0) {
+    static const int nails[23][2] = {{6, 2},   {6, 3},   {6, 4},   {6, 5},   {8, 0},   {8, 1},   {10, 0}, {12, 0},
+                                     {12, 1},  {12, 1},  {13, 2},  {13, 3},  {14, 3},  {15, 1},  {15, 2}, {15, 3},
+                                     {16, 3},  {18, 0},  {18, 1},  {19, 2},  {20, 1},  {21, 0},  {21, 1}};
+    if (k >= 0 && k <= 22) set(nails[k][0], nails[k][1]);
+    m.frei = k > 22 ? 1 : 0;
+  } else if (type == 1) {
+    if (k >= 0 && k <= 8) set(0, k);
+    else if (k >= 9 && k <= 16) set(1, k - 9);
+    else if (k >= 17 && k <= 20) set(2, k - 17);
+    m.frei = k > 20 ? 1 : 0;
+  } else if (type >= 2 && type <= 10) {
+    static const int screws[24][2] = {{1, 2}, {1, 4},  {1, 8},  {1, 11}, {2, 4},  {2, 6},  {2, 8}, {2, 11},
+                                      {2, 17}, {3, 2}, {3, 4},  {3, 6},  {3, 8},  {3, 10}, {3, 12}, {3, 15},
+                                      {4, 2}, {4, 4},  {4, 6},  {4, 7},  {-1, -1}, {4, 9}, {4, 11}, {4, 13}};
+    if (k >= 0 && k <= 23 && k != 20) set(screws[k][0], screws[k][1]);
+    m.frei = k > 23 ? 1 : 0;
+  } else if (type == 11) {
+    rows({17, 35, 52}, false);
+  } else if (type == 12) {
+    rows({17, 35}, false);
+  } else if (type == 13) {
+    rows({13, 25, 39}, false);
+  } else if (type == 14) {
+    rows({6, 20, 43}, false);
+  } else if (type == 15) {
+    rows({9, 19}, true);
+  } else if (type >= 16 && type <= 24) {
+    m.frei = 1;
+    m.d = 4.0;
+    if (k == 0) m.l = 40.0;
+    else if (k == 1) m.l = 50.0;
+    else if (k == 2) m.l = 60.0;
+  } else if (type == 29 || type == 30) {
+    m.frei = 0;
+    m.vm_index = k;
+    const DIAMETER_LIST& list = type == 29 ? Dowel_Diameters : Bolt_Diameters;
+    if (k >= 0 && k < list.count) m.d = list.d[k];
+  } else if ((type >= 25 && type <= 28) || (type >= 31 && type <= 33)) {
+    m.frei = 0;
+    m.vm_index = k;
+    m.bolzen_index = in.vm_index_alt_2;
+    m.d = Fastener_Diameter(type, k);
+  }
+}
+
+int upgrade_old_index(int* index) {
+  if (*index >= 2) ++*index;
+  return *index;
+}
+
+// Head line 52/55 and 53/56 of one user screw (ints without du_auto before
+// version 32).
+int read_screw(FILE* file, Reader& rd, int v, BENUTZER_SCHRAUBE& b) {
+  STEP(1, " %99s", b.name);
+  decode_word(b.name);
+  if (v >= 32) {
+    STEP(8, " %d %d %d %d %d %d %d %d", &b.option_1, &b.head_kind, &b.thread_kind, &b.tip_kind, &b.stainless,
+         &b.washer, &b.option_2, &b.option_3);
+  } else {
+    STEP(7, " %d %d %d %d %d %d %d", &b.option_1, &b.head_kind, &b.thread_kind, &b.tip_kind, &b.stainless,
+         &b.washer, &b.option_2);
+  }
+  STEP(8, " %lf %lf %lf %lf %lf %lf %lf %lf", &b.d, &b.d1, &b.d_head, &b.l, &b.l_ef_head, &b.l_ef, &b.d_washer,
+       &b.insertion_angle);
+  return 1;
+}
+
+void read_free_fasteners(FILE* file, VM_DATA_MASKE& k) {
+  LOOSE(" %d %lf %lf %lf", &k.frei_nagel, &k.frei_nagel_d, &k.frei_nagel_l, &k.frei_nagel_dk);
+  LOOSE(" %d %lf %lf %lf %lf", &k.frei_sondernagel, &k.frei_sondernagel_d, &k.frei_sondernagel_l,
+        &k.frei_sondernagel_lef, &k.frei_sondernagel_dk);
+  LOOSE(" %d %lf %lf %lf %lf", &k.frei_klammer, &k.frei_klammer_d, &k.frei_klammer_l, &k.frei_klammer_lef,
+        &k.frei_klammer_br);
+  LOOSE(" %d %d %d %lf %lf %lf %lf %lf %lf", &k.frei_schraube, &k.frei_schraube_unterleg, &k.frei_schraube_du_auto,
+        &k.frei_schraube_d, &k.frei_schraube_d1, &k.frei_schraube_l, &k.frei_schraube_lef, &k.frei_schraube_dk,
+        &k.frei_schraube_du);
+}
+
+void read_mask_screw(FILE* file, BENUTZER_SCHRAUBE& b) {
+  if (std::fscanf(file, " %99s", b.name) == 1) decode_word(b.name);
+  LOOSE(" %d %d %d %d %d %d %d %d", &b.option_1, &b.head_kind, &b.thread_kind, &b.tip_kind, &b.stainless,
+        &b.washer, &b.option_2, &b.option_3);
+  LOOSE(" %lf %lf %lf %lf %lf %lf %lf %lf", &b.d, &b.d1, &b.d_head, &b.l, &b.l_ef_head, &b.l_ef, &b.d_washer,
+        &b.insertion_angle);
+}
+
+// The steps of the file up to its annex block; 1 when every tested step read
+// what it asked for, 0 at the first that did not.
+int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
+  BRAMID_2_INPUT& in = data.input;
+  VM_DATA_MASKE& m = in.vm_maske;
+
+  STEP(1, "%d", &v);
+  inp_version = v;
+  if (v < 1 || v > kInputFileVersion) {  // not a version this reader knows
+    rd.line = 1;
+    return 0;
+  }
+  STEP(8, " %d %d %d %d %d %d %d %d", &in.schnittig, &in.holzart_mh, &in.holzart_sh, &in.guete_sh, &in.guete_mh,
+       &in.nkl_sh, &in.nkl_mh, &in.kled);
+  STEP(10, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &in.t_sh, &in.t_mh, &in.alfa_sh, &in.alfa_mh,
+       &in.alfa_klammer_sh, &in.alfa_klammer_mh, &in.faktor_genau, &in.gamma_m_sh, &in.k_mod_sh, &in.k_mod_mh);
+  if (v == 1) {
+    STEP(1, " %d", &in.verfahren);
+  } else {
+    double r = 0.0;
+    STEP(2, " %d %lf", &in.verfahren, &r);
+    const double t = r >= -2147483648.0 && r < 2147483648.0 ? r : 0.0;
+    data.skizze_snidef = static_cast<int>(t);
+    if (data.skizze_snidef > 95) data.skizze_snidef = 0;
+  }
+  int type_copy = 0;
+  STEP(8, " %d %d %d %d %d %d %d %d", &m.vm_typ, &type_copy, &in.vm_index_alt, &in.vm_index_alt_2, &m.vorgebohrt,
+       &m.tfkl_ausziehen, &m.tfkl_kopf, &m.frei);
+  if (v <= 14 && type_copy == 1 && in.verfahren == 1) in.verfahren = 2;  // staples: design-value method
+  STEP(6, " %lf %lf %lf %lf %lf %lf", &m.d, &m.dk, &m.du, &m.l, &m.lef, &in.zusatz_wert);
+  if (v <= 5) {
+    STEP(7, " %d %d %d %d %d %d %d", &m.rax_erhoehung, &m.verfahren_10_6_4, &m.geharzt, &m.passbolzen,
+         &in.reserve_i1, &m.stahl_guete, &in.zusatz_schalter);
+  } else {
+    STEP(8, " %d %d %d %d %d %d %d %d", &m.rax_erhoehung, &m.verfahren_10_6_4, &m.geharzt, &m.passbolzen,
+         &m.gewindestange, &in.reserve_i1, &m.stahl_guete, &in.zusatz_schalter);
+  }
+  STEP(2, " %lf %lf", &in.graf_breite, &in.graf_hoehe);
+  if (v <= 6) {
+    STEP(1, " %d", &in.druck_optionen);
+  } else {
+    STEP(2, " %d %lf", &in.druck_optionen, &in.a1_wert);
+  }
+  if (v >= 3) {
+    STEP(5, " %d %d %d %d %d", &in.tabs_art, &in.tabz_art, &in.tabs_verteilung, &in.tabz_verteilung, &in.zelle);
+    STEP(6, " %lf %lf %lf %lf %lf %lf", &in.tabs_min, &in.tabs_delta, &in.tabs_anzahl, &in.tabz_min, &in.tabz_delta,
+         &in.tabz_anzahl);
+    for (int i = 0; i < kTabWerte; ++i)
+      STEP(4, " %lf %lf %lf %lf", &in.tabs_werte_1[i], &in.tabs_werte_2[i], &in.tabz_werte_1[i],
+           &in.tabz_werte_2[i]);
+  }
+  if (in.tabs_anzahl < 1.0) in.tabs_anzahl = 1.0;
+  if (in.tabz_anzahl < 1.0) in.tabz_anzahl = 1.0;
+  if (v >= 5) {
+    STEP(6, " %d %lf %lf %lf %lf %lf", &in.tabellenmodus, &in.tabelle_alt[0], &in.tabelle_alt[1], &in.tabelle_alt[2],
+         &in.tabelle_alt[3], &in.tabelle_alt[4]);
+  } else if (v == 4) {
+    STEP(2, " %d %lf", &in.tabellenmodus, &in.tabelle_alt[0]);
+  }
+  if (v >= 8) STEP(1, " %d ", &m.du_auto_calc);
+  m.mindestdicke_t = 1;
+  in.berechnungsmodus = in.tabellenmodus ? 1 : 0;
+  if (v >= 9) STEP(2, " %d %d ", &m.mindestdicke_t, &m.unterleg_calc);
+  m.vorgebohrt_12_8_1_8 = 0;
+  if (v >= 10) STEP(1, " %d ", &m.vorgebohrt_12_8_1_8);
+  m.einschraubwinkel = 90.0;
+  if (v >= 11) {
+    STEP(1, " %lf", &m.einschraubwinkel);
+    if (v <= 101) m.einschraubwinkel = 90.0;
+  }
+  m.douglasie = 0;
+  if (v >= 12) STEP(1, " %d", &m.douglasie);
+  if (v >= 13) STEP_UNCOUNTED(1, " %d", &m.fichte_tanne_kiefer);
+  if (v >= 17) {
+    STEP(1, " %d", &in.norm_ec5);
+  } else {
+    in.norm_ec5 = 0;
+  }
+  if (v >= 18) {
+    STEP(3, " %d %d %d", &m.vm_index, &m.l_index, &m.bolzen_index);
+  } else {
+    legacy_index(in);
+  }
+  in.zusatz_schalter = 1;
+  in.anzahl_vm = 1.0;
+  if (v >= 19) STEP(5, " %lf %d %lf %d %lf", &in.anzahl_vm, &m.u_art, &m.d1, &m.fasersaettigung, &m.f_uk);
+  if (v >= 21) STEP(1, " %lf", &in.gamma_m_mh);
+  if (v >= 20) STEP(4, " %lf %lf %lf %lf", &in.tabs_min_l, &in.tabs_delta_l, &in.tabz_min_l, &in.tabz_delta_l);
+  if (v >= 24) {
+    int* e = in.katalog_ausgabe;
+    STEP(16, " %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d", &e[0], &e[1], &e[2], &e[3], &e[4], &e[5], &e[6],
+         &e[7], &e[8], &e[9], &e[10], &e[11], &e[12], &e[13], &e[14], &e[15]);
+  }
+  if (v >= 26) STEP(1, "%d", &in.reserve_i2);
+  if (v >= 28) STEP(1, "%d", &m.rostfrei_calc);
+  if (v >= 30) {
+    if (!read_screw(file, rd, v, m.benutzer_1)) return 0;
+    if (!read_screw(file, rd, v, m.benutzer_2)) return 0;
+  } else {
+    Default_User_Screw(43, &m.benutzer_1);
+    Default_User_Screw(44, &m.benutzer_2);
+  }
+  in.berechnungsmodus = in.tabellenmodus;
+  if (v >= 40) {
+    STEP(6, " %d %d %d %d %d %d", &in.berechnungsmodus, &in.reserve_i11[0], &in.reserve_i11[1], &in.reserve_i11[2],
+         &in.reserve_i11[3], &in.zuganschluss);
+    int n = 0;
+    STEP(1, "%d", &n);
+    data.lasten.clear();
+    for (int i = 0; i < n; ++i) {
+      KNOTEN_SCHNITTGROESSEN last;
+      char word[kWordSize];
+      STEP(1, " %99s", word);
+      last.name = name_from_word(word);
+      STEP(1, "%d", &last.kled);
+      for (NODE_BAR& bar : last.staebe) {
+        STEP(1, " %99s", word);
+        bar.name = name_from_word(word);
+        STEP(5, "%d%lf%lf%lf%lf", &bar.nummer, &bar.M, &bar.V, &bar.N, &bar.k_mod);
+      }
+      data.lasten.append(last);
+    }
+    LOOSE(" %d%d%lf%d", &in.einheit_n1, &in.einheit_n2, &in.vm_dx, &in.reserve_i6);
+  }
+  if (v >= 50) {
+    read_free_fasteners(file, m);
+    LOOSE(" %d %d %d %d %d %d", &m.stahlart, &m.unterleg, &m.du_auto, &in.reserve_i10, &m.du_unterleg_auto,
+          &m.du_duebel_auto);
+    LOOSE(" %lf %lf %lf %lf", &m.du_frei, &m.einschraubwinkel_frei, &m.du_unterleg, &m.du_duebel);
+    LOOSE(" %d %d %d", &in.reserve_i13, &in.reserve_i14, &data.import_mat);
+    LOOSE(" %d %d %d %lf %lf %d %d", &in.reserve_i12[0], &in.reserve_i12[1], &in.reserve_i12[2], &in.b_sh, &in.b_mh,
+          &in.b_sh_min, &in.b_mh_min);
+    LOOSE(" %lf %lf %d %d %d", &in.reserve_d2, &in.reserve_d3, &in.reserve_i7, &in.reserve_i8, &in.reserve_i9);
+  } else {
+    // The user-defined fastener of older files becomes the one of its kind.
+    m.du_duebel = m.du;
+    m.du_unterleg = m.du_duebel;
+    if (m.frei) {
+      if (m.vm_typ == 0) {
+        m.frei_nagel = 1;
+        m.frei_nagel_d = m.d;
+        m.frei_nagel_l = m.l;
+        m.frei_nagel_dk = m.dk;
+      } else if (Is_Special_Nail(m.vm_typ)) {
+        m.frei_sondernagel = 1;
+        m.frei_sondernagel_d = m.d;
+        m.frei_sondernagel_l = m.l;
+        m.frei_sondernagel_dk = m.dk;
+        m.frei_sondernagel_lef = m.lef;
+      } else if (m.vm_typ == 1) {
+        m.frei_klammer = 1;
+        m.frei_klammer_d = m.d;
+        m.frei_klammer_l = m.l;
+        m.frei_klammer_br = m.dk;
+        m.frei_klammer_lef = m.lef;
+      } else if (Is_Wood_Screw(m.vm_typ)) {
+        m.frei_schraube = 1;
+        m.frei_schraube_d = m.d;
+        m.frei_schraube_l = m.l;
+        m.frei_schraube_dk = m.dk;
+        m.frei_schraube_lef = m.lef;
+      }
+    }
+  }
+  if (v >= 100) {
+    skip_tokens_96(file, 50);
+    LOOSE(" %lf %lf %lf %lf", &in.l1_sh, &in.l2_sh, &in.l1_mh, &in.l2_mh);
+    LOOSE(" %d %d %d %d", &in.buendig_l1_sh, &in.buendig_l2_sh, &in.buendig_l1_mh, &in.buendig_l2_mh);
+    int drop[10];
+    LOOSE(" %d %d %d %d %d %d %d %d %d %d", &in.anordnung, &in.zeige_vm_bereich, &in.zeilen, &in.spalten, &in.dx_min,
+          &in.dy_min, &in.ansicht_einzel, &drop[0], &drop[1], &drop[2]);
+    LOOSE(" %d %d %d", &data.slider_sh, &data.slider_mh, &data.vorlage);
+    LOOSE(" %lf %lf %lf", &in.r1, &in.r2, &data.vorlage_winkel);
+    LOOSE(" %d %d %d", &in.reserve_i3, &in.reserve_i4, &drop[0]);
+    LOOSE(" %d %d %d %d", &in.n_r1, &in.n_r2, &drop[0], &in.reserve_i5);
+    int n_r2_slot = 0, n_r1_last = 0;
+    if (std::fscanf(file, " %d %d %d %d %d", &in.n_r1_max, &n_r2_slot, &n_r1_last, &in.seitig_sh, &in.seitig_mh) >=
+        2)
+      in.n_r2_max = n_r2_slot >= kNr2MaxOffset ? (n_r2_slot - kNr2MaxOffset ? 1 : 0) : 0;
+    LOOSE(" %d %d %d %d", &in.rand_sh_o_zug, &in.rand_sh_u_zug, &in.rand_mh_o_zug, &in.rand_mh_u_zug);
+    LOOSE(" %d %d %d %d", &in.rand_sh_l_zug, &in.rand_sh_r_zug, &in.rand_mh_l_zug, &in.rand_mh_r_zug);
+    read_vm_maske(file, v, &in.vm_raster);
+    read_vm_maske(file, v, &in.vm_kreis1);
+    read_vm_maske(file, v, &in.vm_kreis2);
+    LOOSE(" %d %d %d %d %d %d %d %d %d %d", &in.nw_verbindungsmittel, &in.nw_staebe, &in.mit_kh, &data.sum_last,
+          &data.import_geo, &data.koor_vm, &in.zug_na1, &in.zug_na4, &drop[0], &drop[1]);
+    for (int i = 0; i < 2; ++i)
+      LOOSE(" %d %d %d %d %d %d %d %d %d %d", &drop[0], &drop[1], &drop[2], &drop[3], &drop[4], &drop[5], &drop[6],
+            &drop[7], &drop[8], &drop[9]);
+    if (v <= 102) {
+      in.zug_na1 = 1;
+      in.zug_na4 = 0;
+    }
+    double rdrop[10];
+    LOOSE(" %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &in.vm_dy, &in.r1_alfa, &in.r2_alfa, &rdrop[0], &rdrop[1],
+          &rdrop[2], &rdrop[3], &rdrop[4], &rdrop[5], &rdrop[6]);
+    for (int i = 0; i < 2; ++i)
+      LOOSE(" %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &rdrop[0], &rdrop[1], &rdrop[2], &rdrop[3], &rdrop[4],
+            &rdrop[5], &rdrop[6], &rdrop[7], &rdrop[8], &rdrop[9]);
+  } else {
+    data.slider_mh = 100;
+    data.slider_sh = 100;
+    data.vorlage_winkel = 90.0;
+  }
+  return 1;
+}
+
+// Post-processing of a file read whole (the file is still open for the
+// annex block).
+void after_reading(FILE* file, BRAMID_2_DATA& data, int v) {
+  BRAMID_2_INPUT& in = data.input;
+  VM_DATA_MASKE& m = in.vm_maske;
+  VM_DATA_MASKE* masks[4] = {&in.vm_maske, &in.vm_raster, &in.vm_kreis1, &in.vm_kreis2};
+
+  // Edition 2 of the ASSY-plus countersunk-head catalogue has one row more.
+  if (in.katalog_ausgabe[7] == 1 && Catalogue_ec5_assy_plus_vg_s.edition == 2) {
+    for (VM_DATA_MASKE* k : masks)
+      if (k->vm_typ == 15) k->vm_index += 1;
+    for (VM_DATA_MASKE* k : masks)
+      if (k->vm_typ == 14 && k->vm_index == 1) k->l_index += 2;
+  }
+  if (v >= 16 && v <= 22) {
+    Read_NAD_Activ_EC2(file);
+    Set_NAD_Activ(Get_NAD_Legacy_Name());
+  } else if (v >= 23) {
+    Read_NAD_ActivName(file);
+  }
+  if (v <= 23 && (m.vm_typ == 11 || m.vm_typ == 12 || m.vm_typ == 13)) m.vm_index += 2;
+  Set_Bit(1, &in.druck_optionen, 2);
+  if (v <= 13) {
+    if (Is_Wood_Screw(m.vm_typ)) m.f_uk = 400.0;
+    else if (m.vm_typ == 1) m.f_uk = 800.0;
+    else if (Is_Special_Nail(m.vm_typ)) m.f_uk = 600.0;
+    if (in.holzart_sh == 4) in.guete_sh += 1;
+    if (in.holzart_mh == 4) in.guete_mh += 1;
+    if (m.stahl_guete >= 5 && m.stahl_guete <= 7) m.stahl_guete += 24;
+    in.gamma_m_mh = in.gamma_m_sh;
+  }
+  if (v <= 24 && Is_Wood_Screw(m.vm_typ)) m.stahl_guete = -1;
+}
+
+}  // namespace
+
+void read_vm_maske(FILE* file, int v, VM_DATA_MASKE* mask) {
+  if (!file || !mask) return;
+  CLocale c;
+  VM_DATA_MASKE& k = *mask;
+  LOOSE(" %d", &k.vm_seitig);
+  LOOSE(" %d %d %d %d %d %d", &k.vm_typ, &k.schnittig, &k.vorgebohrt, &k.tfkl_ausziehen, &k.tfkl_kopf, &k.frei);
+  LOOSE(" %lf %lf %lf %lf %lf", &k.d, &k.dk, &k.du, &k.l, &k.lef);
+  LOOSE(" %d %d %d %d %d %d", &k.rax_erhoehung, &k.verfahren_10_6_4, &k.geharzt, &k.passbolzen, &k.gewindestange,
+        &k.stahl_guete);
+  LOOSE(" %d %d %d %d", &k.du_auto_calc, &k.mindestdicke_t, &k.unterleg_calc, &k.vorgebohrt_12_8_1_8);
+  LOOSE(" %lf %d %d", &k.einschraubwinkel, &k.douglasie, &k.fichte_tanne_kiefer);
+  LOOSE(" %d %d %d", &k.vm_index, &k.l_index, &k.bolzen_index);
+  LOOSE(" %d %lf %d %lf", &k.u_art, &k.d1, &k.fasersaettigung, &k.f_uk);
+  LOOSE(" %d", &k.rostfrei_calc);
+  read_mask_screw(file, k.benutzer_1);
+  read_mask_screw(file, k.benutzer_2);
+  if (v <= 101) k.benutzer_1.insertion_angle = k.benutzer_2.insertion_angle = 90.0;
+  read_free_fasteners(file, k);
+  LOOSE(" %d %d %d %d %d", &k.stahlart, &k.unterleg, &k.du_auto, &k.du_unterleg_auto, &k.du_duebel_auto);
+  LOOSE(" %lf %lf %lf %lf", &k.du_frei, &k.einschraubwinkel_frei, &k.du_unterleg, &k.du_duebel);
+  if (v <= 101) k.einschraubwinkel = k.einschraubwinkel_frei = 90.0;
+  if (v >= 101) {
+    int drop[6];
+    LOOSE(" %lf %d %d %d %d %d %d", &k.winkel_abstaende, &drop[0], &drop[1], &drop[2], &drop[3], &drop[4], &drop[5]);
+  }
+}
+
+int load_catalogues() {
+  Read_ec5_nagel();
+  Read_ec5_klammer();
+  Read_ec5_schraube();
+  Read_ec5_assy_plus_vg_z();
+  Read_ec5_assy_plus_vg_s();
+  Read_ec5_spax_s_vg();
+  Read_ec5_spax_s_tg();
+  Read_ec5_spax_t_tg();
+  Read_ec5_sondernagel();
+  Read_ec5_simpson_cna();
+  Read_ec5_simpson_csa();
+  Init_Dowel_Bolt_Diameters();
+  Read_ec5_ringduebel_a1();
+  Read_ec5_schduebel_c1();
+  Read_ec5_schduebel_c5();
+  Read_ec5_schduebel_c10();
+  Read_ec5_schduebel_B1();
+  Read_ec5_schduebel_c2();
+  Read_ec5_schduebel_c11();
+  return 1;
+}
+
+int BRAMID_2_DATA::read_input_file(const char* path) {
+  load_catalogues();
+  set_input_defaults(&input);
+  FILE* file = path && *path ? std::fopen(path, "r") : nullptr;
+  if (!file) {  // a new position: the defaults stand
+    read_failed_ = 0;
+    refresh_nad_pointers();
+    return 1;
+  }
+  Reader rd;
+  int v = 0;
+  int ok;
+  {
+    CLocale c;
+    ok = read_body(file, rd, *this, v);
+    if (ok) after_reading(file, *this, v);
+  }
+  if (!ok) {
+    refresh_nad_pointers();
+    std::fclose(file);
+    read_failed_ = 1;
+    platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"),
+                          QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile ") + QString::number(rd.line));
+    return 0;
+  }
+  std::fclose(file);
+  read_failed_ = 0;
+  // Grades of older files.
+  if (v <= 21 && input.norm_ec5 == 1) {
+    if (input.holzart_sh == 1) input.guete_sh += 2;
+    if (input.holzart_mh == 1) input.guete_mh += 2;
+  }
+  if (v <= 26) {
+    upgrade_old_index(&input.holzart_mh);
+    upgrade_old_index(&input.holzart_sh);
+  }
+  refresh_nad_pointers();
+  return 1;
+}
+
+int BRAMID_2_DATA::read_data() { return read_input_file(inp_path); }

@@ -1,0 +1,50 @@
+#include "knoten.h"
+
+#include <cmath>
+
+namespace {
+constexpr double kPi = 3.141592653589793;
+double radians(double degrees) { return degrees * kPi / 180.0; }
+}  // namespace
+
+double NODE_BAR::force_x() const {
+  const double t = radians(winkel);
+  return N * std::cos(t) - V * std::sin(t);
+}
+
+double NODE_BAR::force_y() const {
+  const double t = radians(winkel);
+  return N * std::sin(t) + V * std::cos(t);
+}
+
+KNOTEN_SCHNITTGROESSEN::KNOTEN_SCHNITTGROESSEN() : name(QStringLiteral("Last")), kled(3) {
+  for (int i = 0; i < kStaebe; ++i) staebe[i].nummer = i;
+  resultierende[0] = resultierende[1] = resultierende[2] = 0.0;
+}
+
+void KNOTEN_SCHNITTGROESSEN::cal_resultant() {
+  resultierende[0] = resultierende[1] = resultierende[2] = 0.0;
+  for (const NODE_BAR& bar : staebe) {
+    if (!bar.vorhanden) continue;
+    resultierende[0] += bar.force_x();
+    resultierende[1] += bar.force_y();
+    resultierende[2] += bar.M;
+  }
+}
+
+void KNOTEN_SCHNITTGROESSEN::set_equilibrium(int k) {
+  if (k < 0 || k >= kStaebe) return;
+  double sx = 0.0, sy = 0.0, sm = 0.0;
+  for (int i = 0; i < kStaebe; ++i) {
+    if (i == k || !staebe[i].vorhanden) continue;
+    sx += staebe[i].force_x();
+    sy += staebe[i].force_y();
+    sm += staebe[i].M;
+  }
+  // Bar k carries -(sum) in the frame of the joint, turned into its own axes.
+  NODE_BAR& bar = staebe[k];
+  const double t = radians(bar.winkel);
+  bar.M = -sm;
+  bar.N = -(sx * std::cos(t) + sy * std::sin(t));
+  bar.V = sx * std::sin(t) - sy * std::cos(t);
+}

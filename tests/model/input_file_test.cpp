@@ -1,0 +1,540 @@
+// The input file: the writer's exact bytes, reading back, older versions,
+// damaged files and failed saves.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QObject>
+#include <QTimer>
+
+#include <clocale>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "bramid_2_data.h"
+#include "catalogue.h"
+#include "input_file.h"
+#include "nad_record.h"
+#include "platform.h"
+#include "startup_values.h"
+#include "test_support.h"
+
+namespace {
+
+std::string read_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string fixture(const char* name) { return read_bytes(std::string(ZQ_TEST_DATA_DIR) + "/" + name); }
+
+int32_t* const kEditions[16] = {
+    &Catalogue_ec5_nagel.edition,          &Catalogue_ec5_klammer.edition,       &Catalogue_ec5_schraube.edition,
+    &Catalogue_ec5_spax_s_vg.edition,      &Catalogue_ec5_spax_s_tg.edition,     &Catalogue_ec5_spax_t_tg.edition,
+    &Catalogue_ec5_assy_plus_vg_z.edition, &Catalogue_ec5_assy_plus_vg_s.edition, &Catalogue_ec5_sondernagel.edition,
+    &Catalogue_ec5_ringduebel_a1.edition,  &Catalogue_ec5_schduebel_c1.edition,  &Catalogue_ec5_schduebel_c5.edition,
+    &Catalogue_ec5_schduebel_c10.edition,  &Catalogue_ec5_schduebel_B1.edition,  &Catalogue_ec5_schduebel_c2.edition,
+    &Catalogue_ec5_schduebel_c11.edition,
+};
+
+// Loads the catalogues, sets the editions that the hand-written file names
+// and restores the loaded ones afterwards.
+class EditionGuard {
+ public:
+  EditionGuard() {
+    load_catalogues();
+    const int hand[16] = {3, 1, 2, 1, 1, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1};
+    for (int i = 0; i < 16; ++i) {
+      old_[i] = *kEditions[i];
+      *kEditions[i] = hand[i];
+    }
+  }
+  ~EditionGuard() {
+    for (int i = 0; i < 16; ++i) *kEditions[i] = old_[i];
+  }
+
+ private:
+  int32_t old_[16];
+};
+
+void set_name(char (&name)[100], const char* text) {
+  std::memset(name, 0, sizeof name);
+  std::strncpy(name, text, sizeof name - 1);
+}
+
+// The connection of the hand-written file input_v103.inp.
+void fill(BRAMID_2_DATA& d) {
+  BRAMID_2_INPUT& in = d.input;
+  set_input_defaults(&in);
+  in.schnittig = 2;
+  in.holzart_sh = 12;
+  in.guete_sh = 1;
+  in.nkl_mh = 2;
+  in.kled = 3;
+  in.t_sh = 10.0;
+  in.t_mh = 120.126;
+  in.alfa_sh = 12.3456;
+  VM_DATA_MASKE& m = in.vm_maske;
+  m.d = 16.0;
+  m.passbolzen = 1;
+  m.stahl_guete = 29;
+  in.zusatz_schalter = 1;
+  in.druck_optionen = 4;
+  in.tabs_anzahl = 1.0;
+  in.tabz_anzahl = 1.0;
+  in.tabs_werte_1[0] = 6.0;
+  m.mindestdicke_t = 1;
+  m.unterleg_calc = 1;
+  m.vm_index = 4;
+  m.bolzen_index = 4;
+  in.anzahl_vm = 3.0;
+  set_name(m.benutzer_1.name, "Assy 8x100");
+  m.benutzer_1 = {};
+  set_name(m.benutzer_1.name, "Assy 8x100");
+  BENUTZER_SCHRAUBE& u1 = m.benutzer_1;
+  u1.option_1 = 1, u1.head_kind = 6, u1.thread_kind = 2, u1.washer = 1, u1.option_2 = 1, u1.option_3 = 1;
+  u1.option_4 = 1;
+  u1.d = 8.0, u1.d_head = 10.0, u1.d1 = 5.0, u1.l = 100.0, u1.l_ef_head = 20.0, u1.l_ef = 20.0;
+  u1.d_washer = 28.0, u1.insertion_angle = 90.0;
+  BENUTZER_SCHRAUBE& u2 = m.benutzer_2;
+  set_name(u2.name, "Spax");
+  u2.option_1 = 1, u2.head_kind = 1, u2.thread_kind = 2, u2.stainless = 1, u2.option_2 = 3, u2.option_3 = 0;
+  u2.d = 6.0, u2.d_head = 12.0, u2.d1 = 4.0, u2.l = 80.0, u2.l_ef_head = 30.0, u2.l_ef = 40.0;
+  u2.d_washer = 20.0, u2.insertion_angle = 45.0;
+  in.berechnungsmodus = 2;
+  in.zuganschluss = 1;
+
+  d.lasten.clear();
+  KNOTEN_SCHNITTGROESSEN a;
+  a.name = QString::fromUtf8("Größte Last");
+  a.staebe[0].M = 1.5;
+  a.staebe[0].V = -2.25;
+  a.staebe[0].N = 10.0;
+  a.staebe[0].k_mod = 0.9;
+  a.staebe[2].name = QStringLiteral("Mitte links");
+  a.staebe[2].N = -10.0;
+  d.lasten.append(a);
+  KNOTEN_SCHNITTGROESSEN b;
+  b.name = QString();
+  b.kled = 6;
+  d.lasten.append(b);
+
+  in.vm_dx = 40.0;
+  m.du_duebel_auto = 1;
+  m.du_duebel = 58.0;
+  d.import_mat = 1;
+  in.b_sh = 160.0;
+  in.b_mh = 200.0;
+  in.b_mh_min = 1;
+  in.l1_sh = 960.0;
+  in.buendig_l1_mh = 1;
+  in.anordnung = 4;
+  in.zeilen = 2;
+  in.spalten = 3;
+  in.dx_min = 1;
+  d.slider_sh = 100;
+  d.slider_mh = 50;
+  d.vorlage = 0;
+  in.r1 = 80.0;
+  in.r2 = 140.0;
+  d.vorlage_winkel = 90.0;
+  in.n_r1 = 6;
+  in.n_r2 = 10;
+  in.n_r1_max = 0;
+  in.n_r2_max = 1;
+  in.seitig_mh = 2;
+  in.rand_sh_o_zug = 1;
+  in.rand_mh_r_zug = 1;
+  in.vm_raster.vm_seitig = 1;
+  in.vm_raster.vm_typ = 30;
+  in.vm_raster.schnittig = 2;
+  in.vm_raster.d = 12.0;
+  in.vm_raster.winkel_abstaende = 15.5;
+  in.vm_kreis2.vm_typ = 44;
+  set_name(in.vm_kreis2.benutzer_2.name, "SPAX 8");
+  in.vm_kreis2.benutzer_2.option_1 = 1;
+  in.vm_kreis2.benutzer_2.washer = 1;
+  in.vm_kreis2.benutzer_2.option_2 = 2;
+  in.vm_kreis2.benutzer_2.option_3 = 1;  // du_auto of the second screw only
+  in.nw_verbindungsmittel = 1;
+  in.nw_staebe = 1;
+  d.sum_last = 2;
+  d.koor_vm = 1;
+  in.zug_na1 = 0;
+  in.zug_na4 = 1;
+  in.vm_dy = 35.0;
+  in.r2_alfa = 18.0;
+}
+
+class InputFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Set_NAD_Activ("Deutschland");
+    platform::clear_recorded();
+  }
+  zqtest::ScratchDir dir;
+};
+
+TEST_F(InputFile, WriterGivesTheHandWrittenFileByteForByte) {
+  EditionGuard editions;
+  BRAMID_2_DATA d;
+  fill(d);
+  const std::string path = dir.file("B1_01.inp");
+  ASSERT_EQ(d.write_input_file(path.c_str()), 1);
+  EXPECT_EQ(read_bytes(path), fixture("input_v103.inp"));
+  EXPECT_FALSE(platform::was_recorded("Message_Box"));
+}
+
+TEST_F(InputFile, WriterAndReaderIgnoreAGermanProcessLocale) {
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  zqtest::EnvGuard lang("LANG", "de_DE.UTF-8");
+  if (!std::setlocale(LC_ALL, "")) GTEST_SKIP() << "no German locale on this machine";
+  char probe[32];
+  std::snprintf(probe, sizeof probe, "%.2f", 1.5);
+  EXPECT_STREQ(probe, "1,50");  // the process really formats with a comma now
+  {
+    EditionGuard editions;
+    BRAMID_2_DATA d;
+    fill(d);
+    const std::string path = dir.file("B1_02.inp");
+    ASSERT_EQ(d.write_input_file(path.c_str()), 1);
+    EXPECT_EQ(read_bytes(path), fixture("input_v103.inp"));
+    BRAMID_2_DATA back;
+    EXPECT_EQ(back.read_input_file(path.c_str()), 1);
+    EXPECT_EQ(back.input.t_mh, 120.13);
+    EXPECT_EQ(back.input.alfa_sh, 12.346);
+    EXPECT_EQ(back.lasten.value(0).staebe[0].V, -2.25);
+  }
+  std::setlocale(LC_ALL, before.c_str());
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST_F(InputFile, ReadingBackKeepsEveryStoredField) {
+  BRAMID_2_DATA d;
+  const std::string path = dir.file("B1_03.inp");
+  dir.write("B1_03.inp", fixture("input_v103.inp"));
+  ASSERT_EQ(d.read_input_file(path.c_str()), 1);
+  EXPECT_EQ(inp_version, 103);
+  const BRAMID_2_INPUT& in = d.input;
+  // Rounded to the precision of the formats.
+  EXPECT_EQ(in.t_mh, 120.13);
+  EXPECT_EQ(in.alfa_sh, 12.346);
+  EXPECT_EQ(in.anzahl_vm, 3.0);
+  EXPECT_EQ(in.schnittig, 2);
+  EXPECT_EQ(in.holzart_sh, 12);
+  EXPECT_EQ(in.kled, 3);
+  EXPECT_EQ(in.vm_maske.d, 16.0);
+  EXPECT_EQ(in.vm_maske.vm_index, 4);
+  EXPECT_EQ(in.vm_maske.stahl_guete, 29);
+  EXPECT_EQ(in.druck_optionen, 4);  // bit 2 set after reading
+  EXPECT_EQ(in.tabs_werte_1[0], 6.0);
+  EXPECT_EQ(in.berechnungsmodus, 2);
+  EXPECT_EQ(in.zuganschluss, 1);
+  EXPECT_EQ(in.katalog_ausgabe[0], 3);
+  EXPECT_EQ(in.katalog_ausgabe[7], 2);
+  EXPECT_STREQ(in.vm_maske.benutzer_1.name, "Assy 8x100");
+  EXPECT_STREQ(in.vm_maske.benutzer_2.name, "Spax");
+  EXPECT_EQ(in.vm_maske.benutzer_2.insertion_angle, 45.0);
+  EXPECT_EQ(in.vm_maske.benutzer_2.d_head, 12.0);
+  // Each user screw keeps its own washer switch.
+  EXPECT_EQ(in.vm_maske.benutzer_1.option_3, 1);
+  EXPECT_EQ(in.vm_maske.benutzer_2.option_3, 0);
+  EXPECT_EQ(in.vm_kreis2.benutzer_1.option_3, 0);
+  EXPECT_EQ(in.vm_kreis2.benutzer_2.option_3, 1);
+  EXPECT_STREQ(in.vm_kreis2.benutzer_2.name, "SPAX 8");
+  // Both circle switches.
+  EXPECT_EQ(in.n_r1_max, 0);
+  EXPECT_EQ(in.n_r2_max, 1);
+
+  ASSERT_EQ(d.lasten.size(), 2);
+  EXPECT_EQ(d.lasten[0].name, QString::fromUtf8("Größte Last"));
+  EXPECT_EQ(d.lasten[0].kled, 3);
+  EXPECT_EQ(d.lasten[0].staebe[0].M, 1.5);
+  EXPECT_EQ(d.lasten[0].staebe[0].k_mod, 0.9);
+  EXPECT_EQ(d.lasten[0].staebe[2].name, QStringLiteral("Mitte links"));
+  EXPECT_EQ(d.lasten[0].staebe[2].N, -10.0);
+  EXPECT_EQ(d.lasten[0].staebe[2].nummer, 2);
+  EXPECT_EQ(d.lasten[1].name, QStringLiteral(" "));  // an empty name is kept as one blank
+  EXPECT_EQ(d.lasten[1].kled, 6);
+
+  EXPECT_EQ(in.vm_dx, 40.0);
+  EXPECT_EQ(in.vm_maske.du_duebel, 58.0);
+  EXPECT_EQ(in.vm_maske.du_duebel_auto, 1);
+  EXPECT_EQ(d.import_mat, 1);
+  EXPECT_EQ(in.b_sh, 160.0);
+  EXPECT_EQ(in.b_mh_min, 1);
+  EXPECT_EQ(in.l1_sh, 960.0);  // not taken for reserve tokens 96
+  EXPECT_EQ(in.buendig_l1_mh, 1);
+  EXPECT_EQ(in.anordnung, 4);
+  EXPECT_EQ(in.spalten, 3);
+  EXPECT_EQ(d.slider_mh, 50);
+  EXPECT_EQ(in.r2, 140.0);
+  EXPECT_EQ(d.vorlage_winkel, 90.0);
+  EXPECT_EQ(in.n_r2, 10);
+  EXPECT_EQ(in.seitig_mh, 2);
+  EXPECT_EQ(in.rand_sh_o_zug, 1);
+  EXPECT_EQ(in.rand_mh_r_zug, 1);
+  EXPECT_EQ(in.vm_raster.vm_seitig, 1);
+  EXPECT_EQ(in.vm_raster.schnittig, 2);
+  EXPECT_EQ(in.vm_raster.d, 12.0);
+  EXPECT_EQ(in.vm_raster.winkel_abstaende, 15.5);
+  EXPECT_EQ(in.vm_kreis2.vm_typ, 44);
+  EXPECT_EQ(in.nw_staebe, 1);
+  EXPECT_EQ(d.sum_last, 2);
+  EXPECT_EQ(d.koor_vm, 1);
+  EXPECT_EQ(in.zug_na1, 0);
+  EXPECT_EQ(in.zug_na4, 1);
+  EXPECT_EQ(in.vm_dy, 35.0);
+  EXPECT_EQ(in.r2_alfa, 18.0);
+  EXPECT_FALSE(platform::was_recorded("Message_Box"));
+
+  // Written again, the file is the same.
+  EditionGuard editions;
+  d.input.druck_optionen = 4;
+  ASSERT_EQ(d.write_input_file(path.c_str()), 1);
+  EXPECT_EQ(read_bytes(path), fixture("input_v103.inp"));
+}
+
+TEST_F(InputFile, LongAndBlankNamesStayOneWord) {
+  EditionGuard editions;
+  BRAMID_2_DATA d;
+  fill(d);
+  d.lasten[0].name = QString(150, QChar('L'));
+  d.lasten[0].staebe[1].name = QStringLiteral("mit\tTab und\nZeile");
+  std::memset(d.input.vm_maske.benutzer_1.name, 'S', sizeof d.input.vm_maske.benutzer_1.name);  // no zero byte
+  const std::string path = dir.file("B1_04.inp");
+  ASSERT_EQ(d.write_input_file(path.c_str()), 1);
+  BRAMID_2_DATA back;
+  ASSERT_EQ(back.read_input_file(path.c_str()), 1);
+  EXPECT_EQ(back.lasten[0].name, QString(99, QChar('L')));
+  EXPECT_EQ(back.lasten[0].staebe[1].name, QStringLiteral("mit Tab und\nZeile"));
+  EXPECT_EQ(std::string(back.input.vm_maske.benutzer_1.name), std::string(99, 'S'));
+  EXPECT_EQ(back.input.zug_na4, 1);  // the rest of the file was read in step
+  EXPECT_EQ(back.input.r2_alfa, 18.0);
+}
+
+TEST_F(InputFile, MissingFileGivesTheDefaults) {
+  BRAMID_2_DATA d;
+  d.lasten.append(KNOTEN_SCHNITTGROESSEN());
+  EXPECT_EQ(d.read_input_file(dir.file("fehlt.inp").c_str()), 1);
+  EXPECT_EQ(d.input.vm_maske.vm_typ, 30);
+  EXPECT_EQ(d.input.t_sh, 30.0);
+  EXPECT_EQ(d.lasten.size(), 1);
+  EXPECT_FALSE(platform::was_recorded("Message_Box"));
+  EXPECT_NE(Activ_NAD_EC5, nullptr);
+}
+
+TEST_F(InputFile, SlotsUseTheInputPath) {
+  EditionGuard editions;
+  const std::string path = dir.file("B1_05.inp");
+  char old_path[kPathSize];
+  std::memcpy(old_path, inp_path, sizeof old_path);
+  std::snprintf(inp_path, sizeof inp_path, "%s", path.c_str());
+  BRAMID_2_DATA d;
+  fill(d);
+  int saved = 0;
+  QObject::connect(&d, &BRAMID_2_DATA::data_saved, [&] { ++saved; });
+  d.write_data();
+  EXPECT_EQ(saved, 1);
+  BRAMID_2_DATA back;
+  EXPECT_EQ(back.read_data(), 1);
+  EXPECT_EQ(back.input.t_mh, 120.13);
+  std::memcpy(inp_path, old_path, sizeof old_path);
+}
+
+// ---------------------------------------------------------------------------
+// Damaged files
+
+struct Truncated {
+  const char* text;
+  int line;
+};
+
+TEST_F(InputFile, TruncatedFileNamesItsLine) {
+  const Truncated cases[] = {
+      {" 103\n", 2},  // ends after line 1
+      {" 103\n 1 0 0 5 5 1 1 2\n 30 60 0 0 0 0 1.1 1.3 0.8 0.9\n", 4},
+      {" 103\n 1 0 0 5 5 1 1 x\n", 2},  // a word where a number belongs
+      {"", 1},
+      {" 104\n 1 0 0 5 5 1 1 2\n", 1},  // a version this reader does not know
+  };
+  for (const Truncated& c : cases) {
+    platform::clear_recorded();
+    dir.write("kurz.inp", c.text);
+    BRAMID_2_DATA d;
+    EXPECT_EQ(d.read_input_file(dir.file("kurz.inp").c_str()), 0) << c.text;
+    EXPECT_TRUE(platform::was_recorded("Message_Box Fehler: Fehler beim Lesen der Eingabedatei in Zeile " +
+                                       std::to_string(c.line)))
+        << c.text;
+    EXPECT_NE(Activ_NAD_EC5, nullptr);
+  }
+}
+
+TEST_F(InputFile, TruncatedV103FileKeepsWhatWasRead) {
+  // The hand-written file cut after its first load combination's name.
+  const std::string whole = fixture("input_v103.inp");
+  const size_t cut = whole.find(" 3\n  Stab");
+  ASSERT_NE(cut, std::string::npos);
+  dir.write("kurz.inp", whole.substr(0, cut));
+  BRAMID_2_DATA d;
+  EXPECT_EQ(d.read_input_file(dir.file("kurz.inp").c_str()), 0);
+  EXPECT_EQ(d.input.t_mh, 120.13);
+  EXPECT_EQ(d.input.berechnungsmodus, 2);
+  EXPECT_TRUE(d.lasten.isEmpty());
+  // Head: R1 to R9 are 9 steps, the table 32, then R11 to R16, R18 to R25
+  // (R17 is not counted): 9 + 32 + 6 + 8 = 55 counted steps, six steps of the
+  // two screws, R27, R28 and the name: the kled of the first combination is
+  // read at line 1 + 55 + 6 + 3 = 65.
+  EXPECT_TRUE(platform::was_recorded("Fehler beim Lesen der Eingabedatei in Zeile 65"));
+}
+
+TEST_F(InputFile, SaveAfterAReadErrorKeepsTheOriginalBesideIt) {
+  EditionGuard editions;
+  const std::string original = " 103\n 1 0 0 5 5 1 1 2\n 30 60 0 0 0 0 1.1 1.3 0.8 0.9\n";
+  dir.write("B1_06.inp", original);
+  const std::string path = dir.file("B1_06.inp");
+  BRAMID_2_DATA d;
+  ASSERT_EQ(d.read_input_file(path.c_str()), 0);
+  ASSERT_EQ(d.write_input_file(path.c_str()), 1);
+  EXPECT_EQ(read_bytes(path + ".bak"), original);
+  EXPECT_TRUE(platform::was_recorded("B1_06.inp.bak"));
+  // The next save writes over the new file only.
+  platform::clear_recorded();
+  ASSERT_EQ(d.write_input_file(path.c_str()), 1);
+  EXPECT_FALSE(platform::was_recorded("Message_Box"));
+  EXPECT_FALSE(std::ifstream(path + ".bak2").good());
+  // A second read error keeps its file under a further name.
+  dir.write("B1_06.inp", original);
+  ASSERT_EQ(d.read_input_file(path.c_str()), 0);
+  ASSERT_EQ(d.write_input_file(path.c_str()), 1);
+  EXPECT_EQ(read_bytes(path + ".bak2"), original);
+}
+
+// ---------------------------------------------------------------------------
+// Failed saves
+
+// Makes a folder unwritable also for the superuser (immutable flag), or
+// reports that it cannot.
+bool make_unwritable(const std::string& folder) {
+  chmod(folder.c_str(), 0555);
+  const std::string probe = folder + "/probe";
+  const int fd = open(probe.c_str(), O_CREAT | O_WRONLY, 0644);
+  if (fd < 0) return true;
+  close(fd);
+  unlink(probe.c_str());
+  const int dfd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dfd < 0) return false;
+  int flags = 0;
+  bool ok = ioctl(dfd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags |= FS_IMMUTABLE_FL;
+  ok = ok && ioctl(dfd, FS_IOC_SETFLAGS, &flags) == 0;
+  close(dfd);
+  return ok;
+}
+
+void make_writable(const std::string& folder) {
+  const int dfd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dfd >= 0) {
+    int flags = 0;
+    if (ioctl(dfd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_IMMUTABLE_FL)) {
+      flags &= ~FS_IMMUTABLE_FL;
+      ioctl(dfd, FS_IOC_SETFLAGS, &flags);
+    }
+    close(dfd);
+  }
+  chmod(folder.c_str(), 0755);
+}
+
+TEST_F(InputFile, SaveIntoAReadOnlyFolderKeepsTheOldFile) {
+  EditionGuard editions;
+  const std::string sub = dir.file("nur_lesen");
+  ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+  const std::string path = sub + "/B1_07.inp";
+  const std::string old_bytes = fixture("input_v103.inp");
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << old_bytes;
+  }
+  if (!make_unwritable(sub)) {
+    make_writable(sub);
+    GTEST_SKIP() << "the folder cannot be made read-only here";
+  }
+  BRAMID_2_DATA d;
+  fill(d);
+  d.input.t_sh = 99.0;
+  int saved = 0;
+  QObject::connect(&d, &BRAMID_2_DATA::data_saved, [&] { ++saved; });
+  const int result = d.write_input_file(path.c_str());
+  make_writable(sub);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(read_bytes(path), old_bytes);
+  EXPECT_TRUE(platform::was_recorded("Message_Box Fehler: Die Eingabedatei"));
+  // Nothing but the old file is left in the folder.
+  int entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(sub)) entries += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(entries, 1);
+}
+
+// Runs write_data as the exit dialog's save button does and returns the code
+// with which it ended the event loop (7: it did not end it).
+int save_through_exit_button(BRAMID_2_DATA& d, int* saved) {
+  QObject button;
+  QObject::connect(&button, &QObject::objectNameChanged, &d, &BRAMID_2_DATA::write_data);
+  QObject::connect(&d, &BRAMID_2_DATA::data_saved, [saved] { ++*saved; });
+  QEventLoop loop;
+  QTimer::singleShot(0, &button, [&button] { button.setObjectName(QStringLiteral("butExitSave")); });
+  QTimer::singleShot(200, &loop, [&loop] { loop.exit(7); });
+  const int code = loop.exec();
+  if (code != 7) {
+    // The application was told to end: run its loop once more so that the
+    // request is spent and later event loops of the tests run normally.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+  }
+  return code;
+}
+
+TEST_F(InputFile, ExitButtonEndsWithSavedOnlyAfterASave) {
+  EditionGuard editions;
+  char old_path[kPathSize];
+  std::memcpy(old_path, inp_path, sizeof old_path);
+
+  std::snprintf(inp_path, sizeof inp_path, "%s", dir.file("B1_08.inp").c_str());
+  BRAMID_2_DATA good;
+  fill(good);
+  int saved = 0;
+  EXPECT_EQ(save_through_exit_button(good, &saved), 1);
+  EXPECT_EQ(saved, 1);
+
+  // The input path names a folder: the finished file cannot be put in place.
+  const std::string folder = dir.file("ordner.inp");
+  ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+  std::snprintf(inp_path, sizeof inp_path, "%s", folder.c_str());
+  BRAMID_2_DATA bad;
+  fill(bad);
+  saved = 0;
+  platform::clear_recorded();
+  EXPECT_EQ(save_through_exit_button(bad, &saved), 7);
+  EXPECT_EQ(saved, 0);
+  EXPECT_TRUE(platform::was_recorded("konnte nicht gespeichert werden"));
+  // No temporary file is left behind.
+  int entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(entries, 1);  // B1_08.inp
+
+  std::memcpy(inp_path, old_path, sizeof old_path);
+}
+
+}  // namespace
