@@ -1,0 +1,550 @@
+#include "vm_axial.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "holzgueten.h"
+#include "stguete.h"
+#include "strength.h"
+#include "vm_annex.h"
+#include "vm_embedment.h"
+#include "vm_factors.h"
+#include "vm_simplified.h"
+#include "vm_withdrawal.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRadPerDeg = kPi / 180.0;
+
+bool in(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+bool metal(int32_t kind) { return Is_Metal_Plate(kind) != 0; }
+bool panel(int32_t kind) { return Is_Panel_Or_Engineered(kind) != 0; }
+bool timber_kind(int32_t kind) { return kind == -10 || in(kind, 0, 3) || kind == 17; }
+bool special_nail(int32_t type) { return in(type, 16, 24) || in(type, 34, 42); }
+bool bolted_connector(int32_t type) { return in(type, 26, 28) || type == 32 || type == 33; }
+
+// Length along the fastener axis of a depth x measured perpendicular to the
+// members (s = sin of the insertion angle).
+double along_axis(double x, double s) { return s > 0.0 ? x / s : std::numeric_limits<double>::max(); }
+
+double density_factor(double rho) { return rho > 0.0 ? std::pow(rho / 350.0, 0.8) : 0.0; }
+
+// Outcome of one family rule.
+struct Axial {
+  int32_t refusal = 0;      // code that refuses the axial part
+  int32_t note = 0;         // code that stands beside the result
+  double F_point = 0.0;     // point side
+  double F_head = 0.0;      // head side (pull-through, washer or thread)
+  double F_thread = 0.0;    // thread in member 1
+  double f_head = 0.0;      // head pull-through parameter used
+  double f_ax = 0.0;        // withdrawal parameter used
+  double l_head = 0.0;      // thread length in member 1
+  double l_point = 0.0;     // effective length in member 2
+  double k_d = 0.0;         // diameter factor of wood screws
+  bool k_d_applies = false;
+  int32_t steel_governs = 0;
+};
+
+struct Context {
+  const VM_CALC_PARAM& p;
+  double t_pen;
+  double f_c90;
+  double rho1, rho2;  // densities of the members
+  double rho2_rec;    // density of member 2 as the caller stored it
+  double s, c;        // sin and cos of the insertion angle
+};
+
+// Plain nails, EN 1995-1-1 8.3.2 with the annex parameters.
+Axial nail(const Context& x) {
+  Axial a;
+  const VM_CALC_PARAM& p = x.p;
+  const double d = p.d;
+  if (Vm_National_Rules() && p.predrilled) {
+    a.refusal = 148;
+    return a;
+  }
+  if (x.t_pen < 8.0 * d) {
+    a.refusal = 149;
+    return a;
+  }
+  const double r = std::min(x.rho2_rec, 500.0);
+  a.f_ax = 20e-6 * r * r;
+  a.f_head = Nail_Head_Parameter(0, p.fibre_saturated, x.rho1);
+  a.l_point = x.t_pen;
+  a.F_point = a.f_ax * d * x.t_pen;
+  a.F_head = a.f_head * p.d_head * p.d_head;
+  if (x.t_pen < 12.0 * d) {  // 8.3.2(7): linear between 8 d and 12 d
+    const double factor = x.t_pen / (4.0 * d) - 2.0;
+    a.F_point *= factor;
+    a.F_head *= factor;
+  }
+  return a;
+}
+
+Axial special_nail_rule(const Context& x) {
+  Axial a;
+  const VM_CALC_PARAM& p = x.p;
+  const double d = p.d, D = p.d_head;
+  const double l = std::min({p.l_ef, along_axis(x.t_pen, x.s), x.t_pen});
+  if (x.t_pen < 6.0 * d) a.note = 150;
+  a.f_ax = Nail_Withdrawal_Parameter(p.type, p.moisture, p.predrilled, p.predrilled_core, x.rho2_rec);
+  const int32_t k1 = p.kind_1;
+  if (k1 == 4 || k1 == 6 || k1 == 7 || k1 == 10 || k1 == 11) {
+    if (p.t_1 <= 11.99) {
+      a.F_head = 400.0;
+      a.f_head = D > 0.0 ? 400.0 / (D * D) : 0.0;
+    } else {
+      if (p.t_1 <= 19.99) {
+        a.f_head = 8.0;
+      } else if (in(p.type, 34, 42)) {  // head classes D to F
+        a.f_head = Vm_National_Rules() ? (p.fibre_saturated ? 9.626666666666667 : 14.44) : 0.0;
+      } else {
+        a.f_head = Nail_Head_Parameter(p.type, p.fibre_saturated, 380.0);
+      }
+      a.F_head = a.f_head * D * D;
+    }
+  } else {
+    a.f_head = Nail_Head_Parameter(p.type, p.fibre_saturated, x.rho1);
+    a.F_head = a.f_head * D * D;
+  }
+  a.l_point = l;
+  a.F_point = a.f_ax * l * d;
+  if (l < 8.0 * d) a.F_point *= std::max(0.0, 0.5 * l / d - 3.0);
+  return a;
+}
+
+// Staples, EN 1995-1-1 8.4 with the annex rules (two legs).
+Axial staple(const Context& x) {
+  Axial a;
+  const VM_CALC_PARAM& p = x.p;
+  const double d = p.d;
+  if (!Vm_National_Rules()) return a;
+  if (x.t_pen < 12.0 * d) {
+    a.refusal = 151;
+    return a;
+  }
+  const int32_t k1 = p.kind_1;
+  if (((k1 == 6 || k1 == 8 || k1 == 10 || k1 == 11) && p.t_1 < 6.0) || (k1 == 4 && p.t_1 < 8.0)) return a;
+  double l = std::min(x.t_pen, 20.0 * d);
+  if (p.resin_coated && p.theta_1 > 29.9 && p.theta_2 > 29.9) {
+    const double r = std::min(x.rho2_rec, 500.0);
+    a.f_ax = 40e-6 * r * r;
+    l = std::min(l, p.l_ef);
+    a.F_point = 2.0 * a.f_ax * d * l;
+    if (l < 8.0 * d) a.F_point *= std::max(0.0, 0.5 * l / d - 3.0);
+  } else {
+    a.f_ax = Nail_Withdrawal_Parameter(1, p.moisture, p.predrilled, p.predrilled_core, x.rho2_rec);
+    a.F_point = 2.0 * a.f_ax * d * l;
+  }
+  a.l_point = l;
+  a.f_head = Nail_Head_Parameter(1, p.fibre_saturated, x.rho1);
+  a.F_head = a.f_head * p.d_head * d;  // crown width b = d_head
+  if (p.theta_1 < 30.0 || p.theta_2 < 30.0) {
+    a.F_point *= 0.7;
+    a.F_head *= 0.7;
+  }
+  return a;
+}
+
+double washer_bearing(double f_c90, double D_w, double d) {
+  return 3.0 * f_c90 * kPi / 4.0 * (D_w * D_w - (d + 1.0) * (d + 1.0));
+}
+
+// Wood screws, EN 1995-1-1 eq. (8.38) to (8.40).
+Axial wood_screw(const Context& x) {
+  Axial a;
+  const VM_CALC_PARAM& p = x.p;
+  const double d = p.d;
+  const double l = std::min(p.l_ef, along_axis(x.t_pen, x.s));
+  if (x.t_pen < 6.0 * d) {
+    a.refusal = 152;
+    return a;
+  }
+  a.f_ax = l > 0.0 && d > 0.0 ? 0.52 * std::pow(d, -0.5) * std::pow(l, -0.1) * std::pow(x.rho2, 0.8) : 0.0;
+  double k_d = 1.0;
+  const double ratio = d > 0.0 ? p.d1 / d : 0.0;
+  if (ratio >= 0.6 && ratio <= 0.751 && d > 5.9 && d < 12.1) {
+    k_d = std::min(d / 8.0, 1.0);
+    a.k_d = k_d;
+    a.k_d_applies = true;
+  }
+  a.l_point = l;
+  a.F_point = a.f_ax * d * l * k_d / (1.2 * x.c * x.c + x.s * x.s);
+  if (p.d_washer <= p.d_head) {
+    a.f_head = Screw_Head_Parameter(p.type, p.kind_1, x.rho1, p.t_1, p.d_head, 0);
+    a.F_head = a.f_head * p.d_head * p.d_head;
+  } else {
+    const double D_w = metal(p.kind_1) ? std::min(12.0 * p.t_1, 4.0 * d) : p.d_washer;
+    a.F_head = washer_bearing(x.f_c90, D_w, d);
+  }
+  return a;
+}
+
+// Thread lengths of the user-defined screws by thread kind: partial or full
+// thread (0, 2) or a thread under the head as well (double thread).
+void user_thread_lengths(const USER_SCREW& u, bool double_thread, const Context& x, Axial* a) {
+  const double L1 = u.l_ef_head, L2 = u.l_ef;
+  const double in_2 = along_axis(x.t_pen, x.s), in_1 = along_axis(x.p.t_1, x.s);
+  if (double_thread) {
+    a->l_point = std::min(L2, in_2) + std::max(0.0, L1 - in_1);
+    a->l_head = std::min(L1, in_1) + std::max(0.0, L2 - in_2);
+  } else {
+    a->l_point = std::min(L2, in_2);
+    a->l_head = std::max(0.0, L2 - in_2);
+  }
+}
+
+// Refusals of thin members common to both screw families.
+int32_t thin_member_refusal(const VM_CALC_PARAM& p, int32_t plywood_code, int32_t panel_code) {
+  if ((p.kind_1 == 6 && p.t_1 < 6.0) || (p.kind_2 == 6 && p.t_2 < 6.0)) return plywood_code;
+  if ((panel(p.kind_1) && p.t_1 < 8.0) || (panel(p.kind_2) && p.t_2 < 8.0)) return panel_code;
+  if (!metal(p.kind_1) && p.t_1 < 1.2 * p.d) return 146;
+  if (p.t_2 < 1.2 * p.d) return 147;
+  return 0;
+}
+
+// SPAX screws by ETA-12/0114.
+Axial spax(const Context& x, Erg_Verbindungsmittel* result) {
+  Axial a;
+  const VM_CALC_PARAM& p = x.p;
+  const double d = p.d, alpha = p.insertion_angle;
+  a.refusal = thin_member_refusal(p, 144, 145);
+  if (a.refusal == 0 && alpha < 30.0)
+    a.refusal = alpha < 15.0 && (timber_kind(p.kind_1) || timber_kind(p.kind_2)) ? 1014 : 1013;
+  if (a.refusal) return a;
+
+  bool head_thread = false;
+  if (p.type == 11 || p.type == 12) {
+    a.l_point = std::min(p.l_ef, along_axis(x.t_pen, x.s));
+  } else if (p.type == 13) {
+    a.l_point = std::min(p.l_ef, along_axis(x.t_pen, x.s));
+    a.l_head = p.l_ef - along_axis(x.t_pen, x.s);
+    head_thread = true;
+  } else {
+    user_thread_lengths(p.user_spax, p.user_spax.thread_kind == 1, x, &a);
+    head_thread = true;
+  }
+
+  const double angle = x.s * x.s + 1.2 * x.c * x.c;
+  a.f_ax = Screw_Withdrawal_Parameter(p.type, 0, 0, x.rho2, d);
+  a.F_point = a.f_ax * d * a.l_point * density_factor(x.rho2) / angle;
+  const double F_tens = p.stainless ? Spax_Tensile_Capacity_Stainless(d) : Spax_Tensile_Capacity(d);
+  a.steel_governs = F_tens < a.F_point ? 1 : 0;
+  a.F_point = std::min(a.F_point, F_tens);
+
+  const double rho_head = panel(p.kind_1) ? std::min(x.rho1, 380.0) : x.rho1;
+  const double D = p.type == 12 ? p.d_head : std::max(p.d_head, p.d_washer);
+  if (p.type == 44) {
+    a.f_head = Spax_Head_Parameter(44, p.user_spax.head_kind, std::min(D, 32.0), p.d1, p.d_washer, p.t_1, p.kind_1);
+  } else {
+    a.f_head = Screw_Head_Parameter(p.type, p.kind_1, rho_head, p.t_1, D, p.d_washer > p.d_head ? 1 : 0);
+  }
+  const double D_c = std::min(D, 32.0);
+  const double k_h = p.t_1 >= 3.0 * D ? 1.3 : 1.0;
+  a.F_head = a.f_head * D_c * D_c * density_factor(rho_head) * k_h;
+  if (panel(p.kind_1) && p.t_1 < 12.0) a.F_head = std::min(a.F_head, 400.0);
+  if (p.type != 44 && p.d_head < 1.8 * p.d1) a.F_head = 0.0;
+
+  if (head_thread) {
+    a.F_thread = Screw_Withdrawal_Parameter(13, 0, 0, x.rho1, d) * d * a.l_head * density_factor(x.rho1) / angle;
+    a.F_head = std::max(a.F_head, a.F_thread);
+  }
+  Screw_Buckling(p, x.t_pen, result);
+  return a;
+}
+
+// ASSY screws by ETA-11/0190.
+Axial assy(const Context& x, Erg_Verbindungsmittel* result) {
+  Axial a;
+  const VM_CALC_PARAM& p = x.p;
+  const double d = p.d, alpha = p.insertion_angle;
+  a.refusal = thin_member_refusal(p, 142, 143);
+  if (a.refusal == 0 && alpha < 30.0) a.refusal = 1015;
+  if (a.refusal) return a;
+
+  bool full_thread = true;
+  if (p.type == 43) {
+    const int32_t kind = p.user_assy.thread_kind;
+    user_thread_lengths(p.user_assy, kind == 1 || kind == 3, x, &a);
+    full_thread = kind == 2;
+  } else {
+    a.l_point = std::min(p.l_ef, along_axis(x.t_pen, x.s));
+    a.l_head = along_axis(p.t_1 + p.l_ef - p.l, x.s);
+    if (x.s <= 0.0) a.l_head = 0.0;
+  }
+
+  const double k_ax = alpha >= 45.0 ? 1.0 : 0.3 + 0.7 * alpha / 45.0;
+  a.f_ax = Screw_Withdrawal_Parameter(p.type, 0, 0, x.rho2, d);
+  a.F_point = k_ax * a.f_ax * d * a.l_point * density_factor(x.rho2);
+  const double F_tens = p.stainless ? Screw_Value_Table_B(d) : Assy_Tensile_Capacity(d, full_thread ? 1 : 0);
+  a.steel_governs = F_tens < a.F_point ? 1 : 0;
+  a.F_point = std::min(a.F_point, F_tens);
+
+  double rho_head = x.rho1;
+  const int32_t k1 = p.kind_1;
+  if (k1 == 17 || k1 == 18) rho_head = std::min(x.rho1, 730.0);
+  else if (k1 == 1 || k1 == 19 || k1 == 10 || k1 == 11) rho_head = std::min(x.rho1, 590.0);
+  else if (panel(k1)) rho_head = std::min(x.rho1, 380.0);
+  const double D = std::max(p.d_head, p.d_washer);
+  a.f_head = Assy_Head_Parameter(D, p.d_washer, p.d1, p.t_1, k1);
+  const double D_c = std::min(D, 32.0);
+  a.F_head = a.f_head * D_c * D_c * density_factor(rho_head);
+  if (panel(k1) && p.t_1 < 12.0) a.F_head = std::min(a.F_head, 400.0);
+
+  a.F_thread = k_ax * a.f_ax * d * a.l_head * density_factor(x.rho1);
+  a.F_head = std::max(a.F_head, a.F_thread);
+
+  // Buckling of the compressed screw with the withdrawal side of the
+  // approval (no k_ax, no density or angle factor).
+  Screw_Buckling(p, x.t_pen, result);
+  if (result != nullptr) {
+    const double l_b = std::min(p.l_ef, along_axis(x.t_pen, x.s));
+    const double gamma = std::max(p.gamma_M_1, p.gamma_M_2);
+    result->f_ax_b_k = a.f_ax;
+    result->f_ax_b_d = gamma > 0.0 ? std::sqrt(result->k_mod_1 * result->k_mod_2) * a.f_ax / gamma : 0.0;
+    result->F_ax_b_Rk = a.f_ax * d * l_b;
+    result->F_ax_b_Rd = result->f_ax_b_d * d * l_b;
+    result->F_buckling_Rk = std::min(result->F_ax_b_Rk, result->N_b_Rk);
+    result->F_buckling_Rd = std::min(result->F_ax_b_Rd, result->N_b_Rd);
+    result->buckling_governs_k = result->F_ax_b_Rk >= result->N_b_Rk ? 1 : 0;
+    result->buckling_governs_d = result->F_ax_b_Rd >= result->N_b_Rd ? 1 : 0;
+  }
+  return a;
+}
+
+// Bolts: washer bearing 3 f_c,90 A (EN 1995-1-1 8.5.2(2)) and the tensile
+// capacity of the bolt.
+Axial bolt(const Context& x) {
+  Axial a;
+  const VM_CALC_PARAM& p = x.p;
+  const double d = p.d;
+  const double A_w = kPi / 4.0 * (p.d_washer * p.d_washer - (d + 1.0) * (d + 1.0));
+  double A = A_w;
+  if (metal(p.kind_1) || metal(p.kind_2)) {
+    const double D_p = std::min(12.0 * p.t_1, 4.0 * d);  // 8.5.2(3)
+    const double A_p = kPi / 4.0 * (D_p * D_p - (d + 1.0) * (d + 1.0));
+    A = p.n_shear == 1 && A_w <= A_p ? A_w : A_p;
+  }
+  const double F_bearing = 3.0 * x.f_c90 * A;
+  const double area = kPi * d * d / 4.0;
+  double F_tens;
+  if (p.bolt_grade < 0) {
+    F_tens = p.f_u_k * area;
+  } else {
+    const STEEL_GRADE* grade = Steel_Grade_Record(p.bolt_grade);
+    F_tens = grade != nullptr ? 0.8 * grade->f_u * area : 0.0;
+  }
+  a.F_point = a.F_head = std::min(F_bearing, F_tens);
+  return a;
+}
+
+// Fasteners driven through a metal plate (45, 46).
+Axial plate_fastener(const Context& x) {
+  Axial a;
+  const VM_CALC_PARAM& p = x.p;
+  const double d = p.d;
+  const double l = std::min(p.l_ef, x.t_pen);
+  if (p.type == 45) {
+    const double rho = x.rho2_rec;
+    a.f_ax = l > 0.0 ? std::min((rho / 320.0) * (rho / 320.0) * (10.92 - 0.0158 * d - 0.0968 * l),
+                                0.0175 * rho * (1.0 + 1.5 * d / l))
+                     : 0.0;
+  } else {
+    a.f_ax = d >= 4.1 ? 15.0 : 13.8;
+  }
+  a.l_point = std::max(l, 0.0);
+  a.F_point = l > 0.0 ? a.f_ax * d * l : 0.0;
+  a.F_head = 0.0;  // only a metal member 1 holds the head
+  return a;
+}
+
+}  // namespace
+
+long double Axial_Capacity(VM_CALC_PARAM p, double t_pen, double f_c90, Erg_Verbindungsmittel* result) {
+  if (result == nullptr) return 0.0L;
+  double rho1 = 0.0, rho2 = 0.0;
+  Material_rho_k(p.kind_1, p.grade_1, p.t_1, &rho1, p.user_material);
+  Material_rho_k(p.kind_2, p.grade_2, p.t_2, &rho2, p.user_material);
+  const double alpha = p.insertion_angle * kRadPerDeg;
+  // The driver stores the density of member 2 before; a record that does not
+  // hold one yet takes the material's.
+  const Context x{p, t_pen, f_c90, rho1, rho2, result->rho_k_2 > 0.0 ? result->rho_k_2 : rho2, std::sin(alpha),
+                  std::cos(alpha)};
+
+  const int32_t type = p.type;
+  Axial a;
+  if (type == 0) a = nail(x);
+  else if (special_nail(type)) a = special_nail_rule(x);
+  else if (type == 1) a = staple(x);
+  else if (Is_Wood_Screw(type)) a = wood_screw(x);
+  else if (Is_Spax_Screw(type)) a = spax(x, result);
+  else if (Is_Assy_Screw(type)) a = assy(x, result);
+  else if (type == 30) a = bolt(x);
+  else if (bolted_connector(type)) {
+    a.F_point = a.F_head = 3.0 * f_c90 * kPi / 4.0 *
+                           (p.d_washer * p.d_washer - (1.0 + p.bolt_d) * (1.0 + p.bolt_d));
+  } else if (type == 45 || type == 46) {
+    a = plate_fastener(x);
+  }
+  if (a.refusal) {
+    result->embed_status = a.refusal;
+    return 0.0L;
+  }
+
+  double F = metal(p.kind_1) ? a.F_point : std::min(a.F_point, a.F_head);
+  F = std::max(F, 0.0) * 1.0;
+  if (type == 1 && p.moisture > 20.0) a.note = 1009;
+  if (a.note) result->embed_status = a.note;
+
+  result->f_head_k = a.f_head;
+  result->F_ax_head_thread = a.F_thread;
+  result->F_ax_point = a.F_point;
+  result->F_head_side = metal(p.kind_1) ? F : a.F_head;
+  result->l_ef_head = a.l_head;
+  result->l_ef_point = a.l_point;
+  result->F_ax_min = F;
+  result->F_ax_Rk = F;
+  if (a.steel_governs) {
+    result->F_ax_Rd = 0.8 * F;
+  } else {
+    const double gamma = std::max(p.gamma_M_1, p.gamma_M_2);
+    result->F_ax_Rd = gamma > 0.0 ? std::sqrt(result->k_mod_1 * result->k_mod_2) * F / gamma : 0.0;
+  }
+  if (type != 45 && type != 46)
+    result->f_ax_nail = Nail_Withdrawal_Parameter(type, p.moisture, p.predrilled, p.predrilled_core, x.rho2_rec);
+  result->f_head_k_copy = a.f_head;
+  if (a.k_d_applies) result->k_d = a.k_d;
+  result->f_ax_k = a.f_ax;
+  result->axial_unit = 1.0;
+  result->rho_k_1 = rho1;
+  result->rho_k_2 = rho2;
+  result->group_factor = 1.0;
+  result->steel_governs = a.steel_governs;
+  return F;
+}
+
+int32_t Axial_Check_Applies(int32_t type, int32_t resin_coated, int32_t predrilled, int32_t /*unused*/, int32_t kind_1,
+                            int32_t kind_2) {
+  const bool kerto_1 = kind_1 == 10 || kind_1 == 11, kerto_2 = kind_2 == 10 || kind_2 == 11;
+  if ((kerto_1 && kind_2 == 12) || (kind_1 == 12 && kerto_2) || kind_1 == 5) return 0;
+  if (type == 1) return resin_coated ? 1 : 0;
+  if (Is_Nail(type)) {
+    if (predrilled) return 0;
+    if (!Vm_National_Rules()) return 1;
+    return timber_kind(kind_1) || panel(kind_1) || metal(kind_1) ? 1 : 0;
+  }
+  if (Is_Screw(type) || type == 30 || bolted_connector(type)) return 1;
+  return 0;
+}
+
+long double Rope_Effect_Share(VM_CALC_PARAM p, double X, double t_pen, double f_c90, Erg_Verbindungsmittel* result) {
+  if (!Axial_Check_Applies(p.type, p.resin_coated, p.predrilled, p.fitted_bolt, p.kind_1, p.kind_2)) return 0.0L;
+  const double F_ax = Axial_Capacity(p, t_pen, f_c90, result);
+  const int32_t type = p.type;
+  double dF;
+  if (type == 45) {
+    dF = 0.6 * F_ax;
+  } else {
+    // Share of the lateral part that the rope effect may reach, EN 1995-1-1
+    // 8.2.2(2): round nails 15 %, other nails 50 %, bolts 25 %, screws 100 %.
+    double share = 0.0;
+    if (Is_Screw(type)) share = 1.0;
+    else if (type == 0 || type == 1) share = 0.15;
+    else if (special_nail(type)) share = 0.5;
+    else if (type == 46) share = 0.4;
+    else if (type == 30 || bolted_connector(type)) share = 0.25;
+    dF = std::min(share * X, F_ax / 4.0);
+    // The limit is a share of the lateral (Johansen) part, not of the axial
+    // capacity: where the record already holds the lateral part, the rope
+    // effect never exceeds that share of it.
+    if (result != nullptr && result->F_v_Rk > 0.0) dF = std::min(dF, share * result->F_v_Rk);
+  }
+  if (result != nullptr) result->dF_rope = dF;
+  return dF;
+}
+
+namespace {
+
+// Compression strength perpendicular to the grain (N/mm²) of a member from
+// the strength tables.
+double member_f_c90(int32_t kind, int32_t grade, int32_t service_class, double t) {
+  int32_t selector = 0;
+  if (in(kind, 0, 3) || kind == 17) selector = 7;
+  else if (kind == 4 || kind == 5 || kind == 6 || kind == 10 || kind == 11 || kind == 18 || kind == 19 || kind == -11)
+    selector = 1;
+  else if (kind == 7 || kind == 8 || kind == 9) selector = 4;
+  double f_c90 = 0.0;
+  Material_Strengths(kind, grade, service_class, selector, t, t, nullptr, nullptr, nullptr, nullptr, &f_c90, nullptr);
+  return f_c90 * 0.001;
+}
+
+}  // namespace
+
+int32_t Axial_Design(VM_CALC_PARAM p, Erg_Verbindungsmittel* result) {
+  if (result == nullptr) return 0;
+  std::memset(result, 0, sizeof *result);
+  calc_messages.n_codes = 0;
+  calc_messages.n_notes = 0;
+  Material_rho_k(p.kind_1, p.grade_1, p.t_1, &result->rho_k_1, p.user_material);
+  Material_rho_k(p.kind_2, p.grade_2, p.t_2, &result->rho_k_2, p.user_material);
+  result->gamma_M = 1.0;
+  result->gamma_M_conn = 1.0;
+
+  const bool metal1 = metal(p.kind_1), metal2 = metal(p.kind_2);
+  if (p.compute_k_mod || p.k_mod_given < 1e-7) {
+    if (!metal1)
+      Material_k_mod(p.kind_1, p.grade_1, p.service_class_1, p.load_duration, &result->k_mod_1, p.user_material);
+    if (!metal2)
+      Material_k_mod(p.kind_2, p.grade_2, p.service_class_2, p.load_duration, &result->k_mod_2, p.user_material);
+    if (metal1) result->k_mod_1 = result->k_mod_2;
+    if (metal2) result->k_mod_2 = result->k_mod_1;
+  } else {
+    result->k_mod_1 = result->k_mod_2 = p.k_mod_given;
+  }
+
+  const double f1 = p.grade_1 == -999 || p.grade_1 == 14 ? p.user_material[USER_F_C90_K]
+                                                         : member_f_c90(p.kind_1, p.grade_1, p.service_class_1, p.t_1);
+  const double f2 = member_f_c90(p.kind_2, p.grade_2, p.service_class_2, p.t_2);
+  const double f_c90 = metal1 ? f2 : (p.n_shear == 1 ? std::min(f1, f2) : f1);
+
+  double t_pen = p.t_2;
+  if (Is_Nail_Staple_Or_Screw(p.type)) {
+    if (p.d > 0.0 && p.l > 0.0) {
+      const double angle = Is_Screw(p.type) ? p.insertion_angle : 90.0;
+      double pen = 0.0;
+      Penetration_And_Reduction(p.type, p.f_u_k, p.n_shear, p.d, p.l, angle, p.predrilled, p.stainless, 0, 0, p.t_1,
+                                p.t_2, result->rho_k_1, result->rho_k_2, p.kind_1, p.kind_2, p.grade_1, p.grade_2,
+                                &p.user_embedment, nullptr, &pen, &result->n_shear_eff, nullptr, &result->t1_req,
+                                &result->t2_req);
+      result->t_pen = pen;
+      // The axial part counts only the length that lies in the members.
+      VM_CALC_PARAM q = p;
+      q.d_head = std::max(q.d_head, q.d);
+      const double s = std::sin(angle * kRadPerDeg);
+      const bool special = Is_Special_Nail(q.type) != 0;
+      if (q.n_shear == 1) {
+        const double pt = std::min(q.t_2, pen);
+        if (!(special && pt > q.l) && q.t_1 + pt < q.l * s && s > 0.0) q.l = (q.t_1 + pt) / s;
+      } else if (!(special && q.t_2 > q.l) && s > 0.0 && pen < q.t_1 / s) {
+        q.l = q.l + pen - q.t_1 / s;
+      }
+      q.l_ef = std::min(q.l_ef, q.l);
+      t_pen = 0.0;
+      Penetration_And_Reduction(q.type, q.f_u_k, q.n_shear, q.d, q.l, angle, 0, q.stainless, q.threaded_rod, 0, q.t_1,
+                                q.t_2, result->rho_k_1, result->rho_k_2, q.kind_1, q.kind_2, q.grade_1, q.grade_2,
+                                &q.user_embedment, nullptr, &t_pen, nullptr, nullptr, nullptr, nullptr);
+      p = q;
+    } else {
+      t_pen = 0.0;
+    }
+  }
+  result->F_ax_Rk = Axial_Capacity(p, t_pen, f_c90, result);
+  if (p.result_in_kN) {
+    result->F_ax_Rk *= 0.001;
+    result->F_ax_Rd *= 0.001;
+  }
+  return 0;
+}

@@ -1,0 +1,37 @@
+// Axial (withdrawal) capacity F_ax,Rk of one dowel-type fastener in a joint
+// of two members, by family (EN 1995-1-1, 8.3.2, 8.4, 8.5.2, 8.7.2, the
+// German annex and the approvals of the SPAX and ASSY screws), whether an
+// axial part applies at all, and the rope-effect share added to the lateral
+// capacity (EN 1995-1-1, 8.2.2(2)).
+//
+// Member 1 is the head side, member 2 the point side; t_pen is the point-side
+// penetration in mm, f_c90 the compression strength perpendicular to the
+// grain under the head or washer in N/mm². Forces in N.
+#pragma once
+
+#include <cstdint>
+
+#include "vm_records.h"
+
+// F_ax,Rk in N; 0 when the family has no axial capacity or a rule refuses
+// (the refusal code is then left in embed_status and the other axial fields
+// stay as they were). Writes the axial fields of the result record; result
+// must not be null (0 is returned when it is).
+long double Axial_Capacity(VM_CALC_PARAM param, double t_pen, double f_c90, Erg_Verbindungsmittel* result);
+
+// 1 when the axial part (and with it the rope effect) applies to the
+// fastener type between the member kinds, else 0. `unused` has no effect.
+int32_t Axial_Check_Applies(int32_t type, int32_t resin_coated, int32_t predrilled, int32_t unused, int32_t kind_1,
+                            int32_t kind_2);
+
+// Rope-effect share dF (N), also stored into dF_rope: F_ax,Rk/4, limited by
+// the family's share of the reference value X and, once the record holds the
+// lateral part (F_v_Rk > 0), by the same share of that lateral part
+// (EN 1995-1-1, 8.2.2(2)). 0 (nothing stored) when no axial part applies.
+long double Rope_Effect_Share(VM_CALC_PARAM param, double X, double t_pen, double f_c90,
+                              Erg_Verbindungsmittel* result);
+
+// Designs the axial part of one fastener alone: clears the result record and
+// the counts of the message lists, takes densities, k_mod, f_c90 and the
+// penetration, and fills F_ax_Rk and F_ax_Rd. Returns 0.
+int32_t Axial_Design(VM_CALC_PARAM param, Erg_Verbindungsmittel* result);

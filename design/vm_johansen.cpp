@@ -1,0 +1,210 @@
+#include "vm_johansen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "vm_checks.h"
+#include "vm_embedment.h"
+#include "vm_screws.h"
+#include "vm_simplified.h"
+
+namespace {
+
+// Fasteners whose point-side penetration limits the middle or point-side
+// member: nails, special nails, staples and wood screws.
+bool penetration_limited(int32_t type) { return Is_Nail(type) || type == 1 || Is_Wood_Screw(type); }
+
+// Hole diameter of the embedment rule: a bolt without the fitted option sits
+// in a hole d + 1 mm.
+double hole_diameter(int32_t type, double d, int32_t fitted) { return type == 30 && !fitted ? d + 1.0 : d; }
+
+// Shear planes and point-side thickness after the penetration rule: n' = 1
+// turns a double-shear joint into a single-shear one.
+void penetration_rule(int32_t type, int32_t* n, double d, double l, double screw_angle, double t1, double* t2) {
+  if (!penetration_limited(type)) return;
+  double t2p = *t2;
+  int32_t n_eff = 0;
+  Penetration_Check(*n, d, l, screw_angle, t1, *t2, &t2p, &n_eff);
+  if (*n == 2) {
+    if (n_eff == 2) return;  // full thickness of the middle member
+    if (n_eff == 1) *n = 1;
+  }
+  *t2 = t2p;
+}
+
+}  // namespace
+
+double Johansen_Yield_Moment(int32_t type, double d, double f_u, int32_t stainless, int32_t threaded, int32_t design) {
+  if (Is_Spax_Screw(type)) return stainless ? Spax_Yield_Moment_Stainless(d) : Spax_Yield_Moment(d);
+  if (Is_Assy_Screw(type)) return stainless ? Assy_Yield_Moment_Stainless(d) : Assy_Yield_Moment(d);
+  if (type == 30 && threaded) return Yield_Moment_Round(Thread_Diameter(d), f_u);
+  if (Is_Wood_Screw(type)) return design ? 60.0 * std::pow(d, 2.6) : Yield_Moment_Half(d, f_u);
+  if (type == 46) return d < 4.1 ? 3500.0 : 5000.0;
+  return Yield_Moment_Round(d, f_u);
+}
+
+double Johansen_Modes(int32_t n, double f_h1, double f_h2, double t1, double t2, double d, double M_y, double c_d,
+                      double c_f, double dF, int32_t* mode) {
+  const double beta = f_h1 != 0.0 ? f_h2 / f_h1 : 0.0;
+  double v[6];
+  int32_t first = 0, count = 0;
+  // Mode with the yield moment in one member (d in single shear, j in double
+  // shear), EN 1995-1-1 eq. (8.6 d) and (8.7 j).
+  const double m1 = c_d * (f_h1 * t1 * d / (2.0 + beta)) *
+                    (std::sqrt(2.0 * beta * (1.0 + beta) + 4.0 * beta * (2.0 + beta) * M_y / (f_h1 * d * t1 * t1)) -
+                     beta);
+  // Two plastic hinges, eq. (8.6 f) and (8.7 k).
+  const double m2 = c_f * std::sqrt(2.0 * beta / (1.0 + beta)) * std::sqrt(2.0 * M_y * f_h1 * d);
+  if (n == 1) {
+    const double r = t2 / t1;
+    v[0] = f_h1 * t1 * d - dF;
+    v[1] = f_h2 * t2 * d - dF;
+    v[2] = (f_h1 * t1 * d / (1.0 + beta)) *
+           (std::sqrt(beta + 2.0 * beta * beta * (1.0 + r + r * r) + beta * beta * beta * r * r) - beta * (1.0 + r));
+    v[3] = m1;
+    v[4] = c_d * (f_h1 * t2 * d / (1.0 + 2.0 * beta)) *
+           (std::sqrt(2.0 * beta * beta * (1.0 + beta) + 4.0 * beta * (1.0 + 2.0 * beta) * M_y / (f_h1 * d * t2 * t2)) -
+            beta);
+    v[5] = m2;
+    first = MODE_A;
+    count = 6;
+  } else if (n == 2) {
+    v[0] = f_h1 * t1 * d - dF;
+    v[1] = 0.5 * f_h2 * t2 * d - dF;
+    v[2] = m1;
+    v[3] = m2;
+    first = MODE_G;
+    count = 4;
+  } else {
+    if (mode != nullptr) *mode = MODE_G;
+    return 0.0;
+  }
+  // The smallest value governs; a value that is not a number (zero
+  // thickness or embedment strength in a denominator) never does.
+  int32_t best = 0;
+  for (int32_t i = 1; i < count; ++i)
+    if (v[i] < v[best] || std::isnan(v[best])) best = i;
+  if (mode != nullptr) *mode = first + best;
+  return std::isnan(v[best]) ? 0.0 : v[best];
+}
+
+double Dowel_Lateral(int32_t shear_planes, double d, int32_t stainless, int32_t fitted, int32_t threaded, double t1,
+                     double t2, double rho2, double rho1, int32_t kind1, int32_t kind2, int32_t grade1, int32_t grade2,
+                     double f_u, double alpha1, double alpha2, const EMBEDMENT_LAW* law1, const EMBEDMENT_LAW* law2,
+                     Erg_Verbindungsmittel* result) {
+  const bool metal1 = kind1 == 12 || kind1 == 16;
+  // 1. Required thickness of member 1 (a dowel; a plate needs none).
+  const double t1_req =
+      metal1 ? 0.1
+             : static_cast<double>(Required_Thickness_1(29, 1, stainless, d, fitted, threaded, alpha1, alpha2, 0.0, f_u,
+                                                        t1, t2, rho1, rho2, kind1, kind2, grade1, grade2, law1, law2));
+  // 2. Required thickness of member 2.
+  double t2_req = 0.0;
+  if (shear_planes == 1) {
+    t2_req = static_cast<double>(Required_Thickness_2_Single(d, 29, 1, stainless, fitted, threaded, alpha1, alpha2,
+                                                             0.0, f_u, t1, t2, rho1, rho2, kind1, kind2, grade1,
+                                                             grade2, law1, law2));
+  } else {
+    double f1 = 0.0, f2 = 0.0;
+    Embedment_Strengths(29, d, 0, alpha1, alpha2, t1, t2, rho1, rho2, kind1, kind2, grade1, grade2, law1, law2, &f1,
+                        &f2);
+    const double beta0 = f1 != 0.0 ? f2 / f1 : 0.0;
+    t2_req = 1.15 * (4.0 / std::sqrt(1.0 + beta0)) * std::sqrt(Yield_Moment_Round(d, f_u) / (f2 * d));
+  }
+  // 3. Yield moment, with the core diameter of a threaded rod.
+  const double M_y = Yield_Moment_Round(threaded ? Thread_Diameter(d) : d, f_u);
+  // 4. Embedment strengths in the hole of d + 1 mm unless fitted.
+  double f_h1 = 0.0, f_h2 = 0.0;
+  const int32_t status = Embedment_Strengths(29, fitted ? d : d + 1.0, 1, alpha1, alpha2, t1, t2, rho1, rho2, kind1,
+                                             kind2, grade1, grade2, law1, law2, &f_h1, &f_h2);
+  const double beta = f_h1 != 0.0 ? f_h2 / f_h1 : 0.0;
+  // 5. Reduction for members thinner than required.
+  double k = 1.0;
+  if (t1_req > t1 || t2_req > t2) k = std::min(t1 / t1_req, t2 / t2_req);
+  if (std::isnan(k)) k = 0.0;
+  const double R = k * std::sqrt(2.0 * beta / (1.0 + beta)) * std::sqrt(2.0 * M_y * f_h1 * d);
+  if (result != nullptr) {
+    result->embed_status = status;
+    result->t1_req = std::max(result->t1_req, t1_req);
+    result->t2_req = std::max(result->t2_req, t2_req);
+    result->f_u_k = f_u;
+    result->M_y_Rk = M_y;
+    result->f_h1_k = f_h1;
+    result->f_h2_k = f_h2;
+    result->beta = beta;
+    result->red_factor = k;
+    result->F_v_Rk = R;
+  }
+  return R;
+}
+
+int32_t Johansen_Timber_Lateral(int32_t method, int32_t shear_planes, double d, double l, double screw_angle,
+                                int32_t predrilled, int32_t stainless, int32_t fitted, int32_t threaded, int32_t type,
+                                double alpha1, double alpha2, double t1, double t2, double rho1, double rho2,
+                                int32_t kind1, int32_t kind2, int32_t grade1, int32_t grade2, double f_u,
+                                const EMBEDMENT_LAW* law1, const EMBEDMENT_LAW* law2, Erg_Verbindungsmittel* result,
+                                int32_t* mode) {
+  double f_h1 = 0.0, f_h2 = 0.0;
+  const int32_t status = Embedment_Strengths(type, hole_diameter(type, d, fitted), predrilled, alpha1, alpha2, t1, t2,
+                                             rho1, rho2, kind1, kind2, grade1, grade2, law1, law2, &f_h1, &f_h2);
+  const double M_y = Johansen_Yield_Moment(type, d, f_u, stainless, threaded, 0);
+  int32_t n = shear_planes;
+  double t2p = t2;
+  penetration_rule(type, &n, d, l, screw_angle, t1, &t2p);
+  const bool exact = method != 2;
+  const double dF = result != nullptr ? result->dF_rope : 0.0;
+  int32_t governing = 0;
+  double R = Johansen_Modes(n, f_h1, f_h2, t1, t2p, d, M_y, exact ? 1.05 : 1.0, exact ? 1.15 : 1.0, dF, &governing);
+  if (type == 1 && kind1 == 9 && d > 1.5) R *= 1.5 / d;  // staples in gypsum fibreboard
+  if (result != nullptr) {
+    result->embed_status = status;
+    result->gamma_M = static_cast<double>(Lateral_Gamma_M(method));
+    result->mode_k = governing;
+    result->red_factor = 1.0;
+    result->M_y_Rk = M_y;
+    result->f_u_k = f_u;
+    result->f_h1_k = f_h1;
+    result->f_h2_k = f_h2;
+    result->beta = f_h1 != 0.0 ? f_h2 / f_h1 : 0.0;
+    result->F_v_Rk = R;
+  }
+  if (mode != nullptr) *mode = governing;
+  return 0;
+}
+
+int32_t Johansen_Timber_Design(double gamma_M_1, double gamma_M_2, double gamma_M_steel, double k_mod_1,
+                               double k_mod_2, int32_t shear_planes, double d, double l, double screw_angle,
+                               int32_t predrilled, int32_t stainless, int32_t fitted, int32_t threaded, int32_t type,
+                               double alpha1, double alpha2, double t1, double t2, double rho1, double rho2,
+                               int32_t kind1, int32_t kind2, int32_t grade1, int32_t grade2, double f_u,
+                               const EMBEDMENT_LAW* law1, const EMBEDMENT_LAW* law2, Erg_Verbindungsmittel* result) {
+  double f_h1 = 0.0, f_h2 = 0.0;
+  Embedment_Strengths(type, hole_diameter(type, d, fitted), predrilled, alpha1, alpha2, t1, t2, rho1, rho2, kind1,
+                      kind2, grade1, grade2, law1, law2, &f_h1, &f_h2);
+  // A partial factor that is not positive gives no design value (never a
+  // division by zero or a negative strength).
+  const double f_h1_d = gamma_M_1 > 0.0 ? k_mod_1 / gamma_M_1 * f_h1 : 0.0;
+  const double f_h2_d = gamma_M_2 > 0.0 ? k_mod_2 / gamma_M_2 * f_h2 : 0.0;
+  const double M_y = Johansen_Yield_Moment(type, d, f_u, stainless, threaded, 1);
+  const double M_y_d = gamma_M_steel > 0.0 ? M_y / gamma_M_steel : 0.0;
+  int32_t n = shear_planes;
+  double t2p = t2;
+  penetration_rule(type, &n, d, l, screw_angle, t1, &t2p);
+  if (result == nullptr) return 0;
+  result->M_y_d = M_y_d;
+  result->f_u_k = f_u;
+  result->f_h1_d = f_h1_d;
+  result->f_h2_d = f_h2_d;
+  if (std::fabs(f_h1_d) <= 0.00001) {
+    result->F_v_Rd = 0.0;
+    return 0;
+  }
+  int32_t governing = 0;
+  double R = Johansen_Modes(n, f_h1_d, f_h2_d, t1, t2p, d, M_y_d, 1.0, 1.0, 0.0, &governing);
+  if (type == 1 && kind1 == 9 && d > 1.5) R *= 1.5 / d;
+  result->mode_d = governing;
+  result->red_factor = 1.0;
+  result->beta = f_h2_d / f_h1_d;
+  result->F_v_Rd = R;
+  return 0;
+}

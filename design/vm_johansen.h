@@ -1,0 +1,72 @@
+// Dowels and bolts, and the failure modes of EN 1995-1-1, 8.2.2, between two
+// timber or panel members:
+//
+// - Dowel_Lateral: the simplified method of the German annex for dowels and
+//   bolts (and the bolts of ring and shear-plate connectors),
+//   k sqrt(2 beta/(1 + beta)) sqrt(2 M_y f_h,1 d);
+// - Johansen_Timber_Lateral: the failure modes a to f (one shear plane,
+//   eq. 8.6) and g to k (two shear planes, eq. 8.7) with characteristic
+//   values; the exact method applies 1.05 and 1.15, the design-value method
+//   neither;
+// - Johansen_Timber_Design: the same modes with design embedment strengths
+//   and a design yield moment.
+//
+// d, l, t in mm; densities kg/m³; f_u N/mm²; moments Nmm; forces N per shear
+// plane. Force-to-grain angles in RADIANS, the screw angle in degrees.
+// law_1/law_2 are the free embedment laws of the members (may be null). The
+// result record must not be null.
+#pragma once
+
+#include <cstdint>
+
+#include "vm_records.h"
+
+// Failure-mode codes between timber members (written to mode_k and mode_d).
+enum JOHANSEN_MODE {
+  MODE_A = 1, MODE_B = 2, MODE_C = 3, MODE_D = 4, MODE_E = 5, MODE_F = 6,
+  MODE_G = 7, MODE_H = 8, MODE_J = 9, MODE_K = 10,
+};
+
+// Yield moment M_y of a dowel-type fastener as the failure-mode kernels use
+// it: SPAX 90 d^2.6 (stainless 60 d^2.6), ASSY tables, a threaded bolt rod
+// 0.3 f_u d_s^2.6 with the core diameter d_s, wood screws 0.15 f_u d^2.6
+// (design: 60 d^2.6), type 46 3500 or 5000, all others 0.3 f_u d^2.6.
+double Johansen_Yield_Moment(int32_t type, double d, double f_u, int32_t stainless, int32_t threaded, int32_t design);
+
+// Simplified method (method 0): characteristic capacity per shear plane.
+// Note the order rho2 before rho1. Writes f_u_k, M_y_Rk, f_h1_k, f_h2_k,
+// beta, red_factor, F_v_Rk, embed_status and raises t1_req, t2_req.
+double Dowel_Lateral(int32_t shear_planes, double d, int32_t stainless, int32_t fitted, int32_t threaded, double t1,
+                     double t2, double rho2, double rho1, int32_t kind1, int32_t kind2, int32_t grade1, int32_t grade2,
+                     double f_u, double alpha1, double alpha2, const EMBEDMENT_LAW* law1, const EMBEDMENT_LAW* law2,
+                     Erg_Verbindungsmittel* result);
+
+// Exact method (1) and the characteristic values of the design-value method
+// (2). Subtracts the rope-effect share dF_rope of the result record from the
+// modes without rope effect (a, b, g, h), since the driver adds it to the
+// total afterwards. Writes gamma_M, mode_k, red_factor, M_y_Rk, f_u_k,
+// f_h1_k, f_h2_k, beta, F_v_Rk and embed_status. Returns 0; the governing
+// mode through the optional output.
+int32_t Johansen_Timber_Lateral(int32_t method, int32_t shear_planes, double d, double l, double screw_angle,
+                                int32_t predrilled, int32_t stainless, int32_t fitted, int32_t threaded, int32_t type,
+                                double alpha1, double alpha2, double t1, double t2, double rho1, double rho2,
+                                int32_t kind1, int32_t kind2, int32_t grade1, int32_t grade2, double f_u,
+                                const EMBEDMENT_LAW* law1, const EMBEDMENT_LAW* law2, Erg_Verbindungsmittel* result,
+                                int32_t* mode = nullptr);
+
+// Design-value method: f_h,i,d = (k_mod,i/gamma_M,i) f_h,i, M_y,d =
+// M_y/gamma_M,steel, no factors 1.05 and 1.15, no rope share. Writes mode_d,
+// red_factor, M_y_d, f_u_k, f_h1_d, f_h2_d, beta and F_v_Rd. Returns 0.
+int32_t Johansen_Timber_Design(double gamma_M_1, double gamma_M_2, double gamma_M_steel, double k_mod_1,
+                               double k_mod_2, int32_t shear_planes, double d, double l, double screw_angle,
+                               int32_t predrilled, int32_t stainless, int32_t fitted, int32_t threaded, int32_t type,
+                               double alpha1, double alpha2, double t1, double t2, double rho1, double rho2,
+                               int32_t kind1, int32_t kind2, int32_t grade1, int32_t grade2, double f_u,
+                               const EMBEDMENT_LAW* law1, const EMBEDMENT_LAW* law2, Erg_Verbindungsmittel* result);
+
+// Value and code of the governing failure mode between two members (shared
+// with the plate kernels' tests): n shear planes 1 (modes a..f) or 2 (g..k),
+// c_d and c_f the factors of the modes with yield moment, dF subtracted from
+// the modes without rope effect. A tie goes to the mode listed first.
+double Johansen_Modes(int32_t n, double f_h1, double f_h2, double t1, double t2, double d, double M_y, double c_d,
+                      double c_f, double dF, int32_t* mode);

@@ -1,0 +1,50 @@
+// Lateral kernels of the simplified method of the German annex for nails,
+// special nails and staples: the characteristic lateral capacity of one
+// fastener and one shear plane (N), k · c · sqrt(2 M_y f_h d) with
+// M_y = 0.3 f_u d^2.6 and the reduction factor k of the required
+// thicknesses and the penetration.
+//
+// d, l, t in mm; densities kg/m³; f_u N/mm². alpha_1, alpha_2 are the
+// force-to-grain angles in RADIANS; law_1, law_2 the free embedment laws of
+// the members (may be null). Each kernel writes red_factor, f_u_k, M_y_Rk,
+// f_h1_k and f_h2_k of the result record when it is not null; the penetration
+// codes go to calc_messages.
+#pragma once
+
+#include <cstdint>
+
+#include "vm_records.h"
+
+// Nails, special nails and screws through a gypsum fibreboard member 1 (9):
+// 0.7 k sqrt(2 M_y f_h,1 d).
+long double Nail_Gypsum_Fibre_Lateral(double d, double l, double f_u, int32_t predrilled, double t1, double t2,
+                                      double rho1, double rho2, int32_t kind1, int32_t kind2, int32_t grade1,
+                                      int32_t grade2, Erg_Verbindungsmittel* result);
+// Staples through a gypsum fibreboard member 1: 1.4 k sqrt(2 M_y f_h,1 d).
+long double Staple_Gypsum_Fibre_Lateral(double d, double l, double f_u, double t1, double t2, double rho1,
+                                        double rho2, int32_t kind1, int32_t kind2, int32_t grade1, int32_t grade2,
+                                        Erg_Verbindungsmittel* result);
+// Nails and special nails when exactly one member is a panel or engineered
+// product: k c_p sqrt(2 M_y f_h,p d); also writes panel_factor.
+long double Nail_Panel_Lateral(int32_t shear_planes, double d, double l, double f_u, int32_t predrilled, double t1,
+                               double t2, double rho1, double rho2, double alpha_1, double alpha_2, int32_t kind1,
+                               int32_t kind2, int32_t grade1, int32_t grade2, const EMBEDMENT_LAW* law_1,
+                               const EMBEDMENT_LAW* law_2, Erg_Verbindungsmittel* result);
+// Staples (two legs) in timber and panel joints; also writes panel_factor.
+long double Staple_Lateral(int32_t shear_planes, double d, double l, double f_u, double t1, double t2, double rho1,
+                           double rho2, int32_t kind1, int32_t kind2, int32_t grade1, int32_t grade2,
+                           const EMBEDMENT_LAW* law_1, const EMBEDMENT_LAW* law_2, Erg_Verbindungsmittel* result);
+// Nails between two timber members with the beta term:
+// k sqrt(2 beta/(1+beta)) sqrt(2 M_y f_h,1 d); also writes beta and F_v_Rk.
+long double Nail_Timber_Lateral(int32_t shear_planes, double d, double l, double f_u, int32_t predrilled, double t1,
+                                double t2, double rho1, double rho2, int32_t kind1, int32_t kind2, int32_t grade1,
+                                int32_t grade2, const EMBEDMENT_LAW* law_1, const EMBEDMENT_LAW* law_2,
+                                Erg_Verbindungsmittel* result);
+
+// Least timber thickness of nails against splitting, EN 1995-1-1 eq. (8.19)
+// and (8.18).
+long double Nail_Min_Thickness_Not_Predrilled(double d, double rho);
+long double Nail_Min_Thickness(double d, double rho);
+// 800 for every kind but 5; gypsum board: 950 for 1 <= x <= 1.25, 680 for
+// 1.25 < x <= 1.6, else 0.
+long double Gypsum_Range_Value(double x, int32_t kind);

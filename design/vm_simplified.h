@@ -1,0 +1,112 @@
+// The simplified method of the German national annex (DIN EN 1995-1-1/NA,
+// NCI to 8.2): the lateral capacity of one fastener and one shear plane is
+// k · sqrt(2 M_y f_h,1 d), where k <= 1 reduces it for members thinner than
+// their required thickness and for too short a point-side penetration.
+//
+// This module holds the required thicknesses of both members, the
+// penetration state with the reduction factor k, the nail kernel between two
+// timber members and two single-member embedment formulas.
+//
+// d, l, t in mm; densities kg/m³; strengths N/mm²; moments Nmm; forces N.
+// Force-to-grain angles in RADIANS, insertion angles in degrees. Member 1 is
+// the head side, member 2 the point side (or middle member). user_1/user_2
+// are the free embedment laws of the members and may be null.
+#pragma once
+
+#include <cstdint>
+
+#include "vm_records.h"
+
+// Required thickness of member 1: 2.3 (1 + sqrt(beta/(1+beta))) sqrt(M_y/(f_h,1 d)),
+// at least 1.2 d in a panel for the self-tapping screws; connectors 25..28
+// max(3 h_e, 24).
+long double Required_Thickness_1(int32_t type, int32_t predrilled, int32_t stainless, double d, int32_t fitted,
+                                 int32_t threaded, double alpha_1, double alpha_2, double h_e, double f_u, double t1,
+                                 double t2, double rho1, double rho2, int32_t kind1, int32_t kind2, int32_t grade1,
+                                 int32_t grade2, const EMBEDMENT_LAW* user1, const EMBEDMENT_LAW* user2);
+// The same; 0.1 when member 1 is a steel or aluminium plate.
+long double Required_Thickness_1_Plate(double d, int32_t type, int32_t predrilled, int32_t stainless, int32_t fitted,
+                                       int32_t threaded, double alpha_1, double alpha_2, double h_e, double f_u,
+                                       double t1, double t2, double rho1, double rho2, int32_t kind1, int32_t kind2,
+                                       int32_t grade1, int32_t grade2, const EMBEDMENT_LAW* user1,
+                                       const EMBEDMENT_LAW* user2);
+// Required thickness of member 2 in single shear:
+// 1.15 (2 + 2/sqrt(1+beta)) sqrt(M_y/(f_h,2 d)).
+long double Required_Thickness_2_Single(double d, int32_t type, int32_t predrilled, int32_t stainless,
+                                        int32_t fitted, int32_t threaded, double alpha_1, double alpha_2, double h_e,
+                                        double f_u, double t1, double t2, double rho1, double rho2, int32_t kind1,
+                                        int32_t kind2, int32_t grade1, int32_t grade2, const EMBEDMENT_LAW* user1,
+                                        const EMBEDMENT_LAW* user2);
+// Required thickness of member 2 as the reduction factor uses it (plain
+// nails by their penetration state, all other fasteners the double-shear
+// form); appends the penetration codes of plain nails once more.
+long double Required_Thickness_2(int32_t shear_planes, double d, double l, double insertion_angle, int32_t type,
+                                 int32_t predrilled, int32_t stainless, int32_t fitted, int32_t threaded,
+                                 double alpha_1, double alpha_2, double h_e, double f_u, double t1, double t2,
+                                 double rho1, double rho2, int32_t kind1, int32_t kind2, int32_t grade1,
+                                 int32_t grade2, const EMBEDMENT_LAW* user1, const EMBEDMENT_LAW* user2);
+// Required thickness of a timber member of thickness t between two thin
+// steel plates, 1.15 · 2 sqrt 2 · sqrt(M_y/(d f_h)), and its single-shear
+// variant 1.15 (2 + sqrt 2) sqrt(M_y/(d f_h)).
+long double Required_Thickness_Steel_Double(double d, int32_t type, int32_t predrilled, int32_t stainless,
+                                            int32_t fitted, int32_t threaded, double alpha, double h_e, double f_u,
+                                            double t, double rho, int32_t kind, int32_t grade,
+                                            const EMBEDMENT_LAW* user1, const EMBEDMENT_LAW* user2);
+long double Required_Thickness_Steel_Single(double d, int32_t type, int32_t predrilled, int32_t stainless,
+                                            int32_t fitted, int32_t threaded, double alpha, double h_e, double f_u,
+                                            double t, double rho, int32_t kind, int32_t grade,
+                                            const EMBEDMENT_LAW* user1, const EMBEDMENT_LAW* user2);
+
+// Penetration state (0..4, that of Penetration_Check), usable point-side
+// penetration, effective shear planes, reduction factor k and both required
+// thicknesses of a nail, staple or screw. Types outside these families
+// return 0 and write nothing. Every output may be null. `fitted` is handed
+// on as the fitted-bolt flag; `unused` has no effect.
+int32_t Penetration_And_Reduction(int32_t type, double f_u, int32_t shear_planes, double d, double l,
+                                  double insertion_angle, int32_t predrilled, int32_t stainless, int32_t fitted,
+                                  int32_t unused, double t1, double t2, double rho1, double rho2, int32_t kind1,
+                                  int32_t kind2, int32_t grade1, int32_t grade2, const EMBEDMENT_LAW* user1,
+                                  const EMBEDMENT_LAW* user2, double* t_pen, int32_t* n_shear_eff, double* k,
+                                  double* t1_req, double* t2_req);
+
+// The refusal of a joint whose penetration does not carry it: 8 ("Einschlag-
+// tiefe < 4 d"), 7 (too short for a double-shear joint) or 6 (too short),
+// from the shear planes of the joint, the effective shear planes and the
+// penetration that Penetration_And_Reduction gave and its state; 0 when the
+// joint is carried.
+int32_t Penetration_Refusal(int32_t shear_planes, int32_t n_shear_eff, double t_pen, double d, int32_t state);
+
+// Lateral kernel of nails and special nails between two timber members:
+// k sqrt(2 M_y f_h,1 d) per shear plane. Writes F_v_Rk, red_factor, f_u_k,
+// M_y_Rk, f_h1_k, f_h2_k and embed_status (6 too short, 11 too long, else
+// the embedment status). result must not be null (0 is returned when it is).
+long double Nail_Lateral_Capacity(int32_t shear_planes, double d, double l, double f_u, int32_t predrilled,
+                                  int32_t unused, double t1, double t2, double rho1, double rho2, double alpha_1,
+                                  double alpha_2, int32_t kind1, int32_t kind2, int32_t grade1, int32_t grade2,
+                                  const EMBEDMENT_LAW* user1, const EMBEDMENT_LAW* user2,
+                                  Erg_Verbindungsmittel* result);
+
+// 0.082 (1 - 0.01 d) rho, EN 1995-1-1 eq. (8.16).
+long double Embedment_Parallel_Predrilled(double d, double rho);
+
+// Embedment strength of one member alone (alpha in radians). A metal plate
+// gives 0 with status 0; any other value of at most 0.001 N/mm² status 158.
+int32_t Embedment_Strength_Single(double* f_h, double d, int32_t type, int32_t predrilled, double alpha, double t,
+                                  double rho, int32_t kind, int32_t grade, const EMBEDMENT_LAW* law);
+
+// Shared by the simplified kernels of nails, staples and screws.
+//
+// Member-1 minimum u of the simplified method: t1,req raised to m d in the
+// panels 4..8 (m = 1.2 for the self-tapping screws, else 10 gypsum board,
+// 6 fibreboard and plywood other than grades 0, 1, 2, 14, -999, 7 the rest),
+// 7 d in gypsum fibreboard (9).
+double Simplified_Member_1_Minimum(double t1_req, int32_t type, double d, int32_t kind1, int32_t grade1);
+// t2,req = c d beside a metal member 1 of thickness t1 (c = 10 thick plate,
+// 9 thin plate, interpolated between; an aluminium plate counts with
+// 1.4422 d as its reference thickness).
+double Plate_Nail_Required_Thickness(double d, double t1, int32_t kind1);
+// k from the penetration state: 0 none, 1/2 point in member 2, 3 point in
+// the second side member, 4 passing through. k1 = t1/u (u > t1) or 1.
+// For state 3 a penetration below 4 d is replaced by t2 in *t_pen.
+double Simplified_Reduction(int32_t state, double d, double t2, double t1_req_u, double t2_req, double k1,
+                            double* t_pen);

@@ -1,0 +1,432 @@
+#include "vm_steel_plate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "stguete.h"
+#include "vm_embedment.h"
+#include "vm_johansen.h"
+#include "vm_screws.h"
+#include "vm_simplified.h"
+
+namespace {
+
+constexpr double kSqrt2 = 1.4142135623730951;
+constexpr double kRadPerDeg = 0.017453292519944444;
+// Reference thickness of aluminium plates relative to steel: 1.4422 d.
+constexpr double kAluFactor = 1.4422495703074083;
+
+bool is_connector_bolt(int32_t type) { return type == 26 || type == 27 || type == 28 || type == 32 || type == 33; }
+bool is_small_fastener(int32_t type) { return Is_Nail(type) || type == 1 || Is_Screw(type); }
+
+double hole_diameter(int32_t type, double d, int32_t fitted) { return type == 30 && !fitted ? d + 1.0 : d; }
+
+// k90 of the plate kernels' own embedment rule by timber kind.
+double plate_k90(int32_t type, double d, int32_t kind) {
+  if (type == 29 && d <= 8.0) return 1.0;
+  switch (kind) {
+    case 0: case 2: case 3: case -10: return 1.35 + 0.015 * d;
+    case 1: case 17: return 0.9 + 0.015 * d;
+    case 10: case 11: case 13: case 18: case 19: case -13: case -12: case -11: return 1.3 + 0.015 * d;
+    default: return 0.0;
+  }
+}
+
+// f_h = 0.082 (1 - 0.01 d) rho / (k90 sin² alpha + cos² alpha), EN 1995-1-1
+// eq. (8.31) to (8.33). A kind without a k90 is taken without the angle
+// reduction (k90 = 1): with k90 = 0 the denominator would vanish at 90° and
+// give an unbounded embedment strength.
+struct PlateEmbedment {
+  double k90, f_h0, f_h;
+};
+PlateEmbedment plate_embedment(int32_t type, double d, int32_t kind, double rho, double alpha) {
+  PlateEmbedment e;
+  e.k90 = plate_k90(type, d, kind);
+  e.f_h0 = 0.082 * (1.0 - 0.01 * d) * rho;
+  const double k = e.k90 > 0.0 ? e.k90 : 1.0;
+  const double s = std::sin(alpha), c = std::cos(alpha);
+  e.f_h = e.f_h0 / (k * s * s + c * c);
+  return e;
+}
+
+// Yield moment of the simplified plate kernels before the wood-screw halving.
+double simplified_yield_moment(int32_t type, double d, double f_u, int32_t stainless, int32_t threaded) {
+  if (type >= 25 && type <= 28) return Yield_Moment_Round(d, f_u);
+  if (Is_Wood_Screw(type)) return Yield_Moment_Round(d, f_u);
+  return Johansen_Yield_Moment(type, d, f_u, stainless, threaded, 0);
+}
+
+// The value with which the capacity is computed: wood screws halved.
+double capacity_yield_moment(int32_t type, double M_y) { return Is_Wood_Screw(type) ? 0.5 * M_y : M_y; }
+
+void raise(double* field, double value) { *field = std::max(*field, value); }
+
+// f_u of a bolt or connector bolt from its steel grade, else the input.
+double bolt_f_u(const VM_CALC_PARAM& calc) {
+  const bool bolt = calc.type == 30 || (calc.type >= 25 && calc.type <= 28) || (calc.type >= 31 && calc.type <= 33);
+  if (bolt && calc.bolt_grade >= 0) {
+    const STEEL_GRADE* g = Steel_Grade_Record(calc.bolt_grade);
+    if (g != nullptr) return g->f_u;
+  }
+  return calc.f_u_k;
+}
+
+// Values of one side-plate evaluation.
+struct SidePlate {
+  int32_t plate_class = 0;
+  double x = 0.0;
+  double M_y = 0.0, f_h = 0.0, R = 0.0;
+  int32_t mode = 0;
+};
+
+// Failure modes with side plates. f_h, M_y (thread) and M_s (shank of a wood
+// screw, else M_y) are characteristic or design values; c_f 1.15 or 1; dF the
+// rope share subtracted from a, e, j and l; limit_2 selects the design form of
+// the wood-screw limit.
+void side_plate_modes(SidePlate* sp, int32_t n, bool wood_screw, double f_h, double M_y, double M_s, double t,
+                      double d, double t_s, double c_f, double dF, bool design_limit) {
+  double thin = 0.0, thick = 0.0;
+  int32_t thin_mode = 0, thick_mode = 0;
+  if (n == 1) {
+    const double a = (kSqrt2 - 1.0) * f_h * t * d - dF;  // thin plate, mode a
+    const double b = c_f * std::sqrt(2.0 * M_y * f_h * d);
+    if (b <= a) { thin = b; thin_mode = MODE_THIN_B; } else { thin = a; thin_mode = MODE_THIN_A; }
+    const double e = f_h * t * d - dF;
+    const double c = f_h * t * d * (std::sqrt(2.0 + 4.0 * M_s / (f_h * d * t * t)) - 1.0);
+    double dv = 2.0 * std::sqrt(M_s * f_h * d);
+    if (wood_screw) {
+      // Hinge in the smooth shank only when the shank reaches far enough into
+      // the timber; a thread that starts inside the plate counts as shank 0.
+      const double ts = std::max(t_s, 0.0);
+      const double D1 = kSqrt2 * std::sqrt((M_s + M_y) * f_h * d);
+      if (ts <= D1 / (f_h * d) && D1 <= dv) dv = D1;
+      const double limit = design_limit ? ts * f_h * d + std::sqrt(2.0 * M_y * f_h * d)
+                                        : ts * f_h * d + 2.0 * std::sqrt(M_y * f_h * d);
+      dv = std::min(dv, limit);
+    }
+    const double dm = c_f * dv;
+    if (c <= e) { thick = c; thick_mode = MODE_THICK_C; } else { thick = e; thick_mode = MODE_THICK_E; }
+    if (dm < thick) { thick = dm; thick_mode = MODE_THICK_D; }
+  } else if (n == 2) {
+    const double j = 0.5 * f_h * t * d - dF;
+    const double k = c_f * std::sqrt(2.0 * M_y * f_h * d);
+    if (k <= j) { thin = k; thin_mode = MODE_THIN_K; } else { thin = j; thin_mode = MODE_THIN_J; }
+    const double l = 0.5 * f_h * t * d - dF;
+    const double m = c_f * 2.0 * std::sqrt(M_y * f_h * d);
+    if (m <= l) { thick = m; thick_mode = MODE_THICK_M; } else { thick = l; thick_mode = MODE_THICK_L; }
+  } else {
+    sp->R = 0.0;
+    sp->mode = MODE_THIN_J;
+    return;
+  }
+  if (sp->plate_class == PLATE_THIN) {
+    sp->R = thin;
+    sp->mode = thin_mode;
+  } else if (sp->plate_class == PLATE_THICK) {
+    sp->R = thick;
+    sp->mode = thick_mode;
+  } else {
+    sp->R = (1.0 - sp->x) * thin + sp->x * thick;
+    switch (thick_mode) {
+      case MODE_THICK_E: sp->mode = MODE_BETWEEN_E; break;
+      case MODE_THICK_C: sp->mode = MODE_BETWEEN_C; break;
+      case MODE_THICK_D: sp->mode = MODE_BETWEEN_D; break;
+      case MODE_THICK_L: sp->mode = MODE_BETWEEN_L; break;
+      default: sp->mode = MODE_BETWEEN_M; break;
+    }
+  }
+  if (std::isnan(sp->R)) sp->R = 0.0;
+}
+
+// Everything the two side-plate failure-mode kernels share: plate class,
+// fastener type and diameter, characteristic embedment strength, yield
+// moments and the timber thickness.
+struct SideCase {
+  int32_t type;
+  double d;
+  double f_u;
+  double f_h;
+  int32_t status;
+  double t;
+  double t_s;
+  SidePlate sp;
+};
+SideCase side_case(const VM_CALC_PARAM& calc, const Erg_Verbindungsmittel& result, int32_t member1_kind) {
+  SideCase c;
+  c.sp.plate_class = Plate_Thickness_Class(calc.type, calc.kind_1, calc.d_b, calc.t_1, &c.sp.x);
+  c.type = is_connector_bolt(calc.type) ? 30 : calc.type;
+  c.d = is_connector_bolt(calc.type) ? calc.bolt_d : calc.d;
+  c.f_u = bolt_f_u(calc);
+  double f1 = 0.0;
+  c.f_h = 0.0;
+  c.status = Embedment_Strengths(c.type, hole_diameter(c.type, c.d, calc.fitted_bolt), calc.predrilled, 0.0,
+                                 calc.alpha_2 * kRadPerDeg, 0.0, calc.t_2, 0.0, result.rho_k_2, member1_kind,
+                                 calc.kind_2, -1, calc.grade_2, nullptr, nullptr, &f1, &c.f_h);
+  c.t = calc.n_shear == 1 && is_small_fastener(calc.type) ? std::min(calc.t_2, result.t_pen) : calc.t_2;
+  c.t_s = calc.l - calc.t_1 - calc.l_ef;
+  return c;
+}
+
+}  // namespace
+
+int32_t Plate_Thickness_Class(int32_t type, int32_t plate_kind, double d, double t_p, double* factor) {
+  int32_t cls = PLATE_THICK;
+  double x = 1.0;
+  const bool alu = plate_kind == 16;
+  const double dr = alu ? kAluFactor * d : d;
+  if (type == 45 || type == 46) {
+    x = -1.0;
+  } else if ((type == 22 || type == 23 || type == 24) && t_p >= (alu ? 2.8844991406148166 : 2.0)) {
+    x = 1.0;
+  } else if (t_p + 0.0005 >= dr) {
+    x = 1.0;
+  } else if (t_p - 0.0005 <= 0.5 * dr) {
+    cls = PLATE_THIN;
+    x = 0.0;
+  } else {
+    cls = PLATE_BETWEEN;
+    x = 2.0 * t_p / dr - 1.0;
+  }
+  if (factor != nullptr) *factor = x;
+  return cls;
+}
+
+double Plate_Middle_Lateral(int32_t type, double d, double t, int32_t predrilled, int32_t stainless, int32_t fitted,
+                            int32_t threaded, double alpha, double f_u, int32_t kind, int32_t grade, double rho,
+                            const EMBEDMENT_LAW* law1, const EMBEDMENT_LAW* law2, Erg_Verbindungsmittel* result) {
+  // 1. Yield moment and required thickness 4.6 sqrt(M_y/(d f_h)).
+  const double M_req = simplified_yield_moment(type, d, f_u, stainless, threaded);
+  double t_req = 24.0;
+  if (!(type >= 25 && type <= 28)) {
+    double f1 = 0.0, f2 = 0.0;
+    Embedment_Strengths(type, hole_diameter(type, d, fitted), predrilled, alpha, alpha, t, t, rho, rho, kind, kind, -1,
+                        grade, law1, law2, &f1, &f2);
+    t_req = 4.6 * std::sqrt(M_req / (d * f2));
+  }
+  const double M_y = capacity_yield_moment(type, M_req);
+  // 2. to 4.
+  const PlateEmbedment e = plate_embedment(type, d, kind, rho, alpha);
+  double k = t_req > t ? t / t_req : 1.0;
+  if (std::isnan(k)) k = 0.0;
+  double R = k * std::sqrt(2.0 * M_y * e.f_h * d) * kSqrt2;
+  if (std::isnan(R)) R = 0.0;
+  if (result != nullptr) {
+    result->f_u_k = f_u;
+    result->M_y_Rk = M_y;
+    result->red_factor = k;
+    result->k90 = e.k90;
+    result->f_h0_k = e.f_h0;
+    result->f_h1_k = e.f_h;
+    result->f_h2_k = e.f_h;
+    if (!std::isnan(t_req)) {
+      raise(&result->t1_req, t_req);
+      raise(&result->t2_req, t_req);
+    }
+  }
+  return R;
+}
+
+double Plate_Side_Dowel_Lateral(int32_t type, int32_t shear_planes, double d, double d_class, double t,
+                                int32_t predrilled, int32_t stainless, int32_t fitted, int32_t threaded, double t_p,
+                                double alpha, double f_u, int32_t plate_kind, int32_t kind, int32_t grade, double rho,
+                                Erg_Verbindungsmittel* result) {
+  double x = 0.0;
+  const int32_t cls = Plate_Thickness_Class(type, plate_kind, d_class, t_p, &x);
+  double R = 0.0;
+  if (cls == PLATE_THICK) {
+    R = Plate_Middle_Lateral(type, d, t, predrilled, stainless, fitted, threaded, alpha, f_u, kind, grade, rho, nullptr,
+                             nullptr, result);
+  } else {
+    // Thin plate: k sqrt(2 M_y f_h d), EN 1995-1-1 eq. (8.9 b) without 1.15.
+    const double M_req = simplified_yield_moment(type, d, f_u, stainless, threaded);
+    double t_req = 24.0;
+    if (shear_planes == 2) {
+      t_req = static_cast<double>(Required_Thickness_Steel_Double(d, type, predrilled, stainless, fitted, threaded,
+                                                                  alpha, 0.0, f_u, t, rho, kind, grade, nullptr,
+                                                                  nullptr));
+    } else if (!(type >= 25 && type <= 28)) {
+      double f1 = 0.0, f2 = 0.0;
+      Embedment_Strengths(type, hole_diameter(type, d, fitted), predrilled, alpha, alpha, t, t, rho, rho, kind, kind,
+                          -1, grade, nullptr, nullptr, &f1, &f2);
+      t_req = 3.926345596729059 * std::sqrt(M_req / (d * f2));
+    }
+    const double M_y = capacity_yield_moment(type, M_req);
+    const PlateEmbedment e = plate_embedment(type, d, kind, rho, alpha);
+    double k = t_req > t ? t / t_req : 1.0;
+    if (std::isnan(k)) k = 0.0;
+    double thin = k * std::sqrt(2.0 * M_y * e.f_h * d);
+    if (std::isnan(thin)) thin = 0.0;
+    if (result != nullptr) {
+      result->f_u_k = f_u;
+      result->M_y_Rk = M_y;
+      result->red_factor = k;
+      result->k90 = e.k90;
+      result->f_h0_k = e.f_h0;
+      result->f_h2_k = e.f_h;
+      if (!std::isnan(t_req)) {
+        raise(&result->t1_req, t_req);
+        raise(&result->t2_req, t_req);
+      }
+    }
+    R = thin;
+    if (cls == PLATE_BETWEEN) {
+      const double thick = Plate_Middle_Lateral(type, d, t, predrilled, stainless, fitted, threaded, alpha, f_u, kind,
+                                                grade, rho, nullptr, nullptr, result);
+      R = (1.0 - x) * thin + x * thick;
+    }
+  }
+  if (result != nullptr) {
+    result->plate_class = cls;
+    result->plate_interp = x;
+  }
+  return R;
+}
+
+double Plate_Side_Small_Lateral(int32_t type, int32_t shear_planes, double d, double l, double screw_angle, double t,
+                                int32_t predrilled, int32_t stainless, double t_p, double alpha, double f_u,
+                                int32_t plate_kind, int32_t kind, int32_t grade1, int32_t grade2, double rho,
+                                Erg_Verbindungsmittel* result) {
+  double x = 0.0;
+  const int32_t cls = Plate_Thickness_Class(type, plate_kind, d, t_p, &x);
+  double c_s = 1.0, n = 9.0;
+  if (type == 45 || type == 46) {
+    c_s = 0.6;
+    n = 8.0;
+  } else if (cls == PLATE_THICK) {
+    c_s = 1.4;
+    n = 10.0;
+  } else if (cls == PLATE_BETWEEN) {
+    c_s = (1.0 - x) + 1.4 * x;
+    n = 9.0 * (1.0 - x) + 10.0 * x;
+  }
+  const double M_y = Johansen_Yield_Moment(type, d, f_u, stainless, 0, 0);
+  double k = 0.0;
+  Penetration_And_Reduction(type, 600.0, shear_planes, d, l, screw_angle, predrilled, stainless, 0, 0, t_p, t, 0.0, rho,
+                            12, kind, grade1, grade2, nullptr, nullptr, nullptr, nullptr, &k, nullptr, nullptr);
+  double f1 = 0.0, f_h = 0.0;
+  Embedment_Strengths(type, d, predrilled, 0.0, alpha, 0.0, t, 0.0, rho, -1, kind, -1, grade2, nullptr, nullptr, &f1,
+                      &f_h);
+  double R = k * c_s * std::sqrt(2.0 * M_y * f_h * d);
+  if (std::isnan(R)) R = 0.0;
+  if (result != nullptr) {
+    result->plate_class = cls;
+    result->f_u_k = f_u;
+    result->M_y_Rk = M_y;
+    result->red_factor = k;
+    result->plate_factor = c_s;
+    result->f_h2_k = f_h;
+    result->F_v_Rk = R;
+    result->plate_interp = x;
+    result->t2_req = n * d;
+  }
+  return R;
+}
+
+int32_t Plate_Side_Johansen_Lateral(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
+  if (result == nullptr) return 0;
+  SideCase c = side_case(calc, *result, 12);
+  const bool wood_screw = Is_Wood_Screw(c.type);
+  // Wood screws: thread 0.15 f_u d^2.6, shank 0.3 f_u d^2.6.
+  const double M_y = Johansen_Yield_Moment(c.type, c.d, c.f_u, calc.stainless, calc.threaded_rod, 0);
+  const double M_s = wood_screw ? Yield_Moment_Round(c.d, c.f_u) : M_y;
+  const bool exact = calc.method != 2;
+  side_plate_modes(&c.sp, calc.n_shear, wood_screw, c.f_h, M_y, M_s, c.t, c.d, c.t_s, exact ? 1.15 : 1.0,
+                   result->dF_rope, false);
+  const double gamma_M = static_cast<double>(Lateral_Gamma_M(calc.method));
+  result->embed_status = c.status;
+  result->plate_class = c.sp.plate_class;
+  result->gamma_M = gamma_M;
+  result->mode_k = c.sp.mode;
+  result->F_v_Rk = c.sp.R;
+  result->F_v_Rd = gamma_M > 0.0 ? c.sp.R / gamma_M : 0.0;
+  result->M_y_Rk = M_y;
+  result->f_u_k = c.f_u;
+  result->f_h2_k = c.f_h;
+  return 0;
+}
+
+int32_t Plate_Side_Johansen_Design(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
+  if (result == nullptr) return 0;
+  SideCase c = side_case(calc, *result, -1);
+  const bool wood_screw = Is_Wood_Screw(c.type);
+  const double f_h_d = calc.gamma_M_2 > 0.0 ? result->k_mod_2 / calc.gamma_M_2 * c.f_h : 0.0;
+  const double g_s = calc.gamma_M_steel;
+  double M_y = wood_screw ? Yield_Moment_Half(c.d, 400.0)
+                          : Johansen_Yield_Moment(c.type, c.d, c.f_u, calc.stainless, calc.threaded_rod, 1);
+  double M_s = wood_screw ? Yield_Moment_Round(c.d, 400.0) : M_y;
+  M_y = g_s > 0.0 ? M_y / g_s : 0.0;
+  M_s = g_s > 0.0 ? M_s / g_s : 0.0;
+  side_plate_modes(&c.sp, calc.n_shear, wood_screw, f_h_d, M_y, M_s, c.t, c.d, c.t_s, 1.0, 0.0, true);
+  result->plate_class = c.sp.plate_class;
+  result->mode_d = c.sp.mode;
+  result->F_v_Rd = c.sp.R;
+  result->M_y_d = M_y;
+  result->f_u_k = c.f_u;
+  result->f_h2_d = f_h_d;
+  return 0;
+}
+
+namespace {
+
+// Modes f, g, h of a plate as middle member (eq. 8.11) with dF subtracted
+// from f; a tie goes to the lower code.
+double middle_modes(double f_h, double t, double d, double M_y, double c_f, double dF, int32_t* mode) {
+  const double v[3] = {f_h * t * d - dF, f_h * t * d * (std::sqrt(2.0 + 4.0 * M_y / (f_h * d * t * t)) - 1.0),
+                       c_f * 2.0 * std::sqrt(M_y * f_h * d)};
+  int32_t best = 0;
+  for (int32_t i = 1; i < 3; ++i)
+    if (v[i] < v[best] || std::isnan(v[best])) best = i;
+  *mode = MODE_MIDDLE_F + best;
+  return std::isnan(v[best]) ? 0.0 : v[best];
+}
+
+}  // namespace
+
+int32_t Plate_Middle_Johansen_Lateral(int32_t method, double d, int32_t type, int32_t predrilled, int32_t stainless,
+                                      int32_t threaded, int32_t fitted, double alpha1, double t1, double rho1,
+                                      int32_t kind1, int32_t grade1, double f_u, Erg_Verbindungsmittel* result,
+                                      int32_t* mode) {
+  const double M_y = Johansen_Yield_Moment(type, d, f_u, stainless, threaded, 0);
+  double f_h1 = 0.0, f2 = 0.0;
+  const int32_t status = Embedment_Strengths(type, hole_diameter(type, d, fitted), predrilled, alpha1, 0.0, t1, 0.0,
+                                             rho1, 0.0, kind1, 12, grade1, -1, nullptr, nullptr, &f_h1, &f2);
+  const double dF = result != nullptr ? result->dF_rope : 0.0;
+  int32_t governing = 0;
+  const double R = middle_modes(f_h1, t1, d, M_y, method != 2 ? 1.15 : 1.0, dF, &governing);
+  if (result != nullptr) {
+    const double gamma_M = static_cast<double>(Lateral_Gamma_M(method));
+    result->embed_status = status;
+    result->gamma_M = gamma_M;
+    result->mode_k = governing;
+    result->F_v_Rk = R;
+    result->F_v_Rd = gamma_M > 0.0 ? R / gamma_M : 0.0;
+    result->M_y_Rk = M_y;
+    result->f_u_k = f_u;
+    result->f_h1_k = f_h1;
+  }
+  if (mode != nullptr) *mode = governing;
+  return 0;
+}
+
+int32_t Plate_Middle_Johansen_Design(double gamma_M_1, double gamma_M_steel, double k_mod_1, double d, int32_t type,
+                                     int32_t predrilled, int32_t stainless, int32_t threaded, int32_t fitted,
+                                     double alpha1, double t1, double rho1, int32_t kind1, int32_t grade1, double f_u,
+                                     Erg_Verbindungsmittel* result) {
+  double f_h1 = 0.0, f2 = 0.0;
+  Embedment_Strengths(type, hole_diameter(type, d, fitted), predrilled, alpha1, 0.0, t1, 0.0, rho1, 0.0, kind1, -1,
+                      grade1, -1, nullptr, nullptr, &f_h1, &f2);
+  const double f_h1_d = gamma_M_1 > 0.0 ? k_mod_1 / gamma_M_1 * f_h1 : 0.0;
+  const double M = Is_Wood_Screw(type) ? Yield_Moment_Half(d, 400.0)
+                                       : Johansen_Yield_Moment(type, d, f_u, stainless, threaded, 1);
+  const double M_y_d = gamma_M_steel > 0.0 ? M / gamma_M_steel : 0.0;
+  int32_t governing = 0;
+  const double R = middle_modes(f_h1_d, t1, d, M_y_d, 1.0, 0.0, &governing);
+  if (result != nullptr) {
+    result->F_v_Rd = R;
+    result->mode_d = governing;
+    result->M_y_d = M_y_d;
+    result->f_u_k = f_u;
+    result->f_h1_d = f_h1_d;
+  }
+  return 0;
+}

@@ -1,0 +1,76 @@
+// Dowel-type fasteners beside or between steel (MATERIAL_TYPE 12) and
+// aluminium (16) plates: the plate classes thin, between and thick, the
+// simplified kernels of the German annex and the failure modes of
+// EN 1995-1-1, 8.2.3, with characteristic and with design values.
+//
+// t_p is the plate thickness, t the thickness of the timber member, alpha its
+// force-to-grain angle in RADIANS (the kernels that take the whole
+// calculation record read its angles in degrees). d, l, t in mm; densities
+// kg/m³; f_u N/mm²; moments Nmm; forces N per shear plane. Every kernel
+// writes its fields only when the result record is not null.
+#pragma once
+
+#include <cstdint>
+
+#include "vm_records.h"
+
+// Failure-mode codes of fasteners with metal plates (mode_k, mode_d).
+enum PLATE_MODE {
+  MODE_THIN_A = 11, MODE_THIN_B = 12,                       // side plate, single shear, thin
+  MODE_THICK_E = 13, MODE_THICK_C = 14, MODE_THICK_D = 15,  // side plate, single shear, thick
+  MODE_MIDDLE_F = 16, MODE_MIDDLE_G = 17, MODE_MIDDLE_H = 18,
+  MODE_THIN_J = 19, MODE_THIN_K = 20,                       // side plates, double shear, thin
+  MODE_THICK_L = 21, MODE_THICK_M = 22,                     // side plates, double shear, thick
+  MODE_BETWEEN_L = 23, MODE_BETWEEN_M = 24,                 // double shear, between (thick part)
+  MODE_BETWEEN_E = 27, MODE_BETWEEN_C = 28, MODE_BETWEEN_D = 29,  // single shear, between
+};
+
+// Plate classes.
+enum PLATE_CLASS { PLATE_THIN = 0, PLATE_BETWEEN = 1, PLATE_THICK = 2 };
+
+// Class of a plate of thickness t_p for a fastener of diameter d: thick when
+// t_p >= d', thin when t_p <= d'/2 (0.5 µm tolerance), between otherwise
+// with x = 2 t_p/d' - 1; d' = d for steel, 1.4422495703074083 d for
+// aluminium. Special nails 22..24 on a plate of at least 2.0 mm (aluminium
+// 2.8844991406148166 mm) are thick; types 45 and 46 always thick with the
+// factor -1. *factor (optional): 0 thin, x between, 1 thick, -1 for 45, 46.
+int32_t Plate_Thickness_Class(int32_t type, int32_t plate_kind, double d, double t_p, double* factor);
+
+// Simplified method, plate as middle member (and the thick-plate part of the
+// side-plate kernel): k 2 sqrt(M_y f_h d).
+double Plate_Middle_Lateral(int32_t type, double d, double t, int32_t predrilled, int32_t stainless, int32_t fitted,
+                            int32_t threaded, double alpha, double f_u, int32_t kind, int32_t grade, double rho,
+                            const EMBEDMENT_LAW* law1, const EMBEDMENT_LAW* law2, Erg_Verbindungsmittel* result);
+
+// Simplified method, plates as side members, dowels and bolts (and the bolts
+// of connectors); d_class is the diameter that classifies the plate.
+double Plate_Side_Dowel_Lateral(int32_t type, int32_t shear_planes, double d, double d_class, double t,
+                                int32_t predrilled, int32_t stainless, int32_t fitted, int32_t threaded, double t_p,
+                                double alpha, double f_u, int32_t plate_kind, int32_t kind, int32_t grade, double rho,
+                                Erg_Verbindungsmittel* result);
+
+// Simplified method, nails, staples and screws through a side plate:
+// k c_s sqrt(2 M_y f_h d); also stores F_v_Rk.
+double Plate_Side_Small_Lateral(int32_t type, int32_t shear_planes, double d, double l, double screw_angle, double t,
+                                int32_t predrilled, int32_t stainless, double t_p, double alpha, double f_u,
+                                int32_t plate_kind, int32_t kind, int32_t grade1, int32_t grade2, double rho,
+                                Erg_Verbindungsmittel* result);
+
+// Failure modes with side plates (EN 1995-1-1 eq. 8.9 to 8.13), exact method
+// and characteristic values of the design-value method; read the record and
+// rho_k_2, t_pen and dF_rope of the result record. Return 0.
+int32_t Plate_Side_Johansen_Lateral(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result);
+// The same with design values (k_mod_2 of the result record, gamma_M_2,
+// gamma_M_steel).
+int32_t Plate_Side_Johansen_Design(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result);
+
+// Failure modes with a plate as middle member (eq. 8.11 f to h); return 0 and
+// the governing mode through the optional output.
+int32_t Plate_Middle_Johansen_Lateral(int32_t method, double d, int32_t type, int32_t predrilled, int32_t stainless,
+                                      int32_t threaded, int32_t fitted, double alpha1, double t1, double rho1,
+                                      int32_t kind1, int32_t grade1, double f_u, Erg_Verbindungsmittel* result,
+                                      int32_t* mode = nullptr);
+int32_t Plate_Middle_Johansen_Design(double gamma_M_1, double gamma_M_steel, double k_mod_1, double d, int32_t type,
+                                     int32_t predrilled, int32_t stainless, int32_t threaded, int32_t fitted,
+                                     double alpha1, double t1, double rho1, int32_t kind1, int32_t grade1, double f_u,
+                                     Erg_Verbindungsmittel* result);
