@@ -247,6 +247,16 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
     mr.f_t90_k = Material_f_t90_k(kind, 0);
   }
 
+  // The engine record depends on the combination only through k_mod: the
+  // net section and the strengths are assembled once.
+  MEMBER_SECTION rec;
+  SECTION_DIMS dims;
+  double values[4];
+  if (n_lf > 0) {
+    fill_member_record(m, &rec, lasten[0].staebe[m].k_mod, &dims, values, nullptr, nullptr);
+    rec.f_t_0_k *= ft_factor;
+  }
+
   for (int i = 0; i < n_lf; ++i) {
     const NODE_BAR& bar = lasten[i].staebe[m];
     MEMBER_CASE_RESULT cr;
@@ -259,11 +269,7 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
     cr.f_c90_d = mr.f_c90_k * phi;
     cr.f_t90_d = mr.f_t90_k * phi;
 
-    MEMBER_SECTION rec;
-    SECTION_DIMS dims;
-    double values[4];
-    fill_member_record(m, &rec, bar.k_mod, &dims, values, nullptr, nullptr);
-    rec.f_t_0_k *= ft_factor;
+    rec.k_mod = bar.k_mod;
 
     double N, V, M;
     forces_of(i, &N, &V, &M);
