@@ -268,7 +268,7 @@ void NAD_EC3_Relevance(void) {
 }
 
 void NAD_EC3_Report(FILE* stream) {
-  if (!Get_NAD_EC3()) return;
+  if (!stream || !Get_NAD_EC3()) return;
   NAD_EC3_Relevance();
   NAD_OLI_setFlags(stream, 896);
   NAD_OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);

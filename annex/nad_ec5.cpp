@@ -289,3 +289,15 @@ void NAD_EC5_Copy(NAD_EC5_PARAM* target, const NAD_EC5_PARAM* source) {
   *target = *source;
   target->version = version;
 }
+
+namespace {
+NAD_EC5_PARAM* edited_block = nullptr;
+}  // namespace
+
+void NAD_EC5_Set_Edited_Block(NAD_EC5_PARAM* block) { edited_block = block; }
+
+int NAD_EC5_kcr_Choice(int state) {
+  const int variant = state ? 2 : 1;
+  if (edited_block) edited_block->k_cr_variant = variant;
+  return variant;
+}

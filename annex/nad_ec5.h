@@ -72,5 +72,9 @@ void NAD_EC5_Relevance(void);
 // only the table of national rules, the second all tables but that one, the
 // first number of the second group with the torsion table.
 void NAD_EC5_Set_App_Groups(const int first[4], const int second[2]);
+// Change callback of the editor's k_cr check box: the block being edited
+// takes variant 2 (national rule) for a set box, else 1; returns that number.
+void NAD_EC5_Set_Edited_Block(NAD_EC5_PARAM* block);
+int NAD_EC5_kcr_Choice(int state);
 // Report of the active block in the print list; the last write's result.
 int NAD_EC5_Report(FILE* stream);

@@ -89,6 +89,7 @@ void NAD_EC5_Relevance(void) {
 }
 
 int NAD_EC5_Report(FILE* stream) {
+  if (!stream) return 0;
   const NAD_EC5_PARAM* b = Get_NAD_EC5();
   NAD_EC5_Relevance();
   const int* flag = NAD_EC5_Report_Flags;

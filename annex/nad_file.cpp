@@ -9,6 +9,7 @@
 #include <string>
 
 #include "olve.h"
+#include "olve_text.h"
 #include "platform.h"
 #include "reduvorore.h"
 
@@ -65,14 +66,7 @@ bool NAD_Shipped_File_Path(const char* shipped_name, char* path, int size) {
   return fill_path(platform::resolve_case(std::string(data) + "/NAD/" + shipped_name + ".NAD"), path, size);
 }
 
-int NAD_Find_Line(FILE* s, const char* start) {
-  if (!s || !start) return 0;
-  std::rewind(s);
-  char line[512];
-  while (read_line(s, line, sizeof(line)))
-    if (starts_with(line, start)) return 1;
-  return 0;
-}
+int NAD_Find_Line(FILE* s, const char* start) { return file_find_keyword(start, s, nullptr); }
 
 int NAD_Read_Name(FILE* s, char* buffer, int size) {
   if (!s || !buffer || size <= 0) return -1;
@@ -164,6 +158,7 @@ int Load_NAD(int n, const char* shipped_name, NAD_RECORD* r) {
     return 0;
   }
   r->is_user = n > 0 ? 1 : 0;
+  NAD_Check_Values(r);
   Read_WUSL_Values(n != 0 ? 1 : 0, header_name, &r->wusl);
   const int mode = r->na_mode;
   WUSL_Set_Mode(&r->wusl, mode);

@@ -20,6 +20,11 @@ void Safeguard_Proper_Version(void);
 // is set back to where the search began).
 int Find_NAD_Section(FILE* stream, const char* key, const char* stop_tag, int* number);
 
+// Replaces partial factors below 1.0, modification factors outside
+// 0 < k_mod <= 2 and other impossible values that the design reads by their
+// standard values, with a warning for each; returns how many were replaced.
+int NAD_Check_Values(NAD_RECORD* record);
+
 // Path of user annex file n or of a shipped annex file; false when the folder
 // is unknown.
 bool NAD_User_File_Path(int n, char* path, int size);

@@ -67,6 +67,8 @@ NAD_EC6_PARAM* Get_NAD_EC6(void);
 NAD_EC9_PARAM* Get_NAD_EC9(void);
 void Read_NAD_ActivName(FILE* file);
 int Write_NAD_ActivName(FILE* file);
+// Writes the active annex to <path_stem>_EC2.NAD: 1 when written and closed,
+// 0 when the file could not be opened or written.
 int Write_NAD_Export_File(const char* path_stem);
 void Select_NAD(void);
 void Print_NAD_Reports(FILE* stream);

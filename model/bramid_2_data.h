@@ -71,6 +71,11 @@ class BRAMID_2_DATA : public QObject {
   int kled_index(const QString& name) const;
   // Points the process-wide annex pointers at the blocks of the active annex.
   void refresh_nad_pointers();
+  // The crack factors k_cr of the active annex in the member record of the
+  // member check (flag of annex mode set); the record, or null when the
+  // annex has no national factor for the member's material (the record then
+  // holds the general factor).
+  MEMBER_SECTION* set_crack_factor(MEMBER_SECTION* record);
 
   // Writes the input file to the given path: 1 when it was written whole and
   // put in place of the old file, 0 otherwise (the old file is untouched).

@@ -30,6 +30,7 @@
 #include "nad_record.h"
 #include "numeric.h"
 #include "olve_text.h"
+#include "pick_lists.h"
 #include "startup_values.h"
 #include "vm_factors.h"
 
@@ -501,11 +502,6 @@ void legacy_index(BRAMID_2_INPUT& in) {
   }
 }
 
-int upgrade_old_index(int* index) {
-  if (*index >= 2) ++*index;
-  return *index;
-}
-
 // Head line 52/55 and 53/56 of one user screw (ints without du_auto before
 // version 32).
 int read_screw(FILE* file, Reader& rd, int v, BENUTZER_SCHRAUBE& b) {
@@ -764,8 +760,9 @@ void after_reading(FILE* file, BRAMID_2_DATA& data, int v) {
       if (k->vm_typ == 14 && k->vm_index == 1) k->l_index += 2;
   }
   if (v >= 16 && v <= 22) {
-    Read_NAD_Activ_EC2(file);
-    Set_NAD_Activ(Get_NAD_Legacy_Name());
+    // A file of these versions without its annex block gets the default
+    // annex, as a later file without the annex name does.
+    Set_NAD_Activ(Read_NAD_Activ_EC2(file) ? Get_NAD_Legacy_Name() : "Deutschland");
   } else if (v >= 23) {
     Read_NAD_ActivName(file);
   }
@@ -868,8 +865,8 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
     if (input.holzart_mh == 1) input.guete_mh += 2;
   }
   if (v <= 26) {
-    upgrade_old_index(&input.holzart_mh);
-    upgrade_old_index(&input.holzart_sh);
+    Upgrade_Old_Index(&input.holzart_mh);
+    Upgrade_Old_Index(&input.holzart_sh);
   }
   refresh_nad_pointers();
   return 1;

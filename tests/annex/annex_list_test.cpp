@@ -6,6 +6,8 @@
 
 #include "annex_fixture.h"
 #include "olve.h"
+#include "codepage.h"
+#include "platform.h"
 
 using annextest::AnnexTest;
 using annextest::sheet_log;
@@ -253,4 +255,29 @@ TEST_F(AnnexTest, ExportWritesTheActiveAnnexInTheAnnexFileFormat) {
   EXPECT_EQ(text.rfind("NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n", 0), 0u);
   EXPECT_NE(text.find("\n\n#EC5\n 17\n 1\n"), std::string::npos);
   EXPECT_EQ(Write_NAD_Export_File(dram_.file("kein/ordner").c_str()), 0);
+}
+
+TEST_F(AnnexTest, ImpossibleFactorsOfAUserFileAreRefusedWithAWarning) {
+  // gamma_M of connections 0 would make R_d = k_mod R_k / gamma_M infinite;
+  // a k_mod that is no number, and gamma_M1 of steel below 1.0, are refused too.
+  std::string sections = kUserSections;
+  sections.replace(sections.find(" 1.300000 1.300000 1.400000 1.250000"), 36, " 1.300000 1.300000 0.000000 1.250000");
+  sections.replace(sections.find(" 0.55 0.70"), 10, " nan 0.70");
+  sections.replace(sections.find(" 4 1.000000 1.200000"), 20, " 4 1.000000 0.900000");
+  write_user_file(1, 7, "Test", 1, sections);
+  platform::clear_recorded();
+  Set_NAD_Activ("Test");
+  const NAD_EC5_PARAM* ec5 = Get_NAD_EC5();
+  EXPECT_DOUBLE_EQ(ec5->gamma_m_connections, 1.3);  // the standard value
+  EXPECT_DOUBLE_EQ(ec5->k_mod[0][0], 0.6);
+  EXPECT_DOUBLE_EQ(ec5->k_mod[1][0], 0.7);  // read as it stands
+  EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_m1, 1.0);
+  EXPECT_TRUE(platform::was_recorded("unzulässiger Wert Teilsicherheitsbeiwert Verbindungen (EC 5) = 0, es gilt 1.3"_dos));
+  EXPECT_TRUE(platform::was_recorded("k_mod (EC 5) = nan, es gilt 0.6"));
+  EXPECT_TRUE(platform::was_recorded("Teilsicherheitsbeiwert M1 (EC 3) = 0.9, es gilt 1"));
+  // The shipped annexes hold no such value.
+  platform::clear_recorded();
+  Set_NAD_Activ("Deutschland");
+  Set_NAD_Activ("EC-Standardparameter");
+  EXPECT_FALSE(platform::was_recorded("unzulässiger"_dos));
 }

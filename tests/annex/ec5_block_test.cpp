@@ -329,3 +329,15 @@ TEST(Ec5Block, DiffersAndCopy) {
   NAD_EC5_Copy(nullptr, &b);
   NAD_EC5_Copy(&target, nullptr);
 }
+
+TEST(Ec5Block, KcrCheckBoxSetsTheVariantOfTheEditedBlock) {
+  NAD_EC5_PARAM b;
+  NAD_EC5_Defaults(&b);
+  NAD_EC5_Set_Edited_Block(&b);
+  EXPECT_EQ(NAD_EC5_kcr_Choice(1), 2);
+  EXPECT_EQ(b.k_cr_variant, 2);
+  EXPECT_EQ(NAD_EC5_kcr_Choice(0), 1);
+  EXPECT_EQ(b.k_cr_variant, 1);
+  NAD_EC5_Set_Edited_Block(nullptr);
+  EXPECT_EQ(NAD_EC5_kcr_Choice(5), 2);
+}

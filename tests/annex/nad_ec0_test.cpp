@@ -195,3 +195,36 @@ TEST(NadEc0, DamagedValueEndsTheRead) {
   EXPECT_EQ(r.building_factors[0][1][0], 1.5);  // standard value kept
   EXPECT_EQ(r.building_factors[0][2][0], 1.35);
 }
+
+TEST(NadEc0, OlderLayoutBehindTheKeyLine) {
+  // Version 0 of the first part: the persistent situation only, then the
+  // twelve psi triples; the next "#NAD" stays for the next annex.
+  std::string text = "#NAD\n 18 x\n Lastfaktoren 0\n";
+  for (int k = 0; k < 7; ++k) text += " 1.11 0.22\n";
+  for (int c = 0; c < 12; ++c) text += " 0.33 0.44 0.55\n";
+  text += "#NAD\n";
+  FILE* f = stream_of(text);
+  char line[64];
+  fgets(line, sizeof line, f);
+  NAD_EC0_PARAM r;
+  NAD_EC0_Defaults(&r);
+  EXPECT_EQ(NAD_EC0_Read(f, &r, 0), 0);  // the older layout has no second part
+  EXPECT_EQ(r.building_factors[0][6][0], 1.11);
+  EXPECT_EQ(r.building_factors[1][0][0], 1.0);  // accidental: standard kept
+  EXPECT_EQ(r.building_psi[11][2], 0.55);
+  EXPECT_EQ(r.building_psi[11][3], 0.5);
+  EXPECT_EQ(r.version, 2);
+  while (fgets(line, sizeof line, f) && line[0] == '\n') {
+  }
+  EXPECT_STREQ(line, "#NAD\n");
+  fclose(f);
+
+  // Without the key nothing is read.
+  f = stream_of("#NAD\n 4 y\n EC5 Parameter\n#NAD\n Lastfaktoren 1\n 9 9\n");
+  fgets(line, sizeof line, f);
+  NAD_EC0_Defaults(&r);
+  EXPECT_EQ(NAD_EC0_Read(f, &r, 0), 0);
+  EXPECT_EQ(r.building_factors[0][0][0], 1.35);
+  EXPECT_EQ(r.version, 0);
+  fclose(f);
+}
