@@ -4,6 +4,7 @@
 // list and the import read and write its members in place.
 #pragma once
 
+#include <QBrush>
 #include <QList>
 #include <QObject>
 #include <QPolygonF>
@@ -113,6 +114,23 @@ class BRAMID_2_DATA : public QObject {
  public slots:
   void write_data();
   int read_data();
+
+  // Spacings and the fastener layout.
+  void cal_vm_abstaende(VM_DATA_MASKE* vm_maske, Erg_Verbindungsmittel* ret, double alfa_SH, double alfa_MH);
+  void cal_vm_abstaende_max(VM_DATA_MASKE* vm_maske, Erg_Verbindungsmittel* ret);
+  void cal_Koordinaten_vm();
+  // Member outlines in the view, their cross-sections and the connection area.
+  QPolygonF makePolySH(BERECHNUNG_MODI modus = BERECHNUNG_ANSCHLUSS, QBrush* brush = nullptr, double* l1 = nullptr,
+                       double* l2 = nullptr, int rotate = 1);
+  QPolygonF makePolyMH(BERECHNUNG_MODI modus = BERECHNUNG_ANSCHLUSS, QBrush* brush = nullptr, int rotate = 0);
+  QPolygonF makePoly_Quer_MH(BERECHNUNG_MODI modus = BERECHNUNG_ANSCHLUSS, double delta = 0);
+  QPolygonF makePoly_Quer1_SH(BERECHNUNG_MODI modus = BERECHNUNG_ANSCHLUSS, double delta = 0);
+  QPolygonF makePoly_Quer2_SH(BERECHNUNG_MODI modus = BERECHNUNG_ANSCHLUSS, double delta = 0);
+  QPolygonF makePolyAnschluss_vm(Erg_Verbindungsmittel& ret);
+  // Calculation driver.
+  int check_nachweise(int show_message);
+  int cal_nachweise(Erg_Verbindungsmittel* ret, VM_DATA_MASKE* vm_maske = nullptr, int nachweis_cal = 0);
+  int cal_nachweise_vm_maske(Erg_Verbindungsmittel* vm_erg, VM_DATA_MASKE* vm_maske, int switch_holz, int schnittig);
 
  signals:
   void data_saved();

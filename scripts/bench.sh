@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in build-bench (Release) and runs them. Not part of
-# the test command.
+# Builds the benchmarks in an optimised tree of their own (build-bench/) and
+# runs them. Benchmarks are not part of the tests (scripts/test.sh, ctest).
+# Extra arguments go to the benchmark programs (e.g. --benchmark_repetitions=5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen ZQ_BACKEND=recording
-bash scripts/setup.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZQ_BUILD_TESTS=OFF -DZQ_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build build-bench -j "$(nproc)"
-for b in build-bench/bench/*/bench_*; do
-  if [ -f "$b" ] && [ -x "$b" ]; then "$b" "$@"; fi
-done
+
+dir=build-bench
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZQ_BUILD_TESTS=OFF -DZQ_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build "$dir" -j "$(nproc)" --target bench_design bench_model
+"$dir/bench/design/bench_design" "$@"
+"$dir/bench/model/bench_model" "$@"

@@ -1,0 +1,39 @@
+// The calculation record of one fastener design: assembled from a fastener
+// mask and the input record of the data object, handed by value to the
+// design driver.
+//
+// Member 1 is the side member, member 2 the middle member. A fastener driven
+// from the middle member in single shear has its head in the middle member:
+// the swap then exchanges the two members in the record, their force-to-grain
+// and staple-crown angles with them.
+#pragma once
+
+#include "bramid_2_data.h"
+#include "vm_data_maske.h"
+#include "vm_records.h"
+
+// Partial factors of both members into the input record of the data object
+// (gamma_M by the active annex) and empty message lists of the design library.
+void init_gamma_m(void);
+
+// Assembles *record from the mask and the input record of bramid_2_data:
+// alfa_1 (degrees) is the force-to-grain angle of the side member, the middle
+// member's is the input's alfa_mh; swap non-zero: the fastener is driven from
+// the middle member. Writes back into the mask: the insertion angle (90 for
+// every type but the SPAX and ASSY families; the user screw's angle for the
+// types 43 and 44). Returns 1 (0, with nothing written, when the record or
+// the mask is missing).
+int fill_calc_param(VM_CALC_PARAM* record, VM_DATA_MASKE* mask, double alfa_1, int swap, int schnittig);
+
+// The same for the fastener layout of the data object: both angles in
+// radians (side member, middle member), the number of fasteners from the
+// position list; the record is also kept as the data object's last record.
+// Returns the record (null when the record, the data object or the mask is
+// missing).
+VM_CALC_PARAM* fill_calc_param_2(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_DATA_MASKE* mask, double alfa_1_rad,
+                                double alfa_2_rad, int swap, int schnittig);
+
+// The assembly of the single-fastener paths: alfa_1 = the input's alfa_sh,
+// the number of fasteners from the input record.
+int fill_calc_param_inline(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_DATA_MASKE* mask, int swap,
+                           int schnittig);

@@ -1,0 +1,177 @@
+// Slots of the data object: minimum spacings of a fastener group and the
+// positions of the fasteners in the connection area.
+#include <QMatrix>
+#include <QTransform>
+#include <algorithm>
+
+#include "bramid_2_data.h"
+#include "catalogue.h"
+#include "holzgueten.h"
+#include "layout.h"
+#include "outlines.h"
+#include "vm_spacing.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr int kSteelPlate = 12;
+
+enum { A1 = 0, A2, A3T, A3C, A4T, A4C };
+
+// The timber rules of one member into its six distances; the status is the
+// spacing rule code.
+void timber_rule(const VM_DATA_MASKE& k, const BRAMID_2_INPUT& in, int kind, double rho, double d_bolt,
+                 double alpha_rad, double* a, int* status) {
+  // The staple crown angle goes to the rules in degrees.
+  *status = Min_Spacings(k.vm_typ, k.vorgebohrt, k.passbolzen, k.douglasie, k.mindestdicke_t, kind, rho, k.d, d_bolt,
+                         alpha_rad, k.winkel_abstaende, in.t_sh, in.t_mh, &a[A1], &a[A2], &a[A3T], &a[A3C], &a[A4T],
+                         &a[A4C]);
+}
+
+// A bolt in a steel or aluminium plate (EN 1993-1-8, table 3.1): spacings
+// 2.4 d0 both ways, every end and edge distance 1.2 d0, whatever the angle.
+void steel_rule(double d_bolt, int fitted, double* a) {
+  double e1 = 0.0, p2 = 0.0;
+  Steel_Bolt_Min_Spacings(d_bolt, fitted, nullptr, &e1, nullptr, &p2);
+  a[A1] = a[A2] = p2;
+  a[A3T] = a[A3C] = a[A4T] = a[A4C] = e1;
+}
+
+double bolt_list_diameter(int index) {
+  if (index < 0 || index >= Bolt_Diameters.count) return 0.0;
+  return Bolt_Diameters.d[index];
+}
+
+}  // namespace
+
+void BRAMID_2_DATA::cal_vm_abstaende(VM_DATA_MASKE* vm_maske, Erg_Verbindungsmittel* ret, double alfa_SH,
+                                     double alfa_MH) {
+  if (!vm_maske || !ret) return;
+  const VM_DATA_MASKE& k = *vm_maske;
+  const BRAMID_2_INPUT& in = input;
+  double rho_1 = 0.0, rho_2 = 0.0;
+  Material_rho_k(in.holzart_sh, in.guete_sh, in.t_sh, &rho_1, nullptr);
+  Material_rho_k(in.holzart_mh, in.guete_mh, in.t_mh, &rho_2, nullptr);
+  ret->rho_k_1 = rho_1;
+  ret->rho_k_2 = rho_2;
+  const double a_1 = alfa_SH * kPi / 180.0;
+  const double a_2 = alfa_MH * kPi / 180.0;
+  const int sh_metal = Is_Metal_Plate(in.holzart_sh);
+  const int mh_metal = Is_Metal_Plate(in.holzart_mh);
+
+  if (Is_Connector(k.vm_typ)) {
+    const double d_bolt = bolt_list_diameter(k.bolzen_index);
+    // the shear plate B1 brings its own bolt
+    const double d_plate_bolt = k.vm_typ == 31 ? Connector_Value(31, k.vm_index, "d3") : d_bolt;
+    if (sh_metal)
+      steel_rule(d_plate_bolt, k.passbolzen, ret->a_1);
+    else
+      timber_rule(k, in, in.holzart_sh, rho_1, d_bolt, a_1, ret->a_1, &ret->spacing_status_1);
+    if (!mh_metal)
+      timber_rule(k, in, in.holzart_mh, rho_2, d_bolt, a_2, ret->a_2, &ret->spacing_status_2);
+    else
+      steel_rule(d_plate_bolt, k.passbolzen, ret->a_2);
+    return;
+  }
+
+  const double d_bolt = k.d;
+  if (sh_metal)
+    steel_rule(d_bolt, k.passbolzen, ret->a_1);
+  else
+    timber_rule(k, in, in.holzart_sh, rho_1, d_bolt, a_1, ret->a_1, &ret->spacing_status_1);
+  if (!mh_metal)
+    timber_rule(k, in, sh_metal ? kSteelPlate : in.holzart_mh, rho_2, d_bolt, a_2, ret->a_2,
+                &ret->spacing_status_2);
+  else
+    steel_rule(d_bolt, k.passbolzen, ret->a_2);
+}
+
+void BRAMID_2_DATA::cal_vm_abstaende_max(VM_DATA_MASKE* vm_maske, Erg_Verbindungsmittel* ret) {
+  if (!vm_maske || !ret) return;
+  // The layout must hold for every direction of the force: the loaded end
+  // distance is largest along the grain, the others across it.
+  Erg_Verbindungsmittel along{};
+  cal_vm_abstaende(vm_maske, &along, 0.0, 0.0);
+  cal_vm_abstaende(vm_maske, ret, 90.0, 90.0);
+  ret->a_1[A3T] = along.a_1[A3T];
+  ret->a_2[A3T] = along.a_2[A3T];
+}
+
+void BRAMID_2_DATA::cal_Koordinaten_vm() {
+  BRAMID_2_INPUT& in = input;
+  VM_GRUPPE& g = vm_gruppe;
+  g.positionen.clear();
+  g.L = 0;
+  g.P = 0;
+  g.layout_mark = -1;
+
+  if (in.anordnung >= 0 && in.anordnung <= 2) {
+    VM_DATA_MASKE* k = &in.vm_raster;
+    Erg_Verbindungsmittel spacings{};
+    cal_vm_abstaende_max(k, &spacings);
+    const QPolygonF area = makePolyAnschluss_vm(spacings);
+    if (area.size() <= 2) return;
+    const double phi = in.anordnung == 1 ? in.alfa_mh : in.alfa_sh;
+    g.matrix = QMatrix();
+    g.matrix.rotate(phi);
+    QTransform turn;
+    turn.rotate(phi);
+    const double shear = Diamond_Shear(in.anordnung, in.zeilen, in.vm_dy, in.alfa_sh, in.alfa_mh);
+    int f = 1;
+    int last_column = -1;
+    for (int c = 0; c < in.spalten; ++c) {
+      // an even number of rows: the next column starts on the other side,
+      // which makes a chessboard of the driving sides
+      if (in.zeilen % 2 == 0) f = -f;
+      int n = 0;
+      for (int r = 0; r < in.zeilen; ++r) {
+        const QPointF p = turn.map(Grid_Point(in.zeilen, in.spalten, in.vm_dx, in.vm_dy, shear, c, r));
+        if (point_in_area(p, area) == 1) {
+          VM_POSITION position;
+          position.maske = k;
+          position.pos[0] = p.x();
+          position.pos[1] = p.y();
+          if (c != last_column) {
+            last_column = c;
+            ++g.L;
+          }
+          ++n;
+          position.seite = Driving_Side(k->vm_typ, k->vm_seitig, LAYOUT_GRID, &f);
+          g.positionen.append(position);
+        }
+        g.P = std::max(g.P, n);
+      }
+    }
+    return;
+  }
+
+  if (in.anordnung == 3 || in.anordnung == 4) {
+    struct Circle {
+      VM_DATA_MASKE* k;
+      int n;
+      double r, alfa;
+      int group;
+    } circles[2] = {{&in.vm_kreis1, in.n_r1, in.r1, in.r1_alfa, LAYOUT_CIRCLE_1},
+                    {&in.vm_kreis2, in.n_r2, in.r2, in.r2_alfa, LAYOUT_CIRCLE_2}};
+    const int count = in.anordnung == 4 ? 2 : 1;
+    for (int i = 0; i < count; ++i) {
+      const Circle& circle = circles[i];
+      Erg_Verbindungsmittel spacings{};
+      cal_vm_abstaende_max(circle.k, &spacings);
+      const QPolygonF area = makePolyAnschluss_vm(spacings);
+      // circle 2 only when circle 1 had an area
+      if (area.size() <= 2) return;
+      int f = 1;  // each circle starts on side 1; skipped positions do not count
+      for (int j = 0; j < circle.n; ++j) {
+        const QPointF p = Circle_Point(circle.r, circle.alfa, j, circle.n);
+        if (point_in_area(p, area) != 1) continue;
+        VM_POSITION position;
+        position.maske = circle.k;
+        position.pos[0] = p.x();
+        position.pos[1] = p.y();
+        position.seite = Driving_Side(circle.k->vm_typ, circle.k->vm_seitig, circle.group, &f);
+        g.positionen.append(position);
+      }
+    }
+  }
+}

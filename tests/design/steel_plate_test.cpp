@@ -1,0 +1,197 @@
+// Fasteners with steel and aluminium plates, EN 1995-1-1 eq. (8.9) to
+// (8.13), and the simplified plate kernels. Hand values for the 12 mm dowel,
+// f_u = 360, in C24 (rho_k = 350) at 0°: f_h = 25.256 N/mm²,
+// M_y = 69070.88 Nmm; tolerance 0.05 N.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "annex_guard.h"
+#include "vm_steel_plate.h"
+
+namespace {
+
+VM_CALC_PARAM side_plate_record(double t_plate, double t_timber, int n_shear, int method) {
+  VM_CALC_PARAM c;
+  std::memset(&c, 0, sizeof c);
+  c.type = 29;
+  c.d = c.d_b = 12;
+  c.l = 200;
+  c.f_u_k = 360;
+  c.bolt_grade = -1;
+  c.fitted_bolt = 1;
+  c.kind_1 = 12;
+  c.grade_1 = 0;
+  c.kind_2 = 0;
+  c.grade_2 = 5;
+  c.t_1 = t_plate;
+  c.t_2 = t_timber;
+  c.n_shear = n_shear;
+  c.method = method;
+  c.gamma_M_2 = 1.3;
+  c.gamma_M_steel = 1.1;
+  return c;
+}
+
+Erg_Verbindungsmittel side(const VM_CALC_PARAM& c, double dF = 0.0) {
+  Erg_Verbindungsmittel r{};
+  r.rho_k_2 = 350;
+  r.k_mod_2 = 0.8;
+  r.dF_rope = dF;
+  EXPECT_EQ(Plate_Side_Johansen_Lateral(c, &r), 0);
+  EXPECT_EQ(Plate_Side_Johansen_Design(c, &r), 0);
+  return r;
+}
+
+}  // namespace
+
+TEST(PlateClass, ThinBetweenThick) {
+  struct Row {
+    int type, kind;
+    double d, t;
+    int cls;
+    double x;
+  } rows[] = {
+      {29, 12, 12, 12.0, 2, 1.0},                    // t = d: thick
+      {29, 12, 12, 6.0, 0, 0.0},                     // t = d/2: thin
+      {29, 12, 12, 9.0, 1, 0.5},                     // x = 2 · 9/12 - 1
+      {29, 16, 12, 12.0, 1, 2 * 12 / (1.4422495703074083 * 12) - 1},  // aluminium needs 1.4422 d
+      {29, 16, 12, 17.307, 2, 1.0},                  // 1.4422 · 12 = 17.3070
+      {23, 12, 6, 2.0, 2, 1.0},                      // special nail on 2 mm steel: thick
+      {23, 16, 6, 2.0, 0, 0.0},                      // on 2 mm aluminium classified by d
+      {45, 12, 4, 1.0, 2, -1.0},                     // 45 and 46 always thick, factor -1
+      {46, 16, 6, 1.0, 2, -1.0},
+  };
+  for (const Row& r : rows) {
+    double x = -7;
+    EXPECT_EQ(Plate_Thickness_Class(r.type, r.kind, r.d, r.t, &x), r.cls) << r.type << " " << r.t;
+    EXPECT_NEAR(x, r.x, 1e-4) << r.type << " " << r.t;
+  }
+  EXPECT_EQ(Plate_Thickness_Class(29, 12, 12, 9.0, nullptr), 1);
+}
+
+TEST(SidePlate, SingleShearTable) {
+  AnnexGuard annex(1);
+  struct Row {
+    const char* name;
+    double t_plate, t_timber;
+    int mode;
+    double value;
+  } rows[] = {
+      // thick (t_p = d), eq. (8.10): e 24245.76, c 11242.936, d 2.3 sqrt(M_y f_h d) = 10523.210
+      {"thick", 12, 80, 15, 10523.210},
+      // thin, eq. (8.9): b = 1.15 sqrt(2 M_y f_h d) = 7441.033 below a = 10042.923
+      {"thin", 5, 80, 12, 7441.033},
+      // thin, short timber: mode a with the annex factor (sqrt 2 - 1) in place
+      // of 0.4: 0.414214 · 25.256 · 20 · 12 = 2510.731
+      {"thin mode a", 5, 20, 11, 2510.731},
+      // between, x = 0.5: (7441.033 + 10523.210)/2, mode of the thick part
+      {"between", 9, 80, 29, 8982.122},
+      // thick with short timber: e = 25.256 · 20 · 12 = 6061.44 below c 6477.137
+      {"thick mode e", 12, 20, 13, 6061.440},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Erg_Verbindungsmittel r = side(side_plate_record(row.t_plate, row.t_timber, 1, 1));
+    EXPECT_EQ(r.mode_k, row.mode);
+    EXPECT_NEAR(r.F_v_Rk, row.value, 0.05);
+    EXPECT_DOUBLE_EQ(r.gamma_M, 1.3);
+    EXPECT_NEAR(r.f_h2_k, 25.256, 1e-9);
+  }
+}
+
+TEST(SidePlate, RopeShareOnlyOffModesWithoutIt) {
+  AnnexGuard annex(1);
+  Erg_Verbindungsmittel r = side(side_plate_record(12, 20, 1, 1), 100.0);
+  EXPECT_EQ(r.mode_k, 13);
+  EXPECT_NEAR(r.F_v_Rk, 6061.440 - 100.0, 0.05);
+  r = side(side_plate_record(12, 80, 1, 1), 100.0);
+  EXPECT_EQ(r.mode_k, 15);
+  EXPECT_NEAR(r.F_v_Rk, 10523.210, 0.05);
+}
+
+TEST(SidePlate, DoubleShearThickOuterPlates) {
+  AnnexGuard annex(1);
+  // eq. (8.13): l = 0.5 f_h t2 d = 12122.88, m = 2.3 sqrt(M_y f_h d) = 10523.210
+  Erg_Verbindungsmittel r = side(side_plate_record(12, 80, 2, 1));
+  EXPECT_EQ(r.mode_k, 22);
+  EXPECT_NEAR(r.F_v_Rk, 10523.210, 0.05);
+  // thin, eq. (8.12): k = 1.15 sqrt(2 M_y f_h d) = 7441.033 below j = 12122.88
+  r = side(side_plate_record(5, 80, 2, 1));
+  EXPECT_EQ(r.mode_k, 20);
+  EXPECT_NEAR(r.F_v_Rk, 7441.033, 0.05);
+}
+
+TEST(SidePlate, DesignValues) {
+  AnnexGuard annex(1);
+  // f_h,d = 0.8/1.3 · 25.256 = 15.542154, M_y,d = 62791.710;
+  // thick, d: 2 sqrt(M_y,d f_h,d d) = 2 sqrt(62791.71 · 15.542154 · 12)
+  const double d_mode = 2.0 * std::sqrt(62791.710 * 15.542154 * 12);
+  EXPECT_NEAR(d_mode, 6844.274, 0.01);
+  Erg_Verbindungsmittel r = side(side_plate_record(12, 80, 1, 2));
+  EXPECT_EQ(r.mode_d, 15);
+  EXPECT_NEAR(r.F_v_Rd, 6844.274, 0.05);
+  EXPECT_NEAR(r.f_h2_d, 15.542154, 1e-6);
+  // method 2 characteristic: gamma_M 1.0, d = 2 sqrt(M_y f_h d) = 9150.617
+  EXPECT_DOUBLE_EQ(r.gamma_M, 1.0);
+  EXPECT_EQ(r.mode_k, 15);
+  EXPECT_NEAR(r.F_v_Rk, 9150.617, 0.05);
+}
+
+TEST(MiddlePlate, Modes) {
+  AnnexGuard annex(1);
+  // eq. (8.11): f = f_h t1 d, g = f_h t1 d (sqrt(2 + 4 M_y/(f_h d t1²)) - 1),
+  // h = 2.3 sqrt(M_y f_h d). t1 = 80: h 10523.210 below g 11242.936;
+  // t1 = 30: g 6689.746 below f 9092.16 and h.
+  Erg_Verbindungsmittel r{};
+  int mode = 0;
+  Plate_Middle_Johansen_Lateral(1, 12, 29, 0, 0, 0, 1, 0.0, 80, 350, 0, 5, 360, &r, &mode);
+  EXPECT_EQ(mode, 18);
+  EXPECT_NEAR(r.F_v_Rk, 10523.210, 0.05);
+  EXPECT_NEAR(r.F_v_Rd, 10523.210 / 1.3, 0.05);
+  r = Erg_Verbindungsmittel{};
+  Plate_Middle_Johansen_Lateral(1, 12, 29, 0, 0, 0, 1, 0.0, 30, 350, 0, 5, 360, &r, &mode);
+  EXPECT_EQ(mode, 17);
+  EXPECT_NEAR(r.F_v_Rk, 6689.746, 0.05);
+  // Design: f_h,d 15.542154, M_y,d 62791.71, t1 = 80:
+  // h = 2 sqrt(62791.71 · 15.542154 · 12) = 6844.274.
+  r = Erg_Verbindungsmittel{};
+  Plate_Middle_Johansen_Design(1.3, 1.1, 0.8, 12, 29, 0, 0, 0, 1, 0.0, 80, 350, 0, 5, 360, &r);
+  EXPECT_EQ(r.mode_d, 18);
+  EXPECT_NEAR(r.F_v_Rd, 6844.274, 0.05);
+}
+
+TEST(SimplifiedPlate, MiddleAndSide) {
+  AnnexGuard annex(1);
+  // Middle plate: 2 sqrt(M_y f_h d) with t_req = 4.6 sqrt(M_y/(d f_h)) = 69.44:
+  // 2 sqrt(69070.88 · 25.256 · 12) = 9150.617 for t = 80.
+  Erg_Verbindungsmittel r{};
+  double R = Plate_Middle_Lateral(29, 12, 80, 0, 0, 1, 0, 0.0, 360, 0, 5, 350, nullptr, nullptr, &r);
+  EXPECT_NEAR(R, 9150.617, 0.05);
+  EXPECT_NEAR(r.t1_req, 4.6 * std::sqrt(69070.881 / (12 * 25.256)), 1e-3);
+  EXPECT_NEAR(r.k90, 1.35 + 0.18, 1e-12);
+  // At 90°: f_h = 25.256/1.53 = 16.50719, 2 sqrt(M_y f_h d) = 7397.836; with
+  // t_req = 4.6 sqrt(M_y/(d f_h)) = 85.897 a member of 80 mm takes k = 80/85.897.
+  R = Plate_Middle_Lateral(29, 12, 100, 0, 0, 1, 0, 1.570796326795, 360, 0, 5, 350, nullptr, nullptr, &r);
+  EXPECT_NEAR(R, 7397.836, 0.05);
+  R = Plate_Middle_Lateral(29, 12, 80, 0, 0, 1, 0, 1.570796326795, 360, 0, 5, 350, nullptr, nullptr, &r);
+  EXPECT_NEAR(R, 7397.836 * 80 / 85.897028, 0.05);
+  r = Erg_Verbindungsmittel{};
+  Plate_Middle_Lateral(29, 8, 80, 0, 0, 1, 0, 1.570796326795, 360, 0, 5, 350, nullptr, nullptr, &r);
+  EXPECT_DOUBLE_EQ(r.k90, 1.0);
+  // A plywood member (no k90) keeps its finite strength at 90°.
+  r = Erg_Verbindungsmittel{};
+  R = Plate_Middle_Lateral(29, 12, 80, 0, 0, 1, 0, 1.570796326795, 360, 6, 0, 450, nullptr, nullptr, &r);
+  EXPECT_TRUE(std::isfinite(R));
+  EXPECT_NEAR(r.f_h1_k, 0.082 * 0.88 * 450, 1e-9);
+  // Side plates, thin (5 mm), single shear: sqrt(2 M_y f_h d) = 6470.464;
+  // between (9 mm): mean of thin and thick.
+  R = Plate_Side_Dowel_Lateral(29, 1, 12, 12, 80, 0, 0, 1, 0, 5, 0.0, 360, 12, 0, 5, 350, &r);
+  EXPECT_NEAR(R, 6470.464, 0.05);
+  EXPECT_EQ(r.plate_class, 0);
+  R = Plate_Side_Dowel_Lateral(29, 1, 12, 12, 80, 0, 0, 1, 0, 9, 0.0, 360, 12, 0, 5, 350, &r);
+  EXPECT_NEAR(R, 0.5 * 6470.464 + 0.5 * 9150.617, 0.05);
+  EXPECT_EQ(r.plate_class, 1);
+  EXPECT_DOUBLE_EQ(r.plate_interp, 0.5);
+}
