@@ -330,13 +330,18 @@ Axial bolt(const Context& x) {
   }
   const double F_bearing = 3.0 * x.f_c90 * A;
   const double area = kPi * d * d / 4.0;
-  double F_tens;
+  // Tensile capacity of the bolt, 0.8 f_u,b pi d²/4 (the 0.8 stands for the
+  // stress area and k2 of EN 1993-1-8, Table 3.4). A tensile strength typed
+  // in (bolt_grade < 0) takes the same factor: the full gross area would
+  // overrate the bolt by a quarter.
+  double f_ub;
   if (p.bolt_grade < 0) {
-    F_tens = p.f_u_k * area;
+    f_ub = p.f_u_k;
   } else {
     const STEEL_GRADE* grade = Steel_Grade_Record(p.bolt_grade);
-    F_tens = grade != nullptr ? 0.8 * grade->f_u * area : 0.0;
+    f_ub = grade != nullptr ? grade->f_u : 0.0;
   }
+  const double F_tens = 0.8 * f_ub * area;
   a.F_point = a.F_head = std::min(F_bearing, F_tens);
   return a;
 }

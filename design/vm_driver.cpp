@@ -434,6 +434,7 @@ int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
     const int32_t code = small_fastener_lateral(c, &r, &status);
     if (code != 0) return code;
   } else if (c.type == 29 || c.type == 30) {
+    c.d_b = c.d;
     const int32_t code = dowel_lateral(c, &r, &status);
     if (code != 0) return code;
   } else if (c.type == 26 || c.type == 27 || c.type == 28 || c.type == 32 || c.type == 33) {

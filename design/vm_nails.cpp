@@ -43,7 +43,7 @@ Common common_steps(const Input& in) {
   const bool staple = is_staple(in.kernel);
   const bool metal1 = metal(in.kind1);
   const double d = in.d;
-  c.M_y = 0.3 * in.f_u * std::pow(d, 2.6);
+  c.M_y = d > 0.0 ? 0.3 * in.f_u * std::pow(d, 2.6) : 0.0;
 
   const bool actual_angles = in.kernel == Kernel::panel_nail;
   Embedment_Strengths(0, d, staple ? 0 : in.predrilled, actual_angles ? in.alpha_1 : 0.0,

@@ -25,7 +25,7 @@ long double Wood_Screw_Lateral(int32_t shear_planes, double d, double l, double 
                                const EMBEDMENT_LAW* law_2, Erg_Verbindungsmittel* result) {
   // Three yield moments: the capacity takes 0.15 f_u d^2.6, the required
   // thickness of member 1 60 d^2.6, that of member 2 0.3 f_u d^2.6.
-  const double D = std::pow(d, 2.6);
+  const double D = d > 0.0 ? std::pow(d, 2.6) : 0.0;
   const double M_y = 0.15 * f_u * D, M_y_1 = 60.0 * D, M_y_2 = 0.3 * f_u * D;
 
   double f_h1 = 0.0, f_h2 = 0.0;
@@ -77,7 +77,9 @@ long double Self_Tapping_Screw_Lateral(int32_t shear_planes, int32_t type, doubl
                                        int32_t grade1, int32_t grade2, const EMBEDMENT_LAW* law_1,
                                        const EMBEDMENT_LAW* law_2, Erg_Verbindungsmittel* result) {
   double M_y = 0.0;
-  if (Is_Spax_Screw(type)) M_y = stainless ? Spax_Yield_Moment_Stainless(d) : Spax_Yield_Moment(d);
+  if (!(d > 0.0)) {
+    // no diameter: nothing to compute
+  } else if (Is_Spax_Screw(type)) M_y = stainless ? Spax_Yield_Moment_Stainless(d) : Spax_Yield_Moment(d);
   else if (Is_Assy_Screw(type)) M_y = stainless ? Assy_Yield_Moment_Stainless(d) : Assy_Yield_Moment(d);
 
   double f_h1 = 0.0, f_h2 = 0.0;

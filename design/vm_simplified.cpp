@@ -18,6 +18,7 @@ bool connector_25_28(int32_t type) { return type >= 25 && type <= 28; }
 // Yield moment of the required-thickness rules (Nmm). wood_screw_60: the
 // 60 d^2.6 of wood screws that only the member-1 rules use.
 double yield_moment(int32_t type, double d, double f_u, int32_t stainless, int32_t threaded, bool wood_screw_60) {
+  if (!(d > 0.0)) return 0.0;  // no diameter, no bending resistance
   if (Is_Spax_Screw(type)) return stainless ? Spax_Yield_Moment_Stainless(d) : Spax_Yield_Moment(d);
   if (Is_Assy_Screw(type)) return stainless ? Assy_Yield_Moment_Stainless(d) : Assy_Yield_Moment(d);
   if (type == 30 && threaded) return 0.3 * f_u * std::pow(Thread_Diameter(d), 2.6);
@@ -272,7 +273,7 @@ long double Nail_Lateral_Capacity(int32_t shear_planes, double d, double l, doub
                                   Erg_Verbindungsmittel* result) {
   if (result == nullptr) return 0.0L;
   const bool metal1 = metal(kind1);
-  const double M_y = 0.3 * f_u * std::pow(d, 2.6);
+  const double M_y = d > 0.0 ? 0.3 * f_u * std::pow(d, 2.6) : 0.0;
 
   double f_h1 = 0.0, f_h2 = 0.0;
   result->embed_status = Embedment_Strengths(0, d, predrilled, alpha_1, alpha_2, t1, t2, rho1, rho2, kind1, kind2,

@@ -7,8 +7,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "annex_guard.h"
+#include "catalogue.h"
+#include "reduvorore.h"
 #include "vm_driver.h"
 
 namespace {
@@ -63,7 +66,9 @@ TEST(DesignFastener, DowelPerMethod) {
     EXPECT_DOUBLE_EQ(r.k_mod_1, 0.8);
     EXPECT_DOUBLE_EQ(r.k_mod_2, 0.8);
     EXPECT_EQ(r.mode_k, row.mode_k);
-    if (row.method == 2) EXPECT_EQ(r.mode_d, row.mode_d);
+    if (row.method == 2) {
+      EXPECT_EQ(r.mode_d, row.mode_d);
+    }
     EXPECT_DOUBLE_EQ(r.gamma_M, row.gamma_M);
     EXPECT_NEAR(r.F_v_Rk, row.F_v_Rk, 0.05);
     EXPECT_NEAR(r.F_v_Rd, row.F_v_Rd, 0.05);
@@ -210,4 +215,129 @@ TEST(DesignFastener, DesignRopeShareOnlyOnModesThatCarryIt) {
 TEST(DesignFastener, RopeModes) {
   for (int m : {3, 4, 5, 6, 9, 10, 12, 14, 15, 17, 18, 20, 22, 24, 28, 29}) EXPECT_EQ(Mode_Carries_Rope_Effect(m), 1) << m;
   for (int m : {0, 1, 2, 7, 8, 11, 13, 16, 19, 21, 23, 27, 30}) EXPECT_EQ(Mode_Carries_Rope_Effect(m), 0) << m;
+}
+
+TEST(DesignFastener, AluminiumSidePlateHoleBearingGoverns) {
+  AnnexGuard annex(1);
+  annex.ec9().gamma_m1 = 1.15;
+  // M12 bolt, f_u 400, not fitted, through a 2 mm plate of 6061 T6 (grade 37,
+  // f_u = 290): d0 = 13, alpha_b = min(2.2/3 - 1/4, 1.2/3) = 0.4,
+  // k1 = min(1.4 · 2.4 - 1.7, 2.5) = 1.66 (EN 1999-1-1 Table 8.5 at the least
+  // distances); F_b,Rk = 1.66 · 0.4 · 290 · 12 · 2 = 4621.44 below the thin
+  // plate mode b 1.15 sqrt(2 M_y f_h d) = 7798.845 (f_h with d + 1).
+  VM_CALC_PARAM c = dowel_record(1);
+  c.type = 30;
+  c.f_u_k = 400;
+  c.kind_1 = 16;
+  c.grade_1 = 37;
+  c.t_1 = 2;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_DOUBLE_EQ(r.alu_f_u, 290.0);
+  EXPECT_NEAR(r.F_b_Rk, 4621.44, 0.01);
+  EXPECT_EQ(r.mode_k, 30);
+  EXPECT_DOUBLE_EQ(r.gamma_M, 1.15);
+  EXPECT_NEAR(r.F_v_Rk, 4621.44, 0.01);
+  EXPECT_NEAR(r.F_v_Rd, 0.8 * 4621.44 / 1.15, 0.01);
+  // A 6 mm plate bears 13864.32: the timber modes govern.
+  c.t_1 = 6;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NE(r.mode_k, 30);
+  EXPECT_NEAR(r.F_b_Rk, 13864.32, 0.01);
+}
+
+TEST(DesignFastener, RingConnectorA1FromTheCatalogue) {
+  AnnexGuard annex(1);
+  Reset_Fastener_Catalogues();
+  Set_CurOb_Privat_Datapath((std::string(ZQ_DIST_DIR) + "/zq-bramid/data/").c_str());
+  ASSERT_EQ(Read_ec5_ringduebel_a1(), 1);
+  // Row 0: d_c = 65, h_e = 15. EN eq. (8.61): min(35 · 65^1.5, 31.5 · 65 · 15)
+  // = 18341.636; member 1 of 40 mm against 3 h_e = 45: k1 = 0.8889 (eq. 8.62);
+  // k3 = 350/350 (eq. 8.65); 0°: k_alpha = 1. F = 16303.677.
+  VM_CALC_PARAM c = dowel_record(1);
+  c.type = 25;
+  c.row = 0;
+  c.d = 65;
+  c.bolt_d = c.d_b = 12;
+  c.t_1 = 40;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NEAR(r.F_c_Rk, 16303.677, 0.05);
+  EXPECT_NEAR(r.k1, 0.888889, 1e-6);
+  EXPECT_DOUBLE_EQ(r.F_v_Rk, 0.0);  // no bolt part for A1
+  EXPECT_DOUBLE_EQ(r.gamma_M_conn, 1.3);
+  EXPECT_NEAR(r.F_c_Rd, 0.8 * 16303.677 / 1.3, 0.05);
+  EXPECT_DOUBLE_EQ(r.F_Rk, r.F_v_Rk + r.F_c_Rk);
+  EXPECT_DOUBLE_EQ(r.F_Rd, r.F_v_Rd + r.F_c_Rd);
+  EXPECT_EQ(r.n_shear_eff, 1);
+  // Member 2 at 90°: k_alpha = 1/(1.3 + 0.065) (eq. 8.66) with the angle whose
+  // factor is the smaller.
+  c.alpha_2 = 90;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NEAR(r.F_c_Rk, 16303.677 / 1.365, 0.05);
+  Reset_Fastener_Catalogues();
+}
+
+TEST(DesignFastener, StaplesTwoLegsLeastStrengthAndFlatCrown) {
+  AnnexGuard annex(1);
+  // Staple d = 1.5, l = 50 through 24 mm into 40 mm (point 26 mm deep), exact
+  // method. f_h = 0.082 · 350 · 1.5^-0.3 = 25.07 (eq. 8.15); f_u at least 800:
+  // M_y = 0.3 · 800 · 1.5^2.6; mode f 1.15 sqrt(2 M_y f_h d) = 263.518 per leg.
+  VM_CALC_PARAM c = dowel_record(1);
+  c.type = 1;
+  c.d = 1.5;
+  c.l = 50;
+  c.f_u_k = 600;
+  c.t_1 = 24;
+  c.t_2 = 40;
+  c.theta_1 = c.theta_2 = 45;
+  c.min_thickness_8_18 = 1;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_DOUBLE_EQ(r.f_u_k, 800.0);
+  EXPECT_EQ(r.mode_k, 6);
+  EXPECT_NEAR(r.F_v_Rk, 2 * 263.518, 0.05);
+  // 900 N/mm² stays: 279.503 per leg.
+  c.f_u_k = 900;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NEAR(r.F_v_Rk, 2 * 279.503, 0.05);
+  // Crown at less than 30° to the grain in one member: 70 %.
+  c.theta_1 = 20;
+  c.theta_2 = 40;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NEAR(r.F_v_Rk, 0.7 * 2 * 279.503, 0.05);
+  EXPECT_NEAR(r.F_v_Rd, 0.8 * 0.7 * 2 * 279.503 / 1.3, 0.05);
+  Calc_Messages_Clear();
+}
+
+TEST(DesignFastener, ToothedPlateC10WithItsBolt) {
+  AnnexGuard annex(1);
+  Reset_Fastener_Catalogues();
+  Set_CurOb_Privat_Datapath((std::string(ZQ_DIST_DIR) + "/zq-bramid/data/").c_str());
+  ASSERT_EQ(Read_ec5_schduebel_c10(), 1);
+  // Row 0: d_c = 50, h_e = 12, M12 bolt (f_u 400, hole d + 1).
+  // Connector, eq. (8.72): 25 d_c^1.5 = 8838.835 (k1 = 1: 40 >= 3 h_e, 80 >= 5 h_e;
+  // k3 = 1). Bolt, t1 = 40, t2 = 80: f_h = 24.969, M_y = 76745.42,
+  // mode d 6012.455 (eq. 8.6 d with 1.05).
+  VM_CALC_PARAM c = dowel_record(1);
+  c.type = 28;
+  c.row = 0;
+  c.d = 50;
+  c.bolt_d = c.d_b = 12;
+  c.f_u_k = 400;
+  c.t_1 = 40;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_EQ(r.mode_k, 4);
+  EXPECT_NEAR(r.F_v_Rk, 6012.455, 0.05);
+  EXPECT_NEAR(r.F_c_Rk, 8838.835, 0.05);
+  EXPECT_NEAR(r.F_Rk, 6012.455 + 8838.835, 0.1);
+  EXPECT_NEAR(r.F_v_Rd, 0.8 * 6012.455 / 1.3, 0.05);
+  EXPECT_NEAR(r.F_c_Rd, 0.8 * 8838.835 / 1.3, 0.05);
+  EXPECT_NEAR(r.F_Rd, r.F_v_Rd + r.F_c_Rd, 1e-9);
+  // a3,t,min = max(7 · 12, 80, 1.5 · 50) = 84, k2 = 84/100 (eq. 8.74).
+  EXPECT_DOUBLE_EQ(r.a3t_min, 84.0);
+  EXPECT_DOUBLE_EQ(r.k2, 0.84);
+  EXPECT_EQ(r.n_shear_eff, 1);
+  Reset_Fastener_Catalogues();
 }

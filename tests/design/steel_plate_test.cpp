@@ -195,3 +195,32 @@ TEST(SimplifiedPlate, MiddleAndSide) {
   EXPECT_EQ(r.plate_class, 1);
   EXPECT_DOUBLE_EQ(r.plate_interp, 0.5);
 }
+
+TEST(SidePlate, WoodScrewThreadInsideThePlate) {
+  AnnexGuard annex(1);
+  // Wood screw d = 8, f_u = 400, through a thick 8 mm steel plate into 60 mm
+  // of C24 at 0°, penetration 52 mm, thread over the whole length (l = l_ef
+  // = 60): no smooth shank reaches the timber (l - t_p - l_ef < 0 counts as 0).
+  // f_h = 0.082 · 0.92 · 350 = 26.404 (eq. 8.32, predrilled), M_y = 0.15 · 400 ·
+  // 8^2.6 = 13371.66 (thread), M_y,s = 26743.31 (shank). e = 10984.06,
+  // c = 5260.80; d limited to the thread hinge 2 sqrt(M_y f_h d) = 3361.26,
+  // times 1.15 = 3865.452.
+  VM_CALC_PARAM c = side_plate_record(8, 60, 1, 1);
+  c.type = 2;
+  c.d = c.d_b = 8;
+  c.l = c.l_ef = 60;
+  c.f_u_k = 400;
+  c.fitted_bolt = 0;
+  Erg_Verbindungsmittel r{};
+  r.rho_k_2 = 350;
+  r.t_pen = 52;
+  Plate_Side_Johansen_Lateral(c, &r);
+  EXPECT_EQ(r.mode_k, 15);
+  EXPECT_NEAR(r.F_v_Rk, 3865.452, 0.05);
+  // A smooth shank of 20 mm in the timber (l_ef = 32) keeps the shank hinge
+  // 2 sqrt(M_y,s f_h d) = 4753.54 · 1.15 = 5466.57 above mode c 5260.80.
+  c.l_ef = 32;
+  Plate_Side_Johansen_Lateral(c, &r);
+  EXPECT_EQ(r.mode_k, 14);
+  EXPECT_NEAR(r.F_v_Rk, 5260.797, 0.05);
+}
