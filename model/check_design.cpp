@@ -1,37 +1,47 @@
-// The design of one fastener inside the fastener check.
+// The design of one fastener inside the fastener check: the calculation
+// record of the position's fastener for the force direction of the load
+// combination, then the design driver.
 #include "bramid_2_data.h"
+#include "calc_param.h"
 #include "check_fasteners.h"
+#include "vm_driver.h"
 
 namespace {
 
-double row_tolerance(void*, const VM_POSITION& position) {
-  return position.maske != nullptr ? position.maske->d : 0.0;
+// Driven from the middle member in single shear: the members change places
+// in the calculation record.
+int swapped(const BRAMID_2_DATA* data, const VM_POSITION& position) {
+  return position.seite == 2 && data->input.schnittig == 1 ? 1 : 0;
 }
 
-// The calculation record of the position: the fastener of its mask.
-int design(void*, const VM_POSITION& position, double, double, int anzahl, int, double k_mod, VM_CALC_PARAM* p,
-           Erg_Verbindungsmittel*) {
-  const VM_DATA_MASKE* k = position.maske;
-  if (k == nullptr) return -1;
-  p->type = k->vm_typ;
-  p->row = k->vm_index;
-  p->bolt_index = k->bolzen_index;
-  p->predrilled = k->vorgebohrt;
-  p->fitted_bolt = k->passbolzen;
-  p->d = k->d;
-  p->n_shear = k->schnittig;
-  p->n_fasteners = anzahl;
-  p->k_mod_given = k_mod;
-  p->compute_k_mod = 0;
-  // No design driver is linked to the check: without a computed capacity
-  // the fastener cannot be verified.
-  return -1;
+double row_tolerance(void* context, const VM_POSITION& position) {
+  auto* data = static_cast<BRAMID_2_DATA*>(context);
+  if (position.maske == nullptr) return 0.0;
+  VM_CALC_PARAM record{};
+  if (!fill_calc_param_2(&record, data, position.maske, 0.0, 0.0, swapped(data, position), position.maske->schnittig))
+    return 0.0;
+  return record.d;
+}
+
+int design(void* context, const VM_POSITION& position, double alfa_1, double winkel, int, int, double k_mod,
+           VM_CALC_PARAM* record, Erg_Verbindungsmittel* erg) {
+  auto* data = static_cast<BRAMID_2_DATA*>(context);
+  if (position.maske == nullptr) return -1;
+  // alfa_1: the force to the side member's grain; winkel: to the middle
+  // member's grain. Both follow their members when these change places.
+  if (!fill_calc_param_2(record, data, position.maske, alfa_1, winkel, swapped(data, position),
+                         position.maske->schnittig))
+    return -1;
+  record->k_mod_given = k_mod;
+  record->compute_k_mod = 0;
+  return Design_Fastener(*record, erg);
 }
 
 }  // namespace
 
 int BRAMID_2_DATA::cal_nw_verbindungsmittel() {
   VM_CHECK_DESIGN d;
+  d.context = this;
   d.row_tolerance = row_tolerance;
   d.design = design;
   return Fastener_Check_Run(this, d);

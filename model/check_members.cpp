@@ -9,7 +9,6 @@
 #include "check_fasteners.h"
 #include "holzgueten.h"
 #include "nad_ec3.h"
-#include "nad_ec5.h"
 #include "nad_record.h"
 #include "stguete.h"
 #include "strength.h"
@@ -30,28 +29,6 @@ int member_kind(const BRAMID_2_INPUT& in, int stab_typ) { return stab_typ < 2 ? 
 int member_grade(const BRAMID_2_INPUT& in, int stab_typ) { return stab_typ < 2 ? in.guete_sh : in.guete_mh; }
 double member_t(const BRAMID_2_INPUT& in, int stab_typ) { return stab_typ < 2 ? in.t_sh : in.t_mh; }
 double member_b(const BRAMID_2_INPUT& in, int stab_typ) { return stab_typ < 2 ? in.b_sh : in.b_mh; }
-
-// Crack factors of the annex (EN 1995-1-1, 6.1.7(2) and the national rule):
-// bit 26 set and both factors given; the factors keep the general value for
-// a kind the rule does not name.
-void crack_factors(MEMBER_SECTION* rec) {
-  const NAD_EC5_PARAM* b = Activ_NAD_EC5;
-  if (b == nullptr) return;
-  rec->flags |= MEMBER_ANNEX_MODE;
-  rec->k_cr_1 = rec->k_cr_2 = b->k_cr_other;
-  const int kind = rec->kind;
-  if (b->k_cr_variant != 2) {
-    if (Is_Solid_Timber(kind) || Is_Glulam(kind)) rec->k_cr_1 = rec->k_cr_2 = b->k_cr_solid_glulam;
-    return;
-  }
-  if (!(rec->f_v_k > 0.0)) return;
-  if (Is_Solid_Timber(kind))
-    rec->k_cr_1 = rec->k_cr_2 = 2.0 / rec->f_v_k;
-  else if (kind == 17)
-    rec->k_cr_1 = rec->k_cr_2 = 1.0;
-  else if (Is_Glulam(kind))
-    rec->k_cr_1 = rec->k_cr_2 = 2.5 / rec->f_v_k;
-}
 
 // Reduction of the tensile strength in a tension joint.
 double tension_joint_factor(const BRAMID_2_INPUT& in, int type) {
@@ -124,7 +101,7 @@ int BRAMID_2_DATA::fill_member_record(int stab_typ, MEMBER_SECTION* rec, double 
   if (input.mit_kh) mr.k_h = kh;
   rec->gamma_M = Gamma_M(kind, grade, 0);
   rec->kind = kind;
-  crack_factors(rec);
+  set_crack_factor(rec);  // a null result: no national factor, the general one stays
   rec->k_f_my = rec->k_f_mz = rec->k_f_t = 1.0;
 
   double A_n = 0, W_n = 0, I_n = 0;

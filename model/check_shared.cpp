@@ -5,28 +5,11 @@
 #include "boost_qt.h"
 #include "catalogue.h"
 #include "dos_text.h"
-#include "outlines.h"
 #include "vm_factors.h"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-// Outline of a member in the drawing frame of the connection mode: the
-// member's strip with its flush ends, turned to the member's angle.
-QPolygonF member_outline(const BRAMID_2_INPUT& in, int middle) {
-  const double delta = in.alfa_sh - in.alfa_mh;
-  if (!middle) {
-    const double h = in.b_sh / 2.0;
-    const double e1 = Flush_End_Offset(in.buendig_l1_sh, h, delta);
-    const double e2 = Flush_End_Offset(in.buendig_l2_sh, h, delta);
-    return Rotated(Side_Member_Points(h, in.l1_sh, in.l2_sh, e1, e2), in.alfa_sh);
-  }
-  const double h = in.b_mh / 2.0;
-  const double e1 = Flush_End_Offset(in.buendig_l1_mh, h, delta);
-  const double e2 = Flush_End_Offset(in.buendig_l2_mh, h, delta);
-  return Rotated(Middle_Member_Points(h, in.l1_mh, in.l2_mh, e1, e2), in.alfa_mh);
-}
 
 }  // namespace
 
@@ -82,10 +65,12 @@ void Net_Section_Of_Rows(const VM_REIHEN& reihen, double t, double h, double dA,
 
 double BRAMID_2_DATA::min_edge_distance() {
   QPolygonF outline;
+  // Both outlines turned to their members' angles, in the frame of the
+  // fastener positions.
   if (Is_Metal_Plate(input.holzart_sh))
-    outline = member_outline(input, 0);
+    outline = makePolySH(BERECHNUNG_ANSCHLUSS, nullptr, nullptr, nullptr, 1);
   else if (Is_Metal_Plate(input.holzart_mh))
-    outline = member_outline(input, 1);
+    outline = makePolyMH(BERECHNUNG_ANSCHLUSS, nullptr, 1);
   else
     return -1.0;
   return Min_Distance_To_Outline(outline, vm_gruppe.positionen);

@@ -169,8 +169,13 @@ int script_design(void* context, const VM_POSITION& p, double, double, int, int,
     erg->F_Rd = 12345.0;  // whatever a failed design leaves behind is not read
     return 7;
   }
-  erg->F_v_Rd = erg->F_Rd = s->F_Rd;
-  erg->F_v_Rk = erg->F_Rk = 1.3 * s->F_Rd;
+  // a connector: its own part and the bolt's part make the total
+  erg->F_v_Rd = 0.6 * s->F_Rd;
+  erg->F_c_Rd = 0.4 * s->F_Rd;
+  erg->F_Rd = s->F_Rd;
+  erg->F_v_Rk = 0.6 * 1.3 * s->F_Rd;
+  erg->F_c_Rk = 0.4 * 1.3 * s->F_Rd;
+  erg->F_Rk = 1.3 * s->F_Rd;
   return 0;
 }
 
@@ -191,6 +196,9 @@ TEST(FastenerCheck, TiesGoToTheLaterFastenerAndCombination) {
   const double n_ef = std::min(2.0, std::pow(2.0, 0.9) * std::pow(200.0 / (13 * 12.0), 0.25));
   const double u = 2 * 3000.0 / (n_ef * 10000.0);
   for (const VM_LASTFALL_ERGEBNIS& lf : f.data->vm_ergebnisse) {
+    // the capacity is the total of fastener and connector parts
+    EXPECT_DOUBLE_EQ(lf.ergebnisse[0].R, 10000.0);
+    EXPECT_DOUBLE_EQ(lf.ergebnisse[0].R_k, 13000.0);
     EXPECT_NEAR(lf.ergebnisse[0].ausnutzung_F, 0.3, 1e-12);
     EXPECT_NEAR(lf.ergebnisse[0].ausnutzung, u, 1e-4);
     EXPECT_EQ(lf.massgebend, 1);
