@@ -559,3 +559,73 @@ TEST(ConnectionCheck, NoFastenerGivesTheMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole connection check through the data object: one M12 bolt (not
+// fitted, f_u,k = 400) at the node of two parallel C24 members, t_SH = 40,
+// t_MH = 80, double shear, force along the grain. Per shear plane
+// (EN 1995-1-1 eq. 8.7, hole 13 mm: f_h,0,k = 0.082·(1 - 0.13)·350 = 24.969,
+// M_y,Rk = 0.3·400·12^2.6 = 76745.5): F_v,Rk = 6012.45 N (mode j). The
+// check takes both shear planes: R_k = 2·6012.45 = 12024.9 N; k_mod =
+// √(0.8·0.8) = 0.8, γM = 1.3: R = 0.8·12024.9/1.3 = 7399.9 N. 3 kN along the
+// middle member: u = 3000/7399.9 = 0.40541. Tolerance 0.5 %.
+TEST(ConnectionCheck, BoltedJointThroughTheDesignDriver) {
+  BRAMID_2_DATA& d = bramid_2_data;
+  const BRAMID_2_INPUT saved = d.input;
+  set_input_defaults(&d.input);
+  BRAMID_2_INPUT& in = d.input;
+  in.berechnungsmodus = BERECHNUNG_ANSCHLUSS;
+  in.schnittig = 2;
+  in.holzart_sh = in.holzart_mh = 0;
+  in.guete_sh = in.guete_mh = 5;
+  in.nkl_sh = in.nkl_mh = 1;
+  in.t_sh = 40;
+  in.t_mh = 80;
+  in.b_sh = in.b_mh = 200;
+  in.l1_sh = in.l2_sh = in.l1_mh = in.l2_mh = 500;
+  in.alfa_sh = in.alfa_mh = 0;
+  in.verfahren = 1;
+  in.anordnung = 0;
+  in.zeilen = in.spalten = 1;
+  in.vm_dx = in.vm_dy = 60;
+  in.nw_verbindungsmittel = 1;
+  in.nw_staebe = 0;
+  VM_DATA_MASKE& k = in.vm_raster;
+  k.vm_typ = 30;
+  k.d = 12;
+  k.l = 170;
+  k.stahl_guete = -1;
+  k.f_uk = 400;
+  k.passbolzen = 0;
+  k.unterleg_calc = 0;
+  k.schnittig = 2;
+  k.vm_seitig = 1;
+  KNOTEN_SCHNITTGROESSEN last;
+  last.kled = 2;
+  last.staebe[3].N = 3.0;
+  d.lasten = {last};
+  d.sum_last = 1;
+  d.results_current = 0;
+
+  ASSERT_EQ(d.check_nachweise(0), 0);
+  ASSERT_EQ(d.vm_gruppe.positionen.size(), 1);
+  EXPECT_EQ(d.cal_nachweise(nullptr, nullptr, 1), 0);
+  ASSERT_EQ(d.vm_ergebnisse.size(), 1);
+  const VM_ERGEBNIS& e = d.vm_ergebnisse[0].ergebnisse[0];
+  EXPECT_EQ(e.code, 0);
+  EXPECT_NEAR(e.R_k, 12024.9, 12024.9 * 0.005);
+  EXPECT_NEAR(e.R, 7399.9, 7399.9 * 0.005);
+  ASSERT_EQ(d.check_results.size(), 1);
+  EXPECT_EQ(d.check_results[0].title, QStringLiteral("Verbindungsmittel"));
+  EXPECT_NEAR(d.check_results[0].utilisation, 0.40541, 0.40541 * 0.005);
+  EXPECT_EQ(d.results_current, 1);
+
+  d.input = saved;
+  d.lasten.clear();
+  d.vm_gruppe.positionen.clear();
+  d.vm_gruppe.lastfaelle.clear();
+  d.results_current = 0;
+}
+
+}  // namespace
