@@ -210,7 +210,10 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
   if (data == nullptr) return 0;
   data->check_count += 1;
   data->vm_massgebend.ausnutzung = 0.0;
-  data->vm_ergebnisse.clear();
+  // The results of the previous run are overwritten in place where their
+  // shape fits (a connection check of many combinations would otherwise
+  // allocate every fastener result anew); the rest is cut off.
+  QVector<VM_LASTFALL_ERGEBNIS>& results = data->vm_ergebnisse;
 
   const BRAMID_2_INPUT& in = data->input;
   const double shear_factor = in.schnittig == 2 ? 2.0 : 1.0;
@@ -228,30 +231,38 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
 
   const int n_lf = std::min(static_cast<int>(data->vm_gruppe.lastfaelle.size()),
                             static_cast<int>(data->lasten.size()));
-  data->vm_ergebnisse.reserve(n_lf);
+  results.resize(n_lf);
+  VM_CALC_PARAM last_param{};
+  bool designed = false;
   for (int i = 0; i < n_lf; ++i) {
     const VM_LASTFALL& lf = data->vm_gruppe.lastfaelle[i];
     const KNOTEN_SCHNITTGROESSEN& last = data->lasten[i];
-    VM_LASTFALL_ERGEBNIS lfe;
-    lfe.ergebnisse.reserve(n);
+    VM_LASTFALL_ERGEBNIS& lfe = results[i];
+    lfe.max_ausnutzung = 0.0;
+    lfe.massgebend = -1;
+    const int n_here = std::min(n, static_cast<int>(lf.kraefte.size()));
+    if (lfe.ergebnisse.size() > n_here) lfe.ergebnisse.erase(lfe.ergebnisse.begin() + n_here, lfe.ergebnisse.end());
+    lfe.ergebnisse.reserve(n_here);
 
     double k_mod_mh = 0.0;
     Material_k_mod(in.holzart_mh, in.guete_mh, in.nkl_mh, last.kled, &k_mod_mh, nullptr);
     const double k_mod = std::sqrt(lf.k_mod * k_mod_mh);
     lfe.k_mod = k_mod;
 
-    for (int j = 0; j < n && j < lf.kraefte.size(); ++j) {
+    for (int j = 0; j < n_here; ++j) {
       const VM_KRAFT& kraft = lf.kraefte[j];
       VM_POSITION& position = positionen[j];
-      VM_ERGEBNIS e;
-      e.erg = Erg_Verbindungsmittel{};
-      VM_CALC_PARAM param{};
+      if (j == lfe.ergebnisse.size()) lfe.ergebnisse.append(VM_ERGEBNIS{});
+      VM_ERGEBNIS& e = lfe.ergebnisse[j];
+      e = VM_ERGEBNIS{};
+      VM_CALC_PARAM& param = last_param;
+      param = VM_CALC_PARAM{};
       const double alfa_1 = Normalised_Alpha_1(kraft.winkel, delta);
       e.code = design.design != nullptr
                    ? design.design(design.context, position, alfa_1, kraft.winkel, n, last.kled, k_mod, &param,
                                    &e.erg)
                    : -1;
-      data->calc_param = param;
+      designed = true;
 
       double base = 1.0;
       const int seitig = position.maske != nullptr ? position.maske->vm_seitig : 1;
@@ -293,9 +304,9 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
         data->vm_massgebend.vm = j;
         data->vm_massgebend.lastfall = i;
       }
-      lfe.ergebnisse.append(e);
     }
-    data->vm_ergebnisse.append(lfe);
   }
+  // The record of the fastener designed last stays for the print list.
+  if (designed) data->calc_param = last_param;
   return 0;
 }
