@@ -47,8 +47,11 @@ int BRAMID_2_DATA::check_nachweise_prepared(int show_message) {
     } else {
       const double u = (s[1].V - s[0].V) * 1000.0;
       const double v = (s[1].N - s[0].N) * 1000.0;
-      F_a = u * std::sin(delta) - v * std::cos(delta);
-      F_c = -(u * std::cos(delta) + v * std::sin(delta));
+      // The side members' load (v along their axis, u across it) turned
+      // into the directions of the middle member, which lies at delta from
+      // them; the middle member takes the opposite of it.
+      F_a = -(u * std::sin(delta) + v * std::cos(delta));
+      F_c = v * std::sin(delta) - u * std::cos(delta);
       M = (s[0].M + s[1].M) * 1000000.0;
     }
     // The positions lie in the drawing frame, where the middle member's

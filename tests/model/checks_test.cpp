@@ -629,3 +629,50 @@ TEST(ConnectionCheck, BoltedJointThroughTheDesignDriver) {
 }
 
 }  // namespace
+
+namespace {
+
+// Members crossing at delta = alfa_mh - alfa_sh = 45 degrees, load from the
+// side members (sum_last 0): an axial force of the side member (N of bar 1
+// = 2 kN) acts along the side member's grain. In the directions of the
+// middle member it is -2000·(cos 45, -sin 45) = (-1414.2, 1414.2) N; the
+// force angle 135 degrees plus delta gives 180 degrees to the side member's
+// grain, that is along it. (Turning by +delta instead would give
+// (-1414.2, -1414.2), -135 + 45 = -90: across the grain.)
+TEST(LoadDistribution, SideMemberLoadInTheFrameOfTheMiddleMember) {
+  BRAMID_2_DATA d;
+  set_input_defaults(&d.input);
+  d.input.alfa_sh = 10;
+  d.input.alfa_mh = 55;
+  d.vm_gruppe.positionen = {at(0, 0)};
+  KNOTEN_SCHNITTGROESSEN k;
+  k.staebe[1].N = 2.0;
+  d.lasten = {k};
+  d.sum_last = 0;
+  ASSERT_EQ(d.check_nachweise_prepared(0), 0);
+  const VM_LASTFALL& lf = d.vm_gruppe.lastfaelle[0];
+  const double c = 2000.0 * std::cos(3.141592653589793 / 4);
+  EXPECT_NEAR(lf.F_a, -c, 1e-9);
+  EXPECT_NEAR(lf.F_c, c, 1e-9);
+  const double delta = 45.0 * 3.141592653589793 / 180.0;
+  EXPECT_NEAR(Normalised_Alpha_1(lf.kraefte[0].winkel, delta), 3.141592653589793, 1e-12);
+}
+
+// Rows along a member at 30 degrees: the positions on one line at 30 degrees
+// form one row when the search turns by -30 degrees; the mean spacing is
+// their distance along the line.
+TEST(FastenerCheck, RowsAlongATurnedMember) {
+  const double a = 30.0 * 3.141592653589793 / 180.0;
+  QList<VM_POSITION> p = {at(0, 0), at(100 * std::cos(a), 100 * std::sin(a)),
+                          at(200 * std::cos(a), 200 * std::sin(a)), at(0, 50)};
+  const double tol[4] = {12, 12, 12, 12};
+  cal_vm_reihen(&p, tol, -30.0, 0.0);
+  EXPECT_EQ(p[0].n_reihe_1, 3);
+  EXPECT_NEAR(p[0].a_reihe_1, 100.0, 1e-9);
+  EXPECT_EQ(p[3].n_reihe_1, 1);
+  EXPECT_DOUBLE_EQ(p[3].a_reihe_1, 9999.0);  // a row of one keeps its spacing
+  // along x no other position lies on y = 0
+  EXPECT_EQ(p[0].n_reihe_2, 1);
+}
+
+}  // namespace
