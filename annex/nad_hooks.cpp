@@ -1,11 +1,16 @@
 // Registration hooks of the annex store (see nad_hooks.h).
 #include "nad_hooks.h"
 
+#include "veskgrft.h"
+
 namespace {
 NAD_EDITOR_REPORTS editor_reports{};
 NAD_WARNING_SHEET_FN warning_sheet = nullptr;
 NAD_SELECT_SHEET_FN select_sheet = nullptr;
-NAD_LAYOUT_CALLS layout{};
+// The print-list layout library, unless a test registers its own calls.
+const NAD_LAYOUT_CALLS kLayoutLibrary{OLI_setFlags,       OLI_setMarginsCM,   OLI_reserveSpaceCM,
+                                      OLI_setYPositionCM, OLI_storeYPosition, OLI_restoreYPosition};
+NAD_LAYOUT_CALLS layout = kLayoutLibrary;
 }  // namespace
 
 void Set_NAD_Editor_Reports(const NAD_EDITOR_REPORTS* reports) {
@@ -20,7 +25,7 @@ void Set_NAD_Sheets(NAD_WARNING_SHEET_FN warning, NAD_SELECT_SHEET_FN select) {
 NAD_WARNING_SHEET_FN Get_NAD_Warning_Sheet(void) { return warning_sheet; }
 NAD_SELECT_SHEET_FN Get_NAD_Select_Sheet(void) { return select_sheet; }
 
-void Set_NAD_Layout_Calls(const NAD_LAYOUT_CALLS* calls) { layout = calls ? *calls : NAD_LAYOUT_CALLS{}; }
+void Set_NAD_Layout_Calls(const NAD_LAYOUT_CALLS* calls) { layout = calls ? *calls : kLayoutLibrary; }
 
 void NAD_OLI_setFlags(FILE* stream, unsigned flags) {
   if (layout.set_flags) layout.set_flags(stream, flags);

@@ -1,7 +1,8 @@
 // Routines of higher libraries that the annex store calls through small
 // registration hooks: the legacy annex sheets, the reports and copies of the
 // annex editors, and the print-list layout calls. Until a routine is
-// registered, the call does nothing (a report writes nothing).
+// registered, the call does nothing (a report writes nothing); the layout
+// calls go to the layout library.
 #pragma once
 
 #include <cstdio>
@@ -30,7 +31,8 @@ void Set_NAD_Sheets(NAD_WARNING_SHEET_FN warning, NAD_SELECT_SHEET_FN select);
 NAD_WARNING_SHEET_FN Get_NAD_Warning_Sheet(void);
 NAD_SELECT_SHEET_FN Get_NAD_Select_Sheet(void);
 
-// Print-list layout calls of the layout library.
+// Print-list layout calls: the layout library's own, unless others are
+// registered (null returns to the library).
 typedef struct NAD_LAYOUT_CALLS {
   void (*set_flags)(FILE* stream, unsigned flags);
   void (*set_margins_cm)(FILE* stream, int mode, float left, float right);
