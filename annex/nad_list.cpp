@@ -5,7 +5,9 @@
 
 #include "nad_file.h"
 #include "nad_hooks.h"
+#include "nad_legacy.h"
 #include "nad_record.h"
+#include "zoliwrt.h"
 #include "nad_registry.h"
 #include "olve.h"
 #include "reduvorore.h"
@@ -62,6 +64,8 @@ void reset_active_record() {
 }
 
 void lazy_start(bool with_registry) {
+  // The print-list writer asks the store for the version texts of the modules.
+  OliSetModuleVersionReader(Read_Module_Version);
   if (with_registry) Read_App_Registry();
   if (!Activ_NAD_Name) {
     Read_NAD_List();

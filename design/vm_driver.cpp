@@ -476,7 +476,11 @@ int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
   r.F_Rk = r.F_v_Rk + r.F_c_Rk;
   const double k = std::sqrt(r.k_mod_1 * r.k_mod_2);
   if (c.method == 0 || c.method == 1) {
-    r.F_v_Rd = r.gamma_M > 0.0 ? k * r.F_v_Rk / r.gamma_M : k * r.F_v_Rd;
+    // The hole bearing of an aluminium plate is a resistance of the metal
+    // (EN 1999-1-1, Table 8.5): a short load duration must not raise it, so
+    // k_mod above 1 does not apply to it.
+    const double k_v = r.mode_k == 30 ? std::min(k, 1.0) : k;
+    r.F_v_Rd = r.gamma_M > 0.0 ? k_v * r.F_v_Rk / r.gamma_M : k_v * r.F_v_Rd;
   } else if (c.method == 2) {
     // Design rope share with the members' material factor, only where the
     // governing design mode bends the fastener (the design kernels subtract

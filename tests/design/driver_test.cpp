@@ -239,6 +239,13 @@ TEST(DesignFastener, AluminiumSidePlateHoleBearingGoverns) {
   EXPECT_DOUBLE_EQ(r.gamma_M, 1.15);
   EXPECT_NEAR(r.F_v_Rk, 4621.44, 0.01);
   EXPECT_NEAR(r.F_v_Rd, 0.8 * 4621.44 / 1.15, 0.01);
+  // A very short load (k_mod 1.1 of the timber) does not raise the metal's
+  // bearing resistance: F_b,Rd = F_b,Rk / gamma_M.
+  c.load_duration = 4;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_EQ(r.mode_k, 30);
+  EXPECT_NEAR(r.F_v_Rd, 4621.44 / 1.15, 0.01);
+  c.load_duration = 2;
   // A 6 mm plate bears 13864.32: the timber modes govern.
   c.t_1 = 6;
   ASSERT_EQ(Design_Fastener(c, &r), 0);
