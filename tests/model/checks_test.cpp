@@ -676,3 +676,37 @@ TEST(FastenerCheck, RowsAlongATurnedMember) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tension joint with 3 columns (x = -60, 0, 60) × 3 rows: the centre
+// bolt is inner (F_b,inner/1.25 = 80682.67 N, u = 10000/80682.67 = 0.123943
+// for 90 kN on nine bolts); with the top bolt of the middle column missing,
+// the centre bolt is the top of its own column and becomes an end bolt.
+TEST(Bearing, GridPositionsFoundFromTheirCoordinates) {
+  for (const bool missing : {false, true}) {
+    TensionJoint j;
+    j.data->input.spalten = 3;
+    j.data->input.l1_mh = j.data->input.l2_mh = 90;
+    j.data->vm_gruppe.positionen.clear();
+    for (double x : {-60.0, 0.0, 60.0})
+      for (double y : {48.0, 0.0, -48.0})
+        if (!(missing && x == 0.0 && y == 48.0))
+          j.data->vm_gruppe.positionen.append(at(x, y, &j.data->input.vm_raster));
+    const int n = j.data->vm_gruppe.positionen.size();
+    for (KNOTEN_SCHNITTGROESSEN& k : j.data->lasten) {
+      k.staebe[2].N = -n * 5.0;
+      k.staebe[3].N = n * 5.0;  // 10 kN a bolt
+    }
+    ASSERT_EQ(j.data->check_nachweise_prepared(0), 0);
+    ASSERT_EQ(j.data->cal_nw_lochleibung(), 0);
+    const QList<LOCHLEIBUNG_ZEILE>& z = j.data->lochleibung_ergebnisse[0].zeilen;
+    const int centre = missing ? 3 : 4;
+    for (int i = 0; i < n; ++i) EXPECT_EQ(z[i].rand, i == centre && !missing ? 0 : 1) << missing << i;
+    if (!missing) {
+      EXPECT_NEAR(z[centre].ausnutzung, 10000.0 / (100853.333 / 1.25), 1e-6);
+    }
+  }
+}
+
+}  // namespace
