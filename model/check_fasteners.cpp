@@ -88,33 +88,11 @@ void cal_vm_kraefte(VM_GRUPPE* g, double F_a, double M, double F_c, double k_mod
   const double M_strich = M - (F_a * g->e_x + F_c * g->e_y);
   lf.M_strich = M_strich;
   lf.M_exzentrisch = F_a * g->e_x + F_c * g->e_y;
-  const double c = std::cos(radians(phi)), s = std::sin(radians(phi));
   const bool shares = n > 1 && g->I_p > 0.0;
   lf.kraefte.reserve(n);
   for (const VM_POSITION& p : g->positionen) {
     VM_KRAFT k;
-    k.M = M_strich;
-    const double dx = p.pos[0] - g->x_s, dy = p.pos[1] - g->y_s;
-    if (n > 1) {
-      k.F_a_n = F_a / n;
-      k.F_c_n = F_c / n;
-      if (shares) {
-        const double dA = dx * c + dy * s;   // offset along the middle member's grain
-        const double dC = -dx * s + dy * c;  // offset across it
-        k.F_M = std::sqrt(dx * dx + dy * dy) * M_strich / g->I_p;
-        k.F_M_y = -dC * M_strich / g->I_p;  // share along A
-        k.F_M_x = dA * M_strich / g->I_p;   // share along C
-      }
-      k.F_A = k.F_a_n + k.F_M_y;
-      k.F_C = k.F_c_n + k.F_M_x;
-    } else {
-      k.F_a_n = F_a;
-      k.F_c_n = F_c;
-      k.F_A = F_a;
-      k.F_C = F_c;
-    }
-    k.F = std::sqrt(k.F_A * k.F_A + k.F_C * k.F_C);
-    k.winkel = std::atan2(k.F_C, k.F_A);
+    k.cal(F_a, M_strich, F_c, p, n, g->x_s, g->y_s, shares ? g->I_p : 0.0, phi);
     lf.kraefte.append(k);
   }
   g->lastfaelle.append(lf);

@@ -50,7 +50,8 @@ struct VM_KRAFT {
 
   // Shares of one fastener at (x, y) of a group of n fasteners with centroid
   // (xs, ys) and polar moment ip under the forces Fx, M, Fy; returns 1.
-  int cal(double Fx, double M_, double Fy, const VM_POSITION& position, int n, double xs, double ys, double ip);
+  int cal(double Fx, double M_, double Fy, const VM_POSITION& position, int n, double xs, double ys, double ip,
+          double phi = 0.0);
 };
 
 // One load combination distributed onto the fasteners.
