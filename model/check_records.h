@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QList>
+#include <QVector>
 #include <QMatrix>
 #include <QString>
 
@@ -49,7 +50,8 @@ struct VM_KRAFT {
 
   // Shares of one fastener at (x, y) of a group of n fasteners with centroid
   // (xs, ys) and polar moment ip under the forces Fx, M, Fy; returns 1.
-  int cal(double Fx, double M_, double Fy, const VM_POSITION& position, int n, double xs, double ys, double ip);
+  int cal(double Fx, double M_, double Fy, const VM_POSITION& position, int n, double xs, double ys, double ip,
+          double phi = 0.0);
 };
 
 // One load combination distributed onto the fasteners.
@@ -107,7 +109,7 @@ struct VM_ERGEBNIS {
 
 // The fastener check of one load combination.
 struct VM_LASTFALL_ERGEBNIS {
-  QList<VM_ERGEBNIS> ergebnisse;  // position order
+  QVector<VM_ERGEBNIS> ergebnisse;  // position order
   double max_ausnutzung = 0.0;    // largest utilisation of the combination
   double k_mod = 0.8;             // the middle member's k_mod
   int massgebend = -1;            // governing fastener, -1 when none

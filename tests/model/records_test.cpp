@@ -137,19 +137,25 @@ TEST(CheckRecords, LoadCombinationOnTheGroup) {
   EXPECT_EQ(lf.M_exzentrisch, 90.0);
   EXPECT_EQ(lf.M_strich, 910.0);
 
-  // Fastener at (30, 40) about the centroid (0, 0), I_p = 5000, M = 1000,
-  // n = 4, Fx = 400, Fy = 0: k = 0.2, share 0.2·50 = 10, components
-  // dy·k = 8 and dx·k = 6; totals 100 + 8 and 0 + 6.
+  // Fastener at (30, 40) about the centroid (0, 0), I_p = 5000, M = 1000
+  // (counter-clockwise), n = 4, Fx = 400, Fy = 0: k = 0.2, share 0.2·50 = 10
+  // perpendicular to r: (-40, 30)·0.2 = (-8, 6); totals 100 - 8 and 0 + 6.
+  // Its moment about the centroid: 30·6 - 40·(-8) = 500 = k·r².
   VM_POSITION p;
   p.pos[0] = 30.0;
   p.pos[1] = 40.0;
   VM_KRAFT f;
   EXPECT_EQ(f.cal(400.0, 1000.0, 0.0, p, 4, 0.0, 0.0, 5000.0), 1);
   EXPECT_DOUBLE_EQ(f.F_M, 10.0);
-  EXPECT_DOUBLE_EQ(f.F_A, 108.0);
+  EXPECT_DOUBLE_EQ(f.F_A, 92.0);
   EXPECT_DOUBLE_EQ(f.F_C, 6.0);
-  EXPECT_DOUBLE_EQ(f.F, std::sqrt(108.0 * 108.0 + 36.0));
-  EXPECT_DOUBLE_EQ(f.winkel, std::atan2(6.0, 108.0));
+  EXPECT_DOUBLE_EQ(f.F, std::sqrt(92.0 * 92.0 + 36.0));
+  EXPECT_DOUBLE_EQ(f.winkel, std::atan2(6.0, 92.0));
+  // With A along a grain at 90°: A = +y, C = -x; dA = 40, dC = -30:
+  // share along A = 30·0.2 = 6, along C = 40·0.2 = 8.
+  EXPECT_EQ(f.cal(0.0, 1000.0, 0.0, p, 4, 0.0, 0.0, 5000.0, 90.0), 1);
+  EXPECT_NEAR(f.F_A, 6.0, 1e-12);
+  EXPECT_NEAR(f.F_C, 8.0, 1e-12);
 }
 
 }  // namespace
