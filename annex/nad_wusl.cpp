@@ -6,6 +6,7 @@
 #include "platform.h"
 #include "reduvorore.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -136,6 +137,10 @@ int Read_WUSL_Definitions_From(FILE* f, NAD_WUSL_TABLES* b) {
     char word[200];
     ok = ok && NAD_Read_Int(f, &columns) && NAD_Read_Int(f, &rows) && NAD_Read_Word(f, word, sizeof word);
     if (!ok || columns < 1 || rows < 1 || columns > kMaxCells / rows) break;
+    // The fifth and sixth numbers become sizes (differences to the first and
+    // second); a damaged file must not overflow them.
+    const long long width = static_cast<long long>(g[4]) - g[0], height = static_cast<long long>(g[5]) - g[1];
+    if (width < INT_MIN || width > INT_MAX || height < INT_MIN || height > INT_MAX) break;
     auto* t = static_cast<NAD_WUSL_TABLE*>(Mem_Alloc_Zero(sizeof(NAD_WUSL_TABLE)));
     t->title_1 = Mem_Strdup(title_1.substr(0, kMaxTitle).c_str());
     t->title_2 = Mem_Strdup(title_2.substr(0, kMaxTitle).c_str());

@@ -1,5 +1,6 @@
 #include "pick_lists.h"
 
+#include <climits>
 #include <cstdio>
 #include <vector>
 
@@ -226,7 +227,7 @@ int Pick_List_Choose(int sheet, int pos1, int pos2, const PICK_CHOICE* list, PIC
 
 int Upgrade_Old_Index(int* index) {
   if (!index) return 0;
-  if (*index >= 2) ++*index;
+  if (*index >= 2 && *index < INT_MAX) ++*index;  // a damaged file's index must not overflow
   return *index;
 }
 

@@ -17,6 +17,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -787,6 +788,13 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
   return 1;
 }
 
+// Moves a stored index of an older file by a few steps; an index that a
+// damaged file put at the end of the int range stays where it is (no list
+// has such an entry, so it is refused wherever it is used).
+void shift(int& index, int by) {
+  if (index <= INT_MAX - by) index += by;
+}
+
 // A damaged file can hold any number where a count or a length belongs. The
 // input fields never give more than 999 rows, columns or positions on a
 // circle, nor lengths beyond 999 mm (thickness, grid spacing) or 9999 mm
@@ -840,9 +848,9 @@ void after_reading(FILE* file, BRAMID_2_DATA& data, int v) {
   // Edition 2 of the ASSY-plus countersunk-head catalogue has one row more.
   if (in.katalog_ausgabe[7] == 1 && Catalogue_ec5_assy_plus_vg_s.edition == 2) {
     for (VM_DATA_MASKE* k : masks)
-      if (k->vm_typ == 15) k->vm_index += 1;
+      if (k->vm_typ == 15) shift(k->vm_index, 1);
     for (VM_DATA_MASKE* k : masks)
-      if (k->vm_typ == 14 && k->vm_index == 1) k->l_index += 2;
+      if (k->vm_typ == 14 && k->vm_index == 1) shift(k->l_index, 2);
   }
   if (v >= 16 && v <= 22) {
     // A file of these versions without its annex block gets the default
@@ -851,14 +859,14 @@ void after_reading(FILE* file, BRAMID_2_DATA& data, int v) {
   } else if (v >= 23) {
     Read_NAD_ActivName(file);
   }
-  if (v <= 23 && (m.vm_typ == 11 || m.vm_typ == 12 || m.vm_typ == 13)) m.vm_index += 2;
+  if (v <= 23 && (m.vm_typ == 11 || m.vm_typ == 12 || m.vm_typ == 13)) shift(m.vm_index, 2);
   Set_Bit(1, &in.druck_optionen, 2);
   if (v <= 13) {
     if (Is_Wood_Screw(m.vm_typ)) m.f_uk = 400.0;
     else if (m.vm_typ == 1) m.f_uk = 800.0;
     else if (Is_Special_Nail(m.vm_typ)) m.f_uk = 600.0;
-    if (in.holzart_sh == 4) in.guete_sh += 1;
-    if (in.holzart_mh == 4) in.guete_mh += 1;
+    if (in.holzart_sh == 4) shift(in.guete_sh, 1);
+    if (in.holzart_mh == 4) shift(in.guete_mh, 1);
     if (m.stahl_guete >= 5 && m.stahl_guete <= 7) m.stahl_guete += 24;
     in.gamma_m_mh = in.gamma_m_sh;
   }
@@ -952,8 +960,8 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
   read_failed_ = damaged_line ? 1 : 0;
   // Grades of older files.
   if (v <= 21 && input.norm_ec5 == 1) {
-    if (input.holzart_sh == 1) input.guete_sh += 2;
-    if (input.holzart_mh == 1) input.guete_mh += 2;
+    if (input.holzart_sh == 1) shift(input.guete_sh, 2);
+    if (input.holzart_mh == 1) shift(input.guete_mh, 2);
   }
   if (v <= 26) {
     Upgrade_Old_Index(&input.holzart_mh);

@@ -12,6 +12,7 @@
 #include "nad_file.h"
 #include "nad_legacy.h"
 #include "nad_record.h"
+#include "nad_wusl.h"
 #include "olve.h"
 #include "platform.h"
 
@@ -145,6 +146,50 @@ TEST_F(AnnexTest, DamagedOlderAnnexFileAndAnnexNameOfAnInputFile) {
     Read_NAD_ActivName(input);
     std::fclose(input);
     EXPECT_NE(Get_NAD_Activ_Name(), nullptr);
+  }
+}
+
+TEST(ReviewWusl, DamagedWindAndSnowTableFilesAreReadWithinBounds) {
+  auto read_text = [](const char* name) {
+    std::ifstream in(std::string(ZQ_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  const std::string definitions = read_text("wusl_tabs.def");
+  const std::string values = read_text("wusl_tabs.val");
+  ASSERT_FALSE(definitions.empty());
+  ASSERT_FALSE(values.empty());
+  auto damaged_versions = [](const std::string& whole) {
+    std::vector<std::string> out;
+    for (const auto& [start, length] : words(whole))
+      for (const char* r : {"x", "-1", "0", "2147483647", "-2147483648", "nan"}) {
+        std::string d = whole;
+        d.replace(start, length, r);
+        out.push_back(d);
+      }
+    for (size_t cut = 0; cut < whole.size(); cut += 5) out.push_back(whole.substr(0, cut));
+    return out;
+  };
+  for (const std::string& d : damaged_versions(definitions)) {
+    NAD_WUSL_TABLES b{};
+    FILE* f = annextest::stream_of(d);
+    Read_WUSL_Definitions_From(f, &b);
+    std::fclose(f);
+    FILE* g = annextest::stream_of(values);
+    Read_WUSL_Values_From(g, "Test2", &b);
+    std::fclose(g);
+    WUSL_Free(&b);
+  }
+  for (const std::string& d : damaged_versions(values)) {
+    NAD_WUSL_TABLES b{};
+    FILE* f = annextest::stream_of(definitions);
+    Read_WUSL_Definitions_From(f, &b);
+    std::fclose(f);
+    FILE* g = annextest::stream_of(d);
+    Read_WUSL_Values_From(g, "Test2", &b);
+    std::fclose(g);
+    WUSL_Free(&b);
   }
 }
 

@@ -276,3 +276,70 @@ TEST_F(ReviewInputFile, SteelStrengthAndYieldMomentFactorStayAdmissible) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReviewInputFile, HugeNumbersInFilesOfOlderVersions) {
+  // The readers of older versions shift grades and catalogue indexes by a
+  // few steps; no value of a damaged file may overflow there.
+  const std::string whole = whole_file();
+  const std::string body = whole.substr(whole.find('\n'));
+  const std::string path = dir.file("B1_01.inp");
+  for (const char* version : {"1", "13", "21", "23", "26"}) {
+    const std::string text = std::string(" ") + version + body;
+    for (const auto& [start, length] : words(text)) {
+      if (start == 1 || start > 1300) continue;  // the version itself; words no older reader takes
+      for (const char* r : {"2147483647", "-2147483648"}) {
+        std::string damaged = text;
+        damaged.replace(start, length, r);
+        dir.write("B1_01.inp", damaged);
+        platform::clear_recorded();
+        read_and_use(path);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReviewInputFile, OlderVersionShiftsDoNotOverflow) {
+  // Line 2: schnittig, holzart_mh, holzart_sh, guete_sh, guete_mh, ...;
+  // line 5 begins with the fastener type (twice); line 45 holds vm_index.
+  const std::string whole = whole_file();
+  const std::string body = whole.substr(whole.find('\n'));
+  const std::string line2 = " 2 0 12 1 5 1 2 3\n";
+  const std::string line5 = " 30 30 12 0 0 0 0 0\n";
+  const std::string line45 = " 4 0 4\n";
+  struct Case {
+    const char* version;
+    const char* line2;
+    const char* line5;
+    const char* line45;
+    int guete_sh, guete_mh, vm_index;
+  };
+  const Case cases[] = {
+      // grades of version 13 and earlier move by 1 for kind 4 (the row comes
+      // from the old combined index 12 there)
+      {"13", " 2 4 4 2147483647 2147483646 1 2 3\n", " 30 30 12 0 0 0 0 0\n", " 4 0 4\n", 2147483647, 2147483647, 12},
+      {"13", " 2 4 4 6 7 1 2 3\n", " 30 30 12 0 0 0 0 0\n", " 4 0 4\n", 7, 8, 12},
+      // SPAX rows of version 23 and earlier move by 2
+      {"23", " 2 0 12 1 5 1 2 3\n", " 11 11 12 0 0 0 0 0\n", " 2147483647 0 4\n", 1, 5, 2147483647},
+      {"23", " 2 0 12 1 5 1 2 3\n", " 11 11 12 0 0 0 0 0\n", " 1 0 4\n", 1, 5, 3},
+  };
+  for (const Case& c : cases) {
+    std::string text = std::string(" ") + c.version + body;
+    text.replace(text.find(line2), line2.size(), c.line2);
+    text.replace(text.find(line5), line5.size(), c.line5);
+    text.replace(text.find(line45), line45.size(), c.line45);
+    dir.write("B1_01.inp", text);
+    BRAMID_2_DATA d;
+    d.read_input_file(dir.file("B1_01.inp").c_str());
+    EXPECT_EQ(d.input.guete_sh, c.guete_sh) << c.line2;
+    EXPECT_EQ(d.input.guete_mh, c.guete_mh) << c.line2;
+    EXPECT_EQ(d.input.vm_maske.vm_index, c.vm_index) << c.line45;
+  }
+}
+
+}  // namespace
