@@ -1,0 +1,198 @@
+// Review cases of the general fastener values and the design driver,
+// computed by hand from EN 1995-1-1 (7.1, Table 7.1, 8.2.2(2), 8.3.1.1(8),
+// 8.5.1.1(4), 8.5.2, Tables 8.2 and 8.4, 2.4.1, 2.3.2.1(4)) with the annex
+// values of the test block (gamma_M of connections 1.3, simplified method
+// 1.1). C24 rho_k 350, GL24h rho_k 385; k_mod of solid timber and glulam:
+// service class 1 medium-term 0.8, service class 2 short-term 0.9.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "annex_guard.h"
+#include "vm_axial.h"
+#include "vm_driver.h"
+#include "vm_embedment.h"
+#include "vm_nef.h"
+#include "vm_records.h"
+#include "vm_spacing.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRad = 0.017453292519943295;
+
+VM_CALC_PARAM base_record(int type, double d, double l, int method) {
+  VM_CALC_PARAM c;
+  std::memset(&c, 0, sizeof c);
+  c.type = type;
+  c.d = c.d_b = d;
+  c.l = l;
+  c.bolt_grade = -1;
+  c.n_shear = 1;
+  c.method = method;
+  c.kind_1 = c.kind_2 = 0;
+  c.grade_1 = c.grade_2 = 5;
+  c.service_class_1 = c.service_class_2 = 1;
+  c.load_duration = 2;
+  c.compute_k_mod = 1;
+  c.k_mod_given = -1;
+  c.gamma_M_1 = c.gamma_M_2 = 1.3;
+  c.gamma_M_steel = 1.1;
+  c.d_washer = -1;
+  c.moisture = 12;
+  return c;
+}
+
+}  // namespace
+
+// Table 7.1 with rho_m = 1.2 rho_k (and the geometric mean of two members,
+// 7.1(2)), doubled beside steel (7.1(3)).
+TEST(ReviewSlip, DowelBetweenTwoGradesAndNailBesideSteel) {
+  // Dowel d 16, C24 / GL24h: (1.2 sqrt(350 · 385))^1.5 · 16/23 = 6431.475 N/mm.
+  EXPECT_NEAR(Slip_Modulus(29, 1, 16, 0, 5, 50, 2, 2, 100, nullptr), 6431.475, 0.01);
+  // Nail d 4 not predrilled beside a steel plate on C24:
+  // 2 · 420^1.5 · 4^0.8/30 = 1739.525 N/mm.
+  EXPECT_NEAR(Slip_Modulus(0, 0, 4, 12, 0, 3, 0, 5, 60, nullptr), 1739.525, 0.01);
+}
+
+// Effective number in a row, eq. (8.17) and (8.34) with the linear
+// interpolation to n at 90°.
+TEST(ReviewEffectiveNumber, NailsAndDowels) {
+  AnnexGuard annex(1);
+  // Nails d 4 not predrilled, a1 = 48 mm = 12 d: k_ef = 0.85 + 0.15 · 2/4 = 0.925;
+  // 6^0.925 = 5.245536 (tolerance 1e-6).
+  EXPECT_NEAR(Effective_Number_Nails(4, 0, 6, 48, 0), 5.245536, 1e-6);
+  // Dowels d 16, n 4, a1 = 112 = 7 d, 30°: n0 = 4^0.9 (112/208)^0.25 = 2.982927;
+  // (2.982927 · 60 + 4 · 30)/90 = 3.321952.
+  EXPECT_NEAR(Effective_Number_Dowels(16, 4, 112, 30), 3.321952, 1e-6);
+}
+
+// Table 8.2, nail d 6 without predrilling in timber of 420 < rho_k <= 500 at 30°:
+// a1 = (7 + 8 cos)d = 83.569, a2 = 7d = 42, a3,t = (15 + 5 cos)d = 115.981,
+// a3,c = 15d = 90, a4,t = (7 + 5 sin)d = 57, a4,c = 7d = 42 (tolerance 1e-3 mm).
+// Predrilled nail d 3.4 at 0°: a1 = (4 + 1)d = 17, a2 = 3d = 10.2,
+// a3,t = (7 + 5)d = 40.8, a3,c = 7d = 23.8, a4,t = 3d = 10.2, a4,c = 3d = 10.2.
+TEST(ReviewSpacings, NailsHeavyTimberAndPredrilled) {
+  AnnexGuard annex(1);
+  double a[6];
+  Min_Spacings(0, 0, 0, 0, 0, 0, 450, 6, 6, 30 * kRad, 90, 40, 60, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]);
+  const double heavy[6] = {83.569, 42, 115.981, 90, 57, 42};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(a[i], heavy[i], 1e-3) << i;
+  Min_Spacings(0, 1, 0, 0, 0, 0, 350, 3.4, 3.4, 0.0, 90, 40, 60, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]);
+  const double pre[6] = {17, 10.2, 40.8, 23.8, 10.2, 10.2};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(a[i], pre[i], 1e-3) << i;
+}
+
+// Driver, exact method: dowel d 16 S235 in double shear, C24 sides t1 = 50
+// at 0°, GL24h middle t2 = 100 at 90°, service class 2, short-term
+// (k_mod 0.9 both). f_h1 = 24.108, f_h2 = 26.5188/1.59 = 16.678491,
+// beta = 0.691824; eq. (8.7): g 19286.4, h 13342.792, j 8805.483, k 11034.597.
+// F_v,Rk = 8805.483 per shear plane (dowels: no rope effect);
+// F_v,Rd = 0.9 · 8805.483/1.3 = 6096.104. Method 2: f_h,d = 0.9/1.3 f_h,
+// M_y,d = M_y/1.1: j = 6264.502.
+TEST(ReviewDriver, DowelDoubleShearGlulamMiddleMember) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = base_record(29, 16, 200, 1);
+  c.f_u_k = 360;
+  c.n_shear = 2;
+  c.kind_2 = 2;
+  c.grade_2 = 2;
+  c.t_1 = 50;
+  c.t_2 = 100;
+  c.alpha_2 = 90;
+  c.service_class_1 = c.service_class_2 = 2;
+  c.load_duration = 3;
+  c.rope_effect = 1;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_DOUBLE_EQ(r.rho_k_2, 385.0);
+  EXPECT_DOUBLE_EQ(r.k_mod_1, 0.9);
+  EXPECT_DOUBLE_EQ(r.k_mod_2, 0.9);
+  EXPECT_EQ(r.mode_k, 9);
+  EXPECT_DOUBLE_EQ(r.dF_rope, 0.0);
+  EXPECT_NEAR(r.F_v_Rk, 8805.483, 0.05);
+  EXPECT_NEAR(r.F_v_Rd, 6096.104, 0.05);
+  EXPECT_NEAR(r.K_ser, 6431.475, 0.01);
+  EXPECT_EQ(r.n_shear_eff, 2);
+  c.method = 2;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_EQ(r.mode_d, 9);
+  EXPECT_NEAR(r.F_v_Rd, 6264.502, 0.05);
+}
+
+// Driver, simplified method: nail d 3.4 x 80 (f_u 600) not predrilled,
+// C24/C24, t1 = 24, t2 = 80, medium-term service class 1 (k_mod 0.8),
+// gamma_M 1.1: F_v,Rk = 584.326 (see the simplified-method review case),
+// F_v,Rd = 0.8 · 584.326/1.1 = 424.964.
+TEST(ReviewDriver, NailSimplifiedMethod) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = base_record(0, 3.4, 80, 0);
+  c.f_u_k = 600;
+  c.t_1 = 24;
+  c.t_2 = 80;
+  c.d_head = 8;
+  c.min_thickness_8_18 = 1;  // t1 >= max(7 d, (13 d - 30) rho/400) = 23.8, eq. (8.18)
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_DOUBLE_EQ(r.gamma_M, 1.1);
+  EXPECT_NEAR(r.F_v_Rk, 584.326, 0.01);
+  EXPECT_NEAR(r.F_v_Rd, 424.964, 0.01);
+}
+
+// Bolt M12 4.6 through a steel plate as middle member (timber-steel-timber):
+// head and nut bear through their washers on the timber side members, so
+// the washer area governs, 8.5.2(2): 3 · 2.5 · pi/4 (44² - 13²) = 10408.489 N.
+// The plate rule of 8.5.2(3) (a washer of min(12 t, 4 d) = 48 mm) applies
+// only where a steel plate lies under the head or nut; it would give
+// 12576.188 N here, a fifth more than the washers can carry.
+TEST(ReviewAxial, BoltThroughAMiddlePlateBearsOnItsWashers) {
+  AnnexGuard annex(1);
+  Calc_Messages_Clear();
+  VM_CALC_PARAM p = base_record(30, 12, 140, 1);
+  p.f_u_k = 400;
+  p.n_shear = 2;
+  p.kind_2 = 12;
+  p.grade_2 = 0;
+  p.t_1 = 60;
+  p.t_2 = 10;
+  p.d_washer = 44;
+  Erg_Verbindungsmittel r{};
+  r.rho_k_1 = r.rho_k_2 = 350;
+  r.k_mod_1 = r.k_mod_2 = 0.8;
+  EXPECT_NEAR(static_cast<double>(Axial_Capacity(p, 10, 2.5, &r)), 3 * 2.5 * kPi / 4 * (44 * 44 - 13 * 13), 1e-3);
+  // With the plate as member 1 (both ends on steel plates) the plate rule
+  // stays: 12576.188 N.
+  p.kind_1 = 12;
+  p.grade_1 = 0;
+  p.kind_2 = 0;
+  p.grade_2 = 5;
+  p.t_1 = 10;
+  p.t_2 = 60;
+  r = Erg_Verbindungsmittel{};
+  r.rho_k_1 = r.rho_k_2 = 350;
+  EXPECT_NEAR(static_cast<double>(Axial_Capacity(p, 60, 2.5, &r)), 3 * 2.5 * kPi / 4 * (48 * 48 - 13 * 13), 1e-3);
+}
+
+// Rope effect of a round nail, 8.2.2(2). Nail d 4, head 10, C24/C24,
+// t_pen 60 (>= 12 d): f_ax = 20e-6 · 350² = 2.45, f_head = 70e-6 · 350² = 8.575;
+// F_ax = min(2.45 · 4 · 60 = 588, 8.575 · 100 = 857.5) = 588 N (eq. 8.23).
+// The share is taken as min(0.15 F_ax, F_ax/4) = 88.2 N, below EN's F_ax/4 =
+// 147 N (conservative), and never above 15 % of the lateral part: with a
+// lateral part of 500 N, 75 N.
+TEST(ReviewAxial, RoundNailRopeShare) {
+  AnnexGuard annex(1);
+  Calc_Messages_Clear();
+  VM_CALC_PARAM p = base_record(0, 4, 100, 0);
+  p.t_1 = 40;
+  p.t_2 = 60;
+  p.d_head = 10;
+  Erg_Verbindungsmittel r{};
+  r.rho_k_1 = r.rho_k_2 = 350;
+  r.k_mod_1 = r.k_mod_2 = 0.8;
+  EXPECT_NEAR(static_cast<double>(Axial_Capacity(p, 60, 2.5, &r)), 588.0, 1e-6);
+  r.F_v_Rk = 1000.0;
+  EXPECT_NEAR(static_cast<double>(Rope_Effect_Share(p, 588.0, 60, 2.5, &r)), 88.2, 1e-6);
+  r.F_v_Rk = 500.0;
+  EXPECT_NEAR(static_cast<double>(Rope_Effect_Share(p, 588.0, 60, 2.5, &r)), 75.0, 1e-6);
+}
