@@ -54,6 +54,9 @@ TEST(ReviewSlip, DowelBetweenTwoGradesAndNailBesideSteel) {
   // Nail d 4 not predrilled beside a steel plate on C24:
   // 2 · 420^1.5 · 4^0.8/30 = 1739.525 N/mm.
   EXPECT_NEAR(Slip_Modulus(0, 0, 4, 12, 0, 3, 0, 5, 60, nullptr), 1739.525, 0.01);
+  // Staple d 1.53, C24/C24: 420^1.5 · 1.53^0.8/80 = 151.195 N/mm per staple
+  // (Table 7.1; twice that would overrate the joint's stiffness).
+  EXPECT_NEAR(Slip_Modulus(1, 0, 1.53, 0, 5, 20, 0, 5, 60, nullptr), 151.195, 0.01);
 }
 
 // Effective number in a row, eq. (8.17) and (8.34) with the linear
