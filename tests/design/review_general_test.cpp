@@ -199,3 +199,68 @@ TEST(ReviewAxial, RoundNailRopeShare) {
   r.F_v_Rk = 500.0;
   EXPECT_NEAR(static_cast<double>(Rope_Effect_Share(p, 588.0, 60, 2.5, &r)), 75.0, 1e-6);
 }
+
+// Rope effect of a bolt in the exact method, 8.2.2(2): at most 25 % of the
+// Johansen part. Fitted M16 4.6 in single shear, C24/C24 at 0°, t1 = 35,
+// t2 = 100, washer 68 mm: f_h = 24.108, M_y = 162141.13;
+// eq. (8.6): a 13500.480, b 38572.8, c 12860.3, d 8737.601, e 15152.4,
+// f 12861.7 -> Johansen part 8737.601 (mode d).
+// F_ax = 3 · 2.5 · pi/4 (68² - 17²) = 25535.258 (tension 0.8 · 400 · 201.06
+// higher); share = min(F_ax/4 = 6383.8, 0.25 · 8737.601 = 2184.400).
+// F_v,Rk = min(a 13500.480, d + 2184.400 = 10922.001) = 10922.001 (mode d).
+// Taking the unlimited F_ax/4 off mode a would pick a and return 13500.480.
+TEST(ReviewDriver, BoltRopeShareLimitedByTheJohansenPart) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = base_record(30, 16, 160, 1);
+  c.f_u_k = 400;
+  c.fitted_bolt = 1;
+  c.t_1 = 35;
+  c.t_2 = 100;
+  c.d_washer = 68;
+  c.rope_effect = 1;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NEAR(r.F_ax_Rk, 25535.258, 0.01);
+  EXPECT_EQ(r.mode_k, 4);
+  EXPECT_NEAR(r.dF_rope, 2184.400, 0.01);
+  EXPECT_NEAR(r.F_v_Rk, 10922.001, 0.05);
+  EXPECT_NEAR(r.F_v_Rd, 0.8 * 10922.001 / 1.3, 0.05);
+}
+
+// The same bolt with t1 = 30 in the design-value method, whose
+// characteristic modes carry no 1.05/1.15: Johansen part d = 8501.826/1.05 =
+// 8096.977, share min(6383.8, 0.25 · 8096.977) = 2024.244; design share
+// 0.8/1.3 · 2024.244 = 1245.689. Design modes (f_h,d = 0.8/1.3 · 24.108 =
+// 14.835692, M_y,d = 162141.13/1.1, no 1.05/1.15): a 7121.132, b 23737.108,
+// c 7919.074, d 5944.322, e 9323.466, f 8365.254.
+// F_v,Rd = min(a 7121.132, d + 1245.689 = 7190.011) = 7121.132 (mode a):
+// the share may not lift mode d above the embedment mode a.
+TEST(ReviewDriver, DesignRopeShareNeverLiftsAboveAModeWithoutIt) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = base_record(30, 16, 160, 2);
+  c.f_u_k = 400;
+  c.fitted_bolt = 1;
+  c.t_1 = 30;
+  c.t_2 = 100;
+  c.d_washer = 68;
+  c.rope_effect = 1;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NEAR(r.dF_rope, 2024.244, 0.01);
+  EXPECT_EQ(r.mode_d, 1);
+  EXPECT_NEAR(r.F_v_Rd, 7121.132, 0.05);
+  // t1 = 25: a = 14.835692 · 25 · 16 = 5934.277, d = 5915.136 (design modes);
+  // d + share exceeds a, so a governs (a share limited by the lateral part
+  // with the share already taken off gave 6416.6, 8 % above a).
+  c.t_1 = 25;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_EQ(r.mode_d, 1);
+  EXPECT_NEAR(r.F_v_Rd, 5934.277, 0.05);
+  // Thicker member 1 (t1 = 35): Johansen part 8737.601/1.05 = 8321.524,
+  // share 2080.381, design share 1280.234; d + share = 6024.327 + 1280.234 =
+  // 7304.561 stays below a (8307.988).
+  c.t_1 = 35;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_EQ(r.mode_d, 4);
+  EXPECT_NEAR(r.F_v_Rd, 7304.561, 0.05);
+}
