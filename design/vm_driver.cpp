@@ -127,7 +127,9 @@ double bolt_strength(const VM_CALC_PARAM& c) {
 // Step 19: hole bearing of an aluminium plate member of grade g and
 // thickness t for a bolt of diameter d.
 void aluminium_check(const VM_CALC_PARAM& c, int32_t grade, double t, double d, Erg_Verbindungsmittel* r) {
-  r->gamma_M_alu = Vm_Ec9()->gamma_m1;
+  // Bearing of a plate in a bolted joint: gamma_M2 of EN 1999-1-1, Table 8.1
+  // (1.25), not the factor of member instability.
+  r->gamma_M_alu = Vm_Ec9()->gamma_m2;
   r->alu_f_u = Alu_Grade_fu(grade & 0xFFFF);
   const double x = Hole_Bearing(d, c.fitted_bolt, r->alu_f_u, &r->alu_k1, &r->alu_alpha_b);
   r->F_b_Rk = x * d * t;
@@ -155,7 +157,7 @@ void aluminium_member_2(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
 
 // Step 20: partial factor of the simplified method.
 void simplified_gamma(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
-  if (r->mode_k == 30) r->gamma_M = Vm_Ec9()->gamma_m1;
+  if (r->mode_k == 30) r->gamma_M = Vm_Ec9()->gamma_m2;
   else if (c.method >= 0 && c.method <= 2) r->gamma_M = 1.1;
   else r->gamma_M = Vm_Ec5()->gamma_m_connections;
 }

@@ -264,3 +264,27 @@ TEST(ReviewDriver, DesignRopeShareNeverLiftsAboveAModeWithoutIt) {
   EXPECT_EQ(r.mode_d, 4);
   EXPECT_NEAR(r.F_v_Rd, 7304.561, 0.05);
 }
+
+// Hole bearing in an aluminium side plate, EN 1999-1-1 Table 8.5 with
+// gamma_M2 = 1.25 of Table 8.1 (bearing of plates), not gamma_M1 = 1.1.
+// M12 bolt 4.6 not fitted, 2 mm plate 6061 T6 (f_u 290): d0 = 13,
+// k1 = 1.66, alpha_b = 0.4 at the least distances:
+// F_b,Rk = 1.66 · 0.4 · 290 · 12 · 2 = 4621.44 N (below the timber modes);
+// F_v,Rd = 0.8 · 4621.44/1.25 = 2957.722 N (k_mod 0.8 of the timber kept,
+// as it lowers the value).
+TEST(ReviewDriver, AluminiumHoleBearingTakesTheBearingFactor) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = base_record(30, 12, 160, 1);
+  c.f_u_k = 400;
+  c.kind_1 = 16;
+  c.grade_1 = 37;
+  c.t_1 = 2;
+  c.t_2 = 80;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_EQ(r.mode_k, 30);
+  EXPECT_NEAR(r.F_b_Rk, 4621.44, 0.01);
+  EXPECT_DOUBLE_EQ(r.gamma_M, 1.25);
+  EXPECT_NEAR(r.F_b_Rd, 4621.44 / 1.25, 0.01);
+  EXPECT_NEAR(r.F_v_Rd, 2957.722, 0.01);
+}
