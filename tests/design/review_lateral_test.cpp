@@ -174,3 +174,20 @@ TEST(ReviewSimplified, NailTooThinSideMember) {
   EXPECT_NEAR(r.red_factor, 0.763172, 1e-6);
   EXPECT_NEAR(r.f_h1_k, 19.881000, 1e-6);
 }
+
+// Simplified method of the annex for a dowel d 16 (f_u 360) in single shear,
+// C24 t1 = 60 at 0°, C24 t2 = 60 at 90°: f_h1 = 24.108, f_h2 = 15.162264,
+// beta = 0.628931, M_y = 145927.019.
+// R0 = sqrt(2b/(1+b)) sqrt(2 M_y f_h1 d) = 9323.706;
+// t1,req = 1.15 (2 sqrt(b/(1+b)) + 2) sqrt(M_y/(f_h1 d)) = 72.533,
+// t2,req = 1.15 (2/sqrt(1+b) + 2) sqrt(M_y/(f_h2 d)) = 100.608;
+// k = min(60/72.533, 60/100.608) = 0.596376; R = 5560.435 N.
+TEST(ReviewSimplified, DowelAcrossTheGrainThinMembers) {
+  AnnexGuard annex(1);
+  Erg_Verbindungsmittel r{};
+  const double R = Dowel_Lateral(1, 16, 0, 1, 0, 60, 60, 350, 350, 0, 0, 5, 5, 360, 0.0, 90 * kRad, nullptr, nullptr, &r);
+  EXPECT_NEAR(R, 5560.435, 0.05);
+  EXPECT_NEAR(r.red_factor, 0.596376, 1e-6);
+  EXPECT_NEAR(r.t1_req, 72.533, 1e-3);
+  EXPECT_NEAR(r.t2_req, 100.608, 1e-3);
+}
