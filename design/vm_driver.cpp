@@ -127,8 +127,8 @@ double bolt_strength(const VM_CALC_PARAM& c) {
 // Step 19: hole bearing of an aluminium plate member of grade g and
 // thickness t for a bolt of diameter d.
 void aluminium_check(const VM_CALC_PARAM& c, int32_t grade, double t, double d, Erg_Verbindungsmittel* r) {
-  // Bearing of a plate in a bolted joint: gamma_M2 of EN 1999-1-1, Table 8.1
-  // (1.25), not the factor of member instability.
+  // Bearing of an aluminium plate: gamma_M2 (EN 1999-1-1, Table 8.1), not the
+  // factor of instability gamma_M1.
   r->gamma_M_alu = Vm_Ec9()->gamma_m2;
   r->alu_f_u = Alu_Grade_fu(grade & 0xFFFF);
   const double x = Hole_Bearing(d, c.fitted_bolt, r->alu_f_u, &r->alu_k1, &r->alu_alpha_b);

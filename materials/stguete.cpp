@@ -61,6 +61,8 @@ const STEEL_GRADE* lookup(int id) {
 
 extern "C" {
 
+// One f_u serves every thickness of a row: S460 N/NL has f_u = 540 N/mm^2 up
+// to 80 mm (EN 10025-3; EN 1993-1-1, table 3.1).
 const STEEL_GRADE Steel_EN_Grades[STEEL_BUILTIN_COUNT] = {
     steel(STEEL_EN_TABLE | 0, "S235JR (St37-2)", 235, 215, 40, 100, 360, 0.95),
     steel(STEEL_EN_TABLE | 1, "S235JRG1 (USt37-2)", 235, 215, 40, 100, 360, 0.95),
@@ -74,7 +76,7 @@ const STEEL_GRADE Steel_EN_Grades[STEEL_BUILTIN_COUNT] = {
     steel(STEEL_EN_TABLE | 9, "S275 M/ML", 275, 255, 40, 80, 370, 0.95),
     steel(STEEL_EN_TABLE | 10, "S355 N/NL", 355, 335, 40, 80, 470, 0.8),
     steel(STEEL_EN_TABLE | 11, "S355 M/ML", 355, 335, 40, 80, 450, 0.8),
-    steel(STEEL_EN_TABLE | 12, "S460 N/NL", 460, 430, 40, 80, 550, 0.6),
+    steel(STEEL_EN_TABLE | 12, "S460 N/NL", 460, 430, 40, 80, 540, 0.6),
     steel(STEEL_EN_TABLE | 13, "S460 M/ML", 460, 430, 40, 80, 530, 0.6),
     steel(STEEL_EN_TABLE | 14, "S 240 GP", 240, 215, 40, 80, 340, 0.95),
     steel(STEEL_EN_TABLE | 15, "S 270 GP", 270, 250, 40, 80, 410, 0.95),
@@ -121,7 +123,7 @@ const STEEL_GRADE Steel_DIN_Grades[STEEL_BUILTIN_COUNT] = {
     steel(9, "S275 M/ML", 275, 255, 40, 80, 370, 0.95),
     steel(10, "S355 N/NL", 360, 335, 40, 80, 470, 0.8),
     steel(11, "S355 M/ML", 360, 335, 40, 80, 450, 0.8),
-    steel(12, "S460 N/NL", 460, 430, 40, 80, 550, 0.6),
+    steel(12, "S460 N/NL", 460, 430, 40, 80, 540, 0.6),
     steel(13, "S460 M/ML", 460, 430, 40, 80, 530, 0.6),
     steel(14, "S 240 GP", 240, 215, 40, 80, 340, 0.95),
     steel(15, "S 270 GP", 270, 250, 40, 80, 410, 0.95),

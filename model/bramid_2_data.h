@@ -84,6 +84,33 @@ class BRAMID_2_DATA : public QObject {
   // Reads the input file of the given path (see read_data).
   int read_input_file(const char* path);
 
+  // Connection checks: shared operations (check_shared.cpp).
+  double min_edge_distance();
+  void group_fastener_rows(double angle, double tolerance);
+  void group_fastener_rows_mh(double angle, double tolerance);
+  void net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, double* A_n_mh, double* I_n_mh,
+                   double* W_n_mh);
+  MEMBER_RESULT* get_member_result(int stab_typ);
+  MEMBER_CASE_RESULT* get_member_case_result(int stab_typ, int index);
+  int count_member_case_results(int stab_typ) const;
+  QString member_name(int stab_typ, int variant) const;
+  int member_nkl(int stab_typ) const;
+  int copy_check_switches();
+  // Member check engine record of one member (check_members.cpp).
+  int fill_member_record(int stab_typ, MEMBER_SECTION* record, double k_mod, SECTION_DIMS* dims,
+                         double* section_values, int* n_values, int* value_mask);
+  // The connection check of mode 2 (calc_driver.cpp): steps 1 to 9 of the
+  // calculation driver; cal_nachweise calls it in the connection mode.
+  int cal_nachweise_anschluss(int nachweis_cal);
+  // check_nachweise after the fastener coordinates are computed: group,
+  // load distribution, or the message on an empty arrangement.
+  int check_nachweise_prepared(int show_message);
+
+ public slots:
+  int cal_nw_verbindungsmittel();
+  int cal_nw_holz(BRAMID_2_STAB_TYP stab_typ);
+  int cal_nw_lochleibung();
+
  public slots:
   void write_data();
   int read_data();

@@ -3,7 +3,6 @@
 // connection check.
 #include "bramid_2_data.h"
 #include "calc_param.h"
-#include "message_box.h"
 #include "vm_driver.h"
 
 int BRAMID_2_DATA::cal_nachweise(Erg_Verbindungsmittel* ret, VM_DATA_MASKE* vm_maske, int nachweis_cal) {
@@ -18,9 +17,9 @@ int BRAMID_2_DATA::cal_nachweise(Erg_Verbindungsmittel* ret, VM_DATA_MASKE* vm_m
     }
     case BERECHNUNG_TABELLE:
       return 0;  // the capacity table is computed while the print list is written
+    case BERECHNUNG_ANSCHLUSS:
+      return cal_nachweise_anschluss(nachweis_cal);
     default:
-      // The connection check (mode 2) runs the fastener, member and bearing
-      // checks; they are not part of this library yet.
       return 0;
   }
 }
@@ -37,13 +36,5 @@ int BRAMID_2_DATA::cal_nachweise_vm_maske(Erg_Verbindungsmittel* vm_erg, VM_DATA
 
 int BRAMID_2_DATA::check_nachweise(int show_message) {
   cal_Koordinaten_vm();
-  if (vm_gruppe.positionen.isEmpty()) {
-    const QString text = QStringLiteral("Fehler! zu wenig Verbindungsmittel im Seitenholz\n");
-    results_current = 0;
-    if (show_message) platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"), text);
-    return 1;
-  }
-  // The distribution of the load combinations onto the fasteners belongs to
-  // the fastener check.
-  return 0;
+  return check_nachweise_prepared(show_message);
 }

@@ -4,8 +4,10 @@
 # Extra arguments go to the benchmark programs (e.g. --benchmark_repetitions=5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+export QT_QPA_PLATFORM=offscreen ZQ_BACKEND=recording
 
 dir=build-bench
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZQ_BUILD_TESTS=OFF -DZQ_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target bench_design
+cmake --build "$dir" -j "$(nproc)" --target bench_design bench_model
 "$dir/bench/design/bench_design" "$@"
+"$dir/bench/model/bench_model" "$@"

@@ -219,7 +219,8 @@ TEST(DesignFastener, RopeModes) {
 
 TEST(DesignFastener, AluminiumSidePlateHoleBearingGoverns) {
   AnnexGuard annex(1);
-  annex.ec9().gamma_m2 = 1.15;
+  annex.ec9().gamma_m1 = 1.1;
+  annex.ec9().gamma_m2 = 1.15;  // bearing takes gamma_M2, EN 1999-1-1 Table 8.1
   // M12 bolt, f_u 400, not fitted, through a 2 mm plate of 6061 T6 (grade 37,
   // f_u = 290): d0 = 13, alpha_b = min(2.2/3 - 1/4, 1.2/3) = 0.4,
   // k1 = min(1.4 · 2.4 - 1.7, 2.5) = 1.66 (EN 1999-1-1 Table 8.5 at the least

@@ -1,0 +1,126 @@
+// The connection check of the calculation mode 2: the fastener group and the
+// load distribution of every load combination, then the checks of the
+// fasteners, the members and the bearing, each with one line of the result
+// list.
+#include <cmath>
+
+#include "bramid_2_data.h"
+#include "check_fasteners.h"
+#include "codepage.h"
+#include "message_box.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+void append_result(BRAMID_2_DATA* data, const char* title_dos, double utilisation) {
+  // A utilisation that is not a number verifies nothing.
+  if (!std::isfinite(utilisation)) utilisation = kNotVerifiable;
+  CHECK_RESULT r;
+  r.title = cp437::to_qstring(title_dos);
+  r.utilisation = utilisation;
+  r.reserve = 0;
+  data->check_results.append(r);
+  if (utilisation > data->max_utilisation) data->max_utilisation = utilisation;
+}
+
+}  // namespace
+
+int BRAMID_2_DATA::check_nachweise_prepared(int show_message) {
+  vm_gruppe.lastfaelle.clear();
+  cal_vm_schwerpunkt(&vm_gruppe, 0.0);
+  if (vm_gruppe.positionen.isEmpty()) {
+    const char* text = "Fehler! zu wenig Verbindungsmittel im Seitenholz\n";
+    results_current = 0;
+    if (show_message) platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"),
+                                            cp437::to_qstring(text));
+    return 1;
+  }
+  const double delta = (input.alfa_mh - input.alfa_sh) * kPi / 180.0;
+  for (const KNOTEN_SCHNITTGROESSEN& last : lasten) {
+    const NODE_BAR* s = last.staebe;
+    double F_a, F_c, M;
+    if (sum_last != 0) {
+      F_a = (s[3].N - s[2].N) * 1000.0;
+      F_c = (s[3].V - s[2].V) * 1000.0;
+      M = (s[2].M + s[3].M) * 1000000.0;
+    } else {
+      const double u = (s[1].V - s[0].V) * 1000.0;
+      const double v = (s[1].N - s[0].N) * 1000.0;
+      // The side members' load (v along their axis, u across it) turned
+      // into the directions of the middle member, which lies at delta from
+      // them; the middle member takes the opposite of it.
+      F_a = -(u * std::sin(delta) + v * std::cos(delta));
+      F_c = v * std::sin(delta) - u * std::cos(delta);
+      M = (s[0].M + s[1].M) * 1000000.0;
+    }
+    // The positions lie in the drawing frame, where the middle member's
+    // grain (the direction of F_a) runs at alfa_mh.
+    cal_vm_kraefte(&vm_gruppe, F_a, M, F_c, s[0].k_mod, input.alfa_mh);
+  }
+  return 0;
+}
+
+int BRAMID_2_DATA::cal_nachweise_anschluss(int nachweis_cal) {
+  if (results_current == 1) return 1;
+  check_results.clear();
+  max_utilisation = 0.0;
+  check_count = 0;
+  vm_massgebend.ausnutzung = 0.0;
+  int result = 0;
+
+  const BRAMID_2_INPUT& in = input;
+  if (in.nw_verbindungsmittel) {
+    copy_check_switches();
+    const int code = nachweis_cal ? cal_nw_verbindungsmittel() : 0;
+    if (code == 0) {
+      append_result(this, "Verbindungsmittel", vm_massgebend.ausnutzung);
+      result = 0;
+    } else {
+      result = code;
+    }
+  }
+
+  const bool bearing = Is_Metal_Plate(in.holzart_sh) || (Is_Metal_Plate(in.holzart_mh) && in.nw_staebe);
+  struct MemberStep {
+    bool applies;
+    BRAMID_2_STAB_TYP typ;
+    const char* title;
+  };
+  const MemberStep steps[4] = {
+      {in.seitig_sh == 0 || in.seitig_sh == 1, SH_LINKS, "Tragfähigkeit Seitenholz links"_dos},
+      {in.seitig_sh == 0 || in.seitig_sh == 2, SH_RECHTS, "Tragfähigkeit Seitenholz rechts"_dos},
+      {in.seitig_mh == 0 || in.seitig_mh == 1, MH_LINKS, "Tragfähigkeit Mittenholz links"_dos},
+      {in.seitig_mh == 0 || in.seitig_mh == 2, MH_RECHTS, "Tragfähigkeit Mittenholz rechts"_dos},
+  };
+  for (const MemberStep& step : steps) {
+    if (!step.applies) continue;
+    member_results[step.typ].ausnutzung = 0.0;
+    if (!in.nw_staebe) continue;
+    const int code = nachweis_cal ? cal_nw_holz(step.typ) : 0;
+    if (code == 0) {
+      append_result(this, step.title, member_results[step.typ].ausnutzung);
+      result = 0;
+    } else {
+      result = code;
+      if (step.typ == MH_RECHTS && !bearing) {
+        results_current = 1;
+        return code;
+      }
+    }
+  }
+
+  if (bearing) {
+    lochleibung_massgebend.ausnutzung = 0.0;
+    const int code = nachweis_cal ? cal_nw_lochleibung() : 0;
+    if (code != 0) {
+      results_current = 1;
+      return code;
+    }
+    append_result(this, "Lochleibung", lochleibung_massgebend.ausnutzung);
+    result = 0;
+  }
+
+  if (nachweis_cal) results_current = 1;
+  return result;
+}

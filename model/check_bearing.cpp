@@ -1,0 +1,213 @@
+#include "check_bearing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "bramid_2_data.h"
+#include "catalogue.h"
+#include "check_fasteners.h"
+#include "layout.h"
+#include "nad_ec3.h"
+#include "nad_record.h"
+#include "alguete.h"
+#include "stguete.h"
+#include "vm_spacing.h"
+
+namespace {
+
+// k1 from a distance ratio: c·x/d0 - 1.7, at most 2.5 (EN 1993-1-8, Table 3.4).
+double k1_of(double c_times_ratio) { return c_times_ratio > 4.2 ? 2.5 : c_times_ratio - 1.7; }
+
+}  // namespace
+
+void Bearing_Resistances(double d, double d0, double t, double f_u, double f_ub, double e1, double e2, double p1,
+                         double p2, int steel, BEARING_FACTORS* out) {
+  if (out == nullptr) return;
+  *out = BEARING_FACTORS{};
+  if (!(d0 > 0.0) || !(f_u > 0.0)) return;
+  const double r = f_ub / f_u;
+  out->alpha_end = std::min({r, 1.0, e1 / (3.0 * d0)});
+  const double inner = p1 / (3.0 * d0);
+  out->alpha_inner = inner > 1.25 ? std::min(r, 1.0) : std::min(inner - 0.25, r);
+  const double k1_edge = k1_of(2.8 * e2 / d0);
+  const double k1_inner = k1_of(1.4 * p2 / d0);
+  out->k1_inner = k1_inner;
+  out->k1_end = steel ? std::min(k1_edge, 1.4 * p2 / d0 - 1.7) : k1_edge;
+  out->F_end = out->k1_end * out->alpha_end * d * f_u * t;
+  out->F_inner = out->k1_inner * out->alpha_inner * d * f_u * t;
+}
+
+void Bearing_Grid_Classes(const int* column, const int* row, int n, int* end) {
+  if (column == nullptr || row == nullptr || end == nullptr || n <= 0) return;
+  int c_min = column[0], c_max = column[0];
+  std::map<int, std::pair<int, int>> rows_of_column;  // column -> top and bottom row
+  for (int j = 0; j < n; ++j) {
+    c_min = std::min(c_min, column[j]);
+    c_max = std::max(c_max, column[j]);
+    auto it = rows_of_column.find(column[j]);
+    if (it == rows_of_column.end())
+      rows_of_column[column[j]] = {row[j], row[j]};
+    else
+      it->second = {std::min(it->second.first, row[j]), std::max(it->second.second, row[j])};
+  }
+  for (int j = 0; j < n; ++j) {
+    const auto& span = rows_of_column[column[j]];
+    end[j] = (column[j] == c_min || column[j] == c_max || row[j] == span.first || row[j] == span.second) ? 1 : 0;
+  }
+}
+
+int BRAMID_2_DATA::cal_nw_lochleibung() {
+  check_count += 1;
+  lochleibung_massgebend.ausnutzung = 0.0;
+  lochleibung_ergebnisse.clear();
+
+  const BRAMID_2_INPUT& in = input;
+  // The fastener mask of the arrangement.
+  const VM_DATA_MASKE* k = nullptr;
+  if (in.anordnung >= 0 && in.anordnung <= 2) {
+    k = &in.vm_raster;
+  } else if (in.anordnung == 4 && in.vm_kreis2.d > 0.0) {
+    k = !(in.vm_kreis1.d > in.vm_kreis2.d) ? &in.vm_kreis2 : &in.vm_kreis1;
+  } else if (in.anordnung == 3 || in.anordnung == 4) {
+    if (in.vm_kreis1.d > 0.0) k = &in.vm_kreis1;
+  }
+  if (k == nullptr) return -1;
+
+  Init_Dowel_Bolt_Diameters();
+  const int bi = k->bolzen_index;
+  double d_b = (bi >= 0 && bi < Bolt_Diameters.count && bi < 8) ? Bolt_Diameters.d[bi] : 0.0;
+  if (calc_param.type == 31) d_b = Connector_Value(31, k->vm_index, "d3");
+  const double force_factor = in.schnittig == 1 ? 2.0 : 1.0;
+
+  const double e = min_edge_distance();
+  const double e1 = e, e2 = e;
+
+  const bool sh_plate = Is_Metal_Plate(in.holzart_sh) != 0;
+  const int plate_kind = sh_plate ? in.holzart_sh : in.holzart_mh;
+  const int plate_grade = sh_plate ? in.guete_sh : in.guete_mh;
+  double f_u = 0.0;
+  if (plate_kind == 12) {
+    const STEEL_GRADE* g = Steel_Grade_Record(plate_grade | (Activ_NAD_EC5 != nullptr ? STEEL_EN_TABLE : 0));
+    if (g != nullptr) f_u = g->f_u;
+  } else if (plate_kind == 16) {
+    const ALU_GRADE* g = Alu_Grade_Record(plate_grade);
+    if (g != nullptr) f_u = g->f_u;
+  }
+
+  double f_ub = k->f_uk;
+  if (Is_Spax_Screw(k->vm_typ) || Is_Assy_Screw(k->vm_typ)) {
+    f_ub = 500.0;
+  } else if (k->vm_typ == 29 || k->vm_typ == 30) {
+    // A negative grade stands for the strength given with the fastener.
+    const STEEL_GRADE* g = calc_param.bolt_grade >= 0 ? Steel_Grade_Record(calc_param.bolt_grade) : nullptr;
+    f_ub = g != nullptr ? g->f_u : k->f_uk;
+  }
+
+  const double d = k->d;
+  double d0 = d;
+  const bool dowel_or_bolt_rule = k->vm_typ == 30 && (!k->passbolzen || d_b != 0.0);
+  if (!sh_plate) {
+    if (dowel_or_bolt_rule) d0 = Bolt_Hole_Diameter(d);
+  } else if (k->vm_typ == 29 || k->vm_typ == 30) {
+    if (dowel_or_bolt_rule) d0 = Bolt_Hole_Diameter(d);
+  } else if (k->vm_typ == 31) {
+    d0 = Connector_Value(31, k->vm_index, "d3");
+  } else if (k->vm_typ == 33) {
+    d0 = Connector_Value(33, k->vm_index, "d1");
+  } else if (k->vm_typ == 32) {
+    d0 = d_b + 0.4;
+  } else if (!k->passbolzen) {
+    d0 = Bolt_Hole_Diameter(d);
+  }
+
+  const double t = sh_plate ? in.t_sh : in.t_mh;
+  double p2 = in.vm_dy;
+  if (vm_gruppe.P == 1) p2 *= 2.0;
+  const double p1 = in.vm_dx;
+
+  const int steel = (in.holzart_sh == 12 || in.holzart_mh == 12) ? 1 : 0;
+  BEARING_FACTORS f;
+  Bearing_Resistances(d, d0, t, f_u, f_ub, e1, e2, p1, p2, steel, &f);
+  lochleibung_massgebend.F_b_rand = f.F_end;
+  lochleibung_massgebend.F_b_innen = f.F_inner;
+  lochleibung_massgebend.alpha_b_rand = f.alpha_end;
+  lochleibung_massgebend.alpha_b_innen = f.alpha_inner;
+  lochleibung_massgebend.k1_rand = f.k1_end;
+  lochleibung_massgebend.k1_innen = f.k1_inner;
+  lochleibung_massgebend.e1 = e1;
+  lochleibung_massgebend.e2 = e2;
+  lochleibung_massgebend.p2 = p2;
+
+  // Class of every fastener: end or edge (1), inner (0).
+  const QList<VM_POSITION>& pos = vm_gruppe.positionen;
+  const int n = static_cast<int>(pos.size());
+  std::vector<int> end(n, 1);
+  if (in.anordnung == 4) {
+    for (int j = 0; j < n; ++j) end[j] = j < in.n_r1 ? 0 : 1;
+  } else if (in.anordnung >= 0 && in.anordnung <= 2 && n > 0 && in.vm_dx > 0.0 && in.vm_dy > 0.0) {
+    // Column and row of each position in the frame of the grid.
+    const QMatrix& m = vm_gruppe.matrix;
+    const double det = m.m11() * m.m22() - m.m12() * m.m21();
+    const double s = Diamond_Shear(in.anordnung, in.zeilen, in.vm_dy, in.alfa_sh, in.alfa_mh);
+    const double x0 = in.vm_dx * (1 - in.spalten) / 2.0;
+    std::vector<int> column(n), row(n);
+    bool ok = std::fabs(det) > 1e-12;
+    for (int j = 0; j < n && ok; ++j) {
+      const double u = pos[j].pos[0] - m.dx(), v = pos[j].pos[1] - m.dy();
+      const double X = (m.m22() * u - m.m21() * v) / det;
+      const double Y = (-m.m12() * u + m.m11() * v) / det;
+      const double r = std::round(((in.zeilen - 1) * in.vm_dy / 2.0 - Y) / in.vm_dy);
+      const double c = std::round((X - r * s + (in.zeilen - 1) * s / 2.0 - x0) / in.vm_dx);
+      ok = std::isfinite(r) && std::isfinite(c);
+      row[j] = ok ? static_cast<int>(r) : 0;
+      column[j] = ok ? static_cast<int>(c) : 0;
+    }
+    // Positions that cannot be placed in the grid stay end fasteners.
+    if (ok) Bearing_Grid_Classes(column.data(), row.data(), n, end.data());
+  }
+
+  const int n_lf = std::min(static_cast<int>(vm_gruppe.lastfaelle.size()), static_cast<int>(lasten.size()));
+  lochleibung_ergebnisse.reserve(n_lf);
+  for (int i = 0; i < n_lf; ++i) {
+    const int kled = lasten[i].kled;
+    double gamma_m2 = 1.25;
+    if (Activ_NAD_EC3 != nullptr)
+      gamma_m2 = (kled == 6 || kled == 7) ? Activ_NAD_EC3->ec3_1.gamma_m2_acc : Activ_NAD_EC3->ec3_1.gamma_m2;
+    LOCHLEIBUNG_LASTFALL lf;
+    lf.gamma_m2 = gamma_m2;
+    lf.zeilen.reserve(n);
+    const VM_LASTFALL& vl = vm_gruppe.lastfaelle[i];
+    for (int j = 0; j < n && j < vl.kraefte.size(); ++j) {
+      LOCHLEIBUNG_ZEILE z;
+      z.rand = end[j];
+      double F = std::fabs(vl.kraefte[j].F) * force_factor;
+      if (in.schnittig == 2 && sh_plate) F *= 0.5;
+      z.F = F;
+      const double F_b = end[j] ? f.F_end : f.F_inner;
+      z.F_b_Rd = gamma_m2 > 0.0 ? F_b / gamma_m2 : 0.0;
+      if (F > 0.0 || !(F <= 0.0)) {
+        double u = F / z.F_b_Rd;
+        // A plate that offers no bearing resistance cannot be verified.
+        if (!(z.F_b_Rd > 0.0) || !std::isfinite(u)) u = kNotVerifiable;
+        z.ausnutzung = u;
+        if (u > lf.max_ausnutzung) {
+          lf.max_ausnutzung = u;
+          lf.massgebend = j;
+        }
+        if (u >= lochleibung_massgebend.ausnutzung) {
+          lochleibung_massgebend.ausnutzung = u;
+          lochleibung_massgebend.vm = j;
+          lochleibung_massgebend.lastfall = i;
+        }
+      } else {
+        z.ausnutzung = 0.0;
+      }
+      lf.zeilen.append(z);
+    }
+    lochleibung_ergebnisse.append(lf);
+  }
+  return 0;
+}

@@ -1,0 +1,23 @@
+// Bearing of the fasteners in a steel or aluminium plate of the joint:
+// EN 1993-1-8, Table 3.4 (and the same rules for aluminium plates),
+// F_b,Rd = k1·αb·d·f_u·t / γM2 for end or edge fasteners and for inner ones.
+#pragma once
+
+struct BEARING_FACTORS {
+  double alpha_end = 0.0, alpha_inner = 0.0;  // αb
+  double k1_end = 0.0, k1_inner = 0.0;        // k1
+  double F_end = 0.0, F_inner = 0.0;          // F_b before the partial factor (N)
+};
+
+// d the fastener diameter, d0 the hole diameter, t the plate thickness (mm),
+// f_u of the plate and f_ub of the fastener (N/mm²), e1, e2, p1, p2 (mm);
+// steel: 1 when the joint has a steel plate (k1 of an end fastener also
+// bounded by 1.4·p2/d0 - 1.7), 0 for an aluminium plate.
+void Bearing_Resistances(double d, double d0, double t, double f_u, double f_ub, double e1, double e2, double p1,
+                         double p2, int steel, BEARING_FACTORS* out);
+
+// End (1) or inner (0) class of the n fasteners of a grid from each
+// fastener's own column and row: a fastener in the first or last occupied
+// column, or at the top or bottom of its own column, is an end or edge
+// fastener.
+void Bearing_Grid_Classes(const int* column, const int* row, int n, int* end);

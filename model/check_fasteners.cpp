@@ -1,0 +1,312 @@
+#include "check_fasteners.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bramid_2_data.h"
+#include "holzgueten.h"
+#include "vm_nef.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kNotVerifiableUtilisation = 2.0e100;
+
+double radians(double degrees) { return degrees * kPi / 180.0; }
+double degrees(double radians) { return radians * 180.0 / kPi; }
+
+// Effective number of a row of n fasteners at the mean spacing a.
+double effective_number(const VM_CALC_PARAM& p, int n, double a, double angle) {
+  if (Is_Connector(p.type)) return Effective_Number_Connectors(n, 0.0);
+  if (p.type == 29 || p.type == 30 ||
+      ((Is_Wood_Screw(p.type) || Is_Spax_Screw(p.type) || Is_Assy_Screw(p.type)) && p.d > 6.0))
+    return Effective_Number_Dowels(p.d, n, a, angle);
+  if (Is_Nail_Staple_Or_Screw(p.type)) return Effective_Number_Nails(p.d, p.predrilled, n, a, angle);
+  return 1.0;
+}
+
+}  // namespace
+
+void cal_vm_schwerpunkt(VM_GRUPPE* g, double angle) {
+  if (g == nullptr) return;
+  double sw = 0.0, sxw = 0.0, syw = 0.0;
+  g->sum_x2 = g->sum_y2 = g->sum_abs_x = 0.0;
+  for (VM_POSITION& p : g->positionen) {
+    p.gewicht = 1.0;
+    const double x = p.pos[0], y = p.pos[1];
+    sw += p.gewicht;
+    sxw += x * p.gewicht;
+    syw += y * p.gewicht;
+    g->sum_abs_x += std::fabs(x);
+    g->sum_x2 += x * x;
+    g->sum_y2 += y * y;
+  }
+  if (std::fabs(sw) < 1e-7) return;
+
+  g->x_s = sxw / sw;
+  g->y_s = syw / sw;
+  double ip = 0.0;
+  for (VM_POSITION& p : g->positionen) {
+    const double dx = g->x_s - p.pos[0], dy = g->y_s - p.pos[1];
+    p.r_schwerpunkt = std::sqrt(dx * dx + dy * dy);
+    p.winkel_schwerpunkt = std::atan2(dy, dx);
+    ip += p.r_schwerpunkt * p.r_schwerpunkt;
+  }
+  g->I_p = ip;
+  g->r_s = std::sqrt(g->x_s * g->x_s + g->y_s * g->y_s);
+  if (g->x_s > 0) g->r_s = -g->r_s;
+  g->phi_s = degrees(std::atan2(g->y_s, -g->x_s)) - angle;
+  g->e_y = g->e_x = g->k_s = 0.0;
+
+  // k_s in the frame of the grid (positions mapped through the inverse of
+  // the grid's transformation).
+  const QMatrix& m = g->matrix;
+  const double det = m.m11() * m.m22() - m.m12() * m.m21();
+  if (std::fabs(det) > 1e-12) {
+    auto map = [&](double x, double y, double* X, double* Y) {
+      const double u = x - m.dx(), v = y - m.dy();
+      *X = (m.m22() * u - m.m21() * v) / det;
+      *Y = (-m.m12() * u + m.m11() * v) / det;
+    };
+    double Xs, Ys;
+    map(g->x_s, g->y_s, &Xs, &Ys);
+    double num = 0.0, den = 0.0;
+    for (const VM_POSITION& p : g->positionen) {
+      double X, Y;
+      map(p.pos[0], p.pos[1], &X, &Y);
+      num += std::fabs(Xs - X);
+      den += (Xs - X) * (Xs - X) + (Ys - Y) * (Ys - Y);
+    }
+    if (std::fabs(den) > 1e-7) g->k_s = num / den;
+  }
+}
+
+void cal_vm_kraefte(VM_GRUPPE* g, double F_a, double M, double F_c, double k_mod, double phi) {
+  if (g == nullptr) return;
+  const int n = static_cast<int>(g->positionen.size());
+  VM_LASTFALL lf(n, g->I_p, g->x_s, g->y_s, g->r_s, g->e_y, g->e_x, g->phi_s, F_a, M, F_c, k_mod);
+  const double M_strich = M - (F_a * g->e_x + F_c * g->e_y);
+  lf.M_strich = M_strich;
+  lf.M_exzentrisch = F_a * g->e_x + F_c * g->e_y;
+  const double c = std::cos(radians(phi)), s = std::sin(radians(phi));
+  const bool shares = n > 1 && g->I_p > 0.0;
+  lf.kraefte.reserve(n);
+  for (const VM_POSITION& p : g->positionen) {
+    VM_KRAFT k;
+    k.M = M_strich;
+    const double dx = p.pos[0] - g->x_s, dy = p.pos[1] - g->y_s;
+    if (n > 1) {
+      k.F_a_n = F_a / n;
+      k.F_c_n = F_c / n;
+      if (shares) {
+        const double dA = dx * c + dy * s;   // offset along the middle member's grain
+        const double dC = -dx * s + dy * c;  // offset across it
+        k.F_M = std::sqrt(dx * dx + dy * dy) * M_strich / g->I_p;
+        k.F_M_y = -dC * M_strich / g->I_p;  // share along A
+        k.F_M_x = dA * M_strich / g->I_p;   // share along C
+      }
+      k.F_A = k.F_a_n + k.F_M_y;
+      k.F_C = k.F_c_n + k.F_M_x;
+    } else {
+      k.F_a_n = F_a;
+      k.F_c_n = F_c;
+      k.F_A = F_a;
+      k.F_C = F_c;
+    }
+    k.F = std::sqrt(k.F_A * k.F_A + k.F_C * k.F_C);
+    k.winkel = std::atan2(k.F_C, k.F_A);
+    lf.kraefte.append(k);
+  }
+  g->lastfaelle.append(lf);
+}
+
+double max_vm_kraft(VM_GRUPPE* g, double M, double F, int, double angle) {
+  if (g == nullptr) return 0.0;
+  if (g->I_p < 0.0) cal_vm_schwerpunkt(g, angle);
+  const double den = g->sum_x2 + g->sum_y2;
+  const double moment = den > 0.0 ? 0.5 * std::fabs(M) * g->sum_abs_x / den : 0.0;
+  return 0.5 * std::fabs(F) + moment;
+}
+
+void cal_vm_reihen(QList<VM_POSITION>* positionen, const double* tolerance, double angle_1, double angle_2) {
+  if (positionen == nullptr) return;
+  const int n = static_cast<int>(positionen->size());
+  std::vector<double> xr(n), yr(n);
+  for (int dir = 0; dir < 2; ++dir) {
+    const double a = radians(dir == 0 ? angle_1 : angle_2);
+    const double c = std::cos(a), s = std::sin(a);
+    for (int i = 0; i < n; ++i) {
+      const VM_POSITION& p = (*positionen)[i];
+      xr[i] = p.pos[0] * c - p.pos[1] * s;
+      yr[i] = p.pos[0] * s + p.pos[1] * c;
+    }
+    for (int i = 0; i < n; ++i) {
+      const double tol = tolerance != nullptr ? tolerance[i] : 0.0;
+      int count = 1;
+      double lo = xr[i], hi = xr[i];
+      for (int k = 0; k < n; ++k) {
+        if (k == i || !(std::fabs(yr[i] - yr[k]) < tol)) continue;
+        ++count;
+        lo = std::min(lo, xr[k]);
+        hi = std::max(hi, xr[k]);
+      }
+      VM_POSITION& p = (*positionen)[i];
+      if (dir == 0) {
+        p.n_reihe_1 = count;
+        if (count > 1) p.a_reihe_1 = (hi - lo) / (count - 1);
+      } else {
+        p.n_reihe_2 = count;
+        if (count > 1) p.a_reihe_2 = (hi - lo) / (count - 1);
+      }
+    }
+  }
+}
+
+double cal_nef_1(const VM_CALC_PARAM& param, VM_POSITION* position, double angle) {
+  if (position == nullptr) return 1.0;
+  position->n_ef_1 = effective_number(param, position->n_reihe_1, position->a_reihe_1, angle);
+  return position->n_ef_1;
+}
+
+double cal_nef_2(const VM_CALC_PARAM& param, VM_POSITION* position, double angle) {
+  if (position == nullptr) return 1.0;
+  position->n_ef_2 = effective_number(param, position->n_reihe_2, position->a_reihe_2, angle);
+  return position->n_ef_2;
+}
+
+double Normalised_Alpha_1(double force_angle, double delta) {
+  double a = force_angle + delta;
+  if (a > kPi) a -= kPi;
+  if (a < 0.0) a += kPi;
+  return a;
+}
+
+int Fastener_Utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, double R, double delta,
+                         VM_ERGEBNIS* e) {
+  if (e == nullptr) return 0;
+  double u_F = 0.0, u_row = 0.0;
+  bool ok = R > 0.0 && std::isfinite(R);
+  if (ok) {
+    u_F = kraft.F / R;
+    const double u_2 = position.n_reihe_2 * std::fabs(kraft.F_A) / (position.n_ef_2 * R);
+    const double u_1 = position.n_reihe_1 *
+                       (std::fabs(std::cos(delta) * kraft.F_A) + std::fabs(std::sin(delta) * kraft.F_C)) /
+                       (position.n_ef_1 * R);
+    u_row = std::max(u_2, u_1);
+    // A utilisation that is not a number verifies nothing.
+    ok = std::isfinite(u_F) && std::isfinite(u_row);
+  }
+  if (!ok) {
+    e->ausnutzung = e->ausnutzung_F = e->ausnutzung_reihe = kNotVerifiableUtilisation;
+    return 0;
+  }
+  e->ausnutzung_F = u_F;
+  e->ausnutzung_reihe = u_row;
+  e->ausnutzung = std::max(u_F, u_row);
+  return 1;
+}
+
+int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
+  if (data == nullptr) return 0;
+  data->check_count += 1;
+  data->vm_massgebend.ausnutzung = 0.0;
+  // The results of the previous run are overwritten in place where their
+  // shape fits (a connection check of many combinations would otherwise
+  // allocate every fastener result anew); the rest is cut off.
+  QVector<VM_LASTFALL_ERGEBNIS>& results = data->vm_ergebnisse;
+
+  const BRAMID_2_INPUT& in = data->input;
+  const double shear_factor = in.schnittig == 2 ? 2.0 : 1.0;
+  const double delta_deg = in.alfa_mh - in.alfa_sh;
+  const double delta = radians(delta_deg);
+
+  // Rows along the side member's grain (direction 1) and along the middle
+  // member's grain (direction 2).
+  QList<VM_POSITION>& positionen = data->vm_gruppe.positionen;
+  const int n = static_cast<int>(positionen.size());
+  std::vector<double> tolerance(n, 0.0);
+  for (int j = 0; j < n; ++j)
+    tolerance[j] = design.row_tolerance != nullptr ? design.row_tolerance(design.context, positionen[j]) : 0.0;
+  cal_vm_reihen(&positionen, tolerance.data(), -in.alfa_sh, -in.alfa_mh);
+
+  const int n_lf = std::min(static_cast<int>(data->vm_gruppe.lastfaelle.size()),
+                            static_cast<int>(data->lasten.size()));
+  results.resize(n_lf);
+  VM_CALC_PARAM last_param{};
+  bool designed = false;
+  for (int i = 0; i < n_lf; ++i) {
+    const VM_LASTFALL& lf = data->vm_gruppe.lastfaelle[i];
+    const KNOTEN_SCHNITTGROESSEN& last = data->lasten[i];
+    VM_LASTFALL_ERGEBNIS& lfe = results[i];
+    lfe.max_ausnutzung = 0.0;
+    lfe.massgebend = -1;
+    const int n_here = std::min(n, static_cast<int>(lf.kraefte.size()));
+    if (lfe.ergebnisse.size() > n_here) lfe.ergebnisse.erase(lfe.ergebnisse.begin() + n_here, lfe.ergebnisse.end());
+    lfe.ergebnisse.reserve(n_here);
+
+    double k_mod_mh = 0.0;
+    Material_k_mod(in.holzart_mh, in.guete_mh, in.nkl_mh, last.kled, &k_mod_mh, nullptr);
+    const double k_mod = std::sqrt(lf.k_mod * k_mod_mh);
+    lfe.k_mod = k_mod;
+
+    for (int j = 0; j < n_here; ++j) {
+      const VM_KRAFT& kraft = lf.kraefte[j];
+      VM_POSITION& position = positionen[j];
+      if (j == lfe.ergebnisse.size()) lfe.ergebnisse.append(VM_ERGEBNIS{});
+      VM_ERGEBNIS& e = lfe.ergebnisse[j];
+      e = VM_ERGEBNIS{};
+      VM_CALC_PARAM& param = last_param;
+      param = VM_CALC_PARAM{};
+      const double alfa_1 = Normalised_Alpha_1(kraft.winkel, delta);
+      e.code = design.design != nullptr
+                   ? design.design(design.context, position, alfa_1, kraft.winkel, n, last.kled, k_mod, &param,
+                                   &e.erg)
+                   : -1;
+      designed = true;
+
+      double base = 1.0;
+      const int seitig = position.maske != nullptr ? position.maske->vm_seitig : 1;
+      if (param.n_shear == 1 && Is_Nail_Staple_Or_Screw(param.type) && seitig != 1 && in.schnittig == 2)
+        base = 0.5;
+      if (e.code == 0) {
+        if (in.anordnung == 4) {
+          e.erg.F_v_Rk *= 0.85;
+          e.erg.F_v_Rd *= 0.85;
+          e.erg.F_c_Rk *= 0.85;
+          e.erg.F_c_Rd *= 0.85;
+          e.erg.F_Rk *= 0.85;
+          e.erg.F_Rd *= 0.85;
+        }
+        // The capacity of the fastener with its connector part.
+        e.R = e.erg.F_Rd * base * shear_factor;
+        e.R_k = e.erg.F_Rk * base * shear_factor;
+      } else {
+        // A design that failed gives no capacity: the fastener cannot be verified.
+        e.R = e.R_k = 0.0;
+      }
+
+      const double angle_deg = degrees(kraft.winkel);
+      e.n_ef_1 = cal_nef_1(param, &position, std::fabs(angle_deg + delta_deg));
+      e.n_ef_2 = cal_nef_2(param, &position, std::fabs(angle_deg));
+
+      if (Fastener_Utilisation(kraft, position, e.R, delta, &e)) {
+        if (e.ausnutzung >= lfe.max_ausnutzung) {
+          lfe.max_ausnutzung = e.ausnutzung;
+          lfe.massgebend = j;
+        }
+        if (e.ausnutzung >= data->vm_massgebend.ausnutzung) {
+          data->vm_massgebend.ausnutzung = e.ausnutzung;
+          data->vm_massgebend.vm = j;
+          data->vm_massgebend.lastfall = i;
+        }
+      } else {
+        data->vm_massgebend.ausnutzung = kNotVerifiable;
+        data->vm_massgebend.vm = j;
+        data->vm_massgebend.lastfall = i;
+      }
+    }
+  }
+  // The record of the fastener designed last stays for the print list.
+  if (designed) data->calc_param = last_param;
+  return 0;
+}

@@ -1,0 +1,78 @@
+// Fastener check of a connection: the fastener group (centroid, polar
+// moment), the elastic distribution of every load combination onto the
+// fasteners, the rows and effective numbers, and the utilisation of every
+// fastener in every combination.
+//
+// Frame: the drawing frame of the joint (mm, x right, y up, angles counter-
+// clockwise from x). The group forces are F_a along the middle member's grain
+// (direction A, at the angle phi of the middle member) and F_c across it
+// (direction C, at phi + 90 degrees); a moment M is positive counter-
+// clockwise. Forces in N, moments in Nmm.
+#pragma once
+
+#include <QList>
+
+#include "check_records.h"
+#include "vm_records.h"
+
+class BRAMID_2_DATA;
+
+// Centroid, polar moment and moment-lever value k_s of the group's positions.
+// angle (degrees) is subtracted from the direction of the centroid phi_s.
+void cal_vm_schwerpunkt(VM_GRUPPE* gruppe, double angle);
+
+// Appends one load combination distributed onto the fasteners. phi is the
+// angle of direction A (the middle member's grain) in the frame of the
+// positions, degrees.
+//
+// The moment share of fastener i is perpendicular to its radius from the
+// centroid and turns with M: in the frame of the positions M/I_p·(-Δy, Δx),
+// in the directions A and C -ΔC·M/I_p and ΔA·M/I_p, where ΔA, ΔC are the
+// offsets from the centroid along A and C. The shares add up to no force and
+// to the moment M (Σ r²·M/I_p = M).
+void cal_vm_kraefte(VM_GRUPPE* gruppe, double F_a, double M, double F_c, double k_mod, double phi = 0.0);
+
+// Largest fastener force 0.5|F| + 0.5|M|·Σ|x| / (Σx² + Σy²).
+double max_vm_kraft(VM_GRUPPE* gruppe, double M, double F, int unused, double angle);
+
+// Row counts and mean spacings of every position along two directions: rows
+// are the positions whose coordinate y' = x·sin a + y·cos a lies within the
+// position's tolerance (tolerance[i], mm) of the position's own. A row along
+// a member at the angle psi is found with a = -psi.
+void cal_vm_reihen(QList<VM_POSITION>* positionen, const double* tolerance, double angle_1, double angle_2);
+
+// Effective number of the position's row along direction 1 or 2 for the
+// fastener of the record; stored in the position and returned.
+double cal_nef_1(const VM_CALC_PARAM& param, VM_POSITION* position, double angle);
+double cal_nef_2(const VM_CALC_PARAM& param, VM_POSITION* position, double angle);
+
+// Angle to the side member's grain: force angle + delta, folded into [0, π].
+double Normalised_Alpha_1(double force_angle, double delta);
+
+// Utilisations of one fastener with the capacity R (N) under the force of
+// kraft: |F|/R, the rows along direction 2 (n_2·|F_A| / (n_ef_2·R)) and
+// direction 1 (n_1·(|cos δ·F_A| + |sin δ·F_C|) / (n_ef_1·R)), the largest of
+// them. A capacity that is not above zero (or not a number) cannot verify the
+// fastener: 2.0e100 in all three; returns 0 then, else 1.
+int Fastener_Utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, double R, double delta,
+                         VM_ERGEBNIS* ergebnis);
+
+// The fastener utilisation that marks a fastener as not verifiable.
+constexpr double kNotVerifiable = 99.9;
+
+// Design of one fastener for the check: fills the calculation record of the
+// position for the angle alfa_1 (radians, to the side member's grain) and
+// the force angle (radians, to the middle member's grain) and designs it.
+// Returns the design's message code (0 = success). The result record is
+// cleared before the call; a failed design counts with the capacity 0.
+struct VM_CHECK_DESIGN {
+  void* context = nullptr;
+  // Tolerance of the row search of a position: the fastener diameter, mm.
+  double (*row_tolerance)(void* context, const VM_POSITION& position) = nullptr;
+  int (*design)(void* context, const VM_POSITION& position, double alfa_1, double winkel, int anzahl, int kled,
+                double k_mod, VM_CALC_PARAM* param, Erg_Verbindungsmittel* erg) = nullptr;
+};
+
+// The check proper over all load combinations of the group; fills the
+// fastener results and the governing record of the data object. Returns 0.
+int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design);

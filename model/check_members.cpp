@@ -1,0 +1,273 @@
+#include "check_members.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "alguete.h"
+#include "bramid_2_data.h"
+#include "check_fasteners.h"
+#include "holzgueten.h"
+#include "nad_ec3.h"
+#include "nad_record.h"
+#include "stguete.h"
+#include "strength.h"
+#include "vm_factors.h"
+
+namespace {
+
+constexpr int kMemberRecordFlag = 0x2000000;
+// 1/√3: shear yield strength of a plate from its yield strength (von Mises).
+constexpr double kInvSqrt3 = 0.5773502691896258;
+// Partial factor of an aluminium plate when the annex gives none
+// (EN 1999-1-1, 6.1.3: γM1 = 1.10).
+constexpr double kGammaAluDefault = 1.10;
+
+bool accidental(int kled) { return kled == 6 || kled == 7; }
+
+int member_kind(const BRAMID_2_INPUT& in, int stab_typ) { return stab_typ < 2 ? in.holzart_sh : in.holzart_mh; }
+int member_grade(const BRAMID_2_INPUT& in, int stab_typ) { return stab_typ < 2 ? in.guete_sh : in.guete_mh; }
+double member_t(const BRAMID_2_INPUT& in, int stab_typ) { return stab_typ < 2 ? in.t_sh : in.t_mh; }
+double member_b(const BRAMID_2_INPUT& in, int stab_typ) { return stab_typ < 2 ? in.b_sh : in.b_mh; }
+
+// Reduction of the tensile strength in a tension joint.
+double tension_joint_factor(const BRAMID_2_INPUT& in, int type) {
+  if (!in.zuganschluss) return 1.0;
+  if (in.zug_na1) return (Is_Wood_Screw(type) || Is_Spax_Screw(type) || Is_Assy_Screw(type)) ? 2.0 / 3.0 : 0.4;
+  if (in.zug_na4) return 0.4;
+  return 1.0;
+}
+
+// Appends the case result and keeps the member's largest utilisation; the
+// first of equal utilisations stays governing, and a value that is not a
+// number cannot be verified.
+void append_case(MEMBER_RESULT* mr, QVector<MEMBER_CASE_RESULT>* list, MEMBER_CASE_RESULT cr, int index) {
+  if (!std::isfinite(cr.ausnutzung) || !std::isfinite(cr.ausnutzung_1) || !std::isfinite(cr.ausnutzung_2) ||
+      !std::isfinite(cr.ausnutzung_3))
+    cr.ausnutzung = kNotVerifiable;
+  list->append(cr);
+  if (cr.ausnutzung > mr->ausnutzung) {
+    mr->ausnutzung = cr.ausnutzung;
+    mr->lastfall = index;
+  }
+}
+
+}  // namespace
+
+double Member_Shear_Force(int anordnung, double k_s, double M_strich, double Q, double r1, double r2, int n_r1,
+                          int n_r2) {
+  const double M = std::fabs(M_strich), q = std::fabs(Q);
+  double V = 0.0;
+  if (anordnung == 3) {
+    V = r1 > 0.0 ? std::fabs(318.3098861837907 * M / r1 - 0.5 * q) : 0.5 * q;
+  } else if (anordnung == 4) {
+    const double den = n_r1 * r1 * r1 + n_r2 * r2 * r2;
+    V = den > 0.0 ? std::fabs(318.3098861837907 * M * (n_r1 * r1 + n_r2 * r2) / den - 0.5 * q) : 0.5 * q;
+  } else {
+    V = 500.0 * k_s * M + 0.5 * q;
+  }
+  if (q > V) V = Q;
+  return V;
+}
+
+int Plate_Stresses(double A_n, double W_n, double N, double V, double M, double* sigma, double* tau,
+                   double* sigma_v) {
+  if (!(A_n > 0.0) || !(W_n > 0.0)) return 0;
+  const double s = N * 1000.0 / A_n + M * 1000000.0 / W_n;
+  const double t = 1500.0 * V / A_n;
+  if (sigma) *sigma = s;
+  if (tau) *tau = t;
+  if (sigma_v) *sigma_v = std::sqrt(s * s + 3.0 * t * t);
+  return 1;
+}
+
+int BRAMID_2_DATA::fill_member_record(int stab_typ, MEMBER_SECTION* rec, double k_mod, SECTION_DIMS* dims,
+                                      double* values, int* n_values, int* value_mask) {
+  if (rec == nullptr || dims == nullptr || stab_typ < 0 || stab_typ > 3) return 0;
+  const int kind = member_kind(input, stab_typ), grade = member_grade(input, stab_typ);
+  const double t = member_t(input, stab_typ), b = member_b(input, stab_typ);
+  MEMBER_RESULT& mr = member_results[stab_typ];
+
+  *rec = Default_Member_Section();
+  rec->k_mod = k_mod;
+  rec->flags |= kMemberRecordFlag;
+  double fm = 0, ft = 0, fc = 0, fv = 0, kh = 1.0;
+  Material_Strengths(kind, grade, member_nkl(stab_typ), Is_Panel_Or_Engineered(kind) ? 2 : 6, t, b, &fm, &ft, &fc,
+                     &fv, nullptr, &kh);
+  rec->f_m_y_k = rec->f_m_z_k = fm / 1000.0;
+  rec->f_t_0_k = ft / 1000.0;
+  rec->f_c_0_k = fc / 1000.0;
+  rec->f_v_k = fv / 1000.0;
+  if (input.mit_kh) mr.k_h = kh;
+  rec->gamma_M = Gamma_M(kind, grade, 0);
+  rec->kind = kind;
+  set_crack_factor(rec);  // a null result: no national factor, the general one stays
+  rec->k_f_my = rec->k_f_mz = rec->k_f_t = 1.0;
+
+  double A_n = 0, W_n = 0, I_n = 0;
+  if (stab_typ < 2)
+    net_section(&A_n, &I_n, &W_n, nullptr, nullptr, nullptr);
+  else
+    net_section(nullptr, nullptr, nullptr, &A_n, &I_n, &W_n);
+  mr.A_n = A_n;
+  mr.W_n = W_n;
+  mr.I_n = I_n;
+
+  // The net section on the rectangle of the reduced thickness A_n/b and the
+  // depth b (cm): given A, W_2 and W_3 (the far fibre negative) replace the
+  // gross values; the shear areas follow from the net area.
+  *dims = SECTION_DIMS{};
+  dims->d[0] = static_cast<float>(b > 0.0 ? A_n / b / 10.0 : 0.0);
+  dims->d[1] = static_cast<float>(b / 10.0);
+  if (values != nullptr) {
+    values[0] = A_n / 100.0;
+    values[1] = 0.0;
+    values[2] = W_n / 1000.0;
+    values[3] = -W_n / 1000.0;
+    rec->values = values;
+    rec->n_values = 4;
+    rec->value_mask = 13;
+  }
+  if (n_values) *n_values = 4;
+  if (value_mask) *value_mask = 13;
+  return 1;
+}
+
+int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
+  check_count += 1;
+  const int m = static_cast<int>(stab_typ);
+  if (m < 0 || m > 3) return 2;
+  QVector<MEMBER_CASE_RESULT>& list = member_case_results[m];
+  MEMBER_RESULT& mr = member_results[m];
+  list.clear();
+  mr.ausnutzung = 0.0;
+  mr.lastfall = 0;
+
+  const int kind = member_kind(input, m), grade = member_grade(input, m);
+  const double t = member_t(input, m), b = member_b(input, m);
+  const int n_lf = static_cast<int>(lasten.size());
+  list.reserve(n_lf);
+
+  auto forces_of = [&](int i, double* N, double* V, double* M) {
+    const NODE_BAR& bar = lasten[i].staebe[m];
+    const double M_strich = i < vm_gruppe.lastfaelle.size() ? vm_gruppe.lastfaelle[i].M_strich / 1e6 : 0.0;
+    *V = Member_Shear_Force(input.anordnung, vm_gruppe.k_s, M_strich, bar.V, input.r1, input.r2, input.n_r1,
+                            input.n_r2);
+    *N = bar.N;
+    *M = bar.M;
+  };
+
+  if (Is_Metal_Plate(kind)) {
+    double f_y = 0.0;
+    if (kind == 12) {
+      const STEEL_GRADE* g = Steel_Grade_Record(grade | (Activ_NAD_EC5 != nullptr ? STEEL_EN_TABLE : 0));
+      if (g != nullptr) f_y = g->f_y_1;
+    } else {
+      // The 0.2 % proof strength is the yield strength of an aluminium alloy.
+      const ALU_GRADE* g = Alu_Grade_Record(grade);
+      if (g != nullptr) f_y = g->f_o;
+    }
+    double A_n = 0, W_n = 0, I_n = 0;
+    if (m < 2)
+      net_section(&A_n, &I_n, &W_n, nullptr, nullptr, nullptr);
+    else
+      net_section(nullptr, nullptr, nullptr, &A_n, &I_n, &W_n);
+    mr.A_n = A_n;
+    mr.W_n = W_n;
+    mr.I_n = I_n;
+    for (int i = 0; i < n_lf; ++i) {
+      const int kled = lasten[i].kled;
+      MEMBER_CASE_RESULT cr;
+      cr.gamma_m_stahl = 1.25;
+      if (Activ_NAD_EC3 != nullptr)
+        cr.gamma_m_stahl = accidental(kled) ? Activ_NAD_EC3->ec3_1.gamma_m0_acc : Activ_NAD_EC3->ec3_1.gamma_m0;
+      cr.gamma_m_alu = Gamma_M(16, grade, accidental(kled) ? 1 : 0);
+      if (!(cr.gamma_m_alu > 0.0)) cr.gamma_m_alu = kGammaAluDefault;
+      const double gamma = kind == 12 ? cr.gamma_m_stahl : cr.gamma_m_alu;
+      cr.f_y_d = gamma > 0.0 ? f_y / gamma : 0.0;
+      cr.tau_Rd = cr.f_y_d * kInvSqrt3;
+      double N, V, M;
+      forces_of(i, &N, &V, &M);
+      const double sn[6] = {N, 0.0, V, 0.0, M, 0.0};
+      std::memcpy(cr.schnittgroessen, sn, sizeof sn);
+      if (Plate_Stresses(A_n, W_n, N, V, M, &cr.sigma, &cr.tau, &cr.sigma_v) && cr.f_y_d > 0.0) {
+        cr.ausnutzung_1 = std::fabs(cr.sigma) / cr.f_y_d;
+        cr.ausnutzung_2 = std::fabs(cr.tau) / cr.tau_Rd;
+        cr.ausnutzung_3 = std::fabs(cr.sigma_v) / cr.f_y_d;
+        cr.ausnutzung = std::max({cr.ausnutzung_1, cr.ausnutzung_2, cr.ausnutzung_3});
+      } else {
+        // The holes take the whole section, or the plate has no strength:
+        // nothing carries the forces, the plate cannot be verified.
+        cr.ausnutzung = kNotVerifiable;
+      }
+      cr.engine[16] = cr.ausnutzung_1;
+      cr.engine[17] = cr.ausnutzung_2;
+      cr.engine[18] = cr.ausnutzung_3;
+      append_case(&mr, &list, cr, i);
+    }
+    return 0;
+  }
+
+  // Timber: characteristic strengths of the member once.
+  const double ft_factor = tension_joint_factor(input, calc_param.type);
+  {
+    double fm = 0, ft = 0, fc = 0, fv = 0, fc90 = 0, kh = 1.0;
+    Material_Strengths(kind, grade, member_nkl(m), Is_Panel_Or_Engineered(kind) ? 2 : 6, t, b, &fm, &ft, &fc, &fv,
+                       &fc90, &kh);
+    const double k_bending = input.mit_kh ? Unit_Factor() : 1.0;
+    const double k_tension = input.mit_kh ? Unit_Factor() : 1.0;
+    mr.f_m_k = fm / 1000.0 * k_bending;
+    mr.f_t_k = ft / 1000.0 * k_tension * ft_factor;
+    mr.f_c_k = fc / 1000.0;
+    mr.f_v_k = fv / 1000.0;
+    mr.f_c90_k = fc90 / 1000.0;
+    mr.f_t90_k = Material_f_t90_k(kind, 0);
+  }
+
+  // The engine record depends on the combination only through k_mod: the
+  // net section and the strengths are assembled once.
+  MEMBER_SECTION rec;
+  SECTION_DIMS dims;
+  double values[4];
+  if (n_lf > 0) {
+    fill_member_record(m, &rec, lasten[0].staebe[m].k_mod, &dims, values, nullptr, nullptr);
+    rec.f_t_0_k *= ft_factor;
+  }
+
+  for (int i = 0; i < n_lf; ++i) {
+    const NODE_BAR& bar = lasten[i].staebe[m];
+    MEMBER_CASE_RESULT cr;
+    cr.gamma_m = Gamma_M(kind, grade, accidental(lasten[i].kled) ? 1 : 0);
+    const double phi = cr.gamma_m > 0.0 ? bar.k_mod / cr.gamma_m : 0.0;
+    cr.f_m_d = mr.f_m_k * phi;
+    cr.f_t_d = mr.f_t_k * phi;
+    cr.f_c_d = mr.f_c_k * phi;
+    cr.f_v_d = mr.f_v_k * phi;
+    cr.f_c90_d = mr.f_c90_k * phi;
+    cr.f_t90_d = mr.f_t90_k * phi;
+
+    rec.k_mod = bar.k_mod;
+
+    double N, V, M;
+    forces_of(i, &N, &V, &M);
+    const double sn[6] = {N, 0.0, V, 0.0, M, 0.0};
+    std::memcpy(cr.schnittgroessen, sn, sizeof sn);
+    if (mr.A_n > 0.0 && mr.W_n > 0.0 && dims.d[0] > 0.0f) {
+      const MEMBER_FORCES forces{N, 0.0, V, 0.0, M, 0.0};
+      MEMBER_CHECK_RESULT res;
+      Member_Section_Check_Basic(&forces, &rec, 1, &dims, &res);
+      const double r[19] = {res.f_m_y_d, res.f_m_z_d, res.f_t_0_d, res.f_c_0_d, res.f_v_d, res.f_T_d, res.sigma_N,
+                            res.sigma_y1, res.sigma_y2, res.sigma_z1, res.sigma_z2, res.sigma_min, res.sigma_max,
+                            res.tau_T, res.tau_V, res.eta_c, res.eta_t, res.eta_v, res.eta_max};
+      std::memcpy(cr.engine + 1, r, sizeof r);
+      cr.ausnutzung_1 = std::max(res.eta_c, res.eta_t);
+      cr.ausnutzung_2 = res.eta_v;
+      cr.ausnutzung = std::max(cr.ausnutzung_1, cr.ausnutzung_2);
+    } else {
+      // The holes take the whole section: the member cannot be verified.
+      cr.ausnutzung = kNotVerifiable;
+    }
+    append_case(&mr, &list, cr, i);
+  }
+  return 0;
+}

@@ -1,0 +1,186 @@
+#include "check_shared.h"
+
+#include <cmath>
+
+#include "boost_qt.h"
+#include "catalogue.h"
+#include "dos_text.h"
+#include "vm_factors.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+}  // namespace
+
+double Min_Distance_To_Outline(const QPolygonF& outline, const QList<VM_POSITION>& positionen) {
+  double best = 1e300;
+  if (outline.isEmpty()) return best;
+  for (const VM_POSITION& p : positionen) {
+    const double d = zq_geometry::distance_to_outline(QPointF(p.pos[0], p.pos[1]), outline);
+    if (d >= 0.0 && d < best) best = d;
+  }
+  return best;
+}
+
+void Group_Rows(const QList<VM_POSITION>& positionen, double angle, double tolerance, VM_REIHEN* reihen) {
+  if (reihen == nullptr) return;
+  reihen->reihen.clear();
+  reihen->punkte.clear();
+  const double a = angle * kPi / 180.0;
+  const double c = std::cos(a), s = std::sin(a);
+  QPolygonF rotated;
+  rotated.reserve(positionen.size());
+  for (const VM_POSITION& p : positionen)
+    rotated.append(QPointF(p.pos[0] * c - p.pos[1] * s, p.pos[0] * s + p.pos[1] * c));
+  const int n = static_cast<int>(rotated.size());
+  for (int r = 0; r < n; ++r) {
+    QVector<int> row{r};
+    QPolygonF points;
+    points.append(rotated[r]);
+    for (int e = 0; e < n; ++e) {
+      if (e == r || !(std::fabs(rotated[r].y() - rotated[e].y()) < tolerance)) continue;
+      row.append(e);
+      points.append(rotated[e]);
+    }
+    reihen->reihen.append(row);
+    reihen->punkte.append(points);
+  }
+}
+
+void Net_Section_Of_Rows(const VM_REIHEN& reihen, double t, double h, double dA, double w, double* A_out,
+                         double* I_out, double* W_out) {
+  double A = t * h, I = h * h * h * t / 12.0, e = 0.0, S = 0.0;
+  int best = -1;
+  for (int r = 0; r < reihen.reihen.size(); ++r)
+    if (best < 0 || reihen.reihen[r].size() > reihen.reihen[best].size()) best = r;
+  if (best >= 0 && dA > 0.0) {
+    for (const QPointF& p : reihen.punkte[best])
+      Section_Add_Strip(&I, &e, &S, &A, p.x() - w / 2.0, p.x() + w / 2.0, dA, 0.0);
+  }
+  if (A_out) *A_out = A;
+  if (I_out) *I_out = I;
+  if (W_out) *W_out = h > 0.0 ? 2.0 * I / h : 0.0;
+}
+
+double BRAMID_2_DATA::min_edge_distance() {
+  QPolygonF outline;
+  // Both outlines turned to their members' angles, in the frame of the
+  // fastener positions.
+  if (Is_Metal_Plate(input.holzart_sh))
+    outline = makePolySH(BERECHNUNG_ANSCHLUSS, nullptr, nullptr, nullptr, 1);
+  else if (Is_Metal_Plate(input.holzart_mh))
+    outline = makePolyMH(BERECHNUNG_ANSCHLUSS, nullptr, 1);
+  else
+    return -1.0;
+  return Min_Distance_To_Outline(outline, vm_gruppe.positionen);
+}
+
+void BRAMID_2_DATA::group_fastener_rows(double angle, double tolerance) {
+  Group_Rows(vm_gruppe.positionen, angle, tolerance, &reihen_1);
+}
+
+void BRAMID_2_DATA::group_fastener_rows_mh(double angle, double tolerance) {
+  Group_Rows(vm_gruppe.positionen, angle, tolerance, &reihen_2);
+}
+
+void BRAMID_2_DATA::net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, double* A_n_mh, double* I_n_mh,
+                                double* W_n_mh) {
+  const VM_CALC_PARAM& p = calc_param;
+  double w = p.fitted_bolt ? p.d : p.d + 1.0;
+  double t_sh = input.t_sh, t_mh = input.t_mh;
+  const bool sh_metal = Is_Metal_Plate(input.holzart_sh), mh_metal = Is_Metal_Plate(input.holzart_mh);
+  auto deduction = [&](double t) {
+    return Fastener_Area_Deduction(p.type, p.d, p.row, p.bolt_index, p.predrilled, p.fitted_bolt, t);
+  };
+  auto deduction_cat = [&](double t, double* width) {
+    return Fastener_Area_Deduction_Cat(p.type, p.row, p.bolt_index, p.predrilled, p.fitted_bolt, t, width);
+  };
+  double dA_sh = 0.0, dA_mh = 0.0;
+  if (p.n_shear == 2) {
+    dA_sh = sh_metal ? deduction_cat(t_sh, nullptr) : deduction(t_sh);
+    if (!mh_metal) {
+      dA_mh = 2.0 * deduction(t_mh / 2.0);
+    } else if (p.type == 31) {
+      // The connector's bolt hole of diameter d3 runs through the plate.
+      w = Connector_Value(31, p.row, "d3");
+      dA_mh = w * t_mh;
+    } else {
+      dA_mh = deduction_cat(t_mh, &w);
+    }
+  } else if (p.n_shear == 1) {
+    if (!sh_metal) {
+      dA_sh = deduction(t_sh);
+    } else if (p.type == 31) {
+      dA_sh = Connector_Value(31, p.row, "d3") * t_sh;
+    } else {
+      dA_sh = deduction_cat(t_sh, &w);
+    }
+    dA_mh = sh_metal ? deduction(t_mh / 2.0) : deduction(t_mh);
+  }
+  if (input.schnittig == 2) {
+    t_sh *= 2.0;
+    dA_sh *= 2.0;
+  }
+
+  const double h_sh = input.b_sh, h_mh = input.b_mh;
+  group_fastener_rows(90.0 - input.alfa_sh, t_sh > 0.0 ? dA_sh / t_sh : 0.0);
+  double A, I, W;
+  Net_Section_Of_Rows(reihen_1, t_sh, h_sh, dA_sh, w, &A, &I, &W);
+  if (A_n_sh) *A_n_sh = A;
+  if (I_n_sh) *I_n_sh = I;
+  if (W_n_sh) *W_n_sh = W;
+  group_fastener_rows_mh(90.0 - input.alfa_mh, t_mh > 0.0 ? dA_mh / t_mh : 0.0);
+  Net_Section_Of_Rows(reihen_2, t_mh, h_mh, dA_mh, w, &A, &I, &W);
+  if (A_n_mh) *A_n_mh = A;
+  if (I_n_mh) *I_n_mh = I;
+  if (W_n_mh) *W_n_mh = W;
+}
+
+MEMBER_RESULT* BRAMID_2_DATA::get_member_result(int stab_typ) {
+  return stab_typ >= 0 && stab_typ < 4 ? &member_results[stab_typ] : nullptr;
+}
+
+MEMBER_CASE_RESULT* BRAMID_2_DATA::get_member_case_result(int stab_typ, int index) {
+  if (stab_typ < 0 || stab_typ >= 4) return nullptr;
+  QVector<MEMBER_CASE_RESULT>& list = member_case_results[stab_typ];
+  return index >= 0 && index < list.size() ? &list[index] : nullptr;
+}
+
+int BRAMID_2_DATA::count_member_case_results(int stab_typ) const {
+  if (stab_typ < 0 || stab_typ >= 4) return -2;
+  return static_cast<int>(member_case_results[stab_typ].size());
+}
+
+QString BRAMID_2_DATA::member_name(int stab_typ, int variant) const {
+  if (stab_typ < 0 || stab_typ >= 4) return QString();
+  static const char* const names_links_rechts[4] = {"Seitenholz links", "Seitenholz rechts", "Mittenholz links",
+                                                     "Mittenholz rechts"};
+  static const char* const names_1_2[4] = {"Seitenholz 1", "Seitenholz 1", "Seitenholz 2", "Seitenholz 2"};
+  static const char* const names_plain[4] = {"Seitenholz", "Seitenholz", "Mittenholz", "Mittenholz"};
+  switch (variant) {
+    case -1: return QString::fromLatin1(names_links_rechts[stab_typ]);
+    case 1: return QString::fromLatin1(names_1_2[stab_typ]);
+    case 2: return QString::fromLatin1(names_plain[stab_typ]);
+    default: return QString();
+  }
+}
+
+int BRAMID_2_DATA::member_nkl(int stab_typ) const {
+  if (stab_typ == 0 || stab_typ == 1) return input.nkl_sh;
+  if (stab_typ == 2 || stab_typ == 3) return input.nkl_mh;
+  return -1;
+}
+
+int BRAMID_2_DATA::copy_check_switches() {
+  calc_param.n_shear = input.schnittig;
+  calc_param.kind_1 = input.holzart_sh;
+  calc_param.grade_1 = input.guete_sh;
+  calc_param.kind_2 = input.holzart_mh;
+  calc_param.grade_2 = input.guete_mh;
+  calc_param.t_1 = input.t_sh;
+  calc_param.t_2 = input.t_mh;
+  if (Is_Nail_Staple_Or_Screw(calc_param.type) && Is_Metal_Plate(input.holzart_sh)) calc_param.n_shear = 1;
+  calc_param.one_sided_plate = (calc_param.n_shear == 1 && Is_Metal_Plate(input.holzart_sh)) ? 1 : 0;
+  return 1;
+}

@@ -1,0 +1,712 @@
+// The connection checks: load distribution onto a fastener group, the
+// fastener check's governing rules, the bearing of bolts in a steel plate,
+// the net section of a member and its utilisation, the result list of the
+// connection check. Expected values are computed by hand as each test says.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "bramid_2_data.h"
+#include "catalogue.h"
+#include "check_bearing.h"
+#include "check_fasteners.h"
+#include "check_members.h"
+#include "check_shared.h"
+#include "nad_ec3.h"
+#include "nad_record.h"
+#include "platform.h"
+#include "stguete.h"
+#include "strength.h"
+#include "vm_factors.h"
+
+namespace {
+
+VM_POSITION at(double x, double y, VM_DATA_MASKE* k = nullptr) {
+  VM_POSITION p;
+  p.pos[0] = x;
+  p.pos[1] = y;
+  p.maske = k;
+  return p;
+}
+
+// Net moment Σ(ΔA·F_C - ΔC·F_A) and net forces of a distributed combination
+// for phi = 0 (A along x, C along y).
+void resultants(const VM_GRUPPE& g, const VM_LASTFALL& lf, double* FA, double* FC, double* M) {
+  *FA = *FC = *M = 0.0;
+  for (int i = 0; i < g.positionen.size(); ++i) {
+    const double dx = g.positionen[i].pos[0] - g.x_s, dy = g.positionen[i].pos[1] - g.y_s;
+    *FA += lf.kraefte[i].F_A;
+    *FC += lf.kraefte[i].F_C;
+    *M += dx * lf.kraefte[i].F_C - dy * lf.kraefte[i].F_A;
+  }
+}
+
+// Four fasteners on the corners of a square of half side a = 50 mm under a
+// pure moment M = 1e6 Nmm: r = a·√2, I_p = 4·r² = 8·a², each force
+// r·M/I_p = M/(4·a·√2) = 3535.534 N, perpendicular to its radius.
+TEST(LoadDistribution, SquareUnderPureMoment) {
+  VM_GRUPPE g;
+  for (auto [x, y] : {std::pair{50.0, 50.0}, {-50.0, 50.0}, {-50.0, -50.0}, {50.0, -50.0}})
+    g.positionen.append(at(x, y));
+  cal_vm_schwerpunkt(&g, 0.0);
+  EXPECT_NEAR(g.I_p, 8 * 50.0 * 50.0, 1e-9);
+  cal_vm_kraefte(&g, 0.0, 1e6, 0.0, 0.8);
+  ASSERT_EQ(g.lastfaelle.size(), 1);
+  const VM_LASTFALL& lf = g.lastfaelle[0];
+  const double expected = 1e6 / (4 * 50.0 * std::sqrt(2.0));
+  for (int i = 0; i < 4; ++i) {
+    const VM_KRAFT& k = lf.kraefte[i];
+    EXPECT_NEAR(k.F, expected, 1e-6) << i;
+    EXPECT_NEAR(k.F_M, expected, 1e-6) << i;
+    // perpendicular to the radius: force · radius = 0
+    EXPECT_NEAR(k.F_A * g.positionen[i].pos[0] + k.F_C * g.positionen[i].pos[1], 0.0, 1e-6) << i;
+  }
+  EXPECT_DOUBLE_EQ(lf.k_mod, 0.8);
+  double FA, FC, M;
+  resultants(g, lf, &FA, &FC, &M);
+  EXPECT_NEAR(FA, 0.0, 1e-6);
+  EXPECT_NEAR(FC, 0.0, 1e-6);
+  EXPECT_NEAR(M, 1e6, 1e-3);
+}
+
+// L-shaped group (0,0), (90,0), (0,90): centroid (30, 30); offsets (-30,-30),
+// (60,-30), (-30,60); I_p = 1800 + 4500 + 4500 = 10800 mm². M = 1.08e6 Nmm
+// counter-clockwise gives k = M/I_p = 100 N/mm and, with the moment share
+// k·(-Δy, Δx) turning with M: (3000, -3000), (3000, 6000), (-6000, -3000) N.
+// Check: they sum to no force, and Σ(Δx·F_y - Δy·F_x) = 180000 + 450000 +
+// 450000 = 1.08e6 = M. (The shares k·(Δy, Δx) would give Σ = k·Σ(Δx² - Δy²)
+// = 0: no moment at all.) With F_a = 300 N each F_A grows by 100 N.
+TEST(LoadDistribution, LShapedGroupCarriesTheMoment) {
+  VM_GRUPPE g;
+  g.positionen = {at(0, 0), at(90, 0), at(0, 90)};
+  cal_vm_schwerpunkt(&g, 0.0);
+  EXPECT_NEAR(g.x_s, 30.0, 1e-12);
+  EXPECT_NEAR(g.y_s, 30.0, 1e-12);
+  EXPECT_NEAR(g.I_p, 10800.0, 1e-9);
+
+  cal_vm_kraefte(&g, 0.0, 1.08e6, 0.0, 0.9);
+  const double FA[3] = {3000, 3000, -6000}, FC[3] = {-3000, 6000, -3000};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(g.lastfaelle[0].kraefte[i].F_A, FA[i], 1e-6) << i;
+    EXPECT_NEAR(g.lastfaelle[0].kraefte[i].F_C, FC[i], 1e-6) << i;
+  }
+  double sA, sC, M;
+  resultants(g, g.lastfaelle[0], &sA, &sC, &M);
+  EXPECT_NEAR(M, 1.08e6, 1e-3);
+
+  cal_vm_kraefte(&g, 300.0, 1.08e6, 0.0, 0.9);
+  EXPECT_NEAR(g.lastfaelle[1].kraefte[0].F_A, 3100.0, 1e-6);
+  EXPECT_NEAR(g.lastfaelle[1].kraefte[1].F_C, 6000.0, 1e-6);
+  EXPECT_NEAR(g.lastfaelle[1].kraefte[2].F, std::hypot(-5900.0, -3000.0), 1e-6);
+
+  // The same group with the middle member's grain (direction A) along y
+  // (phi = 90): A = y, C = -x, so (F_A, F_C) = (F_y, -F_x).
+  VM_GRUPPE h = g;
+  h.lastfaelle.clear();
+  cal_vm_kraefte(&h, 0.0, 1.08e6, 0.0, 0.9, 90.0);
+  const double FA90[3] = {-3000, 6000, -3000}, FC90[3] = {-3000, -3000, 6000};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(h.lastfaelle[0].kraefte[i].F_A, FA90[i], 1e-6) << i;
+    EXPECT_NEAR(h.lastfaelle[0].kraefte[i].F_C, FC90[i], 1e-6) << i;
+  }
+}
+
+TEST(LoadDistribution, OneFastenerTakesTheWholeForce) {
+  VM_GRUPPE g;
+  g.positionen = {at(10, 20)};
+  cal_vm_schwerpunkt(&g, 0.0);
+  cal_vm_kraefte(&g, 3000.0, 5e6, -4000.0, 0.8);
+  const VM_KRAFT& k = g.lastfaelle[0].kraefte[0];
+  EXPECT_DOUBLE_EQ(k.F_A, 3000.0);
+  EXPECT_DOUBLE_EQ(k.F_C, -4000.0);
+  EXPECT_DOUBLE_EQ(k.F, 5000.0);
+  EXPECT_DOUBLE_EQ(k.F_M_x, 0.0);
+  EXPECT_DOUBLE_EQ(k.winkel, std::atan2(-4000.0, 3000.0));
+}
+
+TEST(FastenerCheck, AngleToTheSideMemberFoldsIntoZeroToPi) {
+  const double pi = 3.141592653589793;
+  EXPECT_DOUBLE_EQ(Normalised_Alpha_1(pi, 0.0), pi);
+  EXPECT_NEAR(Normalised_Alpha_1(-0.1, 0.0), pi - 0.1, 1e-15);
+  EXPECT_NEAR(Normalised_Alpha_1(3.0, 0.5), 3.5 - pi, 1e-15);
+}
+
+// A data object with n fasteners in a row along x (driven from both sides)
+// and the given number of equal load combinations, distributed.
+struct CheckFixture {
+  std::unique_ptr<BRAMID_2_DATA> data = std::make_unique<BRAMID_2_DATA>();
+  VM_DATA_MASKE mask{};
+  CheckFixture(int n, int combinations, double F_a) {
+    set_input_defaults(&data->input);
+    mask.vm_typ = 30;
+    mask.d = 12;
+    mask.vm_seitig = 1;
+    for (int j = 0; j < n; ++j) data->vm_gruppe.positionen.append(at(j * 200.0, 0.0, &mask));
+    for (int i = 0; i < combinations; ++i) {
+      KNOTEN_SCHNITTGROESSEN k;
+      k.staebe[3].N = F_a / 1000.0;  // kN
+      data->lasten.append(k);
+    }
+    data->sum_last = 1;
+    EXPECT_EQ(data->check_nachweise_prepared(0), 0);
+  }
+};
+
+struct DesignScript {
+  double F_Rd = 10000.0;
+  int failing_position = -1;  // this position's design fails with code 7
+};
+
+double script_tolerance(void*, const VM_POSITION&) { return 12.0; }
+int script_design(void* context, const VM_POSITION& p, double, double, int, int, double, VM_CALC_PARAM* param,
+                  Erg_Verbindungsmittel* erg) {
+  const auto* s = static_cast<const DesignScript*>(context);
+  param->type = 30;
+  param->d = 12;
+  param->n_shear = 2;
+  if (s->failing_position >= 0 && p.pos[0] == s->failing_position * 200.0) {
+    erg->F_Rd = 12345.0;  // whatever a failed design leaves behind is not read
+    return 7;
+  }
+  // a connector: its own part and the bolt's part make the total
+  erg->F_v_Rd = 0.6 * s->F_Rd;
+  erg->F_c_Rd = 0.4 * s->F_Rd;
+  erg->F_Rd = s->F_Rd;
+  erg->F_v_Rk = 0.6 * 1.3 * s->F_Rd;
+  erg->F_c_Rk = 0.4 * 1.3 * s->F_Rd;
+  erg->F_Rk = 1.3 * s->F_Rd;
+  return 0;
+}
+
+// Two bolts 200 mm apart (one row of one along x... each its own row: the
+// rows across x hold one bolt each), 6 kN along the middle member shared
+// equally: F = 3000 N each; R = F_Rd·1 = 10000 N (single shear): u = 0.3.
+// Equal utilisations: the later fastener and the later combination govern.
+TEST(FastenerCheck, TiesGoToTheLaterFastenerAndCombination) {
+  CheckFixture f(2, 2, 6000.0);
+  f.data->input.schnittig = 1;
+  DesignScript s;
+  VM_CHECK_DESIGN d{&s, script_tolerance, script_design};
+  EXPECT_EQ(Fastener_Check_Run(f.data.get(), d), 0);
+  ASSERT_EQ(f.data->vm_ergebnisse.size(), 2);
+  // n_ef of a row of two bolts along x (a = 200 mm = 16.7 d, force along the
+  // grain): min(2, 2^0.9·(200/(13·12))^0.25) = 1.8661·1.0641 = 1.9857; the
+  // row utilisation 2·3000/(1.9857·10000) = 0.30216 governs over 0.3.
+  const double n_ef = std::min(2.0, std::pow(2.0, 0.9) * std::pow(200.0 / (13 * 12.0), 0.25));
+  const double u = 2 * 3000.0 / (n_ef * 10000.0);
+  for (const VM_LASTFALL_ERGEBNIS& lf : f.data->vm_ergebnisse) {
+    // the capacity is the total of fastener and connector parts
+    EXPECT_DOUBLE_EQ(lf.ergebnisse[0].R, 10000.0);
+    EXPECT_DOUBLE_EQ(lf.ergebnisse[0].R_k, 13000.0);
+    EXPECT_NEAR(lf.ergebnisse[0].ausnutzung_F, 0.3, 1e-12);
+    EXPECT_NEAR(lf.ergebnisse[0].ausnutzung, u, 1e-4);
+    EXPECT_EQ(lf.massgebend, 1);
+  }
+  EXPECT_EQ(f.data->vm_massgebend.vm, 1);
+  EXPECT_EQ(f.data->vm_massgebend.lastfall, 1);
+  EXPECT_NEAR(f.data->vm_massgebend.ausnutzung, u, 1e-4);
+}
+
+// A failed design counts with no capacity: the fastener is not verifiable
+// (99.9) even after a larger value, and its code stays for the print list.
+TEST(FastenerCheck, FailedDesignIsNotVerifiableAndKeepsItsCode) {
+  CheckFixture f(2, 1, 6000.0);
+  DesignScript s;
+  s.F_Rd = 100.0;  // utilisation 30 for the first fastener
+  s.failing_position = 1;
+  VM_CHECK_DESIGN d{&s, script_tolerance, script_design};
+  Fastener_Check_Run(f.data.get(), d);
+  const VM_ERGEBNIS& e = f.data->vm_ergebnisse[0].ergebnisse[1];
+  EXPECT_EQ(e.code, 7);
+  EXPECT_EQ(e.R, 0.0);
+  EXPECT_EQ(e.ausnutzung, 2.0e100);
+  EXPECT_DOUBLE_EQ(f.data->vm_massgebend.ausnutzung, 99.9);
+  EXPECT_EQ(f.data->vm_massgebend.vm, 1);
+  // the combination's largest stays with the verifiable fastener
+  EXPECT_EQ(f.data->vm_ergebnisse[0].massgebend, 0);
+}
+
+// EN 1993-1-8, Table 3.4, M16 bolt (d0 = 18), S235 plate (f_u = 360), bolt
+// f_ub = 400, t = 10, e1 = e2 = 30, p1 = 60, p2 = 48:
+// αb,end = min(400/360, 1, 30/54) = 5/9; αb,inner = 60/54 - 1/4 = 0.861111;
+// k1,end = min(2.8·30/18 - 1.7 = 2.967 -> 2.5 (above 4.2 before the -1.7),
+// 1.4·48/18 - 1.7 = 2.033333) = 2.033333; k1,inner = 2.033333;
+// F_b,end = 2.033333·5/9·16·360·10 = 65066.67 N,
+// F_b,inner = 2.033333·0.861111·57600 = 100853.33 N.
+TEST(Bearing, BoltsInASteelPlate) {
+  BEARING_FACTORS f;
+  Bearing_Resistances(16, 18, 10, 360, 400, 30, 30, 60, 48, 1, &f);
+  EXPECT_NEAR(f.alpha_end, 5.0 / 9.0, 1e-12);
+  EXPECT_NEAR(f.alpha_inner, 60.0 / 54.0 - 0.25, 1e-12);
+  EXPECT_NEAR(f.k1_end, 1.4 * 48 / 18 - 1.7, 1e-12);
+  EXPECT_NEAR(f.k1_inner, 1.4 * 48 / 18 - 1.7, 1e-12);
+  EXPECT_NEAR(f.F_end, 65066.667, 1e-3);
+  EXPECT_NEAR(f.F_inner, 100853.333, 1e-3);
+  // An aluminium plate has no p2 bound on the end fastener: k1,end = 2.5.
+  Bearing_Resistances(16, 18, 10, 360, 400, 30, 30, 60, 48, 0, &f);
+  EXPECT_DOUBLE_EQ(f.k1_end, 2.5);
+  // e2 = 1.5·d0, p2 = 2.5·d0: 2.8·1.5 - 1.7 = 2.5, 1.4·2.5 - 1.7 = 1.8.
+  Bearing_Resistances(16, 18, 10, 360, 400, 30, 27, 60, 45, 1, &f);
+  EXPECT_NEAR(f.k1_end, 1.8, 1e-12);
+  EXPECT_NEAR(f.k1_inner, 1.8, 1e-12);
+  // No plate strength: nothing.
+  Bearing_Resistances(16, 18, 10, 0, 400, 30, 30, 60, 48, 1, &f);
+  EXPECT_EQ(f.F_end, 0.0);
+}
+
+// 2 columns × 3 rows, positions column by column: every fastener lies in the
+// first or the last column, so all six are end fasteners (counting positions
+// by the number of columns classed the middle one of the last column, index
+// 4, as inner). 3 × 3: only the centre (column 1, row 1, index 4) is inner.
+TEST(Bearing, FastenersAreClassedByTheirOwnColumnAndRow) {
+  const int c23[6] = {0, 0, 0, 1, 1, 1}, r23[6] = {0, 1, 2, 0, 1, 2};
+  int end[9];
+  Bearing_Grid_Classes(c23, r23, 6, end);
+  for (int j = 0; j < 6; ++j) EXPECT_EQ(end[j], 1) << j;
+  const int c33[9] = {0, 0, 0, 1, 1, 1, 2, 2, 2}, r33[9] = {0, 1, 2, 0, 1, 2, 0, 1, 2};
+  Bearing_Grid_Classes(c33, r33, 9, end);
+  for (int j = 0; j < 9; ++j) EXPECT_EQ(end[j], j == 4 ? 0 : 1) << j;
+}
+
+// Tension joint: two timber side members, a steel middle plate S235 of
+// 10 mm, width 156 and ends at ±60 mm from the node; six M16 bolts (bolt
+// index 4, f_ub = 400) in 2 columns (p1 = 60) × 3 rows (p2 = 48): e1 = e2 =
+// 30 mm. 60 kN along the plate shared by six bolts: F = 10000 N each; every
+// bolt is an end bolt: F_b,Rd = 65066.67/1.25 = 52053.33 N, u = 0.192111.
+struct TensionJoint {
+  std::unique_ptr<BRAMID_2_DATA> data = std::make_unique<BRAMID_2_DATA>();
+  NAD_EC3_PARAM ec3{};
+  NAD_EC3_PARAM* saved = Activ_NAD_EC3;
+  TensionJoint() {
+    Init_Dowel_Bolt_Diameters();
+    NAD_EC3_Defaults(&ec3);
+    ec3.ec3_1.gamma_m2 = 1.25;
+    ec3.ec3_1.gamma_m0 = 1.0;
+    Activ_NAD_EC3 = &ec3;
+    BRAMID_2_INPUT& in = data->input;
+    set_input_defaults(&in);
+    in.schnittig = 2;
+    in.holzart_sh = 0;
+    in.holzart_mh = 12;
+    in.guete_mh = 0;
+    in.t_mh = 10;
+    in.b_mh = 156;
+    in.l1_mh = in.l2_mh = 60;
+    in.buendig_l1_mh = in.buendig_l2_mh = 0;
+    in.alfa_sh = in.alfa_mh = 0;
+    in.anordnung = 0;
+    in.zeilen = 3;
+    in.spalten = 2;
+    in.vm_dx = 60;
+    in.vm_dy = 48;
+    in.nw_staebe = 1;
+    in.vm_raster.vm_typ = 30;
+    in.vm_raster.d = 16;
+    in.vm_raster.bolzen_index = 4;
+    in.vm_raster.f_uk = 400;
+    data->calc_param.type = 30;
+    data->calc_param.bolt_grade = -1;
+    for (double x : {-30.0, 30.0})
+      for (double y : {48.0, 0.0, -48.0}) data->vm_gruppe.positionen.append(at(x, y, &in.vm_raster));
+    data->vm_gruppe.P = 3;
+    data->vm_gruppe.L = 2;
+    KNOTEN_SCHNITTGROESSEN k;
+    k.staebe[2].N = -30;
+    k.staebe[3].N = 30;
+    data->lasten = {k, k};
+    data->sum_last = 1;
+  }
+  ~TensionJoint() { Activ_NAD_EC3 = saved; }
+};
+
+TEST(Bearing, TensionJointWithASteelMiddlePlate) {
+  const STEEL_GRADE* s235 = Steel_Grade_Record(0 | STEEL_EN_TABLE);
+  ASSERT_NE(s235, nullptr);
+  ASSERT_DOUBLE_EQ(s235->f_u, 360.0);
+  TensionJoint j;
+  ASSERT_EQ(j.data->check_nachweise_prepared(0), 0);
+  EXPECT_NEAR(j.data->min_edge_distance(), 30.0, 1e-9);
+  EXPECT_EQ(j.data->cal_nw_lochleibung(), 0);
+  const LOCHLEIBUNG_MASSGEBEND& m = j.data->lochleibung_massgebend;
+  EXPECT_NEAR(m.F_b_rand, 65066.667, 1e-3);
+  EXPECT_NEAR(m.F_b_innen, 100853.333, 1e-3);
+  EXPECT_DOUBLE_EQ(m.p2, 48.0);
+  ASSERT_EQ(j.data->lochleibung_ergebnisse.size(), 2);
+  for (const LOCHLEIBUNG_LASTFALL& lf : j.data->lochleibung_ergebnisse) {
+    EXPECT_DOUBLE_EQ(lf.gamma_m2, 1.25);
+    for (const LOCHLEIBUNG_ZEILE& z : lf.zeilen) {
+      EXPECT_EQ(z.rand, 1);
+      EXPECT_NEAR(z.F, 10000.0, 1e-6);
+      EXPECT_NEAR(z.ausnutzung, 10000.0 / (65066.667 / 1.25), 1e-6);
+    }
+  }
+  // equal utilisations: the last bolt of the last combination governs
+  EXPECT_EQ(m.vm, 5);
+  EXPECT_EQ(m.lastfall, 1);
+  EXPECT_NEAR(m.ausnutzung, 0.192111, 1e-6);
+}
+
+TEST(Bearing, NoMaskReturnsMinusOne) {
+  TensionJoint j;
+  j.data->input.anordnung = 3;
+  j.data->input.vm_kreis1.d = 0;
+  EXPECT_EQ(j.data->cal_nw_lochleibung(), -1);
+}
+
+// Side member t = 40, b = 200 with one row of three bolts d = 12 across it
+// (y = -60, 0, 60), not fitted: hole w = 13, ΔA = 13·40 = 520 mm² each.
+// A_n = 8000 - 3·520 = 6440 mm²; I_n = 40·200³/12 - 3·40·13³/12 -
+// 2·520·60² = 26666666.67 - 21970 - 3744000 = 22900696.67 mm⁴; W_n = 2·I_n/200
+// = 229006.97 mm³.
+struct NetSectionJoint {
+  std::unique_ptr<BRAMID_2_DATA> data = std::make_unique<BRAMID_2_DATA>();
+  VM_DATA_MASKE mask{};
+  NetSectionJoint() {
+    BRAMID_2_INPUT& in = data->input;
+    set_input_defaults(&in);
+    in.schnittig = 1;
+    in.holzart_sh = in.holzart_mh = 0;
+    in.t_sh = 40;
+    in.b_sh = 200;
+    in.t_mh = 60;
+    in.b_mh = 200;
+    in.alfa_sh = in.alfa_mh = 0;
+    in.anordnung = 0;
+    in.mit_kh = 0;
+    in.zuganschluss = 0;
+    data->calc_param.type = 30;
+    data->calc_param.d = 12;
+    data->calc_param.bolt_index = 3;
+    data->calc_param.n_shear = 1;
+    for (double y : {60.0, 0.0, -60.0}) data->vm_gruppe.positionen.append(at(0.0, y, &mask));
+  }
+};
+
+TEST(NetSection, OneRowOfThreeHoles) {
+  NetSectionJoint j;
+  double A, I, W, A2, I2, W2;
+  j.data->net_section(&A, &I, &W, &A2, &I2, &W2);
+  EXPECT_NEAR(A, 6440.0, 1e-9);
+  EXPECT_NEAR(I, 22900696.667, 1e-3);
+  EXPECT_NEAR(W, 229006.96667, 1e-4);
+  ASSERT_EQ(j.data->reihen_1.reihen.size(), 3);
+  EXPECT_EQ(j.data->reihen_1.reihen[0].size(), 3);
+  // the middle member (t = 60): ΔA = 13·60 = 780, A = 12000 - 2340
+  EXPECT_NEAR(A2, 9660.0, 1e-9);
+}
+
+// Rows: rotated coordinates that differ by exactly the tolerance fall into
+// different rows.
+TEST(NetSection, RowToleranceIsStrict) {
+  VM_REIHEN r;
+  Group_Rows({at(0, 0), at(0, 10), at(0, 9.999)}, 0.0, 10.0, &r);
+  ASSERT_EQ(r.reihen.size(), 3);
+  EXPECT_EQ(r.reihen[0], (QVector<int>{0, 2}));
+  EXPECT_EQ(r.reihen[1], (QVector<int>{1, 2}));
+}
+
+// Utilisation of the side member with the net section above under N = 100 kN
+// (tension) in one combination: σ_t = 100000/6440 = 15.528 N/mm²,
+// f_t,0,d = k_mod·f_t,0,k/γM = 0.8·f_t,0,k/1.3 (EN 1995-1-1, 6.1.2, eq. 6.1).
+TEST(MemberCheck, NetSectionUtilisationInTension) {
+  NetSectionJoint j;
+  KNOTEN_SCHNITTGROESSEN k;
+  k.staebe[0].N = 100.0;
+  k.staebe[0].k_mod = 0.8;
+  j.data->lasten = {k, k};
+  ASSERT_EQ(j.data->cal_nw_holz(SH_LINKS), 0);
+  double ft = 0;
+  Material_Strengths(0, j.data->input.guete_sh, j.data->input.nkl_sh, 6, 40, 200, nullptr, &ft, nullptr, nullptr,
+                     nullptr, nullptr);
+  ASSERT_GT(ft, 0.0);
+  const double gamma = Gamma_M(0, j.data->input.guete_sh, 0);
+  const double expected = (100000.0 / 6440.0) / (0.8 * ft / 1000.0 / gamma);
+  const MEMBER_RESULT& mr = j.data->member_results[0];
+  EXPECT_NEAR(mr.ausnutzung, expected, 1e-9);
+  EXPECT_NEAR(mr.A_n, 6440.0, 1e-9);
+  EXPECT_NEAR(mr.W_n, 229006.96667, 1e-4);
+  // equal combinations: the first stays governing
+  EXPECT_EQ(mr.lastfall, 0);
+  ASSERT_EQ(j.data->count_member_case_results(SH_LINKS), 2);
+  EXPECT_NEAR(j.data->get_member_case_result(SH_LINKS, 1)->ausnutzung_1, expected, 1e-9);
+  EXPECT_EQ(j.data->cal_nw_holz(static_cast<BRAMID_2_STAB_TYP>(4)), 2);
+}
+
+// A steel plate whose holes take its whole width has no net section: it
+// cannot be verified (99.9), not 0 %.
+TEST(MemberCheck, PlateWithoutNetSectionIsNotVerifiable) {
+  NetSectionJoint j;
+  j.data->input.holzart_sh = 12;
+  j.data->input.guete_sh = 0;
+  j.data->input.b_sh = 30;  // three holes of 13 mm in a 30 mm strip
+  j.data->calc_param.d = 12;
+  KNOTEN_SCHNITTGROESSEN k;
+  k.staebe[0].N = 1.0;
+  j.data->lasten = {k};
+  ASSERT_EQ(j.data->cal_nw_holz(SH_LINKS), 0);
+  EXPECT_DOUBLE_EQ(j.data->member_results[0].ausnutzung, 99.9);
+}
+
+TEST(MemberCheck, ShearForceFromTheGroupMoment) {
+  // circle, M' = 0: V = 0.5·|Q| is below |Q|, so V = Q
+  EXPECT_DOUBLE_EQ(Member_Shear_Force(3, 0.0, 0.0, -8.0, 100, 0, 4, 0), -8.0);
+  // grid: 500·k_s·|M'| + 0.5·|Q| = 500·0.01·2 + 1 = 11
+  EXPECT_DOUBLE_EQ(Member_Shear_Force(0, 0.01, -2.0, 2.0, 0, 0, 0, 0), 11.0);
+  // plate stresses: σ = 10·1000/1000 + 1·1e6/1e5 = 20, τ = 1500·2/1000 = 3
+  double s, t, v;
+  ASSERT_EQ(Plate_Stresses(1000, 1e5, 10, 2, 1, &s, &t, &v), 1);
+  EXPECT_DOUBLE_EQ(s, 20.0);
+  EXPECT_DOUBLE_EQ(t, 3.0);
+  EXPECT_DOUBLE_EQ(v, std::sqrt(400.0 + 27.0));
+  EXPECT_EQ(Plate_Stresses(0, 1e5, 10, 2, 1, &s, &t, &v), 0);
+}
+
+TEST(SharedOperations, NamesServiceClassesAndAccess) {
+  BRAMID_2_DATA d;
+  d.input.nkl_sh = 1;
+  d.input.nkl_mh = 3;
+  EXPECT_EQ(d.member_name(1, -1), QStringLiteral("Seitenholz rechts"));
+  EXPECT_EQ(d.member_name(1, 1), QStringLiteral("Seitenholz 1"));
+  EXPECT_EQ(d.member_name(3, 2), QStringLiteral("Mittenholz"));
+  EXPECT_EQ(d.member_name(3, 0), QString());
+  EXPECT_EQ(d.member_name(4, -1), QString());
+  EXPECT_EQ(d.member_nkl(1), 1);
+  EXPECT_EQ(d.member_nkl(2), 3);
+  EXPECT_EQ(d.member_nkl(4), -1);
+  EXPECT_EQ(d.get_member_case_result(4, 0), nullptr);
+  EXPECT_EQ(d.count_member_case_results(-1), -2);
+  EXPECT_EQ(d.get_member_result(2), &d.member_results[2]);
+  EXPECT_EQ(d.min_edge_distance(), -1.0);  // no metal plate
+}
+
+// The result list of the connection check without computing (nachweis_cal
+// 0): the enabled entries with utilisation 0, in the order of the driver.
+struct SwitchCase {
+  int nw_vm, nw_staebe, seitig_sh, seitig_mh, holzart_sh, holzart_mh;
+  std::vector<QString> titles;
+};
+
+TEST(ConnectionCheck, ResultListFollowsTheSwitches) {
+  const QString vm = QStringLiteral("Verbindungsmittel"), sl = QStringLiteral("Tragfähigkeit Seitenholz links"),
+                sr = QStringLiteral("Tragfähigkeit Seitenholz rechts"),
+                ml = QStringLiteral("Tragfähigkeit Mittenholz links"),
+                mr = QStringLiteral("Tragfähigkeit Mittenholz rechts"), ll = QStringLiteral("Lochleibung");
+  const SwitchCase cases[] = {
+      {0, 0, 0, 0, 0, 0, {}},
+      {1, 0, 0, 0, 0, 0, {vm}},
+      {0, 1, 1, 0, 0, 0, {sl, ml, mr}},
+      {0, 1, 2, 2, 0, 0, {sr, mr}},
+      {1, 1, 0, 0, 0, 0, {vm, sl, sr, ml, mr}},
+      {0, 0, 0, 0, 12, 0, {ll}},   // steel side members: bearing even without member checks
+      {0, 0, 0, 0, 0, 12, {}},     // steel middle member: only with member checks
+      {0, 1, 0, 1, 0, 16, {sl, sr, ml, ll}},
+  };
+  for (const SwitchCase& c : cases) {
+    BRAMID_2_DATA d;
+    set_input_defaults(&d.input);
+    d.input.nw_verbindungsmittel = c.nw_vm;
+    d.input.nw_staebe = c.nw_staebe;
+    d.input.seitig_sh = c.seitig_sh;
+    d.input.seitig_mh = c.seitig_mh;
+    d.input.holzart_sh = c.holzart_sh;
+    d.input.holzart_mh = c.holzart_mh;
+    EXPECT_EQ(d.cal_nachweise_anschluss(0), 0);
+    ASSERT_EQ(d.check_results.size(), static_cast<int>(c.titles.size()));
+    for (size_t i = 0; i < c.titles.size(); ++i) {
+      EXPECT_EQ(d.check_results[i].title, c.titles[i]);
+      EXPECT_EQ(d.check_results[i].utilisation, 0.0);
+    }
+    EXPECT_EQ(d.max_utilisation, 0.0);
+    EXPECT_EQ(d.results_current, 0);
+  }
+}
+
+TEST(ConnectionCheck, RunsOnceUntilTheInputsChange) {
+  TensionJoint j;
+  j.data->input.nw_verbindungsmittel = 0;
+  j.data->input.nw_staebe = 0;
+  j.data->input.holzart_sh = 12;
+  j.data->input.holzart_mh = 0;
+  j.data->input.guete_sh = 0;
+  j.data->input.t_sh = 10;
+  j.data->input.b_sh = 156;
+  j.data->input.l1_sh = j.data->input.l2_sh = 60;
+  j.data->input.buendig_l1_sh = j.data->input.buendig_l2_sh = 0;
+  ASSERT_EQ(j.data->check_nachweise_prepared(0), 0);
+  EXPECT_EQ(j.data->cal_nachweise_anschluss(1), 0);
+  ASSERT_EQ(j.data->check_results.size(), 1);
+  EXPECT_EQ(j.data->check_results[0].title, QStringLiteral("Lochleibung"));
+  // steel side members in double shear: each plate takes half the force
+  EXPECT_NEAR(j.data->check_results[0].utilisation, 0.5 * 0.192111, 1e-6);
+  EXPECT_EQ(j.data->results_current, 1);
+  EXPECT_EQ(j.data->check_count, 1);
+  j.data->check_results.clear();
+  EXPECT_EQ(j.data->cal_nachweise_anschluss(1), 1);
+  EXPECT_TRUE(j.data->check_results.isEmpty());
+}
+
+TEST(ConnectionCheck, NoFastenerGivesTheMessage) {
+  BRAMID_2_DATA d;
+  d.results_current = 1;
+  platform::clear_recorded();
+  EXPECT_EQ(d.check_nachweise_prepared(1), 1);
+  EXPECT_EQ(d.results_current, 0);
+  EXPECT_TRUE(platform::was_recorded("Message_Box Fehler: Fehler! zu wenig Verbindungsmittel im Seitenholz"));
+  platform::clear_recorded();
+  EXPECT_EQ(d.check_nachweise_prepared(0), 1);
+  EXPECT_TRUE(platform::recorded().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The whole connection check through the data object: one M12 bolt (not
+// fitted, f_u,k = 400) at the node of two parallel C24 members, t_SH = 40,
+// t_MH = 80, double shear, force along the grain. Per shear plane
+// (EN 1995-1-1 eq. 8.7, hole 13 mm: f_h,0,k = 0.082·(1 - 0.13)·350 = 24.969,
+// M_y,Rk = 0.3·400·12^2.6 = 76745.5): F_v,Rk = 6012.45 N (mode j). The
+// check takes both shear planes: R_k = 2·6012.45 = 12024.9 N; k_mod =
+// √(0.8·0.8) = 0.8, γM = 1.3: R = 0.8·12024.9/1.3 = 7399.9 N. 3 kN along the
+// middle member: u = 3000/7399.9 = 0.40541. Tolerance 0.5 %.
+TEST(ConnectionCheck, BoltedJointThroughTheDesignDriver) {
+  BRAMID_2_DATA& d = bramid_2_data;
+  const BRAMID_2_INPUT saved = d.input;
+  set_input_defaults(&d.input);
+  BRAMID_2_INPUT& in = d.input;
+  in.berechnungsmodus = BERECHNUNG_ANSCHLUSS;
+  in.schnittig = 2;
+  in.holzart_sh = in.holzart_mh = 0;
+  in.guete_sh = in.guete_mh = 5;
+  in.nkl_sh = in.nkl_mh = 1;
+  in.t_sh = 40;
+  in.t_mh = 80;
+  in.b_sh = in.b_mh = 200;
+  in.l1_sh = in.l2_sh = in.l1_mh = in.l2_mh = 500;
+  in.alfa_sh = in.alfa_mh = 0;
+  in.verfahren = 1;
+  in.anordnung = 0;
+  in.zeilen = in.spalten = 1;
+  in.vm_dx = in.vm_dy = 60;
+  in.nw_verbindungsmittel = 1;
+  in.nw_staebe = 0;
+  VM_DATA_MASKE& k = in.vm_raster;
+  k.vm_typ = 30;
+  k.d = 12;
+  k.l = 170;
+  k.stahl_guete = -1;
+  k.f_uk = 400;
+  k.passbolzen = 0;
+  k.unterleg_calc = 0;
+  k.schnittig = 2;
+  k.vm_seitig = 1;
+  KNOTEN_SCHNITTGROESSEN last;
+  last.kled = 2;
+  last.staebe[3].N = 3.0;
+  d.lasten = {last};
+  d.sum_last = 1;
+  d.results_current = 0;
+
+  ASSERT_EQ(d.check_nachweise(0), 0);
+  ASSERT_EQ(d.vm_gruppe.positionen.size(), 1);
+  EXPECT_EQ(d.cal_nachweise(nullptr, nullptr, 1), 0);
+  ASSERT_EQ(d.vm_ergebnisse.size(), 1);
+  const VM_ERGEBNIS& e = d.vm_ergebnisse[0].ergebnisse[0];
+  EXPECT_EQ(e.code, 0);
+  EXPECT_NEAR(e.R_k, 12024.9, 12024.9 * 0.005);
+  EXPECT_NEAR(e.R, 7399.9, 7399.9 * 0.005);
+  ASSERT_EQ(d.check_results.size(), 1);
+  EXPECT_EQ(d.check_results[0].title, QStringLiteral("Verbindungsmittel"));
+  EXPECT_NEAR(d.check_results[0].utilisation, 0.40541, 0.40541 * 0.005);
+  EXPECT_EQ(d.results_current, 1);
+
+  d.input = saved;
+  d.lasten.clear();
+  d.vm_gruppe.positionen.clear();
+  d.vm_gruppe.lastfaelle.clear();
+  d.results_current = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// Members crossing at delta = alfa_mh - alfa_sh = 45 degrees, load from the
+// side members (sum_last 0): an axial force of the side member (N of bar 1
+// = 2 kN) acts along the side member's grain. In the directions of the
+// middle member it is -2000·(cos 45, -sin 45) = (-1414.2, 1414.2) N; the
+// force angle 135 degrees plus delta gives 180 degrees to the side member's
+// grain, that is along it. (Turning by +delta instead would give
+// (-1414.2, -1414.2), -135 + 45 = -90: across the grain.)
+TEST(LoadDistribution, SideMemberLoadInTheFrameOfTheMiddleMember) {
+  BRAMID_2_DATA d;
+  set_input_defaults(&d.input);
+  d.input.alfa_sh = 10;
+  d.input.alfa_mh = 55;
+  d.vm_gruppe.positionen = {at(0, 0)};
+  KNOTEN_SCHNITTGROESSEN k;
+  k.staebe[1].N = 2.0;
+  d.lasten = {k};
+  d.sum_last = 0;
+  ASSERT_EQ(d.check_nachweise_prepared(0), 0);
+  const VM_LASTFALL& lf = d.vm_gruppe.lastfaelle[0];
+  const double c = 2000.0 * std::cos(3.141592653589793 / 4);
+  EXPECT_NEAR(lf.F_a, -c, 1e-9);
+  EXPECT_NEAR(lf.F_c, c, 1e-9);
+  const double delta = 45.0 * 3.141592653589793 / 180.0;
+  EXPECT_NEAR(Normalised_Alpha_1(lf.kraefte[0].winkel, delta), 3.141592653589793, 1e-12);
+}
+
+// Rows along a member at 30 degrees: the positions on one line at 30 degrees
+// form one row when the search turns by -30 degrees; the mean spacing is
+// their distance along the line.
+TEST(FastenerCheck, RowsAlongATurnedMember) {
+  const double a = 30.0 * 3.141592653589793 / 180.0;
+  QList<VM_POSITION> p = {at(0, 0), at(100 * std::cos(a), 100 * std::sin(a)),
+                          at(200 * std::cos(a), 200 * std::sin(a)), at(0, 50)};
+  const double tol[4] = {12, 12, 12, 12};
+  cal_vm_reihen(&p, tol, -30.0, 0.0);
+  EXPECT_EQ(p[0].n_reihe_1, 3);
+  EXPECT_NEAR(p[0].a_reihe_1, 100.0, 1e-9);
+  EXPECT_EQ(p[3].n_reihe_1, 1);
+  EXPECT_DOUBLE_EQ(p[3].a_reihe_1, 9999.0);  // a row of one keeps its spacing
+  // along x no other position lies on y = 0
+  EXPECT_EQ(p[0].n_reihe_2, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The tension joint with 3 columns (x = -60, 0, 60) × 3 rows: the centre
+// bolt is inner (F_b,inner/1.25 = 80682.67 N, u = 10000/80682.67 = 0.123943
+// for 90 kN on nine bolts); with the top bolt of the middle column missing,
+// the centre bolt is the top of its own column and becomes an end bolt.
+TEST(Bearing, GridPositionsFoundFromTheirCoordinates) {
+  for (const bool missing : {false, true}) {
+    TensionJoint j;
+    j.data->input.spalten = 3;
+    j.data->input.l1_mh = j.data->input.l2_mh = 90;
+    j.data->vm_gruppe.positionen.clear();
+    for (double x : {-60.0, 0.0, 60.0})
+      for (double y : {48.0, 0.0, -48.0})
+        if (!(missing && x == 0.0 && y == 48.0))
+          j.data->vm_gruppe.positionen.append(at(x, y, &j.data->input.vm_raster));
+    const int n = j.data->vm_gruppe.positionen.size();
+    for (KNOTEN_SCHNITTGROESSEN& k : j.data->lasten) {
+      k.staebe[2].N = -n * 5.0;
+      k.staebe[3].N = n * 5.0;  // 10 kN a bolt
+    }
+    ASSERT_EQ(j.data->check_nachweise_prepared(0), 0);
+    ASSERT_EQ(j.data->cal_nw_lochleibung(), 0);
+    const QList<LOCHLEIBUNG_ZEILE>& z = j.data->lochleibung_ergebnisse[0].zeilen;
+    const int centre = missing ? 3 : 4;
+    for (int i = 0; i < n; ++i) EXPECT_EQ(z[i].rand, i == centre && !missing ? 0 : 1) << missing << i;
+    if (!missing) {
+      EXPECT_NEAR(z[centre].ausnutzung, 10000.0 / (100853.333 / 1.25), 1e-6);
+    }
+  }
+}
+
+}  // namespace
