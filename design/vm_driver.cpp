@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "alguete.h"
 #include "catalogue.h"
@@ -302,8 +303,39 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
   return st > 0 ? st : 0;
 }
 
+// The values of the result record that belong to member 1 and member 2.
+void swap_member_results(Erg_Verbindungsmittel* r) {
+  std::swap(r->rho_k_1, r->rho_k_2);
+  std::swap(r->k_mod_1, r->k_mod_2);
+  std::swap(r->f_h1_k, r->f_h2_k);
+  std::swap(r->f_h1_d, r->f_h2_d);
+  std::swap(r->t1_req, r->t2_req);
+}
+
+int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status);
+
+// A dowel or bolt in one shear plane with the metal plate as member 2 is the
+// joint of a side plate (EN 1995-1-1 eq. 8.9, 8.10) with the members named
+// the other way round; the middle-plate equations (8.11) would count a thin
+// plate as a thick one.
+int32_t point_side_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
+  VM_CALC_PARAM m = c;
+  std::swap(m.kind_1, m.kind_2);
+  std::swap(m.grade_1, m.grade_2);
+  std::swap(m.t_1, m.t_2);
+  std::swap(m.alpha_1, m.alpha_2);
+  std::swap(m.theta_1, m.theta_2);
+  std::swap(m.service_class_1, m.service_class_2);
+  std::swap(m.gamma_M_1, m.gamma_M_2);
+  swap_member_results(r);
+  const int32_t code = dowel_lateral(m, r, status);
+  swap_member_results(r);
+  return code;
+}
+
 // Step 16: dowels and bolts.
 int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
+  if (!metal(c.kind_1) && metal(c.kind_2) && c.n_shear != 2) return point_side_plate(c, r, status);
   const double f_ub = bolt_strength(c);
   const double a1 = c.alpha_1 * kRadPerDeg, a2 = c.alpha_2 * kRadPerDeg;
   const EMBEDMENT_LAW* law = &c.user_embedment;

@@ -288,3 +288,31 @@ TEST(ReviewDriver, AluminiumHoleBearingTakesTheBearingFactor) {
   EXPECT_NEAR(r.F_b_Rd, 4621.44 / 1.25, 0.01);
   EXPECT_NEAR(r.F_v_Rd, 2957.722, 0.01);
 }
+
+// A fitted M16 bolt 4.6 in one shear plane, C24 t1 = 100 at 0° as member 1
+// and a 4 mm steel plate as member 2 (thin: t <= 0.5 d). It is the joint of
+// a thin side plate, eq. (8.9): a = 0.4 · 24.108 · 100 · 16 = 15429.12,
+// b = 1.15 sqrt(2 M_y f_h d) = 12861.749 (M_y = 162141.13): b (mode 12).
+// The middle-plate equations (8.11) would give 2.3 sqrt(M_y f_h d) = 18189.260.
+// Simplified method: thin plate sqrt(2 M_y f_h d) = 11184.129 (t_req =
+// 3.926 sqrt(M_y/(d f_h)) = 80.50 < 100), not sqrt 2 times that.
+TEST(ReviewDriver, SingleShearWithThePlateAsMemberTwo) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = base_record(30, 16, 120, 1);
+  c.f_u_k = 400;
+  c.fitted_bolt = 1;
+  c.t_1 = 100;
+  c.kind_2 = 12;
+  c.grade_2 = 0;
+  c.t_2 = 4;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_EQ(r.mode_k, 12);
+  EXPECT_NEAR(r.F_v_Rk, 12861.749, 0.05);
+  EXPECT_DOUBLE_EQ(r.rho_k_1, 350.0);
+  EXPECT_NEAR(r.f_h1_k, 24.108, 1e-9);
+  c.method = 0;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NEAR(r.F_v_Rk, 11184.129, 0.05);
+  EXPECT_NEAR(r.F_v_Rd, 0.8 * 11184.129 / 1.1, 0.05);
+}
