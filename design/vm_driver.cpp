@@ -415,7 +415,10 @@ int32_t toothed_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
 // Step 18: ring connector A1 and shear plate B1 (no bolt part).
 void ring_or_shear_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   const double h_e = Connector_Value(c.type, c.row, "he");
-  if (c.type == 25) {
+  // A shear plate between two timber members carries like a ring connector,
+  // EN 1995-1-1 8.9 with k4 = 1; the 1.1 of the shear-plate kernel belongs
+  // to steel-to-timber joints.
+  if (c.type == 25 || !metal(c.kind_1)) {
     const double k1 = Connector_Angle_Factor(c.d, c.alpha_1), k2 = Connector_Angle_Factor(c.d, c.alpha_2);
     r->F_c_Rk = Ring_Connector_Lateral(c.d, h_e, k2 > k1 ? c.alpha_1 : c.alpha_2, c.t_1, c.t_2,
                                        std::min(r->rho_k_1, r->rho_k_2), r);

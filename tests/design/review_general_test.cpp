@@ -8,8 +8,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "annex_guard.h"
+#include "catalogue.h"
+#include "reduvorore.h"
+#include "test_support.h"
 #include "vm_axial.h"
 #include "vm_driver.h"
 #include "vm_embedment.h"
@@ -315,4 +319,33 @@ TEST(ReviewDriver, SingleShearWithThePlateAsMemberTwo) {
   ASSERT_EQ(Design_Fastener(c, &r), 0);
   EXPECT_NEAR(r.F_v_Rk, 11184.129, 0.05);
   EXPECT_NEAR(r.F_v_Rd, 0.8 * 11184.129 / 1.1, 0.05);
+}
+
+// Shear plate B1 (d_c 67, h_e 15, one row of a catalogue of the test) between
+// two C24 members t1 = 40, t2 = 80 at 0°: EN 1995-1-1 8.9 with k4 = 1 for a
+// timber-to-timber joint, eq. (8.61): min(35 · 67^1.5, 31.5 · 67 · 15) =
+// 19194.652; k1 = min(1, 40/45, 80/75) = 0.888889; k3 = 1:
+// F = 17061.913 N. The k4 = 1.1 of steel-to-timber joints would give
+// 21114.117 N.
+TEST(ReviewDriver, ShearPlateBetweenTimberMembersHasNoSteelFactor) {
+  AnnexGuard annex(1);
+  zqtest::ScratchDir dir;
+  dir.write("ec5_schduebel_B1.dat",
+            "# B1 of the test\n"
+            "1\n"
+            "1\n"
+            "67 15 30 5 5 67 67 13 13 0 15 0 0 12 12 1000\n");
+  Reset_Fastener_Catalogues();
+  Set_CurOb_Privat_Datapath((dir.path() + "/").c_str());
+  ASSERT_EQ(Read_ec5_schduebel_B1(), 1);
+  VM_CALC_PARAM c = base_record(31, 67, 140, 1);
+  c.row = 0;
+  c.bolt_d = c.d_b = 12;
+  c.t_1 = 40;
+  c.t_2 = 80;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NEAR(r.F_c_Rk, 17061.913, 0.05);
+  EXPECT_NEAR(r.F_c_Rd, 0.8 * 17061.913 / 1.3, 0.05);
+  Reset_Fastener_Catalogues();
 }
