@@ -14,6 +14,7 @@
 #include "annex_guard.h"
 #include "vm_connectors.h"
 #include "vm_johansen.h"
+#include "vm_screws.h"
 #include "vm_simplified.h"
 #include "vm_steel_plate.h"
 
@@ -190,4 +191,24 @@ TEST(ReviewSimplified, DowelAcrossTheGrainThinMembers) {
   EXPECT_NEAR(r.red_factor, 0.596376, 1e-6);
   EXPECT_NEAR(r.t1_req, 72.533, 1e-3);
   EXPECT_NEAR(r.t2_req, 100.608, 1e-3);
+}
+
+// Wood screw d 8 (f_u 400, set in predrilled holes from 8 mm on, bolt-type
+// embedment above 6 mm), GL24h member 1 t1 = 30 at 0°, C24 member 2 at 90°,
+// l = 100, t2 = 80. D = 8^2.6; capacity M_y = 0.15 · 400 D = 60 D.
+// f_h1 = 0.082 · 0.92 · 385 = 29.0444, f_h2 = 0.082 · 0.92 · 350/1.47 =
+// 17.961905 (k90 = 1.35 + 0.015 · 8), beta = 0.618429;
+// at 90° both: beta90 = 350/385; t1,req = 2.3 (1 + sqrt(b90/(1+b90)))
+// sqrt(60 D/(f_h1,90 d)) = 35.752504; t2,req = 4.6/sqrt(1+b90)
+// sqrt(120 D/(f_h2,90 d)) = 45.418 < penetration 70.
+// k = 30/35.752504 = 0.839102; R = k sqrt(2b/(1+b)) sqrt(2 M_y f_h1 d) =
+// 0.839102 · 2179.199 = 1828.571 N.
+TEST(ReviewScrews, WoodScrewEightMillimetresAcrossTheGrain) {
+  AnnexGuard annex(1);
+  Erg_Verbindungsmittel r{};
+  const double R = static_cast<double>(Wood_Screw_Lateral(1, 8, 100, 400, 0, 30, 80, 385, 350, 0.0, 90 * kRad, 2, 0,
+                                                          2, 5, nullptr, nullptr, &r));
+  EXPECT_NEAR(R, 1828.571, 0.01);
+  EXPECT_NEAR(r.red_factor, 0.839102, 1e-6);
+  EXPECT_NEAR(r.f_h2_k, 17.961905, 1e-6);
 }
