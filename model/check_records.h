@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QList>
+#include <QVector>
 #include <QMatrix>
 #include <QString>
 
@@ -107,7 +108,7 @@ struct VM_ERGEBNIS {
 
 // The fastener check of one load combination.
 struct VM_LASTFALL_ERGEBNIS {
-  QList<VM_ERGEBNIS> ergebnisse;  // position order
+  QVector<VM_ERGEBNIS> ergebnisse;  // position order
   double max_ausnutzung = 0.0;    // largest utilisation of the combination
   double k_mod = 0.8;             // the middle member's k_mod
   int massgebend = -1;            // governing fastener, -1 when none

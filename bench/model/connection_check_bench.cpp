@@ -79,6 +79,24 @@ void BM_ConnectionCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_ConnectionCheck)->Unit(benchmark::kMillisecond);
 
+// The first check of a fresh data object, which also allocates its results.
+void BM_ConnectionCheckFresh(benchmark::State& state) {
+  Init_Dowel_Bolt_Diameters();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto data = make_joint();
+    state.ResumeTiming();
+    data->check_nachweise_prepared(0);
+    benchmark::DoNotOptimize(data->cal_nachweise_anschluss(1));
+    state.PauseTiming();
+    data.reset();
+    state.ResumeTiming();
+  }
+  state.counters["fasteners"] = 100;
+  state.counters["combinations"] = 1000;
+}
+BENCHMARK(BM_ConnectionCheckFresh)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
