@@ -280,7 +280,9 @@ double Slip_Modulus(int32_t type, int32_t predrilled, double d, int32_t kind_1, 
   } else if (Is_Nail(type) || Is_Wood_Screw(type) || Is_Spax_Screw(type) || Is_Assy_Screw(type)) {
     k = predrilled ? r15 * d / 23.0 : r15 * std::pow(d, 0.8) / 30.0;
   } else if (type == 1) {
-    k = r15 * std::pow(d, 0.8) / 40.0;
+    // Table 7.1: rho_m^1.5 d^0.8/80 per staple and shear plane (a staple is
+    // one fastener here, though it carries like two nails).
+    k = r15 * std::pow(d, 0.8) / 80.0;
   } else if (type == 25 || type == 31 || type == 28 || type == 33) {
     k = 0.5 * d * rho_m;
   } else if (type == 26 || type == 27 || type == 32) {
