@@ -115,14 +115,14 @@ TEST(ReviewSidePlate, ThinDoubleShearAndInterpolatedSingleShear) {
   EXPECT_NEAR(r.F_v_Rk, 13465.256, 0.05);
 }
 
-// Thin plate, short timber: mode a of eq. (8.9) is 0.4 f_h t2 d.
-// t_p = 4, t2 = 30: 0.4 · 24.108 · 30 · 16 = 4628.736 (below b 12201.726).
-// The exact factor sqrt 2 - 1 would give 4793.213, 3.6 % above the standard.
-TEST(ReviewSidePlate, ThinPlateModeAUsesTheFactorOfTheStandard) {
+// Thin plate, short timber: mode a with the annex factor sqrt 2 - 1 in place
+// of the 0.4 of eq. (8.9 a): t_p = 4, t2 = 30: 0.414214 · 24.108 · 30 · 16
+// = 4793.213 (below b 12201.726).
+TEST(ReviewSidePlate, ThinPlateModeAKeepsTheAnnexFactor) {
   AnnexGuard annex(1);
   const Erg_Verbindungsmittel r = side(side_plates(4, 30, 1));
   EXPECT_EQ(r.mode_k, 11);
-  EXPECT_NEAR(r.F_v_Rk, 4628.736, 0.05);
+  EXPECT_NEAR(r.F_v_Rk, 4793.213, 0.05);
 }
 
 // Steel plate as middle member, fitted M16 bolt 4.6, GL24h side members
