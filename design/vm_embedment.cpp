@@ -132,6 +132,20 @@ int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, double a
     else if (!metal_2) f1 = f2;
   }
 
+  // EN 1995-1-1, 8.3.1.1(5): nails of more than 8 mm take the embedment
+  // strength of bolts, which falls with the angle to the grain (eq. 8.31);
+  // the nail rule has no angle term and would overrate a load across the
+  // grain. The lower of the two stands.
+  if (!cls_b && Is_Nail(type) && predrilled && d > 8.01) {
+    const auto timber = [](int32_t k) { return k >= 0 && k <= 3; };
+    const auto bolt_value = [&](const Member& m) {
+      return 0.082 * (1.0 - 0.01 * d) * m.rho / angle_denominator(d, m.kind, m.alpha);
+    };
+    if (!metal_1 && timber(kind_1)) f1 = std::min(f1, bolt_value(m1));
+    if (!metal_2 && timber(kind_2)) f2 = std::min(f2, bolt_value(m2));
+    if (metal_1 && !metal_2) f1 = f2;
+  }
+
   // Free laws of user materials.
   if (law_1 != nullptr && law_1->on && kind_1 == -999) f1 = free_law(*law_1, d, t_1, rho_1);
   if (law_2 != nullptr && law_2->on && kind_2 == -999) f2 = free_law(*law_2, d, t_2, rho_2);
