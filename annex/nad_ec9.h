@@ -8,8 +8,8 @@ typedef struct NAD_EC9_PARAM {
   int national_mode;
   int version;
   double gamma_m0;      // 6.1.3(1) cross-section failure; members of aluminium
-  double gamma_m1;      // 6.1.3(1) instability; hole bearing of aluminium plates
-  double gamma_m2;      // 6.1.3(1) tensile fracture
+  double gamma_m1;      // 6.1.3(1) instability
+  double gamma_m2;      // 6.1.3(1) tensile fracture; bearing of aluminium plates (EN 1999-1-1 Table 8.1)
   double gamma_mp;      // 8.1.1(2) pin (bolted) connections
   double gamma_mw;      // welded connections
   double gamma_ms_ser;  // slip resistance, serviceability

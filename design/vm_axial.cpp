@@ -323,8 +323,14 @@ Axial bolt(const Context& x) {
   const double d = p.d;
   const double A_w = kPi / 4.0 * (p.d_washer * p.d_washer - (d + 1.0) * (d + 1.0));
   double A = A_w;
-  if (metal(p.kind_1) || metal(p.kind_2)) {
-    const double D_p = std::min(12.0 * p.t_1, 4.0 * d);  // 8.5.2(3)
+  // 8.5.2(3): a steel plate under the head or nut bears like a washer of
+  // min(12 t, 4 d). A plate as middle member in double shear lies under
+  // neither: head and nut bear on the timber side members through their
+  // washers.
+  const bool plate_under_an_end = metal(p.kind_1) || (metal(p.kind_2) && p.n_shear == 1);
+  if (plate_under_an_end) {
+    const double t_plate = metal(p.kind_1) ? p.t_1 : p.t_2;
+    const double D_p = std::min(12.0 * t_plate, 4.0 * d);
     const double A_p = kPi / 4.0 * (D_p * D_p - (d + 1.0) * (d + 1.0));
     A = p.n_shear == 1 && A_w <= A_p ? A_w : A_p;
   }

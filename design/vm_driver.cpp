@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "alguete.h"
 #include "catalogue.h"
@@ -162,6 +163,26 @@ void simplified_gamma(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   else r->gamma_M = Vm_Ec5()->gamma_m_connections;
 }
 
+// The design kernels of the design-value method take the design rope share
+// (k_mod/gamma_M of the characteristic share) off the modes without rope
+// effect; step 25 gives it back to them or adds it to a mode with rope
+// effect. Other methods recompute the design value from F_v_Rk: no share.
+double design_rope_share(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
+  const double g = std::max(c.gamma_M_1, c.gamma_M_2);
+  if (c.method != 2 || !(g > 0.0)) return 0.0;
+  return std::sqrt(r.k_mod_1 * r.k_mod_2) * r.dF_rope / g;
+}
+
+// Runs a design kernel with the design rope share in the record.
+template <typename Kernel>
+int32_t with_design_share(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, Kernel kernel) {
+  const double characteristic = r->dF_rope;
+  r->dF_rope = design_rope_share(c, *r);
+  const int32_t status = kernel();
+  r->dF_rope = characteristic;
+  return status;
+}
+
 // The failure-mode pair between two timber members.
 int32_t johansen_pair(const VM_CALC_PARAM& c, int32_t type, double d, int32_t predrilled, int32_t threaded, double t2,
                       double f_u, Erg_Verbindungsmittel* r) {
@@ -170,24 +191,28 @@ int32_t johansen_pair(const VM_CALC_PARAM& c, int32_t type, double d, int32_t pr
   Johansen_Timber_Lateral(c.method, c.n_shear, d, c.l, c.insertion_angle, predrilled, c.stainless, c.fitted_bolt,
                           threaded, type, a1, a2, c.t_1, t2, r->rho_k_1, r->rho_k_2, c.kind_1, c.kind_2, c.grade_1,
                           c.grade_2, f_u, law, law, r);
-  return Johansen_Timber_Design(c.gamma_M_1, c.gamma_M_2, c.gamma_M_steel, r->k_mod_1, r->k_mod_2, c.n_shear, d, c.l,
-                                c.insertion_angle, predrilled, c.stainless, c.fitted_bolt, threaded, type, a1, a2,
-                                c.t_1, t2, r->rho_k_1, r->rho_k_2, c.kind_1, c.kind_2, c.grade_1, c.grade_2, f_u, law,
-                                law, r);
+  return with_design_share(c, r, [&] {
+    return Johansen_Timber_Design(c.gamma_M_1, c.gamma_M_2, c.gamma_M_steel, r->k_mod_1, r->k_mod_2, c.n_shear, d,
+                                  c.l, c.insertion_angle, predrilled, c.stainless, c.fitted_bolt, threaded, type, a1,
+                                  a2, c.t_1, t2, r->rho_k_1, r->rho_k_2, c.kind_1, c.kind_2, c.grade_1, c.grade_2,
+                                  f_u, law, law, r);
+  });
 }
 
 int32_t middle_plate_pair(const VM_CALC_PARAM& c, double f_ub, Erg_Verbindungsmittel* r) {
   const double a1 = c.alpha_1 * kRadPerDeg;
   Plate_Middle_Johansen_Lateral(c.method, c.d, c.type, c.predrilled, c.stainless, c.threaded_rod, c.fitted_bolt, a1,
                                 c.t_1, r->rho_k_1, c.kind_1, c.grade_1, f_ub, r);
-  return Plate_Middle_Johansen_Design(c.gamma_M_1, c.gamma_M_steel, r->k_mod_1, c.d, c.type, c.predrilled,
-                                      c.stainless, c.threaded_rod, c.fitted_bolt, a1, c.t_1, r->rho_k_1, c.kind_1,
-                                      c.grade_1, f_ub, r);
+  return with_design_share(c, r, [&] {
+    return Plate_Middle_Johansen_Design(c.gamma_M_1, c.gamma_M_steel, r->k_mod_1, c.d, c.type, c.predrilled,
+                                        c.stainless, c.threaded_rod, c.fitted_bolt, a1, c.t_1, r->rho_k_1, c.kind_1,
+                                        c.grade_1, f_ub, r);
+  });
 }
 
 int32_t side_plate_pair(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   Plate_Side_Johansen_Lateral(c, r);
-  return Plate_Side_Johansen_Design(c, r);
+  return with_design_share(c, r, [&] { return Plate_Side_Johansen_Design(c, r); });
 }
 
 // Step 15: nails, staples and screws. Returns a refusal code (6, 7, 8), a
@@ -278,8 +303,39 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
   return st > 0 ? st : 0;
 }
 
+// The values of the result record that belong to member 1 and member 2.
+void swap_member_results(Erg_Verbindungsmittel* r) {
+  std::swap(r->rho_k_1, r->rho_k_2);
+  std::swap(r->k_mod_1, r->k_mod_2);
+  std::swap(r->f_h1_k, r->f_h2_k);
+  std::swap(r->f_h1_d, r->f_h2_d);
+  std::swap(r->t1_req, r->t2_req);
+}
+
+int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status);
+
+// A dowel or bolt in one shear plane with the metal plate as member 2 is the
+// joint of a side plate (EN 1995-1-1 eq. 8.9, 8.10) with the members named
+// the other way round; the middle-plate equations (8.11) would count a thin
+// plate as a thick one.
+int32_t point_side_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
+  VM_CALC_PARAM m = c;
+  std::swap(m.kind_1, m.kind_2);
+  std::swap(m.grade_1, m.grade_2);
+  std::swap(m.t_1, m.t_2);
+  std::swap(m.alpha_1, m.alpha_2);
+  std::swap(m.theta_1, m.theta_2);
+  std::swap(m.service_class_1, m.service_class_2);
+  std::swap(m.gamma_M_1, m.gamma_M_2);
+  swap_member_results(r);
+  const int32_t code = dowel_lateral(m, r, status);
+  swap_member_results(r);
+  return code;
+}
+
 // Step 16: dowels and bolts.
 int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
+  if (!metal(c.kind_1) && metal(c.kind_2) && c.n_shear != 2) return point_side_plate(c, r, status);
   const double f_ub = bolt_strength(c);
   const double a1 = c.alpha_1 * kRadPerDeg, a2 = c.alpha_2 * kRadPerDeg;
   const EMBEDMENT_LAW* law = &c.user_embedment;
@@ -359,7 +415,10 @@ int32_t toothed_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
 // Step 18: ring connector A1 and shear plate B1 (no bolt part).
 void ring_or_shear_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   const double h_e = Connector_Value(c.type, c.row, "he");
-  if (c.type == 25) {
+  // A shear plate between two timber members carries like a ring connector,
+  // EN 1995-1-1 8.9 with k4 = 1; the 1.1 of the shear-plate kernel belongs
+  // to steel-to-timber joints.
+  if (c.type == 25 || !metal(c.kind_1)) {
     const double k1 = Connector_Angle_Factor(c.d, c.alpha_1), k2 = Connector_Angle_Factor(c.d, c.alpha_2);
     r->F_c_Rk = Ring_Connector_Lateral(c.d, h_e, k2 > k1 ? c.alpha_1 : c.alpha_2, c.t_1, c.t_2,
                                        std::min(r->rho_k_1, r->rho_k_2), r);
@@ -368,6 +427,41 @@ void ring_or_shear_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   }
   r->gamma_M_conn = c.gamma_M_1;
   r->n_shear_eff = c.n_shear == 2 ? 2 : 1;
+}
+
+// Steps 14 to 18: the lateral part of the fastener's family. Returns a
+// refusal code or 0; *status is the design kernel's status.
+int32_t lateral_part(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
+  if (small_fastener(c.type)) return small_fastener_lateral(c, r, status);
+  if (c.type == 29 || c.type == 30) {
+    c.d_b = c.d;
+    return dowel_lateral(c, r, status);
+  }
+  if (c.type == 26 || c.type == 27 || c.type == 28 || c.type == 32 || c.type == 33) return toothed_plate(c, r, status);
+  if (c.type == 25 || c.type == 31) ring_or_shear_plate(c, r);
+  return 0;
+}
+
+// The failure-mode kernels take the rope share off the modes without rope
+// effect and the driver gives it back at the end; the governing value is
+// exact only when that share is the one the modes with rope effect receive.
+// EN 1995-1-1 8.2.2(2) limits the share to a percentage of the Johansen part,
+// so the share is first limited by the lateral part without rope effect (a
+// trial run on copies; its messages are dropped).
+void limit_rope_share_by_lateral_part(const VM_CALC_PARAM& c, double t_p, double f_c90, Erg_Verbindungsmittel* r) {
+  if (!(r->dF_rope > 0.0) || (c.method != 1 && c.method != 2)) return;
+  VM_CALC_PARAM trial = c;
+  Erg_Verbindungsmittel lateral = *r;
+  lateral.dF_rope = 0.0;
+  const int32_t n_codes = calc_messages.n_codes, n_notes = calc_messages.n_notes;
+  int32_t status = 0;
+  const int32_t code = lateral_part(trial, &lateral, &status);
+  calc_messages.n_codes = n_codes;
+  calc_messages.n_notes = n_notes;
+  if (code != 0 || !(lateral.F_v_Rk > 0.0)) return;
+  Erg_Verbindungsmittel scratch = *r;
+  scratch.F_v_Rk = lateral.F_v_Rk;
+  r->dF_rope = std::min(r->dF_rope, static_cast<double>(Rope_Effect_Share(c, r->F_ax_Rk, t_p, f_c90, &scratch)));
 }
 
 }  // namespace
@@ -427,24 +521,14 @@ int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
   double f_c90 = compression_perpendicular(c);
   double t_p = axial_penetration(c, r);
   axial_part(c, t_p, f_c90, &r);
+  limit_rope_share_by_lateral_part(c, t_p, f_c90, &r);
   // The failure-mode kernels take this share off the modes without rope
   // effect; it is what such a mode gets back at the end.
   const double dF_first = r.dF_rope;
   // 14. to 18. Lateral part.
   int32_t status = 0;
-  if (small_fastener(c.type)) {
-    const int32_t code = small_fastener_lateral(c, &r, &status);
-    if (code != 0) return code;
-  } else if (c.type == 29 || c.type == 30) {
-    c.d_b = c.d;
-    const int32_t code = dowel_lateral(c, &r, &status);
-    if (code != 0) return code;
-  } else if (c.type == 26 || c.type == 27 || c.type == 28 || c.type == 32 || c.type == 33) {
-    const int32_t code = toothed_plate(c, &r, &status);
-    if (code != 0) return code;
-  } else if (c.type == 25 || c.type == 31) {
-    ring_or_shear_plate(c, &r);
-  }
+  const int32_t code = lateral_part(c, &r, &status);
+  if (code != 0) return code;
   // 21. Raised capacity of nails, staples and screws.
   if ((c.raise_lateral_20 || c.raise_lateral_20_b) && c.kind_1 != 9 && small_fastener(c.type)) {
     r.F_v_Rk *= 1.2;
@@ -484,11 +568,16 @@ int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
     const double k_v = r.mode_k == 30 ? std::min(k, 1.0) : k;
     r.F_v_Rd = r.gamma_M > 0.0 ? k_v * r.F_v_Rk / r.gamma_M : k_v * r.F_v_Rd;
   } else if (c.method == 2) {
-    // Design rope share with the members' material factor, only where the
-    // governing design mode bends the fastener (the design kernels subtract
-    // nothing from the other modes).
+    // Design rope share with the members' material factor where the
+    // governing design mode bends the fastener; a mode without rope effect
+    // gets back exactly what its design kernel took off (as above).
     const double g = std::max(c.gamma_M_1, c.gamma_M_2);
-    if (g > 0.0 && Mode_Carries_Rope_Effect(r.mode_d)) r.F_v_Rd += k * dF / g;
+    if (g > 0.0 && r.mode_d != 30) {
+      if (Mode_Carries_Rope_Effect(r.mode_d))
+        r.F_v_Rd += k * dF / g;
+      else if (r.mode_d != 0)
+        r.F_v_Rd += k * dF_first / g * (c.type == 1 ? 2.0 : 1.0) * (flat_staple ? 0.7 : 1.0);
+    }
   }
   // A connector factor that was not given falls back to gamma_M of
   // connections of the annex, never to a division by zero.

@@ -132,6 +132,20 @@ int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, double a
     else if (!metal_2) f1 = f2;
   }
 
+  // EN 1995-1-1, 8.3.1.1(5): nails of more than 8 mm take the embedment
+  // strength of bolts, which falls with the angle to the grain (eq. 8.31);
+  // the nail rule has no angle term and would overrate a load across the
+  // grain. The lower of the two stands.
+  if (!cls_b && Is_Nail(type) && predrilled && d > 8.01) {
+    const auto timber = [](int32_t k) { return k >= 0 && k <= 3; };
+    const auto bolt_value = [&](const Member& m) {
+      return 0.082 * (1.0 - 0.01 * d) * m.rho / angle_denominator(d, m.kind, m.alpha);
+    };
+    if (!metal_1 && timber(kind_1)) f1 = std::min(f1, bolt_value(m1));
+    if (!metal_2 && timber(kind_2)) f2 = std::min(f2, bolt_value(m2));
+    if (metal_1 && !metal_2) f1 = f2;
+  }
+
   // Free laws of user materials.
   if (law_1 != nullptr && law_1->on && kind_1 == -999) f1 = free_law(*law_1, d, t_1, rho_1);
   if (law_2 != nullptr && law_2->on && kind_2 == -999) f2 = free_law(*law_2, d, t_2, rho_2);
@@ -280,7 +294,9 @@ double Slip_Modulus(int32_t type, int32_t predrilled, double d, int32_t kind_1, 
   } else if (Is_Nail(type) || Is_Wood_Screw(type) || Is_Spax_Screw(type) || Is_Assy_Screw(type)) {
     k = predrilled ? r15 * d / 23.0 : r15 * std::pow(d, 0.8) / 30.0;
   } else if (type == 1) {
-    k = r15 * std::pow(d, 0.8) / 40.0;
+    // Table 7.1: rho_m^1.5 d^0.8/80 per staple and shear plane (a staple is
+    // one fastener here, though it carries like two nails).
+    k = r15 * std::pow(d, 0.8) / 80.0;
   } else if (type == 25 || type == 31 || type == 28 || type == 33) {
     k = 0.5 * d * rho_m;
   } else if (type == 26 || type == 27 || type == 32) {

@@ -200,7 +200,9 @@ int32_t Johansen_Timber_Design(double gamma_M_1, double gamma_M_2, double gamma_
     return 0;
   }
   int32_t governing = 0;
-  double R = Johansen_Modes(n, f_h1_d, f_h2_d, t1, t2p, d, M_y_d, 1.0, 1.0, 0.0, &governing);
+  // The design rope share that the driver stores in dF_rope comes off the
+  // modes without rope effect, as in the characteristic kernel.
+  double R = Johansen_Modes(n, f_h1_d, f_h2_d, t1, t2p, d, M_y_d, 1.0, 1.0, result->dF_rope, &governing);
   if (type == 1 && kind1 == 9 && d > 1.5) R *= 1.5 / d;
   result->mode_d = governing;
   result->red_factor = 1.0;

@@ -88,7 +88,9 @@ void side_plate_modes(SidePlate* sp, int32_t n, bool wood_screw, double f_h, dou
   double thin = 0.0, thick = 0.0;
   int32_t thin_mode = 0, thick_mode = 0;
   if (n == 1) {
-    const double a = (kSqrt2 - 1.0) * f_h * t * d - dF;  // thin plate, mode a
+    // Thin plate, mode a: the factor sqrt 2 - 1 of the national rules in
+    // place of EN 1995-1-1 eq. (8.9 a)'s 0.4.
+    const double a = (kSqrt2 - 1.0) * f_h * t * d - dF;
     const double b = c_f * std::sqrt(2.0 * M_y * f_h * d);
     if (b <= a) { thin = b; thin_mode = MODE_THIN_B; } else { thin = a; thin_mode = MODE_THIN_A; }
     const double e = f_h * t * d - dF;
@@ -356,7 +358,7 @@ int32_t Plate_Side_Johansen_Design(VM_CALC_PARAM calc, Erg_Verbindungsmittel* re
   double M_s = wood_screw ? Yield_Moment_Round(c.d, 400.0) : M_y;
   M_y = g_s > 0.0 ? M_y / g_s : 0.0;
   M_s = g_s > 0.0 ? M_s / g_s : 0.0;
-  side_plate_modes(&c.sp, calc.n_shear, wood_screw, f_h_d, M_y, M_s, c.t, c.d, c.t_s, 1.0, 0.0, true);
+  side_plate_modes(&c.sp, calc.n_shear, wood_screw, f_h_d, M_y, M_s, c.t, c.d, c.t_s, 1.0, result->dF_rope, true);
   result->plate_class = c.sp.plate_class;
   result->mode_d = c.sp.mode;
   result->F_v_Rd = c.sp.R;
@@ -420,7 +422,7 @@ int32_t Plate_Middle_Johansen_Design(double gamma_M_1, double gamma_M_steel, dou
                                        : Johansen_Yield_Moment(type, d, f_u, stainless, threaded, 1);
   const double M_y_d = gamma_M_steel > 0.0 ? M / gamma_M_steel : 0.0;
   int32_t governing = 0;
-  const double R = middle_modes(f_h1_d, t1, d, M_y_d, 1.0, 0.0, &governing);
+  const double R = middle_modes(f_h1_d, t1, d, M_y_d, 1.0, result != nullptr ? result->dF_rope : 0.0, &governing);
   if (result != nullptr) {
     result->F_v_Rd = R;
     result->mode_d = governing;

@@ -33,6 +33,7 @@ class AnnexGuard {
     ec3_.ec3_1.gamma_m1 = 1.1;
     ec9_.gamma_m0 = 1.1;
     ec9_.gamma_m1 = 1.1;
+    ec9_.gamma_m2 = 1.25;
     Activ_NAD_EC5 = &ec5_;
     Activ_NAD_EC3 = &ec3_;
     Activ_NAD_EC9 = &ec9_;

@@ -48,6 +48,21 @@ TEST(Embedment, NailsBetweenTimberMembers) {
   EXPECT_NEAR(p.f2, 32.658, 5e-4);
 }
 
+TEST(Embedment, PredrilledNailsOverEightMillimetresTakeTheBoltRule) {
+  // EN 1995-1-1, 8.3.1.1(5): a predrilled nail d = 8.8 between two C24
+  // members (rho 350). Nail rule 0.082 (1 - 0.088) 350 = 26.174 N/mm² for
+  // both; bolt rule across the grain (eq. 8.31, 8.33): k90 = 1.35 + 0.015·8.8
+  // = 1.482, 26.174/1.482 = 17.662 N/mm² for the member loaded at 90°.
+  Pair p = embed(0, 8.8, 1, 90, 0, 60, 60, 350, 350, 0, 0);
+  EXPECT_NEAR(p.f1, 17.662, 5e-4);
+  EXPECT_NEAR(p.f2, 26.174, 5e-4);
+  // Along the grain both rules agree; an 8 mm nail keeps the nail rule.
+  p = embed(0, 8.8, 1, 0, 0, 60, 60, 350, 350, 0, 0);
+  EXPECT_NEAR(p.f1, 26.174, 5e-4);
+  p = embed(0, 8.0, 1, 90, 0, 60, 60, 350, 350, 0, 0);
+  EXPECT_NEAR(p.f1, 0.082 * 0.92 * 350, 1e-9);
+}
+
 TEST(Embedment, AnnexRulesOfBeechAndIJoists) {
   // Predrilled nail d = 10 between two laminated beech members:
   // 0.082 (1 - 0.01 d) rho_1 x 0.8 for grade 1 = 28.339 N/mm².

@@ -115,7 +115,7 @@ TEST(Johansen, DesignValues) {
   // f_h,d = 0.8/1.3 · 25.256 = 15.54215, M_y,d = 69070.88/1.1 = 62791.71;
   // (f) sqrt(2 · 62791.71 · 15.54215 · 12) = 4839.632 below (d) 5729.6.
   Erg_Verbindungsmittel r{};
-  r.dF_rope = 500.0;  // not subtracted by the design kernel
+  r.dF_rope = 500.0;  // design rope share: off the modes without rope effect only
   EXPECT_EQ(Johansen_Timber_Design(1.3, 1.3, 1.1, 0.8, 0.8, 1, 12, 200, 90, 0, 0, 0, 0, 29, 0, 0, 80, 80, 350, 350, 0, 0,
                                    5, 5, 360, nullptr, nullptr, &r),
             0);
@@ -123,13 +123,14 @@ TEST(Johansen, DesignValues) {
   EXPECT_NEAR(r.F_v_Rd, 4839.632, 0.05);
   EXPECT_NEAR(r.f_h1_d, 15.542154, 1e-6);
   EXPECT_NEAR(r.M_y_d, 62791.710, 1e-3);
-  // Thin member 1: (a) 15.54215 · 8 · 12 = 1492.05, nothing subtracted.
+  // Thin member 1: (a) 15.54215 · 8 · 12 = 1492.05 less the design rope
+  // share the driver gives back: 992.047.
   r = Erg_Verbindungsmittel{};
   r.dF_rope = 500.0;
   Johansen_Timber_Design(1.3, 1.3, 1.1, 0.8, 0.8, 1, 12, 200, 90, 0, 0, 0, 0, 29, 0, 0, 8, 80, 350, 350, 0, 0, 5, 5, 360,
                          nullptr, nullptr, &r);
   EXPECT_EQ(r.mode_d, 1);
-  EXPECT_NEAR(r.F_v_Rd, 1492.047, 0.05);
+  EXPECT_NEAR(r.F_v_Rd, 992.047, 0.05);
   // A partial factor that is not positive gives no design value.
   r = Erg_Verbindungsmittel{};
   Johansen_Timber_Design(0.0, 1.3, 1.1, 0.8, 0.8, 1, 12, 200, 90, 0, 0, 0, 0, 29, 0, 0, 80, 80, 350, 350, 0, 0, 5, 5, 360,
