@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cerrno>
+#include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,22 @@ void append_cut(char* target, size_t size, const char* text, const char* what) {
   std::snprintf(target + used, size - used, "%s", text);
 }
 
+// The file number as "%d" reads it: leading blanks and a sign, then digits;
+// 0 when there is no number. A number beyond an int is refused (0) with a
+// note instead of wrapping around to another position's files.
+int read_file_number(const char* text) {
+  if (!text) return 0;
+  char* end = nullptr;
+  errno = 0;
+  const long long v = std::strtoll(text, &end, 10);
+  if (end == text) return 0;
+  if (errno == ERANGE || v > INT_MAX || v < INT_MIN) {
+    Console_Printf("Hinweis: Dateinummer %s zu gross, es gilt 0\n", text);
+    return 0;
+  }
+  return static_cast<int>(v);
+}
+
 void read_position_description() {
   char name[kPathSize];
   std::snprintf(name, sizeof name, "%s_%02d.txt", component_id, file_id);
@@ -79,7 +97,7 @@ void Init_YRD_Environment() {
 void Derive_Start_Values(const char* component, const char* file_number) {
   copy_cut(component_id, sizeof component_id, component ? component : "", "Bauteilkennung");
   file_id = 0;
-  if (!file_number || std::sscanf(file_number, "%d", &file_id) != 1) file_id = 0;
+  file_id = read_file_number(file_number);
 
   const QString exec = QString::fromLocal8Bit(qgetenv("EXEC"));
   const char* private_path = CurOb_Privat_Datapath();

@@ -38,6 +38,8 @@ TEST(Entry, FileNamesFromComponentAndNumber) {
       {"7", "A12_07.inp", "A12_07.oli", "A12_07.ini"},
       {"123", "A12_123.inp", "A12_123.oli", "A12_123.ini"},
       {"x", "A12_00.inp", "A12_00.oli", "A12_00.ini"},
+      {"99999999999", "A12_00.inp", "A12_00.oli", "A12_00.ini"},  // beyond an int: not another position
+      {" 5x", "A12_05.inp", "A12_05.oli", "A12_05.ini"},
   };
   for (const auto& c : cases) {
     Derive_Start_Values("A12", c.number);
