@@ -182,31 +182,44 @@ int OliPlotPolyline(int n, const double* x, const double* y) {
   return n;
 }
 
-int OliPlotPolygonFill(int n, double* x, double* y) {
-  if (n < 0 || !x || !y) n = 0;
-  widen_points(n, x, y);
-  // The corners are rotated one by one: the caller's arrays stay as they are.
-  Print_To_File(OliPlotFile, " 18 %d", n);
-  for (int i = 0; i < n; ++i) {
+namespace {
+
+// Command 18: a filled polygon of count corners, each rotated into the
+// window (the caller's arrays stay as they are).
+void write_polygon_command(int count, const double* xs, const double* ys) {
+  Print_To_File(OliPlotFile, " 18 %d", count);
+  for (int i = 0; i < count; ++i) {
     double rx, ry;
-    rotate(x[i], y[i], &rx, &ry);
+    rotate(xs[i], ys[i], &rx, &ry);
     Print_To_File(OliPlotFile, " %lf %lf", page_x(rx), page_y(ry));
   }
   Print_To_File(OliPlotFile, " \n");
-  if (entity_area_header(0)) {
-    OLI_PLOT_STATE& st = OliPlotState;
-    Print_To_File(OliPlotEntityFile, " %d", n);
-    const int first = st.point_id;
-    for (int i = 0; i < n; ++i) {
-      double rx, ry;
-      rotate(x[i], y[i], &rx, &ry);
-      const int link = i == n - 1 ? first : st.point_id + 1;
-      Print_To_File(OliPlotEntityFile, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 1 0.0 )\n", st.element_id, st.point_id, rx,
-                    mirror_y(ry), link, st.pen);
-      ++st.element_id;
-      ++st.point_id;
-    }
+}
+
+// The entity ring of a polygon: one line record per edge, the last linked to
+// the first; filled is the record's fill flag.
+void write_entity_ring(int count, const double* xs, const double* ys, int filled) {
+  OLI_PLOT_STATE& st = OliPlotState;
+  Print_To_File(OliPlotEntityFile, " %d", count);
+  const int first = st.point_id;
+  for (int i = 0; i < count; ++i) {
+    double rx, ry;
+    rotate(xs[i], ys[i], &rx, &ry);
+    const int link = i == count - 1 ? first : st.point_id + 1;
+    Print_To_File(OliPlotEntityFile, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 %d 0.0 )\n", st.element_id, st.point_id, rx,
+                  mirror_y(ry), link, st.pen, filled);
+    ++st.element_id;
+    ++st.point_id;
   }
+}
+
+}  // namespace
+
+int OliPlotPolygonFill(int n, double* x, double* y) {
+  if (n < 0 || !x || !y) n = 0;
+  widen_points(n, x, y);
+  write_polygon_command(n, x, y);
+  if (entity_area_header(0)) write_entity_ring(n, x, y, 1);
   return n;
 }
 
@@ -224,42 +237,15 @@ void OliPlotPolygonWithOpenings(int n, double* x, double* y, int nPolys, const i
   if (nPolys < 0 || !counts || !px || !py) nPolys = 0;
   if (nCircles < 0 || !cx || !cy || !areas) nCircles = 0;
   widen_points(n, x, y);
-  Print_To_File(OliPlotFile, " 18 %d", n);
-  for (int i = 0; i < n; ++i) {
-    double rx, ry;
-    rotate(x[i], y[i], &rx, &ry);
-    Print_To_File(OliPlotFile, " %lf %lf", page_x(rx), page_y(ry));
-  }
-  Print_To_File(OliPlotFile, " \n");
+  write_polygon_command(n, x, y);
   const bool area = entity_area_header(nPolys + nCircles);
-  auto rotated_ring = [&](int count, const double* xs, const double* ys) {
-    // Entity rings take rotated points; the records are written one by one.
-    OLI_PLOT_STATE& st = OliPlotState;
-    Print_To_File(OliPlotEntityFile, " %d", count);
-    const int first = st.point_id;
-    for (int i = 0; i < count; ++i) {
-      double rx, ry;
-      rotate(xs[i], ys[i], &rx, &ry);
-      const int link = i == count - 1 ? first : st.point_id + 1;
-      Print_To_File(OliPlotEntityFile, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 0.0 )\n", st.element_id, st.point_id, rx,
-                    mirror_y(ry), link, st.pen);
-      ++st.element_id;
-      ++st.point_id;
-    }
-  };
-  if (area) rotated_ring(n, x, y);
+  if (area) write_entity_ring(n, x, y, 0);
   OliPlotColourIndex(0);
   int offset = 0;
   for (int k = 0; k < nPolys; ++k) {
     const int count = counts[k] > 0 ? counts[k] : 0;
-    Print_To_File(OliPlotFile, " 18 %d", count);
-    for (int i = 0; i < count; ++i) {
-      double rx, ry;
-      rotate(px[offset + i], py[offset + i], &rx, &ry);
-      Print_To_File(OliPlotFile, " %lf %lf", page_x(rx), page_y(ry));
-    }
-    Print_To_File(OliPlotFile, " \n");
-    if (area) rotated_ring(count, px + offset, py + offset);
+    write_polygon_command(count, px + offset, py + offset);
+    if (area) write_entity_ring(count, px + offset, py + offset, 0);
     offset += count;
   }
   for (int k = 0; k < nCircles; ++k) {
