@@ -5,6 +5,8 @@
 // f_h = 25.256 N/mm², M_y = 69070.88 Nmm; tolerance 0.05 N.
 #include <gtest/gtest.h>
 
+#include "design_records.h"
+
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -17,25 +19,9 @@
 namespace {
 
 VM_CALC_PARAM dowel_record(int method) {
-  VM_CALC_PARAM c;
-  std::memset(&c, 0, sizeof c);
-  c.type = 29;
-  c.d = c.d_b = 12;
-  c.l = 160;
+  VM_CALC_PARAM c = driver_record(29, 12, 160, method);
   c.f_u_k = 360;
-  c.bolt_grade = -1;
-  c.n_shear = 1;
-  c.method = method;
-  c.kind_1 = c.kind_2 = 0;
-  c.grade_1 = c.grade_2 = 5;
   c.t_1 = c.t_2 = 80;
-  c.service_class_1 = c.service_class_2 = 1;
-  c.load_duration = 2;
-  c.compute_k_mod = 1;
-  c.k_mod_given = -1;
-  c.gamma_M_1 = c.gamma_M_2 = 1.3;
-  c.gamma_M_steel = 1.1;
-  c.d_washer = -1;
   c.moisture = 20;
   return c;
 }

@@ -6,6 +6,8 @@
 // service class 1 medium-term 0.8, service class 2 short-term 0.9.
 #include <gtest/gtest.h>
 
+#include "design_records.h"
+
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -26,27 +28,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kRad = 0.017453292519943295;
 
-VM_CALC_PARAM base_record(int type, double d, double l, int method) {
-  VM_CALC_PARAM c;
-  std::memset(&c, 0, sizeof c);
-  c.type = type;
-  c.d = c.d_b = d;
-  c.l = l;
-  c.bolt_grade = -1;
-  c.n_shear = 1;
-  c.method = method;
-  c.kind_1 = c.kind_2 = 0;
-  c.grade_1 = c.grade_2 = 5;
-  c.service_class_1 = c.service_class_2 = 1;
-  c.load_duration = 2;
-  c.compute_k_mod = 1;
-  c.k_mod_given = -1;
-  c.gamma_M_1 = c.gamma_M_2 = 1.3;
-  c.gamma_M_steel = 1.1;
-  c.d_washer = -1;
-  c.moisture = 12;
-  return c;
-}
+VM_CALC_PARAM base_record(int type, double d, double l, int method) { return driver_record(type, d, l, method); }
 
 }  // namespace
 

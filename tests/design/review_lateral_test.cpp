@@ -8,6 +8,8 @@
 // Tolerance 0.05 N on capacities unless said otherwise.
 #include <gtest/gtest.h>
 
+#include "design_records.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -23,24 +25,7 @@ namespace {
 constexpr double kRad = 0.017453292519943295;
 
 VM_CALC_PARAM side_plates(double t_plate, double t_timber, int n_shear) {
-  VM_CALC_PARAM c;
-  std::memset(&c, 0, sizeof c);
-  c.type = 29;
-  c.d = c.d_b = 16;
-  c.l = 200;
-  c.f_u_k = 360;
-  c.bolt_grade = -1;
-  c.fitted_bolt = 1;
-  c.kind_1 = 12;
-  c.kind_2 = 0;
-  c.grade_2 = 5;
-  c.t_1 = t_plate;
-  c.t_2 = t_timber;
-  c.n_shear = n_shear;
-  c.method = 1;
-  c.gamma_M_2 = 1.3;
-  c.gamma_M_steel = 1.1;
-  return c;
+  return side_plate_record(16, t_plate, t_timber, n_shear, 1);
 }
 
 Erg_Verbindungsmittel side(const VM_CALC_PARAM& c) {

@@ -4,6 +4,8 @@
 // M_y = 69070.88 Nmm; tolerance 0.05 N.
 #include <gtest/gtest.h>
 
+#include "design_records.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -12,26 +14,8 @@
 
 namespace {
 
-VM_CALC_PARAM side_plate_record(double t_plate, double t_timber, int n_shear, int method) {
-  VM_CALC_PARAM c;
-  std::memset(&c, 0, sizeof c);
-  c.type = 29;
-  c.d = c.d_b = 12;
-  c.l = 200;
-  c.f_u_k = 360;
-  c.bolt_grade = -1;
-  c.fitted_bolt = 1;
-  c.kind_1 = 12;
-  c.grade_1 = 0;
-  c.kind_2 = 0;
-  c.grade_2 = 5;
-  c.t_1 = t_plate;
-  c.t_2 = t_timber;
-  c.n_shear = n_shear;
-  c.method = method;
-  c.gamma_M_2 = 1.3;
-  c.gamma_M_steel = 1.1;
-  return c;
+VM_CALC_PARAM side_plate_12(double t_plate, double t_timber, int n_shear, int method) {
+  return side_plate_record(12, t_plate, t_timber, n_shear, method);
 }
 
 Erg_Verbindungsmittel side(const VM_CALC_PARAM& c, double dF = 0.0) {
@@ -93,7 +77,7 @@ TEST(SidePlate, SingleShearTable) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const Erg_Verbindungsmittel r = side(side_plate_record(row.t_plate, row.t_timber, 1, 1));
+    const Erg_Verbindungsmittel r = side(side_plate_12(row.t_plate, row.t_timber, 1, 1));
     EXPECT_EQ(r.mode_k, row.mode);
     EXPECT_NEAR(r.F_v_Rk, row.value, 0.05);
     EXPECT_DOUBLE_EQ(r.gamma_M, 1.3);
@@ -103,10 +87,10 @@ TEST(SidePlate, SingleShearTable) {
 
 TEST(SidePlate, RopeShareOnlyOffModesWithoutIt) {
   AnnexGuard annex(1);
-  Erg_Verbindungsmittel r = side(side_plate_record(12, 20, 1, 1), 100.0);
+  Erg_Verbindungsmittel r = side(side_plate_12(12, 20, 1, 1), 100.0);
   EXPECT_EQ(r.mode_k, 13);
   EXPECT_NEAR(r.F_v_Rk, 6061.440 - 100.0, 0.05);
-  r = side(side_plate_record(12, 80, 1, 1), 100.0);
+  r = side(side_plate_12(12, 80, 1, 1), 100.0);
   EXPECT_EQ(r.mode_k, 15);
   EXPECT_NEAR(r.F_v_Rk, 10523.210, 0.05);
 }
@@ -114,11 +98,11 @@ TEST(SidePlate, RopeShareOnlyOffModesWithoutIt) {
 TEST(SidePlate, DoubleShearThickOuterPlates) {
   AnnexGuard annex(1);
   // eq. (8.13): l = 0.5 f_h t2 d = 12122.88, m = 2.3 sqrt(M_y f_h d) = 10523.210
-  Erg_Verbindungsmittel r = side(side_plate_record(12, 80, 2, 1));
+  Erg_Verbindungsmittel r = side(side_plate_12(12, 80, 2, 1));
   EXPECT_EQ(r.mode_k, 22);
   EXPECT_NEAR(r.F_v_Rk, 10523.210, 0.05);
   // thin, eq. (8.12): k = 1.15 sqrt(2 M_y f_h d) = 7441.033 below j = 12122.88
-  r = side(side_plate_record(5, 80, 2, 1));
+  r = side(side_plate_12(5, 80, 2, 1));
   EXPECT_EQ(r.mode_k, 20);
   EXPECT_NEAR(r.F_v_Rk, 7441.033, 0.05);
 }
@@ -129,7 +113,7 @@ TEST(SidePlate, DesignValues) {
   // thick, d: 2 sqrt(M_y,d f_h,d d) = 2 sqrt(62791.71 · 15.542154 · 12)
   const double d_mode = 2.0 * std::sqrt(62791.710 * 15.542154 * 12);
   EXPECT_NEAR(d_mode, 6844.274, 0.01);
-  Erg_Verbindungsmittel r = side(side_plate_record(12, 80, 1, 2));
+  Erg_Verbindungsmittel r = side(side_plate_12(12, 80, 1, 2));
   EXPECT_EQ(r.mode_d, 15);
   EXPECT_NEAR(r.F_v_Rd, 6844.274, 0.05);
   EXPECT_NEAR(r.f_h2_d, 15.542154, 1e-6);
@@ -205,7 +189,7 @@ TEST(SidePlate, WoodScrewThreadInsideThePlate) {
   // 8^2.6 = 13371.66 (thread), M_y,s = 26743.31 (shank). e = 10984.06,
   // c = 5260.80; d limited to the thread hinge 2 sqrt(M_y f_h d) = 3361.26,
   // times 1.15 = 3865.452.
-  VM_CALC_PARAM c = side_plate_record(8, 60, 1, 1);
+  VM_CALC_PARAM c = side_plate_12(8, 60, 1, 1);
   c.type = 2;
   c.d = c.d_b = 8;
   c.l = c.l_ef = 60;
