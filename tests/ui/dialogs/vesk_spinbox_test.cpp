@@ -8,6 +8,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "dialogs_fixture.h"
@@ -37,6 +38,8 @@ struct TypedCase {
   double value;               // after the edit
   const char* shown;          // the text after the edit
 };
+
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << '"' << c.keys << '"'; }
 
 class NumberField : public ::testing::TestWithParam<TypedCase> {};
 
