@@ -105,6 +105,22 @@ TEST(SubForms, RangesStepsAndFreshValues) {
     EXPECT_EQ(box->decimals(), c.decimals) << c.field;
     EXPECT_EQ(box->value(), c.fresh) << c.form << "." << c.field;
   }
+  // Every other number field of the input forms: 1 to 999, one decimal
+  // (the staple's d two), fresh at 1; the screw-in angles fresh at 90.
+  for (QWidget* form :
+       {static_cast<QWidget*>(host.nagel), static_cast<QWidget*>(host.sondernagel), static_cast<QWidget*>(host.klammer),
+        static_cast<QWidget*>(host.schraube), static_cast<QWidget*>(host.assy), static_cast<QWidget*>(host.spax),
+        static_cast<QWidget*>(host.spax_assy), static_cast<QWidget*>(host.unterleg),
+        static_cast<QWidget*>(host.duebel)}) {
+    for (const VESKSpinBox* box : form->findChildren<VESKSpinBox*>()) {
+      const QString name = box->objectName();
+      if (name == "sb_winkel_faser") continue;
+      const bool angle = name == "sb_einschraubwinkel" || name == "sb_ben_beta";
+      EXPECT_EQ(box->minimum(), angle ? 30 : 1) << name.toStdString();
+      EXPECT_EQ(box->maximum(), angle ? 90 : 999) << name.toStdString();
+      EXPECT_EQ(box->value(), angle ? 90 : 1) << name.toStdString();
+    }
+  }
   // Steps from the bottom of the range: the washer goes from 1 to 11, the
   // staple angle from 0 to 5; the top of the range holds.
   VESKSpinBox* washer = host.unterleg->ui.sb_du;
