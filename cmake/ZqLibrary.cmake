@@ -25,10 +25,11 @@ function(zq_add_library target)
   endif()
 endfunction()
 
-# zq_add_test(<name> [DEPENDS <targets>...])
+# zq_add_test(<name> [DEPENDS <targets>...] [ENVIRONMENT <VAR=value>...])
 # One test program per folder of tests/, built from every source in it.
+# ENVIRONMENT adds variables to those every test runs with.
 function(zq_add_test name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;ENVIRONMENT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT sources)
     return()
@@ -37,7 +38,8 @@ function(zq_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} zq_testsupport GTest::gtest)
   target_compile_definitions(${name} PRIVATE ZQ_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
                                              ZQ_DIST_DIR="${ZQ_DIST_DIR}")
+  set(environment QT_QPA_PLATFORM=offscreen ZQ_BACKEND=recording ${ARG_ENVIRONMENT})
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZQ_BACKEND=recording"
+    PROPERTIES ENVIRONMENT "${environment}"
     DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST)
 endfunction()

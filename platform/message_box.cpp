@@ -1,7 +1,9 @@
 #include "message_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -25,6 +27,19 @@ void message_box(BoxIcon icon, const QString& title, const QString& text) {
   }
   QMessageBox box(qicon, title, text, QMessageBox::Ok);
   box.exec();
+}
+
+bool exec_box(QMessageBox& box, const QAbstractButton* accept) {
+  QStringList names;
+  for (const QAbstractButton* b : box.buttons()) names << (b->text().isEmpty() ? b->toolTip() : b->text());
+  record(("Exec_Box " + box.windowTitle() + ": " + box.text() + " [" + names.join('|') + "]").toStdString());
+  if (recording()) return accept ? take_answer(0) != 0 : false;
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    std::fprintf(stderr, "%s: %s\n", box.windowTitle().toUtf8().constData(), box.text().toUtf8().constData());
+    return false;
+  }
+  box.exec();
+  return accept && box.clickedButton() == accept;
 }
 
 }  // namespace platform

@@ -12,3 +12,21 @@ enum class BoxIcon { None, Information, Warning, Critical };
 void message_box(BoxIcon icon, const QString& title, const QString& text);
 
 }  // namespace platform
+
+class QMessageBox;
+class QAbstractButton;
+
+namespace platform {
+
+// Runs a message box that the caller has built (title, text, picture and
+// buttons) modally. With an accepting button the box asks a question: the
+// result is true when that button was clicked. Without one it only tells, and
+// the result is false whatever the user clicks.
+// The recording back-end shows nothing: it records the line
+// "Exec_Box <title>: <text> [<button>|<button>...]" (UTF-8; the buttons as the
+// box lists them by role, a button without text by its tool tip) and answers a
+// question from the queue of answers (nonzero: the accepting button; none
+// queued: false). A message takes no answer from the queue.
+bool exec_box(QMessageBox& box, const QAbstractButton* accept);
+
+}  // namespace platform

@@ -1,0 +1,136 @@
+#include "vesk_spinbox.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+
+#include <clocale>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "dialogs_fixture.h"
+
+using dialogs_test::finish_edit;
+using dialogs_test::type_into;
+
+namespace {
+
+// The program's start-up on a German desk: the C library's locale from the
+// environment except the numbers (as the entry sets it), and German (Germany)
+// as Qt's default locale.
+class GermanDesk : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  }
+};
+::testing::Environment* const german_desk = ::testing::AddGlobalTestEnvironment(new GermanDesk);
+
+struct TypedCase {
+  const char* keys;
+  double minimum;
+  double value_while_typing;  // the value while the text is still being typed
+  double value;               // after the edit
+  const char* shown;          // the text after the edit
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << '"' << c.keys << '"'; }
+
+class NumberField : public ::testing::TestWithParam<TypedCase> {};
+
+// Two decimals, as most fields of the forms; a range around 0 unless the case
+// names a minimum.
+TEST_P(NumberField, TypedTextGivesTheValueAndIsShownWithAPoint) {
+  const TypedCase& c = GetParam();
+  VESKSpinBox box;
+  box.setDecimals(2);
+  box.setRange(c.minimum, 999);
+  box.show();
+  type_into(&box, QString::fromUtf8(c.keys));
+  EXPECT_DOUBLE_EQ(box.value(), c.value_while_typing) << c.keys;
+  finish_edit(&box);
+  EXPECT_DOUBLE_EQ(box.value(), c.value) << c.keys;
+  EXPECT_EQ(box.text().toStdString(), c.shown) << c.keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedTexts, NumberField,
+    ::testing::Values(TypedCase{"1,5", -999, 1.5, 1.5, "1.50"}, TypedCase{"1.5", -999, 1.5, 1.5, "1.50"},
+                      TypedCase{"12,", -999, 12, 12, "12.00"}, TypedCase{"12.", -999, 12, 12, "12.00"},
+                      TypedCase{",5", -999, 0.5, 0.5, "0.50"}, TypedCase{"", -999, 0, 0, "0.00"},
+                      TypedCase{"-", -999, 0, 0, "0.00"},
+                      // 0 is below the range: the box takes its minimum.
+                      TypedCase{"", 1, 1, 1, "1.00"}, TypedCase{"-", 1, 1, 1, "1.00"},
+                      TypedCase{"-2,25", -999, -2.25, -2.25, "-2.25"},
+                      // Refused keystrokes: a second separator, a letter, a blank, an inner minus.
+                      TypedCase{"1.5.", -999, 1.5, 1.5, "1.50"}, TypedCase{"1,5,", -999, 1.5, 1.5, "1.50"},
+                      TypedCase{"1,5.", -999, 1.5, 1.5, "1.50"}, TypedCase{"3a", -999, 3, 3, "3.00"},
+                      TypedCase{"3 4", -999, 34, 34, "34.00"}, TypedCase{"3-4", -999, 34, 34, "34.00"},
+                      // Above the range: the box takes its maximum.
+                      TypedCase{"1000", -999, 999, 999, "999.00"}));
+
+TEST(NumberFieldPattern, NineDecimalsCanBeTypedButNotATenth) {
+  VESKSpinBox box;
+  box.setDecimals(9);
+  box.setRange(-10, 10);
+  box.show();
+  type_into(&box, QStringLiteral("0,1234567891"));
+  EXPECT_EQ(box.text(), QStringLiteral("0,123456789"));
+  EXPECT_DOUBLE_EQ(box.value(), 0.123456789);
+}
+
+TEST(NumberFieldPattern, TheCommaStaysWhileTypingAndBecomesAPointAfterTheEdit) {
+  VESKSpinBox box;
+  box.setDecimals(1);
+  box.setRange(0, 100);
+  box.show();
+  type_into(&box, QStringLiteral("7,5"));
+  EXPECT_EQ(box.text(), QStringLiteral("7,5"));
+  EXPECT_DOUBLE_EQ(box.value(), 7.5);
+  finish_edit(&box);
+  EXPECT_EQ(box.text(), QStringLiteral("7.5"));
+}
+
+TEST(NumberFieldDisplay, NoGroupSeparatorAndAPointWhateverTheLocale) {
+  VESKSpinBox box;
+  box.setDecimals(2);
+  box.setRange(-99999, 99999);
+  box.setValue(1234.5);
+  EXPECT_EQ(box.text(), QStringLiteral("1234.50"));
+  box.setDecimals(3);
+  box.setValue(-0.25);
+  EXPECT_EQ(box.text(), QStringLiteral("-0.250"));
+  // A box whose own locale differs from the default (the table editor is German).
+  box.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+  box.setValue(4321.125);
+  EXPECT_EQ(box.text(), QStringLiteral("4321.125"));
+  box.setLocale(QLocale(QLocale::German));
+  box.setValue(2.5);
+  EXPECT_EQ(box.text(), QStringLiteral("2.500"));
+}
+
+TEST(NumberFieldDisplay, RightAlignedFromTheStart) {
+  VESKSpinBox box;
+  EXPECT_EQ(box.alignment(), Qt::AlignRight);
+}
+
+TEST(NumberFieldLocale, TheCLibraryKeepsThePointAfterTheBoxesWorked) {
+  {
+    VESKSpinBox box;
+    box.setDecimals(2);
+    box.show();
+    type_into(&box, QStringLiteral("1,5"));
+    finish_edit(&box);
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", 1.5);
+  EXPECT_STREQ(text, "1.50");
+  EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+}
+
+}  // namespace

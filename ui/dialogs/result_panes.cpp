@@ -1,0 +1,71 @@
+#include "result_panes.h"
+
+#include "design_message_text.h"
+#include "vm_records.h"
+#include "vm_subforms.h"
+
+namespace {
+
+// Width of the message lines in the panes.
+constexpr int kLineWidth = 60;
+
+// A connector that acts with a bolt: not the ring connector A1 (25) and not B1 (31).
+bool is_connector_unit(int type) { return Is_Connector(type) && type != 25 && type != 31; }
+
+void show_failure(VM_ERG_FEHLER* fehler, int code) {
+  if (!fehler) return;
+  fehler->show();
+  fehler->ui.lb_fehler->setText(design_message_text(code, kLineWidth));
+}
+
+void show_connector(VM_ERG_DUEBEL* duebel, const VM_RESULT_VALUES& v) {
+  if (!duebel) return;
+  Ui::vm_erg_duebel& ui = duebel->ui;
+  duebel->show();
+  ui.lbw_FvRk_db->setText(force_text(v.fv_rk_duebel));
+  ui.lbw_FvRd_db->setText(force_text(v.fv_rd_duebel));
+  ui.lbw_FvRk_bo->setText(force_text(v.fv_rk_bolzen));
+  ui.lbw_FvRd_bo->setText(force_text(v.fv_rd_bolzen));
+  ui.lbw_FvRk_su->setText(force_text(v.fv_rk));
+  ui.lbw_FvRd_su->setText(force_text(v.fv_rd));
+  ui.lbw_FaxRk->setText(force_text(v.fax_rk));
+  ui.lbw_FaxRd->setText(force_text(v.fax_rd));
+}
+
+void show_fastener(VM_ERG_WIDERSTAND* widerstand, const VM_RESULT_VALUES& v, bool full_thread) {
+  if (!widerstand) return;
+  Ui::vm_erg_widerstand& ui = widerstand->ui;
+  ui.lb_message->hide();
+  widerstand->show();
+  ui.lbw_FvRk->setText(force_text(v.fv_rk));
+  ui.lbw_FvRd->setText(force_text(v.fv_rd));
+  ui.lbw_FaxRk->setText(force_text(v.fax_rk));
+  ui.lbw_FaxRd->setText(force_text(v.fax_rd));
+  ui.lb_druck->setEnabled(full_thread);
+  ui.lbw_FvRk_druck->setEnabled(full_thread);
+  ui.lbw_FvRd_druck->setEnabled(full_thread);
+  ui.lbw_FvRk_druck->setText(full_thread ? force_text(v.fax_druck_rk) : QStringLiteral("---"));
+  ui.lbw_FvRd_druck->setText(full_thread ? force_text(v.fax_druck_rd) : QStringLiteral("---"));
+  if (v.hinweis_code != 0) {
+    ui.lb_message->setText(design_message_text2(v.hinweis_code, kLineWidth));
+    ui.lb_message->show();
+  }
+}
+
+}  // namespace
+
+QString force_text(double newton) { return QString::number(newton, 'f', 0) + QStringLiteral(" N"); }
+
+void show_design_result(VM_ERG_WIDERSTAND* widerstand, VM_ERG_DUEBEL* duebel, VM_ERG_FEHLER* fehler, int code,
+                        const VM_RESULT_VALUES& values, int fastener_type, int assy_thread, int spax_thread) {
+  if (fehler) fehler->hide();
+  if (widerstand) widerstand->hide();
+  if (duebel) duebel->hide();
+  if (code != 0) {
+    show_failure(fehler, code);
+  } else if (is_connector_unit(fastener_type)) {
+    show_connector(duebel, values);
+  } else {
+    show_fastener(widerstand, values, Is_Full_Thread_Screw(fastener_type, assy_thread, spax_thread) != 0);
+  }
+}

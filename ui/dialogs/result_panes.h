@@ -1,0 +1,42 @@
+// The result display of one fastener design in a set of the three result
+// panes (VM_ERG_WIDERSTAND, VM_ERG_DUEBEL, VM_ERG_FEHLER). The fastener
+// dialog shows its one set, the main window writes the same into both of its
+// sets.
+#pragma once
+
+#include <QString>
+
+class VM_ERG_WIDERSTAND;
+class VM_ERG_DUEBEL;
+class VM_ERG_FEHLER;
+
+// The values of one design that the panes show, forces in N.
+struct VM_RESULT_VALUES {
+  double fv_rk = 0.0;  // lateral resistance F_v (connector unit: connector and bolt together)
+  double fv_rd = 0.0;
+  double fv_rk_duebel = 0.0;  // connector part of a connector unit
+  double fv_rd_duebel = 0.0;
+  double fv_rk_bolzen = 0.0;  // bolt part of a connector unit
+  double fv_rd_bolzen = 0.0;
+  double fax_rk = 0.0;  // axial resistance in tension
+  double fax_rd = 0.0;
+  double fax_druck_rk = 0.0;  // axial resistance in compression (full-thread screws)
+  double fax_druck_rd = 0.0;
+  int hinweis_code = 0;  // long message text of a note; 0 none
+};
+
+// A force as the panes show it: whole newtons, no separators ("1235 N").
+QString force_text(double newton);
+
+// Hides the three panes, then shows the one that fits:
+// - code not 0: the error pane with the short text of the code, in lines of
+//   at most 60 characters;
+// - a connector unit with its bolt (types 26, 27, 28, 32, 33): the connector
+//   pane with its eight values;
+// - any other fastener: the fastener pane; its compression row is greyed out
+//   and shows "---" unless Is_Full_Thread_Screw holds for the type and the
+//   thread indexes of the user-defined ASSY and SPAX forms; a note code shows
+//   its long text (60 characters a line) below, else that line is hidden.
+// A null pane is skipped.
+void show_design_result(VM_ERG_WIDERSTAND* widerstand, VM_ERG_DUEBEL* duebel, VM_ERG_FEHLER* fehler, int code,
+                        const VM_RESULT_VALUES& values, int fastener_type, int assy_thread, int spax_thread);
