@@ -88,9 +88,9 @@ void side_plate_modes(SidePlate* sp, int32_t n, bool wood_screw, double f_h, dou
   double thin = 0.0, thick = 0.0;
   int32_t thin_mode = 0, thick_mode = 0;
   if (n == 1) {
-    // Thin plate, mode a: the factor sqrt 2 - 1 of the national rules in
-    // place of EN 1995-1-1 eq. (8.9 a)'s 0.4.
-    const double a = (kSqrt2 - 1.0) * f_h * t * d - dF;
+    // Thin plate, mode a: EN 1995-1-1 eq. (8.9 a), 0.4 f_h t d (the German
+    // annex keeps it; the exact factor sqrt 2 - 1 lies 3.6 % above it).
+    const double a = 0.4 * f_h * t * d - dF;
     const double b = c_f * std::sqrt(2.0 * M_y * f_h * d);
     if (b <= a) { thin = b; thin_mode = MODE_THIN_B; } else { thin = a; thin_mode = MODE_THIN_A; }
     const double e = f_h * t * d - dF;

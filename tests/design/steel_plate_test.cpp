@@ -67,9 +67,8 @@ TEST(SidePlate, SingleShearTable) {
       {"thick", 12, 80, 15, 10523.210},
       // thin, eq. (8.9): b = 1.15 sqrt(2 M_y f_h d) = 7441.033 below a = 10042.923
       {"thin", 5, 80, 12, 7441.033},
-      // thin, short timber: mode a with the annex factor (sqrt 2 - 1) in place
-      // of 0.4: 0.414214 · 25.256 · 20 · 12 = 2510.731
-      {"thin mode a", 5, 20, 11, 2510.731},
+      // thin, short timber: mode a, eq. (8.9 a): 0.4 · 25.256 · 20 · 12 = 2424.576
+      {"thin mode a", 5, 20, 11, 2424.576},
       // between, x = 0.5: (7441.033 + 10523.210)/2, mode of the thick part
       {"between", 9, 80, 29, 8982.122},
       // thick with short timber: e = 25.256 · 20 · 12 = 6061.44 below c 6477.137
