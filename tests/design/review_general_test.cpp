@@ -129,6 +129,36 @@ TEST(ReviewDriver, NailSimplifiedMethod) {
   EXPECT_NEAR(r.F_v_Rd, 424.964, 0.01);
 }
 
+// Driver, exact method: nail d 2.8 x 60 (f_u 600) not predrilled through
+// OSB/3 of 12 mm into C24, service class 1, medium-term (k_mod 0.7 and 0.8,
+// gamma_M 1.3 both). EN 1995-1-1 eq. (8.22): f_h,1,k = 65 · 2.8^-0.7 · 12^0.1
+// = 40.5341; eq. (8.15): f_h,2,k = 0.082 · 350 · 2.8^-0.3 = 21.0734 N/mm²;
+// beta = f_h,2,k/f_h,1,k = 0.519893 (tolerance 1e-6). The design-value kernel,
+// which the driver also runs, keeps its own ratio
+// (0.8/1.3 · 21.0734)/(0.7/1.3 · 40.5341) = 0.594163; beta stays the
+// characteristic one (it showed 0.594 beside the characteristic strengths).
+TEST(ReviewDriver, BetaOfTheCharacteristicRecordIsTheRatioOfTheCharacteristicStrengths) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = base_record(0, 2.8, 60, 1);
+  c.f_u_k = 600;
+  c.kind_1 = 4;
+  c.grade_1 = 1;  // OSB/3
+  c.t_1 = 12;
+  c.t_2 = 60;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_DOUBLE_EQ(r.k_mod_1, 0.7);
+  EXPECT_DOUBLE_EQ(r.k_mod_2, 0.8);
+  EXPECT_NEAR(r.f_h1_k, 40.5341, 1e-4);
+  EXPECT_NEAR(r.f_h2_k, 21.0734, 1e-4);
+  EXPECT_NEAR(r.beta, 0.519893, 1e-6);
+  EXPECT_NEAR(r.beta_d, 0.594163, 1e-6);
+  c.method = 2;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NEAR(r.beta, 0.519893, 1e-6);
+  EXPECT_NEAR(r.beta_d, 0.594163, 1e-6);
+}
+
 // Bolt M12 4.6 through a steel plate as middle member (timber-steel-timber):
 // head and nut bear through their washers on the timber side members, so
 // the washer area governs, 8.5.2(2): 3 · 2.5 · pi/4 (44² - 13²) = 10408.489 N.
