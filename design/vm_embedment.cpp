@@ -220,6 +220,37 @@ double Thread_Diameter(double d) {
   return table_value(rows, d, 0.85 * d);
 }
 
+double Bolt_Stress_Area(double d) {
+  // Nominal stress areas A_s,nom of metric coarse threads (ISO 898-1:2013,
+  // Table 4), mm², one size a line from the largest down.
+  static const Step rows[] = {
+      {39, 976},
+      {36, 817},
+      {33, 694},
+      {30, 561},
+      {27, 459},
+      {24, 353},
+      {22, 303},
+      {20, 245},
+      {18, 192},
+      {16, 157},
+      {14, 115},
+      {12, 84.3},
+      {10, 58.0},
+      {8, 36.6},
+      {7, 28.9},
+      {6, 20.1},
+      {5, 14.2},
+      {4, 8.78},
+      {3.5, 6.78},
+      {3, 5.03},
+  };
+  // Between two sizes the smaller one's area (never more than the bolt
+  // has); below M3 the M3 area in proportion to d².
+  if (!(d > 0.0)) return 0.0;
+  return table_value(rows, d, 5.03 * (d / 3.0) * (d / 3.0));
+}
+
 double Yield_Moment_Round(double d, double f_u) { return 0.3 * f_u * std::pow(d, 2.6); }
 double Yield_Moment_Half(double d, double f_u) { return 0.15 * f_u * std::pow(d, 2.6); }
 

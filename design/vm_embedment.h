@@ -41,6 +41,10 @@ double Embedment_Screw_Angled(double d, double rho, double alpha, double beta, d
 
 // Thread diameters, yield moments and tensile capacities.
 double Thread_Diameter(double d);
+// Tensile stress area A_s (mm²) of a bolt or threaded rod of nominal
+// diameter d (ISO 898-1): the table value of the largest metric size not
+// above d.
+double Bolt_Stress_Area(double d);
 double Yield_Moment_Round(double d, double f_u);
 double Yield_Moment_Half(double d, double f_u);
 double Simpson_Yield_Moment(double d, int32_t variant);
