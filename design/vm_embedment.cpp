@@ -305,18 +305,26 @@ double Screw_Value_Table_B(double d) {
 double Min_Thickness_3(double x) { return std::max(3.0 * x, 24.0); }
 double Min_Thickness_5(double x) { return std::max(5.0 * x, 24.0); }
 
+double Mean_Density(int32_t kind, int32_t grade, double t, const double* user_material) {
+  double rho_m = 0.0;
+  if (Material_rho_mean(kind, grade, &rho_m) && rho_m > 0.0) return rho_m;
+  // No mean density in the material's table: 1.2 rho_k (C24: 420 = 1.2 · 350).
+  double rho_k = 0.0;
+  Material_rho_k(kind, grade, t, &rho_k, user_material);
+  return 1.2 * rho_k;
+}
+
 double Slip_Modulus(int32_t type, int32_t predrilled, double d, int32_t kind_1, int32_t grade_1, double t_1,
                     int32_t kind_2, int32_t grade_2, double t_2, const double* user_material) {
-  double rho_1 = 0.0, rho_2 = 0.0;
-  Material_rho_k(kind_1, grade_1, t_1, &rho_1, user_material);
-  Material_rho_k(kind_2, grade_2, t_2, &rho_2, user_material);
+  const double rho_m1 = Mean_Density(kind_1, grade_1, t_1, user_material);
+  const double rho_m2 = Mean_Density(kind_2, grade_2, t_2, user_material);
   const bool metal_1 = is_metal(kind_1), metal_2 = is_metal(kind_2);
-  double rho;
-  if (metal_1) rho = rho_2;
-  else if (metal_2) rho = rho_1;
-  else rho = std::sqrt(rho_1 * rho_2);
-  // Mean density from the characteristic one (EN 1995-1-1, 7.1(2)).
-  const double rho_m = 1.2 * rho;
+  // EN 1995-1-1, 7.1(2): two members of different mean densities take
+  // sqrt(rho_m,1 rho_m,2); beside a metal plate the timber member's.
+  double rho_m;
+  if (metal_1) rho_m = rho_m2;
+  else if (metal_2) rho_m = rho_m1;
+  else rho_m = std::sqrt(rho_m1 * rho_m2);
   const double r15 = std::pow(rho_m, 1.5);
 
   double k;

@@ -32,11 +32,13 @@ VM_CALC_PARAM base_record(int type, double d, double l, int method) { return dri
 
 }  // namespace
 
-// Table 7.1 with rho_m = 1.2 rho_k (and the geometric mean of two members,
-// 7.1(2)), doubled beside steel (7.1(3)).
+// Table 7.1 with the mean densities rho_m of the members (EN 338:2016 C24
+// 420, EN 14080:2013 GL24h 420) and the geometric mean of two members,
+// 7.1(2), doubled beside steel (7.1(3)).
 TEST(ReviewSlip, DowelBetweenTwoGradesAndNailBesideSteel) {
-  // Dowel d 16, C24 / GL24h: (1.2 sqrt(350 · 385))^1.5 · 16/23 = 6431.475 N/mm.
-  EXPECT_NEAR(Slip_Modulus(29, 1, 16, 0, 5, 50, 2, 2, 100, nullptr), 6431.475, 0.01);
+  // Dowel d 16, C24 / GL24h: sqrt(420 · 420)^1.5 · 16/23 = 5987.783 N/mm
+  // (with 1.2 rho_k, (1.2 sqrt(350 · 385))^1.5 · 16/23 = 6431.475 was 7 % stiffer).
+  EXPECT_NEAR(Slip_Modulus(29, 1, 16, 0, 5, 50, 2, 2, 100, nullptr), 5987.783, 0.01);
   // Nail d 4 not predrilled beside a steel plate on C24:
   // 2 · 420^1.5 · 4^0.8/30 = 1739.525 N/mm.
   EXPECT_NEAR(Slip_Modulus(0, 0, 4, 12, 0, 3, 0, 5, 60, nullptr), 1739.525, 0.01);
@@ -102,7 +104,7 @@ TEST(ReviewDriver, DowelDoubleShearGlulamMiddleMember) {
   EXPECT_DOUBLE_EQ(r.dF_rope, 0.0);
   EXPECT_NEAR(r.F_v_Rk, 8805.483, 0.05);
   EXPECT_NEAR(r.F_v_Rd, 6096.104, 0.05);
-  EXPECT_NEAR(r.K_ser, 6431.475, 0.01);
+  EXPECT_NEAR(r.K_ser, 5987.783, 0.01);  // see ReviewSlip
   EXPECT_EQ(r.n_shear_eff, 2);
   c.method = 2;
   ASSERT_EQ(Design_Fastener(c, &r), 0);
