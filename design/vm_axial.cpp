@@ -335,11 +335,9 @@ Axial bolt(const Context& x) {
     A = p.n_shear == 1 && A_w <= A_p ? A_w : A_p;
   }
   const double F_bearing = 3.0 * x.f_c90 * A;
-  const double area = kPi * d * d / 4.0;
-  // Tensile capacity of the bolt, 0.8 f_u,b pi d²/4 (the 0.8 stands for the
-  // stress area and k2 of EN 1993-1-8, Table 3.4). A tensile strength typed
-  // in (bolt_grade < 0) takes the same factor: the full gross area would
-  // overrate the bolt by a quarter.
+  // Tensile capacity of the bolt or threaded rod, EN 1993-1-8 Table 3.4:
+  // F_t,Rk = k2 f_u,b A_s with k2 = 0.9 and the tensile stress area A_s of
+  // the thread, also for a tensile strength typed in (bolt_grade < 0).
   double f_ub;
   if (p.bolt_grade < 0) {
     f_ub = p.f_u_k;
@@ -347,7 +345,7 @@ Axial bolt(const Context& x) {
     const STEEL_GRADE* grade = Steel_Grade_Record(p.bolt_grade);
     f_ub = grade != nullptr ? grade->f_u : 0.0;
   }
-  const double F_tens = 0.8 * f_ub * area;
+  const double F_tens = 0.9 * f_ub * Bolt_Stress_Area(d);
   a.F_point = a.F_head = std::min(F_bearing, F_tens);
   return a;
 }

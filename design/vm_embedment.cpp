@@ -220,6 +220,37 @@ double Thread_Diameter(double d) {
   return table_value(rows, d, 0.85 * d);
 }
 
+double Bolt_Stress_Area(double d) {
+  // Nominal stress areas A_s,nom of metric coarse threads (ISO 898-1:2013,
+  // Table 4), mm², one size a line from the largest down.
+  static const Step rows[] = {
+      {39, 976},
+      {36, 817},
+      {33, 694},
+      {30, 561},
+      {27, 459},
+      {24, 353},
+      {22, 303},
+      {20, 245},
+      {18, 192},
+      {16, 157},
+      {14, 115},
+      {12, 84.3},
+      {10, 58.0},
+      {8, 36.6},
+      {7, 28.9},
+      {6, 20.1},
+      {5, 14.2},
+      {4, 8.78},
+      {3.5, 6.78},
+      {3, 5.03},
+  };
+  // Between two sizes the smaller one's area (never more than the bolt
+  // has); below M3 the M3 area in proportion to d².
+  if (!(d > 0.0)) return 0.0;
+  return table_value(rows, d, 5.03 * (d / 3.0) * (d / 3.0));
+}
+
 double Yield_Moment_Round(double d, double f_u) { return 0.3 * f_u * std::pow(d, 2.6); }
 double Yield_Moment_Half(double d, double f_u) { return 0.15 * f_u * std::pow(d, 2.6); }
 
@@ -274,18 +305,26 @@ double Screw_Value_Table_B(double d) {
 double Min_Thickness_3(double x) { return std::max(3.0 * x, 24.0); }
 double Min_Thickness_5(double x) { return std::max(5.0 * x, 24.0); }
 
+double Mean_Density(int32_t kind, int32_t grade, double t, const double* user_material) {
+  double rho_m = 0.0;
+  if (Material_rho_mean(kind, grade, &rho_m) && rho_m > 0.0) return rho_m;
+  // No mean density in the material's table: 1.2 rho_k (C24: 420 = 1.2 · 350).
+  double rho_k = 0.0;
+  Material_rho_k(kind, grade, t, &rho_k, user_material);
+  return 1.2 * rho_k;
+}
+
 double Slip_Modulus(int32_t type, int32_t predrilled, double d, int32_t kind_1, int32_t grade_1, double t_1,
                     int32_t kind_2, int32_t grade_2, double t_2, const double* user_material) {
-  double rho_1 = 0.0, rho_2 = 0.0;
-  Material_rho_k(kind_1, grade_1, t_1, &rho_1, user_material);
-  Material_rho_k(kind_2, grade_2, t_2, &rho_2, user_material);
+  const double rho_m1 = Mean_Density(kind_1, grade_1, t_1, user_material);
+  const double rho_m2 = Mean_Density(kind_2, grade_2, t_2, user_material);
   const bool metal_1 = is_metal(kind_1), metal_2 = is_metal(kind_2);
-  double rho;
-  if (metal_1) rho = rho_2;
-  else if (metal_2) rho = rho_1;
-  else rho = std::sqrt(rho_1 * rho_2);
-  // Mean density from the characteristic one (EN 1995-1-1, 7.1(2)).
-  const double rho_m = 1.2 * rho;
+  // EN 1995-1-1, 7.1(2): two members of different mean densities take
+  // sqrt(rho_m,1 rho_m,2); beside a metal plate the timber member's.
+  double rho_m;
+  if (metal_1) rho_m = rho_m2;
+  else if (metal_2) rho_m = rho_m1;
+  else rho_m = std::sqrt(rho_m1 * rho_m2);
   const double r15 = std::pow(rho_m, 1.5);
 
   double k;

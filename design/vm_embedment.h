@@ -11,9 +11,14 @@
 
 #include "vm_records.h"
 
-// K_ser per shear plane and fastener; the densities come from the material
-// tables (with the user values for kind 14 or grade -999). For connectors d
-// is the connector diameter d_c.
+// Mean density rho_m of a member (kg/m³) for the slip modulus (EN 1995-1-1,
+// 7.1(1)): the material table's rho_mean where it gives one, otherwise
+// 1.2 rho_k (panels, the DIN glulam classes, Steico products, user values).
+double Mean_Density(int32_t kind, int32_t grade, double t, const double* user_material);
+
+// K_ser per shear plane and fastener (Table 7.1) with the mean densities of
+// Mean_Density (with the user values for kind 14 or grade -999). For
+// connectors d is the connector diameter d_c.
 double Slip_Modulus(int32_t type, int32_t predrilled, double d, int32_t kind_1, int32_t grade_1, double t_1,
                     int32_t kind_2, int32_t grade_2, double t_2, const double* user_material);
 
@@ -41,6 +46,10 @@ double Embedment_Screw_Angled(double d, double rho, double alpha, double beta, d
 
 // Thread diameters, yield moments and tensile capacities.
 double Thread_Diameter(double d);
+// Tensile stress area A_s (mm²) of a bolt or threaded rod of nominal
+// diameter d (ISO 898-1): the table value of the largest metric size not
+// above d.
+double Bolt_Stress_Area(double d);
 double Yield_Moment_Round(double d, double f_u);
 double Yield_Moment_Half(double d, double f_u);
 double Simpson_Yield_Moment(double d, int32_t variant);

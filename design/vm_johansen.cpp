@@ -206,7 +206,9 @@ int32_t Johansen_Timber_Design(double gamma_M_1, double gamma_M_2, double gamma_
   if (type == 1 && kind1 == 9 && d > 1.5) R *= 1.5 / d;
   result->mode_d = governing;
   result->red_factor = 1.0;
-  result->beta = f_h2_d / f_h1_d;
+  // The ratio of the design values has a field of its own: the driver runs
+  // this kernel after the characteristic one, whose beta stays as it is.
+  result->beta_d = f_h2_d / f_h1_d;
   result->F_v_Rd = R;
   return 0;
 }

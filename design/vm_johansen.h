@@ -56,7 +56,8 @@ int32_t Johansen_Timber_Lateral(int32_t method, int32_t shear_planes, double d, 
 
 // Design-value method: f_h,i,d = (k_mod,i/gamma_M,i) f_h,i, M_y,d =
 // M_y/gamma_M,steel, no factors 1.05 and 1.15, no rope share. Writes mode_d,
-// red_factor, M_y_d, f_u_k, f_h1_d, f_h2_d, beta and F_v_Rd. Returns 0.
+// red_factor, M_y_d, f_u_k, f_h1_d, f_h2_d, beta_d (f_h,2,d/f_h,1,d; beta
+// stays the characteristic ratio) and F_v_Rd. Returns 0.
 int32_t Johansen_Timber_Design(double gamma_M_1, double gamma_M_2, double gamma_M_steel, double k_mod_1,
                                double k_mod_2, int32_t shear_planes, double d, double l, double screw_angle,
                                int32_t predrilled, int32_t stainless, int32_t fitted, int32_t threaded, int32_t type,

@@ -318,6 +318,10 @@ const MessageRow kRows[] = {
      "Lochleibungsspannung im Seitenholz nicht ermittelbar "_dos},
     {159, "Lochleibungsspannung im Mittenholz nicht ermittelbar "_dos,
      "Lochleibungsspannung im Mittenholz nicht ermittelbar "_dos},
+    // The connection check: a row of more than 20 connectors, for which
+    // EN 1995-1-1 eq. (8.71) gives no effective number.
+    {160, "Mehr als 20 Dübel in einer Reihe: nef nach DIN EN 1995-1-1, Gl. (8.71) nicht ermittelbar "_dos,
+     "Für mehr als 20 Dübel besonderer Bauart in einer Reihe in Faserrichtung gibt DIN EN 1995-1-1, Gl. (8.71) keine wirksame Anzahl nef an; die Verbindung ist so nicht nachweisbar "_dos},
     {1000, "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil úFv,Rk erhöht werden "_dos,
      "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil úFv,Rk erhöht werden "_dos},
     {1001, "Bei einschnittigen Holzwerkstoff- Holz- Nagelverbindungen mit Sondernägeln der Tragfähigkeitsklasse 3, nicht jedoch bei Gipskarton- Holz- Verbindungen, darf der charakteristische Wert der Tragfähigkeit Fv,Rk nach NAD 8.3.1.3 (NA.9) um einen Anteil úFv,Rk erhöht werden "_dos,

@@ -49,10 +49,11 @@ double Effective_Number_Dowels(double d, int32_t n, double a1, double angle) {
 
 double Effective_Number_Connectors(int32_t n, double angle) {
   if (n < 2) return n;
-  // Eq. (8.71) rises to its largest value at n = 11 and falls beyond (below
-  // zero above 22 connectors): a longer row never carries less, so the value
-  // of 11 connectors holds for longer rows.
-  const double dn = std::min(n, 11);
+  // EN 1995-1-1 eq. (8.71) holds for rows of up to 20 connectors; it falls
+  // after its largest value at n = 11 (the standard's own course, not to be
+  // held at the maximum) and gives no value beyond 20.
+  if (n > CONNECTORS_IN_ROW_MAX) return 0.0;
+  const double dn = n;
   return 2.0 + (1.0 - 0.05 * dn) * (dn - 2.0);
 }
 

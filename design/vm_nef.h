@@ -8,7 +8,11 @@
 // Dowels, bolts and screws above 6 mm: eq. (8.34), interpolated linearly
 // to n at 90° (8.5.1.1(4)).
 double Effective_Number_Dowels(double d, int32_t n, double a1, double angle);
-// Ring, shear-plate and toothed-plate connectors: eq. (8.71).
+// Ring, shear-plate and toothed-plate connectors: eq. (8.71) for rows of at
+// most CONNECTORS_IN_ROW_MAX. For a longer row the standard gives no value:
+// the result is 0 (no effective number; the connection check reports the
+// row with NEF_UNDEFINED_CODE and the fastener as not verifiable).
+enum { CONNECTORS_IN_ROW_MAX = 20, NEF_UNDEFINED_CODE = 160 };
 double Effective_Number_Connectors(int32_t n, double angle);
 // Nails, staples and small screws: n^k_ef with k_ef of Table 8.1.
 double Effective_Number_Nails(double d, int32_t predrilled, int32_t n, double a1, double angle);

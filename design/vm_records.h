@@ -118,7 +118,7 @@ struct Erg_Verbindungsmittel {
   double gamma_M_conn;   // partial factor of the connector part
   double red_factor;     // reduction factor k of the capacity (at most 1)
   double f_u_k;          // tensile strength used for M_y
-  double beta;           // f_h,2 / f_h,1
+  double beta;           // f_h,2,k / f_h,1,k of the characteristic values
   double t_pen;          // usable penetration depth
   double F_Rk;           // F_v_Rk + F_c_Rk
   double F_Rd;           // F_v_Rd + F_c_Rd
@@ -157,6 +157,7 @@ struct Erg_Verbindungsmittel {
   double M_y_d;             // design values (design-value method)
   double f_h1_d;
   double f_h2_d;
+  double beta_d;            // f_h,2,d / f_h,1,d of the design-value kernel
   double t1_req;            // required thicknesses
   double t2_req;
   double plate_interp;      // interpolation factor thin/thick plate

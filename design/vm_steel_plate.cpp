@@ -21,27 +21,19 @@ bool is_small_fastener(int32_t type) { return Is_Nail(type) || type == 1 || Is_S
 
 double hole_diameter(int32_t type, double d, int32_t fitted) { return type == 30 && !fitted ? d + 1.0 : d; }
 
-// k90 of the plate kernels' own embedment rule by timber kind.
-double plate_k90(int32_t type, double d, int32_t kind) {
-  if (type == 29 && d <= 8.0) return 1.0;
-  switch (kind) {
-    case 0: case 2: case 3: case -10: return 1.35 + 0.015 * d;
-    case 1: case 17: return 0.9 + 0.015 * d;
-    case 10: case 11: case 13: case 18: case 19: case -13: case -12: case -11: return 1.3 + 0.015 * d;
-    default: return 0.0;
-  }
-}
-
 // f_h = 0.082 (1 - 0.01 d) rho / (k90 sin² alpha + cos² alpha), EN 1995-1-1
-// eq. (8.31) to (8.33). A kind without a k90 is taken without the angle
-// reduction (k90 = 1): with k90 = 0 the denominator would vanish at 90° and
-// give an unbounded embedment strength.
+// eq. (8.31) to (8.33), which 8.6(1) applies to every dowel: a dowel of 8 mm
+// or less across the grain takes k90 as well (the annex's tables for dowels
+// of 6 and 8 mm on steel plates reduce by k90 = 1.35 + 0.015 d too). A kind
+// without a k90 is taken without the angle reduction (k90 = 1): with k90 = 0
+// the denominator would vanish at 90° and give an unbounded embedment
+// strength.
 struct PlateEmbedment {
   double k90, f_h0, f_h;
 };
-PlateEmbedment plate_embedment(int32_t type, double d, int32_t kind, double rho, double alpha) {
+PlateEmbedment plate_embedment(double d, int32_t kind, double rho, double alpha) {
   PlateEmbedment e;
-  e.k90 = plate_k90(type, d, kind);
+  e.k90 = K90_Factor(d, kind);
   e.f_h0 = 0.082 * (1.0 - 0.01 * d) * rho;
   const double k = e.k90 > 0.0 ? e.k90 : 1.0;
   const double s = std::sin(alpha), c = std::cos(alpha);
@@ -88,9 +80,9 @@ void side_plate_modes(SidePlate* sp, int32_t n, bool wood_screw, double f_h, dou
   double thin = 0.0, thick = 0.0;
   int32_t thin_mode = 0, thick_mode = 0;
   if (n == 1) {
-    // Thin plate, mode a: the factor sqrt 2 - 1 of the national rules in
-    // place of EN 1995-1-1 eq. (8.9 a)'s 0.4.
-    const double a = (kSqrt2 - 1.0) * f_h * t * d - dF;
+    // Thin plate, mode a: EN 1995-1-1 eq. (8.9 a), 0.4 f_h t d (the German
+    // annex keeps it; the exact factor sqrt 2 - 1 lies 3.6 % above it).
+    const double a = 0.4 * f_h * t * d - dF;
     const double b = c_f * std::sqrt(2.0 * M_y * f_h * d);
     if (b <= a) { thin = b; thin_mode = MODE_THIN_B; } else { thin = a; thin_mode = MODE_THIN_A; }
     const double e = f_h * t * d - dF;
@@ -207,7 +199,7 @@ double Plate_Middle_Lateral(int32_t type, double d, double t, int32_t predrilled
   }
   const double M_y = capacity_yield_moment(type, M_req);
   // 2. to 4.
-  const PlateEmbedment e = plate_embedment(type, d, kind, rho, alpha);
+  const PlateEmbedment e = plate_embedment(d, kind, rho, alpha);
   double k = t_req > t ? t / t_req : 1.0;
   if (std::isnan(k)) k = 0.0;
   double R = k * std::sqrt(2.0 * M_y * e.f_h * d) * kSqrt2;
@@ -253,7 +245,7 @@ double Plate_Side_Dowel_Lateral(int32_t type, int32_t shear_planes, double d, do
       t_req = 3.926345596729059 * std::sqrt(M_req / (d * f2));
     }
     const double M_y = capacity_yield_moment(type, M_req);
-    const PlateEmbedment e = plate_embedment(type, d, kind, rho, alpha);
+    const PlateEmbedment e = plate_embedment(d, kind, rho, alpha);
     double k = t_req > t ? t / t_req : 1.0;
     if (std::isnan(k)) k = 0.0;
     double thin = k * std::sqrt(2.0 * M_y * e.f_h * d);

@@ -234,6 +234,39 @@ int Material_rho_k(int code, int grade, double thickness, double* rho_k, const d
   return 1;
 }
 
+int Material_rho_mean(int code, int grade, double* rho_mean) {
+  if (!rho_mean || is_user(code, grade)) return 0;
+  if (code == MAT_SOFTWOOD || code == MAT_HARDWOOD || code == MAT_GLULAM_EN ||
+      code == MAT_GLULAM_DIN || code == MAT_BAUBUCHE_GL75) {
+    const TIMBER_GRADE* row = Timber_Grade_Row(code, grade);
+    if (!row || !(row->rho_mean > 0.0)) return 0;
+    *rho_mean = row->rho_mean;
+    return 1;
+  }
+  double value = 0.0;
+  switch (code) {
+    case MAT_BAUBUCHE_PANEL:
+      // Laminated beech S and Q, ETA-14/0354: rho_k 730, rho_mean 800.
+      if (grade < 0 || grade > 2) return 0;
+      value = 800;
+      break;
+    case MAT_KERTO_S:
+      // Kerto-S and Kerto-Q (LVL to EN 14374), declared values of the maker:
+      // rho_k 480, rho_mean 510.
+      if (grade != 0) return 0;
+      value = 510;
+      break;
+    case MAT_KERTO_Q:
+      if (grade < 0 || grade > 1) return 0;
+      value = 510;
+      break;
+    default:
+      return 0;
+  }
+  *rho_mean = value;
+  return 1;
+}
+
 double Material_k_cr(int code, int grade, double h, double b) {
   const int variant = Annex_k_cr_Variant();
   if (variant != 2) {

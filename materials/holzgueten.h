@@ -82,6 +82,7 @@ typedef struct TIMBER_GRADE {
   double f_c_0_k;
   double f_c_90_k;
   double f_v_k;
+  double rho_mean;  // mean density of the standard's table; 0 where it gives none
 } TIMBER_GRADE;
 
 enum {
@@ -115,6 +116,12 @@ int Material_k_mod(int code, int grade, int service_class, int load_duration, do
 int Material_k_def(int code, int grade, int service_class, double* k_def);
 // Characteristic density in kg/m^3; thickness in mm (particle and fibre board).
 int Material_rho_k(int code, int grade, double thickness, double* rho_k, const double* user);
+// Mean density rho_mean in kg/m^3 where the material's standard or approval
+// gives one (the strength classes of EN 338 and EN 14080, laminated beech,
+// Kerto); returns 0 and leaves the output for every other material (panels,
+// the DIN glulam classes, Steico products, user values), for which the
+// caller falls back on a value of its own.
+int Material_rho_mean(int code, int grade, double* rho_mean);
 // Crack factor k_cr of the shear check (EN 1995-1-1, 6.1.7(2)); h, b in mm.
 double Material_k_cr(int code, int grade, double h, double b);
 // Weight density in kN/m^3; for the I-joist products a weight per length in

@@ -266,6 +266,14 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
       const double angle_deg = degrees(kraft.winkel);
       e.n_ef_1 = cal_nef_1(param, &position, std::fabs(angle_deg + delta_deg));
       e.n_ef_2 = cal_nef_2(param, &position, std::fabs(angle_deg));
+      // A row longer than the effective-number rule reaches (connectors,
+      // eq. (8.71)) has no n_ef: the fastener cannot be verified, and its
+      // code says why unless the design itself failed.
+      if (Is_Connector(param.type) &&
+          std::max(position.n_reihe_1, position.n_reihe_2) > CONNECTORS_IN_ROW_MAX) {
+        if (e.code == 0) e.code = NEF_UNDEFINED_CODE;
+        e.R = e.R_k = 0.0;
+      }
 
       if (Fastener_Utilisation(kraft, position, e.R, delta, &e)) {
         if (e.ausnutzung >= lfe.max_ausnutzung) {

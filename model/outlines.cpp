@@ -1,6 +1,7 @@
 #include "outlines.h"
 
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 #include "boost_qt.h"
@@ -8,6 +9,9 @@
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+// A strip narrower or shorter than nothing by up to the tolerance on each
+// side still holds the positions within the tolerance of both minimums.
+constexpr double kClose = 2.0 * kAreaBoundaryTolerance;
 
 QPolygonF ring_of(std::initializer_list<QPointF> points) {
   QPolygonF ring;
@@ -50,8 +54,8 @@ QPolygonF Member_Area(int member, double h, double l1, double l2, int flush1, in
   const double g = h - (upper + lower) / 2.0;
   const double e1 = Flush_End_Offset(flush1, g, delta);
   const double e2 = Flush_End_Offset(flush2, g, delta);
-  const double x_left = -l1 + left, x_right = l2 - right;
-  const double y_low = lower - h, y_high = h - upper;
+  double x_left = -l1 + left, x_right = l2 - right;
+  double y_low = lower - h, y_high = h - upper;
   // Side member: the lower corners lie at +e, the upper ones at -e from the
   // ends; the middle member the other way round.
   const double s = member == 0 ? 1.0 : -1.0;
@@ -59,7 +63,21 @@ QPolygonF Member_Area(int member, double h, double l1, double l2, int flush1, in
   const double upper_edge = (x_right - s * e2) - (x_left - s * e1);
   // Distances wider than the member: the strip would turn over and a ring
   // of the wrong side would look like an area. No room, no area.
-  if (!(y_high - y_low > 0.0) || !(lower_edge > 0.0) || !(upper_edge > 0.0)) return QPolygonF();
+  if (!(y_high - y_low >= -kClose) || !(lower_edge >= -kClose) || !(upper_edge >= -kClose)) return QPolygonF();
+  // Distances that take the whole width (or length) within the tolerance
+  // leave the line of positions that meet both minimums exactly: the strip
+  // opens to the width of the tolerance, so that this line is an area.
+  if (!(y_high - y_low > 0.0)) {
+    const double mid = (y_low + y_high) / 2.0;
+    y_low = mid - kAreaBoundaryTolerance / 2.0;
+    y_high = mid + kAreaBoundaryTolerance / 2.0;
+  }
+  const double shortest = std::min(lower_edge, upper_edge);
+  if (!(shortest > 0.0)) {
+    const double widen = (kAreaBoundaryTolerance - shortest) / 2.0;
+    x_left -= widen;
+    x_right += widen;
+  }
   QPolygonF ring;
   if (member == 0)
     ring = ring_of({{x_left + e1, y_low}, {x_left - e1, y_high}, {x_right - e2, y_high}, {x_right + e2, y_low}});
@@ -78,7 +96,13 @@ QPolygonF Connection_Area(const QPolygonF& side_area, const QPolygonF& middle_ar
 
 int point_in_area(QPointF p, const QPolygonF& area) {
   if (area.isEmpty()) return 1;
-  return zq_geometry::within(p, area);
+  if (zq_geometry::within(p, area)) return 1;
+  // EN 1995-1-1 gives the spacings and distances as minimums: a position
+  // on the boundary of the permitted area (within the tolerance) meets them.
+  // An outline that is no area (the degenerate outline) admits nothing.
+  if (!zq_geometry::is_valid(area)) return 0;
+  const double distance = zq_geometry::distance_to_outline(p, area);
+  return distance >= 0.0 && distance <= kAreaBoundaryTolerance ? 1 : 0;
 }
 
 QPolygonF Rotated(const QPolygonF& polygon, double angle_deg) {

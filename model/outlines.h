@@ -10,6 +10,10 @@
 
 #include <QPolygonF>
 
+// A fastener position within this distance (mm) of the boundary of the
+// permitted area counts as on it: the minimum spacings and distances are met.
+constexpr double kAreaBoundaryTolerance = 0.01;
+
 // Offset of a member end cut flush with the other member: h / tan(delta) when
 // the end is flush and the members are more than 1 degree off parallel (delta
 // not within 1 degree of 0 or of 180), else 0 (a square end). h is the half
@@ -34,8 +38,10 @@ QPolygonF Cross_Section_Points(double t, double h);
 // distances, left and right the end distances.
 //
 // When the distances leave no room (the strip's height or one of its long
-// edges is not positive) the result is an empty polygon: such a member offers
-// no place for a fastener.
+// edges is negative by more than twice kAreaBoundaryTolerance) the result is
+// an empty polygon: such a member offers no place for a fastener. Distances
+// that take the whole width or length within that give a strip of the
+// tolerance's width around the line of positions that meets both of them.
 QPolygonF Member_Area(int member, double h, double l1, double l2, int flush1, int flush2, double delta,
                       double upper, double lower, double left, double right, double angle);
 
@@ -49,7 +55,9 @@ QPolygonF Degenerate_Outline(void);
 QPolygonF Connection_Area(const QPolygonF& side_area, const QPolygonF& middle_area);
 
 // 1 when the area has no points (no restriction); otherwise 1 when p lies
-// strictly inside it (a point on the boundary is outside), else 0.
+// inside it or within kAreaBoundaryTolerance of its boundary (a position
+// exactly at the minimum distances is allowed), else 0. An outline that is
+// not a valid area (the degenerate outline) admits no point.
 int point_in_area(QPointF p, const QPolygonF& area);
 
 // The polygon rotated by angle_deg about the origin.

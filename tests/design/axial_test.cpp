@@ -8,6 +8,7 @@
 
 #include "annex_guard.h"
 #include "vm_axial.h"
+#include "vm_embedment.h"
 #include "vm_records.h"
 
 namespace {
@@ -261,7 +262,7 @@ TEST_F(Axial, AssyScrews) {
 
 TEST_F(Axial, BoltsAndPlateFasteners) {
   // Bolt d 12 with a 44 mm washer: 3 · 2.5 · pi/4 (44² - 13²) = 10408.49 N
-  // (8.5.2(2)); steel 0.8 · 400 · pi · 12²/4 = 36191 N.
+  // (8.5.2(2)); steel 0.9 · 400 · 84.3 = 30348 N (EN 1993-1-8 Table 3.4).
   VM_CALC_PARAM p = record(30, 12, 60, 60);
   p.d_washer = 44;
   p.bolt_grade = kFk46;
@@ -276,18 +277,19 @@ TEST_F(Axial, BoltsAndPlateFasteners) {
   r = fresh();
   EXPECT_NEAR(axial(p, 60, &r), 12576.188, 1e-3);
   // The steel governs a small bolt: d 6, washer 60: bearing
-  // 3 · 2.5 · pi/4 (3600 - 49) = 20915 N > 0.8 · 400 · pi · 6²/4 = 9047.8 N,
-  // the same whether the tensile strength comes from the grade (4.6) or is
-  // typed in (grade < 0).
+  // 3 · 2.5 · pi/4 (3600 - 49) = 20915 N > F_t,Rk = k2 f_u,b A_s
+  // = 0.9 · 400 · 20.1 = 7236 N (EN 1993-1-8 Table 3.4, A_s of M6 by
+  // ISO 898-1), the same whether the tensile strength comes from the grade
+  // (4.6) or is typed in (grade < 0).
   p = record(30, 6, 60, 60);
   p.d_washer = 60;
   p.bolt_grade = kFk46;
   r = fresh();
-  EXPECT_NEAR(axial(p, 60, &r), 0.8 * 400 * kPi * 9, 1e-6);
+  EXPECT_NEAR(axial(p, 60, &r), 7236.0, 1e-6);
   p.bolt_grade = -1;
   p.f_u_k = 400;
   r = fresh();
-  EXPECT_NEAR(axial(p, 60, &r), 0.8 * 400 * kPi * 9, 1e-6);
+  EXPECT_NEAR(axial(p, 60, &r), 7236.0, 1e-6);
 
   // Type 45 through a steel plate, d 4, l_ef 40, t_pen 40, rho 350:
   // f_ax = min((350/320)² (10.92 - 0.0632 - 3.872), 0.0175 · 350 · 1.15)
@@ -412,6 +414,30 @@ TEST_F(Axial, RopeEffectShare) {
   r.dF_rope = -1;
   EXPECT_EQ(Rope_Effect_Share(record(29, 12), 1000, 60, 2.5, &r), 0.0L);
   EXPECT_EQ(r.dF_rope, -1.0);
+}
+
+// Rope share of an M12 4.6 bolt whose washer carries more than the bolt:
+// washer 80 mm, 3 · 2.5 · pi/4 (80² - 13²) = 36703.6 N (8.5.2(2)); the bolt
+// F_t,Rk = k2 f_u,b A_s = 0.9 · 400 · 84.3 = 30348 N (EN 1993-1-8 Table 3.4,
+// A_s of M12 by ISO 898-1) governs, and the share min(0.25 X, F_ax/4) with
+// X = F_ax is 7587 N (tolerance 1e-3 N). On the gross area, 0.8 · 400 ·
+// pi · 12²/4 = 36191.1 N gave 9047.8 N, 19 % more. A threaded rod takes the
+// same area.
+TEST_F(Axial, BoltTensileCapacityOnTheStressArea) {
+  VM_CALC_PARAM p = record(30, 12, 60, 60);
+  p.d_washer = 80;
+  p.bolt_grade = kFk46;
+  Erg_Verbindungsmittel r = fresh();
+  EXPECT_NEAR(axial(p, 60, &r), 30348.0, 1e-3);
+  r = fresh();
+  EXPECT_NEAR(static_cast<double>(Rope_Effect_Share(p, 30348.0, 60, 2.5, &r)), 7587.0, 1e-3);
+  p.threaded_rod = 1;
+  r = fresh();
+  EXPECT_NEAR(axial(p, 60, &r), 30348.0, 1e-3);
+  // Between two sizes the smaller one's area: M16 157, d 17 also 157 mm².
+  EXPECT_DOUBLE_EQ(Bolt_Stress_Area(16), 157.0);
+  EXPECT_DOUBLE_EQ(Bolt_Stress_Area(17), 157.0);
+  EXPECT_DOUBLE_EQ(Bolt_Stress_Area(24), 353.0);
 }
 
 TEST_F(Axial, AxialDesign) {

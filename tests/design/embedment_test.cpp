@@ -144,7 +144,7 @@ TEST(Embedment, K90AndTables) {
   EXPECT_DOUBLE_EQ(Min_Thickness_5(6), 30);
 }
 
-// Table 7.1: dowels rho_m^1.5 d / 23 with rho_m = 1.2 rho_k; C24 rho_k = 350:
+// Table 7.1: dowels rho_m^1.5 d / 23; C24 rho_m = 420 (EN 338:2016):
 // 420^1.5 x 12 / 23 = 4490.8 N/mm; beside a steel plate doubled (7.1(3)).
 TEST(SlipModulus, DowelInC24) {
   AnnexGuard annex(1);
@@ -156,4 +156,24 @@ TEST(SlipModulus, DowelInC24) {
   // Ring connector A1: d_c rho_m / 2.
   EXPECT_NEAR(Slip_Modulus(25, 0, 65, 0, 5, 60, 0, 5, 80, nullptr), 65 * 420 / 2.0, 1e-6);
   EXPECT_EQ(Slip_Modulus(47, 0, 12, 0, 5, 60, 0, 5, 80, nullptr), 0.0);
+}
+
+// Table 7.1 with the member's mean density rho_m (EN 1995-1-1, 7.1(1)), by
+// hand, tolerance 0.1 N/mm:
+//   dowel d 12 in GL32c (EN 14080:2013 Table 5: rho_k 400, rho_m 440):
+//     440^1.5 · 12/23 = 4815.4 N/mm (1.2 rho_k = 480 gave 5486.8, 14 % stiffer);
+//   in C24 (EN 338:2016 Table 1: rho_m 420 = 1.2 · 350): 420^1.5 · 12/23 = 4490.8;
+//   GL32c beside a steel plate: 2 · 4815.4 = 9630.8;
+//   GL32c / C24: sqrt(440 · 420)^1.5 · 12/23 = 4650.3;
+//   a DIN class without a mean density, GL32c (BS16) rho_k 410: 1.2 rho_k = 492,
+//     492^1.5 · 12/23 = 5693.8;
+//   Kerto-S (rho_m 510): 510^1.5 · 12/23 = 6009.1.
+TEST(SlipModulus, MeanDensityOfTheMembers) {
+  AnnexGuard annex(1);
+  EXPECT_NEAR(Slip_Modulus(29, 0, 12, 2, 13, 60, 2, 13, 80, nullptr), 4815.4, 0.1);
+  EXPECT_NEAR(Slip_Modulus(29, 0, 12, 0, 5, 60, 0, 5, 80, nullptr), 4490.8, 0.1);
+  EXPECT_NEAR(Slip_Modulus(29, 0, 12, 12, 0, 8, 2, 13, 80, nullptr), 9630.8, 0.1);
+  EXPECT_NEAR(Slip_Modulus(29, 0, 12, 2, 13, 60, 0, 5, 80, nullptr), 4650.3, 0.1);
+  EXPECT_NEAR(Slip_Modulus(29, 0, 12, 3, 5, 60, 3, 5, 80, nullptr), 5693.8, 0.1);
+  EXPECT_NEAR(Slip_Modulus(29, 0, 12, 10, 0, 60, 10, 0, 80, nullptr), 6009.1, 0.1);
 }

@@ -49,22 +49,23 @@ TEST(EffectiveNumber, NailsTable81) {
   EXPECT_NEAR(Effective_Number(1, 1.5, 0, 10, 60, 0), Effective_Number_Nails(1.5, 0, 10, 60, 0), 1e-12);
 }
 
-// Eq. (8.71): 2 + (1 - n/20)(n - 2), largest at n = 11 (6.05); longer rows
-// keep 6.05 and never fall below it.
-TEST(EffectiveNumber, ConnectorsNeverDecrease) {
+// EN 1995-1-1 eq. (8.71): n_ef = 2 + (1 - n/20)(n - 2) for rows of up to 20
+// connectors, by hand (exact to 1e-12):
+//   n = 4: 2 + 0.8 · 2 = 3.6;   n = 10: 2 + 0.5 · 8 = 6;
+//   n = 11: 2 + 0.45 · 9 = 6.05 (the largest value);
+//   n = 15: 2 + 0.25 · 13 = 5.25 (falling after 11, not held at 6.05);
+//   n = 20: 2 + 0 · 18 = 2.
+// Beyond 20 the standard gives no value: 0, no effective number.
+TEST(EffectiveNumber, ConnectorsFollowEquation871UpToTwenty) {
   EXPECT_NEAR(Effective_Number_Connectors(4, 0), 3.6, 1e-12);
   EXPECT_NEAR(Effective_Number_Connectors(10, 0), 6.0, 1e-12);
   EXPECT_NEAR(Effective_Number_Connectors(11, 0), 6.05, 1e-12);
-  EXPECT_NEAR(Effective_Number_Connectors(20, 0), 6.05, 1e-12);
-  EXPECT_NEAR(Effective_Number_Connectors(30, 0), 6.05, 1e-12);
-  double last = 0;
-  for (int n = 0; n <= 100; ++n) {
-    const double v = Effective_Number_Connectors(n, 0);
-    EXPECT_GE(v, last) << n;
-    EXPECT_GE(v, 0.0) << n;
-    last = v;
-  }
-  EXPECT_NEAR(Effective_Number(25, 65, 0, 30, 200, 0), 6.05, 1e-12);
+  EXPECT_NEAR(Effective_Number_Connectors(15, 0), 5.25, 1e-12);
+  EXPECT_NEAR(Effective_Number_Connectors(20, 0), 2.0, 1e-12);
+  EXPECT_EQ(Effective_Number_Connectors(21, 0), 0.0);
+  EXPECT_EQ(Effective_Number_Connectors(30, 0), 0.0);
+  EXPECT_NEAR(Effective_Number(25, 65, 0, 15, 200, 0), 5.25, 1e-12);
+  EXPECT_EQ(Effective_Number(25, 65, 0, 30, 200, 0), 0.0);
 }
 
 TEST(EffectiveNumber, VariantAndPower) {

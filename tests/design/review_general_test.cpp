@@ -32,11 +32,13 @@ VM_CALC_PARAM base_record(int type, double d, double l, int method) { return dri
 
 }  // namespace
 
-// Table 7.1 with rho_m = 1.2 rho_k (and the geometric mean of two members,
-// 7.1(2)), doubled beside steel (7.1(3)).
+// Table 7.1 with the mean densities rho_m of the members (EN 338:2016 C24
+// 420, EN 14080:2013 GL24h 420) and the geometric mean of two members,
+// 7.1(2), doubled beside steel (7.1(3)).
 TEST(ReviewSlip, DowelBetweenTwoGradesAndNailBesideSteel) {
-  // Dowel d 16, C24 / GL24h: (1.2 sqrt(350 · 385))^1.5 · 16/23 = 6431.475 N/mm.
-  EXPECT_NEAR(Slip_Modulus(29, 1, 16, 0, 5, 50, 2, 2, 100, nullptr), 6431.475, 0.01);
+  // Dowel d 16, C24 / GL24h: sqrt(420 · 420)^1.5 · 16/23 = 5987.783 N/mm
+  // (with 1.2 rho_k, (1.2 sqrt(350 · 385))^1.5 · 16/23 = 6431.475 was 7 % stiffer).
+  EXPECT_NEAR(Slip_Modulus(29, 1, 16, 0, 5, 50, 2, 2, 100, nullptr), 5987.783, 0.01);
   // Nail d 4 not predrilled beside a steel plate on C24:
   // 2 · 420^1.5 · 4^0.8/30 = 1739.525 N/mm.
   EXPECT_NEAR(Slip_Modulus(0, 0, 4, 12, 0, 3, 0, 5, 60, nullptr), 1739.525, 0.01);
@@ -102,7 +104,7 @@ TEST(ReviewDriver, DowelDoubleShearGlulamMiddleMember) {
   EXPECT_DOUBLE_EQ(r.dF_rope, 0.0);
   EXPECT_NEAR(r.F_v_Rk, 8805.483, 0.05);
   EXPECT_NEAR(r.F_v_Rd, 6096.104, 0.05);
-  EXPECT_NEAR(r.K_ser, 6431.475, 0.01);
+  EXPECT_NEAR(r.K_ser, 5987.783, 0.01);  // see ReviewSlip
   EXPECT_EQ(r.n_shear_eff, 2);
   c.method = 2;
   ASSERT_EQ(Design_Fastener(c, &r), 0);
@@ -127,6 +129,36 @@ TEST(ReviewDriver, NailSimplifiedMethod) {
   EXPECT_DOUBLE_EQ(r.gamma_M, 1.1);
   EXPECT_NEAR(r.F_v_Rk, 584.326, 0.01);
   EXPECT_NEAR(r.F_v_Rd, 424.964, 0.01);
+}
+
+// Driver, exact method: nail d 2.8 x 60 (f_u 600) not predrilled through
+// OSB/3 of 12 mm into C24, service class 1, medium-term (k_mod 0.7 and 0.8,
+// gamma_M 1.3 both). EN 1995-1-1 eq. (8.22): f_h,1,k = 65 · 2.8^-0.7 · 12^0.1
+// = 40.5341; eq. (8.15): f_h,2,k = 0.082 · 350 · 2.8^-0.3 = 21.0734 N/mm²;
+// beta = f_h,2,k/f_h,1,k = 0.519893 (tolerance 1e-6). The design-value kernel,
+// which the driver also runs, keeps its own ratio
+// (0.8/1.3 · 21.0734)/(0.7/1.3 · 40.5341) = 0.594163; beta stays the
+// characteristic one (it showed 0.594 beside the characteristic strengths).
+TEST(ReviewDriver, BetaOfTheCharacteristicRecordIsTheRatioOfTheCharacteristicStrengths) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = base_record(0, 2.8, 60, 1);
+  c.f_u_k = 600;
+  c.kind_1 = 4;
+  c.grade_1 = 1;  // OSB/3
+  c.t_1 = 12;
+  c.t_2 = 60;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_DOUBLE_EQ(r.k_mod_1, 0.7);
+  EXPECT_DOUBLE_EQ(r.k_mod_2, 0.8);
+  EXPECT_NEAR(r.f_h1_k, 40.5341, 1e-4);
+  EXPECT_NEAR(r.f_h2_k, 21.0734, 1e-4);
+  EXPECT_NEAR(r.beta, 0.519893, 1e-6);
+  EXPECT_NEAR(r.beta_d, 0.594163, 1e-6);
+  c.method = 2;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NEAR(r.beta, 0.519893, 1e-6);
+  EXPECT_NEAR(r.beta_d, 0.594163, 1e-6);
 }
 
 // Bolt M12 4.6 through a steel plate as middle member (timber-steel-timber):

@@ -100,14 +100,27 @@ TEST(ReviewSidePlate, ThinDoubleShearAndInterpolatedSingleShear) {
   EXPECT_NEAR(r.F_v_Rk, 13465.256, 0.05);
 }
 
-// Thin plate, short timber: mode a with the annex factor sqrt 2 - 1 in place
-// of the 0.4 of eq. (8.9 a): t_p = 4, t2 = 30: 0.414214 · 24.108 · 30 · 16
-// = 4793.213 (below b 12201.726).
-TEST(ReviewSidePlate, ThinPlateModeAKeepsTheAnnexFactor) {
+// Thin plate, short timber: mode a of EN 1995-1-1 eq. (8.9 a) is
+// 0.4 f_h,k t2 d (the German annex does not change it). t_p = 4, t2 = 30:
+// 0.4 · 24.108 · 30 · 16 = 4628.736 N (below b 12201.726; tolerance 0.05 N).
+// The factor sqrt 2 - 1 gave 4793.213, 3.6 % above the standard.
+// The design-value kernel takes the same factor: f_h,d = 0.8/1.3 · 24.108
+// = 14.835692, 0.4 · 14.835692 · 30 · 16 = 2848.453 N (below b,d).
+TEST(ReviewSidePlate, ThinPlateModeAUsesTheFactorOfTheStandard) {
   AnnexGuard annex(1);
-  const Erg_Verbindungsmittel r = side(side_plates(4, 30, 1));
+  VM_CALC_PARAM c = side_plates(4, 30, 1);
+  const Erg_Verbindungsmittel r = side(c);
   EXPECT_EQ(r.mode_k, 11);
-  EXPECT_NEAR(r.F_v_Rk, 4793.213, 0.05);
+  EXPECT_NEAR(r.F_v_Rk, 4628.736, 0.05);
+  c.method = 2;
+  c.gamma_M_2 = 1.3;
+  c.gamma_M_steel = 1.1;
+  Erg_Verbindungsmittel d{};
+  d.rho_k_2 = 350;
+  d.k_mod_2 = 0.8;
+  Plate_Side_Johansen_Design(c, &d);
+  EXPECT_EQ(d.mode_d, 11);
+  EXPECT_NEAR(d.F_v_Rd, 2848.453, 0.05);
 }
 
 // Steel plate as middle member, fitted M16 bolt 4.6, GL24h side members

@@ -67,9 +67,8 @@ TEST(SidePlate, SingleShearTable) {
       {"thick", 12, 80, 15, 10523.210},
       // thin, eq. (8.9): b = 1.15 sqrt(2 M_y f_h d) = 7441.033 below a = 10042.923
       {"thin", 5, 80, 12, 7441.033},
-      // thin, short timber: mode a with the annex factor (sqrt 2 - 1) in place
-      // of 0.4: 0.414214 · 25.256 · 20 · 12 = 2510.731
-      {"thin mode a", 5, 20, 11, 2510.731},
+      // thin, short timber: mode a, eq. (8.9 a): 0.4 · 25.256 · 20 · 12 = 2424.576
+      {"thin mode a", 5, 20, 11, 2424.576},
       // between, x = 0.5: (7441.033 + 10523.210)/2, mode of the thick part
       {"between", 9, 80, 29, 8982.122},
       // thick with short timber: e = 25.256 · 20 · 12 = 6061.44 below c 6477.137
@@ -163,7 +162,7 @@ TEST(SimplifiedPlate, MiddleAndSide) {
   EXPECT_NEAR(R, 7397.836 * 80 / 85.897028, 0.05);
   r = Erg_Verbindungsmittel{};
   Plate_Middle_Lateral(29, 8, 80, 0, 0, 1, 0, 1.570796326795, 360, 0, 5, 350, nullptr, nullptr, &r);
-  EXPECT_DOUBLE_EQ(r.k90, 1.0);
+  EXPECT_NEAR(r.k90, 1.35 + 0.12, 1e-12);  // every dowel, eq. (8.33)
   // A plywood member (no k90) keeps its finite strength at 90°.
   r = Erg_Verbindungsmittel{};
   R = Plate_Middle_Lateral(29, 12, 80, 0, 0, 1, 0, 1.570796326795, 360, 6, 0, 450, nullptr, nullptr, &r);
@@ -178,6 +177,39 @@ TEST(SimplifiedPlate, MiddleAndSide) {
   EXPECT_NEAR(R, 0.5 * 6470.464 + 0.5 * 9150.617, 0.05);
   EXPECT_EQ(r.plate_class, 1);
   EXPECT_DOUBLE_EQ(r.plate_interp, 0.5);
+}
+
+// Dowel d 8 (f_u 360) in C24 (rho_k 350) between two steel plates, 100 mm of
+// timber (no reduction: the required thicknesses stay below 60 mm), per shear
+// plane. EN 1995-1-1 8.6(1) takes the bolt rule for every dowel:
+// f_h,0 = 0.082 (1 - 0.01 · 8) 350 = 26.404 (8.32), k90 = 1.35 + 0.015 · 8 = 1.47
+// (8.33), f_h,alpha = f_h,0/(k90 sin² + cos²) (8.31): 26.404 at 0°, 21.3798 at 45°,
+// 17.9619 at 90°. M_y = 0.3 · 360 · 8^2.6 = 24068.98 Nmm.
+// Thick plates (8 mm = d), annex form of (8.13): 2 sqrt(M_y f_h d) = 4509.607,
+// 4057.936, 3719.461 N. Thin plates (4 mm = 0.5 d), of (8.12): sqrt(2 M_y f_h d)
+// = 3188.774, 2869.394, 2630.056 N. (With k90 = 1 every angle gave the 0° values,
+// 21 % too much across the grain.) Tolerance 0.01 N.
+TEST(SimplifiedPlate, DowelOfEightMillimetresAcrossTheGrain) {
+  AnnexGuard annex(1);
+  struct Case {
+    double angle_deg, t_p, f_h, R;
+    int plate_class;
+  };
+  const Case cases[] = {
+      {0, 8, 26.404, 4509.607, PLATE_THICK},   {45, 8, 21.3798, 4057.936, PLATE_THICK},
+      {90, 8, 17.9619, 3719.461, PLATE_THICK}, {0, 4, 26.404, 3188.774, PLATE_THIN},
+      {45, 4, 21.3798, 2869.394, PLATE_THIN},  {90, 4, 17.9619, 2630.056, PLATE_THIN},
+  };
+  for (const Case& k : cases) {
+    Erg_Verbindungsmittel r{};
+    const double R = Plate_Side_Dowel_Lateral(29, 2, 8, 8, 100, 0, 0, 1, 0, k.t_p, k.angle_deg * 0.017453292519943295,
+                                              360, 12, 0, 5, 350, &r);
+    EXPECT_NEAR(R, k.R, 0.01) << k.angle_deg << " " << k.t_p;
+    EXPECT_NEAR(r.f_h2_k, k.f_h, 1e-4) << k.angle_deg << " " << k.t_p;
+    EXPECT_NEAR(r.k90, 1.47, 1e-12);
+    EXPECT_DOUBLE_EQ(r.red_factor, 1.0);
+    EXPECT_EQ(r.plate_class, k.plate_class);
+  }
 }
 
 TEST(SidePlate, WoodScrewThreadInsideThePlate) {

@@ -235,6 +235,43 @@ TEST(MaterialRhoK, TablesAndThicknessBands) {
   EXPECT_DOUBLE_EQ(rho, 420);
 }
 
+// Mean densities of the standards' tables: EN 338:2016 Table 1 (C classes)
+// and Table 3 (D classes), EN 14080:2013 Table 4 (h) and Table 5 (c),
+// ETA-14/0354 (laminated beech), the Kerto declaration (510). Materials whose
+// table gives none leave the output and return 0.
+TEST(MaterialRhoMean, StandardTablesAndMaterialsWithoutOne) {
+  struct Case {
+    int code, grade, result;
+    double rho;
+  };
+  const Case cases[] = {
+      {MAT_SOFTWOOD, 0, 1, 350},          // C14, rho_k 290
+      {MAT_SOFTWOOD, 5, 1, 420},          // C24, rho_k 350
+      {MAT_SOFTWOOD, 7, 1, 460},          // C30, rho_k 380
+      {MAT_SOFTWOOD, 11, 1, 520},         // C50, rho_k 430
+      {MAT_HARDWOOD, 0, 1, 570},          // D18, rho_k 475
+      {MAT_HARDWOOD, 7, 1, 960},          // D70, rho_k 800
+      {MAT_GLULAM_EN, 2, 1, 420},         // GL24h, rho_k 385
+      {MAT_GLULAM_EN, 3, 1, 445},         // GL26h, rho_k 405
+      {MAT_GLULAM_EN, 13, 1, 440},        // GL32c, rho_k 400
+      {MAT_BAUBUCHE_GL75, 0, 1, 800},     // rho_k 730
+      {MAT_BAUBUCHE_PANEL, 2, 1, 800},
+      {MAT_KERTO_S, 0, 1, 510},
+      {MAT_KERTO_Q, 1, 1, 510},
+      {MAT_GLULAM_DIN, 5, 0, kUntouched},  // GL32c (BS16): rho_k only
+      {MAT_OSB, 1, 0, kUntouched},
+      {MAT_STEICO_LVL, 0, 0, kUntouched},
+      {MAT_STEEL_PLATE, 0, 0, kUntouched},
+      {MAT_SOFTWOOD, 12, 0, kUntouched},
+      {MAT_USER, 0, 0, kUntouched},
+  };
+  for (const Case& c : cases) {
+    double rho = kUntouched;
+    EXPECT_EQ(Material_rho_mean(c.code, c.grade, &rho), c.result) << c.code << " " << c.grade;
+    EXPECT_DOUBLE_EQ(rho, c.rho) << c.code << " " << c.grade;
+  }
+}
+
 TEST(MaterialSingleValues, KcrWeightCharringAndLimits) {
   const AnnexBlock ec_values(0, 1);
   // Standard annex: EC variant, 0.67 for solid timber and glulam, 1.0 else.

@@ -19,6 +19,8 @@
 #include "stguete.h"
 #include "strength.h"
 #include "vm_factors.h"
+#include "vm_messages.h"
+#include "vm_nef.h"
 
 namespace {
 
@@ -156,13 +158,14 @@ struct CheckFixture {
 struct DesignScript {
   double F_Rd = 10000.0;
   int failing_position = -1;  // this position's design fails with code 7
+  int type = 30;              // fastener type of the records
 };
 
 double script_tolerance(void*, const VM_POSITION&) { return 12.0; }
 int script_design(void* context, const VM_POSITION& p, double, double, int, int, double, VM_CALC_PARAM* param,
                   Erg_Verbindungsmittel* erg) {
   const auto* s = static_cast<const DesignScript*>(context);
-  param->type = 30;
+  param->type = s->type;
   param->d = 12;
   param->n_shear = 2;
   if (s->failing_position >= 0 && p.pos[0] == s->failing_position * 200.0) {
@@ -225,6 +228,35 @@ TEST(FastenerCheck, FailedDesignIsNotVerifiableAndKeepsItsCode) {
   EXPECT_EQ(f.data->vm_massgebend.vm, 1);
   // the combination's largest stays with the verifiable fastener
   EXPECT_EQ(f.data->vm_ergebnisse[0].massgebend, 0);
+}
+
+// Ring connectors in one row along the grain, 6 kN shared equally. Up to 20
+// connectors EN 1995-1-1 eq. (8.71) gives n_ef; 20 connectors: n_ef =
+// 2 + (1 - 20/20)(20 - 2) = 2, F = 300 N each, R = 10000 N: row utilisation
+// 20 · 300/(2 · 10000) = 0.3 (exact to 1e-12). 21 connectors: no n_ef, the
+// fastener is not verifiable and carries the code that says why.
+TEST(FastenerCheck, ARowOfMoreThanTwentyConnectorsIsNotVerifiable) {
+  DesignScript s;
+  s.type = 25;
+  VM_CHECK_DESIGN d{&s, script_tolerance, script_design};
+  CheckFixture twenty(20, 1, 6000.0);
+  twenty.data->input.schnittig = 1;
+  Fastener_Check_Run(twenty.data.get(), d);
+  const VM_ERGEBNIS& e20 = twenty.data->vm_ergebnisse[0].ergebnisse[0];
+  EXPECT_EQ(e20.code, 0);
+  EXPECT_DOUBLE_EQ(e20.n_ef_2, 2.0);
+  EXPECT_NEAR(e20.ausnutzung_reihe, 0.3, 1e-12);
+  EXPECT_NEAR(twenty.data->vm_massgebend.ausnutzung, 0.3, 1e-12);
+
+  CheckFixture longer(21, 1, 6000.0);
+  longer.data->input.schnittig = 1;
+  Fastener_Check_Run(longer.data.get(), d);
+  for (const VM_ERGEBNIS& e : longer.data->vm_ergebnisse[0].ergebnisse) {
+    EXPECT_EQ(e.code, NEF_UNDEFINED_CODE);
+    EXPECT_EQ(e.ausnutzung, 2.0e100);
+  }
+  EXPECT_DOUBLE_EQ(longer.data->vm_massgebend.ausnutzung, 99.9);
+  EXPECT_STRNE(Calc_Message_Text(NEF_UNDEFINED_CODE), " ");
 }
 
 // EN 1993-1-8, Table 3.4, M16 bolt (d0 = 18), S235 plate (f_u = 360), bolt

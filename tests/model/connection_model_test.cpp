@@ -298,6 +298,37 @@ TEST_F(ConnectionModel, EdgeDistancesWiderThanTheMemberPlaceNoFastener) {
   EXPECT_EQ(data().vm_gruppe.positionen.size(), 1);
 }
 
+// Dowels d = 12 in C24 (EN 1995-1-1 table 8.5): unloaded edges a4,c = 3 d = 36 mm.
+// In a side member 108 mm wide two rows 36 mm apart lie exactly 36 mm from
+// their edges (y = +-18): the distances are minimums, both rows are placed
+// (they were refused as lying on the boundary of the permitted area). In a
+// member 72 mm wide one row in the middle lies exactly 36 mm from both edges.
+// 71.9 mm leave no place.
+TEST_F(ConnectionModel, FastenersExactlyAtTheEdgeDistancesArePlaced) {
+  bolted_cross(108, 400);
+  in().vm_raster.vm_typ = 29;
+  in().zeilen = 2;
+  in().spalten = 3;
+  in().vm_dx = 60;
+  in().vm_dy = 36;
+  data().cal_Koordinaten_vm();
+  ASSERT_EQ(data().vm_gruppe.positionen.size(), 6);
+  for (const VM_POSITION& p : data().vm_gruppe.positionen) EXPECT_NEAR(std::fabs(p.pos[1]), 18.0, 1e-9);
+  EXPECT_EQ(data().check_nachweise(0), 0);
+
+  bolted_cross(72, 400);
+  in().vm_raster.vm_typ = 29;
+  in().zeilen = 1;
+  data().cal_Koordinaten_vm();
+  ASSERT_EQ(data().vm_gruppe.positionen.size(), 3);
+  for (const VM_POSITION& p : data().vm_gruppe.positionen) EXPECT_NEAR(p.pos[1], 0.0, 1e-9);
+
+  bolted_cross(71.9, 400);
+  in().vm_raster.vm_typ = 29;
+  data().cal_Koordinaten_vm();
+  EXPECT_TRUE(data().vm_gruppe.positionen.isEmpty());
+}
+
 TEST_F(ConnectionModel, NearlyParallelMembersNeverThrow) {
   bolted_cross(200, 200);
   in().zeilen = 2;

@@ -49,7 +49,11 @@ TEST(ConnectionArea, MembersCrossingAtRightAngles) {
   expect_corners(area, {{-70, -60}, {-70, 70}, {60, 70}, {60, -60}});
   EXPECT_NEAR(ring_area(area), 130.0 * 130.0, 1e-6);
   EXPECT_EQ(point_in_area(QPointF(0, 0), area), 1);
-  EXPECT_EQ(point_in_area(QPointF(-70, 0), area), 0);  // on the boundary: outside
+  // The distances are minimums: on the boundary (within 0.01 mm) is allowed.
+  EXPECT_EQ(point_in_area(QPointF(-70, 0), area), 1);
+  EXPECT_EQ(point_in_area(QPointF(60, 70), area), 1);  // a corner
+  EXPECT_EQ(point_in_area(QPointF(-70.009, 0), area), 1);
+  EXPECT_EQ(point_in_area(QPointF(-70.02, 0), area), 0);
   EXPECT_EQ(point_in_area(QPointF(61, 0), area), 0);
 }
 
@@ -71,8 +75,18 @@ TEST(ConnectionArea, DistancesWiderThanTheMemberLeaveNoArea) {
   EXPECT_TRUE(Member_Area(0, 50, 500, 500, 0, 0, -90, 60, 50, 70, 70, 0).isEmpty());
   // end distances 300 + 300 > length 250 + 250
   EXPECT_TRUE(Member_Area(1, 120, 250, 250, 0, 0, -90, 50, 60, 300, 300, 90).isEmpty());
-  // exactly the width: no room either
-  EXPECT_TRUE(Member_Area(0, 50, 500, 500, 0, 0, -90, 50, 50, 70, 70, 0).isEmpty());
+  // wider than the member by more than twice the tolerance: no room
+  EXPECT_TRUE(Member_Area(0, 50, 500, 500, 0, 0, -90, 50, 50.03, 70, 70, 0).isEmpty());
+  // Exactly the width: the line 50 mm from both edges meets both minimums;
+  // the strip opens to the tolerance's width around it. So does a length
+  // taken whole by the end distances.
+  for (const QPolygonF& line : {Member_Area(0, 50, 500, 500, 0, 0, -90, 50, 50, 70, 70, 0),
+                                Member_Area(0, 50, 500, 500, 0, 0, -90, 50.01, 50.01, 70, 70, 0),
+                                Member_Area(0, 50, 100, 100, 0, 0, -90, 10, 10, 100, 100, 0)}) {
+    ASSERT_FALSE(line.isEmpty());
+    EXPECT_EQ(point_in_area(QPointF(0, 0), line), 1);
+    EXPECT_EQ(point_in_area(QPointF(0.5, 0.5), line), 0);
+  }
   const QPolygonF middle = Member_Area(1, 120, 500, 500, 0, 0, -90, 50, 60, 80, 80, 90);
   const QPolygonF area = Connection_Area(QPolygonF(), middle);
   EXPECT_GT(area.size(), 2);  // the degenerate outline, not "no restriction"
