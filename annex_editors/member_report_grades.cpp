@@ -51,21 +51,21 @@ constexpr MEMBER_GRADE kGlulam[] = {
 // Grades of the old allowable-stress standard: id and name only (their
 // strengths are those of Member_Grade_Values).
 constexpr MEMBER_GRADE kOldGrades[] = {
-    {0, "S7"},      // softwood, visually graded
-    {1, "S10"},     // softwood, visually graded
-    {2, "S13"},     // softwood, visually graded
-    {3, "MS7"},     // softwood, machine graded
-    {4, "MS10"},    // softwood, machine graded
-    {5, "MS13"},    // softwood, machine graded
-    {6, "MS17"},    // softwood, machine graded
-    {7, "BS11"},    // glued laminated timber
-    {8, "BS14"},    // glued laminated timber
-    {9, "B16"},     // glued laminated timber
-    {10, "BS18"},   // glued laminated timber
-    {11, "LH A"},   // hardwood group A
-    {12, "LH B"},   // hardwood group B
-    {13, "LH C"},   // hardwood group C
-    {14, "Kerto"},  // LVL
+    {0, "S7", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},      // softwood, visually graded
+    {1, "S10", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},     // softwood, visually graded
+    {2, "S13", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},     // softwood, visually graded
+    {3, "MS7", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},     // softwood, machine graded
+    {4, "MS10", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},    // softwood, machine graded
+    {5, "MS13", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},    // softwood, machine graded
+    {6, "MS17", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},    // softwood, machine graded
+    {7, "BS11", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},    // glued laminated timber
+    {8, "BS14", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},    // glued laminated timber
+    {9, "B16", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},     // glued laminated timber
+    {10, "BS18", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},   // glued laminated timber
+    {11, "LH A", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},   // hardwood group A
+    {12, "LH B", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},   // hardwood group B
+    {13, "LH C", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},   // hardwood group C
+    {14, "Kerto", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // LVL
 };
 
 // Softwood of DIN EN 1995 (EN 338:2009): the values of 1000-1011 with f_v,k of EN 338.
