@@ -251,9 +251,9 @@ TEST(FireDesignValues, BurntThroughSectionFails) {
 }
 
 // Charring of 6 cm on four sides leaves 10 − 12 = −2 cm of width: nothing carries. Before,
-// the check ran on the negative dimensions and reported U = 16.1 at t = 6 cm, and
-// less the deeper the charring (2.2 at t = 12 cm by the reduced cross-section, and
-// below 1 beyond); now it is refused with a line that says why.
+// the check ran on the negative dimensions: U = 16.1 at t = 6 cm, 9.1 at t = 12 cm and 0.17
+// at t = 20 cm (reduced properties, M = 5 kNm, N = −10 kN), a burnt member shown as
+// sufficient. Now the check is refused with a line that says why.
 TEST_F(MemberReportTest, BurntThroughMemberIsNotChecked) {
   c24_en(m);
   m[83] = 1;
