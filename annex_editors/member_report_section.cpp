@@ -182,6 +182,6 @@ int Reduced_Rectangle_Uniform(int shape, int notch_side, double notch_depth, int
                               double* d_b, double* d_d, double* e_y, double* e_z) {
   // Uniform charring only: no depths of single sides.
   const double no_sides[4] = {0, 0, 0, 0};
-  return residual_rectangle(shape, notch_side, notch_depth, exposure == 1000 ? -1 : exposure, method, charring,
-                            no_sides, d_b, d_d, e_y, e_z, nullptr);
+  return residual_rectangle(shape, notch_side, notch_depth, exposure, method, charring, no_sides, d_b, d_d, e_y, e_z,
+                            nullptr);
 }
