@@ -206,9 +206,11 @@ void fill_text(QTableWidget* tv, const OLI_TABLE& t) {
   tv->resizeColumnsToContents();
 }
 
+// The reader's message names the line; one without it gets the line added.
 QString damaged_text(const OLI_TABLE& t) {
-  return QStringLiteral("Die Tabelle ist unvollständig: ") + cp437::to_qstring(t.message) +
-         QStringLiteral(" (Zeile %1)").arg(t.error_line);
+  QString text = QStringLiteral("Die Tabelle ist unvollständig: ") + cp437::to_qstring(t.message);
+  if (!text.contains(QStringLiteral("Zeile"))) text += QStringLiteral(" (Zeile %1)").arg(t.error_line);
+  return text;
 }
 
 QString title_text(const OLI_TABLE& t) {
@@ -280,6 +282,7 @@ QDialog* make_table_sheet(const OLI_TABLE& table, const char* title, const OLI_T
     fill_columns(ui.tv_table, table);
   else if (table.kind == OLI_TABLE_TEXT)
     fill_text(ui.tv_table, table);
+  ui.tv_table->setCurrentIndex(QModelIndex());  // nothing marked until the user picks a row
   ui.tv_table->setVisible(table.kind != OLI_TABLE_TITLES);
   place(d, layout, ui.tv_table);
   return d;
