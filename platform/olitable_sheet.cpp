@@ -44,9 +44,10 @@ std::vector<PrintedChar> printed_chars(const std::string& line) {
       if (code == 'b') bold = true;
       if (code == 'u') underline = true;
       if (code == 'r') bold = underline = false;
-      if (code == '{')
-        while (i + 1 < line.size() && line[i + 1] != '}') ++i, (void)0;
-      if (code == '{' && i + 1 < line.size()) ++i;
+      if (code == '{') {  // up to and with the closing brace
+        while (i + 1 < line.size() && line[i + 1] != '}') ++i;
+        if (i + 1 < line.size()) ++i;
+      }
       continue;
     }
     if (b == '\n' || b == '\r') continue;

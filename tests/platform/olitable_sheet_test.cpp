@@ -72,6 +72,13 @@ TEST(TableSheet, ColumnsAtTheirBoundariesUnderHeadingAndUnit) {
   EXPECT_TRUE(s.table->item(1, 2)->textAlignment() & Qt::AlignRight);
 }
 
+TEST(TableSheet, PrintedTextLeavesOutEscapesAndInlineGraphics) {
+  EXPECT_EQ(platform::printed_text("a\xCE{\xCEL 0 -1 -1 1 1 }b\xCE"
+                                   "bc\xCEr \x81\xCE"),
+            "abc ü");
+  EXPECT_EQ(platform::printed_text("x\xCE{ohne Ende"), "x");
+}
+
 TEST(TableSheet, RunningTextLinesAndTheGivenPlace) {
   Table t = read_text(kErrorList);
   ASSERT_TRUE(t);
