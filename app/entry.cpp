@@ -19,6 +19,7 @@
 
 #include "bramid_2_data.h"
 #include "dos_text.h"
+#include "library_hooks.h"
 #include "mainwindow_bramid_2.h"
 #include "olve.h"
 #include "platform.h"
@@ -151,6 +152,7 @@ int zq_main(int argc, char** argv) {
   auto font = std::make_unique<QFont>(QStringLiteral("Arial"), 10);
   QApplication::setFont(*font);
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  Register_Library_Hooks();
 
   const QString translations = QString::fromLocal8Bit(qgetenv("QT_PLUGIN_PATH")) + QStringLiteral("/translations");
   auto qt_translator = std::make_unique<QTranslator>();

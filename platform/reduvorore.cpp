@@ -273,4 +273,9 @@ int YRDCopyFile(const char* source, const char* target, int) {
   return QFile::copy(QString::fromStdString(platform::resolve_case(source)), t) ? 0 : 1;
 }
 
+int YRDRemoveFile(const char* path) {
+  if (!path) return 1;
+  return std::remove(platform::native_path(path).c_str()) == 0 ? 0 : 1;
+}
+
 }  // extern "C"

@@ -83,5 +83,7 @@ void DOSFindClose(DOS_FIND_RECORD* record);
 
 // Copies a file; 0 on success, non-zero on failure.
 int YRDCopyFile(const char* source, const char* target, int flag);
+// Removes a file; 0 on success, non-zero on failure.
+int YRDRemoveFile(const char* path);
 
 }  // extern "C"

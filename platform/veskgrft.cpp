@@ -83,6 +83,10 @@ void OLI_resetMaxMargin(FILE* stream) {
   if (stream) std::fputs("#LAYOUT RESET_MAX_MARGIN\n", stream);
 }
 
+void OLI_setConvertionFlags(FILE* stream, unsigned flags) {
+  if (stream) std::fprintf(stream, "#LAYOUT CONVERSION %u\n", flags);
+}
+
 int MT_String_Length(const char* text) {
   if (!text) return 0;
   int n = 0;

@@ -35,6 +35,9 @@ void OLI_pushMargins(FILE* stream);
 void OLI_popMargins(FILE* stream, unsigned flags);
 // Forgets the largest margin recorded so far.
 void OLI_resetMaxMargin(FILE* stream);
+// Conversion flags of the blocks that follow: 0 normal; bit 0x1 sets the
+// title lines of table blocks as plain lines (the literature list).
+void OLI_setConvertionFlags(FILE* stream, unsigned flags);
 
 // Printed length of a print-list text in characters: escape pairs (0xCE and
 // the code byte), inline graphics (0xCE '{' up to '}') and line ends do not

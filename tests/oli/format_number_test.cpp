@@ -20,4 +20,13 @@ TEST(FormatNumber, FixedPointRightAlignedWithPoint) {
   EXPECT_EQ(text(1.0, 0, 500, 1).size(), static_cast<size_t>(FORMAT_NUMBER_SIZE - 1));
 }
 
+TEST(FormatNumber, FactorTextsOfTheCombinationTableHaveNoPaddingNorTrailingZeros) {
+  EXPECT_EQ(text(1.35, FORMAT_NUMBER_FACTOR, 20, 2), "1.35");
+  EXPECT_EQ(text(1.5, FORMAT_NUMBER_FACTOR, 20, 2), "1.5");
+  EXPECT_EQ(text(2.0, FORMAT_NUMBER_FACTOR, 20, 2), "2");
+  EXPECT_EQ(text(10.0, FORMAT_NUMBER_FACTOR, 20, 2), "10");
+  EXPECT_EQ(text(0.666, FORMAT_NUMBER_FACTOR, 20, 2), "0.67");
+  EXPECT_EQ(text(-0.004, FORMAT_NUMBER_FACTOR, 20, 2), "0");
+}
+
 }  // namespace

@@ -26,6 +26,7 @@ TEST(LayoutRecords, EachRequestWritesOneRecordLine) {
   OLI_pushMargins(c.f());
   OLI_popMargins(c.f(), 0x100000);
   OLI_resetMaxMargin(c.f());
+  OLI_setConvertionFlags(c.f(), 1);
   EXPECT_EQ(c.text(),
             "#LAYOUT FLAGS 896\n"
             "#LAYOUT FLAGS 640\n"
@@ -43,7 +44,8 @@ TEST(LayoutRecords, EachRequestWritesOneRecordLine) {
             "#LAYOUT RESTORE 3\n"
             "#LAYOUT PUSH_MARGINS\n"
             "#LAYOUT POP_MARGINS 1048576\n"
-            "#LAYOUT RESET_MAX_MARGIN\n");
+            "#LAYOUT RESET_MAX_MARGIN\n"
+            "#LAYOUT CONVERSION 1\n");
 }
 
 TEST(LayoutRecords, NothingWithoutStreamOrUsableValue) {
