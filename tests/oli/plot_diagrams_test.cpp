@@ -129,6 +129,18 @@ TEST_F(PlotTest, ChartWithTitlesAndNoTicks) {
   EXPECT_EQ(out.take(), " -1\n");
 }
 
+TEST_F(PlotTest, DescendingChartKeepsItsMarginsOutsideTheValues) {
+  // x descending: the window runs from x to + left margin (112.5) to x from
+  // - right margin (-12.5); the x title stands right-aligned (k 1: 212).
+  OLI_CHART c;
+  OliChartInit(&c);
+  c.x_orientation = 3;
+  EXPECT_EQ(OliChartBegin(out.file(), &c), 0);
+  const auto all = lines(out.take());
+  EXPECT_EQ(all[4], "4.500000 -0.500000 -0.500000 4.500000");
+  EXPECT_EQ(all[11], " 10 4.300000 0.000000 4.300000 0.000000 212 \xAE\xAF");
+}
+
 TEST_F(PlotTest, ChartRefusedForAnEmptyRange) {
   OLI_CHART c;
   OliChartInit(&c);
