@@ -101,6 +101,7 @@ void OliMemberDiagramFree(OLI_MEMBER_DIAGRAM* diagram) {
 
 void OliMemberDiagramWrite(const OLI_MEMBER_DIAGRAM* d) {
   if (!d || d->count <= 0 || !d->stations || !d->values) return;
+  if (d->count > (0x7fffffff / static_cast<int>(sizeof(double)) - 2) / 3) return;  // no room for its points
   const double L = std::sqrt((d->x2 - d->x1) * (d->x2 - d->x1) + (d->y2 - d->y1) * (d->y2 - d->y1));
   if (!(L * OliPlotState.y_scale >= 0.1)) return;
   const double a = LineDirectionAngle(d->x1, d->y1, d->x2, d->y2);

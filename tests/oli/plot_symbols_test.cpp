@@ -138,6 +138,10 @@ TEST_F(PlotTest, LeaderLabels) {
             " 10 2.600000 3.050000 2.600000 3.050000 228 \xAE"
             "5%\xAF\n"
             " 31\n");
+  // Formatted once into at most 255 characters.
+  const std::string long_label(300, 'x');
+  OliPlotLeaderLabel(0, 0, 2, 3, 0.25, "%s", long_label.c_str());
+  EXPECT_EQ(texts_of(out.take(), " 10 "), std::vector<std::string>{std::string(255, 'x')});
   // A formatted per-cent sign is written as it is.
   OliPlotLeaderMark(0, 0, 2, 3, 1, 0.25, "%s", "a%d");
   const std::string mark = out.take();
