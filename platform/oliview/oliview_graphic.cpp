@@ -69,14 +69,16 @@ int anchor_of(long code, double& angle) {
 
 }  // namespace
 
-bool Loader::hex_bytes(QByteArray& data) {
-  // "{", two hexadecimal digits per byte over any number of lines, "}".
+bool Loader::hex_bytes(QByteArray& data, long& bad_line) {
+  // "{", two hexadecimal digits per byte over any number of lines, "}". The
+  // block's end line or the next block ends the data too early; it is left
+  // to its reader.
   bool open = false;
-  while (pos_ < lines_.size() && !platform::is_print_list_keyword_line(lines_[pos_])) {
+  while (pos_ < lines_.size() && !platform::is_print_list_keyword_line(lines_[pos_]) &&
+         !(open && trim(lines_[pos_]) == "-1")) {
     const std::string line = trim(lines_[pos_]);
-    if (!open) {
-      if (line.empty() || line[0] != '{') return false;
-    }
+    bad_line = static_cast<long>(pos_) + 1;
+    if (!open && (line.empty() || line[0] != '{')) return false;
     ++pos_;
     for (std::size_t i = 0; i < line.size(); ++i) {
       const char c = line[i];
@@ -93,6 +95,7 @@ bool Loader::hex_bytes(QByteArray& data) {
       ++i;
     }
   }
+  bad_line = static_cast<long>(pos_) + 1;
   return false;
 }
 
@@ -290,11 +293,13 @@ Graphic Loader::read_graphic() {
     std::string rest;
     bool bad = false;
     for (std::size_t i = 1; i < tk.size(); ++i) {
-      if (*cmd == 27 && !tk[i].empty() && tk[i][0] == '%') {
-        rest = trim(head.substr(head.find(tk[i])));
+      auto n = number(tk[i]);
+      if (*cmd == 27 && !n && i > 1) {  // the picture name follows the numbers
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < i; ++k) at = head.find(tk[k], at) + tk[k].size();
+        rest = trim(head.substr(at));
         break;
       }
-      auto n = number(tk[i]);
       if (!n || std::fabs(*n) > kMaxCoordinate) {
         bad = true;
         break;
@@ -430,7 +435,9 @@ Graphic Loader::read_graphic() {
         if (saves.size() < kMaxSaves) saves.push_back(st);
         break;
       case 31:
-        if (!saves.empty()) {
+        if (saves.empty()) {
+          message(no, QStringLiteral("Befehl 31 ohne vorangehenden Befehl 30 wird \u00FCbergangen."));
+        } else {
           st = saves.back();
           saves.pop_back();
         }
@@ -478,10 +485,9 @@ Graphic Loader::read_graphic() {
         const QPointF at = map(v[1], v[2]);
         if (flags & 0x1000) {
           QByteArray data;
-          if (!hex_bytes(data)) {
-            message(static_cast<long>(pos_) + 1,
-                    QStringLiteral("Die Bilddaten sind unlesbar oder nicht mit \"}\" abgeschlossen."));
-          }
+          long bad_line = 0;
+          if (!hex_bytes(data, bad_line))
+            message(bad_line, QStringLiteral("Die Bilddaten sind unlesbar oder nicht mit \"}\" abgeschlossen."));
           const QImage image = QImage::fromData(data);
           Item it;
           if (image.isNull()) {

@@ -82,7 +82,7 @@ class Loader {
                              double tab_interval, long line);
   Row grid_row(std::string text, const std::vector<double>& bounds, bool heading, double w, long line);
   void picture(const std::string& name, QPointF at, double width, double height, Row& row, long line);
-  bool hex_bytes(QByteArray& data);
+  bool hex_bytes(QByteArray& data, long& bad_line);
 
   std::vector<std::string> lines_;
   std::size_t pos_ = 0;
@@ -101,6 +101,7 @@ class Loader {
   QString caption_;
   std::vector<std::size_t> open_groups_;
   bool stopped_ = false;
+  bool took_ = false;  // the last take() read a line
 };
 
 Row spacer(double h);

@@ -698,9 +698,9 @@ void Loader::table() {
 // Paragraph sections --------------------------------------------------------------------------
 
 bool Loader::take(std::string& line) {
-  if (pos_ >= lines_.size() || platform::is_print_list_keyword_line(lines_[pos_])) return false;
-  line = lines_[pos_++];
-  return true;
+  took_ = pos_ < lines_.size() && !platform::is_print_list_keyword_line(lines_[pos_]);
+  if (took_) line = lines_[pos_++];
+  return took_;
 }
 
 // Reads a format body up to its end mark "-1". False when it is damaged (a
@@ -708,7 +708,8 @@ bool Loader::take(std::string& line) {
 bool Loader::format(ParaFormat& f) {
   std::string line;
   auto fail = [&](const QString& what) {
-    message(static_cast<long>(pos_), what);
+    // The line read last, or the one missing after it.
+    message(static_cast<long>(pos_) + (took_ ? 0 : 1), what);
     return false;
   };
   if (!take(line)) return fail(QStringLiteral("Der Absatzbereich bricht ab."));
