@@ -92,8 +92,8 @@ def snidef():
         cmds.append(text(mx - vx * 0.22, my - vy * 0.22, 192 + 2 + 16, sub("M", "d")))
     # Names of the members.
     cmds += ["50 0 0 0", " 13 0.120000"]
-    cmds.append(text(3.3, 1.95, 192 + 1 + 32, "Mittenholz"))
-    cmds.append(text(3.3, 1.77, 192 + 1 + 32, "od. Seitenholz 2"))
+    cmds.append(text(3.2, 2.75, 192 + 1 + 32, "Mittenholz"))
+    cmds.append(text(3.2, 2.57, 192 + 1 + 32, "od. Seitenholz 2"))
     cmds.append(text(0.05, 0.55, 192 + 1 + 32, "Seitenholz"))
     cmds.append(text(0.05, 0.37, 192 + 1 + 32, "od. Seitenholz 1"))
     return block(5.0, 3.0, cmds)
