@@ -302,6 +302,25 @@ TEST(ViewerDamage, EachFaultIsNamedByItsLineAndWhatWasReadStays) {
   EXPECT_TRUE(has_text(mixed.pages[0], "b"));
 }
 
+TEST(ViewerDamage, TheTestPageCutAfterEveryLineAndWithBinaryBytesNeverFails) {
+  zqtest::ScratchDir dir;
+  QImage img(8, 4, QImage::Format_RGB32);
+  img.fill(Qt::blue);
+  img.save(QString::fromStdString(dir.file("b.png")));
+  sample::write_test_page(dir.file("t.oli"), dir.file("b.png"));
+  const std::string all = read_file(dir.file("t.oli"));
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i] != '\n') continue;
+    oliview::Document d = load(all.substr(0, i + 1));
+    ASSERT_NE(d.status(), 2) << "cut at byte " << i;
+  }
+  // Every 97th byte made a binary one: what can be read is laid out.
+  std::string spoilt = all;
+  for (std::size_t i = 0; i < spoilt.size(); i += 97) spoilt[i] = static_cast<char>(0x80 | (i & 0x7F));
+  oliview::Document d = load(spoilt);
+  EXPECT_FALSE(d.pages.empty());
+}
+
 TEST(ViewerDamage, TheConnectionListCutAfterEveryLineNeverFails) {
   zqtest::ScratchDir dir;
   sample::write_connection_list(dir.file("c.oli"));
@@ -493,4 +512,19 @@ TEST(ViewerSamples, DumpForLooking) {
   sample::write_connection_list(k + "/c.oli");
   sample::write_test_page(k + "/t.oli", k + "/bild.png");
   sample::write_plot_viewer_file(k + "/p.vis");
+}
+
+TEST(ViewerLayout, CrlfLineEndsGiveTheSamePages) {
+  zqtest::ScratchDir dir;
+  sample::write_connection_list(dir.file("c.oli"));
+  const std::string lf = read_file(dir.file("c.oli"));
+  std::string crlf;
+  for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const oliview::Document a = load(lf), b = load(crlf);
+  EXPECT_EQ(b.status(), 0);
+  ASSERT_EQ(a.blocks.size(), b.blocks.size());
+  for (std::size_t i = 0; i < a.blocks.size(); ++i) {
+    EXPECT_EQ(a.blocks[i].page, b.blocks[i].page);
+    EXPECT_DOUBLE_EQ(a.blocks[i].y, b.blocks[i].y);
+  }
 }
