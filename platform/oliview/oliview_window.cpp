@@ -189,7 +189,8 @@ void ViewerWindow::show_document(Document doc, const QString& label) {
   } else {
     ui_->label_messages->hide();
   }
-  statusBar()->showMessage(QStringLiteral("%1 Seiten").arg(doc_.pages.size()));
+  statusBar()->showMessage(doc_.pages.size() == 1 ? QStringLiteral("1 Seite")
+                                                  : QStringLiteral("%1 Seiten").arg(doc_.pages.size()));
 }
 
 void ViewerWindow::fill_contents() {

@@ -384,6 +384,20 @@ TEST(ViewerProgram, ExitCodesOfTheExport) {
   }
 }
 
+TEST(ViewerProgram, PrintAsksThePrintDialogAndEnds) {
+  zqtest::ScratchDir dir;
+  dir.write("ok.oli", para("Text"));
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("ZQ_BACKEND", "recording");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  p.setProcessEnvironment(env);
+  p.start(kProgram, {"--title", "ZQ 1", "--print", QString::fromStdString(dir.file("ok.oli"))});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 1);  // the recorded dialog answers cancel
+  EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("Print_Dialog"));
+}
+
 // The window ----------------------------------------------------------------------------------
 
 TEST(ViewerWindow, ShowsPagesContentsZoomAndPrintsTheExportsPages) {

@@ -218,7 +218,8 @@ void write_test_page(const std::string& path, const std::string& png_path) {
                8.6, 5.9, 8.6, 5.9, 466);
   for (int k = 0; k < 4; ++k) {
     std::fprintf(f, " 14 %lf 0\n", 30.0 * k);
-    std::fprintf(f, " 10 %lf %lf %lf %lf %d \xAE%d Grad\xAF\n", 12.0, 5.5, 12.0, 5.5, 193 + 32, 30 * k);
+    std::fprintf(f, " 10 %lf %lf %lf %lf %d \xAE%d Grad\xAF\n", 10.6 + 1.2 * k, 5.5, 10.6 + 1.2 * k, 5.5, 193 + 32,
+                 30 * k);
   }
   std::fputs(" 14 45.000000 0\n", f);
   std::fprintf(f,
@@ -258,7 +259,7 @@ void write_test_page(const std::string& path, const std::string& png_path) {
   OliText(f,
           "Kopfformen der Bildbl\x94"
           "cke, eingebettete Linien \xCE{\xCEL 0 0.000000 1.000000 1.000000 1.000000 } und "
-          "K\x84stchen \xCE{\xCER 3844 0.600000 0.700000 0.200000 0.800000 } sowie \xCE{C 1 230 0 0}rot\xCE{C 768}.");
+          "K\x84stchen \xCE{\xCER 3844 0.880000 0.950000 0.200000 0.800000 } sowie \xCE{C 1 230 0 0}rot\xCE{C 768}.");
   std::fputs("\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-999 5 3\n0 6 0 2\n50\n", f);
   std::fputs(
       " 27 0 2.0 %FONT%\\durchm.ocm\n 2 0.5 0.5 \xAE"
