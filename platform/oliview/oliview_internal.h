@@ -94,6 +94,7 @@ class Loader {
   double y_ = 0;
   double left_ = 0, right_ = 0;
   unsigned flags_ = 896;
+  unsigned long conversion_ = 0;  // CONVERSION record: bit 0x1 sets table titles as running text
   std::vector<std::pair<double, double>> margin_stack_;
   Store stores_[10];
   int low_page_ = 0;

@@ -303,6 +303,10 @@ void Loader::record(const std::string& line) {
       right_ = margin_stack_.back().second;
       margin_stack_.pop_back();
     }
+  } else if (name == "CONVERSION") {
+    long c = 0;
+    if (t.size() != 3 || !integer_at(t, 2, c) || c < 0) return bad();
+    conversion_ = static_cast<unsigned long>(c);
   } else if (name == "RESET_MAX_MARGIN") {
   } else {
     message(no, QStringLiteral("Unbekannter Satz \"%1\".").arg(glyphs(line)));
@@ -651,10 +655,13 @@ void Loader::table() {
   const double w = width();
   std::vector<Row> rows;
   rows.push_back(spacer(kBlockPad));
+  // Titles in the fonts of their groups; under conversion bit 0x1 each title
+  // line is a plain line of running text.
   const int title_font[3] = {5, 4, 3};
+  const bool plain = conversion_ & 0x1;
   for (int g = 0; g < 3; ++g)
     for (const std::string& s : t->titles[g]) {
-      auto r = text_rows(s, font_points(title_font[g]), g < 2, w, {}, 1.25, no);
+      auto r = text_rows(s, font_points(plain ? 7 : title_font[g]), !plain && g < 2, w, {}, 1.25, no);
       rows.insert(rows.end(), r.begin(), r.end());
     }
   if (t->kind == OLI_TABLE_TEXT) {

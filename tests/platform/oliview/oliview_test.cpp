@@ -219,6 +219,26 @@ TEST(ViewerLayout, BookmarksMakeTheContentsTree) {
   EXPECT_EQ(d.pages[0].caption, QStringLiteral("Position 12: Anschluss Sparren an Pfette"));
 }
 
+TEST(ViewerLayout, ConversionFlagSetsTableTitlesAsRunningText) {
+  // The literature list: sources as the third title group under CONVERSION 1.
+  const std::string t = "#SHOWTABLE\n 1 0 1\n Literatur\n   [1] DIN EN 1995-1-1\n 0 0 0 0\n";
+  oliview::Document d = load("#LAYOUT CONVERSION 1\n" + t + "#LAYOUT CONVERSION 0\n" + t);
+  ASSERT_EQ(d.status(), 0) << d.messages[0].text.toStdString();
+  std::vector<double> sizes;
+  std::vector<bool> bold;
+  for (const auto& it : d.pages[0].items)
+    if (!it.runs.empty() && it.runs[0].text.trimmed() == "Literatur") {
+      sizes.push_back(it.font_pt);
+      bold.push_back(it.bold);
+    }
+  // Font 7 (9.09 pt) plain, then font 5 (13.2 pt) bold.
+  ASSERT_EQ(sizes.size(), 2u);
+  EXPECT_NEAR(sizes[0], 9.09, 0.01);
+  EXPECT_FALSE(bold[0]);
+  EXPECT_NEAR(sizes[1], 13.20, 0.01);
+  EXPECT_TRUE(bold[1]);
+}
+
 // Pictures ------------------------------------------------------------------------------------
 
 TEST(ViewerPictures, OnlyThePictureFolderIsLookedIn) {
