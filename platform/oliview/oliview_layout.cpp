@@ -559,7 +559,13 @@ Row Loader::grid_row(std::string text, const std::vector<double>& bounds, bool h
   for (std::size_t i = 0; i < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c == 0xCE) {
-      ++i;
+      // An escape pair, or a text colour "Î{C ...}" up to its brace: no column.
+      if (i + 1 < text.size() && text[i + 1] == '{') {
+        const std::size_t end = text.find('}', i + 2);
+        i = end == std::string::npos ? text.size() : end;
+      } else {
+        ++i;
+      }
       continue;
     }
     while (bi < bounds.size() && col >= bounds[bi] - kEps) {

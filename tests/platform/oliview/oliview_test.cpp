@@ -239,6 +239,34 @@ TEST(ViewerLayout, ConversionFlagSetsTableTitlesAsRunningText) {
   EXPECT_TRUE(bold[1]);
 }
 
+TEST(ViewerLayout, TableCellsStandInTheirColumns) {
+  // Boundary at 10 characters (17/106 cm each): "Text" begins in column 0, the
+  // number "12.50" (coloured, underlined) ends in column 15.
+  const std::string t =
+      "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 1\n 10.000000\n Text      \xCE{C 1 230 0 0}\xCEu12.50\xCEr\xCE{C 768}\n"
+      "#END_OF_TEXT\n";
+  oliview::Document d = load(t);
+  ASSERT_EQ(d.status(), 0);
+  const double cw = 17.0 / 106;
+  bool text = false, number = false;
+  for (const auto& it : d.pages[0].items) {
+    if (it.runs.empty()) continue;
+    if (it.runs[0].text == "Text") {
+      text = true;
+      EXPECT_EQ(it.anchor & oliview::kLeft, oliview::kLeft);
+      EXPECT_NEAR(it.points[0].x(), oliview::kTextLeft, 1e-6);
+    }
+    if (it.runs[0].text == "12.50") {
+      number = true;
+      EXPECT_EQ(it.anchor & oliview::kRight, oliview::kRight);
+      EXPECT_NEAR(it.points[0].x(), oliview::kTextLeft + 15 * cw, 1e-6);
+      EXPECT_TRUE(it.runs[0].style.underline);
+      EXPECT_EQ(it.runs[0].style.colour, QColor(230, 0, 0));
+    }
+  }
+  EXPECT_TRUE(text && number);
+}
+
 // Pictures ------------------------------------------------------------------------------------
 
 TEST(ViewerPictures, OnlyThePictureFolderIsLookedIn) {
