@@ -81,6 +81,13 @@ int DOSFindFirstDirectory(const char* pattern, DOS_FIND_RECORD* record);
 int DOSFindNext(DOS_FIND_RECORD* record);
 void DOSFindClose(DOS_FIND_RECORD* record);
 
+// The host's print-list viewer: shows (Quick_OLI_View) or prints
+// (Quick_OLI_Print) a print-list file. The first argument only labels the
+// window. Starts the viewer zq-oliview of the program folder under EXEC as a
+// process of its own (argument vector, no shell) and does not wait.
+void Quick_OLI_View(const char* first, const char* path);
+void Quick_OLI_Print(const char* first, const char* path);
+
 // Copies a file; 0 on success, non-zero on failure.
 int YRDCopyFile(const char* source, const char* target, int flag);
 // Removes a file; 0 on success, non-zero on failure.

@@ -1,0 +1,86 @@
+// zq-oliview: the print-list viewer.
+//
+//   zq-oliview [--title LABEL] FILE              shows the file
+//   zq-oliview [--title LABEL] --print FILE      the print dialog, printing, end
+//   zq-oliview --pdf OUT.pdf FILE                writes a PDF without a window
+//
+// FILE is a print list or a plot-viewer file. The exit code of --pdf is 0 for
+// a complete file, 1 for a damaged one (the PDF holds what was read; the
+// messages on standard error name the lines) and 2 for an unreadable one (no
+// PDF is written).
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "oliview_doc.h"
+#include "oliview_paint.h"
+#include "oliview_window.h"
+#include "platform.h"
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr, "Aufruf: zq-oliview [--title TEXT] [--print | --pdf AUSGABE.pdf] DATEI\n");
+  return 2;
+}
+
+void report(const oliview::Document& doc) {
+  for (const oliview::Message& m : doc.messages) std::fprintf(stderr, "%s\n", m.text.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QString title, pdf, file;
+  bool print = false;
+  bool options = true;
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    if (options && std::strcmp(a, "--") == 0) {
+      options = false;
+    } else if (options && std::strcmp(a, "--title") == 0 && i + 1 < argc) {
+      title = QString::fromLocal8Bit(argv[++i]);
+    } else if (options && std::strcmp(a, "--pdf") == 0 && i + 1 < argc) {
+      pdf = QString::fromLocal8Bit(argv[++i]);
+    } else if (options && std::strcmp(a, "--print") == 0) {
+      print = true;
+    } else if (file.isEmpty()) {
+      file = QString::fromLocal8Bit(a);
+    } else {
+      return usage();
+    }
+  }
+  if (file.isEmpty() || (print && !pdf.isEmpty())) return usage();
+  // Without a window no display is needed.
+  if (!pdf.isEmpty() && !std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (const char* b = std::getenv("ZQ_BACKEND"); b && std::strcmp(b, "recording") == 0)
+    platform::set_backend(platform::Backend::Recording);
+  QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setApplicationName(QStringLiteral("zq-oliview"));
+  const QString pictures = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("oliview-pictures"));
+  oliview::Document doc = oliview::load_file(file, pictures);
+  report(doc);
+  if (!pdf.isEmpty()) {
+    if (doc.status() == 2) return 2;
+    if (!oliview::write_pdf(doc, pdf)) {
+      std::fprintf(stderr, "Die Datei \"%s\" kann nicht geschrieben werden.\n", pdf.toLocal8Bit().constData());
+      return 2;
+    }
+    return doc.status();
+  }
+  oliview::ViewerWindow window;
+  window.show_document(std::move(doc), title);
+  if (print) {
+    const bool ok = window.print_with_dialog();
+    for (const std::string& line : platform::recorded()) std::fprintf(stderr, "%s\n", line.c_str());
+    return ok ? 0 : 1;
+  }
+  window.show();
+  return app.exec();
+}

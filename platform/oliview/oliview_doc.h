@@ -1,0 +1,161 @@
+// The print-list viewer's document: a print list (or a plot-viewer file) read
+// whole and laid out as a model of pages and placed blocks, apart from
+// painting. Lengths are centimetres; page positions are measured from the
+// page's top left corner, block positions (Block::y) from the top of the text
+// area.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QPolygonF>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace oliview {
+
+// A4 portrait and the text area 17 cm wide.
+constexpr double kPageWidth = 21.0;
+constexpr double kPageHeight = 29.7;
+constexpr double kTextLeft = 2.5;  // left edge of the text area on the page
+constexpr double kTextWidth = 17.0;
+constexpr double kTextTop = 2.8;      // top of the text area, below the page head
+constexpr double kTextBottom = 28.2;  // bottom of the text area
+constexpr double kTextHeight = kTextBottom - kTextTop;
+// Blank space above and below a table or graphics block (the writers tighten
+// the space between blocks with moves of -0.4 to -0.9 cm).
+constexpr double kBlockPad = 0.3;
+// Below a table the space is larger: the table writer moves up 0.4 cm after
+// each table, the older forms 0.6 to 0.9 cm.
+constexpr double kTablePadBelow = 0.5;
+// At most this many pages are laid out.
+constexpr int kMaxPages = 5000;
+
+// Text style of a run.
+struct Style {
+  bool bold = false;
+  bool underline = false;
+  bool sub = false;
+  bool sup = false;
+  QColor colour;  // invalid: the item's colour
+};
+
+struct Run {
+  QString text;
+  Style style;
+};
+
+// Anchor of a text at its point.
+enum Anchor {
+  kLeft = 1,
+  kHCenter = 2,
+  kRight = 4,
+  kTop = 8,
+  kVCenter = 16,
+  kBottom = 32,
+  kBaseline = 64,
+};
+
+// One drawn thing on a page, in page centimetres.
+struct Item {
+  enum Kind { Text, Line, Polygon, Rect, Image, MissingPicture };
+  Kind kind = Text;
+  QPolygonF points;  // Line: two points; Polygon: the corners; Rect/Image/MissingPicture: top left, bottom right
+  // Lines and outlines.
+  QColor pen = Qt::black;
+  double pen_width = 0.02;  // cm
+  QVector<double> dashes;   // dash and gap lengths in cm; empty: solid
+  // Fills: a colour, or a hatch pattern when brush is not Qt::SolidPattern.
+  QColor fill = Qt::white;
+  Qt::BrushStyle brush = Qt::SolidPattern;
+  bool outline = false;  // Rect: draw its border too
+  // Texts.
+  std::vector<Run> runs;
+  double font_pt = 9.0;
+  bool bold = false;
+  double angle = 0.0;  // degrees, counter-clockwise
+  int anchor = kLeft | kBaseline;
+  // Pictures.
+  QImage image;
+  QString label;  // the name of a missing picture
+};
+
+// A block as the layout placed it.
+struct Block {
+  enum Kind { Paragraph, Table, Graphic, ContentsTitle };
+  Kind kind = Paragraph;
+  long line = 0;      // the file's line where the block begins
+  int page = 0;       // page of its first row (0-based)
+  double y = 0;       // top of its first row, from the top of the text area
+  double x = 0;       // left margin in force
+  double height = 0;  // height of all its rows
+  int last_page = 0;  // page of its last row
+  int rows = 0;       // rows placed (a table's repeated heading lines count)
+};
+
+struct Bookmark {
+  QString title;
+  int page = 0;
+  double y = 0;
+  std::vector<Bookmark> children;
+};
+
+struct Page {
+  int number = 1;
+  QString caption;  // the position caption of the page head
+  double width = kPageWidth;
+  double height = kPageHeight;
+  bool head = true;  // draw the page head
+  std::vector<Item> items;
+};
+
+struct Message {
+  long line = 0;
+  QString text;
+};
+
+struct Document {
+  QString title;  // the window label
+  std::vector<Page> pages;
+  std::vector<Block> blocks;
+  std::vector<Bookmark> bookmarks;
+  std::vector<Message> messages;
+  bool unreadable = false;
+  // 0 complete, 1 damaged (what was read is laid out), 2 unreadable.
+  int status() const { return unreadable ? 2 : messages.empty() ? 0 : 1; }
+};
+
+// Reads and lays out the file. The picture folder holds the pictures named by
+// "%FONT%\name"; no other file is ever opened.
+Document load_file(const QString& path, const QString& picture_folder);
+// The same on the file's bytes (LF or CRLF line ends).
+Document load_bytes(const std::string& bytes, const QString& picture_folder);
+
+// Print-list text (code page 437 with the print fonts' symbol bytes) as the
+// viewer shows it: the glyph table of print-list-layout.md.
+QString glyphs(const std::string& bytes);
+// The runs of a print-list text with its escapes applied; inline graphics
+// and tab escapes are dropped (the layout handles them where they matter).
+std::vector<Run> styled_runs(const std::string& bytes);
+
+// Font size in points of a print-list font number (characters per line at the
+// full text width: 106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165).
+double font_points(int font);
+// Line height in cm of a font size.
+double line_height(double pt);
+// The print font ("Arial" is Liberation Sans) in a size of points.
+QFont print_font(double pt, bool bold);
+// Width in cm of runs set in the given size (Liberation Sans).
+double text_width(const std::vector<Run>& runs, double pt, bool bold);
+
+// The colour of a colour index 0..64 and its brush (indexes 56..64 are hatch
+// patterns); an index outside gives black.
+QColor palette_colour(int index);
+Qt::BrushStyle palette_brush(int index);
+
+}  // namespace oliview

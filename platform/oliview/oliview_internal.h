@@ -1,0 +1,110 @@
+// Inside the viewer's loader: the reader and layout state of one file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "oliview_doc.h"
+
+namespace oliview {
+
+// A row of a block: items relative to the row's top left corner.
+struct Row {
+  double height = 0;
+  std::vector<Item> items;
+  bool heading = false;  // a table's heading line, repeated after a page break
+};
+
+struct ParaFormat {
+  unsigned long flags = 0;
+  int font = 7;
+  double space = 0;
+  std::vector<double> tabs;
+  double tab_interval = 1.25;
+};
+
+// A graphics block read into one row: its size is the window's.
+struct Graphic {
+  double width = 0, height = 0;
+  Row row;
+  std::vector<std::string> titles[2];
+  bool ok = false;  // the header was read
+};
+
+std::optional<double> number(const std::string& t);
+std::optional<long> integer(const std::string& t);
+bool integer_at(const std::vector<std::string>& t, std::size_t i, long& out);
+std::vector<std::string> split_lines(const std::string& bytes);
+// The file of a picture name in the picture folder (any letter case), or
+// empty when there is none or the name is not a plain file name.
+QString picture_file(const QString& folder, const std::string& name);
+
+Document load_plot_viewer_file(const std::string& bytes);
+
+class Loader {
+ public:
+  Loader(const std::string& bytes, const QString& pictures, int depth);
+  Document run();
+  // Reads the graphics block that starts at the current line (used for the
+  // pictures, whose files hold one block).
+  Graphic read_graphic();
+
+ private:
+  struct Store {
+    bool set = false;
+    int page = 0;
+    double y = 0;
+  };
+
+  void message(long line, const QString& text);
+  Page& page(int index);
+  void new_page();
+  void note_low();
+  void put_row(const Row& row);
+  void place(Block::Kind kind, long line, const std::vector<Row>& rows, bool keep, bool repeat_heading);
+  double width() const;
+
+  void record(const std::string& line);
+  void bookmark(int code, const std::string* text);
+  void contents();
+  void table();
+  void graphic_block();
+  void paragraph_section();
+  bool format(ParaFormat& f);
+  void skip_to_end_of_section();
+  bool take(std::string& line);
+
+  bool inline_graphic(const std::string& inner, double w, double h, std::vector<Item>& items);
+  bool cut_graphics(std::string& text, std::vector<std::string>& graphics);
+  std::vector<Row> text_rows(std::string text, double pt, bool bold, double w, const std::vector<double>& tabs,
+                             double tab_interval, long line);
+  Row grid_row(std::string text, const std::vector<double>& bounds, bool heading, double w, long line);
+  void picture(const std::string& name, QPointF at, double width, double height, Row& row, long line);
+  bool hex_bytes(QByteArray& data, long& bad_line);
+
+  std::vector<std::string> lines_;
+  std::size_t pos_ = 0;
+  QString pictures_;
+  int depth_ = 0;
+  Document doc_;
+
+  int page_ = 0;
+  double y_ = 0;
+  double left_ = 0, right_ = 0;
+  unsigned flags_ = 896;
+  unsigned long conversion_ = 0;  // CONVERSION record: bit 0x1 sets table titles as running text
+  std::vector<std::pair<double, double>> margin_stack_;
+  Store stores_[10];
+  int low_page_ = 0;
+  double low_y_ = 0;
+  QString caption_;
+  std::vector<std::size_t> open_groups_;
+  bool stopped_ = false;
+  bool took_ = false;  // the last take() read a line
+};
+
+Row spacer(double h);
+
+}  // namespace oliview

@@ -1,0 +1,232 @@
+#include "oliview_paint.h"
+
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace oliview {
+
+namespace {
+
+void draw_text(QPainter& p, const Item& it) {
+  if (it.points.isEmpty() || it.runs.empty()) return;
+  const double dpi = p.device()->logicalDpiY();
+  p.save();
+  p.translate(it.points[0]);
+  p.rotate(-it.angle);
+  // Inside: one unit is one device pixel of the font's size, so fonts keep
+  // their size in points whatever the zoom.
+  p.scale(2.54 / dpi, 2.54 / dpi);
+  const QFont base = print_font(it.font_pt, it.bold);
+  const QFontMetricsF bm(base, p.device());
+  struct Piece {
+    QFont font;
+    double x, dy, w;
+    const Run* run;
+  };
+  std::vector<Piece> pieces;
+  double x = 0;
+  for (const Run& r : it.runs) {
+    const bool small = r.style.sub || r.style.sup;
+    QFont f = print_font(small ? it.font_pt * 0.7 : it.font_pt, it.bold || r.style.bold);
+    const QFontMetricsF fm(f, p.device());
+    const double w = fm.horizontalAdvance(r.text);
+    const double dy = r.style.sub ? bm.ascent() * 0.25 : r.style.sup ? -bm.ascent() * 0.4 : 0.0;
+    pieces.push_back({f, x, dy, w, &r});
+    x += w;
+  }
+  const double total = x;
+  const double x0 = it.anchor & kHCenter ? -total / 2 : it.anchor & kRight ? -total : 0.0;
+  const double cap = bm.capHeight();
+  const double y0 = it.anchor & kTop ? cap : it.anchor & kVCenter ? cap / 2 : it.anchor & kBottom ? 0.0 : 0.0;
+  for (const Piece& pc : pieces) {
+    p.setFont(pc.font);
+    const QColor c = pc.run->style.colour.isValid() ? pc.run->style.colour : it.pen;
+    p.setPen(c);
+    const QPointF at(x0 + pc.x, y0 + pc.dy);
+    p.drawText(at, pc.run->text);
+    if (pc.run->style.underline) {
+      QPen u(c, std::max(1.0, bm.lineWidth()));
+      p.setPen(u);
+      const double uy = at.y() + bm.underlinePos();
+      p.drawLine(QPointF(at.x(), uy), QPointF(at.x() + pc.w, uy));
+    }
+  }
+  p.restore();
+}
+
+// Hatches are drawn as lines (0.2 cm apart, the dense kinds 0.1 cm), so that
+// they look the same on screen, in the PDF and on paper.
+void hatch(QPainter& p, const QPolygonF& poly, Qt::BrushStyle style) {
+  const bool dense = style == Qt::Dense4Pattern || style == Qt::Dense5Pattern || style == Qt::Dense6Pattern;
+  const double step = dense ? 0.1 : 0.2;
+  const bool rising = style == Qt::BDiagPattern || style == Qt::DiagCrossPattern || style == Qt::Dense4Pattern ||
+                      style == Qt::Dense6Pattern;
+  const bool falling = style == Qt::FDiagPattern || style == Qt::DiagCrossPattern || style == Qt::Dense4Pattern;
+  const bool across = style == Qt::HorPattern || style == Qt::CrossPattern || style == Qt::Dense5Pattern;
+  const bool upright = style == Qt::VerPattern || style == Qt::CrossPattern || style == Qt::Dense5Pattern;
+  const QRectF r = poly.boundingRect();
+  QPainterPath clip;
+  clip.addPolygon(poly);
+  p.save();
+  p.setClipPath(clip, Qt::IntersectClip);
+  p.setPen(QPen(Qt::black, 0.012));
+  const double span = r.width() + r.height();
+  for (double d = 0; d <= span + step; d += step) {
+    if (rising) p.drawLine(QPointF(r.left() + d - r.height(), r.bottom()), QPointF(r.left() + d, r.top()));
+    if (falling) p.drawLine(QPointF(r.left() + d - r.height(), r.top()), QPointF(r.left() + d, r.bottom()));
+    if (across && d <= r.height()) p.drawLine(QPointF(r.left(), r.top() + d), QPointF(r.right(), r.top() + d));
+    if (upright && d <= r.width()) p.drawLine(QPointF(r.left() + d, r.top()), QPointF(r.left() + d, r.bottom()));
+  }
+  p.restore();
+}
+
+void fill_shape(QPainter& p, const Item& it, const QPolygonF& poly) {
+  p.setPen(Qt::NoPen);
+  if (it.brush != Qt::SolidPattern) {
+    p.setBrush(Qt::white);
+    p.drawPolygon(poly);
+    hatch(p, poly, it.brush);
+    return;
+  }
+  p.setBrush(it.fill);
+  p.drawPolygon(poly);
+}
+
+}  // namespace
+
+void paint_page(QPainter& p, const Page& page) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.fillRect(QRectF(0, 0, page.width, page.height), Qt::white);
+  if (page.head) {
+    Item cap;
+    cap.kind = Item::Text;
+    cap.points = QPolygonF(QVector<QPointF>{QPointF(kTextLeft, 1.7)});
+    cap.runs = {Run{page.caption, {}}};
+    cap.font_pt = font_points(7);
+    cap.bold = true;
+    draw_text(p, cap);
+    Item num = cap;
+    num.points = QPolygonF(QVector<QPointF>{QPointF(kTextLeft + kTextWidth, 1.7)});
+    num.runs = {Run{QStringLiteral("Seite %1").arg(page.number), {}}};
+    num.anchor = kRight | kBaseline;
+    num.bold = false;
+    draw_text(p, num);
+    p.setPen(QPen(Qt::black, 0.02));
+    p.drawLine(QPointF(kTextLeft, 1.9), QPointF(kTextLeft + kTextWidth, 1.9));
+  }
+  for (const Item& it : page.items) {
+    switch (it.kind) {
+      case Item::Text:
+        draw_text(p, it);
+        break;
+      case Item::Line: {
+        if (it.points.size() < 2) break;
+        QPen pen(it.pen, std::max(0.005, it.pen_width));
+        pen.setCapStyle(it.dashes.isEmpty() ? Qt::RoundCap : Qt::FlatCap);
+        if (!it.dashes.isEmpty()) {
+          const double w = std::max(0.005, it.pen_width);
+          QVector<qreal> pattern;
+          for (double d : it.dashes) pattern << std::max(0.01, d / w);
+          pen.setDashPattern(pattern);
+        }
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(it.points[0], it.points[1]);
+        break;
+      }
+      case Item::Polygon:
+        fill_shape(p, it, it.points);
+        break;
+      case Item::Rect: {
+        if (it.points.size() < 2) break;
+        const QRectF r(it.points[0], it.points[1]);
+        fill_shape(p, it, QPolygonF(r));
+        if (it.outline) {
+          p.setPen(QPen(Qt::black, 0.02));
+          p.setBrush(Qt::NoBrush);
+          p.drawRect(r);
+        }
+        break;
+      }
+      case Item::Image:
+        if (it.points.size() >= 2) p.drawImage(QRectF(it.points[0], it.points[1]), it.image);
+        break;
+      case Item::MissingPicture: {
+        if (it.points.size() < 2) break;
+        const QRectF r(it.points[0], it.points[1]);
+        p.setPen(QPen(Qt::black, 0.02));
+        p.setBrush(Qt::white);
+        p.drawRect(r);
+        p.drawLine(r.topLeft(), r.bottomRight());
+        p.drawLine(r.bottomLeft(), r.topRight());
+        Item label;
+        label.kind = Item::Text;
+        label.points = QPolygonF(QVector<QPointF>{r.center()});
+        label.runs = {Run{it.label, {}}};
+        label.font_pt = 7;
+        label.anchor = kHCenter | kVCenter;
+        p.save();
+        p.setClipRect(r);
+        p.fillRect(QRectF(r.center().x() - r.width() / 2, r.center().y() - 0.2, r.width(), 0.4), Qt::white);
+        draw_text(p, label);
+        p.restore();
+        break;
+      }
+    }
+  }
+  p.restore();
+}
+
+bool write_pdf(const Document& doc, const QString& path) {
+  QPdfWriter writer(path);
+  writer.setResolution(1200);
+  writer.setCreator(QStringLiteral("zq-oliview"));
+  writer.setTitle(doc.title);
+  auto size_of = [](const Page& pg) {
+    return std::fabs(pg.width - kPageWidth) < 1e-6 && std::fabs(pg.height - kPageHeight) < 1e-6
+               ? QPageSize(QPageSize::A4)
+               : QPageSize(QSizeF(pg.width * 10, pg.height * 10), QPageSize::Millimeter);
+  };
+  if (!doc.pages.empty()) writer.setPageSize(size_of(doc.pages[0]));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  QPainter p;
+  if (!p.begin(&writer)) return false;
+  for (std::size_t i = 0; i < doc.pages.size(); ++i) {
+    if (i > 0) {
+      writer.setPageSize(size_of(doc.pages[i]));
+      writer.newPage();
+    }
+    p.resetTransform();
+    p.scale(writer.resolution() / 2.54, writer.resolution() / 2.54);
+    paint_page(p, doc.pages[i]);
+  }
+  return p.end();
+}
+
+bool print_document(const Document& doc, QPrinter& printer) {
+  printer.setFullPage(true);
+  if (!doc.pages.empty())
+    printer.setPageSize(
+        std::fabs(doc.pages[0].width - kPageWidth) < 1e-6
+            ? QPageSize(QPageSize::A4)
+            : QPageSize(QSizeF(doc.pages[0].width * 10, doc.pages[0].height * 10), QPageSize::Millimeter));
+  QPainter p;
+  if (!p.begin(&printer)) return false;
+  for (std::size_t i = 0; i < doc.pages.size(); ++i) {
+    if (i > 0) printer.newPage();
+    p.resetTransform();
+    p.scale(printer.resolution() / 2.54, printer.resolution() / 2.54);
+    paint_page(p, doc.pages[i]);
+  }
+  return p.end();
+}
+
+}  // namespace oliview

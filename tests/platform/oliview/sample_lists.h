@@ -1,0 +1,23 @@
+// Print lists for the viewer's tests, written with the print-list writer
+// library as the program writes them.
+#pragma once
+
+#include <string>
+
+namespace sample {
+
+// A connection's print list: headings with bookmarks, the load table with
+// the partial-factor symbol, the fastener table with an underlined maximum,
+// a passed verdict with the <= sign and a failed one with "!!", the sign
+// picture and a dimensioned drawing of the joint.
+void write_connection_list(const std::string& path);
+
+// A test page with every plot command, the head forms of picture blocks, the
+// pictures by commands 27 and 75, the inline escapes and the fill-pattern
+// sheet.
+void write_test_page(const std::string& path, const std::string& png_path);
+
+// A plot-viewer file with a line, an area and a text.
+void write_plot_viewer_file(const std::string& path);
+
+}  // namespace sample
