@@ -152,6 +152,10 @@ void Dialog_vm::data2maske() {
   if (m.benutzer_1.option_2 == 1) vm_ben_assy->ui.rb_u_gepresst->setChecked(true);
   if (m.benutzer_1.option_2 == 2) vm_ben_assy->ui.rb_u_gedreht->setChecked(true);
   user_screw_to_form(m.benutzer_2, vm_ben_spax->ui);
+  // The head-side thread length follows the thread also when the list did
+  // not change.
+  set_assy_benutzer();
+  set_spax_benutzer();
 
   // 12. User-defined fasteners, washers, special-nail classes.
   vm_ben_nagel->ui.gb_frei->setChecked(m.frei_nagel != 0);

@@ -171,6 +171,21 @@ TEST_F(DialogVm, ButtonsShowOnlyTheirIconsAndHelpOpensTheTopic) {
   EXPECT_TRUE(platform::was_recorded("Helpview Reg_Verbindungsmittel_anschluss"));
 }
 
+TEST(DialogVmTexts, ArrangementErrorTexts) {
+  const struct {
+    int code, width;
+    const char* text;
+  } cases[] = {
+      {1, 0, "zu viele Verbindungsmittelspalten"},
+      {4, 1, "zu viele Verbindungsmittelzeilen"},
+      {3, 60, "zu viele Verbindungsmittelspalten\n"},
+      {2, 20, "zu viele\nVerbindungsmittelzeilen\n"},
+      {0, 60, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Dialog_vm::arrangement_error_text(c.code, c.width), QString::fromLatin1(c.text)) << c.code;
+}
+
 // ---------------------------------------------------------------------------
 // Life cycle.
 
