@@ -29,6 +29,7 @@
 #include "vm_data_maske.h"
 
 class QComboBox;
+class QGroupBox;
 class QTreeWidgetItem;
 class VM_BEN_NAGEL;
 class VM_BEN_SONDERNAGEL;
@@ -149,6 +150,12 @@ class Dialog_vm : public QDialog, public Ui::Dialog_vm {
   // The tree entry of a type (the caption rule of data2maske), null if none.
   QTreeWidgetItem* tree_item_of_type(int type) const;
   QTreeWidgetItem* tree_item_by_caption(const QString& caption) const;
+  // The user-defined group of a type's sub-form (nail, special nail, staple,
+  // wood screw), null for other types.
+  QGroupBox* user_defined_group(int type) const;
+  // A catalogued fastener whose user-defined group is unchecked is designed
+  // with the values of its list row: the sub-form takes them from the row.
+  void refill_catalogue_values();
   // Enables every entry of the fastener tree.
   void enable_all_tree_entries();
   // The side of driving of the checked radio into the record.

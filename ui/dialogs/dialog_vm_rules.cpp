@@ -213,13 +213,26 @@ void Dialog_vm::set_assy_benutzer() {
   for (QWidget* w : std::initializer_list<QWidget*>{u.lbl_kopf, u.lbl_lefk, u.sb_ben_lef_k}) w->setEnabled(head_thread);
 }
 
+QGroupBox* Dialog_vm::user_defined_group(int type) const {
+  if (type == 0) return vm_ben_nagel->ui.gb_frei;
+  if (Is_Special_Nail(type)) return vm_ben_sondernagel->ui.gb_frei;
+  if (type == 1) return vm_ben_klammer->ui.gb_frei;
+  if (Is_Wood_Screw(type)) return vm_ben_schraube->ui.gb_frei;
+  return nullptr;
+}
+
+void Dialog_vm::refill_catalogue_values() {
+  QGroupBox* group = user_defined_group(current_type());
+  if (!group || group->isChecked()) return;
+  const int length = cob_vm_l->currentIndex();
+  fill_cb_vm_l(cob_vm_d->currentIndex());
+  if (length >= 0 && length < cob_vm_l->count()) cob_vm_l->setCurrentIndex(length);
+  set_frei_l();
+}
+
 void Dialog_vm::check_benutzerdefiniert() {
   const int type = current_type();
-  QGroupBox* group = nullptr;
-  if (type == 0) group = vm_ben_nagel->ui.gb_frei;
-  if (Is_Special_Nail(type)) group = vm_ben_sondernagel->ui.gb_frei;
-  if (type == 1) group = vm_ben_klammer->ui.gb_frei;
-  if (Is_Wood_Screw(type)) group = vm_ben_schraube->ui.gb_frei;
+  QGroupBox* group = user_defined_group(type);
   if (!group) return;
   const bool user_defined = group->isChecked();
   cob_vm_d->setEnabled(!user_defined);

@@ -211,6 +211,11 @@ void Dialog_vm::data2maske() {
     if (m.tfkl_kopf >= 0 && m.tfkl_kopf < 6) columns[m.tfkl_kopf]->setChecked(true);
   }
 
+  // What the lists show is what is designed: a catalogued nail, staple or
+  // wood screw takes its row's values again (a record of a group that was
+  // never edited holds none).
+  refill_catalogue_values();
+
   // A stored bolt that the connector row does not allow moves to the
   // smallest allowed one, as when the engineer changes the row.
   enable_duebel_bolzen();

@@ -20,6 +20,7 @@
 #include "input_file.h"
 #include "platform.h"
 #include "startup_values.h"
+#include "vm_factors.h"
 #include "vm_subforms.h"
 
 namespace {
@@ -202,6 +203,52 @@ TEST_F(DialogVm, OpeningCalculatesOnceAndShowsTheGroup) {
   EXPECT_EQ(dlg_->cob_vm_d->currentText(), QStringLiteral("12.00 mm"));
   // A dowel passes through all members: the connection's count.
   EXPECT_EQ(m.schnittig, 2);
+}
+
+TEST_F(DialogVm, AFreshGroupDesignsTheCatalogueRowItShows) {
+  // A connection mask that was never edited: type 0 (nail), all values 0.
+  VM_DATA_MASKE& m = input().vm_kreis2;
+  open(&m);
+  EXPECT_EQ(current_data(), 0);
+  const FASTENER_ROW& row = Catalogue_ec5_nagel.rows[0];
+  EXPECT_EQ(m.vm_index, 0);
+  EXPECT_DOUBLE_EQ(m.d, row.d);
+  EXPECT_DOUBLE_EQ(m.l, row.l[0]);
+  EXPECT_DOUBLE_EQ(m.dk, row.dk);
+  EXPECT_DOUBLE_EQ(dlg_->vm_ben_nagel->ui.sb_frei_nagel_d->value(), row.d);
+  // A user-defined nail keeps its own values.
+  mask_of(&m, 0, 3, 0);
+  m.frei_nagel = 1;
+  m.frei_nagel_d = 5.0;
+  m.frei_nagel_l = 150.0;
+  m.frei_nagel_dk = 9.0;
+  open(&m);
+  EXPECT_DOUBLE_EQ(m.d, 5.0);
+  EXPECT_DOUBLE_EQ(m.l, 150.0);
+}
+
+TEST_F(DialogVm, CountersunkUserAssyScrewTakesTheAutomaticWasherOfItsSeries) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 43);
+  m.benutzer_1.head_kind = 6;  // cylinder head
+  m.benutzer_1.d = 10.0;
+  m.benutzer_1.l = 200.0;
+  m.benutzer_1.option_2 = 2;  // turned washer
+  open(&m);
+  Ui::vm_benutzer_assy& u = dlg_->vm_ben_assy->ui;
+  EXPECT_TRUE(u.cb_ben_du_auto->isEnabled());
+  EXPECT_FALSE(u.rb_u_gedreht->isEnabled());
+  u.cob_ben_kopf->setCurrentIndex(0);  // countersunk head
+  EXPECT_TRUE(u.cb_ben_du_auto->isChecked());
+  EXPECT_FALSE(u.cb_ben_du_auto->isEnabled());
+  EXPECT_TRUE(u.rb_u_gedreht->isEnabled());
+  const double turned = Washer_Outer_Diameter(10.0, 2);
+  ASSERT_GT(turned, 0.0);
+  EXPECT_DOUBLE_EQ(u.sb_ben_du->value(), turned);
+  EXPECT_DOUBLE_EQ(m.benutzer_1.d_washer, turned);
+  u.rb_u_gepresst->setChecked(true);
+  EXPECT_DOUBLE_EQ(u.sb_ben_du->value(), Washer_Outer_Diameter(10.0, 1));
+  EXPECT_EQ(m.benutzer_1.option_2, 1);
 }
 
 TEST_F(DialogVm, CancelAfterEditsRestoresTheRecordByteForByte) {
