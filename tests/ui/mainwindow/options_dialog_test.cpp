@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <functional>
 
@@ -49,6 +50,33 @@ TEST_F(DialogTest, ConnectionOptionsOfANewPosition) {
   for (QCheckBox* box : d.findChildren<QCheckBox*>())
     EXPECT_EQ(box->isChecked(), box == d.cb_nw_vm_ausfuhrlich) << qPrintable(box->objectName());
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Einstellungen Anschlüsse"));
+}
+
+// Mended: with the plain spin box of the toolkit a German desk read "12.5"
+// as 125 (the point is its group separator); the number field of the program
+// reads both separators as the decimal point and shows a point.
+TEST_F(DialogTest, SizesAndSpacingTakeAPointOrACommaOnAGermanDesk) {
+  const QLocale old_locale;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  {
+    OptionsDialog d;
+    OptionsDialogAn an;
+    QLocale::setDefault(old_locale);
+    d.gb_nef->setChecked(true);
+    for (const char* typed : {"12.5", "12,5"}) {
+      for (QDoubleSpinBox* box : {d.sb_a1, d.sb_graf_breite, an.sb_graf_hoehe}) {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromLatin1(typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(box->value(), 12.5) << typed << " " << qPrintable(box->objectName());
+        EXPECT_EQ(box->text(), QStringLiteral("12.50"));
+      }
+    }
+    press(d.buttonBox, QDialogButtonBox::Ok);
+    EXPECT_DOUBLE_EQ(bramid_2_data.input.a1_wert, 12.5);
+  }
+  QLocale::setDefault(old_locale);
 }
 
 TEST_F(DialogTest, StoredSizesBeyondTheFieldsShowAndStoreTheFieldLimits) {
