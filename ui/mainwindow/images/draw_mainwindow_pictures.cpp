@@ -444,8 +444,8 @@ QImage member_signs() {
   p.drawLine(P - ds * left + ns * -(width / 2), s0);
   p.drawLine(P - dm * left - nm * (width / 2), m0);
   p.setPen(Qt::black);
-  draw_indexed(p, (s0 + s1) / 2 + QPointF(-4, 18), QStringLiteral("ü"), QStringLiteral("S-Holz"), 13);
-  draw_indexed(p, (m0 + m1) / 2 + QPointF(6, -10), QStringLiteral("ü"), QStringLiteral("M-Holz"), 13);
+  draw_indexed(p, (s0 + s1) / 2 + QPointF(-8, 22), QStringLiteral("ü"), QStringLiteral("S-Holz"), 16);
+  draw_indexed(p, (m0 + m1) / 2 + QPointF(2, -12), QStringLiteral("ü"), QStringLiteral("M-Holz"), 16);
   return img;
 }
 
