@@ -436,6 +436,14 @@ TEST(MainWindowForm, AfterSetupNothingIsCheckedAndTheListsAreEmpty) {
   EXPECT_TRUE(w.actionCalculation->isEnabled());
   EXPECT_EQ(w.cb_holzguete_sh->maxCount(), 99);
   EXPECT_EQ(w.tv_lasten->model(), nullptr);
+  EXPECT_EQ(w.tv_lasten->editTriggers(), QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                                             QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  EXPECT_EQ(w.tv_lasten->selectionMode(), QAbstractItemView::SingleSelection);
+  EXPECT_EQ(w.tv_lasten->selectionBehavior(), QAbstractItemView::SelectRows);
+  EXPECT_EQ(w.tv_lasten->minimumWidth(), 460);
+  EXPECT_TRUE(w.tree_vm->isHeaderHidden());
+  EXPECT_EQ(w.tree_vm->editTriggers(), QAbstractItemView::DoubleClicked);
+  EXPECT_EQ(w.tree_vm->maximumSize(), QSize(999, 400));
   EXPECT_EQ(w.gv_plot->scene(), nullptr);
   EXPECT_EQ(w.gb_ergebnisse->layout(), nullptr);
 }
