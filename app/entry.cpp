@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "bramid_2_data.h"
+#include "dialog_window.h"
 #include "dos_text.h"
 #include "library_hooks.h"
 #include "mainwindow_bramid_2.h"
@@ -166,6 +167,8 @@ int zq_main(int argc, char** argv) {
   {
     MainWindowBramid_2 window;
     main_window = &window;
+    // The dialogs reach the window through this registration.
+    Set_Dialogs_Main_Window(&window);
     window.show();
     if (!qgetenv("ZQ_QUIT_AFTER_START").isEmpty()) {
       // Start-up check of the test suite: report the number format in force
@@ -175,6 +178,7 @@ int zq_main(int argc, char** argv) {
       QTimer::singleShot(0, [] { QApplication::exit(0); });
     }
     result = QApplication::exec();
+    Set_Dialogs_Main_Window(nullptr);
     main_window = nullptr;
   }
   base_translator.reset();
