@@ -347,6 +347,17 @@ bool next_event(HostEvent* ev, int timeout_ms, bool synthesize_when_empty) {
   return true;
 }
 
+void repost_event(const HostEvent& event) {
+  if (recording() || !have_widgets()) {
+    ScriptEntry e;
+    e.event = event;
+    e.sheet_relative = false;
+    st().script.push_front(std::move(e));
+  } else {
+    st().queue.push_front(event);
+  }
+}
+
 bool script_empty() { return st().script.empty(); }
 
 void note_ran_out() { st().ran_out = true; }

@@ -13,10 +13,11 @@
 // pixels (XOR): drawing the same thing twice under 3 restores the screen.
 //
 // Raster fonts: a font word selects one of a fixed table (4096 and 0 the
-// normal font, 4097 bold, 4098 the secondary, 4099 the small font; the style
-// bits 0x10000, 0x20000 and 0x40000 are ignored here). Every font has a fixed
-// pitch, so a text of n bytes is n * pitch - space pixels wide on every
-// machine (the normal font 8 a character). The glyphs are drawn from
+// normal font, 4097 bold, 4098 the secondary font of units and exponents,
+// 4099 the small font; the style bits 0x10000, 0x20000 and 0x40000 are
+// ignored here). Every font has a fixed pitch, so a text of n bytes is
+// n * pitch pixels wide on every machine: 8 a character in the normal and the
+// bold font, 5 in the secondary, 6 in the small font. The glyphs are drawn from
 // Liberation Mono: bytes of code page 437 as their characters, the bytes the
 // host's fonts show as Greek letters (0xC0 gamma, 0xB8 psi, ...) as those.
 #pragma once

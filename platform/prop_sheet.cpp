@@ -4,6 +4,7 @@
 #include "prop_sheet.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -542,7 +543,7 @@ void Activate_Prop_Sheet(void) {
   if (!s->window) return;
   activate_widgets(s);
   s->window->show();
-  s->window->raise();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) s->window->raise();
   s->window->activateWindow();
   s->window->setFocus();
 }
@@ -593,7 +594,10 @@ int Edit_Prop_Sheet(void) {
           break;
         }
         for (auto& e : s->elements)
-          if (e->kind == Element::Escape && (e->events & 2) && e->activity > 0 && e->rect.contains(at)) return e->code;
+          if (e->kind == Element::Escape && (e->events & 2) && e->activity > 0 && e->rect.contains(at)) {
+            repost_event(ev);  // the area's own loop sees where the mouse is
+            return e->code;
+          }
         break;
       case EV_LEFT_DOWN: {
         if (!s->rect.contains(at)) {

@@ -25,10 +25,10 @@ struct FontRow {
 // clang-format off
 constexpr FontRow kFonts[] = {
     // word   pitch space height ascent descent  glyph px  bold
-    {0x1000, {8, 2, 14, 10, 3}, 13, false},  // normal font (also word 0)
-    {0x1001, {8, 2, 14, 10, 3}, 13, true},   // bold
-    {0x1002, {7, 2, 13, 9, 3}, 11, false},   // secondary font
-    {0x1003, {6, 1, 13, 9, 3}, 10, false},   // small font (text editor)
+    {0x1000, {8, 0, 14, 10, 3}, 13, false},  // normal font (also word 0)
+    {0x1001, {8, 0, 14, 10, 3}, 13, true},   // bold
+    {0x1002, {5, 0, 11, 8, 2}, 8, false},    // secondary font (units, exponents)
+    {0x1003, {6, 0, 13, 9, 3}, 10, false},   // small font (text editor)
 };
 // clang-format on
 

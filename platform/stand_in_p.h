@@ -114,6 +114,9 @@ bool host_event_from_qt(const QEvent* qt_event, HostEvent* event);
 // timeout_ms > 0: a timer event when nothing came in that time. Returns false
 // when the recording script is empty (the caller ends as cancelled).
 bool next_event(HostEvent* event, int timeout_ms, bool synthesize_when_empty);
+// Puts a taken event back at the head, to be taken again (the move that
+// ended a sheet loop on an escape area reaches the area's own loop).
+void repost_event(const HostEvent& event);
 // True when the recording script is empty.
 bool script_empty();
 // A sheet ended because the script was empty.
