@@ -446,20 +446,9 @@ int getkeymask(void) {
 }
 
 int hitkey(void) {
-  if (st().keys.empty()) {
-    if (recording() || !have_widgets()) {
-      // A scripted key at the head of the script is pending now.
-      take_script_extras();
-      auto& s = st().script;
-      if (!s.empty() && s.front().kind == ScriptEntry::Event && s.front().event.kind == standin::EV_KEY) {
-        st().keys.push_back(s.front().event.key);
-        st().keymask = s.front().event.keymask;
-        s.pop_front();
-      }
-    } else {
-      QCoreApplication::processEvents();
-    }
-  }
+  // Keys are pending once their event was taken (by the event functions),
+  // and in the interactive back-end as soon as they were typed.
+  if (st().keys.empty() && !recording() && have_widgets()) QCoreApplication::processEvents();
   return st().keys.empty() ? -1 : st().keys.front();
 }
 
