@@ -214,8 +214,11 @@ void apply_pattern(std::vector<QPoint>* pts) {
 
 class PatchWindow : public QWidget {
  public:
-  explicit PatchWindow(QImage* image)
-      : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), image_(image) {
+  explicit PatchWindow(QImage* image) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), image_(image) {
+    // On a real screen the patch floats above the sheet (a tool window that
+    // takes no focus); the offscreen screen of the tests stacks nothing.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+      setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setMouseTracking(true);
   }
