@@ -620,8 +620,14 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int n, int mode) {
   double u0 = 0.0;
   if (k & 2) u0 = -w / 2;
   if (k & 4) u0 = -w;
-  const double v0 = (k & 8) ? 0.0 : 0.35 * h;  // baseline on the anchor, or the text centred on it
-  const double turn = M_PI - s.orientation;    // counter-clockwise on the screen
+  double turn = std::remainder(M_PI - s.orientation, 2.0 * M_PI);  // counter-clockwise on the screen
+  // Texts are turned upright: one that would stand on its head is turned by
+  // half a turn about its anchor and keeps the band beside the anchor that
+  // it would have covered.
+  const bool flipped = std::fabs(turn) > M_PI / 2 + 1e-9;
+  if (flipped) turn += turn > 0 ? -M_PI : M_PI;
+  double v0 = 0.35 * h;                      // the text centred on the anchor
+  if (k & 8) v0 = flipped ? 0.75 * h : 0.0;  // the baseline on the anchor
   const int reach = static_cast<int>(std::ceil(w + 2 * h)) + 4;
   const QRect box(QPoint(x1 - reach, y1 - reach), QPoint(x1 + reach, y1 + reach));
   QImage mask = blank_mask(box.size());
@@ -714,6 +720,11 @@ void Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
   const QRect sheet = current_sheet_rect();
   if (!sheet.isEmpty() && !sheet.contains(saved.rect) && qobject_cast<QApplication*>(QCoreApplication::instance())) {
     // The rectangle reaches beyond the sheet: a patch window shows it there.
+    static bool cleanup_registered = false;
+    if (!cleanup_registered) {
+      qAddPostRoutine([] { patches().clear(); });
+      cleanup_registered = true;
+    }
     auto patch = std::make_unique<Patch>();
     patch->rect = saved.rect;
     patch->image = screen_pixels(saved.rect);

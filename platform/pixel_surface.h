@@ -80,7 +80,8 @@ void pxQTxX(const char* text, int n, int* width, int* height, int* extents, int*
 
 // Graphic texts: height in pixels (pxChH), horizontal expansion (pxExpF),
 // spacing as a fraction of the height (pxSpac), orientation (pxOrnt: the
-// text is turned counter-clockwise by pi - angle, so pi is upright).
+// text is turned counter-clockwise by pi - angle, so pi is upright; a text
+// that would stand on its head is turned upright about its anchor).
 void pxChH(float height);
 void pxExpF(float expansion);
 void pxSpac(float spacing);

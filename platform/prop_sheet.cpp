@@ -408,8 +408,25 @@ class SheetWindow : public QWidget {
 
 Sheet::~Sheet() = default;
 
+// Windows of sheets still defined when the application ends go with it.
+void close_windows_at_exit() {
+  for (auto& s : sheets()) {
+    for (auto& e : s->elements) {
+      e->widget = nullptr;
+      e->bar = nullptr;
+    }
+    s->widget = nullptr;
+    s->window.reset();
+  }
+}
+
 void make_window(Sheet* s) {
   if (!have_widgets() || s->window) return;
+  static bool cleanup_registered = false;
+  if (!cleanup_registered) {
+    qAddPostRoutine(close_windows_at_exit);
+    cleanup_registered = true;
+  }
   s->window = std::make_unique<SheetWindow>(s);
   s->widget = s->window.get();
   for (auto& e : s->elements)
@@ -548,9 +565,12 @@ void Activate_Prop_Sheet(void) {
   s->window->setFocus();
 }
 
-int Edit_Prop_Sheet(void) {
-  Sheet* s = top();
-  if (!s) return 0;
+}  // extern "C"
+
+namespace {
+
+// The sheet loop: events until an element ends it.
+int sheet_loop(Sheet* s) {
   if (M_SCROLL != 0) {
     wheel_area(s, QPoint(M_XPOS, M_YPOS) - s->displacement, M_SCROLL);
     M_SCROLL = 0;
@@ -638,6 +658,23 @@ int Edit_Prop_Sheet(void) {
         break;
     }
   }
+}
+
+}  // namespace
+
+extern "C" {
+
+int Edit_Prop_Sheet(void) {
+  Sheet* s = top();
+  if (!s) return 0;
+  // A sheet that ends on a click outside it sees the mouse everywhere while
+  // its loop runs (it has no widgets of its own that need the mouse).
+  bool grab = s->has_click_outside && s->widget && s->widget->isVisible() && !recording();
+  for (const auto& e : s->elements) grab = grab && e->kind != Element::Area;
+  if (grab) s->widget->grabMouse();
+  const int code = sheet_loop(s);
+  if (grab) s->widget->releaseMouse();
+  return code;
 }
 
 void Undefine_Prop_Sheet(void) {
