@@ -391,8 +391,6 @@ bool take_scripted_menu(std::vector<int>* path) {
   return true;
 }
 
-void run_probes() { take_script_extras(); }
-
 void install_modal_filter(bool on) {
   static ModalFilter* filter = nullptr;
   if (!have_widgets()) return;

@@ -126,8 +126,6 @@ void note_ran_out();
 bool take_scripted_text(std::string* text, int* result);
 bool take_scripted_number(double* value, int* result);
 bool take_scripted_menu(std::vector<int>* path);
-// Runs scripted probes (test callbacks) that stand at the head of the script.
-void run_probes();
 // Input to other windows is held back while a sheet runs.
 void install_modal_filter(bool on);
 
