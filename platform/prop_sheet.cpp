@@ -243,7 +243,9 @@ void draw_button(Sheet* s, Element* b) {
 Element* add_element(Sheet* s, Element::Kind kind, const QRect& rect) {
   auto e = std::make_unique<Element>();
   e->kind = kind;
-  e->handle = ++last_handle();
+  // 9999 marks a reserved view area: no element takes it.
+  if (++last_handle() == 9999) ++last_handle();
+  e->handle = last_handle();
   e->rect = rect;
   Element* raw = e.get();
   s->elements.push_back(std::move(e));

@@ -26,14 +26,13 @@ void Add_Bitmap_to_View_Area(int area, const char* bitmap_file, int left, int to
 // A choice field at (x, y) showing the entry entries[*chosen] in a field of
 // the given number of characters; an index outside 0..count-1 is set to 0.
 // The field is active while *activity is non-zero.
-void Add_Choice_Field_to_View_Area(int area, int x, int y, PICK_ITEM* entries, int font_flags, int shown,
-                                   int count, int* chosen, int* activity);
+void Add_Choice_Field_to_View_Area(int area, int x, int y, PICK_ITEM* entries, int font_flags, int shown, int count,
+                                   int* chosen, int* activity);
 
 typedef struct VIEW_AREA_ITEM_HOOKS {
-  void (*bitmap)(int area, const char* bitmap_file, int left, int top, int right, int bottom,
-                 int transparent_colour);
-  void (*choice_field)(int area, int x, int y, PICK_ITEM* entries, int font_flags, int shown, int count,
-                       int* chosen, int* activity);
+  void (*bitmap)(int area, const char* bitmap_file, int left, int top, int right, int bottom, int transparent_colour);
+  void (*choice_field)(int area, int x, int y, PICK_ITEM* entries, int font_flags, int shown, int count, int* chosen,
+                       int* activity);
 } VIEW_AREA_ITEM_HOOKS;
 // Null (or a null member) returns to the recording stand-in.
 void Set_View_Area_Item_Hooks(const VIEW_AREA_ITEM_HOOKS* hooks);

@@ -326,8 +326,8 @@ TEST_F(ViewArea, ATooltipStaysWhileTheMouseRestsAndItsPixelsComeBack) {
     // The tooltip's box lies at the mouse + 20 below, from (140, 160): its
     // black left edge and its white inside.
     const QImage now = platform::sheet_image();
-    shown_while_resting = (now.pixel(140 - 50, 170 - 50) & 0xFFFFFF) == 0 &&
-                          (now.pixel(150 - 50, 170 - 50) & 0xFFFFFF) == 0xFFFFFF;
+    shown_while_resting =
+        (now.pixel(140 - 50, 170 - 50) & 0xFFFFFF) == 0 && (now.pixel(150 - 50, 170 - 50) & 0xFFFFFF) == 0xFFFFFF;
   });
   platform::script_move_screen(500, 400);  // off the area: the wait ends
   EXPECT_EQ(Edit_View_Area(a), 0);
