@@ -106,16 +106,21 @@ void Draw_NAD_List_Flag(int x, int y, int, int, void* kind) {
 
 void Draw_NAD_Activ_Flag(int x, int y) { Draw_NAD_Flag(x, y, 24, 18, 201, Get_NAD_Activ_Kind()); }
 
-int Run_NAD_Editor(void) {
+int Start_NAD_Editor_Tool(std::string* tool) {
   const char* exec = YRDGetEnv("EXEC");
-  const std::string tool = std::string(exec ? exec : "") + "\\Pelmora";
-  const std::string path = platform::resolve_case(platform::native_path(tool));
+  const std::string path = platform::resolve_case(platform::native_path(std::string(exec ? exec : "") + "\\Pelmora"));
+  if (tool) *tool = path;
   // The name goes to the tool in the platform's encoding of file names.
   const std::string name = cp437::to_utf8(Activ_NAD_Name ? Activ_NAD_Name : "");
   const char* argv[] = {path.c_str(), name.c_str(), nullptr};
   std::error_code ec;
   const bool present = exec && std::filesystem::is_regular_file(path, ec);
-  if (present && YRDSpawnv(0, path.c_str(), argv) >= 0) return 1;
+  return present && YRDSpawnv(0, path.c_str(), argv) >= 0 ? 1 : 0;
+}
+
+int Run_NAD_Editor(void) {
+  std::string path;
+  if (Start_NAD_Editor_Tool(&path)) return 1;
   Init_Message();
   Set_Message_Symbol(2, 1, 0, 0);
   Fill_Message("Der Editor der Anwendungsdokumente (Pelmora) kann nicht gestartet werden:");

@@ -5,6 +5,8 @@
 // with scrollable view areas (sheets/view_area.h).
 #pragma once
 
+#include <string>
+
 // Registers the two sheets with Set_NAD_Sheets; the program does so at start.
 void Register_NAD_Sheets(void);
 
@@ -28,6 +30,10 @@ void Draw_NAD_Activ_Flag(int x, int y);
 
 // Starts the environment's annex editor tool "Pelmora" from the program
 // folder (host value "EXEC") with the active annex's name and waits for its
-// end; when it cannot be started, a message names the tool and its path.
-// 1 when it ran, 0 otherwise. Callers read the annex list again afterwards.
+// end; 1 when it ran, 0 when it cannot be started. *tool (may be null)
+// receives the tool's path for the caller's message. The one starter of the
+// tool: the legacy sheets and the annex dialog both call it.
+int Start_NAD_Editor_Tool(std::string* tool);
+// Start_NAD_Editor_Tool with the host's message naming the tool and its path
+// when it cannot be started. Callers read the annex list again afterwards.
 int Run_NAD_Editor(void);
