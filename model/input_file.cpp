@@ -820,7 +820,7 @@ QStringList keep_in_input_ranges(BRAMID_2_INPUT& in) {
   // field sets it, and below 1.0 it would make the fastener stronger than
   // its characteristic value. Such a value takes the program's 1.1.
   if (!(in.faktor_genau >= 1.0)) {
-    note("Teilsicherheitsbeiwert des Fließmoments (faktor_genau)", in.faktor_genau, 1.1);
+    note("Beiwert des Fließmoments (faktor_genau)", in.faktor_genau, 1.1);
     in.faktor_genau = 1.1;
   }
   return changes;
@@ -829,7 +829,7 @@ QStringList keep_in_input_ranges(BRAMID_2_INPUT& in) {
 // The lines of the changed values below a message of the read.
 QString with_changes(const QString& message, const QStringList& changes) {
   if (changes.isEmpty()) return message;
-  return message + QStringLiteral("\n\nWerte außerhalb der Grenzen ihrer Eingabefelder wurden geändert:\n") +
+  return message + QStringLiteral("\n\nWerte außerhalb ihrer Eingabegrenzen wurden geändert:\n") +
          changes.join('\n');
 }
 

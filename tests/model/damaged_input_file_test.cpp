@@ -131,20 +131,20 @@ TEST_F(DamagedInputFile, ValuesCutToTheLimitsOfTheirFieldsAreNamedInTheMessageOf
   const std::string path = dir.file("B1_01.inp");
   EXPECT_TRUE(
       platform::was_recorded("Message_Box Hinweis: Die Eingabedatei \"" + path +
-                             "\" ist beschädigt.\n\nWerte außerhalb der Grenzen ihrer Eingabefelder wurden geändert:\n"
+                             "\" ist beschädigt.\n\nWerte außerhalb ihrer Eingabegrenzen wurden geändert:\n"
                              "Zeilen des Rasters (zeilen): 2147483647 → 999\n"
                              "Breite des Seitenholzes in mm (b_sh): 1e+300 → 9999\n"
                              "Breite des Mittelholzes in mm (b_mh): nan → 0\n"
                              "Länge des Seitenholzes in mm (l2_sh): -1e+300 → 0\n"
-                             "Teilsicherheitsbeiwert des Fließmoments (faktor_genau): 0.01 → 1.1"));
+                             "Beiwert des Fließmoments (faktor_genau): 0.01 → 1.1"));
 
   // With a read error the changes stand below its message.
   platform::clear_recorded();
   dir.write("B1_01.inp", replaced(text, " 0 0 40.000000 0\n", " 0 x 40.000000 0\n"));
   EXPECT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 0);
   EXPECT_TRUE(
-      platform::was_recorded("\n\nWerte außerhalb der Grenzen ihrer Eingabefelder wurden geändert:\n"
-                             "Teilsicherheitsbeiwert des Fließmoments (faktor_genau): 0.01 → 1.1"));
+      platform::was_recorded("\n\nWerte außerhalb ihrer Eingabegrenzen wurden geändert:\n"
+                             "Beiwert des Fließmoments (faktor_genau): 0.01 → 1.1"));
   // A whole file within its limits says nothing.
   platform::clear_recorded();
   dir.write("B1_01.inp", fixture("input_v103.inp"));
