@@ -210,6 +210,12 @@ void open_note_list(NoteList& l) {
   l.width = 0;
 }
 
+// The key and note lists measure their columns in characters (printed
+// lengths as MT_String_Length counts them, and the column positions of the
+// note lists); a tab stop of the paragraph layer is a length in cm. A
+// position becomes a tab stop at the width of a character of the column font.
+double column_cm(double characters, int font) { return characters * OliCharacterWidth(font); }
+
 // A line of a table body: line ends inside it would end the body line early.
 std::string body_line(const char* text) {
   std::string s = text;
@@ -264,10 +270,12 @@ void write_note_list(int list, int style, FILE* stream, bool forced) {
   if (!l || !l->open) return;
   if (stream) {
     if (l->kind == 2 || l->kind == 3) {
+      const int font = OliGetColumnFont();
       if (l->kind == 2)
-        OliColumnsBegin2(column_positions[0], column_positions[1]);
+        OliColumnsBegin2(column_cm(column_positions[0], font), column_cm(column_positions[1], font));
       else
-        OliColumnsBegin3(column_positions[0], column_positions[1], column_positions[2]);
+        OliColumnsBegin3(column_cm(column_positions[0], font), column_cm(column_positions[1], font),
+                         column_cm(column_positions[2], font));
       for (const NoteLine& line : l->lines) {
         if (line.blank)
           OliParaAddSpace(0.19);
@@ -382,7 +390,7 @@ void OliKeyListWriteColumns(FILE* stream) {
   int tab = 0;
   for (int i = 0; i < key_count; ++i) tab = std::max(tab, MT_String_Length(key_entries[i].key.c_str()));
   OliSetColumnFont(3);
-  OliColumnsBegin2(0.0, tab + 1);
+  OliColumnsBegin2(0.0, column_cm(tab + 1, 3));
   for (int i = 0; i < key_count; ++i) {
     OliColumnText(stream, "%s", key_entries[i].key.c_str());
     OliColumnText(stream, "%s", key_entries[i].explanation.c_str());
