@@ -56,6 +56,11 @@ class Loader {
     bool set = false;
     int page = 0;
     double y = 0;
+    // The blank space above the first block placed after the STORE (a table
+    // or graphics block has kBlockPad, a paragraph none), and whether that
+    // block is still to come.
+    double pad = 0;
+    bool awaiting_block = false;
   };
 
   void message(long line, const QString& text);
@@ -78,7 +83,7 @@ class Loader {
 
   bool inline_graphic(const std::string& inner, double w, double h, std::vector<Item>& items);
   bool cut_graphics(std::string& text, std::vector<std::string>& graphics);
-  std::vector<Row> text_rows(std::string text, double pt, bool bold, double w, const std::vector<double>& tabs,
+  std::vector<Row> text_rows(std::string text, int font, bool bold, double w, const std::vector<double>& tabs,
                              double tab_interval, long line);
   Row grid_row(std::string text, const std::vector<double>& bounds, bool heading, double w, long line);
   void picture(const std::string& name, QPointF at, double width, double height, Row& row, long line);
@@ -97,6 +102,11 @@ class Loader {
   unsigned long conversion_ = 0;  // CONVERSION record: bit 0x1 sets table titles as running text
   std::vector<std::pair<double, double>> margin_stack_;
   Store stores_[10];
+  // Blank space that the next block gets above it in place of its own: after
+  // a RESTORE, the space above the block that followed the STORE, so that
+  // the text set after the RESTORE stands level with it (a frame drawn around
+  // a note list); negative: none pending.
+  double restored_pad_ = -1;
   int low_page_ = 0;
   double low_y_ = 0;
   QString caption_;
