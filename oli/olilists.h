@@ -54,7 +54,8 @@ void OliKeyListDrop(int n);
 // The key list as flowing lines of small print.
 void OliKeyListWriteFlow(FILE* stream);
 // The key list in two columns, keys at the margin, the explanations after
-// the longest key plus one character of font 3.
+// the longest key plus one character of font 3; key and explanation with
+// their placeholders filled, as the line of the entry shows them.
 void OliKeyListWriteColumns(FILE* stream);
 
 // Literature list.

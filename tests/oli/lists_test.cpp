@@ -101,6 +101,22 @@ TEST_F(Lists, KeyColumnsTabAfterTheLongestKey) {
   EXPECT_EQ(d.text(), "");
 }
 
+TEST_F(Lists, KeyColumnsShowKeysAndExplanationsFilled) {
+  // Filled as in the line of the entry: "Breite in mm", "n3", "Reihe 3",
+  // "nach [1]"; a percent sign of an argument prints as it is. The longest
+  // printed key "k_mod" counts 4 characters (its escapes none): the tab at
+  // 5 x 17 / 125 = 0.68 cm.
+  OliKeyListAdd("b", "Breite in %s", "mm");
+  OliKeyListAdd("%c", "Anteil %d %s", 'p', 50, "%");
+  OliKeyListAddNumbered("n%d", "Reihe %d", 3);
+  OliKeyListAddSource("k╬\\mod╬r"_dos, "nach [%d]", "DIN EN 1995-1-1");
+  Capture c;
+  OliKeyListWriteColumns(c.f());
+  EXPECT_EQ(c.text(), "#LAYOUT MOVE 1 0.1\n" + para("0x40\n3\n0x0 1\n2 0.68\n",
+                                                    " b╬tBreite in mm\n p╬tAnteil 50 %\n n3╬tReihe 3\n"
+                                                    " k╬\\mod╬r╬tnach [1]\n"_dos));
+}
+
 TEST_F(Lists, SourcesAreNumberedByFirstUseAndPrintedUnderConversionRecords) {
   EXPECT_GT(OliKeyListAddSource("k_mod", "nach [%d]", "DIN EN 1995-1-1"), 0);
   EXPECT_EQ(OliLiteratureNumber("DIN 1052"), 2);
