@@ -381,11 +381,11 @@ void primitives(FILE* f) {
   OliPlotSetTextAngle(0);
   OliPlotTextFormat(6.0, 1.8, 1, 1, "Format %.2f kN", 12.5);
   OliPlotTextFormatAngled(6.0, 1.0, 1, 1, "%s", "Format schräg"_dos);
-  OliPlotLabel(8.0, 1.6, 0.3, "Beschriftung");
-  OliPlotNumberLabel(10.5, 1.6, 0.3, 42);
-  OliPlotFramedText(12.0, 1.2, 0.3, 1, "Rahmen");
-  OliPlotCircledText(14.0, 1.2, 0.3, 1, "A");
-  OliPlotCircledNumber(15.2, 1.2, 0.3, 1, 7);
+  OliPlotLabel(9.6, 1.8, 0.3, "Beschriftung");
+  OliPlotNumberLabel(12.4, 1.8, 0.3, 42);
+  OliPlotFramedText(10.6, 0.8, 0.3, 1, "Rahmen");
+  OliPlotCircledText(13.4, 0.8, 0.3, 1, "A");
+  OliPlotCircledNumber(14.6, 0.8, 0.3, 1, 7);
   OliPlotMark59();
   OliPlotMark60();
   OliPlotMark61();
@@ -451,7 +451,7 @@ void composites(FILE* f) {
   OliPlotArrow(480, 340, 0, 150, 30, 15, 0);
   OliPlotArrow(480, 300, 0, 150, 30, 15, 1);
   OliPlotArrow(480, 260, 0, 150, 30, 15, 2);
-  OliPlotArrowLabel(560, 250, 1.5708, 100, 25, 12, 2, 0.3, "F");
+  OliPlotArrowLabel(560, 300, 1.5708, 80, 25, 12, 2, 0.3, "F");
   OliPlotArrowBetween(640, 380, 720, 300, 25, 12, 2);
   OliPlotMomentArrow(100, 180, 60, 0, 4.0, 20, 10, 2, 0.3, "M");
   OliPlotLoadArrowVertical(260, 130, 80, "P");
