@@ -36,6 +36,9 @@ constexpr double kTablePadBelow = 0.5;
 // Below a block of title lines alone (the older caption and table-line forms,
 // after which the writer moves up 0.9 and 0.85 cm).
 constexpr double kTitlesPadBelow = 0.9;
+// A block or reservation that starts a new page takes along what was set
+// since the last RESERVE record when it is at most this high (a heading).
+constexpr double kKeepWithNext = 3.0;
 // At most this many pages are laid out.
 constexpr int kMaxPages = 5000;
 

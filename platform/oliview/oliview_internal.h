@@ -66,6 +66,12 @@ class Loader {
   void message(long line, const QString& text);
   Page& page(int index);
   void new_page();
+  // A new page for a block or a reservation that does not fit: what was set
+  // since the last RESERVE record of at least kKeepWithNext (a heading,
+  // which reserves its room before it) goes along when it is at most that
+  // high and stands below other text.
+  void new_page_keeping_with_next();
+  void mark_keep_with_next();
   void note_low();
   void put_row(const Row& row);
   void place(Block::Kind kind, long line, const std::vector<Row>& rows, bool keep, bool repeat_heading);
@@ -107,6 +113,16 @@ class Loader {
   // the text set after the RESTORE stands level with it (a frame drawn around
   // a note list); negative: none pending.
   double restored_pad_ = -1;
+  // What was set since the last RESERVE record: where it began.
+  struct KeepMark {
+    bool set = false;
+    int page = 0;
+    double y = 0;
+    std::size_t items = 0, blocks = 0, bookmarks = 0;
+  };
+  KeepMark keep_mark_;
+  // The place of every bookmark in the contents tree, in the order made.
+  std::vector<std::vector<std::size_t>> bookmark_paths_;
   int low_page_ = 0;
   double low_y_ = 0;
   QString caption_;

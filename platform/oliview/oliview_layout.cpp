@@ -155,6 +155,47 @@ void Loader::new_page() {
   note_low();
 }
 
+void Loader::mark_keep_with_next() {
+  keep_mark_ = {true, page_, y_, page(page_).items.size(), doc_.blocks.size(), bookmark_paths_.size()};
+}
+
+void Loader::new_page_keeping_with_next() {
+  const KeepMark m = keep_mark_;
+  keep_mark_.set = false;
+  const double moved = y_ - m.y;
+  const int from = page_;
+  new_page();
+  if (!m.set || m.page != from || m.y <= kEps || moved <= kEps || moved > kKeepWithNext + kEps || stopped_ ||
+      page_ == from)
+    return;
+  // The heading (and what else was set since the reservation before it)
+  // moves from the foot of the old page to the top of the new one.
+  Page& old_page = doc_.pages[static_cast<std::size_t>(from)];
+  Page& new_page = doc_.pages[static_cast<std::size_t>(page_)];
+  for (std::size_t i = m.items; i < old_page.items.size(); ++i) {
+    Item it = std::move(old_page.items[i]);
+    it.points.translate(0, -m.y);
+    new_page.items.push_back(std::move(it));
+  }
+  old_page.items.resize(m.items);
+  for (std::size_t i = m.blocks; i < doc_.blocks.size(); ++i) {
+    Block& b = doc_.blocks[i];
+    if (b.page == from) b.page = page_, b.y -= m.y;
+    if (b.last_page == from) b.last_page = page_;
+  }
+  for (std::size_t i = m.bookmarks; i < bookmark_paths_.size(); ++i) {
+    std::vector<Bookmark>* level = &doc_.bookmarks;
+    Bookmark* bm = nullptr;
+    for (std::size_t k : bookmark_paths_[i]) {
+      bm = &(*level)[k];
+      level = &bm->children;
+    }
+    if (bm && bm->page == from) bm->page = page_, bm->y -= m.y;
+  }
+  y_ = moved;
+  note_low();
+}
+
 void Loader::note_low() {
   if (page_ > low_page_ || (page_ == low_page_ && y_ > low_y_)) {
     low_page_ = page_;
@@ -188,7 +229,8 @@ void Loader::place(Block::Kind kind, long line, const std::vector<Row>& given, b
   const std::vector<Row>& rows = padded.empty() ? given : padded;
   double total = 0;
   for (const Row& r : rows) total += r.height;
-  if (keep && total <= kTextHeight + kEps && y_ + total > kTextHeight + kEps && y_ > kEps) new_page();
+  if (keep && total <= kTextHeight + kEps && y_ + total > kTextHeight + kEps && y_ > kEps)
+    new_page_keeping_with_next();
   const double pad = !rows.empty() && rows[0].items.empty() && y_ > kEps ? rows[0].height : 0.0;
   for (Store& st : stores_)
     if (st.awaiting_block) {
@@ -278,6 +320,7 @@ void Loader::record(const std::string& line) {
       if (y_ > kTextHeight + kEps) new_page();
       note_low();
     } else if (m == 4) {
+      keep_mark_.set = false;
       page_ = low_page_;
       y_ = std::max(0.0, low_y_ + *cm);
       page(page_);
@@ -297,7 +340,13 @@ void Loader::record(const std::string& line) {
   } else if (name == "RESERVE") {
     auto cm = t.size() == 3 ? num(2) : std::nullopt;
     if (!cm) return bad();
-    if (kTextHeight - y_ < *cm - kEps && y_ > kEps) new_page();
+    if (kTextHeight - y_ < *cm - kEps && y_ > kEps) new_page_keeping_with_next();
+    // The room of a heading (3 cm) or of a drawing: what follows keeps with
+    // the next block. Smaller reservations (footnotes) keep nothing.
+    if (*cm >= kKeepWithNext - kEps)
+      mark_keep_with_next();
+    else
+      keep_mark_.set = false;
   } else if (name == "BOOKMARK") {
     auto c = t.size() == 3 ? integer(t[2]) : std::nullopt;
     if (!c) return bad();
@@ -306,6 +355,7 @@ void Loader::record(const std::string& line) {
     auto s = t.size() == 3 ? integer(t[2]) : std::nullopt;
     if (!s || *s < 0 || *s > 9) return bad();
     Store& st = stores_[*s];
+    keep_mark_.set = false;  // two columns: nothing moves along
     if (name == "STORE") {
       st = {true, page_, y_, 0.0, true};
       low_page_ = page_;
@@ -354,6 +404,9 @@ void Loader::bookmark(int code, const std::string* text) {
   if (code == 16 || code == 0 || code == 1) {
     if (level->size() >= 100000) return;
     level->push_back({title, page_, y_, {}});
+    std::vector<std::size_t> path = open_groups_;
+    path.push_back(level->size() - 1);
+    bookmark_paths_.push_back(std::move(path));
     if (code == 16 && open_groups_.size() < 100) open_groups_.push_back(level->size() - 1);
   } else if (code == 17) {
     if (!open_groups_.empty()) open_groups_.pop_back();

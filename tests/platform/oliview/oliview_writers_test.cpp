@@ -21,6 +21,7 @@
 #include "olve.h"
 #include "sample_lists.h"
 #include "test_support.h"
+#include "veskgrft.h"
 #include "zoliplot.h"
 #include "zoliwrt.h"
 
@@ -319,4 +320,57 @@ TEST_F(ViewerWriters, EveryWriterOnThePages) {
                            "Randabstand zu klein: 50 % von a4,c", "Material: Holz Nadelholz C24 (S10)",
                            "Brandbeanspruchung: t = 2.5 cm (oben geschützt)", "ZQDORV Version: ???", "64"})
     EXPECT_TRUE(all.simplified().contains(QString::fromUtf8(want))) << want;
+}
+
+// A heading at the foot of a page whose drawing does not fit: the heading
+// reserves 3 cm before it, the caller the drawing's height after it. The
+// heading went on standing alone at the foot of the page; now it goes along
+// to the top of the next page, with its bookmark. A note under a table (after
+// the footnotes' small reservation) stays where it is.
+TEST_F(ViewerWriters, HeadingGoesAlongWithTheDrawingItIntroduces) {
+  Written w;
+  OliMoveCM(w.f(), 21.0);
+  // The heading: 0.254 cm down, 3 cm reserved (21.254 + 3 fits), a line of
+  // font 4 (1.185 x 2 x 17 / 96 = 0.4197 cm); then 5 cm for the drawing.
+  OliHeading(w.f(), 2, "%s", "Ansicht");
+  OLI_reserveSpaceCM(w.f(), 5.0f);
+  OliPlotBeginUniform(w.f(), 0, 0, 10, 4, 1, 0, nullptr);
+  OliPlotLine(0, 0, 10, 4);
+  std::fputs(" -1\n", w.f());
+  const oliview::Document d = w.load();
+  ASSERT_EQ(d.status(), 0);
+  ASSERT_EQ(d.blocks.size(), 2u);
+  EXPECT_EQ(d.blocks[0].page, 1);
+  EXPECT_NEAR(d.blocks[0].y, 0.0, 1e-9);
+  EXPECT_EQ(d.blocks[1].page, 1);
+  // Below the heading's line and the drawing's 0.3 cm (1e-4 cm).
+  EXPECT_NEAR(d.blocks[1].y, 0.4197 + 0.3, 1e-4);
+  EXPECT_TRUE(d.pages[0].items.empty());
+  bool heading = false;
+  for (const auto& it : d.pages[1].items) heading = heading || text_of(it).endsWith("Ansicht");
+  EXPECT_TRUE(heading);
+  ASSERT_EQ(d.bookmarks.size(), 1u);
+  EXPECT_EQ(d.bookmarks[0].page, 1);
+  EXPECT_NEAR(d.bookmarks[0].y, 0.0, 1e-9);
+
+  Written t;
+  OliMoveCM(t.f(), 22.0);
+  OLI_TABLE_COLUMN* c = nullptr;
+  OliTabelleColumns(1, &c);
+  double v[3] = {1, 2, 3};
+  int keys[3] = {1, 0, 0};
+  std::snprintf(c[0].heading, sizeof c[0].heading, "v");
+  std::snprintf(c[0].kind, sizeof c[0].kind, "m");
+  c[0].width = 6, c[0].decimals = 1, c[0].values = v, c[0].factor = 1.0, c[0].footnote_keys = keys;
+  OliMarkerAdd(1, "1)", "Fußnote"_dos);
+  OliTabelle(t.f(), 1, 1, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+  OliMarkerClear();
+  OliTableLine(t.f(), "%s", "Anmerkung");
+  OliTabelle(t.f(), 1, 3, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+  Mem_Free(&c);
+  const oliview::Document e = t.load();
+  ASSERT_EQ(e.status(), 0);
+  EXPECT_NE(find_text(e.pages[0], "Anmerkung"), nullptr);
+  ASSERT_EQ(e.pages.size(), 2u);
+  EXPECT_NE(find_text(e.pages[1], "3.0"), nullptr);
 }

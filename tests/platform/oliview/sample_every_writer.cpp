@@ -48,6 +48,9 @@ void texts(FILE* f) {
   OliText(f, "%s", "Text unter einer Überschrift der dritten Ebene."_dos);
   OliHeading(f, 0, "%s", "Überschrift ohne Nummer"_dos);
   OliHeadingPlain(f, 2, "%s", "Überschrift ohne Lesezeichen"_dos);
+  OliHeadingWithCode(f, 2, 1, "%s", "Überschrift mit Lesezeichen der Ergebnisliste"_dos);
+  OliHeadingBookmarkOnly(f, 2, "%s", "Nur im Inhaltsverzeichnis");
+  OliText(f, "%s", "Über diesem Text zählt eine Überschrift nur im Inhaltsverzeichnis."_dos);
   OliCaption(f, "%s", "Bildunterschrift in Schrift 5");
   OliTableLine(f, "%s", "Kleine Zeile unter einer Tabelle (Schrift 3)");
   OliTableLineForced(f, "%s", "Kleine Zeile, erzwungen");
@@ -166,6 +169,23 @@ void tables(FILE* f) {
   std::snprintf(rows[1].label, sizeof rows[1].label, "F");
   std::snprintf(rows[1].kind, sizeof rows[1].kind, "kN");
   rows[1].width = 6, rows[1].decimals = 2, rows[1].values = force, rows[1].factor = 1.0;
+  // Rows with line flags and a separator, through the options record.
+  OLI_TABLE_COLUMN* o = nullptr;
+  OliTabelleColumns(2, &o);
+  static double w[4] = {1.25, 2.5, 3.75, 5.0};
+  set_column(o[0], "Nr", "ZZ", 3, 0, nullptr);
+  set_column(o[1], "w", "mm", 7, 2, w);
+  OLI_TABLE_OPTIONS options;
+  OliTableOptionsInit(&options, 4);
+  static int lines[4] = {1, 0, 0, 0}, separators[4] = {0, 1, 0, 0};
+  options.line_flags = lines;
+  options.separator_flags = separators;
+  OliTabelleWithOptions(f, 4, 2, o, &options);
+  options.line_flags = nullptr;
+  options.separator_flags = nullptr;
+  OliTableOptionsFree(&options);
+  std::free(o);
+
   OliText(f, "%s", "Transponierte Tabelle:");
   OliTabelleTransposed(f, 2, 2, rows);
 
@@ -317,6 +337,7 @@ void pictures(FILE* f, const std::string& png_path) {
 void primitives(FILE* f) {
   OliHeading(f, 1, "%s", "Zeichnungen");
   OliHeading(f, 2, "%s", "Grundelemente, Texte und Farben");
+  OLI_reserveSpaceCM(f, 9.7f);  // the drawing below the heading
   OliPlotBeginUniform(f, 0, 0, 17, 9, 1, 0, nullptr);
   OliPlotLine(0.2, 8.6, 3.0, 8.6);
   OliPlotRectangleOutline(3.4, 7.8, 5.4, 8.8);
@@ -395,8 +416,13 @@ void primitives(FILE* f) {
 
 void dimensions(FILE* f) {
   OliHeading(f, 2, "%s", "Bemaßung und Maßketten"_dos);
-  const double s = 1.0 / 20.0;  // 1:20, world in cm
-  OliPlotBeginUniform(f, -20, -40, 320, 160, s, 0, nullptr);
+  OLI_reserveSpaceCM(f, 11.5f);  // the drawing below the heading
+  const double s = 1.0 / 20.0;   // 1:20, world in cm
+  // Titles: slots 1 to 3 above the drawing, 4 to 6 below it.
+  char titles[480] = {};
+  std::snprintf(titles, 80, "%s", "Ansicht des Anschlusses"_dos);
+  std::snprintf(titles + 320, 80, "%s", "Maßstab 1:20, Maße in cm"_dos);
+  OliPlotBegin(f, -20, -40, 320, 160, s, s, 0, titles);
   double mx[4] = {0, 300, 300, 0}, my[4] = {40, 40, 100, 100};
   OliPlotColourIndex(42);
   OliPlotFilledPolygon(4, mx, my);
@@ -424,6 +450,7 @@ void dimensions(FILE* f) {
 
 void composites(FILE* f) {
   OliHeading(f, 2, "%s", "Symbole und Beschriftungen");
+  OLI_reserveSpaceCM(f, 6.7f);  // the drawing below the heading
   OliPlotBeginUniform(f, 0, 0, 17, 6, 1, 0, nullptr);
   OliPlotArrowLabelled(0.5, 5.0, 1.5, 0, "N");
   OliPlotLevelMark(4.0, 5.0, 1.5, "+3.50", "OK Pfette", 5, 1.5);
@@ -446,6 +473,7 @@ void composites(FILE* f) {
   std::fputs(" -1\n", f);
 
   OliHeading(f, 2, "%s", "Bewehrung, Pfeile und Lasten");
+  OLI_reserveSpaceCM(f, 8.7f);  // the drawing below the heading
   OliPlotBeginUniform(f, 0, 0, 850, 400, 0.02, 0, nullptr);
   OliPlotRebarLabel(20, 340, 400, 340, 0.1, 2, 4, 15, 13.4, 0.03, 2, 1);
   OliPlotArrow(480, 340, 0, 150, 30, 15, 0);
@@ -471,6 +499,7 @@ void composites(FILE* f) {
   std::fputs(" -1\n", f);
 
   OliHeading(f, 2, "%s", "Stabdiagramme und Kurven");
+  OLI_reserveSpaceCM(f, 6.7f);  // the drawing below the heading
   OliPlotBeginUniform(f, 0, 0, 17, 6, 1, 0, nullptr);
   OLI_MEMBER_DIAGRAM d;
   OliMemberDiagramInit(&d, 5);
@@ -509,6 +538,7 @@ void composites(FILE* f) {
   OliPlotCurveBlock(f, 5, cx, cy, 1, 0, 6, 3);
 
   OliHeading(f, 2, "%s", "Wertediagramme");
+  OLI_reserveSpaceCM(f, 5.7f);  // the drawing below the heading
   OliPlotBeginUniform(f, 0, 0, 17, 5, 1, 0, nullptr);
   const double pos[5] = {0, 2, 4, 6, 8};
   double values[5] = {1.0, 3.0, 2.5, -1.0, 0.5};
