@@ -171,11 +171,11 @@ void Loader::new_page_keeping_with_next() {
   // The heading (and what else was set since the reservation before it)
   // moves from the foot of the old page to the top of the new one.
   Page& old_page = doc_.pages[static_cast<std::size_t>(from)];
-  Page& new_page = doc_.pages[static_cast<std::size_t>(page_)];
+  Page& next_page = doc_.pages[static_cast<std::size_t>(page_)];
   for (std::size_t i = m.items; i < old_page.items.size(); ++i) {
     Item it = std::move(old_page.items[i]);
     it.points.translate(0, -m.y);
-    new_page.items.push_back(std::move(it));
+    next_page.items.push_back(std::move(it));
   }
   old_page.items.resize(m.items);
   for (std::size_t i = m.blocks; i < doc_.blocks.size(); ++i) {
