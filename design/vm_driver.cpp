@@ -478,17 +478,24 @@ int32_t Mode_Carries_Rope_Effect(int32_t mode) {
   }
 }
 
-int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
-  if (result == nullptr) return 0;
-  VM_CALC_PARAM& c = calc;  // the driver's own copy
+namespace {
+
+// Steps 1 to 8 and 10 to 12: the part of a design that depends neither on
+// the force-to-grain angles nor on k_mod (the spacings, which depend on the
+// angles, only when asked). Step 9 follows in the load part; it writes only
+// the two k_mod, which steps 10 to 12 do not read.
+int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP_DESIGN* g) {
+  VM_CALC_PARAM& c = g->calc;  // the driver's own copy
+  c = calc;
   // 1. User screws.
   if (c.type == 43) Copy_User_Assy_Inputs(&c);
   if (c.type == 44) Copy_User_Spax_Inputs(&c);
   // 2. Input checks; a refusal leaves the result record as it was.
-  const int32_t check = Check_Calc_Param(c);
-  if (check != 0) return check;
+  g->code = Check_Calc_Param(c);
+  g->axial_valid = 0;
+  if (g->code != 0) return g->code;
   // 3. Clear.
-  Erg_Verbindungsmittel& r = *result;
+  Erg_Verbindungsmittel& r = g->base;
   std::memset(&r, 0, sizeof r);
   calc_messages.n_codes = 0;
   calc_messages.n_notes = 0;
@@ -501,26 +508,61 @@ int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
     c.f_u_k = 600.0;
   }
   // 6. to 8.
-  spacings(c, &r);
+  if (with_spacings) spacings(c, &r);
   r.K_ser = Slip_Modulus(c.type, c.predrilled, c.d, c.kind_1, c.grade_1, c.t_1, c.kind_2, c.grade_2, c.t_2,
                          c.user_material);
   r.gamma_M = r.gamma_M_conn = 1.0;
-  // 9. Modification factors; a metal member takes the other member's value.
-  if (c.compute_k_mod || c.k_mod_given < 1e-7) {
+  // 9. (computed values) Modification factors of the materials; a metal
+  // member takes the other member's value.
+  {
+    Erg_Verbindungsmittel k = r;
     const bool m1 = metal(c.kind_1), m2 = metal(c.kind_2);
-    if (!m2) Material_k_mod(c.kind_2, c.grade_2, c.service_class_2, c.load_duration, &r.k_mod_2, c.user_material);
-    if (!m1) Material_k_mod(c.kind_1, c.grade_1, c.service_class_1, c.load_duration, &r.k_mod_1, c.user_material);
-    if (m1) r.k_mod_1 = r.k_mod_2;
-    if (m2) r.k_mod_2 = r.k_mod_1;
-  } else {
-    r.k_mod_1 = r.k_mod_2 = c.k_mod_given;
+    if (!m2) Material_k_mod(c.kind_2, c.grade_2, c.service_class_2, c.load_duration, &k.k_mod_2, c.user_material);
+    if (!m1) Material_k_mod(c.kind_1, c.grade_1, c.service_class_1, c.load_duration, &k.k_mod_1, c.user_material);
+    if (m1) k.k_mod_1 = k.k_mod_2;
+    if (m2) k.k_mod_2 = k.k_mod_1;
+    g->k_mod_1 = k.k_mod_1;
+    g->k_mod_2 = k.k_mod_2;
   }
-  // 10. to 13.
+  // 10. to 12.
   if (!Is_Screw(c.type)) c.insertion_angle = 90.0;
+  g->f_c90 = compression_perpendicular(c);
+  g->t_p = axial_penetration(c, r);
+  return 0;
+}
+
+// Step 9 and steps 13 to 27 for one pair of angles and one k_mod.
+int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1, double alpha_2, double k_mod_given,
+                  int32_t compute_k_mod, Erg_Verbindungsmittel* result) {
+  VM_CALC_PARAM c = g->calc;
+  c.alpha_1 = alpha_1;
+  c.alpha_2 = alpha_2;
+  c.k_mod_given = k_mod_given;
+  c.compute_k_mod = compute_k_mod;
+  Erg_Verbindungsmittel& r = *result;
+  // 9. Modification factors.
+  double k_mod_1 = k_mod_given, k_mod_2 = k_mod_given;
+  if (c.compute_k_mod || c.k_mod_given < 1e-7) {
+    k_mod_1 = g->k_mod_1;
+    k_mod_2 = g->k_mod_2;
+  }
   const double theta = std::min(c.theta_1, c.theta_2);
-  double f_c90 = compression_perpendicular(c);
-  double t_p = axial_penetration(c, r);
-  axial_part(c, t_p, f_c90, &r);
+  double f_c90 = g->f_c90;
+  double t_p = g->t_p;
+  // 13. The first axial part reads neither the angles nor the lateral part:
+  // the same for every load of the same k_mod.
+  if (g->axial_valid && g->axial_k_mod_1 == k_mod_1 && g->axial_k_mod_2 == k_mod_2) {
+    r = g->axial;
+  } else {
+    r = g->base;
+    r.k_mod_1 = k_mod_1;
+    r.k_mod_2 = k_mod_2;
+    axial_part(c, t_p, f_c90, &r);
+    g->axial = r;
+    g->axial_k_mod_1 = k_mod_1;
+    g->axial_k_mod_2 = k_mod_2;
+    g->axial_valid = 1;
+  }
   limit_rope_share_by_lateral_part(c, t_p, f_c90, &r);
   // The failure-mode kernels take this share off the modes without rope
   // effect; it is what such a mode gets back at the end.
@@ -534,8 +576,8 @@ int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
     r.F_v_Rk *= 1.2;
     r.F_v_Rd *= 1.2;
   }
-  // 22. to 24. Axial part again on the record as it now stands.
-  f_c90 = compression_perpendicular(c);
+  // 22. to 24. Axial part again on the record as it now stands (the lateral
+  // part changes neither the members nor the type: f_c90 stays).
   t_p = axial_penetration(c, r);
   const bool flat_staple = c.type == 1 && theta < 30.0;
   if (flat_staple) {
@@ -592,4 +634,28 @@ int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
   }
   // 27.
   return status < 0 ? status : 0;
+}
+
+}  // namespace
+
+int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
+  if (result == nullptr) return 0;
+  FASTENER_GROUP_DESIGN group;
+  const int32_t check = group_part(calc, true, &group);
+  if (check != 0) return check;
+  return load_part(&group, calc.alpha_1, calc.alpha_2, calc.k_mod_given, calc.compute_k_mod, result);
+}
+
+int32_t Design_Fastener_Group(const VM_CALC_PARAM& calc, FASTENER_GROUP_DESIGN* group) {
+  if (group == nullptr) return 0;
+  return group_part(calc, false, group);
+}
+
+int32_t Design_Fastener_Load(FASTENER_GROUP_DESIGN* group, double alpha_1, double alpha_2, double k_mod_given,
+                             int32_t compute_k_mod, Erg_Verbindungsmittel* result) {
+  if (group == nullptr || result == nullptr) return 0;
+  if (group->code != 0) return group->code;
+  calc_messages.n_codes = 0;
+  calc_messages.n_notes = 0;
+  return load_part(group, alpha_1, alpha_2, k_mod_given, compute_k_mod, result);
 }

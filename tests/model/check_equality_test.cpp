@@ -400,6 +400,9 @@ std::vector<std::string> lines_of(const std::string& text) {
 }
 
 TEST(CheckEquality, LargeJointsGiveTheRecordedResults) {
+  // The results depend on the annex: the German annex of the shipped tree
+  // (built with the program) must be there, as it was for the recording.
+  ASSERT_TRUE(std::ifstream(ZQ_DIST_DIR "/data/NAD/Deutschland.NAD").good()) << "build the target zq_shipped_files";
   std::string text;
   for (const Variant& v : kVariants) text += run_variant(v);
   const char* record = std::getenv("ZQ_RECORD_BASELINE");
@@ -409,6 +412,9 @@ TEST(CheckEquality, LargeJointsGiveTheRecordedResults) {
     ASSERT_TRUE(out.good()) << kFixture;
     GTEST_SKIP() << "recorded " << kFixture;
   }
+  // ZQ_BASELINE_OUT=<file>: the computed text is also written there, for a
+  // closer look at a difference.
+  if (const char* out_path = std::getenv("ZQ_BASELINE_OUT")) std::ofstream(out_path, std::ios::binary) << text;
   std::ifstream in(kFixture, std::ios::binary);
   ASSERT_TRUE(in.good()) << "missing fixture " << kFixture;
   std::stringstream expected;
