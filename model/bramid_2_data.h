@@ -105,6 +105,14 @@ class BRAMID_2_DATA : public QObject {
   // check_nachweise after the fastener coordinates are computed: group,
   // load distribution, or the message on an empty arrangement.
   int check_nachweise_prepared(int show_message);
+  // The whole design record of fastener vm in load combination lastfall of
+  // the last fastener check (the check keeps only its capacities,
+  // utilisations, modes and codes), computed again as the check computed it,
+  // with the 0.85 of two circles of fasteners; the calculation record too
+  // when asked. The data object's record and the check's results stay as
+  // they are. Returns the design's message code, -1 for a pair the check
+  // did not design.
+  int fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* erg, VM_CALC_PARAM* record = nullptr);
 
  public slots:
   int cal_nw_verbindungsmittel();

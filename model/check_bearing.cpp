@@ -171,6 +171,7 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
 
   const int n_lf = std::min(static_cast<int>(vm_gruppe.lastfaelle.size()), static_cast<int>(lasten.size()));
   lochleibung_ergebnisse.reserve(n_lf);
+  VM_FORCES forces;
   for (int i = 0; i < n_lf; ++i) {
     const int kled = lasten[i].kled;
     double gamma_m2 = 1.25;
@@ -180,10 +181,12 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
     lf.gamma_m2 = gamma_m2;
     lf.zeilen.reserve(n);
     const VM_LASTFALL& vl = vm_gruppe.lastfaelle[i];
-    for (int j = 0; j < n && j < vl.kraefte.size(); ++j) {
+    for (int j = 0; j < n && j < vl.n; ++j) {
       LOCHLEIBUNG_ZEILE z;
       z.rand = end[j];
-      double F = std::fabs(vl.kraefte[j].F) * force_factor;
+      VM_KRAFT kraft;
+      forces.force(vl, pos, j, &kraft);
+      double F = std::fabs(kraft.F) * force_factor;
       if (in.schnittig == 2 && sh_plate) F *= 0.5;
       z.F = F;
       const double F_b = end[j] ? f.F_end : f.F_inner;

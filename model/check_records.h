@@ -8,6 +8,8 @@
 
 #include <QList>
 #include <QVector>
+#include <algorithm>
+#include <cstdint>
 #include <QMatrix>
 #include <QString>
 
@@ -54,9 +56,28 @@ struct VM_KRAFT {
           double phi = 0.0);
 };
 
-// One load combination distributed onto the fasteners.
+// The lever of one fastener about the centroid of its group: the distance r
+// and the offsets along A (the middle member's grain, at phi) and C.
+struct VM_HEBEL {
+  double r = 0.0, dA = 0.0, dC = 0.0;
+};
+
+// The lever of the position about (xs, ys) with cos phi and sin phi of the
+// direction A.
+VM_HEBEL Fastener_Lever(const VM_POSITION& position, double xs, double ys, double cos_phi, double sin_phi);
+
+// The shares of one fastener with the lever h (what VM_KRAFT::cal computes;
+// ip not above zero: no moment share).
+void Fastener_Shares(VM_KRAFT* kraft, double Fx, double M_, double Fy, const VM_HEBEL& h, int n, double ip);
+
+// One load combination distributed onto the fasteners. The force on each
+// fastener is not kept: Fastener_Force (check_fasteners.h) gives it from the
+// combination and the fastener's position, exactly as the distribution
+// computed it (a record of 120 bytes for every fastener and combination
+// would hold more than a hundred megabytes for 100 fasteners and 10,000
+// combinations).
 struct VM_LASTFALL {
-  QList<VM_KRAFT> kraefte;  // one per fastener, in position order
+  double phi = 0.0;         // angle of direction A (the middle member's grain), degrees
   double I_p = 0.0, x_s = 0.0, y_s = 0.0, r_s = 0.0, e_y = 0.0, e_x = 0.0, phi_s = 0.0;
   double M = 0.0;           // moment (Nmm)
   double F_a = 0.0;         // force component 1
@@ -77,7 +98,7 @@ struct VM_LASTFALL {
 struct VM_GRUPPE {
   QMatrix matrix;                 // rotation of the grid
   QList<VM_POSITION> positionen;  // fastener positions
-  QList<VM_LASTFALL> lastfaelle;  // one per load combination
+  QVector<VM_LASTFALL> lastfaelle;  // one per load combination
   int P = 0;                      // fasteners in the fullest grid column
   int L = 0;                      // grid columns that hold fasteners
   int layout_mark = 0;            // set to -1 by the layout
@@ -93,18 +114,24 @@ struct VM_GRUPPE {
   double faktor = 1.0;
 };
 
-// One fastener designed for one load combination.
+// One fastener designed for one load combination: what the check and the
+// print list read. The whole design record of the pair is computed again on
+// demand (BRAMID_2_DATA::fastener_design).
 struct VM_ERGEBNIS {
   int code = 0;                 // the driver's message code
-  Erg_Verbindungsmittel erg{};  // the design
-  double ausnutzung = 0.0;      // utilisation
+  int16_t mode_k = 0;           // governing failure mode of the characteristic values
+  int16_t mode_d = 0;           // governing failure mode of the design values
   double R = 0.0;               // capacity (N)
   double R_k = 0.0;             // characteristic capacity (N)
   double n_ef_1 = 1.0;          // effective number along direction 1
   double n_ef_2 = 1.0;          // effective number along direction 2
   double ausnutzung_F = 0.0;    // resultant utilisation |F|/R
   double ausnutzung_reihe = 0.0;  // row utilisation
-  double faktor = 1.0;
+  static constexpr double faktor = 1.0;
+
+  // The utilisation: the larger of the two (2.0e100 when the fastener cannot
+  // be verified, as both are then).
+  double ausnutzung() const { return std::max(ausnutzung_F, ausnutzung_reihe); }
 };
 
 // The fastener check of one load combination.
@@ -125,7 +152,7 @@ struct LOCHLEIBUNG_ZEILE {
 
 // The bearing check of one load combination.
 struct LOCHLEIBUNG_LASTFALL {
-  QList<LOCHLEIBUNG_ZEILE> zeilen;  // position order
+  QVector<LOCHLEIBUNG_ZEILE> zeilen;  // position order
   double max_ausnutzung = 0.0;
   double gamma_m2 = 0.0;            // γM2 used
   int massgebend = -1;              // fastener with the largest utilisation, -1 when none

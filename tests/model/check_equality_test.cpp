@@ -104,19 +104,26 @@ std::string dump_record(const VM_CALC_PARAM& c) {
   return s;
 }
 
-// The values of one fastener in one combination that the check and the
-// print list read.
-void hash_fastener(Hash* h, const VM_ERGEBNIS& e) {
-  h->add(e.code);
-  for (double v : {e.ausnutzung, e.R, e.R_k, e.n_ef_1, e.n_ef_2, e.ausnutzung_F, e.ausnutzung_reihe, e.faktor})
-    h->add(v);
-  for (double v : {e.erg.f_h1_k, e.erg.f_h2_k, e.erg.red_factor, e.erg.F_v_Rd}) h->add(v);
-  h->add(e.erg.mode_k);
-  h->add(e.erg.mode_d);
+// The full design record of fastener j in combination i, computed again
+// as the check computed it.
+Erg_Verbindungsmittel full_design(BRAMID_2_DATA& d, int i, int j) {
+  Erg_Verbindungsmittel erg;
+  d.fastener_design(i, j, &erg);
+  return erg;
 }
 
-// The full design record of fastener j in combination i.
-Erg_Verbindungsmittel full_design(BRAMID_2_DATA& d, int i, int j) { return d.vm_ergebnisse[i].ergebnisse[j].erg; }
+// The values of one fastener in one combination that the check and the
+// print list read: those the check keeps, and the embedment strengths, the
+// reduction factor and F_v,Rd of its design record.
+void hash_fastener(Hash* h, const VM_ERGEBNIS& e, const Erg_Verbindungsmittel& erg) {
+  h->add(e.code);
+  for (double v :
+       {e.ausnutzung(), e.R, e.R_k, e.n_ef_1, e.n_ef_2, e.ausnutzung_F, e.ausnutzung_reihe, VM_ERGEBNIS::faktor})
+    h->add(v);
+  for (double v : {erg.f_h1_k, erg.f_h2_k, erg.red_factor, erg.F_v_Rd}) h->add(v);
+  h->add(static_cast<int>(e.mode_k));
+  h->add(static_cast<int>(e.mode_d));
+}
 
 std::string dump(BRAMID_2_DATA& d, const std::string& name, int code) {
   std::ostringstream o;
@@ -155,7 +162,7 @@ std::string dump(BRAMID_2_DATA& d, const std::string& name, int code) {
     const VM_LASTFALL_ERGEBNIS& lf = d.vm_ergebnisse[i];
     Hash h;
     h.add(static_cast<int>(lf.ergebnisse.size()));
-    for (const VM_ERGEBNIS& e : lf.ergebnisse) hash_fastener(&h, e);
+    for (int j = 0; j < lf.ergebnisse.size(); ++j) hash_fastener(&h, lf.ergebnisse[j], full_design(d, i, j));
     if (i < d.lochleibung_ergebnisse.size()) {
       const LOCHLEIBUNG_LASTFALL& bl = d.lochleibung_ergebnisse[i];
       h.add(bl.massgebend);
