@@ -118,6 +118,42 @@ void axial_part(const VM_CALC_PARAM& c, double t_p, double f_c90, Erg_Verbindung
   r->dF_rope = dF;
 }
 
+// Step 24 for a group designed for many loads: the axial capacity after the
+// lateral part depends on the record as the lateral part leaves it (the
+// same for every load of the group), the penetration, the densities and
+// k_mod, not on the angles: its values are kept and written again while
+// these stay. The SPAX and ASSY screws write their buckling values
+// directly; they are computed each time.
+void second_axial_part(FASTENER_GROUP_DESIGN* g, const VM_CALC_PARAM& c, double t_p, double f_c90,
+                       Erg_Verbindungsmittel* r) {
+  if (!Axial_Values_Complete(c.type)) {
+    axial_part(c, t_p, f_c90, r);
+    return;
+  }
+  const double key[9] = {r->k_mod_1, r->k_mod_2, r->rho_k_2, t_p, c.l, c.l_ef, c.d_head, c.f_u_k, c.d_b};
+  const bool kept = g->axial_2_valid && std::memcmp(key, g->axial_2_key, sizeof key) == 0;
+  if (kept) {
+    Axial_Apply(g->axial_2, r);
+  } else {
+    Axial_Capacity_Values(c, t_p, f_c90, r, &g->axial_2);
+    std::memcpy(g->axial_2_key, key, sizeof key);
+    g->axial_2_valid = 1;
+  }
+  r->F_ax_Rk = static_cast<double>(static_cast<long double>(g->axial_2.refusal ? 0.0 : g->axial_2.F));
+  double dF = 0.0;
+  if (c.rope_effect == 1 && Axial_Check_Applies(c.type, c.resin_coated, c.predrilled, c.fitted_bolt, c.kind_1,
+                                                c.kind_2)) {
+    if (r->rho_k_2 == key[2]) {
+      // Rope_Effect_Share computes the same axial capacity again.
+      const double F_ax = static_cast<double>(Axial_Apply(g->axial_2, r));
+      dF = static_cast<double>(Rope_Effect_Share_Of(c, r->F_ax_Rk, F_ax, r));
+    } else {
+      dF = static_cast<double>(Rope_Effect_Share(c, r->F_ax_Rk, t_p, f_c90, r));
+    }
+  }
+  r->dF_rope = dF;
+}
+
 // Tensile strength of a bolt or dowel: its steel grade, or the input.
 double bolt_strength(const VM_CALC_PARAM& c) {
   if (c.bolt_grade < 0) return c.f_u_k;
@@ -493,6 +529,8 @@ int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP
   // 2. Input checks; a refusal leaves the result record as it was.
   g->code = Check_Calc_Param(c);
   g->axial_valid = 0;
+  g->axial_2_valid = 0;
+  g->reuse_axial_2 = with_spacings ? 0 : 1;
   if (g->code != 0) return g->code;
   // 3. Clear.
   Erg_Verbindungsmittel& r = g->base;
@@ -584,7 +622,10 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1, double alpha_2, doub
     r.F_v_Rk *= 0.7;
     r.F_v_Rd *= 0.7;
   }
-  axial_part(c, t_p, f_c90, &r);
+  if (g->reuse_axial_2)
+    second_axial_part(g, c, t_p, f_c90, &r);
+  else
+    axial_part(c, t_p, f_c90, &r);
   if (flat_staple) r.dF_rope *= 0.7;
   // 25. Sums and design values. The rope share is added to the fastener part
   // where the governing mode bends the fastener. A mode without rope effect

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "vm_axial.h"
 #include "vm_records.h"
 
 // Returns 0 when computed; a positive message code when the input checks
@@ -43,6 +44,12 @@ struct FASTENER_GROUP_DESIGN {
   int32_t axial_valid;
   double axial_k_mod_1, axial_k_mod_2;
   Erg_Verbindungsmittel axial;
+  // The values of the second axial part (after the lateral part) and what
+  // they were computed from.
+  int32_t reuse_axial_2;       // 0 for a single design (Design_Fastener)
+  int32_t axial_2_valid;
+  double axial_2_key[9];
+  AXIAL_VALUES axial_2;
 };
 
 // Prepares the group from the record (its angles and k_mod are not used).
