@@ -28,6 +28,18 @@ namespace {
 constexpr double kRadPerDeg = 0.017453292519944444;
 
 bool metal(int32_t kind) { return kind == 12 || kind == 16; }
+
+// Set while a group designed for many loads runs a load: the design-value
+// kernels are left out where their result is not read (see
+// Design_Fastener_Load).
+thread_local bool many_loads = false;
+
+// The simplified and exact methods take F_v_Rd = k_mod F_v_Rk / gamma_M in
+// step 25 whenever gamma_M > 0; the design-value kernel's F_v_Rd is then
+// read only by the hole bearing of an aluminium member.
+bool design_kernel_unread(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
+  return many_loads && (c.method == 0 || c.method == 1) && r.gamma_M > 0.0 && c.kind_1 != 16 && c.kind_2 != 16;
+}
 bool small_fastener(int32_t type) { return Is_Screw(type) || Is_Nail(type) || type == 1; }
 
 // The six distances of a member beside a metal plate from the hole d0.
@@ -227,6 +239,7 @@ int32_t johansen_pair(const VM_CALC_PARAM& c, int32_t type, double d, int32_t pr
   Johansen_Timber_Lateral(c.method, c.n_shear, d, c.l, c.insertion_angle, predrilled, c.stainless, c.fitted_bolt,
                           threaded, type, a1, a2, c.t_1, t2, r->rho_k_1, r->rho_k_2, c.kind_1, c.kind_2, c.grade_1,
                           c.grade_2, f_u, law, law, r);
+  if (design_kernel_unread(c, *r)) return 0;
   return with_design_share(c, r, [&] {
     return Johansen_Timber_Design(c.gamma_M_1, c.gamma_M_2, c.gamma_M_steel, r->k_mod_1, r->k_mod_2, c.n_shear, d,
                                   c.l, c.insertion_angle, predrilled, c.stainless, c.fitted_bolt, threaded, type, a1,
@@ -239,6 +252,7 @@ int32_t middle_plate_pair(const VM_CALC_PARAM& c, double f_ub, Erg_Verbindungsmi
   const double a1 = c.alpha_1 * kRadPerDeg;
   Plate_Middle_Johansen_Lateral(c.method, c.d, c.type, c.predrilled, c.stainless, c.threaded_rod, c.fitted_bolt, a1,
                                 c.t_1, r->rho_k_1, c.kind_1, c.grade_1, f_ub, r);
+  if (design_kernel_unread(c, *r)) return 0;
   return with_design_share(c, r, [&] {
     return Plate_Middle_Johansen_Design(c.gamma_M_1, c.gamma_M_steel, r->k_mod_1, c.d, c.type, c.predrilled,
                                         c.stainless, c.threaded_rod, c.fitted_bolt, a1, c.t_1, r->rho_k_1, c.kind_1,
@@ -248,6 +262,7 @@ int32_t middle_plate_pair(const VM_CALC_PARAM& c, double f_ub, Erg_Verbindungsmi
 
 int32_t side_plate_pair(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   Plate_Side_Johansen_Lateral(c, r);
+  if (design_kernel_unread(c, *r)) return 0;
   return with_design_share(c, r, [&] { return Plate_Side_Johansen_Design(c, r); });
 }
 
@@ -530,7 +545,7 @@ int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP
   g->code = Check_Calc_Param(c);
   g->axial_valid = 0;
   g->axial_2_valid = 0;
-  g->reuse_axial_2 = with_spacings ? 0 : 1;
+  g->many_loads = with_spacings ? 0 : 1;
   if (g->code != 0) return g->code;
   // 3. Clear.
   Erg_Verbindungsmittel& r = g->base;
@@ -566,13 +581,21 @@ int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP
   if (!Is_Screw(c.type)) c.insertion_angle = 90.0;
   g->f_c90 = compression_perpendicular(c);
   g->t_p = axial_penetration(c, r);
+  g->work = c;
   return 0;
 }
 
 // Step 9 and steps 13 to 27 for one pair of angles and one k_mod.
 int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1, double alpha_2, double k_mod_given,
                   int32_t compute_k_mod, Erg_Verbindungsmittel* result) {
-  VM_CALC_PARAM c = g->calc;
+  // The working copy: the fields that the lateral part changes come back
+  // from the group's record.
+  VM_CALC_PARAM& c = g->work;
+  c.f_u_k = g->calc.f_u_k;
+  c.d_b = g->calc.d_b;
+  c.d_head = g->calc.d_head;
+  c.l = g->calc.l;
+  c.l_ef = g->calc.l_ef;
   c.alpha_1 = alpha_1;
   c.alpha_2 = alpha_2;
   c.k_mod_given = k_mod_given;
@@ -622,7 +645,7 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1, double alpha_2, doub
     r.F_v_Rk *= 0.7;
     r.F_v_Rd *= 0.7;
   }
-  if (g->reuse_axial_2)
+  if (g->many_loads)
     second_axial_part(g, c, t_p, f_c90, &r);
   else
     axial_part(c, t_p, f_c90, &r);
@@ -698,5 +721,8 @@ int32_t Design_Fastener_Load(FASTENER_GROUP_DESIGN* group, double alpha_1, doubl
   if (group->code != 0) return group->code;
   calc_messages.n_codes = 0;
   calc_messages.n_notes = 0;
-  return load_part(group, alpha_1, alpha_2, k_mod_given, compute_k_mod, result);
+  many_loads = group->many_loads != 0;
+  const int32_t code = load_part(group, alpha_1, alpha_2, k_mod_given, compute_k_mod, result);
+  many_loads = false;
+  return code;
 }

@@ -31,10 +31,15 @@ int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result);
 // pair of angles and one k_mod, exactly the result record Design_Fastener
 // gives for the record with those angles and that k_mod, except the minimum
 // spacings (a_1, a_2, spacing_status_1/2 stay 0: they do not depend on the
-// load and the check does not read them) and the message lists (emptied and
-// filled by the load's rules only).
+// load and the check does not read them), the message lists (emptied and
+// filled by the load's rules only) and, in the simplified and exact methods,
+// the values that only the design-value kernels write and that the design
+// values of these methods do not read (F_v_Rd before step 25, mode_d,
+// M_y_d, f_h1_d, f_h2_d, beta_d): those kernels are left out unless an
+// aluminium member's hole bearing compares with their F_v_Rd.
 struct FASTENER_GROUP_DESIGN {
   VM_CALC_PARAM calc;          // the driver's own copy of the record
+  VM_CALC_PARAM work;          // the copy one load works on
   Erg_Verbindungsmittel base;  // densities, slip modulus, start values
   int32_t code;                // the input checks' code (0: the group can be designed)
   double f_c90;                // compression strength perpendicular to the grain (N/mm²)
@@ -46,7 +51,7 @@ struct FASTENER_GROUP_DESIGN {
   Erg_Verbindungsmittel axial;
   // The values of the second axial part (after the lateral part) and what
   // they were computed from.
-  int32_t reuse_axial_2;       // 0 for a single design (Design_Fastener)
+  int32_t many_loads;          // 0 for a single design (Design_Fastener)
   int32_t axial_2_valid;
   double axial_2_key[9];
   AXIAL_VALUES axial_2;

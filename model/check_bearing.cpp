@@ -185,7 +185,7 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
       LOCHLEIBUNG_ZEILE z;
       z.rand = end[j];
       VM_KRAFT kraft;
-      forces.force(vl, pos, j, &kraft);
+      forces.force(vl, pos, j, &kraft, 0);
       double F = std::fabs(kraft.F) * force_factor;
       if (in.schnittig == 2 && sh_plate) F *= 0.5;
       z.F = F;

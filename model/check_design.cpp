@@ -78,7 +78,9 @@ int design(void* context, const VM_POSITION& position, double alfa_1, double win
     return -1;
   }
   GROUP* g = group_of(x, position);
-  *record = &g->record;
+  // The driver's own copy: the method it designs with (the special nails of
+  // the approvals take the exact method).
+  *record = g->design.code == 0 ? &g->design.calc : &g->record;
   // alfa_1: the force to the side member's grain; winkel: to the middle
   // member's grain. Both follow their members when these change places.
   double alpha_1, alpha_2;

@@ -147,7 +147,8 @@ VM_KRAFT Fastener_Force(const VM_LASTFALL& lf, const VM_POSITION& position) {
   return k;
 }
 
-void VM_FORCES::force(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int j, VM_KRAFT* kraft) {
+void VM_FORCES::force(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int j, VM_KRAFT* kraft,
+                      int with_angle) {
   const bool shares = lf.n > 1 && lf.I_p > 0.0;
   VM_HEBEL h;
   if (shares) {
@@ -163,7 +164,7 @@ void VM_FORCES::force(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions
     }
     h = l.h;
   }
-  Fastener_Shares(kraft, lf.F_a, lf.M_strich, lf.F_c, h, lf.n, shares ? lf.I_p : 0.0);
+  Fastener_Shares(kraft, lf.F_a, lf.M_strich, lf.F_c, h, lf.n, shares ? lf.I_p : 0.0, with_angle);
 }
 
 double max_vm_kraft(VM_GRUPPE* g, double M, double F, int, double angle) {
@@ -331,8 +332,7 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
         // A design that failed gives no capacity: the fastener cannot be verified.
         e.R = e.R_k = 0.0;
       }
-      e.mode_k = static_cast<int16_t>(erg.mode_k);
-      e.mode_d = static_cast<int16_t>(erg.mode_d);
+      e.mode = param->method == 2 ? erg.mode_d : erg.mode_k;
 
       if (!w.have_nef) {
         w.nef_1 = row_nef(*param, position.n_reihe_1, position.a_reihe_1);

@@ -42,7 +42,8 @@ VM_KRAFT Fastener_Force(const VM_LASTFALL& lf, const VM_POSITION& position);
 // centroid and the direction A stay.
 class VM_FORCES {
  public:
-  void force(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int j, VM_KRAFT* kraft);
+  // with_angle 0: all but the force angle (left 0).
+  void force(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int j, VM_KRAFT* kraft, int with_angle = 1);
 
  private:
   struct Lever {
@@ -85,10 +86,12 @@ constexpr double kNotVerifiable = 99.9;
 // angle alfa_1 (radians, to the side member's grain) and the force angle
 // (radians, to the middle member's grain) with k_mod. Returns the design's
 // message code (0 = success) and fills the result record (all of it: a
-// design refused by its input checks leaves it cleared); *param points to
-// the calculation record of the position's fastener group (its type,
-// diameter, shear planes and predrilling hold for every load; it stays valid
-// until the run ends). A failed design counts with the capacity 0.
+// design refused by its input checks leaves it cleared; in the simplified
+// and exact methods the values of the design-value kernels may be left out);
+// *param points to the calculation record of the position's fastener group
+// as the design driver uses it (its type, diameter, shear planes,
+// predrilling and method hold for every load; it stays valid until the run
+// ends). A failed design counts with the capacity 0.
 struct VM_CHECK_DESIGN {
   void* context = nullptr;
   // Tolerance of the row search of a position: the fastener diameter, mm.

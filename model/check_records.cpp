@@ -11,7 +11,8 @@ VM_HEBEL Fastener_Lever(const VM_POSITION& position, double xs, double ys, doubl
   return h;
 }
 
-void Fastener_Shares(VM_KRAFT* k, double Fx, double M_, double Fy, const VM_HEBEL& h, int n, double ip) {
+void Fastener_Shares(VM_KRAFT* k, double Fx, double M_, double Fy, const VM_HEBEL& h, int n, double ip,
+                     int with_angle) {
   k->M = M_;
   k->F_M = k->F_M_x = k->F_M_y = 0.0;
   if (n > 1) {
@@ -31,7 +32,7 @@ void Fastener_Shares(VM_KRAFT* k, double Fx, double M_, double Fy, const VM_HEBE
   k->F_A = k->F_a_n + k->F_M_y;
   k->F_C = k->F_c_n + k->F_M_x;
   k->F = std::sqrt(k->F_A * k->F_A + k->F_C * k->F_C);
-  k->winkel = std::atan2(k->F_C, k->F_A);
+  k->winkel = with_angle ? std::atan2(k->F_C, k->F_A) : 0.0;
 }
 
 int VM_KRAFT::cal(double Fx, double M_, double Fy, const VM_POSITION& position, int n, double xs, double ys,

@@ -67,8 +67,10 @@ struct VM_HEBEL {
 VM_HEBEL Fastener_Lever(const VM_POSITION& position, double xs, double ys, double cos_phi, double sin_phi);
 
 // The shares of one fastener with the lever h (what VM_KRAFT::cal computes;
-// ip not above zero: no moment share).
-void Fastener_Shares(VM_KRAFT* kraft, double Fx, double M_, double Fy, const VM_HEBEL& h, int n, double ip);
+// ip not above zero: no moment share); without the angle winkel (left 0)
+// when with_angle is 0.
+void Fastener_Shares(VM_KRAFT* kraft, double Fx, double M_, double Fy, const VM_HEBEL& h, int n, double ip,
+                     int with_angle = 1);
 
 // One load combination distributed onto the fasteners. The force on each
 // fastener is not kept: Fastener_Force (check_fasteners.h) gives it from the
@@ -119,8 +121,7 @@ struct VM_GRUPPE {
 // demand (BRAMID_2_DATA::fastener_design).
 struct VM_ERGEBNIS {
   int code = 0;                 // the driver's message code
-  int16_t mode_k = 0;           // governing failure mode of the characteristic values
-  int16_t mode_d = 0;           // governing failure mode of the design values
+  int mode = 0;                 // governing failure mode (of the design values in the design-value method)
   double R = 0.0;               // capacity (N)
   double R_k = 0.0;             // characteristic capacity (N)
   double n_ef_1 = 1.0;          // effective number along direction 1

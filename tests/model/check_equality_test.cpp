@@ -121,8 +121,15 @@ void hash_fastener(Hash* h, const VM_ERGEBNIS& e, const Erg_Verbindungsmittel& e
        {e.ausnutzung(), e.R, e.R_k, e.n_ef_1, e.n_ef_2, e.ausnutzung_F, e.ausnutzung_reihe, VM_ERGEBNIS::faktor})
     h->add(v);
   for (double v : {erg.f_h1_k, erg.f_h2_k, erg.red_factor, erg.F_v_Rd}) h->add(v);
-  h->add(static_cast<int>(e.mode_k));
-  h->add(static_cast<int>(e.mode_d));
+  h->add(erg.mode_k);
+  h->add(erg.mode_d);
+}
+
+// The failure mode that the check keeps is the design's governing mode of
+// its method.
+bool mode_kept(const BRAMID_2_DATA& d, const VM_ERGEBNIS& e, const Erg_Verbindungsmittel& erg) {
+  const int method = d.calc_param.type == 45 || d.calc_param.type == 46 ? 1 : d.calc_param.method;
+  return e.mode == (method == 2 ? erg.mode_d : erg.mode_k);
 }
 
 std::string dump(BRAMID_2_DATA& d, const std::string& name, int code) {
@@ -162,7 +169,11 @@ std::string dump(BRAMID_2_DATA& d, const std::string& name, int code) {
     const VM_LASTFALL_ERGEBNIS& lf = d.vm_ergebnisse[i];
     Hash h;
     h.add(static_cast<int>(lf.ergebnisse.size()));
-    for (int j = 0; j < lf.ergebnisse.size(); ++j) hash_fastener(&h, lf.ergebnisse[j], full_design(d, i, j));
+    for (int j = 0; j < lf.ergebnisse.size(); ++j) {
+      const Erg_Verbindungsmittel erg = full_design(d, i, j);
+      hash_fastener(&h, lf.ergebnisse[j], erg);
+      EXPECT_TRUE(mode_kept(d, lf.ergebnisse[j], erg)) << name << " combination " << i << " fastener " << j;
+    }
     if (i < d.lochleibung_ergebnisse.size()) {
       const LOCHLEIBUNG_LASTFALL& bl = d.lochleibung_ergebnisse[i];
       h.add(bl.massgebend);
