@@ -138,7 +138,7 @@ void axial_part(const VM_CALC_PARAM& c, double t_p, double f_c90, Erg_Verbindung
 // directly; they are computed each time.
 void second_axial_part(FASTENER_GROUP_DESIGN* g, const VM_CALC_PARAM& c, double t_p, double f_c90,
                        Erg_Verbindungsmittel* r) {
-  if (!Axial_Values_Complete(c.type)) {
+  if (!g->axial_complete) {
     axial_part(c, t_p, f_c90, r);
     return;
   }
@@ -581,6 +581,8 @@ int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP
   if (!Is_Screw(c.type)) c.insertion_angle = 90.0;
   g->f_c90 = compression_perpendicular(c);
   g->t_p = axial_penetration(c, r);
+  g->small = small_fastener(c.type) ? 1 : 0;
+  g->axial_complete = Axial_Values_Complete(c.type);
   g->work = c;
   return 0;
 }
@@ -633,13 +635,13 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1, double alpha_2, doub
   const int32_t code = lateral_part(c, &r, &status);
   if (code != 0) return code;
   // 21. Raised capacity of nails, staples and screws.
-  if ((c.raise_lateral_20 || c.raise_lateral_20_b) && c.kind_1 != 9 && small_fastener(c.type)) {
+  if ((c.raise_lateral_20 || c.raise_lateral_20_b) && c.kind_1 != 9 && g->small) {
     r.F_v_Rk *= 1.2;
     r.F_v_Rd *= 1.2;
   }
   // 22. to 24. Axial part again on the record as it now stands (the lateral
   // part changes neither the members nor the type: f_c90 stays).
-  t_p = axial_penetration(c, r);
+  t_p = g->small ? axial_penetration(c, r) : c.t_2;
   const bool flat_staple = c.type == 1 && theta < 30.0;
   if (flat_staple) {
     r.F_v_Rk *= 0.7;

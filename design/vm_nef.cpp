@@ -9,7 +9,8 @@ namespace {
 
 // Acute angle between force and grain, degrees in [0, 90].
 double acute_angle(double angle) {
-  double t = std::fmod(std::fabs(angle), 360.0);
+  double t = std::fabs(angle);
+  if (!(t < 360.0)) t = std::fmod(t, 360.0);  // below 360 the remainder is t itself
   if (t > 180.0) t = 360.0 - t;
   if (t > 90.0) t = 180.0 - t;
   return t;

@@ -152,7 +152,7 @@ void VM_FORCES::force(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions
   const bool shares = lf.n > 1 && lf.I_p > 0.0;
   VM_HEBEL h;
   if (shares) {
-    if (levers_.size() < static_cast<size_t>(positions.size())) levers_.resize(positions.size());
+    if (static_cast<size_t>(j) >= levers_.size()) levers_.resize(positions.size());
     Lever& l = levers_[j];
     if (!(l.valid && l.phi == lf.phi && l.x_s == lf.x_s && l.y_s == lf.y_s)) {
       l.h = Fastener_Lever(positions[j], lf.x_s, lf.y_s, std::cos(lf.phi * M_PI / 180.0),
@@ -261,10 +261,12 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
   // centroid (the direction A is the same for all combinations of one
   // check) and the parts of its effective numbers that the angle does not
   // change.
-  VM_FORCES forces;
+  VM_FORCES forces(n);
   struct POSITION_WORK {
     bool have_nef = false;
     ROW_NEF nef_1, nef_2;
+    double base = 1.0;      // share of the shear planes (single-shear nails from alternate sides)
+    bool connector = false;
   };
   std::vector<POSITION_WORK> work(n);
 
@@ -315,10 +317,17 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
       last_winkel = kraft.winkel;
       last_k_mod = k_mod;
 
-      double base = 1.0;
-      const int seitig = position.maske != nullptr ? position.maske->vm_seitig : 1;
-      if (param->n_shear == 1 && Is_Nail_Staple_Or_Screw(param->type) && seitig != 1 && in.schnittig == 2)
-        base = 0.5;
+      if (!w.have_nef) {
+        w.nef_1 = row_nef(*param, position.n_reihe_1, position.a_reihe_1);
+        w.nef_2 = row_nef(*param, position.n_reihe_2, position.a_reihe_2);
+        const int seitig = position.maske != nullptr ? position.maske->vm_seitig : 1;
+        w.base = param->n_shear == 1 && Is_Nail_Staple_Or_Screw(param->type) && seitig != 1 && in.schnittig == 2
+                     ? 0.5
+                     : 1.0;
+        w.connector = Is_Connector(param->type) != 0;
+        w.have_nef = true;
+      }
+      const double base = w.base;
       if (e.code == 0) {
         double F_Rk = erg.F_Rk, F_Rd = erg.F_Rd;
         if (in.anordnung == 4) {
@@ -334,18 +343,13 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
       }
       e.mode = param->method == 2 ? erg.mode_d : erg.mode_k;
 
-      if (!w.have_nef) {
-        w.nef_1 = row_nef(*param, position.n_reihe_1, position.a_reihe_1);
-        w.nef_2 = row_nef(*param, position.n_reihe_2, position.a_reihe_2);
-        w.have_nef = true;
-      }
       const double angle_deg = degrees(kraft.winkel);
       e.n_ef_1 = position.n_ef_1 = nef_at(w.nef_1, std::fabs(angle_deg + delta_deg));
       e.n_ef_2 = position.n_ef_2 = nef_at(w.nef_2, std::fabs(angle_deg));
       // A row longer than the effective-number rule reaches (connectors,
       // eq. (8.71)) has no n_ef: the fastener cannot be verified, and its
       // code says why unless the design itself failed.
-      if (Is_Connector(param->type) && std::max(position.n_reihe_1, position.n_reihe_2) > CONNECTORS_IN_ROW_MAX) {
+      if (w.connector && std::max(position.n_reihe_1, position.n_reihe_2) > CONNECTORS_IN_ROW_MAX) {
         if (e.code == 0) e.code = NEF_UNDEFINED_CODE;
         e.R = e.R_k = 0.0;
       }

@@ -42,6 +42,7 @@ VM_KRAFT Fastener_Force(const VM_LASTFALL& lf, const VM_POSITION& position);
 // centroid and the direction A stay.
 class VM_FORCES {
  public:
+  explicit VM_FORCES(int n = 0) : levers_(n > 0 ? n : 0) {}
   // with_angle 0: all but the force angle (left 0).
   void force(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int j, VM_KRAFT* kraft, int with_angle = 1);
 
