@@ -20,12 +20,17 @@
 
 // The fastener rows along one direction: the rows (each the ordered position
 // indexes it holds), an index vector, the rotated points of each row and a
-// vector of values.
+// vector of values. Beside them what the rows were found from (angle,
+// tolerance, positions): the rows are searched again only when one of these
+// changes.
 struct VM_REIHEN {
   QList<QVector<int>> reihen;
   QVector<int> index;
   QList<QPolygonF> punkte;
   QVector<double> werte;
+  bool found = false;
+  double found_angle = 0.0, found_tolerance = 0.0;
+  QVector<double> found_positions;  // x, y of each position
 };
 
 class BRAMID_2_DATA : public QObject {

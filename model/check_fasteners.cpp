@@ -147,24 +147,18 @@ VM_KRAFT Fastener_Force(const VM_LASTFALL& lf, const VM_POSITION& position) {
   return k;
 }
 
-void VM_FORCES::force(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int j, VM_KRAFT* kraft,
-                      int with_angle) {
-  const bool shares = lf.n > 1 && lf.I_p > 0.0;
-  VM_HEBEL h;
-  if (shares) {
-    if (static_cast<size_t>(j) >= levers_.size()) levers_.resize(positions.size());
-    Lever& l = levers_[j];
-    if (!(l.valid && l.phi == lf.phi && l.x_s == lf.x_s && l.y_s == lf.y_s)) {
-      l.h = Fastener_Lever(positions[j], lf.x_s, lf.y_s, std::cos(lf.phi * M_PI / 180.0),
-                           std::sin(lf.phi * M_PI / 180.0));
-      l.phi = lf.phi;
-      l.x_s = lf.x_s;
-      l.y_s = lf.y_s;
-      l.valid = true;
-    }
-    h = l.h;
+const VM_HEBEL& VM_FORCES::lever(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int j) {
+  if (static_cast<size_t>(j) >= levers_.size()) levers_.resize(positions.size());
+  Lever& l = levers_[j];
+  if (!(l.valid && l.phi == lf.phi && l.x_s == lf.x_s && l.y_s == lf.y_s)) {
+    l.h = Fastener_Lever(positions[j], lf.x_s, lf.y_s, std::cos(lf.phi * M_PI / 180.0),
+                         std::sin(lf.phi * M_PI / 180.0));
+    l.phi = lf.phi;
+    l.x_s = lf.x_s;
+    l.y_s = lf.y_s;
+    l.valid = true;
   }
-  Fastener_Shares(kraft, lf.F_a, lf.M_strich, lf.F_c, h, lf.n, shares ? lf.I_p : 0.0, with_angle);
+  return l.h;
 }
 
 double max_vm_kraft(VM_GRUPPE* g, double M, double F, int, double angle) {

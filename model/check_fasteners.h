@@ -44,7 +44,12 @@ class VM_FORCES {
  public:
   explicit VM_FORCES(int n = 0) : levers_(n > 0 ? n : 0) {}
   // with_angle 0: all but the force angle (left 0).
-  void force(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int j, VM_KRAFT* kraft, int with_angle = 1);
+  void force(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int j, VM_KRAFT* kraft, int with_angle = 1) {
+    const bool shares = lf.n > 1 && lf.I_p > 0.0;
+    VM_HEBEL h;
+    if (shares) h = lever(lf, positions, j);
+    Fastener_Shares(kraft, lf.F_a, lf.M_strich, lf.F_c, h, lf.n, shares ? lf.I_p : 0.0, with_angle);
+  }
 
  private:
   struct Lever {
@@ -53,6 +58,7 @@ class VM_FORCES {
     bool valid = false;
   };
   std::vector<Lever> levers_;
+  const VM_HEBEL& lever(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int j);
 };
 
 // Largest fastener force 0.5|F| + 0.5|M|·Σ|x| / (Σx² + Σy²).

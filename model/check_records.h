@@ -9,6 +9,7 @@
 #include <QList>
 #include <QVector>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <QMatrix>
 #include <QString>
@@ -64,13 +65,41 @@ struct VM_HEBEL {
 
 // The lever of the position about (xs, ys) with cos phi and sin phi of the
 // direction A.
-VM_HEBEL Fastener_Lever(const VM_POSITION& position, double xs, double ys, double cos_phi, double sin_phi);
+inline VM_HEBEL Fastener_Lever(const VM_POSITION& position, double xs, double ys, double c, double s) {
+  VM_HEBEL h;
+  const double dx = position.pos[0] - xs, dy = position.pos[1] - ys;
+  h.dA = dx * c + dy * s;
+  h.dC = -dx * s + dy * c;
+  h.r = std::sqrt(dx * dx + dy * dy);
+  return h;
+}
 
 // The shares of one fastener with the lever h (what VM_KRAFT::cal computes;
 // ip not above zero: no moment share); without the angle winkel (left 0)
 // when with_angle is 0.
-void Fastener_Shares(VM_KRAFT* kraft, double Fx, double M_, double Fy, const VM_HEBEL& h, int n, double ip,
-                     int with_angle = 1);
+inline void Fastener_Shares(VM_KRAFT* k, double Fx, double M_, double Fy, const VM_HEBEL& h, int n, double ip,
+                            int with_angle = 1) {
+  k->M = M_;
+  k->F_M = k->F_M_x = k->F_M_y = 0.0;
+  if (n > 1) {
+    k->F_a_n = Fx / n;
+    k->F_c_n = Fy / n;
+    if (ip > 0.0) {
+      // Share of the moment on a fastener at r from the centroid: M·r/I_p,
+      // perpendicular to r and turning with M (counter-clockwise positive).
+      k->F_M = h.r * M_ / ip;
+      k->F_M_y = -h.dC * M_ / ip;  // share along A
+      k->F_M_x = h.dA * M_ / ip;   // share along C
+    }
+  } else {
+    k->F_a_n = Fx;
+    k->F_c_n = Fy;
+  }
+  k->F_A = k->F_a_n + k->F_M_y;
+  k->F_C = k->F_c_n + k->F_M_x;
+  k->F = std::sqrt(k->F_A * k->F_A + k->F_C * k->F_C);
+  k->winkel = with_angle ? std::atan2(k->F_C, k->F_A) : 0.0;
+}
 
 // One load combination distributed onto the fasteners. The force on each
 // fastener is not kept: Fastener_Force (check_fasteners.h) gives it from the
