@@ -118,6 +118,9 @@ class BRAMID_2_DATA : public QObject {
   // they are. Returns the design's message code, -1 for a pair the check
   // did not design.
   int fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* erg, VM_CALC_PARAM* record = nullptr);
+  // The bearing line of fastener vm in load combination lastfall of the last
+  // bearing check (check_bearing.cpp); a line of zeros (rand -1) outside it.
+  LOCHLEIBUNG_ZEILE bearing_line(int lastfall, int vm) const;
 
  public slots:
   int cal_nw_verbindungsmittel();

@@ -278,6 +278,8 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
     lfe.max_ausnutzung = 0.0;
     lfe.massgebend = -1;
     const int n_here = std::min(n, lf.n);
+    // Exactly the fasteners' size (resize alone would round the block up).
+    if (lfe.ergebnisse.capacity() < n_here) lfe.ergebnisse.reserve(n_here);
     lfe.ergebnisse.resize(n_here);
     VM_ERGEBNIS* ergebnisse = lfe.ergebnisse.data();
 

@@ -180,9 +180,12 @@ struct LOCHLEIBUNG_ZEILE {
   double F_b_Rd = 0.0;      // design bearing resistance (N)
 };
 
-// The bearing check of one load combination.
+// The bearing check of one load combination. Its lines (one per fastener,
+// in position order) are not kept: BRAMID_2_DATA::bearing_line gives each
+// from the combination's force and the check's resistances, as the check
+// computed it.
 struct LOCHLEIBUNG_LASTFALL {
-  QVector<LOCHLEIBUNG_ZEILE> zeilen;  // position order
+  int n_zeilen = 0;                 // number of lines (fasteners)
   double max_ausnutzung = 0.0;
   double gamma_m2 = 0.0;            // γM2 used
   int massgebend = -1;              // fastener with the largest utilisation, -1 when none
@@ -241,4 +244,7 @@ struct LOCHLEIBUNG_MASSGEBEND {
   double alpha_b_rand = 0.0, alpha_b_innen = 0.0;
   double k1_rand = 0.0, k1_innen = 0.0;
   double e1 = 0.0, e2 = 0.0, p2 = 0.0;           // mm
+  QVector<int> rand;          // class of each fastener: 1 end or edge, 0 inner
+  double kraft_faktor = 1.0;  // fastener force to the force on the plate: 2 in one shear plane
+  int halbe_kraft = 0;        // 1: each of two side plates takes half of it
 };

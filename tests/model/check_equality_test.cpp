@@ -179,7 +179,8 @@ std::string dump(BRAMID_2_DATA& d, const std::string& name, int code) {
       h.add(bl.massgebend);
       h.add(bl.max_ausnutzung);
       h.add(bl.gamma_m2);
-      for (const LOCHLEIBUNG_ZEILE& z : bl.zeilen) {
+      for (int j = 0; j < bl.n_zeilen; ++j) {
+        const LOCHLEIBUNG_ZEILE z = d.bearing_line(i, j);
         h.add(z.rand);
         for (double v : {z.ausnutzung, z.F, z.F_b_Rd}) h.add(v);
       }

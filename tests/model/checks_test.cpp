@@ -370,9 +370,12 @@ TEST(Bearing, TensionJointWithASteelMiddlePlate) {
   EXPECT_NEAR(m.F_b_innen, 100853.333, 1e-3);
   EXPECT_DOUBLE_EQ(m.p2, 48.0);
   ASSERT_EQ(j.data->lochleibung_ergebnisse.size(), 2);
-  for (const LOCHLEIBUNG_LASTFALL& lf : j.data->lochleibung_ergebnisse) {
+  for (int i = 0; i < 2; ++i) {
+    const LOCHLEIBUNG_LASTFALL& lf = j.data->lochleibung_ergebnisse[i];
     EXPECT_DOUBLE_EQ(lf.gamma_m2, 1.25);
-    for (const LOCHLEIBUNG_ZEILE& z : lf.zeilen) {
+    ASSERT_EQ(lf.n_zeilen, 6);
+    for (int k = 0; k < lf.n_zeilen; ++k) {
+      const LOCHLEIBUNG_ZEILE z = j.data->bearing_line(i, k);
       EXPECT_EQ(z.rand, 1);
       EXPECT_NEAR(z.F, 10000.0, 1e-6);
       EXPECT_NEAR(z.ausnutzung, 10000.0 / (65066.667 / 1.25), 1e-6);
@@ -737,11 +740,12 @@ TEST(Bearing, GridPositionsFoundFromTheirCoordinates) {
     }
     ASSERT_EQ(j.data->check_nachweise_prepared(0), 0);
     ASSERT_EQ(j.data->cal_nw_lochleibung(), 0);
-    const QVector<LOCHLEIBUNG_ZEILE>& z = j.data->lochleibung_ergebnisse[0].zeilen;
     const int centre = missing ? 3 : 4;
-    for (int i = 0; i < n; ++i) EXPECT_EQ(z[i].rand, i == centre && !missing ? 0 : 1) << missing << i;
+    ASSERT_EQ(j.data->lochleibung_ergebnisse[0].n_zeilen, n);
+    for (int i = 0; i < n; ++i)
+      EXPECT_EQ(j.data->bearing_line(0, i).rand, i == centre && !missing ? 0 : 1) << missing << i;
     if (!missing) {
-      EXPECT_NEAR(z[centre].ausnutzung, 10000.0 / (100853.333 / 1.25), 1e-6);
+      EXPECT_NEAR(j.data->bearing_line(0, centre).ausnutzung, 10000.0 / (100853.333 / 1.25), 1e-6);
     }
   }
 }
