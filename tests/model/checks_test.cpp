@@ -438,6 +438,23 @@ TEST(NetSection, OneRowOfThreeHoles) {
 
 // Rows: rotated coordinates that differ by exactly the tolerance fall into
 // different rows.
+// The rows found stand while positions, angle and tolerance stay, and are
+// found again when one of them changes.
+TEST(NetSection, RowsFollowTheirPositions) {
+  VM_REIHEN r;
+  QList<VM_POSITION> p = {at(0, 0), at(0, 10), at(50, 0)};
+  Group_Rows(p, 0.0, 5.0, &r);
+  EXPECT_EQ(r.reihen[0], (QVector<int>{0, 2}));
+  p[2].pos[1] = 10.0;  // now in the row of the second position
+  Group_Rows(p, 0.0, 5.0, &r);
+  EXPECT_EQ(r.reihen[0], (QVector<int>{0}));
+  EXPECT_EQ(r.reihen[1], (QVector<int>{1, 2}));
+  Group_Rows(p, 0.0, 20.0, &r);
+  EXPECT_EQ(r.reihen[0], (QVector<int>{0, 1, 2}));
+  Group_Rows(p, 90.0, 5.0, &r);  // turned: x becomes the cross coordinate
+  EXPECT_EQ(r.reihen[0], (QVector<int>{0, 1}));
+}
+
 TEST(NetSection, RowToleranceIsStrict) {
   VM_REIHEN r;
   Group_Rows({at(0, 0), at(0, 10), at(0, 9.999)}, 0.0, 10.0, &r);
