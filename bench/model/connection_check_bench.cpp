@@ -10,10 +10,12 @@
 // Timings: the first check of a fresh data object (its results are
 // allocated by the check) and the check repeated on the same object, after a
 // warm-up. Memory: `bench_model --peak-memory N` runs one check of N
-// combinations in a process of its own and prints the peak resident memory.
+// combinations in a process of its own and prints the peak resident memory
+// and the time of that check, the first in the process.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -139,10 +141,14 @@ long status_kb(const char* key) {
 int peak_memory(int combinations) {
   auto data = make_joint(combinations);
   const long before = status_kb("VmRSS");
+  const auto start = std::chrono::steady_clock::now();
   const int code = check(data.get());
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   const long peak = status_kb("VmHWM");
-  std::printf("peak memory 100 x %d: %.1f MB (resident before the check %.1f MB, growth %.1f MB), code %d\n",
-              combinations, peak / 1024.0, before / 1024.0, (peak - before) / 1024.0, code);
+  std::printf(
+      "100 x %d, first check in a fresh process: %.1f ms; peak memory %.1f MB (resident before the check %.1f MB, "
+      "growth %.1f MB), code %d\n",
+      combinations, ms, peak / 1024.0, before / 1024.0, (peak - before) / 1024.0, code);
   return 0;
 }
 
