@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "holzgueten.h"
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -144,10 +146,11 @@ double exposed_perimeter(int exposure, int mask, double b, double h) {
 // Factor k_fi of the 20 % fractile strength (EN 1995-1-2, Table 2.1).
 double fire_k_fi(int kind, bool annex) {
   if (annex) {
+    // By MATERIAL_TYPE 0 .. 4.
     constexpr double by_kind[5] = {1.25, 1.25, 1.15, 1.0, 1.1};
-    return kind >= 0 && kind < 5 ? by_kind[kind] : 1.0;
+    return kind >= MAT_SOFTWOOD && kind <= MAT_OSB ? by_kind[kind] : 1.0;
   }
-  return kind == 0 || kind == 1 ? 1.25 : kind == 2 ? 1.15 : 1.0;
+  return kind == MAT_SOFTWOOD || kind == MAT_HARDWOOD ? 1.25 : kind == MAT_GLULAM_EN ? 1.15 : 1.0;
 }
 
 }  // namespace

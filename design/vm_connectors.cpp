@@ -14,8 +14,6 @@ double k3_ring(double rho) {
 }
 double k3_toothed(double rho) { return std::min(1.5, 0.002857142857142857 * rho); }
 
-bool toothed_large(int32_t type) { return type == 28 || type == 33; }                 // C10, C11
-bool toothed_small(int32_t type) { return type == 26 || type == 27 || type == 32; }  // C1, C5, C2
 
 // k1 of two members against their required thicknesses (at most 1).
 double k1_two(double t1, double t1_req, double t2, double t2_req) {
@@ -25,7 +23,7 @@ double k1_two(double t1, double t1_req, double t2, double t2_req) {
 
 // Least loaded end distance and the factor k2 of a toothed plate (eq. 8.74).
 void toothed_end(int32_t type, double d_c, double d, double* a3t_min, double* k2) {
-  if (toothed_large(type)) {
+  if (Is_Large_Toothed_Plate(type)) {
     *a3t_min = std::max({7.0 * d, 80.0, 1.5 * d_c});
     *k2 = std::min(1.0, *a3t_min / (2.0 * d_c));
   } else {
@@ -35,8 +33,8 @@ void toothed_end(int32_t type, double d_c, double d, double* a3t_min, double* k2
 }
 
 double toothed_base(int32_t type, double d_c) {
-  if (toothed_large(type)) return 25.0 * std::pow(d_c, 1.5);
-  if (toothed_small(type)) return 18.0 * std::pow(d_c, 1.5);
+  if (Is_Large_Toothed_Plate(type)) return 25.0 * std::pow(d_c, 1.5);
+  if (Is_Toothed_Plate(type)) return 18.0 * std::pow(d_c, 1.5);
   return 0.0;
 }
 

@@ -27,7 +27,7 @@ namespace {
 
 constexpr double kRadPerDeg = 0.017453292519944444;
 
-bool metal(int32_t kind) { return kind == 12 || kind == 16; }
+bool metal(int32_t kind) { return Is_Metal_Plate(kind); }
 
 // Set while a group designed for many loads runs a load: the design-value
 // kernels are left out where their result is not read (see
@@ -38,9 +38,10 @@ thread_local bool many_loads = false;
 // step 25 whenever gamma_M > 0; the design-value kernel's F_v_Rd is then
 // read only by the hole bearing of an aluminium member.
 bool design_kernel_unread(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
-  return many_loads && (c.method == 0 || c.method == 1) && r.gamma_M > 0.0 && c.kind_1 != 16 && c.kind_2 != 16;
+  return many_loads && (c.method == 0 || c.method == 1) && r.gamma_M > 0.0 && c.kind_1 != MAT_ALU_PLATE &&
+         c.kind_2 != MAT_ALU_PLATE;
 }
-bool small_fastener(int32_t type) { return Is_Screw(type) || Is_Nail(type) || type == 1; }
+bool small_fastener(int32_t type) { return Is_Nail_Staple_Or_Screw(type); }
 
 // The six distances of a member beside a metal plate from the hole d0.
 void plate_distances(double d0, double* a) {
@@ -55,17 +56,17 @@ int32_t member_spacings(int32_t type, const VM_CALC_PARAM& c, int32_t kind, doub
 }
 
 bool user_spax_rules(const VM_CALC_PARAM& c, int32_t kind) {
-  const bool solid = kind == 17 || kind == -10 || (kind >= 0 && kind <= 3);
-  return c.type == 44 && !c.predrilled && solid && (c.user_spax.tip_kind == 1 || c.user_spax.tip_kind == 2);
+  return c.type == FT_SPAX_USER && !c.predrilled && Is_Timber_Or_Glulam(kind) &&
+         (c.user_spax.tip_kind == 1 || c.user_spax.tip_kind == 2);
 }
 
 // Step 6: minimum spacings of both members.
 void spacings(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   const bool metal1 = metal(c.kind_1);
-  const int32_t kind2 = metal1 ? 12 : c.kind_2;
+  const int32_t kind2 = metal1 ? MAT_STEEL_PLATE : c.kind_2;
   if (Is_Connector(c.type)) {
     if (metal1) {
-      double d0 = c.type == 31 ? Connector_Value(31, c.row, "d3") : c.bolt_d;
+      double d0 = c.type == FT_PLATE_B1 ? Connector_Value(FT_PLATE_B1, c.row, "d3") : c.bolt_d;
       if (!c.fitted_bolt) d0 += 1.0;
       plate_distances(d0, r->a_1);
     } else {
@@ -76,7 +77,7 @@ void spacings(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
     return;
   }
   if (metal1) {
-    const bool clearance = !c.fitted_bolt || (c.type == 30 && c.bolt_hole_clearance);
+    const bool clearance = !c.fitted_bolt || (c.type == FT_BOLT && c.bolt_hole_clearance);
     plate_distances(clearance ? c.d + 1.0 : c.d, r->a_1);
   } else if (user_spax_rules(c, c.kind_1)) {
     double* a = r->a_1;
@@ -100,12 +101,12 @@ double compression_perpendicular(const VM_CALC_PARAM& c) {
   const bool metal1 = metal(c.kind_1);
   double f1 = 0.0;
   if (!metal1) {
-    f1 = c.grade_1 == -999 || c.grade_1 == 14 ? c.user_material[USER_F_C90_K] * 1000.0
+    f1 = Is_User_Grade(c.grade_1) ? c.user_material[USER_F_C90_K] * 1000.0
                                                : Material_f_c90_k(c.kind_1, c.grade_1, c.service_class_1, 1);
   }
   const double f2 = Material_f_c90_k(c.kind_2, c.grade_2, c.service_class_2, 1);
   double f = metal1 ? f2 : f1;
-  if (c.type == 30 && c.n_shear == 1 && !metal1 && !metal(c.kind_2)) f = std::min(f1, f2);
+  if (c.type == FT_BOLT && c.n_shear == 1 && !metal1 && !metal(c.kind_2)) f = std::min(f1, f2);
   return f * 0.001;
 }
 
@@ -198,10 +199,10 @@ void aluminium_check(const VM_CALC_PARAM& c, int32_t grade, double t, double d, 
 double hole_bolt_diameter(const VM_CALC_PARAM& c) { return Is_Connector(c.type) ? c.bolt_d : c.d; }
 
 void aluminium_member_1(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
-  if (c.kind_1 == 16) aluminium_check(c, c.grade_1, c.t_1, hole_bolt_diameter(c), r);
+  if (c.kind_1 == MAT_ALU_PLATE) aluminium_check(c, c.grade_1, c.t_1, hole_bolt_diameter(c), r);
 }
 void aluminium_member_2(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
-  if (c.kind_2 == 16) aluminium_check(c, c.grade_2, c.t_2, hole_bolt_diameter(c), r);
+  if (c.kind_2 == MAT_ALU_PLATE) aluminium_check(c, c.grade_2, c.t_2, hole_bolt_diameter(c), r);
 }
 
 // Step 20: partial factor of the simplified method.
@@ -269,7 +270,7 @@ int32_t side_plate_pair(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
 // Step 15: nails, staples and screws. Returns a refusal code (6, 7, 8), a
 // positive design status, or 0 with *status the design status.
 int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
-  if (c.type == 1) c.f_u_k = std::max(c.f_u_k, 800.0);
+  if (c.type == FT_STAPLE) c.f_u_k = std::max(c.f_u_k, 800.0);
   if (c.d <= 0.0 || c.l <= 0.0) return 0;
   const EMBEDMENT_LAW* law = &c.user_embedment;
   int32_t n_eff = 0;
@@ -299,16 +300,17 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
   const bool metal1 = metal(c.kind_1), metal2 = metal(c.kind_2);
   const double f_ub = bolt_strength(c);
   if (c.method == 0) {
-    if (c.kind_1 == 9) {
-      r->F_v_Rk = c.type == 1 ? static_cast<double>(Staple_Gypsum_Fibre_Lateral(
-                                    c.d, c.l, c.f_u_k, c.t_1, p, r->rho_k_1, r->rho_k_2, 9, c.kind_2, c.grade_1,
-                                    c.grade_2, r))
-                              : static_cast<double>(Nail_Gypsum_Fibre_Lateral(c.d, c.l, c.f_u_k, c.predrilled, c.t_1,
-                                                                              p, r->rho_k_1, r->rho_k_2, 9, c.kind_2,
-                                                                              c.grade_1, c.grade_2, r));
+    if (c.kind_1 == MAT_GYPSUM_FIBREBOARD) {
+      r->F_v_Rk = c.type == FT_STAPLE
+                      ? static_cast<double>(Staple_Gypsum_Fibre_Lateral(c.d, c.l, c.f_u_k, c.t_1, p, r->rho_k_1,
+                                                                        r->rho_k_2, MAT_GYPSUM_FIBREBOARD, c.kind_2,
+                                                                        c.grade_1, c.grade_2, r))
+                      : static_cast<double>(Nail_Gypsum_Fibre_Lateral(c.d, c.l, c.f_u_k, c.predrilled, c.t_1, p,
+                                                                      r->rho_k_1, r->rho_k_2, MAT_GYPSUM_FIBREBOARD,
+                                                                      c.kind_2, c.grade_1, c.grade_2, r));
     } else if (!metal1 && !metal2) {
       long double v;
-      if (c.type == 1)
+      if (c.type == FT_STAPLE)
         v = Staple_Lateral(c.n_shear, c.d, c.l, c.f_u_k, c.t_1, p, r->rho_k_1, r->rho_k_2, c.kind_1, c.kind_2,
                            c.grade_1, c.grade_2, law, law, r);
       else if (Is_Wood_Screw(c.type))
@@ -337,8 +339,8 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
     return 0;
   }
   int32_t st = 0;
-  if (c.type == 1) {
-    st = johansen_pair(c, 0, c.d, 0, 0, p, c.f_u_k, r);
+  if (c.type == FT_STAPLE) {
+    st = johansen_pair(c, FT_NAIL, c.d, 0, 0, p, c.f_u_k, r);
     r->F_v_Rk *= 2.0;  // two legs
     r->F_v_Rd *= 2.0;
   } else if (!metal1 && !metal2) {
@@ -394,9 +396,9 @@ int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
   r->n_shear_eff = c.n_shear == 2 ? 2 : 1;
   if (c.method == 0) {
     if (!metal1 && !metal2) {
-      r->F_v_Rk = Dowel_Lateral(c.n_shear, c.d, c.stainless, c.type == 30 ? c.fitted_bolt : 1, c.threaded_rod, c.t_1,
-                                c.t_2, r->rho_k_2, r->rho_k_1, c.kind_1, c.kind_2, c.grade_1, c.grade_2, f_ub, a1, a2,
-                                law, law, r);
+      r->F_v_Rk = Dowel_Lateral(c.n_shear, c.d, c.stainless, c.type == FT_BOLT ? c.fitted_bolt : 1, c.threaded_rod,
+                                c.t_1, c.t_2, r->rho_k_2, r->rho_k_1, c.kind_1, c.kind_2, c.grade_1, c.grade_2, f_ub,
+                                a1, a2, law, law, r);
     } else if (!metal1) {
       r->F_v_Rk = Plate_Middle_Lateral(c.type, c.d, c.t_1, c.predrilled, c.stainless, c.fitted_bolt, c.threaded_rod,
                                        a1, f_ub, c.kind_1, c.grade_1, r->rho_k_1, law, law, r);
@@ -439,12 +441,12 @@ int32_t toothed_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
                                 law, r);
       simplified_gamma(c, r);
     } else {
-      st = johansen_pair(c, 30, c.bolt_d, 0, c.threaded_rod, c.t_2, f_ub, r);
+      st = johansen_pair(c, FT_BOLT, c.bolt_d, 0, c.threaded_rod, c.t_2, f_ub, r);
       if (st > 0) return st;
     }
   } else {
     if (c.method == 0) {
-      r->F_v_Rk = Plate_Side_Dowel_Lateral(30, c.n_shear, c.bolt_d, c.d_b, c.t_2, c.predrilled, c.stainless,
+      r->F_v_Rk = Plate_Side_Dowel_Lateral(FT_BOLT, c.n_shear, c.bolt_d, c.d_b, c.t_2, c.predrilled, c.stainless,
                                            c.fitted_bolt, c.threaded_rod, c.t_1, a2, f_ub, c.kind_1, c.kind_2,
                                            c.grade_2, r->rho_k_2, r);
       simplified_gamma(c, r);
@@ -469,7 +471,7 @@ void ring_or_shear_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   // A shear plate between two timber members carries like a ring connector,
   // EN 1995-1-1 8.9 with k4 = 1; the 1.1 of the shear-plate kernel belongs
   // to steel-to-timber joints.
-  if (c.type == 25 || !metal(c.kind_1)) {
+  if (c.type == FT_RING_A1 || !metal(c.kind_1)) {
     const double k1 = Connector_Angle_Factor(c.d, c.alpha_1), k2 = Connector_Angle_Factor(c.d, c.alpha_2);
     r->F_c_Rk = Ring_Connector_Lateral(c.d, h_e, k2 > k1 ? c.alpha_1 : c.alpha_2, c.t_1, c.t_2,
                                        std::min(r->rho_k_1, r->rho_k_2), r);
@@ -484,12 +486,12 @@ void ring_or_shear_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
 // refusal code or 0; *status is the design kernel's status.
 int32_t lateral_part(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
   if (small_fastener(c.type)) return small_fastener_lateral(c, r, status);
-  if (c.type == 29 || c.type == 30) {
+  if (Is_Dowel_Or_Bolt(c.type)) {
     c.d_b = c.d;
     return dowel_lateral(c, r, status);
   }
-  if (c.type == 26 || c.type == 27 || c.type == 28 || c.type == 32 || c.type == 33) return toothed_plate(c, r, status);
-  if (c.type == 25 || c.type == 31) ring_or_shear_plate(c, r);
+  if (Is_Toothed_Plate(c.type)) return toothed_plate(c, r, status);
+  if (Is_Ring_Or_Shear_Plate(c.type)) ring_or_shear_plate(c, r);
   return 0;
 }
 
@@ -539,8 +541,8 @@ int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP
   VM_CALC_PARAM& c = g->calc;  // the driver's own copy
   c = calc;
   // 1. User screws.
-  if (c.type == 43) Copy_User_Assy_Inputs(&c);
-  if (c.type == 44) Copy_User_Spax_Inputs(&c);
+  if (c.type == FT_ASSY_USER) Copy_User_Assy_Inputs(&c);
+  if (c.type == FT_SPAX_USER) Copy_User_Spax_Inputs(&c);
   // 2. Input checks; a refusal leaves the result record as it was.
   g->code = Check_Calc_Param(c);
   g->axial_valid = 0;
@@ -556,7 +558,7 @@ int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP
   Material_rho_k(c.kind_1, c.grade_1, c.t_1, &r.rho_k_1, c.user_material);
   Material_rho_k(c.kind_2, c.grade_2, c.t_2, &r.rho_k_2, c.user_material);
   // 5. Special nails of the approvals: the exact method with 600 N/mm².
-  if (c.type == 45 || c.type == 46) {
+  if (Is_Plate_Nail(c.type)) {
     c.method = 1;
     c.f_u_k = 600.0;
   }
@@ -635,14 +637,14 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1, double alpha_2, doub
   const int32_t code = lateral_part(c, &r, &status);
   if (code != 0) return code;
   // 21. Raised capacity of nails, staples and screws.
-  if ((c.raise_lateral_20 || c.raise_lateral_20_b) && c.kind_1 != 9 && g->small) {
+  if ((c.raise_lateral_20 || c.raise_lateral_20_b) && c.kind_1 != MAT_GYPSUM_FIBREBOARD && g->small) {
     r.F_v_Rk *= 1.2;
     r.F_v_Rd *= 1.2;
   }
   // 22. to 24. Axial part again on the record as it now stands (the lateral
   // part changes neither the members nor the type: f_c90 stays).
   t_p = g->small ? axial_penetration(c, r) : c.t_2;
-  const bool flat_staple = c.type == 1 && theta < 30.0;
+  const bool flat_staple = c.type == FT_STAPLE && theta < 30.0;
   if (flat_staple) {
     r.F_v_Rk *= 0.7;
     r.F_v_Rd *= 0.7;
@@ -663,7 +665,7 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1, double alpha_2, doub
   if (r.mode_k == 30) {
     // nothing added
   } else if (failure_modes && r.mode_k != 0 && !Mode_Carries_Rope_Effect(r.mode_k)) {
-    r.F_v_Rk += dF_first * (c.type == 1 ? 2.0 : 1.0) * (flat_staple ? 0.7 : 1.0);
+    r.F_v_Rk += dF_first * (c.type == FT_STAPLE ? 2.0 : 1.0) * (flat_staple ? 0.7 : 1.0);
   } else {
     r.F_v_Rk += dF;
   }
@@ -684,7 +686,7 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1, double alpha_2, doub
       if (Mode_Carries_Rope_Effect(r.mode_d))
         r.F_v_Rd += k * dF / g;
       else if (r.mode_d != 0)
-        r.F_v_Rd += k * dF_first / g * (c.type == 1 ? 2.0 : 1.0) * (flat_staple ? 0.7 : 1.0);
+        r.F_v_Rd += k * dF_first / g * (c.type == FT_STAPLE ? 2.0 : 1.0) * (flat_staple ? 0.7 : 1.0);
     }
   }
   // A connector factor that was not given falls back to gamma_M of

@@ -16,27 +16,36 @@ double Gamma_M(int32_t kind, int32_t fibreboard_variant, int32_t accidental) {
   if (ec5 == nullptr) return 0.0;
   if (accidental) return ec5->gamma_m_accidental;
   switch (kind) {
-    case 0: case 1:
+    case MAT_SOFTWOOD: case MAT_HARDWOOD:
       return ec5->gamma_m_solid_timber;
-    case 2: case 3: case 10: case 11: case 17: case 18: case 19: case -11: case -12: case -13:
+    case MAT_GLULAM_EN:
+    case MAT_GLULAM_DIN:
+    case MAT_KERTO_S:
+    case MAT_KERTO_Q:
+    case MAT_BAUBUCHE_GL75:
+    case MAT_BAUBUCHE_PANEL:
+    case MAT_STEICO_LVL:
+    case MAT_STEICO_GLVL:
+    case MAT_IJOIST_WALL:
+    case MAT_IJOIST_JOIST:
       return ec5->gamma_m_glulam;
-    case 4: case 6:
+    case MAT_OSB: case MAT_PLYWOOD:
       return ec5->gamma_m_lvl_plywood_osb;
-    case 5: case 9:
+    case MAT_GYPSUM_BOARD: case MAT_GYPSUM_FIBREBOARD:
       return ec5->gamma_m_gypsum_boards;
-    case 7:
+    case MAT_PARTICLE_BOARD:
       return ec5->gamma_m_particle_board;
-    case 8:
+    case MAT_FIBREBOARD:
       if (fibreboard_variant == 0) return ec5->gamma_m_hard_fibreboard;
       if (fibreboard_variant == 1) return ec5->gamma_m_medium_fibreboard;
       return ec5->gamma_m_soft_fibreboard;
-    case 12:
+    case MAT_STEEL_PLATE:
       return ec5->gamma_m_steel_in_connections;
-    case 16: {
+    case MAT_ALU_PLATE: {
       const NAD_EC9_PARAM* ec9 = Vm_Ec9();
       return ec9 != nullptr ? ec9->gamma_m0 : 0.0;
     }
-    case 20:
+    case 20:  // not a material of the tables; the annex rule gives it 1.3
       return 1.3;
     default:
       return 0.0;
@@ -68,7 +77,7 @@ double design(double value_kn_m2, double k_mod, double gamma_M) {
 double tension_joint_factor(int32_t type, int32_t predrilled) {
   const NAD_EC5_PARAM* ec5 = Vm_Ec5();
   if (ec5 == nullptr || ec5->na816_tension_joints == 0) return 1.0;
-  if ((Is_Nail(type) && predrilled) || type == 1 || type == 29) return 0.4;
+  if ((Is_Nail(type) && predrilled) || type == FT_STAPLE || type == FT_DOWEL) return 0.4;
   return 2.0 / 3.0;
 }
 
@@ -93,9 +102,9 @@ double Material_f_v_d(int32_t kind, int32_t grade, int32_t selector, double h, d
   double f_v = strengths(kind, grade, 2, selector, h, h, nullptr).f_v_k;
   const bool national = Vm_National_Rules() != 0;
   if (national) {
-    if (kind == 0) f_v = 4000.0;
-    else if (kind == 2 || kind == 3 || kind == 17) f_v = 3500.0;
-  } else if (kind == 0 || kind == 2 || kind == 3 || kind == 17) {
+    if (kind == MAT_SOFTWOOD) f_v = 4000.0;
+    else if (Is_Glulam(kind)) f_v = 3500.0;
+  } else if (kind == MAT_SOFTWOOD || Is_Glulam(kind)) {
     f_v = 0.67 * f_v;
   }
   return design(f_v, k_mod, gamma_M);
@@ -119,15 +128,20 @@ double K_cr(int32_t kind, double f_v_k) {
   const NAD_EC5_PARAM* ec5 = Vm_Ec5();
   if (ec5 == nullptr) return 1.0;
   if (ec5->k_cr_variant == 2) {
-    if (kind == 1) return 0.67;
-    if (kind == 0 || kind == 2 || kind == 3 || kind == 17) {
+    if (kind == MAT_HARDWOOD) return 0.67;
+    if (kind == MAT_SOFTWOOD || Is_Glulam(kind)) {
       if (!(f_v_k > 0.0)) return 1.0;  // no shear strength: nothing to reduce
-      return (kind == 0 ? 2.0 : 2.5) / f_v_k;
+      return (kind == MAT_SOFTWOOD ? 2.0 : 2.5) / f_v_k;
     }
     return 1.0;
   }
   switch (kind) {
-    case 0: case 1: case 2: case 3: case 17: case -10:
+    case MAT_SOFTWOOD:
+    case MAT_HARDWOOD:
+    case MAT_GLULAM_EN:
+    case MAT_GLULAM_DIN:
+    case MAT_BAUBUCHE_GL75:
+    case MAT_SOLID_UNNAMED:
       return ec5->k_cr_solid_glulam;
     default:
       return ec5->k_cr_other;
@@ -135,19 +149,28 @@ double K_cr(int32_t kind, double f_v_k) {
 }
 
 double Material_Factor(int32_t kind) {
-  if (kind == 0 || kind == 1) return 1.25;
-  if (kind >= 2 && kind <= 11) return 1.15;
-  if (kind == 17 || kind == 18 || kind == 19 || kind == -11 || kind == -12 || kind == -13) return 1.1;
+  if (kind == MAT_SOFTWOOD || kind == MAT_HARDWOOD) return 1.25;
+  if (kind >= MAT_GLULAM_EN && kind <= MAT_KERTO_Q) return 1.15;
+  if (kind == MAT_BAUBUCHE_GL75 || kind == MAT_BAUBUCHE_PANEL || kind == MAT_STEICO_LVL || kind == MAT_STEICO_GLVL ||
+      Is_I_Joist(kind))
+    return 1.1;
   return 1.0;
 }
 
 int32_t Material_Equation_Class(int32_t kind, double x) {
   switch (kind) {
-    case -11: case 7: case 8: case 9: case 10: case 11: case 18: case 19:
+    case MAT_STEICO_GLVL:
+    case MAT_PARTICLE_BOARD:
+    case MAT_FIBREBOARD:
+    case MAT_GYPSUM_FIBREBOARD:
+    case MAT_KERTO_S:
+    case MAT_KERTO_Q:
+    case MAT_BAUBUCHE_PANEL:
+    case MAT_STEICO_LVL:
       return 5;
-    case 0: case 1: case 2: case 3: case 17:
+    case MAT_SOFTWOOD: case MAT_HARDWOOD: case MAT_GLULAM_EN: case MAT_GLULAM_DIN: case MAT_BAUBUCHE_GL75:
       return (x > -1.0 && x < 1.0) ? 6 : 7;
-    case 4: case 5: case 6:
+    case MAT_OSB: case MAT_GYPSUM_BOARD: case MAT_PLYWOOD:
       return (x > -1.0 && x < 1.0) ? 2 : 3;
     default:
       return -1;
@@ -277,18 +300,18 @@ double bolt_list_diameter(int32_t bolt_index) {
 
 double Fastener_Area_Deduction(int32_t type, double d, int32_t row, int32_t bolt_index, int32_t predrilled,
                                int32_t fitted, double t) {
-  if (type == 1) return d > 6.0 ? 2.0 * d * t : 0.0;
-  if (type == 0 || (type >= 2 && type <= 24) || (type >= 34 && type <= 46))
+  if (type == FT_STAPLE) return d > 6.0 ? 2.0 * d * t : 0.0;
+  if (Is_Nail_Or_Screw(type))
     return (predrilled || d > 6.0) ? d * t : 0.0;
   if (Is_Connector(type)) {
     // Ring and shear-plate connectors lie in a groove of depth he: the bolt
     // hole runs through the rest of the member.
-    if (type == 25 || type == 31) t -= Connector_Value(type, row, "he");
+    if (Is_Ring_Or_Shear_Plate(type)) t -= Connector_Value(type, row, "he");
     const double hole = bolt_list_diameter(bolt_index) + (fitted ? 0.0 : 1.0);
     return Connector_Value(type, row, "F") + t * hole;
   }
-  if (type == 29) return d * t;
-  if (type == 30) return fitted ? d * t : (d + 1.0) * t;
+  if (type == FT_DOWEL) return d * t;
+  if (type == FT_BOLT) return fitted ? d * t : (d + 1.0) * t;
   return 0.0;
 }
 
@@ -297,22 +320,22 @@ double Fastener_Area_Deduction_Cat(int32_t type, int32_t row, int32_t bolt_index
   const double b = Fastener_Diameter(type, row);
   double w = b, area = 0.0;
   switch (type) {
-    case 0:
+    case FT_NAIL:
       w = b - 1.0;
       area = (predrilled || b > 7.0) ? (b - 1.0) * t * 0.9 : 0.0;
       break;
-    case 30:
+    case FT_BOLT:
       w = fitted ? b : b + 1.0;
       area = t * w;
       break;
-    case 29:
+    case FT_DOWEL:
       area = t * b;
       break;
-    case 31:
-      w = Connector_Value(31, row, "d3");
+    case FT_PLATE_B1:
+      w = Connector_Value(FT_PLATE_B1, row, "d3");
       area = t * w;
       break;
-    case 32: case 33: {
+    case FT_PLATE_C2: case FT_PLATE_C11: {
       const double c = bolt_list_diameter(bolt_index) + 1.0;
       area = t * c;
       w = (b + c) / 2.0;
@@ -362,8 +385,8 @@ double Washer_Outer_Diameter(double d, int32_t series) {
 int32_t Default_User_Screw(int32_t type, USER_SCREW* s) {
   if (s == nullptr) return 0;
   s->option_4 = 1;
-  if (type != 43 && type != 44) return 0;
-  const bool assy = type == 43;
+  if (!Is_User_Screw(type)) return 0;
+  const bool assy = type == FT_ASSY_USER;
   std::snprintf(s->name, sizeof s->name, "%-26s", assy ? "Assy" : "Spax");
   s->option_1 = 1;
   s->head_kind = assy ? 6 : 1;

@@ -12,11 +12,11 @@ namespace {
 
 // Fasteners whose point-side penetration limits the middle or point-side
 // member: nails, special nails, staples and wood screws.
-bool penetration_limited(int32_t type) { return Is_Nail(type) || type == 1 || Is_Wood_Screw(type); }
+bool penetration_limited(int32_t type) { return Is_Nail(type) || type == FT_STAPLE || Is_Wood_Screw(type); }
 
 // Hole diameter of the embedment rule: a bolt without the fitted option sits
 // in a hole d + 1 mm.
-double hole_diameter(int32_t type, double d, int32_t fitted) { return type == 30 && !fitted ? d + 1.0 : d; }
+double hole_diameter(int32_t type, double d, int32_t fitted) { return type == FT_BOLT && !fitted ? d + 1.0 : d; }
 
 // Shear planes and point-side thickness after the penetration rule: n' = 1
 // turns a double-shear joint into a single-shear one.
@@ -39,9 +39,9 @@ namespace {
 double yield_moment(int32_t type, double d, double f_u, int32_t stainless, int32_t threaded, int32_t design) {
   if (Is_Spax_Screw(type)) return stainless ? Spax_Yield_Moment_Stainless(d) : Spax_Yield_Moment(d);
   if (Is_Assy_Screw(type)) return stainless ? Assy_Yield_Moment_Stainless(d) : Assy_Yield_Moment(d);
-  if (type == 30 && threaded) return Yield_Moment_Round(Thread_Diameter(d), f_u);
+  if (type == FT_BOLT && threaded) return Yield_Moment_Round(Thread_Diameter(d), f_u);
   if (Is_Wood_Screw(type)) return design ? 60.0 * std::pow(d, 2.6) : Yield_Moment_Half(d, f_u);
-  if (type == 46) return d < 4.1 ? 3500.0 : 5000.0;
+  if (type == FT_SIMPSON_CSA) return d < 4.1 ? 3500.0 : 5000.0;
   return Yield_Moment_Round(d, f_u);
 }
 
@@ -113,22 +113,22 @@ double Dowel_Lateral(int32_t shear_planes, double d, int32_t stainless, int32_t 
                      double t2, double rho2, double rho1, int32_t kind1, int32_t kind2, int32_t grade1, int32_t grade2,
                      double f_u, double alpha1, double alpha2, const EMBEDMENT_LAW* law1, const EMBEDMENT_LAW* law2,
                      Erg_Verbindungsmittel* result) {
-  const bool metal1 = kind1 == 12 || kind1 == 16;
+  const bool metal1 = Is_Metal_Plate(kind1);
   // 1. Required thickness of member 1 (a dowel; a plate needs none).
-  const double t1_req =
-      metal1 ? 0.1
-             : static_cast<double>(Required_Thickness_1(29, 1, stainless, d, fitted, threaded, alpha1, alpha2, 0.0, f_u,
-                                                        t1, t2, rho1, rho2, kind1, kind2, grade1, grade2, law1, law2));
+  const double t1_req = metal1 ? 0.1
+                               : static_cast<double>(Required_Thickness_1(FT_DOWEL, 1, stainless, d, fitted, threaded,
+                                                                          alpha1, alpha2, 0.0, f_u, t1, t2, rho1, rho2,
+                                                                          kind1, kind2, grade1, grade2, law1, law2));
   // 2. Required thickness of member 2.
   double t2_req = 0.0;
   if (shear_planes == 1) {
-    t2_req = static_cast<double>(Required_Thickness_2_Single(d, 29, 1, stainless, fitted, threaded, alpha1, alpha2,
-                                                             0.0, f_u, t1, t2, rho1, rho2, kind1, kind2, grade1,
+    t2_req = static_cast<double>(Required_Thickness_2_Single(d, FT_DOWEL, 1, stainless, fitted, threaded, alpha1,
+                                                             alpha2, 0.0, f_u, t1, t2, rho1, rho2, kind1, kind2, grade1,
                                                              grade2, law1, law2));
   } else {
     double f1 = 0.0, f2 = 0.0;
-    Embedment_Strengths(29, d, 0, alpha1, alpha2, t1, t2, rho1, rho2, kind1, kind2, grade1, grade2, law1, law2, &f1,
-                        &f2);
+    Embedment_Strengths(FT_DOWEL, d, 0, alpha1, alpha2, t1, t2, rho1, rho2, kind1, kind2, grade1, grade2, law1, law2,
+                        &f1, &f2);
     const double beta0 = f1 != 0.0 ? f2 / f1 : 0.0;
     t2_req = 1.15 * (4.0 / std::sqrt(1.0 + beta0)) * std::sqrt(Yield_Moment_Round(d, f_u) / (f2 * d));
   }
@@ -136,8 +136,8 @@ double Dowel_Lateral(int32_t shear_planes, double d, int32_t stainless, int32_t 
   const double M_y = Yield_Moment_Round(threaded ? Thread_Diameter(d) : d, f_u);
   // 4. Embedment strengths in the hole of d + 1 mm unless fitted.
   double f_h1 = 0.0, f_h2 = 0.0;
-  const int32_t status = Embedment_Strengths(29, fitted ? d : d + 1.0, 1, alpha1, alpha2, t1, t2, rho1, rho2, kind1,
-                                             kind2, grade1, grade2, law1, law2, &f_h1, &f_h2);
+  const int32_t status = Embedment_Strengths(FT_DOWEL, fitted ? d : d + 1.0, 1, alpha1, alpha2, t1, t2, rho1, rho2,
+                                             kind1, kind2, grade1, grade2, law1, law2, &f_h1, &f_h2);
   const double beta = f_h1 != 0.0 ? f_h2 / f_h1 : 0.0;
   // 5. Reduction for members thinner than required.
   double k = 1.0;
@@ -176,7 +176,7 @@ int32_t Johansen_Timber_Lateral(int32_t method, int32_t shear_planes, double d, 
   const double dF = result != nullptr ? result->dF_rope : 0.0;
   int32_t governing = 0;
   double R = Johansen_Modes(n, f_h1, f_h2, t1, t2p, d, M_y, exact ? 1.05 : 1.0, exact ? 1.15 : 1.0, dF, &governing);
-  if (type == 1 && kind1 == 9 && d > 1.5) R *= 1.5 / d;  // staples in gypsum fibreboard
+  if (type == FT_STAPLE && kind1 == MAT_GYPSUM_FIBREBOARD && d > 1.5) R *= 1.5 / d;  // staples in gypsum fibreboard
   if (result != nullptr) {
     result->embed_status = status;
     result->gamma_M = static_cast<double>(Lateral_Gamma_M(method));
@@ -224,7 +224,7 @@ int32_t Johansen_Timber_Design(double gamma_M_1, double gamma_M_2, double gamma_
   // The design rope share that the driver stores in dF_rope comes off the
   // modes without rope effect, as in the characteristic kernel.
   double R = Johansen_Modes(n, f_h1_d, f_h2_d, t1, t2p, d, M_y_d, 1.0, 1.0, result->dF_rope, &governing);
-  if (type == 1 && kind1 == 9 && d > 1.5) R *= 1.5 / d;
+  if (type == FT_STAPLE && kind1 == MAT_GYPSUM_FIBREBOARD && d > 1.5) R *= 1.5 / d;
   result->mode_d = governing;
   result->red_factor = 1.0;
   // The ratio of the design values has a field of its own: the driver runs

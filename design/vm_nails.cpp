@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kRight = 1.570796326795;  // 90°
 
-bool metal(int32_t kind) { return Is_Metal_Plate(kind) != 0; }
+bool metal(int32_t kind) { return Is_Metal_Plate(kind); }
 
 enum class Kernel { gypsum_nail, gypsum_staple, panel_nail, staple, timber_nail };
 
@@ -46,15 +46,15 @@ Common common_steps(const Input& in) {
   c.M_y = d > 0.0 ? 0.3 * in.f_u * std::pow(d, 2.6) : 0.0;
 
   const bool actual_angles = in.kernel == Kernel::panel_nail;
-  Embedment_Strengths(0, d, staple ? 0 : in.predrilled, actual_angles ? in.alpha_1 : 0.0,
+  Embedment_Strengths(FT_NAIL, d, staple ? 0 : in.predrilled, actual_angles ? in.alpha_1 : 0.0,
                       actual_angles ? in.alpha_2 : 0.0, in.t1, in.t2, in.rho1, in.rho2, in.kind1, in.kind2, in.grade1,
                       in.grade2, in.law_1, in.law_2, &c.f_h1, &c.f_h2);
   c.beta = c.f_h1 > 0.0 ? c.f_h2 / c.f_h1 : 0.0;
 
   double f1_90 = 0.0, f2_90 = 0.0;
   const int32_t predrilled_90 = staple || in.kernel == Kernel::timber_nail ? 0 : in.predrilled;
-  Embedment_Strengths(staple ? 1 : 0, d, predrilled_90, kRight, kRight, in.t1, in.t2, in.rho1, in.rho2, in.kind1,
-                      in.kind2, in.grade1, in.grade2, in.law_1, in.law_2, &f1_90, &f2_90);
+  Embedment_Strengths(staple ? FT_STAPLE : FT_NAIL, d, predrilled_90, kRight, kRight, in.t1, in.t2, in.rho1, in.rho2,
+                      in.kind1, in.kind2, in.grade1, in.grade2, in.law_1, in.law_2, &f1_90, &f2_90);
   const double beta90 = f1_90 > 0.0 ? f2_90 / f1_90 : 0.0;
   const auto root = [&](double f) { return f > 0.0 ? std::sqrt(c.M_y / (f * d)) : 0.0; };
 
@@ -89,14 +89,14 @@ Common common_steps(const Input& in) {
 // Panel factor c_p of nails and staples in a panel of kind 4..8; 0 otherwise.
 double panel_factor(int32_t kind, int32_t grade) {
   switch (kind) {
-    case 5:
+    case MAT_GYPSUM_BOARD:
       return 1.1;
-    case 6:
-      return grade == 0 || grade == 1 || grade == 2 || grade == 14 || grade == -999 ? 0.9 : 0.8;
-    case 4:
-    case 7:
+    case MAT_PLYWOOD:
+      return grade == 0 || grade == 1 || grade == 2 || Is_User_Grade(grade) ? 0.9 : 0.8;
+    case MAT_OSB:
+    case MAT_PARTICLE_BOARD:
       return 0.8;
-    case 8:
+    case MAT_FIBREBOARD:
       return 0.7;
     default:
       return 0.0;
@@ -148,10 +148,10 @@ long double Nail_Panel_Lateral(int32_t shear_planes, double d, double l, double 
                  kind1, kind2, grade1, grade2, law_1, law_2};
   const Common c = common_steps(in);
   double f_hp = c.f_h1;
-  if (kind2 == 4 || kind2 == 5 || kind2 == 6 || kind2 == 7 || kind2 == 8) {
+  if (Is_Sheet_Panel(kind2)) {
     c_p = panel_factor(kind2, grade2);
     f_hp = c.f_h2;
-  } else if (kind2 == 9 || kind2 == 10 || kind2 == 11 || kind2 == 18 || kind2 == 19 || (kind2 >= -13 && kind2 <= -10)) {
+  } else if (Is_Panel_Or_Engineered(kind2)) {
     // No panel factor for these products: the joint carries nothing here.
     c_p = 0.0;
     f_hp = c.f_h2;
@@ -164,15 +164,15 @@ long double Nail_Panel_Lateral(int32_t shear_planes, double d, double l, double 
 long double Staple_Lateral(int32_t shear_planes, double d, double l, double f_u, double t1, double t2, double rho1,
                            double rho2, int32_t kind1, int32_t kind2, int32_t grade1, int32_t grade2,
                            const EMBEDMENT_LAW* law_1, const EMBEDMENT_LAW* law_2, Erg_Verbindungsmittel* result) {
-  const bool panel1 = kind1 >= 4 && kind1 <= 8;
+  const bool panel1 = Is_Sheet_Panel(kind1);
   const double c_p = panel1 ? panel_factor(kind1, grade1) : 0.0;
   const Input in{Kernel::staple, shear_planes, d, l, f_u, 0, t1, t2, rho1, rho2, 0.0, 0.0, kind1, kind2,
                  grade1, grade2, law_1, law_2};
   const Common c = common_steps(in);
   const double B = 2.0 * c.M_y * c.f_h1 * d;
   double capacity;
-  const bool timber1 = kind1 == -10 || (kind1 >= 0 && kind1 <= 3) || kind1 == 17;
-  if (kind1 == 0 && kind2 == 0) {
+  const bool timber1 = Is_Timber_Or_Glulam(kind1);
+  if (kind1 == MAT_SOFTWOOD && kind2 == MAT_SOFTWOOD) {
     capacity = 2.0 * c.k * std::sqrt(std::max(0.0, B));
   } else if (timber1) {
     capacity = 2.0 * c.k * std::sqrt(std::max(0.0, B * 2.0 * c.beta / (1.0 + c.beta)));
@@ -207,7 +207,7 @@ long double Nail_Min_Thickness_Not_Predrilled(double d, double rho) {
 long double Nail_Min_Thickness(double d, double rho) { return std::max(7.0 * d, (13.0 * d - 30.0) * rho / 400.0); }
 
 long double Gypsum_Range_Value(double x, int32_t kind) {
-  if (kind != 5) return 800.0L;
+  if (kind != MAT_GYPSUM_BOARD) return 800.0L;
   if (x >= 1.0 && x <= 1.25) return 950.0L;
   if (x > 1.25 && x <= 1.6) return 680.0L;
   return 0.0L;

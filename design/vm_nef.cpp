@@ -78,10 +78,10 @@ double Effective_Number_Nails(double d, int32_t predrilled, int32_t n, double a1
 }
 
 double Effective_Number(int32_t type, double d, int32_t predrilled, int32_t n, double a1, double angle) {
-  if (type == 1 || Is_Nail(type)) return Effective_Number_Nails(d, predrilled, n, a1, angle);
-  if (Is_Wood_Screw(type) || Is_Spax_Screw(type) || Is_Assy_Screw(type))
+  if (type == FT_STAPLE || Is_Nail(type)) return Effective_Number_Nails(d, predrilled, n, a1, angle);
+  if (Is_Screw(type))
     return d <= 6.001 ? Effective_Number_Nails(d, predrilled, n, a1, angle) : Effective_Number_Dowels(d, n, a1, angle);
-  if (type == 29 || type == 30) return Effective_Number_Dowels(d, n, a1, angle);
+  if (Is_Dowel_Or_Bolt(type)) return Effective_Number_Dowels(d, n, a1, angle);
   if (Is_Connector(type)) return Effective_Number_Connectors(n, angle);
   return n;
 }

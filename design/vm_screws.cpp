@@ -29,17 +29,17 @@ long double Wood_Screw_Lateral(int32_t shear_planes, double d, double l, double 
   const double M_y = 0.15 * f_u * D, M_y_1 = 60.0 * D, M_y_2 = 0.3 * f_u * D;
 
   double f_h1 = 0.0, f_h2 = 0.0;
-  Embedment_Strengths(2, d, predrilled, alpha_1, alpha_2, t1, t2, rho1, rho2, kind1, kind2, grade1, grade2, law_1,
-                      law_2, &f_h1, &f_h2);
+  Embedment_Strengths(FT_SCREW_FIRST, d, predrilled, alpha_1, alpha_2, t1, t2, rho1, rho2, kind1, kind2, grade1, grade2,
+                      law_1, law_2, &f_h1, &f_h2);
   const auto root = [d](double M, double f) { return f > 0.0 ? std::sqrt(M / (f * d)) : 0.0; };
 
-  const bool metal1 = Is_Metal_Plate(kind1) != 0;
+  const bool metal1 = Is_Metal_Plate(kind1);
   double t1_req, t2_req, pen = 0.0;
   int32_t state;
   if (!metal1) {
     double f1_90 = 0.0, f2_90 = 0.0;
-    Embedment_Strengths(2, d, predrilled, kRight, kRight, t1, t2, rho1, rho2, kind1, kind2, grade1, grade2, law_1,
-                        law_2, &f1_90, &f2_90);
+    Embedment_Strengths(FT_SCREW_FIRST, d, predrilled, kRight, kRight, t1, t2, rho1, rho2, kind1, kind2, grade1, grade2,
+                        law_1, law_2, &f1_90, &f2_90);
     const double beta90 = f1_90 > 0.0 ? f2_90 / f1_90 : 0.0;
     t1_req = 2.3 * (1.0 + std::sqrt(beta90 / (1.0 + beta90))) * root(M_y_1, f1_90);
     state = Penetration_Check(shear_planes, d, l, 90.0, t1, t2, &pen, nullptr);
@@ -47,13 +47,13 @@ long double Wood_Screw_Lateral(int32_t shear_planes, double d, double l, double 
   } else {
     state = Penetration_Check(shear_planes, d, l, 90.0, t1, t2, &pen, nullptr);
     double f2_90 = 0.0;
-    Embedment_Strengths(2, d, predrilled, kRight, kRight, t2, t2, rho2, rho2, kind2, kind2, grade1, grade2, law_1,
-                        law_2, nullptr, &f2_90);
+    Embedment_Strengths(FT_SCREW_FIRST, d, predrilled, kRight, kRight, t2, t2, rho2, rho2, kind2, kind2, grade1, grade2,
+                        law_1, law_2, nullptr, &f2_90);
     t2_req = 4.6 * root(M_y_2, f2_90);
     t1_req = 0.1;
   }
 
-  const double u = Simplified_Member_1_Minimum(t1_req, 2, d, kind1, grade1);
+  const double u = Simplified_Member_1_Minimum(t1_req, FT_SCREW_FIRST, d, kind1, grade1);
   const double k1 = metal1 ? 1.0 : (u > t1 ? t1 / u : 1.0);
   const double k = Simplified_Reduction(state, d, t2, u, t2_req, k1, &pen);
 

@@ -11,9 +11,7 @@ namespace {
 constexpr double kRight = 1.570796326795;  // 90° as the rules pass it
 constexpr double kAluReference = 1.4422495703074083;  // cube root of 3: aluminium plate against steel
 
-bool metal(int32_t kind) { return Is_Metal_Plate(kind) != 0; }
-bool self_tapping(int32_t type) { return Is_Spax_Screw(type) || Is_Assy_Screw(type); }
-bool connector_25_28(int32_t type) { return type >= 25 && type <= 28; }
+bool metal(int32_t kind) { return Is_Metal_Plate(kind); }
 
 // Yield moment of the required-thickness rules (Nmm). wood_screw_60: the
 // 60 d^2.6 of wood screws that only the member-1 rules use.
@@ -21,14 +19,14 @@ double yield_moment(int32_t type, double d, double f_u, int32_t stainless, int32
   if (!(d > 0.0)) return 0.0;  // no diameter, no bending resistance
   if (Is_Spax_Screw(type)) return stainless ? Spax_Yield_Moment_Stainless(d) : Spax_Yield_Moment(d);
   if (Is_Assy_Screw(type)) return stainless ? Assy_Yield_Moment_Stainless(d) : Assy_Yield_Moment(d);
-  if (type == 30 && threaded) return 0.3 * f_u * std::pow(Thread_Diameter(d), 2.6);
-  if (type == 46) return d < 4.1 ? 3500.0 : 5000.0;
+  if (type == FT_BOLT && threaded) return 0.3 * f_u * std::pow(Thread_Diameter(d), 2.6);
+  if (type == FT_SIMPSON_CSA) return d < 4.1 ? 3500.0 : 5000.0;
   if (Is_Wood_Screw(type) && wood_screw_60) return 60.0 * std::pow(d, 2.6);
   return 0.3 * f_u * std::pow(d, 2.6);
 }
 
 // A bolt that is not fitted sits in a hole 1 mm wider.
-double hole_diameter(int32_t type, double d, int32_t fitted) { return type == 30 && !fitted ? d + 1.0 : d; }
+double hole_diameter(int32_t type, double d, int32_t fitted) { return type == FT_BOLT && !fitted ? d + 1.0 : d; }
 
 double safe_sqrt_ratio(double a, double b) { return b > 0.0 && a > 0.0 ? std::sqrt(a / b) : 0.0; }
 
@@ -50,9 +48,9 @@ double penetration_factor_1(double beta) { return beta > -1.0 ? 1.0 + std::sqrt(
 // The nail rows of a metal member 1 (the plain formula plus the rules of the
 // special nails).
 double metal_nail_t2_req(int32_t type, double d, double t1, int32_t kind1) {
-  if (type == 45 || type == 46) return 8.0 * d;
-  if (type >= 22 && type <= 24) {  // special nails of load class 3
-    const double thick = kind1 == 16 ? 2.8844991406148166 : 2.0;
+  if (Is_Plate_Nail(type)) return 8.0 * d;
+  if (Is_Special_Nail_3ABC(type)) {
+    const double thick = kind1 == MAT_ALU_PLATE ? 2.8844991406148166 : 2.0;
     if (t1 >= thick) return 10.0 * d;
   }
   return Plate_Nail_Required_Thickness(d, t1, kind1);
@@ -64,13 +62,13 @@ long double Required_Thickness_1(int32_t type, int32_t predrilled, int32_t stain
                                  int32_t threaded, double alpha_1, double alpha_2, double h_e, double f_u, double t1,
                                  double t2, double rho1, double rho2, int32_t kind1, int32_t kind2, int32_t grade1,
                                  int32_t grade2, const EMBEDMENT_LAW* user1, const EMBEDMENT_LAW* user2) {
-  if (connector_25_28(type)) return Min_Thickness_3(h_e);
+  if (Is_Timber_Connector(type)) return Min_Thickness_3(h_e);
   const double M_y = yield_moment(type, d, f_u, stainless, threaded, true);
   const Pair f = embedment(type, d, predrilled, fitted, alpha_1, alpha_2, t1, t2, rho1, rho2, kind1, kind2, grade1,
                            grade2, user1, user2);
   const double beta = f.f1 > 0.0 ? f.f2 / f.f1 : 0.0;
   double t_req = 2.3 * penetration_factor_1(beta) * safe_sqrt_ratio(M_y, f.f1 * d);
-  if (Is_Panel_Or_Engineered(kind1) && self_tapping(type)) t_req = std::max(t_req, 1.2 * d);
+  if (Is_Panel_Or_Engineered(kind1) && Is_Self_Tapping_Screw(type)) t_req = std::max(t_req, 1.2 * d);
   return t_req;
 }
 
@@ -89,13 +87,13 @@ long double Required_Thickness_2_Single(double d, int32_t type, int32_t predrill
                                         double f_u, double t1, double t2, double rho1, double rho2, int32_t kind1,
                                         int32_t kind2, int32_t grade1, int32_t grade2, const EMBEDMENT_LAW* user1,
                                         const EMBEDMENT_LAW* user2) {
-  if (connector_25_28(type)) return Min_Thickness_3(h_e);
+  if (Is_Timber_Connector(type)) return Min_Thickness_3(h_e);
   const double M_y = yield_moment(type, d, f_u, stainless, threaded, false);
   const Pair f = embedment(type, d, predrilled, fitted, alpha_1, alpha_2, t1, t2, rho1, rho2, kind1, kind2, grade1,
                            grade2, user1, user2);
   const double beta = f.f1 > 0.0 ? f.f2 / f.f1 : 0.0;
   double t_req = 1.15 * (2.0 + 2.0 / std::sqrt(1.0 + beta)) * safe_sqrt_ratio(M_y, f.f2 * d);
-  if ((Is_Panel_Or_Engineered(kind1) || Is_Panel_Or_Engineered(kind2)) && self_tapping(type))
+  if ((Is_Panel_Or_Engineered(kind1) || Is_Panel_Or_Engineered(kind2)) && Is_Self_Tapping_Screw(type))
     t_req = std::max(t_req, 1.2 * d);
   return t_req;
 }
@@ -105,13 +103,13 @@ long double Required_Thickness_2(int32_t shear_planes, double d, double l, doubl
                                  double alpha_1, double alpha_2, double h_e, double f_u, double t1, double t2,
                                  double rho1, double rho2, int32_t kind1, int32_t kind2, int32_t grade1,
                                  int32_t grade2, const EMBEDMENT_LAW* user1, const EMBEDMENT_LAW* user2) {
-  if (connector_25_28(type)) return Min_Thickness_5(h_e);
+  if (Is_Timber_Connector(type)) return Min_Thickness_5(h_e);
   const double M_y = yield_moment(type, d, f_u, stainless, threaded, false);
   const Pair f = embedment(type, d, predrilled, fitted, alpha_1, alpha_2, t1, t2, rho1, rho2, kind1, kind2, grade1,
                            grade2, user1, user2);
   const double S = std::sqrt(1.0 + (f.f1 > 0.0 ? f.f2 / f.f1 : 0.0));
   const double R = safe_sqrt_ratio(M_y, f.f2 * d);
-  if (type == 0) {
+  if (type == FT_NAIL) {
     // The point of a plain nail that ends in member 2 works in single shear.
     const int32_t state = Penetration_Check(shear_planes, d, l, insertion_angle, t1, t2, nullptr, nullptr);
     if (state == 1 || state == 2) return 1.15 * (2.0 / S + 2.0) * R;
@@ -126,7 +124,7 @@ long double steel_plate_thickness(double factor, double d, int32_t type, int32_t
                                   int32_t fitted, int32_t threaded, double alpha, double h_e, double f_u, double t,
                                   double rho, int32_t kind, int32_t grade, const EMBEDMENT_LAW* user1,
                                   const EMBEDMENT_LAW* user2) {
-  if (connector_25_28(type)) return Min_Thickness_5(h_e);
+  if (Is_Timber_Connector(type)) return Min_Thickness_5(h_e);
   const double M_y = yield_moment(type, d, f_u, stainless, threaded, false);
   const Pair f = embedment(type, d, predrilled, fitted, alpha, alpha, t, t, rho, rho, kind, kind, grade, grade, user1,
                            user2);
@@ -152,26 +150,26 @@ long double Required_Thickness_Steel_Single(double d, int32_t type, int32_t pred
 }
 
 double Simplified_Member_1_Minimum(double t1_req, int32_t type, double d, int32_t kind1, int32_t grade1) {
-  if (kind1 >= 4 && kind1 <= 8) {
+  if (Is_Sheet_Panel(kind1)) {
     double m = 7.0;
-    if (self_tapping(type)) {
+    if (Is_Self_Tapping_Screw(type)) {
       m = 1.2;
-    } else if (kind1 == 5) {
+    } else if (kind1 == MAT_GYPSUM_BOARD) {
       m = 10.0;
-    } else if (kind1 == 8) {
+    } else if (kind1 == MAT_FIBREBOARD) {
       m = 6.0;
-    } else if (kind1 == 6) {
-      const bool low = grade1 == 0 || grade1 == 1 || grade1 == 2 || grade1 == 14 || grade1 == -999;
+    } else if (kind1 == MAT_PLYWOOD) {
+      const bool low = grade1 == 0 || grade1 == 1 || grade1 == 2 || Is_User_Grade(grade1);
       m = low ? 7.0 : 6.0;
     }
     return std::max(t1_req, m * d);
   }
-  if (kind1 == 9) return 7.0 * d;
+  if (kind1 == MAT_GYPSUM_FIBREBOARD) return 7.0 * d;
   return t1_req;
 }
 
 double Plate_Nail_Required_Thickness(double d, double t1, int32_t kind1) {
-  const double reference = kind1 == 16 ? kAluReference * d : d;
+  const double reference = kind1 == MAT_ALU_PLATE ? kAluReference * d : d;
   double c;
   if (t1 + 0.0005 >= reference) {
     c = 10.0;  // thick plate
@@ -216,7 +214,7 @@ int32_t Penetration_And_Reduction(int32_t type, double f_u, int32_t shear_planes
                                   double* t1_req, double* t2_req) {
   const bool metal1 = metal(kind1);
   const bool nail = Is_Nail(type) != 0;
-  const bool handled = nail || type == 1 || Is_Screw(type);
+  const bool handled = nail || type == FT_STAPLE || Is_Screw(type);
   if (!handled) return 0;
 
   double t1r = metal1 ? 0.1
@@ -276,10 +274,10 @@ long double Nail_Lateral_Capacity(int32_t shear_planes, double d, double l, doub
   const double M_y = d > 0.0 ? 0.3 * f_u * std::pow(d, 2.6) : 0.0;
 
   double f_h1 = 0.0, f_h2 = 0.0;
-  result->embed_status = Embedment_Strengths(0, d, predrilled, alpha_1, alpha_2, t1, t2, rho1, rho2, kind1, kind2,
+  result->embed_status = Embedment_Strengths(FT_NAIL, d, predrilled, alpha_1, alpha_2, t1, t2, rho1, rho2, kind1, kind2,
                                              grade1, grade2, user1, user2, &f_h1, &f_h2);
-  const Pair f90 = embedment(0, d, predrilled, 1, kRight, kRight, t1, t2, rho1, rho2, kind1, kind2, grade1, grade2,
-                             user1, user2);
+  const Pair f90 = embedment(FT_NAIL, d, predrilled, 1, kRight, kRight, t1, t2, rho1, rho2, kind1, kind2, grade1,
+                             grade2, user1, user2);
   const double beta90 = f90.f1 > 0.0 ? f90.f2 / f90.f1 : 0.0;
 
   const double t1r = metal1 ? 0.1 : 2.3 * penetration_factor_1(beta90) * safe_sqrt_ratio(M_y, f90.f1 * d);
@@ -297,7 +295,7 @@ long double Nail_Lateral_Capacity(int32_t shear_planes, double d, double l, doub
     t2r = again == 1 || again == 2 ? 1.15 * (2.0 / S + 2.0) * R : 1.15 * (4.0 / S) * R;
   }
 
-  const double u = Simplified_Member_1_Minimum(t1r, 0, d, kind1, grade1);
+  const double u = Simplified_Member_1_Minimum(t1r, FT_NAIL, d, kind1, grade1);
   const double k1 = metal1 ? 1.0 : (u > t1 ? t1 / u : 1.0);
   const double k = Simplified_Reduction(state, d, t2, u, t2r, k1, &pen);
   if (state == 0) result->embed_status = 6;

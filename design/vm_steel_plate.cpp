@@ -16,10 +16,8 @@ constexpr double kRadPerDeg = 0.017453292519944444;
 // Reference thickness of aluminium plates relative to steel: 1.4422 d.
 constexpr double kAluFactor = 1.4422495703074083;
 
-bool is_connector_bolt(int32_t type) { return type == 26 || type == 27 || type == 28 || type == 32 || type == 33; }
-bool is_small_fastener(int32_t type) { return Is_Nail(type) || type == 1 || Is_Screw(type); }
 
-double hole_diameter(int32_t type, double d, int32_t fitted) { return type == 30 && !fitted ? d + 1.0 : d; }
+double hole_diameter(int32_t type, double d, int32_t fitted) { return type == FT_BOLT && !fitted ? d + 1.0 : d; }
 
 // f_h = 0.082 (1 - 0.01 d) rho / (k90 sin² alpha + cos² alpha), EN 1995-1-1
 // eq. (8.31) to (8.33), which 8.6(1) applies to every dowel: a dowel of 8 mm
@@ -43,7 +41,7 @@ PlateEmbedment plate_embedment(double d, int32_t kind, double rho, double alpha)
 
 // Yield moment of the simplified plate kernels before the wood-screw halving.
 double simplified_yield_moment(int32_t type, double d, double f_u, int32_t stainless, int32_t threaded) {
-  if (type >= 25 && type <= 28) return Yield_Moment_Round(d, f_u);
+  if (Is_Timber_Connector(type)) return Yield_Moment_Round(d, f_u);
   if (Is_Wood_Screw(type)) return Yield_Moment_Round(d, f_u);
   return Johansen_Yield_Moment(type, d, f_u, stainless, threaded, 0);
 }
@@ -55,7 +53,7 @@ void raise(double* field, double value) { *field = std::max(*field, value); }
 
 // f_u of a bolt or connector bolt from its steel grade, else the input.
 double bolt_f_u(const VM_CALC_PARAM& calc) {
-  const bool bolt = calc.type == 30 || (calc.type >= 25 && calc.type <= 28) || (calc.type >= 31 && calc.type <= 33);
+  const bool bolt = calc.type == FT_BOLT || Is_Connector(calc.type);
   if (bolt && calc.bolt_grade >= 0) {
     const STEEL_GRADE* g = Steel_Grade_Record(calc.bolt_grade);
     if (g != nullptr) return g->f_u;
@@ -148,15 +146,15 @@ struct SideCase {
 SideCase side_case(const VM_CALC_PARAM& calc, const Erg_Verbindungsmittel& result, int32_t member1_kind) {
   SideCase c;
   c.sp.plate_class = Plate_Thickness_Class(calc.type, calc.kind_1, calc.d_b, calc.t_1, &c.sp.x);
-  c.type = is_connector_bolt(calc.type) ? 30 : calc.type;
-  c.d = is_connector_bolt(calc.type) ? calc.bolt_d : calc.d;
+  c.type = Is_Toothed_Plate(calc.type) ? FT_BOLT : calc.type;
+  c.d = Is_Toothed_Plate(calc.type) ? calc.bolt_d : calc.d;
   c.f_u = bolt_f_u(calc);
   double f1 = 0.0;
   c.f_h = 0.0;
   c.status = Embedment_Strengths(c.type, hole_diameter(c.type, c.d, calc.fitted_bolt), calc.predrilled, 0.0,
                                  calc.alpha_2 * kRadPerDeg, 0.0, calc.t_2, 0.0, result.rho_k_2, member1_kind,
-                                 calc.kind_2, -1, calc.grade_2, nullptr, nullptr, &f1, &c.f_h);
-  c.t = calc.n_shear == 1 && is_small_fastener(calc.type) ? std::min(calc.t_2, result.t_pen) : calc.t_2;
+                                 calc.kind_2, NO_MEMBER_GRADE, calc.grade_2, nullptr, nullptr, &f1, &c.f_h);
+  c.t = calc.n_shear == 1 && Is_Nail_Staple_Or_Screw(calc.type) ? std::min(calc.t_2, result.t_pen) : calc.t_2;
   c.t_s = calc.l - calc.t_1 - calc.l_ef;
   return c;
 }
@@ -166,11 +164,11 @@ SideCase side_case(const VM_CALC_PARAM& calc, const Erg_Verbindungsmittel& resul
 int32_t Plate_Thickness_Class(int32_t type, int32_t plate_kind, double d, double t_p, double* factor) {
   int32_t cls = PLATE_THICK;
   double x = 1.0;
-  const bool alu = plate_kind == 16;
+  const bool alu = plate_kind == MAT_ALU_PLATE;
   const double dr = alu ? kAluFactor * d : d;
-  if (type == 45 || type == 46) {
+  if (Is_Plate_Nail(type)) {
     x = -1.0;
-  } else if ((type == 22 || type == 23 || type == 24) && t_p >= (alu ? 2.8844991406148166 : 2.0)) {
+  } else if (Is_Special_Nail_3ABC(type) && t_p >= (alu ? 2.8844991406148166 : 2.0)) {
     x = 1.0;
   } else if (t_p + 0.0005 >= dr) {
     x = 1.0;
@@ -191,10 +189,10 @@ double Plate_Middle_Lateral(int32_t type, double d, double t, int32_t predrilled
   // 1. Yield moment and required thickness 4.6 sqrt(M_y/(d f_h)).
   const double M_req = simplified_yield_moment(type, d, f_u, stainless, threaded);
   double t_req = 24.0;
-  if (!(type >= 25 && type <= 28)) {
+  if (!Is_Timber_Connector(type)) {
     double f1 = 0.0, f2 = 0.0;
-    Embedment_Strengths(type, hole_diameter(type, d, fitted), predrilled, alpha, alpha, t, t, rho, rho, kind, kind, -1,
-                        grade, law1, law2, &f1, &f2);
+    Embedment_Strengths(type, hole_diameter(type, d, fitted), predrilled, alpha, alpha, t, t, rho, rho, kind, kind,
+                        NO_MEMBER_GRADE, grade, law1, law2, &f1, &f2);
     t_req = 4.6 * std::sqrt(M_req / (d * f2));
   }
   const double M_y = capacity_yield_moment(type, M_req);
@@ -238,10 +236,10 @@ double Plate_Side_Dowel_Lateral(int32_t type, int32_t shear_planes, double d, do
       t_req = static_cast<double>(Required_Thickness_Steel_Double(d, type, predrilled, stainless, fitted, threaded,
                                                                   alpha, 0.0, f_u, t, rho, kind, grade, nullptr,
                                                                   nullptr));
-    } else if (!(type >= 25 && type <= 28)) {
+    } else if (!Is_Timber_Connector(type)) {
       double f1 = 0.0, f2 = 0.0;
       Embedment_Strengths(type, hole_diameter(type, d, fitted), predrilled, alpha, alpha, t, t, rho, rho, kind, kind,
-                          -1, grade, nullptr, nullptr, &f1, &f2);
+                          NO_MEMBER_GRADE, grade, nullptr, nullptr, &f1, &f2);
       t_req = 3.926345596729059 * std::sqrt(M_req / (d * f2));
     }
     const double M_y = capacity_yield_moment(type, M_req);
@@ -283,7 +281,7 @@ double Plate_Side_Small_Lateral(int32_t type, int32_t shear_planes, double d, do
   double x = 0.0;
   const int32_t cls = Plate_Thickness_Class(type, plate_kind, d, t_p, &x);
   double c_s = 1.0, n = 9.0;
-  if (type == 45 || type == 46) {
+  if (Is_Plate_Nail(type)) {
     c_s = 0.6;
     n = 8.0;
   } else if (cls == PLATE_THICK) {
@@ -296,10 +294,11 @@ double Plate_Side_Small_Lateral(int32_t type, int32_t shear_planes, double d, do
   const double M_y = Johansen_Yield_Moment(type, d, f_u, stainless, 0, 0);
   double k = 0.0;
   Penetration_And_Reduction(type, 600.0, shear_planes, d, l, screw_angle, predrilled, stainless, 0, 0, t_p, t, 0.0, rho,
-                            12, kind, grade1, grade2, nullptr, nullptr, nullptr, nullptr, &k, nullptr, nullptr);
+                            MAT_STEEL_PLATE, kind, grade1, grade2, nullptr, nullptr, nullptr, nullptr, &k, nullptr,
+                            nullptr);
   double f1 = 0.0, f_h = 0.0;
-  Embedment_Strengths(type, d, predrilled, 0.0, alpha, 0.0, t, 0.0, rho, -1, kind, -1, grade2, nullptr, nullptr, &f1,
-                      &f_h);
+  Embedment_Strengths(type, d, predrilled, 0.0, alpha, 0.0, t, 0.0, rho, NO_MEMBER_KIND, kind, NO_MEMBER_GRADE, grade2,
+                      nullptr, nullptr, &f1, &f_h);
   double R = k * c_s * std::sqrt(2.0 * M_y * f_h * d);
   if (std::isnan(R)) R = 0.0;
   if (result != nullptr) {
@@ -318,7 +317,7 @@ double Plate_Side_Small_Lateral(int32_t type, int32_t shear_planes, double d, do
 
 int32_t Plate_Side_Johansen_Lateral(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
   if (result == nullptr) return 0;
-  SideCase c = side_case(calc, *result, 12);
+  SideCase c = side_case(calc, *result, MAT_STEEL_PLATE);
   const bool wood_screw = Is_Wood_Screw(c.type);
   // Wood screws: thread 0.15 f_u d^2.6, shank 0.3 f_u d^2.6.
   const double M_y = Johansen_Yield_Moment(c.type, c.d, c.f_u, calc.stainless, calc.threaded_rod, 0);
@@ -341,7 +340,7 @@ int32_t Plate_Side_Johansen_Lateral(VM_CALC_PARAM calc, Erg_Verbindungsmittel* r
 
 int32_t Plate_Side_Johansen_Design(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
   if (result == nullptr) return 0;
-  SideCase c = side_case(calc, *result, -1);
+  SideCase c = side_case(calc, *result, NO_MEMBER_KIND);
   const bool wood_screw = Is_Wood_Screw(c.type);
   const double f_h_d = calc.gamma_M_2 > 0.0 ? result->k_mod_2 / calc.gamma_M_2 * c.f_h : 0.0;
   const double g_s = calc.gamma_M_steel;
@@ -382,8 +381,9 @@ int32_t Plate_Middle_Johansen_Lateral(int32_t method, double d, int32_t type, in
                                       int32_t* mode) {
   const double M_y = Johansen_Yield_Moment(type, d, f_u, stainless, threaded, 0);
   double f_h1 = 0.0, f2 = 0.0;
-  const int32_t status = Embedment_Strengths(type, hole_diameter(type, d, fitted), predrilled, alpha1, 0.0, t1, 0.0,
-                                             rho1, 0.0, kind1, 12, grade1, -1, nullptr, nullptr, &f_h1, &f2);
+  const int32_t status =
+      Embedment_Strengths(type, hole_diameter(type, d, fitted), predrilled, alpha1, 0.0, t1, 0.0, rho1, 0.0, kind1,
+                          MAT_STEEL_PLATE, grade1, NO_MEMBER_GRADE, nullptr, nullptr, &f_h1, &f2);
   const double dF = result != nullptr ? result->dF_rope : 0.0;
   int32_t governing = 0;
   const double R = middle_modes(f_h1, t1, d, M_y, method != 2 ? 1.15 : 1.0, dF, &governing);
@@ -407,8 +407,8 @@ int32_t Plate_Middle_Johansen_Design(double gamma_M_1, double gamma_M_steel, dou
                                      double alpha1, double t1, double rho1, int32_t kind1, int32_t grade1, double f_u,
                                      Erg_Verbindungsmittel* result) {
   double f_h1 = 0.0, f2 = 0.0;
-  Embedment_Strengths(type, hole_diameter(type, d, fitted), predrilled, alpha1, 0.0, t1, 0.0, rho1, 0.0, kind1, -1,
-                      grade1, -1, nullptr, nullptr, &f_h1, &f2);
+  Embedment_Strengths(type, hole_diameter(type, d, fitted), predrilled, alpha1, 0.0, t1, 0.0, rho1, 0.0, kind1,
+                      NO_MEMBER_KIND, grade1, NO_MEMBER_GRADE, nullptr, nullptr, &f_h1, &f2);
   const double f_h1_d = gamma_M_1 > 0.0 ? k_mod_1 / gamma_M_1 * f_h1 : 0.0;
   const double M = Is_Wood_Screw(type) ? Yield_Moment_Half(d, 400.0)
                                        : Johansen_Yield_Moment(type, d, f_u, stainless, threaded, 1);
