@@ -31,8 +31,7 @@ ROW_NEF row_nef(const VM_CALC_PARAM& p, int n, double a) {
   r.n = n;
   if (Is_Connector(p.type)) {
     r.value = Effective_Number_Connectors(n, 0.0);
-  } else if (p.type == 29 || p.type == 30 ||
-             ((Is_Wood_Screw(p.type) || Is_Spax_Screw(p.type) || Is_Assy_Screw(p.type)) && p.d > 6.0)) {
+  } else if (Is_Dowel_Or_Bolt(p.type) || (Is_Screw(p.type) && p.d > 6.0)) {
     r.by_angle = true;
     r.value = Effective_Number_Dowels_Along(p.d, n, a);
   } else if (Is_Nail_Staple_Or_Screw(p.type)) {

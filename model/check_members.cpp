@@ -25,10 +25,14 @@ constexpr double kGammaAluDefault = 1.10;
 
 bool accidental(int kled) { return kled == 6 || kled == 7; }
 
-int member_kind(const BRAMID_2_INPUT& in, int stab_typ) { return stab_typ < 2 ? in.holzart_sh : in.holzart_mh; }
-int member_grade(const BRAMID_2_INPUT& in, int stab_typ) { return stab_typ < 2 ? in.guete_sh : in.guete_mh; }
-double member_t(const BRAMID_2_INPUT& in, int stab_typ) { return stab_typ < 2 ? in.t_sh : in.t_mh; }
-double member_b(const BRAMID_2_INPUT& in, int stab_typ) { return stab_typ < 2 ? in.b_sh : in.b_mh; }
+// The side members (left, right) come before the middle members.
+bool side_member(int stab_typ) { return stab_typ < MH_LINKS; }
+int member_kind(const BRAMID_2_INPUT& in, int stab_typ) {
+  return side_member(stab_typ) ? in.holzart_sh : in.holzart_mh;
+}
+int member_grade(const BRAMID_2_INPUT& in, int stab_typ) { return side_member(stab_typ) ? in.guete_sh : in.guete_mh; }
+double member_t(const BRAMID_2_INPUT& in, int stab_typ) { return side_member(stab_typ) ? in.t_sh : in.t_mh; }
+double member_b(const BRAMID_2_INPUT& in, int stab_typ) { return side_member(stab_typ) ? in.b_sh : in.b_mh; }
 
 // Reduction of the tensile strength in a tension joint.
 double tension_joint_factor(const BRAMID_2_INPUT& in, int type) {
@@ -83,7 +87,7 @@ int Plate_Stresses(double A_n, double W_n, double N, double V, double M, double*
 
 int BRAMID_2_DATA::fill_member_record(int stab_typ, MEMBER_SECTION* rec, double k_mod, SECTION_DIMS* dims,
                                       double* values, int* n_values, int* value_mask) {
-  if (rec == nullptr || dims == nullptr || stab_typ < 0 || stab_typ > 3) return 0;
+  if (rec == nullptr || dims == nullptr || stab_typ < SH_LINKS || stab_typ > MH_RECHTS) return 0;
   const int kind = member_kind(input, stab_typ), grade = member_grade(input, stab_typ);
   const double t = member_t(input, stab_typ), b = member_b(input, stab_typ);
   MEMBER_RESULT& mr = member_results[stab_typ];
@@ -105,7 +109,7 @@ int BRAMID_2_DATA::fill_member_record(int stab_typ, MEMBER_SECTION* rec, double 
   rec->k_f_my = rec->k_f_mz = rec->k_f_t = 1.0;
 
   double A_n = 0, W_n = 0, I_n = 0;
-  if (stab_typ < 2)
+  if (side_member(stab_typ))
     net_section(&A_n, &I_n, &W_n, nullptr, nullptr, nullptr);
   else
     net_section(nullptr, nullptr, nullptr, &A_n, &I_n, &W_n);
@@ -159,7 +163,7 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
 
   if (Is_Metal_Plate(kind)) {
     double f_y = 0.0;
-    if (kind == 12) {
+    if (kind == MAT_STEEL_PLATE) {
       const STEEL_GRADE* g = Steel_Grade_Record(grade | (Activ_NAD_EC5 != nullptr ? STEEL_EN_TABLE : 0));
       if (g != nullptr) f_y = g->f_y_1;
     } else {
@@ -168,7 +172,7 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
       if (g != nullptr) f_y = g->f_o;
     }
     double A_n = 0, W_n = 0, I_n = 0;
-    if (m < 2)
+    if (side_member(m))
       net_section(&A_n, &I_n, &W_n, nullptr, nullptr, nullptr);
     else
       net_section(nullptr, nullptr, nullptr, &A_n, &I_n, &W_n);
@@ -181,9 +185,9 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
       cr.gamma_m_stahl = 1.25;
       if (Activ_NAD_EC3 != nullptr)
         cr.gamma_m_stahl = accidental(kled) ? Activ_NAD_EC3->ec3_1.gamma_m0_acc : Activ_NAD_EC3->ec3_1.gamma_m0;
-      cr.gamma_m_alu = Gamma_M(16, grade, accidental(kled) ? 1 : 0);
+      cr.gamma_m_alu = Gamma_M(MAT_ALU_PLATE, grade, accidental(kled) ? 1 : 0);
       if (!(cr.gamma_m_alu > 0.0)) cr.gamma_m_alu = kGammaAluDefault;
-      const double gamma = kind == 12 ? cr.gamma_m_stahl : cr.gamma_m_alu;
+      const double gamma = kind == MAT_STEEL_PLATE ? cr.gamma_m_stahl : cr.gamma_m_alu;
       cr.f_y_d = gamma > 0.0 ? f_y / gamma : 0.0;
       cr.tau_Rd = cr.f_y_d * kInvSqrt3;
       double N, V, M;

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr int kSteelPlate = 12;
 
 enum { A1 = 0, A2, A3T, A3C, A4T, A4C };
 
@@ -62,7 +61,7 @@ void BRAMID_2_DATA::cal_vm_abstaende(VM_DATA_MASKE* vm_maske, Erg_Verbindungsmit
   if (Is_Connector(k.vm_typ)) {
     const double d_bolt = bolt_list_diameter(k.bolzen_index);
     // the shear plate B1 brings its own bolt
-    const double d_plate_bolt = k.vm_typ == 31 ? Connector_Value(31, k.vm_index, "d3") : d_bolt;
+    const double d_plate_bolt = k.vm_typ == FT_PLATE_B1 ? Connector_Value(FT_PLATE_B1, k.vm_index, "d3") : d_bolt;
     if (sh_metal)
       steel_rule(d_plate_bolt, k.passbolzen, ret->a_1);
     else
@@ -80,7 +79,7 @@ void BRAMID_2_DATA::cal_vm_abstaende(VM_DATA_MASKE* vm_maske, Erg_Verbindungsmit
   else
     timber_rule(k, in, in.holzart_sh, rho_1, d_bolt, a_1, ret->a_1, &ret->spacing_status_1);
   if (!mh_metal)
-    timber_rule(k, in, sh_metal ? kSteelPlate : in.holzart_mh, rho_2, d_bolt, a_2, ret->a_2,
+    timber_rule(k, in, sh_metal ? MAT_STEEL_PLATE : in.holzart_mh, rho_2, d_bolt, a_2, ret->a_2,
                 &ret->spacing_status_2);
   else
     steel_rule(d_bolt, k.passbolzen, ret->a_2);
