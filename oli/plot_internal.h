@@ -2,16 +2,15 @@
 #pragma once
 
 #include <cstdio>
+#include <numbers>
 #include <string>
 
+#include "angles.h"
 #include "geometry.h"
 #include "sorting.h"
 #include "zoliplot.h"
 
 namespace zoliplot {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegPerRad = 57.29577951308232;
 
 // A world point rotated about the origin by minus the drawing rotation.
 void rotate(double x, double y, double* rx, double* ry);

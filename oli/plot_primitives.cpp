@@ -37,7 +37,7 @@ void widen_points(int n, const double* x, const double* y) {
 void write_circle_corners(double rcx, double rcy, double r, bool round_on_page) {
   Print_To_File(OliPlotFile, " 18 %d", 32);
   for (int j = 0; j < 32; ++j) {
-    const double a = j * kPi / 16.0;
+    const double a = j * std::numbers::pi / 16.0;
     const double px = (rcx + r * std::cos(a)) * OliPlotState.x_scale;
     const double py = round_on_page ? rcy * OliPlotState.y_scale + r * OliPlotState.x_scale * std::sin(a)
                                     : (rcy + r * std::sin(a)) * OliPlotState.y_scale;
@@ -65,7 +65,7 @@ void dot(double cx, double cy, double d, bool round_on_page) {
 // absurdly distant angle is first brought near in one step, so that no input
 // keeps the loop running for ages.
 void raise_by_turns(double* a, double limit) {
-  const double turn = 2.0 * kPi;
+  const double turn = 2.0 * std::numbers::pi;
   if (limit - *a > 1000.0 * turn) *a += std::floor((limit - *a) / turn) * turn;
   while (*a < limit) *a += turn;
 }
@@ -87,10 +87,10 @@ void write_rectangle_command(double x1, double y1, double x2, double y2) {
 // records.
 void arc(double cx, double cy, double d, double start, double sweep, bool direct) {
   const double r = d / 2.0;
-  double s = start * kPi / 180.0;
-  double e = s + sweep * kPi / 180.0;
+  double s = Radians_From_Degrees(start);
+  double e = s + Radians_From_Degrees(sweep);
   if (!std::isfinite(s) || !std::isfinite(e)) return;
-  const double step = sweep <= 180.0 ? kPi / 32.0 : kPi / 16.0;
+  const double step = sweep <= 180.0 ? std::numbers::pi / 32.0 : std::numbers::pi / 16.0;
   entity_group(true);
   raise_by_turns(&s, 0.0);
   raise_by_turns(&e, s);
@@ -112,7 +112,7 @@ void arc(double cx, double cy, double d, double start, double sweep, bool direct
   };
   for (int k = 0;; ++k) {
     const double a = k * step;
-    if (a >= 4.0 * kPi) break;
+    if (a >= 4.0 * std::numbers::pi) break;
     if (s < a && a <= e) chord(cx + r * std::cos(a), cy + r * std::sin(a));
     if (RoundToDecimals(a - e, 5) >= 0.0) break;
   }
@@ -249,7 +249,7 @@ void OliPlotPolygonWithOpenings(int n, double* x, double* y, int nPolys, const i
     offset += count;
   }
   for (int k = 0; k < nCircles; ++k) {
-    const double r = std::sqrt(std::fmax(areas[k], 0.0) / kPi);
+    const double r = std::sqrt(std::fmax(areas[k], 0.0) / std::numbers::pi);
     double rcx, rcy;
     rotate(cx[k], cy[k], &rcx, &rcy);
     write_circle_corners(rcx, rcy, r, false);
@@ -331,15 +331,15 @@ void OliPlotFilledSector(double cx, double cy, double d, double start, double sw
   widen(cx - d, cy - d);
   widen(cx + d, cy + d);
   const double r = d / 2.0;
-  double s = start * kPi / 180.0;
-  double e = s + sweep * kPi / 180.0;
+  double s = Radians_From_Degrees(start);
+  double e = s + Radians_From_Degrees(sweep);
   if (!std::isfinite(s) || !std::isfinite(e)) return;
   raise_by_turns(&s, 0.0);
   raise_by_turns(&e, s);
   // The intermediate corners at whole steps of pi/16 strictly after the start.
   int first = -1, count = 0;
   for (int k = 0; k <= 64; ++k) {
-    const double a = k * kPi / 16.0;
+    const double a = k * std::numbers::pi / 16.0;
     if (s < a && a <= e) {
       if (first < 0) first = k;
       ++count;
@@ -353,7 +353,7 @@ void OliPlotFilledSector(double cx, double cy, double d, double start, double sw
   Print_To_File(OliPlotFile, " %lf %lf", cx * xs, cy * ys);
   Print_To_File(OliPlotFile, " %lf %lf", (cx + r * std::cos(s)) * xs, (cy + r * std::sin(s)) * ys);
   for (int k = first; k >= 0 && k < first + count; ++k) {
-    const double a = k * kPi / 16.0;
+    const double a = k * std::numbers::pi / 16.0;
     Print_To_File(OliPlotFile, " %lf %lf", (cx + r * std::cos(a)) * xs, (cy + r * std::sin(a)) * ys);
   }
   Print_To_File(OliPlotFile, " %lf %lf", (cx + r * std::cos(e)) * xs, (cy + r * std::sin(e)) * ys);
@@ -362,7 +362,7 @@ void OliPlotFilledSector(double cx, double cy, double d, double start, double sw
 }
 
 void OliPlotSlotOutline(double cx, double cy, double w, double h) {
-  const double step = kPi / 16.0;
+  const double step = std::numbers::pi / 16.0;
   auto half = [&](double mx, double my, double r, double a0) {
     for (int k = 0; k < 16; ++k) {
       const double a = a0 + k * step;
@@ -374,15 +374,15 @@ void OliPlotSlotOutline(double cx, double cy, double w, double h) {
     const double r = w / 2.0;
     half(cx, cy + h / 2.0, r, 0.0);
     OliPlotLine(cx - w / 2.0, cy + h / 2.0, cx - w / 2.0, cy - h / 2.0);
-    half(cx, cy - h / 2.0, r, kPi);
+    half(cx, cy - h / 2.0, r, std::numbers::pi);
     OliPlotLine(cx + w / 2.0, cy - h / 2.0, cx + w / 2.0, cy + h / 2.0);
   } else {
     const double r = h / 2.0;
     const double left = cx - w / 2.0 + h / 2.0;
     const double right = cx + w / 2.0 - h / 2.0;
-    half(left, cy, r, kPi / 2.0);
+    half(left, cy, r, std::numbers::pi / 2.0);
     OliPlotLine(left, cy - h / 2.0, right, cy - h / 2.0);
-    half(right, cy, r, 3.0 * kPi / 2.0);
+    half(right, cy, r, 3.0 * std::numbers::pi / 2.0);
     OliPlotLine(right, cy + h / 2.0, left, cy + h / 2.0);
   }
 }
@@ -390,7 +390,7 @@ void OliPlotSlotOutline(double cx, double cy, double w, double h) {
 void OliPlotFilledSlot(double cx, double cy, double w, double h) {
   const double xs = OliPlotState.x_scale;
   const double ys = OliPlotState.y_scale;
-  const double step = kPi / 16.0;
+  const double step = std::numbers::pi / 16.0;
   auto half = [&](double mx, double my, double r, double a0) {
     for (int k = 0; k < 16; ++k) {
       const double a = a0 + k * step;
@@ -404,9 +404,9 @@ void OliPlotFilledSlot(double cx, double cy, double w, double h) {
     widen(left, cy - h / 2.0);
     widen(right, cy + h / 2.0);
     Print_To_File(OliPlotFile, " 18 %d", 34);
-    half(left, cy, h / 2.0, kPi / 2.0);
+    half(left, cy, h / 2.0, std::numbers::pi / 2.0);
     corner(right, cy - h / 2.0);
-    half(right, cy, h / 2.0, 3.0 * kPi / 2.0);
+    half(right, cy, h / 2.0, 3.0 * std::numbers::pi / 2.0);
     corner(left, cy + h / 2.0);
   } else {
     // The extents span the two end circles' centres across, as for a lying slot.
@@ -415,7 +415,7 @@ void OliPlotFilledSlot(double cx, double cy, double w, double h) {
     Print_To_File(OliPlotFile, " 18 %d", 34);
     half(cx, cy + h / 2.0, w / 2.0, 0.0);
     corner(cx - w / 2.0, cy + h / 2.0);
-    half(cx, cy - h / 2.0, w / 2.0, kPi);
+    half(cx, cy - h / 2.0, w / 2.0, std::numbers::pi);
     corner(cx + w / 2.0, cy - h / 2.0);
   }
   Print_To_File(OliPlotFile, "\n");
@@ -435,7 +435,7 @@ void OliPlotRing(double cx, double cy, double dOuter, double dInner) {
   Print_To_File(OliPlotFile, " 18 %d", 66);
   for (const double r : {dOuter / 2.0, dInner / 2.0}) {
     for (int j = 0; j <= 32; ++j) {
-      const double a = j * kPi / 16.0;
+      const double a = j * std::numbers::pi / 16.0;
       Print_To_File(OliPlotFile, " %lf %lf", (rcx + r * std::cos(a)) * xs, (rcy + r * std::sin(a)) * ys);
     }
   }

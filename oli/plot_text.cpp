@@ -27,10 +27,10 @@ void text_aligned_plain(double x, double y, int code, int entity_alignment, cons
 
 // Command 14 with (text angle - rotation) in degrees.
 void write_text_angle() {
-  Print_To_File(OliPlotFile, " 14 %lf 0\n", (OliPlotState.text_angle - OliPlotState.rotation) * kDegPerRad);
+  Print_To_File(OliPlotFile, " 14 %lf 0\n", (OliPlotState.text_angle - OliPlotState.rotation) * kDegreesPerRadian);
 }
 
-double entity_angle_degrees() { return (OliPlotState.rotation + OliPlotState.text_angle) * kDegPerRad; }
+double entity_angle_degrees() { return (OliPlotState.rotation + OliPlotState.text_angle) * kDegreesPerRadian; }
 
 // Command 14 and command 10 at the rotated point.
 void text_aligned_angled(double x, double y, int code, int entity_alignment, const char* text) {
@@ -86,7 +86,7 @@ extern "C" {
 
 void OliPlotSetTextAngle(double a) {
   double t = a * OliPlotState.angle_sign;
-  const double turn = 2.0 * kPi;
+  const double turn = 2.0 * std::numbers::pi;
   if (t > turn && std::isfinite(t)) {
     // Whole turns off into (0, 2pi]; a distant angle is brought near in one step.
     if (t > 1000.0 * turn) t -= std::floor(t / turn - 1.0) * turn;

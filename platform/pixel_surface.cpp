@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ struct PxState {
   float char_height = 12.0f;
   float expansion = 1.0f;
   float spacing = 0.0f;
-  float orientation = static_cast<float>(M_PI);
+  float orientation = static_cast<float>(std::numbers::pi);
 };
 
 namespace {
@@ -620,12 +621,13 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int n, int mode) {
   double u0 = 0.0;
   if (k & 2) u0 = -w / 2;
   if (k & 4) u0 = -w;
-  double turn = std::remainder(M_PI - s.orientation, 2.0 * M_PI);  // counter-clockwise on the screen
+  // Counter-clockwise on the screen.
+  double turn = std::remainder(std::numbers::pi - s.orientation, 2.0 * std::numbers::pi);
   // Texts are turned upright: one that would stand on its head is turned by
   // half a turn about its anchor and keeps the band beside the anchor that
   // it would have covered.
-  const bool flipped = std::fabs(turn) > M_PI / 2 + 1e-9;
-  if (flipped) turn += turn > 0 ? -M_PI : M_PI;
+  const bool flipped = std::fabs(turn) > std::numbers::pi / 2 + 1e-9;
+  if (flipped) turn += turn > 0 ? -std::numbers::pi : std::numbers::pi;
   double v0 = 0.35 * h;                      // the text centred on the anchor
   if (k & 8) v0 = flipped ? 0.75 * h : 0.0;  // the baseline on the anchor
   const int reach = static_cast<int>(std::ceil(w + 2 * h)) + 4;
@@ -642,7 +644,7 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int n, int mode) {
     p.setFont(f);
     p.setPen(Qt::white);
     p.translate(x1 - box.left(), y1 - box.top());
-    p.rotate(-turn * 180.0 / M_PI);
+    p.rotate(-turn * 180.0 / std::numbers::pi);
     const double advance = 0.6 * h * s.expansion + s.spacing * h;
     for (int i = 0; i < n; ++i) {
       const unsigned char byte = static_cast<unsigned char>(text[i]);
