@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "holzgueten.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kNoSection = 1.0e6;  // stress coefficient of a missing section value
 
 // Stress coefficient factor/value, kNoSection when the section value is 0.
@@ -93,8 +93,8 @@ SectionParts section_parts(int shape, const double* d) {
     }
     case 4: {
       const double R = d[0] / 2, r = d[1] > 0 ? d[1] / 2 : 0;
-      s.A = kPi * (R * R - r * r);
-      s.I_1 = s.I_2 = kPi * (R * R * R * R - r * r * r * r) / 4;
+      s.A = std::numbers::pi * (R * R - r * r);
+      s.I_1 = s.I_2 = std::numbers::pi * (R * R * R * R - r * r * r * r) / 4;
       s.I_T = 2 * s.I_1;
       s.W_T = R > 0 ? s.I_T / R : 0;
       s.z_2 = s.z_3 = s.z_c = R;
@@ -161,7 +161,7 @@ double Rect_Torsion_Constant(double* I_T, double a, double b) {
   if (I_T) *I_T = 0;
   if (!(a > 0 && b > 0)) return 0;
   if (b > a) std::swap(a, b);
-  const double lambda = kPi * a / (2 * b);
+  const double lambda = std::numbers::pi * a / (2 * b);
   double sum_1 = 0, sum_2 = 0;
   for (int i = 1; i <= 29; i += 2) {
     const double t1 = std::tanh(i * lambda) / std::pow(i, 5);

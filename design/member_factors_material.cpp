@@ -7,6 +7,13 @@
 #include "strength.h"
 #include "vm_annex.h"
 
+namespace {
+// π of the relative slenderness of eq. (6.30), cut after twelve decimals as
+// the rule has always been evaluated (3e-13 relative to π); kept so that k_crit
+// stays as it was.
+constexpr double kPiOfEq6_30 = 3.141592653589;
+}  // namespace
+
 double Size_Factor(int kind, int grade, double h) {
   double rho_k = 0;
   Material_rho_k(kind, grade, h, &rho_k, nullptr);
@@ -32,7 +39,7 @@ double K_crit_Rect(int annex, double b, double h, double f_m_k, double l_ef, dou
   // λ²_rel,m = W·f_m,k·l_ef / (π·sqrt(E_0.05·I_z·G_0.05·I_tor)), EN 1995-1-1 eq. (6.30), (6.31)
   const double root = std::sqrt(E_05 * I_z * G_05 * I_tor);
   if (!(root > 0)) return 0;
-  return K_crit_From_Slenderness_Squared(W * f_m_k * l_ef / (3.141592653589 * root));
+  return K_crit_From_Slenderness_Squared(W * f_m_k * l_ef / (kPiOfEq6_30 * root));
 }
 
 double Column_k_c_Material(int kind, int grade, double l_ef, double h, double b, double* i, double* lambda,

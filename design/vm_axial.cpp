@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numbers>
 
+#include "angles.h"
 #include "holzgueten.h"
 #include "stguete.h"
 #include "strength.h"
@@ -15,9 +17,6 @@
 #include "vm_withdrawal.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRadPerDeg = kPi / 180.0;
 
 bool metal(int32_t kind) { return Is_Metal_Plate(kind); }
 bool panel(int32_t kind) { return Is_Panel_Or_Engineered(kind); }
@@ -148,7 +147,7 @@ Axial staple(const Context& x) {
 }
 
 double washer_bearing(double f_c90, double D_w, double d) {
-  return 3.0 * f_c90 * kPi / 4.0 * (D_w * D_w - (d + 1.0) * (d + 1.0));
+  return 3.0 * f_c90 * std::numbers::pi / 4.0 * (D_w * D_w - (d + 1.0) * (d + 1.0));
 }
 
 // Wood screws, EN 1995-1-1 eq. (8.38) to (8.40).
@@ -322,7 +321,7 @@ Axial bolt(const Context& x) {
   Axial a;
   const VM_CALC_PARAM& p = x.p;
   const double d = p.d;
-  const double A_w = kPi / 4.0 * (p.d_washer * p.d_washer - (d + 1.0) * (d + 1.0));
+  const double A_w = std::numbers::pi / 4.0 * (p.d_washer * p.d_washer - (d + 1.0) * (d + 1.0));
   double A = A_w;
   // 8.5.2(3): a steel plate under the head or nut bears like a washer of
   // min(12 t, 4 d). A plate as middle member in double shear lies under
@@ -332,7 +331,7 @@ Axial bolt(const Context& x) {
   if (plate_under_an_end) {
     const double t_plate = metal(p.kind_1) ? p.t_1 : p.t_2;
     const double D_p = std::min(12.0 * t_plate, 4.0 * d);
-    const double A_p = kPi / 4.0 * (D_p * D_p - (d + 1.0) * (d + 1.0));
+    const double A_p = std::numbers::pi / 4.0 * (D_p * D_p - (d + 1.0) * (d + 1.0));
     A = p.n_shear == 1 && A_w <= A_p ? A_w : A_p;
   }
   const double F_bearing = 3.0 * x.f_c90 * A;
@@ -387,7 +386,7 @@ long double Axial_Capacity_Values(VM_CALC_PARAM p, double t_pen, double f_c90, E
   double rho1 = 0.0, rho2 = 0.0;
   Material_rho_k(p.kind_1, p.grade_1, p.t_1, &rho1, p.user_material);
   Material_rho_k(p.kind_2, p.grade_2, p.t_2, &rho2, p.user_material);
-  const double alpha = p.insertion_angle * kRadPerDeg;
+  const double alpha = p.insertion_angle * kRadiansPerDegree;
   // The driver stores the density of member 2 before; a record that does not
   // hold one yet takes the material's.
   const Context x{p, t_pen, f_c90, rho1, rho2, result->rho_k_2 > 0.0 ? result->rho_k_2 : rho2, std::sin(alpha),
@@ -403,7 +402,7 @@ long double Axial_Capacity_Values(VM_CALC_PARAM p, double t_pen, double f_c90, E
   else if (Is_Assy_Screw(type)) a = assy(x, result);
   else if (type == FT_BOLT) a = bolt(x);
   else if (Is_Toothed_Plate(type)) {
-    a.F_point = a.F_head = 3.0 * f_c90 * kPi / 4.0 *
+    a.F_point = a.F_head = 3.0 * f_c90 * std::numbers::pi / 4.0 *
                            (p.d_washer * p.d_washer - (1.0 + p.bolt_d) * (1.0 + p.bolt_d));
   } else if (Is_Plate_Nail(type)) {
     a = plate_fastener(x);
@@ -574,7 +573,7 @@ int32_t Axial_Design(VM_CALC_PARAM p, Erg_Verbindungsmittel* result) {
       // The axial part counts only the length that lies in the members.
       VM_CALC_PARAM q = p;
       q.d_head = std::max(q.d_head, q.d);
-      const double s = std::sin(angle * kRadPerDeg);
+      const double s = std::sin(angle * kRadiansPerDegree);
       const bool special = Is_Special_Nail(q.type) != 0;
       if (q.n_shear == 1) {
         const double pt = std::min(q.t_2, pen);

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "angles.h"
 #include "catalogue.h"
 #include "holzgueten.h"
 #include "vm_annex.h"
 
 namespace {
-
-constexpr double kRadPerDeg = 0.017453292519943295;
 
 bool metal(int32_t kind) { return Is_Metal_Plate(kind); }
 bool panel(int32_t kind) { return Is_Panel_Or_Engineered(kind); }
@@ -154,9 +153,9 @@ int32_t Check_Calc_Param(VM_CALC_PARAM p) {
   return 0;
 }
 
-int32_t Penetration_Check(int32_t n, double d, double l, double angle, double t1, double t2, double* penetration,
-                          int32_t* effective_planes) {
-  const double m = l * std::sin(angle * kRadPerDeg);  // depth perpendicular to the members
+int32_t Penetration_Check(int32_t n, double d, double l, double insertion_angle_deg, double t1, double t2,
+                          double* penetration, int32_t* effective_planes) {
+  const double m = l * std::sin(insertion_angle_deg * kRadiansPerDegree);  // depth perpendicular to the members
   const double g = 4.0 * d;
   const double h = Vm_National_Rules() ? 4.0 * d : d;
   int32_t result = 0, planes = 0;
@@ -210,11 +209,11 @@ int32_t Penetration_Check(int32_t n, double d, double l, double angle, double t1
 }
 
 int32_t Penetration_Check_Two_Sided(double t_side_1, double t_middle, double t_side_2, double l_1, double l_2, double d,
-                                    int32_t flag, double angle_1, double angle_2, int32_t* n_segments,
+                                    int32_t flag, double angle_1_deg, double angle_2_deg, int32_t* n_segments,
                                     int32_t* overlap) {
   const double h = Vm_National_Rules() ? 4.0 * d : d;
-  double p1 = l_1 * std::sin(angle_1 * kRadPerDeg) - t_side_1;
-  double p2 = l_2 * std::sin(angle_2 * kRadPerDeg) - t_side_2;
+  double p1 = l_1 * std::sin(angle_1_deg * kRadiansPerDegree) - t_side_1;
+  double p2 = l_2 * std::sin(angle_2_deg * kRadiansPerDegree) - t_side_2;
   if (flag) {
     p1 = std::min(p1, t_middle);
     p2 = std::min(p2, t_middle);

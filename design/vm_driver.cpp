@@ -10,6 +10,7 @@
 #include "holzgueten.h"
 #include "stguete.h"
 #include "strength.h"
+#include "vm_angles.h"
 #include "vm_annex.h"
 #include "vm_axial.h"
 #include "vm_checks.h"
@@ -25,7 +26,12 @@
 
 namespace {
 
-constexpr double kRadPerDeg = 0.017453292519944444;
+// The record's force-to-grain angles (degrees) as the rules take them
+// (radians): the driver's one conversion of them.
+struct RuleAngles {
+  double alpha_1_rad, alpha_2_rad;
+};
+RuleAngles rule_angles(const VM_CALC_PARAM& c) { return {Rule_Radians(c.alpha_1), Rule_Radians(c.alpha_2)}; }
 
 bool metal(int32_t kind) { return Is_Metal_Plate(kind); }
 
@@ -50,9 +56,9 @@ void plate_distances(double d0, double* a) {
 }
 
 int32_t member_spacings(int32_t type, const VM_CALC_PARAM& c, int32_t kind, double rho, double d, double d_bolt,
-                        double alpha_deg, double theta, double* a) {
+                        double alpha_rad, double theta_deg, double* a) {
   return Min_Spacings(type, c.predrilled, c.fitted_bolt, c.douglas_fir, c.min_thickness_8_18, kind, rho, d, d_bolt,
-                      alpha_deg * kRadPerDeg, theta, c.t_1, c.t_2, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]);
+                      alpha_rad, theta_deg, c.t_1, c.t_2, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]);
 }
 
 bool user_spax_rules(const VM_CALC_PARAM& c, int32_t kind) {
@@ -62,6 +68,7 @@ bool user_spax_rules(const VM_CALC_PARAM& c, int32_t kind) {
 
 // Step 6: minimum spacings of both members.
 void spacings(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
+  const RuleAngles a = rule_angles(c);
   const bool metal1 = metal(c.kind_1);
   const int32_t kind2 = metal1 ? MAT_STEEL_PLATE : c.kind_2;
   if (Is_Connector(c.type)) {
@@ -70,28 +77,29 @@ void spacings(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
       if (!c.fitted_bolt) d0 += 1.0;
       plate_distances(d0, r->a_1);
     } else {
-      r->spacing_status_1 = member_spacings(c.type, c, c.kind_1, r->rho_k_1, c.d, c.bolt_d, c.alpha_1, c.theta_1,
-                                            r->a_1);
+      r->spacing_status_1 = member_spacings(c.type, c, c.kind_1, r->rho_k_1, c.d, c.bolt_d, a.alpha_1_rad,
+                                            c.theta_1, r->a_1);
     }
-    r->spacing_status_2 = member_spacings(c.type, c, kind2, r->rho_k_2, c.d, c.bolt_d, c.alpha_2, c.theta_2, r->a_2);
+    r->spacing_status_2 = member_spacings(c.type, c, kind2, r->rho_k_2, c.d, c.bolt_d, a.alpha_2_rad, c.theta_2,
+                                          r->a_2);
     return;
   }
   if (metal1) {
     const bool clearance = !c.fitted_bolt || (c.type == FT_BOLT && c.bolt_hole_clearance);
     plate_distances(clearance ? c.d + 1.0 : c.d, r->a_1);
   } else if (user_spax_rules(c, c.kind_1)) {
-    double* a = r->a_1;
-    User_Spax_Min_Spacings(c.user_spax, c.predrilled, c.kind_1, c.alpha_1 * kRadPerDeg, &a[0], &a[1], &a[2], &a[3],
-                           &a[4], &a[5]);
+    double* v = r->a_1;
+    User_Spax_Min_Spacings(c.user_spax, c.predrilled, c.kind_1, a.alpha_1_rad, &v[0], &v[1], &v[2], &v[3], &v[4],
+                           &v[5]);
   } else {
-    r->spacing_status_1 = member_spacings(c.type, c, c.kind_1, r->rho_k_1, c.d, c.d, c.alpha_1, c.theta_1, r->a_1);
+    r->spacing_status_1 = member_spacings(c.type, c, c.kind_1, r->rho_k_1, c.d, c.d, a.alpha_1_rad, c.theta_1,
+                                          r->a_1);
   }
   if (user_spax_rules(c, kind2)) {
-    double* a = r->a_2;
-    User_Spax_Min_Spacings(c.user_spax, c.predrilled, kind2, c.alpha_2 * kRadPerDeg, &a[0], &a[1], &a[2], &a[3], &a[4],
-                           &a[5]);
+    double* v = r->a_2;
+    User_Spax_Min_Spacings(c.user_spax, c.predrilled, kind2, a.alpha_2_rad, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
   } else {
-    r->spacing_status_2 = member_spacings(c.type, c, kind2, r->rho_k_2, c.d, c.d, c.alpha_2, c.theta_2, r->a_2);
+    r->spacing_status_2 = member_spacings(c.type, c, kind2, r->rho_k_2, c.d, c.d, a.alpha_2_rad, c.theta_2, r->a_2);
   }
 }
 
@@ -235,7 +243,8 @@ int32_t with_design_share(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, Kern
 // The failure-mode pair between two timber members.
 int32_t johansen_pair(const VM_CALC_PARAM& c, int32_t type, double d, int32_t predrilled, int32_t threaded, double t2,
                       double f_u, Erg_Verbindungsmittel* r) {
-  const double a1 = c.alpha_1 * kRadPerDeg, a2 = c.alpha_2 * kRadPerDeg;
+  const RuleAngles a = rule_angles(c);
+  const double a1 = a.alpha_1_rad, a2 = a.alpha_2_rad;
   const EMBEDMENT_LAW* law = &c.user_embedment;
   Johansen_Timber_Lateral(c.method, c.n_shear, d, c.l, c.insertion_angle, predrilled, c.stainless, c.fitted_bolt,
                           threaded, type, a1, a2, c.t_1, t2, r->rho_k_1, r->rho_k_2, c.kind_1, c.kind_2, c.grade_1,
@@ -250,7 +259,7 @@ int32_t johansen_pair(const VM_CALC_PARAM& c, int32_t type, double d, int32_t pr
 }
 
 int32_t middle_plate_pair(const VM_CALC_PARAM& c, double f_ub, Erg_Verbindungsmittel* r) {
-  const double a1 = c.alpha_1 * kRadPerDeg;
+  const double a1 = rule_angles(c).alpha_1_rad;
   Plate_Middle_Johansen_Lateral(c.method, c.d, c.type, c.predrilled, c.stainless, c.threaded_rod, c.fitted_bolt, a1,
                                 c.t_1, r->rho_k_1, c.kind_1, c.grade_1, f_ub, r);
   if (design_kernel_unread(c, *r)) return 0;
@@ -262,9 +271,10 @@ int32_t middle_plate_pair(const VM_CALC_PARAM& c, double f_ub, Erg_Verbindungsmi
 }
 
 int32_t side_plate_pair(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
-  Plate_Side_Johansen_Lateral(c, r);
+  const double a2 = rule_angles(c).alpha_2_rad;
+  Plate_Side_Johansen_Lateral(c, a2, r);
   if (design_kernel_unread(c, *r)) return 0;
-  return with_design_share(c, r, [&] { return Plate_Side_Johansen_Design(c, r); });
+  return with_design_share(c, r, [&] { return Plate_Side_Johansen_Design(c, a2, r); });
 }
 
 // Step 15: nails, staples and screws. Returns a refusal code (6, 7, 8), a
@@ -284,7 +294,7 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
   if (refusal != 0) return refusal;
   c.d_head = std::max(c.d_head, c.d);
   // Length and point-side thickness handed to the kernels.
-  const double s = std::sin(c.insertion_angle * kRadPerDeg);
+  const double s = std::sin(Rule_Radians(c.insertion_angle));
   double p;
   if (c.n_shear == 1) {
     p = std::min(c.t_2, r->t_pen);
@@ -296,7 +306,8 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
     else if (c.t_1 / s > r->t_pen) c.l = r->t_pen + c.l - c.t_1 / s;
   }
   c.l_ef = std::min(c.l_ef, c.l);
-  const double a1 = c.alpha_1 * kRadPerDeg, a2 = c.alpha_2 * kRadPerDeg;
+  const RuleAngles a = rule_angles(c);
+  const double a1 = a.alpha_1_rad, a2 = a.alpha_2_rad;
   const bool metal1 = metal(c.kind_1), metal2 = metal(c.kind_2);
   const double f_ub = bolt_strength(c);
   if (c.method == 0) {
@@ -390,7 +401,8 @@ int32_t point_side_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
 int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
   if (!metal(c.kind_1) && metal(c.kind_2) && c.n_shear != 2) return point_side_plate(c, r, status);
   const double f_ub = bolt_strength(c);
-  const double a1 = c.alpha_1 * kRadPerDeg, a2 = c.alpha_2 * kRadPerDeg;
+  const RuleAngles a = rule_angles(c);
+  const double a1 = a.alpha_1_rad, a2 = a.alpha_2_rad;
   const EMBEDMENT_LAW* law = &c.user_embedment;
   const bool metal1 = metal(c.kind_1), metal2 = metal(c.kind_2);
   r->n_shear_eff = c.n_shear == 2 ? 2 : 1;
@@ -430,7 +442,8 @@ int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
 int32_t toothed_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
   const double h_e = Connector_Value(c.type, c.row, "he");
   const double f_ub = bolt_strength(c);
-  const double a1 = c.alpha_1 * kRadPerDeg, a2 = c.alpha_2 * kRadPerDeg;
+  const RuleAngles a = rule_angles(c);
+  const double a1 = a.alpha_1_rad, a2 = a.alpha_2_rad;
   const EMBEDMENT_LAW* law = &c.user_embedment;
   const bool metal1 = metal(c.kind_1);
   int32_t st = 0;
@@ -472,11 +485,12 @@ void ring_or_shear_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   // EN 1995-1-1 8.9 with k4 = 1; the 1.1 of the shear-plate kernel belongs
   // to steel-to-timber joints.
   if (c.type == FT_RING_A1 || !metal(c.kind_1)) {
-    const double k1 = Connector_Angle_Factor(c.d, c.alpha_1), k2 = Connector_Angle_Factor(c.d, c.alpha_2);
-    r->F_c_Rk = Ring_Connector_Lateral(c.d, h_e, k2 > k1 ? c.alpha_1 : c.alpha_2, c.t_1, c.t_2,
+    const RuleAngles a = rule_angles(c);
+    const double k1 = Connector_Angle_Factor(c.d, a.alpha_1_rad), k2 = Connector_Angle_Factor(c.d, a.alpha_2_rad);
+    r->F_c_Rk = Ring_Connector_Lateral(c.d, h_e, k2 > k1 ? a.alpha_1_rad : a.alpha_2_rad, c.t_1, c.t_2,
                                        std::min(r->rho_k_1, r->rho_k_2), r);
   } else {
-    r->F_c_Rk = Shear_Plate_Lateral(c.d, h_e, c.alpha_2, c.t_2, r->rho_k_2, r);
+    r->F_c_Rk = Shear_Plate_Lateral(c.d, h_e, rule_angles(c).alpha_2_rad, c.t_2, r->rho_k_2, r);
   }
   r->gamma_M_conn = c.gamma_M_1;
   r->n_shear_eff = c.n_shear == 2 ? 2 : 1;
@@ -590,7 +604,7 @@ int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP
 }
 
 // Step 9 and steps 13 to 27 for one pair of angles and one k_mod.
-int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1, double alpha_2, double k_mod_given,
+int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_deg, double k_mod_given,
                   int32_t compute_k_mod, Erg_Verbindungsmittel* result) {
   // The working copy: the fields that the lateral part changes come back
   // from the group's record.
@@ -600,8 +614,8 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1, double alpha_2, doub
   c.d_head = g->calc.d_head;
   c.l = g->calc.l;
   c.l_ef = g->calc.l_ef;
-  c.alpha_1 = alpha_1;
-  c.alpha_2 = alpha_2;
+  c.alpha_1 = alpha_1_deg;
+  c.alpha_2 = alpha_2_deg;
   c.k_mod_given = k_mod_given;
   c.compute_k_mod = compute_k_mod;
   Erg_Verbindungsmittel& r = *result;
@@ -719,14 +733,14 @@ int32_t Design_Fastener_Group(const VM_CALC_PARAM& calc, FASTENER_GROUP_DESIGN* 
   return group_part(calc, false, group);
 }
 
-int32_t Design_Fastener_Load(FASTENER_GROUP_DESIGN* group, double alpha_1, double alpha_2, double k_mod_given,
+int32_t Design_Fastener_Load(FASTENER_GROUP_DESIGN* group, double alpha_1_deg, double alpha_2_deg, double k_mod_given,
                              int32_t compute_k_mod, Erg_Verbindungsmittel* result) {
   if (group == nullptr || result == nullptr) return 0;
   if (group->code != 0) return group->code;
   calc_messages.n_codes = 0;
   calc_messages.n_notes = 0;
   many_loads = group->many_loads != 0;
-  const int32_t code = load_part(group, alpha_1, alpha_2, k_mod_given, compute_k_mod, result);
+  const int32_t code = load_part(group, alpha_1_deg, alpha_2_deg, k_mod_given, compute_k_mod, result);
   many_loads = false;
   return code;
 }

@@ -67,7 +67,7 @@ int32_t Design_Fastener_Group(const VM_CALC_PARAM& calc, FASTENER_GROUP_DESIGN* 
 // alpha_2 of the record, k_mod_given and compute_k_mod as in the record.
 // Returns what Design_Fastener returns; with the input checks' code the
 // result record is left as it was.
-int32_t Design_Fastener_Load(FASTENER_GROUP_DESIGN* group, double alpha_1, double alpha_2, double k_mod_given,
+int32_t Design_Fastener_Load(FASTENER_GROUP_DESIGN* group, double alpha_1_deg, double alpha_2_deg, double k_mod_given,
                              int32_t compute_k_mod, Erg_Verbindungsmittel* result);
 
 // 1 when the governing failure mode carries the rope effect (the modes with

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numbers>
 
+#include "angles.h"
 #include "catalogue.h"
 #include "codepage.h"
 #include "holzgueten.h"
@@ -220,14 +222,13 @@ const char* Verification_Method_Text(int32_t method, int32_t annex_flag) {
 
 int32_t Screw_Buckling(VM_CALC_PARAM p, double x, Erg_Verbindungsmittel* r) {
   if (r == nullptr) return 0;
-  constexpr double kPi = 3.14159265358979323846;
-  const double alpha = p.insertion_angle * kPi / 180.0;
+  const double alpha = Radians_From_Degrees(p.insertion_angle);
   const double sin_a = std::sin(alpha), cos_a = std::cos(alpha);
   const double d = p.d, d1 = p.d1;
 
   // 1. Plastic resistance of the core.
   const double f_y_k = p.stainless ? 500.0 : 1000.0;
-  const double N_pl_k = f_y_k * kPi * d1 * d1 / 4.0;
+  const double N_pl_k = f_y_k * std::numbers::pi * d1 * d1 / 4.0;
   const NAD_EC3_PARAM* ec3 = Vm_Ec3();
   const double gamma_M1 = ec3 != nullptr ? ec3->ec3_1.gamma_m1 : 1.1;
   const double N_pl_d = gamma_M1 > 0.0 ? N_pl_k / gamma_M1 : 0.0;

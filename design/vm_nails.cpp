@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vm_angles.h"
 #include "vm_checks.h"
 #include "vm_embedment.h"
 #include "vm_simplified.h"
 
 namespace {
 
-constexpr double kRight = 1.570796326795;  // 90°
 
 bool metal(int32_t kind) { return Is_Metal_Plate(kind); }
 
@@ -53,8 +53,8 @@ Common common_steps(const Input& in) {
 
   double f1_90 = 0.0, f2_90 = 0.0;
   const int32_t predrilled_90 = staple || in.kernel == Kernel::timber_nail ? 0 : in.predrilled;
-  Embedment_Strengths(staple ? FT_STAPLE : FT_NAIL, d, predrilled_90, kRight, kRight, in.t1, in.t2, in.rho1, in.rho2,
-                      in.kind1, in.kind2, in.grade1, in.grade2, in.law_1, in.law_2, &f1_90, &f2_90);
+  Embedment_Strengths(staple ? FT_STAPLE : FT_NAIL, d, predrilled_90, kRuleRightAngle, kRuleRightAngle, in.t1, in.t2,
+                      in.rho1, in.rho2, in.kind1, in.kind2, in.grade1, in.grade2, in.law_1, in.law_2, &f1_90, &f2_90);
   const double beta90 = f1_90 > 0.0 ? f2_90 / f1_90 : 0.0;
   const auto root = [&](double f) { return f > 0.0 ? std::sqrt(c.M_y / (f * d)) : 0.0; };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vm_angles.h"
 #include "vm_annex.h"
 #include "vm_checks.h"
 #include "vm_embedment.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr double kRight = 1.570796326795;  // 90°
 
 double capacity_with_beta(double k, double beta, double M_y, double f_h1, double d) {
   if (!(beta > 0.0)) return 0.0;
@@ -38,8 +38,8 @@ long double Wood_Screw_Lateral(int32_t shear_planes, double d, double l, double 
   int32_t state;
   if (!metal1) {
     double f1_90 = 0.0, f2_90 = 0.0;
-    Embedment_Strengths(FT_SCREW_FIRST, d, predrilled, kRight, kRight, t1, t2, rho1, rho2, kind1, kind2, grade1, grade2,
-                        law_1, law_2, &f1_90, &f2_90);
+    Embedment_Strengths(FT_SCREW_FIRST, d, predrilled, kRuleRightAngle, kRuleRightAngle, t1, t2, rho1, rho2, kind1,
+                        kind2, grade1, grade2, law_1, law_2, &f1_90, &f2_90);
     const double beta90 = f1_90 > 0.0 ? f2_90 / f1_90 : 0.0;
     t1_req = 2.3 * (1.0 + std::sqrt(beta90 / (1.0 + beta90))) * root(M_y_1, f1_90);
     state = Penetration_Check(shear_planes, d, l, 90.0, t1, t2, &pen, nullptr);
@@ -47,8 +47,8 @@ long double Wood_Screw_Lateral(int32_t shear_planes, double d, double l, double 
   } else {
     state = Penetration_Check(shear_planes, d, l, 90.0, t1, t2, &pen, nullptr);
     double f2_90 = 0.0;
-    Embedment_Strengths(FT_SCREW_FIRST, d, predrilled, kRight, kRight, t2, t2, rho2, rho2, kind2, kind2, grade1, grade2,
-                        law_1, law_2, nullptr, &f2_90);
+    Embedment_Strengths(FT_SCREW_FIRST, d, predrilled, kRuleRightAngle, kRuleRightAngle, t2, t2, rho2, rho2, kind2,
+                        kind2, grade1, grade2, law_1, law_2, nullptr, &f2_90);
     t2_req = 4.6 * root(M_y_2, f2_90);
     t1_req = 0.1;
   }

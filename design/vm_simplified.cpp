@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vm_angles.h"
 #include "vm_checks.h"
 #include "vm_embedment.h"
 
 namespace {
 
-constexpr double kRight = 1.570796326795;  // 90° as the rules pass it
 constexpr double kAluReference = 1.4422495703074083;  // cube root of 3: aluminium plate against steel
 
 bool metal(int32_t kind) { return Is_Metal_Plate(kind); }
@@ -218,9 +218,9 @@ int32_t Penetration_And_Reduction(int32_t type, double f_u, int32_t shear_planes
   if (!handled) return 0;
 
   double t1r = metal1 ? 0.1
-                      : static_cast<double>(Required_Thickness_1(type, predrilled, stainless, d, fitted, 0, kRight,
-                                                                 kRight, 0.0, f_u, t1, t2, rho1, rho2, kind1, kind2,
-                                                                 grade1, grade2, user1, user2));
+                      : static_cast<double>(Required_Thickness_1(
+                            type, predrilled, stainless, d, fitted, 0, kRuleRightAngle, kRuleRightAngle, 0.0, f_u, t1,
+                            t2, rho1, rho2, kind1, kind2, grade1, grade2, user1, user2));
 
   double pen = 0.0;
   int32_t planes = 0;
@@ -229,16 +229,16 @@ int32_t Penetration_And_Reduction(int32_t type, double f_u, int32_t shear_planes
   double t2r;
   if (!metal1) {
     t2r = static_cast<double>(Required_Thickness_2(shear_planes, d, l, insertion_angle, type, predrilled, stainless,
-                                                   fitted, 0, kRight, kRight, 0.0, f_u, t1, t2, rho1, rho2, kind1,
-                                                   kind2, grade1, grade2, user1, user2));
+                                                   fitted, 0, kRuleRightAngle, kRuleRightAngle, 0.0, f_u, t1, t2, rho1,
+                                                   rho2, kind1, kind2, grade1, grade2, user1, user2));
   } else if (nail) {
     t2r = metal_nail_t2_req(type, d, t1, kind1);
   } else {
     // Staples and screws beside a metal plate: the thick-plate rule
     // 4.6 sqrt(M_y/(f_h,2 d)) with member 2 alone at 90°.
     const double M_y = yield_moment(type, d, f_u, stainless, 0, false);
-    const Pair f = embedment(type, d, predrilled, fitted, kRight, kRight, t2, t2, rho2, rho2, kind2, kind2, grade2,
-                             grade2, user2, user2);
+    const Pair f = embedment(type, d, predrilled, fitted, kRuleRightAngle, kRuleRightAngle, t2, t2, rho2, rho2, kind2,
+                             kind2, grade2, grade2, user2, user2);
     t2r = 4.6 * safe_sqrt_ratio(M_y, f.f2 * d);
   }
 
@@ -276,8 +276,8 @@ long double Nail_Lateral_Capacity(int32_t shear_planes, double d, double l, doub
   double f_h1 = 0.0, f_h2 = 0.0;
   result->embed_status = Embedment_Strengths(FT_NAIL, d, predrilled, alpha_1, alpha_2, t1, t2, rho1, rho2, kind1, kind2,
                                              grade1, grade2, user1, user2, &f_h1, &f_h2);
-  const Pair f90 = embedment(FT_NAIL, d, predrilled, 1, kRight, kRight, t1, t2, rho1, rho2, kind1, kind2, grade1,
-                             grade2, user1, user2);
+  const Pair f90 = embedment(FT_NAIL, d, predrilled, 1, kRuleRightAngle, kRuleRightAngle, t1, t2, rho1, rho2, kind1,
+                             kind2, grade1, grade2, user1, user2);
   const double beta90 = f90.f1 > 0.0 ? f90.f2 / f90.f1 : 0.0;
 
   const double t1r = metal1 ? 0.1 : 2.3 * penetration_factor_1(beta90) * safe_sqrt_ratio(M_y, f90.f1 * d);

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vm_angles.h"
 #include "vm_annex.h"
 
 namespace {
-
-constexpr double kDegPerRad = 57.29577951307855;
 
 enum { A1, A2, A3T, A3C, A4T, A4C };
 
@@ -22,7 +21,7 @@ struct Angle {
 };
 
 Angle angle_terms(double alpha) {
-  return Angle{std::fabs(std::cos(alpha)), std::fabs(std::sin(alpha)), std::sin(alpha), alpha * kDegPerRad};
+  return Angle{std::fabs(std::cos(alpha)), std::fabs(std::sin(alpha)), std::sin(alpha), Rule_Degrees(alpha)};
 }
 
 // Angles at which a3,c of bolts takes (1 + 6 |sin alpha|) d, EN 1995-1-1
@@ -213,20 +212,20 @@ void write_out(const double v[6], double* a1, double* a2, double* a3t, double* a
 
 int32_t Min_Spacings(int32_t type, int32_t predrilled, int32_t fitted_bolt, int32_t douglas_fir,
                      int32_t min_thickness_8_18, int32_t kind, double rho_k, double d, double d_bolt,
-                     double alpha, double theta, double t_1, double t_2, double* a1, double* a2,
+                     double alpha_rad, double theta_deg, double t_1, double t_2, double* a1, double* a2,
                      double* a3t, double* a3c, double* a4t, double* a4c) {
   // The Simpson fastener 46 of 4.1 to 5.1 mm keeps the spacings of 4 mm.
   if (type == FT_SIMPSON_CSA && d > 4.1 && d < 5.1) d = 4.0;
-  const Angle a = angle_terms(alpha);
+  const Angle a = angle_terms(alpha_rad);
   double v[6] = {0, 0, 0, 0, 0, 0};
   int32_t code = SPACING_NONE;
 
   if (Is_Connector(type)) {
     code = connector_rules(type, d, d_bolt, a, v);
   } else if (kind == MAT_KERTO_S || kind == MAT_KERTO_Q) {
-    code = lvl_rules(type, kind, d, theta, a, v);
+    code = lvl_rules(type, kind, d, theta_deg, a, v);
   } else if (type == FT_STAPLE) {
-    staple_rules(kind, d, theta, a, v);
+    staple_rules(kind, d, theta_deg, a, v);
     code = SPACING_STAPLES;
   } else if (type == FT_DOWEL) {
     dowel_rules(d, a, v);
@@ -292,21 +291,21 @@ double user_spax_loaded_edge(double d, double alpha) {
 
 }  // namespace
 
-int32_t User_Spax_Min_Spacings(USER_SCREW screw, int32_t predrilled, int32_t kind, double alpha, double* a1,
+int32_t User_Spax_Min_Spacings(USER_SCREW screw, int32_t predrilled, int32_t kind, double alpha_rad, double* a1,
                                double* a2, double* a3t, double* a3c, double* a4t, double* a4c) {
   if (!user_spax_applies(screw, predrilled, kind, 1, 2)) return 0;
   const double d = screw.d;
-  const double v[6] = {5.0 * d, (3.0 + std::fabs(std::sin(alpha))) * d, 12.0 * d, 12.0 * d,
-                       user_spax_loaded_edge(d, alpha), 3.0 * d};
+  const double v[6] = {5.0 * d, (3.0 + std::fabs(std::sin(alpha_rad))) * d, 12.0 * d, 12.0 * d,
+                       user_spax_loaded_edge(d, alpha_rad), 3.0 * d};
   write_out(v, a1, a2, a3t, a3c, a4t, a4c);
   return 1;
 }
 
-int32_t User_Spax_Min_Spacings_B(USER_SCREW screw, int32_t predrilled, int32_t kind, double alpha, double* a1,
+int32_t User_Spax_Min_Spacings_B(USER_SCREW screw, int32_t predrilled, int32_t kind, double alpha_rad, double* a1,
                                  double* a2, double* a3t, double* a3c, double* a4t, double* a4c) {
   if (!user_spax_applies(screw, predrilled, kind, 2, 3)) return 0;
   const double d = screw.d;
-  const double v[6] = {5.0 * d, 2.5 * d, 12.0 * d, 5.0 * d, user_spax_loaded_edge(d, alpha), 3.0 * d};
+  const double v[6] = {5.0 * d, 2.5 * d, 12.0 * d, 5.0 * d, user_spax_loaded_edge(d, alpha_rad), 3.0 * d};
   write_out(v, a1, a2, a3t, a3c, a4t, a4c);
   return 1;
 }

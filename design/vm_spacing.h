@@ -24,14 +24,15 @@ enum SPACING_RULE {
   SPACING_TOOTHED_C10_C11 = 9,
 };
 
-// alpha: angle between force and grain in RADIANS; theta: staple crown to
-// grain in DEGREES. d is the connector diameter d_c for connectors, d_bolt
-// the diameter of their bolt (d for every other type). douglas_fir, t_1 and
-// t_2 do not enter the rules. Returns the spacing rule code; code 0 leaves
-// every output as it was.
+// alpha_rad: angle between force and grain in radians, as every rule of the
+// library takes it (vm_angles.h); theta_deg: staple crown to grain in
+// degrees. d is the connector diameter d_c for connectors, d_bolt the
+// diameter of their bolt (d for every other type). douglas_fir, t_1 and t_2
+// do not enter the rules. Returns the spacing rule code; code 0 leaves every
+// output as it was.
 int32_t Min_Spacings(int32_t type, int32_t predrilled, int32_t fitted_bolt, int32_t douglas_fir,
                      int32_t min_thickness_8_18, int32_t kind, double rho_k, double d, double d_bolt,
-                     double alpha, double theta, double t_1, double t_2, double* a1, double* a2,
+                     double alpha_rad, double theta_deg, double t_1, double t_2, double* a1, double* a2,
                      double* a3t, double* a3c, double* a4t, double* a4c);
 
 // Minimum distances of a bolt in a steel or aluminium plate (EN 1993-1-8,
@@ -43,10 +44,11 @@ void Steel_Bolt_Min_Spacings(double d, int32_t fitted_bolt, double* p1, double* 
 double Bolt_Hole_Diameter(double d);
 
 // User-defined SPAX-type screw without predrilling in solid timber and
-// glulam (kinds -10, 0, 1, 2, 3, 17); alpha in radians. Returns 1 and writes
-// the distances when the rules apply (tip kind 1 or 2), else 0 and nothing.
-int32_t User_Spax_Min_Spacings(USER_SCREW screw, int32_t predrilled, int32_t kind, double alpha, double* a1,
+// glulam (kinds -10, 0, 1, 2, 3, 17); alpha_rad the force-to-grain angle.
+// Returns 1 and writes the distances when the rules apply (tip kind 1 or 2),
+// else 0 and nothing.
+int32_t User_Spax_Min_Spacings(USER_SCREW screw, int32_t predrilled, int32_t kind, double alpha_rad, double* a1,
                                double* a2, double* a3t, double* a3c, double* a4t, double* a4c);
 // Twin for the tip kinds 2 and 3 with the reduced a2 and a3,c.
-int32_t User_Spax_Min_Spacings_B(USER_SCREW screw, int32_t predrilled, int32_t kind, double alpha, double* a1,
+int32_t User_Spax_Min_Spacings_B(USER_SCREW screw, int32_t predrilled, int32_t kind, double alpha_rad, double* a1,
                                  double* a2, double* a3t, double* a3c, double* a4t, double* a4c);

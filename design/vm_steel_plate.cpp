@@ -12,7 +12,6 @@
 namespace {
 
 constexpr double kSqrt2 = 1.4142135623730951;
-constexpr double kRadPerDeg = 0.017453292519944444;
 // Reference thickness of aluminium plates relative to steel: 1.4422 d.
 constexpr double kAluFactor = 1.4422495703074083;
 
@@ -143,7 +142,8 @@ struct SideCase {
   double t_s;
   SidePlate sp;
 };
-SideCase side_case(const VM_CALC_PARAM& calc, const Erg_Verbindungsmittel& result, int32_t member1_kind) {
+SideCase side_case(const VM_CALC_PARAM& calc, double alpha_2_rad, const Erg_Verbindungsmittel& result,
+                   int32_t member1_kind) {
   SideCase c;
   c.sp.plate_class = Plate_Thickness_Class(calc.type, calc.kind_1, calc.d_b, calc.t_1, &c.sp.x);
   c.type = Is_Toothed_Plate(calc.type) ? FT_BOLT : calc.type;
@@ -152,7 +152,7 @@ SideCase side_case(const VM_CALC_PARAM& calc, const Erg_Verbindungsmittel& resul
   double f1 = 0.0;
   c.f_h = 0.0;
   c.status = Embedment_Strengths(c.type, hole_diameter(c.type, c.d, calc.fitted_bolt), calc.predrilled, 0.0,
-                                 calc.alpha_2 * kRadPerDeg, 0.0, calc.t_2, 0.0, result.rho_k_2, member1_kind,
+                                 alpha_2_rad, 0.0, calc.t_2, 0.0, result.rho_k_2, member1_kind,
                                  calc.kind_2, NO_MEMBER_GRADE, calc.grade_2, nullptr, nullptr, &f1, &c.f_h);
   c.t = calc.n_shear == 1 && Is_Nail_Staple_Or_Screw(calc.type) ? std::min(calc.t_2, result.t_pen) : calc.t_2;
   c.t_s = calc.l - calc.t_1 - calc.l_ef;
@@ -315,9 +315,9 @@ double Plate_Side_Small_Lateral(int32_t type, int32_t shear_planes, double d, do
   return R;
 }
 
-int32_t Plate_Side_Johansen_Lateral(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
+int32_t Plate_Side_Johansen_Lateral(const VM_CALC_PARAM& calc, double alpha_2_rad, Erg_Verbindungsmittel* result) {
   if (result == nullptr) return 0;
-  SideCase c = side_case(calc, *result, MAT_STEEL_PLATE);
+  SideCase c = side_case(calc, alpha_2_rad, *result, MAT_STEEL_PLATE);
   const bool wood_screw = Is_Wood_Screw(c.type);
   // Wood screws: thread 0.15 f_u d^2.6, shank 0.3 f_u d^2.6.
   const double M_y = Johansen_Yield_Moment(c.type, c.d, c.f_u, calc.stainless, calc.threaded_rod, 0);
@@ -338,9 +338,9 @@ int32_t Plate_Side_Johansen_Lateral(VM_CALC_PARAM calc, Erg_Verbindungsmittel* r
   return 0;
 }
 
-int32_t Plate_Side_Johansen_Design(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
+int32_t Plate_Side_Johansen_Design(const VM_CALC_PARAM& calc, double alpha_2_rad, Erg_Verbindungsmittel* result) {
   if (result == nullptr) return 0;
-  SideCase c = side_case(calc, *result, NO_MEMBER_KIND);
+  SideCase c = side_case(calc, alpha_2_rad, *result, NO_MEMBER_KIND);
   const bool wood_screw = Is_Wood_Screw(c.type);
   const double f_h_d = calc.gamma_M_2 > 0.0 ? result->k_mod_2 / calc.gamma_M_2 * c.f_h : 0.0;
   const double g_s = calc.gamma_M_steel;

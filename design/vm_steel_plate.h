@@ -3,11 +3,13 @@
 // simplified kernels of the German annex and the failure modes of
 // EN 1995-1-1, 8.2.3, with characteristic and with design values.
 //
-// t_p is the plate thickness, t the thickness of the timber member, alpha its
-// force-to-grain angle in RADIANS (the kernels that take the whole
-// calculation record read its angles in degrees). d, l, t in mm; densities
-// kg/m³; f_u N/mm²; moments Nmm; forces N per shear plane. Every kernel
-// writes its fields only when the result record is not null.
+// t_p is the plate thickness, t the thickness of the timber member, alpha
+// (alpha_rad) its force-to-grain angle in radians, as every rule of the
+// library takes it (vm_angles.h); the screw angle is in degrees. The kernels
+// that take the whole calculation record take the angle of its member 2
+// beside it, in radians: they do not read the record's degrees. d, l, t in
+// mm; densities kg/m³; f_u N/mm²; moments Nmm; forces N per shear plane.
+// Every kernel writes its fields only when the result record is not null.
 #pragma once
 
 #include <cstdint>
@@ -57,12 +59,13 @@ double Plate_Side_Small_Lateral(int32_t type, int32_t shear_planes, double d, do
                                 Erg_Verbindungsmittel* result);
 
 // Failure modes with side plates (EN 1995-1-1 eq. 8.9 to 8.13), exact method
-// and characteristic values of the design-value method; read the record and
-// rho_k_2, t_pen and dF_rope of the result record. Return 0.
-int32_t Plate_Side_Johansen_Lateral(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result);
+// and characteristic values of the design-value method; read the record, the
+// force-to-grain angle of its member 2 in radians and rho_k_2, t_pen and
+// dF_rope of the result record. Return 0.
+int32_t Plate_Side_Johansen_Lateral(const VM_CALC_PARAM& calc, double alpha_2_rad, Erg_Verbindungsmittel* result);
 // The same with design values (k_mod_2 of the result record, gamma_M_2,
 // gamma_M_steel).
-int32_t Plate_Side_Johansen_Design(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result);
+int32_t Plate_Side_Johansen_Design(const VM_CALC_PARAM& calc, double alpha_2_rad, Erg_Verbindungsmittel* result);
 
 // Failure modes with a plate as middle member (eq. 8.11 f to h); return 0 and
 // the governing mode through the optional output.

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "vm_annex.h"
 #include "vm_records.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // rho_k² with rho_k counted up to 500 kg/m³.
 double rho_squared(double rho) {
@@ -195,14 +194,16 @@ long double Assy_Head_Parameter_Nominal(double d_h, double d, double t, int32_t 
   return f;
 }
 
-long double Washer_Area(double d, double D) { return kPi / 4.0 * (D * D - (d + 1.0) * (d + 1.0)); }
+long double Washer_Area(double d, double D) { return std::numbers::pi / 4.0 * (D * D - (d + 1.0) * (d + 1.0)); }
 
 long double Washer_Area_Limited(double d, int32_t /*unused_1*/, int32_t /*unused_2*/, double t_plate) {
   const double D = std::min(4.0 * d, 12.0 * t_plate);
   return Washer_Area(d, D);
 }
 
-long double Washer_Bearing_Area(double d, double D) { return 3.0 * kPi / 4.0 * (D * D - (d + 2.0) * (d + 2.0)); }
+long double Washer_Bearing_Area(double d, double D) {
+  return 3.0 * std::numbers::pi / 4.0 * (D * D - (d + 2.0) * (d + 2.0));
+}
 
 long double Penetration_Ratio_Factor(double d, double l, int32_t variant) {
   if (!(d > 0.0)) return 0.0L;

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "annex_guard.h"
+#include "vm_angles.h"
 #include "vm_connectors.h"
 #include "vm_johansen.h"
 #include "vm_screws.h"
@@ -32,7 +33,7 @@ Erg_Verbindungsmittel side(const VM_CALC_PARAM& c) {
   Erg_Verbindungsmittel r{};
   r.rho_k_2 = 350;
   r.k_mod_2 = 0.8;
-  EXPECT_EQ(Plate_Side_Johansen_Lateral(c, &r), 0);
+  EXPECT_EQ(Plate_Side_Johansen_Lateral(c, Rule_Radians(c.alpha_2), &r), 0);
   return r;
 }
 
@@ -118,7 +119,7 @@ TEST(ReviewSidePlate, ThinPlateModeAUsesTheFactorOfTheStandard) {
   Erg_Verbindungsmittel d{};
   d.rho_k_2 = 350;
   d.k_mod_2 = 0.8;
-  Plate_Side_Johansen_Design(c, &d);
+  Plate_Side_Johansen_Design(c, Rule_Radians(c.alpha_2), &d);
   EXPECT_EQ(d.mode_d, 11);
   EXPECT_NEAR(d.F_v_Rd, 2848.453, 0.05);
 }
@@ -144,13 +145,13 @@ TEST(ReviewConnectors, RingShearPlateToothedPlate) {
   // 31.5 · 65 · 15) = 18341.636; k1 = min(1, 40/45, 60/75) = 0.8; k3 = 1:
   // 0.8 · 0.916380 · 18341.636 = 13446.331.
   Erg_Verbindungsmittel r{};
-  EXPECT_NEAR(Ring_Connector_Lateral(65, 15, 30, 40, 60, 350, &r), 13446.331, 0.05);
+  EXPECT_NEAR(Ring_Connector_Lateral(65, 15, 30 * kRad, 40, 60, 350, &r), 13446.331, 0.05);
   EXPECT_NEAR(r.k1, 0.8, 1e-12);
   // B1 d_c 67, h_e 15, alpha 90°, t2 80, GL24h: k_alpha = 1/1.367,
   // F0 = min(1.1 · 35 · 67^1.5, 31.5 · 67 · 15) = 21114.117, k3 = 385/350 = 1.1,
   // k1 = min(1, 80/75) = 1: 16990.146.
   r = Erg_Verbindungsmittel{};
-  EXPECT_NEAR(Shear_Plate_Lateral(67, 15, 90, 80, 385, &r), 16990.146, 0.05);
+  EXPECT_NEAR(Shear_Plate_Lateral(67, 15, 90 * kRad, 80, 385, &r), 16990.146, 0.05);
   // C1 d_c 62 with M12, h_e 15, t1 40, t2 80, GL24h: k1 = 40/45, k3 = 1.1:
   // 18 · 62^1.5 · 0.888889 · 1.1 = 8592.117 (eq. 8.72; k2 reported, not applied).
   r = Erg_Verbindungsmittel{};

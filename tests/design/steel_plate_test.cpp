@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "annex_guard.h"
+#include "vm_angles.h"
 #include "vm_steel_plate.h"
 
 namespace {
@@ -23,8 +24,8 @@ Erg_Verbindungsmittel side(const VM_CALC_PARAM& c, double dF = 0.0) {
   r.rho_k_2 = 350;
   r.k_mod_2 = 0.8;
   r.dF_rope = dF;
-  EXPECT_EQ(Plate_Side_Johansen_Lateral(c, &r), 0);
-  EXPECT_EQ(Plate_Side_Johansen_Design(c, &r), 0);
+  EXPECT_EQ(Plate_Side_Johansen_Lateral(c, Rule_Radians(c.alpha_2), &r), 0);
+  EXPECT_EQ(Plate_Side_Johansen_Design(c, Rule_Radians(c.alpha_2), &r), 0);
   return r;
 }
 
@@ -230,13 +231,13 @@ TEST(SidePlate, WoodScrewThreadInsideThePlate) {
   Erg_Verbindungsmittel r{};
   r.rho_k_2 = 350;
   r.t_pen = 52;
-  Plate_Side_Johansen_Lateral(c, &r);
+  Plate_Side_Johansen_Lateral(c, Rule_Radians(c.alpha_2), &r);
   EXPECT_EQ(r.mode_k, 15);
   EXPECT_NEAR(r.F_v_Rk, 3865.452, 0.05);
   // A smooth shank of 20 mm in the timber (l_ef = 32) keeps the shank hinge
   // 2 sqrt(M_y,s f_h d) = 4753.54 · 1.15 = 5466.57 above mode c 5260.80.
   c.l_ef = 32;
-  Plate_Side_Johansen_Lateral(c, &r);
+  Plate_Side_Johansen_Lateral(c, Rule_Radians(c.alpha_2), &r);
   EXPECT_EQ(r.mode_k, 14);
   EXPECT_NEAR(r.F_v_Rk, 5260.797, 0.05);
 }
