@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double kDegPerRad = 57.29577951308232;
 constexpr double kUnlimitedSteel = 600.0;  // f_u,k of fasteners whose steel the rules fix
 
 // A whole number kept as a double, truncated toward zero; a value that no
@@ -153,20 +152,13 @@ int fill_calc_param(VM_CALC_PARAM* record, VM_DATA_MASKE* mask, double alfa_1, i
   return 1;
 }
 
-VM_CALC_PARAM* fill_calc_param_2(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_DATA_MASKE* mask, double alfa_1_rad,
-                                 double alfa_2_rad, int swap, int schnittig) {
+VM_CALC_PARAM* fill_calc_param_2(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_DATA_MASKE* mask, double alfa_1_deg,
+                                 double alfa_2_deg, int swap, int schnittig) {
   if (!record || !data || !mask) return nullptr;
-  assemble(record, data->input, mask, alfa_1_rad * kDegPerRad, alfa_2_rad * kDegPerRad, swap, schnittig);
+  assemble(record, data->input, mask, alfa_1_deg, alfa_2_deg, swap, schnittig);
   record->n_fasteners = data->vm_gruppe.positionen.size();
   data->calc_param = *record;
   return record;
-}
-
-void calc_param_2_angles(double alfa_1_rad, double alfa_2_rad, int swap, double* alpha_1, double* alpha_2) {
-  double a1 = alfa_1_rad * kDegPerRad, a2 = alfa_2_rad * kDegPerRad;
-  if (swap) std::swap(a1, a2);
-  *alpha_1 = a1;
-  *alpha_2 = a2;
 }
 
 int fill_calc_param_inline(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_DATA_MASKE* mask, int swap,

@@ -2,16 +2,11 @@
 
 #include <cmath>
 
+#include "angles.h"
 #include "boost_qt.h"
 #include "catalogue.h"
 #include "dos_text.h"
 #include "vm_factors.h"
-
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-}  // namespace
 
 double Min_Distance_To_Outline(const QPolygonF& outline, const QList<VM_POSITION>& positionen) {
   double best = 1e300;
@@ -39,7 +34,7 @@ void Group_Rows(const QList<VM_POSITION>& positionen, double angle, double toler
   reihen->found_positions = found;
   reihen->reihen.clear();
   reihen->punkte.clear();
-  const double a = angle * kPi / 180.0;
+  const double a = Radians_From_Degrees(angle);
   const double c = std::cos(a), s = std::sin(a);
   QPolygonF rotated;
   rotated.reserve(positionen.size());

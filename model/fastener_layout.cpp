@@ -4,6 +4,7 @@
 #include <QTransform>
 #include <algorithm>
 
+#include "angles.h"
 #include "bramid_2_data.h"
 #include "catalogue.h"
 #include "holzgueten.h"
@@ -12,8 +13,6 @@
 #include "vm_spacing.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 enum { A1 = 0, A2, A3T, A3C, A4T, A4C };
 
@@ -53,8 +52,8 @@ void BRAMID_2_DATA::cal_vm_abstaende(VM_DATA_MASKE* vm_maske, Erg_Verbindungsmit
   Material_rho_k(in.holzart_mh, in.guete_mh, in.t_mh, &rho_2, nullptr);
   ret->rho_k_1 = rho_1;
   ret->rho_k_2 = rho_2;
-  const double a_1 = alfa_SH * kPi / 180.0;
-  const double a_2 = alfa_MH * kPi / 180.0;
+  const double a_1 = Radians_From_Degrees(alfa_SH);
+  const double a_2 = Radians_From_Degrees(alfa_MH);
   const int sh_metal = Is_Metal_Plate(in.holzart_sh);
   const int mh_metal = Is_Metal_Plate(in.holzart_mh);
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "angles.h"
 #include "boost_qt.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // A strip narrower or shorter than nothing by up to the tolerance on each
 // side still holds the positions within the tolerance of both minimums.
 constexpr double kClose = 2.0 * kAreaBoundaryTolerance;
@@ -29,7 +29,7 @@ double Flush_End_Offset(int flush, double h, double delta_deg) {
   // stays square.
   const double off_parallel = std::fabs(std::remainder(delta_deg, 180.0));
   if (!(off_parallel > 1.0)) return 0.0;
-  return h / std::tan(delta_deg * kPi / 180.0);
+  return h / std::tan(Radians_From_Degrees(delta_deg));
 }
 
 QPolygonF Side_Member_Points(double h, double l1, double l2, double e1, double e2) {
