@@ -206,9 +206,10 @@ int Section_Properties(int shape, const SECTION_DIMS* dims, double* out, int cou
   return 0;
 }
 
-int Residual_Section(int shape, int side, double reduction, int exposure, int fire_method, double char_depth,
-                     double char_1, double char_2, double char_3, double char_4, double* d_b, double* d_h,
-                     double* d_z, double* d_y, int* exposed_mask) {
+int Residual_Section(int shape, const MEMBER_SECTION& sec, RESIDUAL_SECTION* out) {
+  const int side = sec.side, exposure = sec.exposure, fire_method = sec.fire_method;
+  const double reduction = sec.reduction, char_depth = sec.char_depth;
+  const double char_1 = sec.char_1, char_2 = sec.char_2, char_3 = sec.char_3, char_4 = sec.char_4;
   double db = 0, dh = 0, dz = 0, dy = 0;
   int mask = 0;
   bool changed = false;
@@ -244,11 +245,7 @@ int Residual_Section(int shape, int side, double reduction, int exposure, int fi
       if (mask) changed = true;
     }
   }
-  if (d_b) *d_b = db;
-  if (d_h) *d_h = dh;
-  if (d_z) *d_z = dz;
-  if (d_y) *d_y = dy;
-  if (exposed_mask) *exposed_mask = mask;
+  if (out) *out = RESIDUAL_SECTION{db, dh, dz, dy, mask};
   return changed ? 1 : 0;
 }
 
@@ -281,13 +278,14 @@ int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* sect
     sec.k_crit_1 = given->k_crit_1;
     sec.k_crit_2 = given->k_crit_2;
   } else {
-    double db, dh, dz, dy;
-    if (Residual_Section(shape, sec.side, sec.reduction, sec.exposure, sec.fire_method, sec.char_depth, sec.char_1,
-                         sec.char_2, sec.char_3, sec.char_4, &db, &dh, &dz, &dy, &mask)) {
-      dims.d[0] = static_cast<float>(dims.d[0] + db);
-      dims.d[1] = static_cast<float>(dims.d[1] + dh);
-      e_1 = dz;
-      e_2 = dy;
+    RESIDUAL_SECTION residual;
+    const int changed = Residual_Section(shape, sec, &residual);
+    mask = residual.exposed_mask;
+    if (changed) {
+      dims.d[0] = static_cast<float>(dims.d[0] + residual.d_b);
+      dims.d[1] = static_cast<float>(dims.d[1] + residual.d_h);
+      e_1 = residual.d_z;
+      e_2 = residual.d_y;
     }
   }
   e_1 *= 0.01;  // cm to m: the moments are in kNm

@@ -65,10 +65,12 @@ double Column_k_c_Material(int kind, int grade, double l_ef, double h, double b,
     case MAT_FIBREBOARD: g = {0.1, 5, 5}; break;
     default: return 0;  // no material values for other kinds
   }
-  double E_05 = 0, f_c = 0;
+  double E_05 = 0;
   Material_Moduli(kind, grade, g.modulus_selector, b, nullptr, nullptr, &E_05, nullptr);
   // The compressive strength f_c,0,k is the third output of the strength
   // selectors used here (the second is the tensile strength).
-  Material_Strengths(kind, grade, 2, g.strength_selector, b, h, nullptr, nullptr, &f_c, nullptr, nullptr, nullptr);
+  MATERIAL_STRENGTHS s{};
+  Material_Strengths(kind, grade, 2, g.strength_selector, b, h, &s, nullptr);
+  const double f_c = s.third;
   return Column_k_c(E_05 * 0.001, f_c * 0.001, g.beta_c, l_ef, h, i, lambda, lambda_rel, k);
 }

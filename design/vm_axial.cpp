@@ -526,9 +526,9 @@ double member_f_c90(int32_t kind, int32_t grade, int32_t service_class, double t
            kind == MAT_KERTO_Q || kind == MAT_BAUBUCHE_PANEL || kind == MAT_STEICO_LVL || kind == MAT_STEICO_GLVL)
     selector = 1;
   else if (kind == MAT_PARTICLE_BOARD || kind == MAT_FIBREBOARD || kind == MAT_GYPSUM_FIBREBOARD) selector = 4;
-  double f_c90 = 0.0;
-  Material_Strengths(kind, grade, service_class, selector, t, t, nullptr, nullptr, nullptr, nullptr, &f_c90, nullptr);
-  return f_c90 * 0.001;
+  MATERIAL_STRENGTHS s{};
+  Material_Strengths(kind, grade, service_class, selector, t, t, &s, nullptr);
+  return s.f_c_90_k * 0.001;
 }
 
 }  // namespace
@@ -564,11 +564,17 @@ int32_t Axial_Design(VM_CALC_PARAM p, Erg_Verbindungsmittel* result) {
   if (Is_Nail_Staple_Or_Screw(p.type)) {
     if (p.d > 0.0 && p.l > 0.0) {
       const double angle = Is_Screw(p.type) ? p.insertion_angle : 90.0;
-      double pen = 0.0;
-      Penetration_And_Reduction(p.type, p.f_u_k, p.n_shear, p.d, p.l, angle, p.predrilled, p.stainless, 0, 0, p.t_1,
-                                p.t_2, result->rho_k_1, result->rho_k_2, p.kind_1, p.kind_2, p.grade_1, p.grade_2,
-                                &p.user_embedment, nullptr, &pen, &result->n_shear_eff, nullptr, &result->t1_req,
-                                &result->t2_req);
+      // The members as the penetration rule reads them (no angle; the free
+      // law of member 1 only).
+      const JOINT_MEMBER m1{p.kind_1, p.grade_1, p.t_1, result->rho_k_1, 0.0, &p.user_embedment};
+      const JOINT_MEMBER m2{p.kind_2, p.grade_2, p.t_2, result->rho_k_2, 0.0, nullptr};
+      const JOINT_FASTENER f{p.type, p.d, p.l, angle, p.f_u_k, p.predrilled, p.stainless, 0, 0};
+      PENETRATION first{0.0, result->n_shear_eff, 0.0, result->t1_req, result->t2_req};
+      Penetration_And_Reduction(p.n_shear, f, m1, m2, &first);
+      const double pen = first.t_pen;
+      result->n_shear_eff = first.n_shear_eff;
+      result->t1_req = first.t1_req;
+      result->t2_req = first.t2_req;
       result->t_pen = pen;
       // The axial part counts only the length that lies in the members.
       VM_CALC_PARAM q = p;
@@ -582,10 +588,13 @@ int32_t Axial_Design(VM_CALC_PARAM p, Erg_Verbindungsmittel* result) {
         q.l = q.l + pen - q.t_1 / s;
       }
       q.l_ef = std::min(q.l_ef, q.l);
-      t_pen = 0.0;
-      Penetration_And_Reduction(q.type, q.f_u_k, q.n_shear, q.d, q.l, angle, 0, q.stainless, q.threaded_rod, 0, q.t_1,
-                                q.t_2, result->rho_k_1, result->rho_k_2, q.kind_1, q.kind_2, q.grade_1, q.grade_2,
-                                &q.user_embedment, nullptr, &t_pen, nullptr, nullptr, nullptr, nullptr);
+      // Once more with the length in the members: not predrilled, the
+      // threaded-rod switch handed on as the fitted-bolt flag.
+      const JOINT_MEMBER q1{q.kind_1, q.grade_1, q.t_1, result->rho_k_1, 0.0, &q.user_embedment};
+      const JOINT_FASTENER g{q.type, q.d, q.l, angle, q.f_u_k, 0, q.stainless, q.threaded_rod, 0};
+      PENETRATION second{};
+      Penetration_And_Reduction(q.n_shear, g, q1, m2, &second);
+      t_pen = second.t_pen;
       p = q;
     } else {
       t_pen = 0.0;

@@ -208,18 +208,16 @@ int32_t Penetration_Check(int32_t n, double d, double l, double insertion_angle_
   return result;
 }
 
-int32_t Penetration_Check_Two_Sided(double t_side_1, double t_middle, double t_side_2, double l_1, double l_2, double d,
-                                    int32_t flag, double angle_1_deg, double angle_2_deg, int32_t* n_segments,
-                                    int32_t* overlap) {
-  const double h = Vm_National_Rules() ? 4.0 * d : d;
-  double p1 = l_1 * std::sin(angle_1_deg * kRadiansPerDegree) - t_side_1;
-  double p2 = l_2 * std::sin(angle_2_deg * kRadiansPerDegree) - t_side_2;
-  if (flag) {
-    p1 = std::min(p1, t_middle);
-    p2 = std::min(p2, t_middle);
+int32_t Penetration_Check_Two_Sided(const TWO_SIDED_DRIVING& x, int32_t* n_segments, int32_t* overlap) {
+  const double h = Vm_National_Rules() ? 4.0 * x.d : x.d;
+  double p1 = x.l_1 * std::sin(x.angle_1_deg * kRadiansPerDegree) - x.t_side_1;
+  double p2 = x.l_2 * std::sin(x.angle_2_deg * kRadiansPerDegree) - x.t_side_2;
+  if (x.flag) {
+    p1 = std::min(p1, x.t_middle);
+    p2 = std::min(p2, x.t_middle);
   }
   const int32_t segments = (p1 >= h ? 1 : 0) + (p2 >= h ? 1 : 0);
-  const int32_t overlapping = p1 > 0.0 && p2 > 0.0 && p1 + p2 > t_middle + 1.0 ? 1 : 0;
+  const int32_t overlapping = p1 > 0.0 && p2 > 0.0 && p1 + p2 > x.t_middle + 1.0 ? 1 : 0;
   if (n_segments != nullptr) *n_segments = segments;
   if (overlap != nullptr) *overlap = overlapping;
   return segments;
@@ -227,5 +225,6 @@ int32_t Penetration_Check_Two_Sided(double t_side_1, double t_middle, double t_s
 
 int32_t Penetration_Overlap_Check(double t_side_1, double t_middle, double t_side_2, double l_1, double l_2, double d,
                                   int32_t flag, int32_t* n_segments, int32_t* overlap) {
-  return Penetration_Check_Two_Sided(t_side_1, t_middle, t_side_2, l_1, l_2, d, flag, 90.0, 90.0, n_segments, overlap);
+  return Penetration_Check_Two_Sided({t_side_1, t_middle, t_side_2, l_1, l_2, d, 90.0, 90.0, flag}, n_segments,
+                                     overlap);
 }

@@ -21,15 +21,23 @@ int32_t Check_Calc_Param(VM_CALC_PARAM param);
 int32_t Penetration_Check(int32_t n, double d, double l, double insertion_angle_deg, double t1, double t2,
                           double* penetration, int32_t* effective_planes);
 
-// Two fasteners driven into one middle member (t_middle) from both faces,
-// through side members t_side_1 and t_side_2, at the insertion angles
-// angle_1_deg and angle_2_deg. n_segments: how many point-side penetrations reach the
-// least depth (4 d under the national rules, else d); overlap: 1 when the two
-// penetrations overlap by more than 1 mm. With flag set, a penetration is
-// counted only up to the thickness of the middle member. Appends nothing.
-int32_t Penetration_Check_Two_Sided(double t_side_1, double t_middle, double t_side_2, double l_1, double l_2, double d,
-                                    int32_t flag, double angle_1_deg, double angle_2_deg, int32_t* n_segments,
-                                    int32_t* overlap);
+// Two fasteners of diameter d and the lengths l_1 and l_2 driven into one
+// middle member (t_middle) from both faces, through side members t_side_1
+// and t_side_2, at the insertion angles angle_1_deg and angle_2_deg. With
+// flag set, a penetration is counted only up to the thickness of the middle
+// member.
+struct TWO_SIDED_DRIVING {
+  double t_side_1, t_middle, t_side_2;
+  double l_1, l_2;
+  double d;
+  double angle_1_deg, angle_2_deg;
+  int32_t flag;
+};
+
+// n_segments: how many point-side penetrations reach the least depth (4 d
+// under the national rules, else d); overlap: 1 when the two penetrations
+// overlap by more than 1 mm. Returns n_segments; appends nothing.
+int32_t Penetration_Check_Two_Sided(const TWO_SIDED_DRIVING& x, int32_t* n_segments, int32_t* overlap);
 // The same for fasteners driven at right angles.
 int32_t Penetration_Overlap_Check(double t_side_1, double t_middle, double t_side_2, double l_1, double l_2, double d,
                                   int32_t flag, int32_t* n_segments, int32_t* overlap);

@@ -33,6 +33,28 @@ struct RuleAngles {
 };
 RuleAngles rule_angles(const VM_CALC_PARAM& c) { return {Rule_Radians(c.alpha_1), Rule_Radians(c.alpha_2)}; }
 
+// The record's joint as the rules read it: the fastener, and both members
+// with the densities of the result record, the record's free embedment law
+// and the force-to-grain angles in radians. A kernel call changes a copy
+// where the rule reads another value (a point-side thickness, the bolt of a
+// connector, the bolt's strength).
+struct Joint {
+  JOINT_FASTENER f;
+  JOINT_MEMBER m1, m2;
+};
+Joint joint_of(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
+  const RuleAngles a = rule_angles(c);
+  const EMBEDMENT_LAW* law = &c.user_embedment;
+  return {{c.type, c.d, c.l, c.insertion_angle, c.f_u_k, c.predrilled, c.stainless, c.fitted_bolt, c.threaded_rod},
+          {c.kind_1, c.grade_1, c.t_1, r.rho_k_1, a.alpha_1_rad, law},
+          {c.kind_2, c.grade_2, c.t_2, r.rho_k_2, a.alpha_2_rad, law}};
+}
+
+// The partial and modification factors of the design-value kernels.
+DESIGN_FACTORS design_factors(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
+  return {c.gamma_M_1, c.gamma_M_2, c.gamma_M_steel, r.k_mod_1, r.k_mod_2};
+}
+
 bool metal(int32_t kind) { return Is_Metal_Plate(kind); }
 
 // Set while a group designed for many loads runs a load: the design-value
@@ -57,8 +79,8 @@ void plate_distances(double d0, double* a) {
 
 int32_t member_spacings(int32_t type, const VM_CALC_PARAM& c, int32_t kind, double rho, double d, double d_bolt,
                         double alpha_rad, double theta_deg, double* a) {
-  return Min_Spacings(type, c.predrilled, c.fitted_bolt, c.douglas_fir, c.min_thickness_8_18, kind, rho, d, d_bolt,
-                      alpha_rad, theta_deg, c.t_1, c.t_2, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]);
+  return Min_Spacings(
+      {type, c.predrilled, c.fitted_bolt, c.min_thickness_8_18, kind, rho, d, d_bolt, alpha_rad, theta_deg}, a);
 }
 
 bool user_spax_rules(const VM_CALC_PARAM& c, int32_t kind) {
@@ -88,16 +110,13 @@ void spacings(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
     const bool clearance = !c.fitted_bolt || (c.type == FT_BOLT && c.bolt_hole_clearance);
     plate_distances(clearance ? c.d + 1.0 : c.d, r->a_1);
   } else if (user_spax_rules(c, c.kind_1)) {
-    double* v = r->a_1;
-    User_Spax_Min_Spacings(c.user_spax, c.predrilled, c.kind_1, a.alpha_1_rad, &v[0], &v[1], &v[2], &v[3], &v[4],
-                           &v[5]);
+    User_Spax_Min_Spacings(c.user_spax, c.predrilled, c.kind_1, a.alpha_1_rad, r->a_1);
   } else {
     r->spacing_status_1 = member_spacings(c.type, c, c.kind_1, r->rho_k_1, c.d, c.d, a.alpha_1_rad, c.theta_1,
                                           r->a_1);
   }
   if (user_spax_rules(c, kind2)) {
-    double* v = r->a_2;
-    User_Spax_Min_Spacings(c.user_spax, c.predrilled, kind2, a.alpha_2_rad, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+    User_Spax_Min_Spacings(c.user_spax, c.predrilled, kind2, a.alpha_2_rad, r->a_2);
   } else {
     r->spacing_status_2 = member_spacings(c.type, c, kind2, r->rho_k_2, c.d, c.d, a.alpha_2_rad, c.theta_2, r->a_2);
   }
@@ -120,13 +139,17 @@ double compression_perpendicular(const VM_CALC_PARAM& c) {
 
 // Step 12: point-side penetration for the axial part.
 double axial_penetration(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
-  double t_p = c.t_2;
+  PENETRATION pen{};
+  pen.t_pen = c.t_2;
   if (small_fastener(c.type)) {
-    Penetration_And_Reduction(c.type, c.f_u_k, c.n_shear, c.d, c.l, c.insertion_angle, 0, c.stainless, c.threaded_rod,
-                              0, c.t_1, c.t_2, r.rho_k_1, r.rho_k_2, c.kind_1, c.kind_2, c.grade_1, c.grade_2,
-                              &c.user_embedment, &c.user_embedment, &t_p, nullptr, nullptr, nullptr, nullptr);
+    // Not predrilled; the rule hands the threaded-rod switch on as the
+    // fitted-bolt flag.
+    Joint j = joint_of(c, r);
+    j.f.predrilled = 0;
+    j.f.fitted = c.threaded_rod;
+    Penetration_And_Reduction(c.n_shear, j.f, j.m1, j.m2, &pen);
   }
-  return t_p;
+  return pen.t_pen;
 }
 
 // Step 13: axial capacity and rope-effect share.
@@ -240,33 +263,40 @@ int32_t with_design_share(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, Kern
   return status;
 }
 
-// The failure-mode pair between two timber members.
+// The failure-mode pair between two timber members, for the rules' type,
+// diameter, predrilling, threaded rod, point-side thickness and f_u.
 int32_t johansen_pair(const VM_CALC_PARAM& c, int32_t type, double d, int32_t predrilled, int32_t threaded, double t2,
                       double f_u, Erg_Verbindungsmittel* r) {
-  const RuleAngles a = rule_angles(c);
-  const double a1 = a.alpha_1_rad, a2 = a.alpha_2_rad;
-  const EMBEDMENT_LAW* law = &c.user_embedment;
-  Johansen_Timber_Lateral(c.method, c.n_shear, d, c.l, c.insertion_angle, predrilled, c.stainless, c.fitted_bolt,
-                          threaded, type, a1, a2, c.t_1, t2, r->rho_k_1, r->rho_k_2, c.kind_1, c.kind_2, c.grade_1,
-                          c.grade_2, f_u, law, law, r);
+  const auto joint = [&] {
+    Joint j = joint_of(c, *r);
+    j.f.type = type;
+    j.f.d = d;
+    j.f.predrilled = predrilled;
+    j.f.threaded = threaded;
+    j.f.f_u = f_u;
+    j.m2.t = t2;
+    return j;
+  };
+  const Joint j = joint();
+  Johansen_Timber_Lateral(c.method, c.n_shear, j.f, j.m1, j.m2, r);
   if (design_kernel_unread(c, *r)) return 0;
   return with_design_share(c, r, [&] {
-    return Johansen_Timber_Design(c.gamma_M_1, c.gamma_M_2, c.gamma_M_steel, r->k_mod_1, r->k_mod_2, c.n_shear, d,
-                                  c.l, c.insertion_angle, predrilled, c.stainless, c.fitted_bolt, threaded, type, a1,
-                                  a2, c.t_1, t2, r->rho_k_1, r->rho_k_2, c.kind_1, c.kind_2, c.grade_1, c.grade_2,
-                                  f_u, law, law, r);
+    const Joint jd = joint();
+    return Johansen_Timber_Design(design_factors(c, *r), c.n_shear, jd.f, jd.m1, jd.m2, r);
   });
 }
 
+// The failure modes with a metal plate as the middle member (member 2), for
+// the bolt's strength f_ub.
 int32_t middle_plate_pair(const VM_CALC_PARAM& c, double f_ub, Erg_Verbindungsmittel* r) {
-  const double a1 = rule_angles(c).alpha_1_rad;
-  Plate_Middle_Johansen_Lateral(c.method, c.d, c.type, c.predrilled, c.stainless, c.threaded_rod, c.fitted_bolt, a1,
-                                c.t_1, r->rho_k_1, c.kind_1, c.grade_1, f_ub, r);
+  Joint j = joint_of(c, *r);
+  j.f.f_u = f_ub;
+  Plate_Middle_Johansen_Lateral(c.method, j.f, j.m1, r);
   if (design_kernel_unread(c, *r)) return 0;
   return with_design_share(c, r, [&] {
-    return Plate_Middle_Johansen_Design(c.gamma_M_1, c.gamma_M_steel, r->k_mod_1, c.d, c.type, c.predrilled,
-                                        c.stainless, c.threaded_rod, c.fitted_bolt, a1, c.t_1, r->rho_k_1, c.kind_1,
-                                        c.grade_1, f_ub, r);
+    Joint jd = joint_of(c, *r);
+    jd.f.f_u = f_ub;
+    return Plate_Middle_Johansen_Design(design_factors(c, *r), jd.f, jd.m1, r);
   });
 }
 
@@ -282,12 +312,14 @@ int32_t side_plate_pair(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
 int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
   if (c.type == FT_STAPLE) c.f_u_k = std::max(c.f_u_k, 800.0);
   if (c.d <= 0.0 || c.l <= 0.0) return 0;
-  const EMBEDMENT_LAW* law = &c.user_embedment;
-  int32_t n_eff = 0;
-  const int32_t state = Penetration_And_Reduction(
-      c.type, c.f_u_k, c.n_shear, c.d, c.l, c.insertion_angle, c.predrilled, c.stainless, 0, 0, c.t_1, c.t_2,
-      r->rho_k_1, r->rho_k_2, c.kind_1, c.kind_2, c.grade_1, c.grade_2, law, law, &r->t_pen, &n_eff, nullptr,
-      &r->t1_req, &r->t2_req);
+  Joint pj = joint_of(c, *r);
+  pj.f.fitted = 0;
+  PENETRATION pen{r->t_pen, 0, 0.0, r->t1_req, r->t2_req};
+  const int32_t state = Penetration_And_Reduction(c.n_shear, pj.f, pj.m1, pj.m2, &pen);
+  const int32_t n_eff = pen.n_shear_eff;
+  r->t_pen = pen.t_pen;
+  r->t1_req = pen.t1_req;
+  r->t2_req = pen.t2_req;
   r->n_shear_eff = n_eff;
   c.d_b = c.d;
   const int32_t refusal = Penetration_Refusal(c.n_shear, n_eff, r->t_pen, c.d, state);
@@ -306,44 +338,38 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
     else if (c.t_1 / s > r->t_pen) c.l = r->t_pen + c.l - c.t_1 / s;
   }
   c.l_ef = std::min(c.l_ef, c.l);
-  const RuleAngles a = rule_angles(c);
-  const double a1 = a.alpha_1_rad, a2 = a.alpha_2_rad;
+  // The joint the kernels read: the length as cut above, the point-side
+  // thickness p.
+  Joint j = joint_of(c, *r);
+  j.m2.t = p;
   const bool metal1 = metal(c.kind_1), metal2 = metal(c.kind_2);
   const double f_ub = bolt_strength(c);
   if (c.method == 0) {
     if (c.kind_1 == MAT_GYPSUM_FIBREBOARD) {
-      r->F_v_Rk = c.type == FT_STAPLE
-                      ? static_cast<double>(Staple_Gypsum_Fibre_Lateral(c.d, c.l, c.f_u_k, c.t_1, p, r->rho_k_1,
-                                                                        r->rho_k_2, MAT_GYPSUM_FIBREBOARD, c.kind_2,
-                                                                        c.grade_1, c.grade_2, r))
-                      : static_cast<double>(Nail_Gypsum_Fibre_Lateral(c.d, c.l, c.f_u_k, c.predrilled, c.t_1, p,
-                                                                      r->rho_k_1, r->rho_k_2, MAT_GYPSUM_FIBREBOARD,
-                                                                      c.kind_2, c.grade_1, c.grade_2, r));
+      r->F_v_Rk = c.type == FT_STAPLE ? static_cast<double>(Staple_Gypsum_Fibre_Lateral(j.f, j.m1, j.m2, r))
+                                      : static_cast<double>(Nail_Gypsum_Fibre_Lateral(j.f, j.m1, j.m2, r));
     } else if (!metal1 && !metal2) {
       long double v;
-      if (c.type == FT_STAPLE)
-        v = Staple_Lateral(c.n_shear, c.d, c.l, c.f_u_k, c.t_1, p, r->rho_k_1, r->rho_k_2, c.kind_1, c.kind_2,
-                           c.grade_1, c.grade_2, law, law, r);
-      else if (Is_Wood_Screw(c.type))
-        v = Wood_Screw_Lateral(c.n_shear, c.d, c.l, c.f_u_k, 0, c.t_1, p, r->rho_k_1, r->rho_k_2, a1, a2, c.kind_1,
-                               c.kind_2, c.grade_1, c.grade_2, law, law, r);
-      else if (Is_Screw(c.type))
-        v = Self_Tapping_Screw_Lateral(c.n_shear, c.type, c.d, c.l, c.insertion_angle, c.predrilled, c.stainless,
-                                       c.t_1, p, r->rho_k_1, r->rho_k_2, a1, a2, c.kind_1, c.kind_2, c.grade_1,
-                                       c.grade_2, law, law, r);
-      else if (Is_Panel_Or_Engineered(c.kind_1) != Is_Panel_Or_Engineered(c.kind_2))
-        v = Nail_Panel_Lateral(c.n_shear, c.d, c.l, c.f_u_k, c.predrilled, c.t_1, p, r->rho_k_1, r->rho_k_2, a1, a2,
-                               c.kind_1, c.kind_2, c.grade_1, c.grade_2, law, law, r);
-      else
-        v = Nail_Lateral_Capacity(c.n_shear, c.d, c.l, c.f_u_k, c.predrilled, 0, c.t_1, p, r->rho_k_1, r->rho_k_2,
-                                  a1, a2, c.kind_1, c.kind_2, c.grade_1, c.grade_2, law, law, r);
+      if (c.type == FT_STAPLE) {
+        v = Staple_Lateral(c.n_shear, j.f, j.m1, j.m2, r);
+      } else if (Is_Wood_Screw(c.type)) {
+        JOINT_FASTENER screw = j.f;
+        screw.predrilled = 0;  // the wood-screw rule reads the screw as not predrilled
+        v = Wood_Screw_Lateral(c.n_shear, screw, j.m1, j.m2, r);
+      } else if (Is_Screw(c.type)) {
+        v = Self_Tapping_Screw_Lateral(c.n_shear, j.f, j.m1, j.m2, r);
+      } else if (Is_Panel_Or_Engineered(c.kind_1) != Is_Panel_Or_Engineered(c.kind_2)) {
+        v = Nail_Panel_Lateral(c.n_shear, j.f, j.m1, j.m2, r);
+      } else {
+        v = Nail_Lateral_Capacity(c.n_shear, j.f, j.m1, j.m2, r);
+      }
       r->F_v_Rk = static_cast<double>(v);
     } else if (metal1) {
-      Plate_Side_Small_Lateral(c.type, c.n_shear, c.d, c.l, c.insertion_angle, p, c.predrilled, c.stainless, c.t_1,
-                               a2, c.f_u_k, c.kind_1, c.kind_2, c.grade_1, c.grade_2, r->rho_k_2, r);
+      Plate_Side_Small_Lateral(c.n_shear, j.f, j.m1, j.m2, r);
     } else {
-      r->F_v_Rk = Plate_Middle_Lateral(c.type, c.d, c.t_1, c.predrilled, c.stainless, c.fitted_bolt, c.threaded_rod,
-                                       a1, f_ub, c.kind_1, c.grade_1, r->rho_k_1, law, law, r);
+      JOINT_FASTENER f = j.f;
+      f.f_u = f_ub;
+      r->F_v_Rk = Plate_Middle_Lateral(f, j.m1, r);
       aluminium_member_2(c, r);
     }
     simplified_gamma(c, r);
@@ -401,24 +427,21 @@ int32_t point_side_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
 int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
   if (!metal(c.kind_1) && metal(c.kind_2) && c.n_shear != 2) return point_side_plate(c, r, status);
   const double f_ub = bolt_strength(c);
-  const RuleAngles a = rule_angles(c);
-  const double a1 = a.alpha_1_rad, a2 = a.alpha_2_rad;
-  const EMBEDMENT_LAW* law = &c.user_embedment;
   const bool metal1 = metal(c.kind_1), metal2 = metal(c.kind_2);
   r->n_shear_eff = c.n_shear == 2 ? 2 : 1;
   if (c.method == 0) {
+    // The simplified rules with the bolt's strength.
+    Joint j = joint_of(c, *r);
+    j.f.f_u = f_ub;
     if (!metal1 && !metal2) {
-      r->F_v_Rk = Dowel_Lateral(c.n_shear, c.d, c.stainless, c.type == FT_BOLT ? c.fitted_bolt : 1, c.threaded_rod,
-                                c.t_1, c.t_2, r->rho_k_2, r->rho_k_1, c.kind_1, c.kind_2, c.grade_1, c.grade_2, f_ub,
-                                a1, a2, law, law, r);
+      // A dowel is fitted; a bolt as the record says.
+      j.f.fitted = c.type == FT_BOLT ? c.fitted_bolt : 1;
+      r->F_v_Rk = Dowel_Lateral(c.n_shear, j.f, j.m1, j.m2, r);
     } else if (!metal1) {
-      r->F_v_Rk = Plate_Middle_Lateral(c.type, c.d, c.t_1, c.predrilled, c.stainless, c.fitted_bolt, c.threaded_rod,
-                                       a1, f_ub, c.kind_1, c.grade_1, r->rho_k_1, law, law, r);
+      r->F_v_Rk = Plate_Middle_Lateral(j.f, j.m1, r);
       aluminium_member_2(c, r);
     } else {
-      r->F_v_Rk = Plate_Side_Dowel_Lateral(c.type, c.n_shear, c.d, c.d, c.t_2, c.predrilled, c.stainless,
-                                           c.fitted_bolt, c.threaded_rod, c.t_1, a2, f_ub, c.kind_1, c.kind_2,
-                                           c.grade_2, r->rho_k_2, r);
+      r->F_v_Rk = Plate_Side_Dowel_Lateral(c.n_shear, j.f, c.d, c.t_1, c.kind_1, j.m2, r);
     }
     simplified_gamma(c, r);
     aluminium_member_1(c, r);
@@ -442,16 +465,16 @@ int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
 int32_t toothed_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
   const double h_e = Connector_Value(c.type, c.row, "he");
   const double f_ub = bolt_strength(c);
-  const RuleAngles a = rule_angles(c);
-  const double a1 = a.alpha_1_rad, a2 = a.alpha_2_rad;
-  const EMBEDMENT_LAW* law = &c.user_embedment;
   const bool metal1 = metal(c.kind_1);
+  // The simplified rules of the connector's bolt.
+  Joint bolt = joint_of(c, *r);
+  bolt.f.type = FT_BOLT;
+  bolt.f.d = c.bolt_d;
+  bolt.f.f_u = f_ub;
   int32_t st = 0;
   if (!metal1) {
     if (c.method == 0) {
-      r->F_v_Rk = Dowel_Lateral(c.n_shear, c.bolt_d, c.stainless, c.fitted_bolt, c.threaded_rod, c.t_1, c.t_2,
-                                r->rho_k_2, r->rho_k_1, c.kind_1, c.kind_2, c.grade_1, c.grade_2, f_ub, a1, a2, law,
-                                law, r);
+      r->F_v_Rk = Dowel_Lateral(c.n_shear, bolt.f, bolt.m1, bolt.m2, r);
       simplified_gamma(c, r);
     } else {
       st = johansen_pair(c, FT_BOLT, c.bolt_d, 0, c.threaded_rod, c.t_2, f_ub, r);
@@ -459,9 +482,7 @@ int32_t toothed_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
     }
   } else {
     if (c.method == 0) {
-      r->F_v_Rk = Plate_Side_Dowel_Lateral(FT_BOLT, c.n_shear, c.bolt_d, c.d_b, c.t_2, c.predrilled, c.stainless,
-                                           c.fitted_bolt, c.threaded_rod, c.t_1, a2, f_ub, c.kind_1, c.kind_2,
-                                           c.grade_2, r->rho_k_2, r);
+      r->F_v_Rk = Plate_Side_Dowel_Lateral(c.n_shear, bolt.f, c.d_b, c.t_1, c.kind_1, bolt.m2, r);
       simplified_gamma(c, r);
     } else {
       side_plate_pair(c, r);
@@ -578,8 +599,7 @@ int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP
   }
   // 6. to 8.
   if (with_spacings) spacings(c, &r);
-  r.K_ser = Slip_Modulus(c.type, c.predrilled, c.d, c.kind_1, c.grade_1, c.t_1, c.kind_2, c.grade_2, c.t_2,
-                         c.user_material);
+  r.K_ser = Slip_Modulus(c);
   r.gamma_M = r.gamma_M_conn = 1.0;
   // 9. (computed values) Modification factors of the materials; a metal
   // member takes the other member's value.

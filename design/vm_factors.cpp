@@ -62,10 +62,9 @@ struct Strengths {
 
 Strengths strengths(int32_t kind, int32_t grade, int32_t service_class, int32_t selector, double h, double b,
                     double* size_factor) {
-  Strengths s;
-  Material_Strengths(kind, grade, service_class, selector, h, b, &s.f_m_k, &s.second, &s.third, &s.f_v_k, &s.f_c_90_k,
-                     size_factor);
-  return s;
+  MATERIAL_STRENGTHS m{};
+  Material_Strengths(kind, grade, service_class, selector, h, b, &m, size_factor);
+  return Strengths{m.f_m_k, m.second, m.third, m.f_v_k, m.f_c_90_k};
 }
 
 // kN/m² to a design value in N/mm².
@@ -90,8 +89,8 @@ double Material_f_m_d(int32_t kind, int32_t grade, int32_t selector, double h, d
   return design(strengths(kind, grade, 2, selector, h, b, size_factor).f_m_k, k_mod, gamma_M);
 }
 
-double Material_f_t_d(int32_t, int32_t, int32_t kind, int32_t grade, int32_t selector, double h, double b,
-                      double k_mod, double gamma_M, double* size_factor) {
+double Material_f_t_d(int32_t kind, int32_t grade, int32_t selector, double h, double b, double k_mod, double gamma_M,
+                      double* size_factor) {
   return design(strengths(kind, grade, 2, selector, h, b, size_factor).second, k_mod, gamma_M);
 }
 
@@ -112,16 +111,15 @@ double Material_f_v_d(int32_t kind, int32_t grade, int32_t selector, double h, d
   return design(f_v, k_mod, gamma_M);
 }
 
-double Material_f_t_d_Joint(int32_t type, int32_t predrilled, int32_t kind, int32_t grade, int32_t selector, double h,
-                            double b, double* size_factor) {
-  const double f_t = strengths(kind, grade, 2, selector, h, b, size_factor).second * 0.001;
+double Material_f_t_d_Joint(int32_t type, int32_t predrilled, const MEMBER_STRENGTH_CASE& m, double* size_factor) {
+  const double f_t = strengths(m.kind, m.grade, 2, m.selector, m.h, m.b, size_factor).second * 0.001;
   return f_t * tension_joint_factor(type, predrilled);
 }
 
-double Material_f_t_d_Joint_Design(int32_t type, int32_t predrilled, int32_t kind, int32_t grade, int32_t selector,
-                                   double h, double b, double k_mod, double gamma_M, double* size_factor) {
+double Material_f_t_d_Joint_Design(int32_t type, int32_t predrilled, const MEMBER_STRENGTH_CASE& m, double k_mod,
+                                   double gamma_M, double* size_factor) {
   if (!(gamma_M > 0.0)) return 0.0;
-  return Material_f_t_d_Joint(type, predrilled, kind, grade, selector, h, b, size_factor) * k_mod / gamma_M;
+  return Material_f_t_d_Joint(type, predrilled, m, size_factor) * k_mod / gamma_M;
 }
 
 double Unit_Factor(void) { return 1.0; }

@@ -202,21 +202,20 @@ int32_t lvl_rules(int32_t type, int32_t kind, double d, double theta, const Angl
   return SPACING_NONE;
 }
 
-void write_out(const double v[6], double* a1, double* a2, double* a3t, double* a3c, double* a4t, double* a4c) {
-  double* const out[6] = {a1, a2, a3t, a3c, a4t, a4c};
-  for (int i = 0; i < 6; ++i)
-    if (out[i] != nullptr) *out[i] = v[i];
+void write_out(const double v[6], double* a) {
+  if (a == nullptr) return;
+  for (int i = 0; i < 6; ++i) a[i] = v[i];
 }
 
 }  // namespace
 
-int32_t Min_Spacings(int32_t type, int32_t predrilled, int32_t fitted_bolt, int32_t douglas_fir,
-                     int32_t min_thickness_8_18, int32_t kind, double rho_k, double d, double d_bolt,
-                     double alpha_rad, double theta_deg, double t_1, double t_2, double* a1, double* a2,
-                     double* a3t, double* a3c, double* a4t, double* a4c) {
+int32_t Min_Spacings(const SPACING_CASE& c, double* out) {
+  const int32_t type = c.type, predrilled = c.predrilled, kind = c.kind;
+  const double rho_k = c.rho_k, d_bolt = c.d_bolt, theta_deg = c.theta_deg;
+  double d = c.d;
   // The Simpson fastener 46 of 4.1 to 5.1 mm keeps the spacings of 4 mm.
   if (type == FT_SIMPSON_CSA && d > 4.1 && d < 5.1) d = 4.0;
-  const Angle a = angle_terms(alpha_rad);
+  const Angle a = angle_terms(c.alpha_rad);
   double v[6] = {0, 0, 0, 0, 0, 0};
   int32_t code = SPACING_NONE;
 
@@ -231,7 +230,7 @@ int32_t Min_Spacings(int32_t type, int32_t predrilled, int32_t fitted_bolt, int3
     dowel_rules(d, a, v);
     code = SPACING_DOWELS;
   } else if (type == FT_BOLT || (Is_Wood_Screw(type) && d > 6.01)) {
-    if (fitted_bolt) {
+    if (c.fitted_bolt) {
       dowel_rules(d, a, v);
       code = SPACING_DOWELS;
     } else {
@@ -242,7 +241,7 @@ int32_t Min_Spacings(int32_t type, int32_t predrilled, int32_t fitted_bolt, int3
     // Screws take the predrilled nail set whatever the input says.
     const bool nail = Is_Nail(type);
     nail_rules(kind, nail ? predrilled : 1, rho_k, d, a, v);
-    if (nail && !predrilled && min_thickness_8_18) {  // 8.3.1.2(7): raised edge distances with eq. (8.18)
+    if (nail && !predrilled && c.min_thickness_8_18) {  // 8.3.1.2(7): raised edge distances with eq. (8.18)
       v[A4T] = v[A4C] = (rho_k <= 420.0 ? 10.0 : 14.0) * d;
     }
     if (kind == MAT_STEEL_PLATE || kind == MAT_ALU_PLATE) {  // 8.3.1.4: steel-to-timber joints
@@ -256,7 +255,7 @@ int32_t Min_Spacings(int32_t type, int32_t predrilled, int32_t fitted_bolt, int3
     }
     code = SPACING_NAILS;
   }
-  if (code != SPACING_NONE) write_out(v, a1, a2, a3t, a3c, a4t, a4c);
+  if (code != SPACING_NONE) write_out(v, out);
   return code;
 }
 
@@ -291,21 +290,20 @@ double user_spax_loaded_edge(double d, double alpha) {
 
 }  // namespace
 
-int32_t User_Spax_Min_Spacings(USER_SCREW screw, int32_t predrilled, int32_t kind, double alpha_rad, double* a1,
-                               double* a2, double* a3t, double* a3c, double* a4t, double* a4c) {
+int32_t User_Spax_Min_Spacings(const USER_SCREW& screw, int32_t predrilled, int32_t kind, double alpha_rad, double* a) {
   if (!user_spax_applies(screw, predrilled, kind, 1, 2)) return 0;
   const double d = screw.d;
   const double v[6] = {5.0 * d, (3.0 + std::fabs(std::sin(alpha_rad))) * d, 12.0 * d, 12.0 * d,
                        user_spax_loaded_edge(d, alpha_rad), 3.0 * d};
-  write_out(v, a1, a2, a3t, a3c, a4t, a4c);
+  write_out(v, a);
   return 1;
 }
 
-int32_t User_Spax_Min_Spacings_B(USER_SCREW screw, int32_t predrilled, int32_t kind, double alpha_rad, double* a1,
-                                 double* a2, double* a3t, double* a3c, double* a4t, double* a4c) {
+int32_t User_Spax_Min_Spacings_B(const USER_SCREW& screw, int32_t predrilled, int32_t kind, double alpha_rad,
+                                 double* a) {
   if (!user_spax_applies(screw, predrilled, kind, 2, 3)) return 0;
   const double d = screw.d;
   const double v[6] = {5.0 * d, 2.5 * d, 12.0 * d, 5.0 * d, user_spax_loaded_edge(d, alpha_rad), 3.0 * d};
-  write_out(v, a1, a2, a3t, a3c, a4t, a4c);
+  write_out(v, a);
   return 1;
 }

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "alguete.h"
 #include "bramid_2_data.h"
 #include "catalogue.h"
 #include "check_fasteners.h"
 #include "layout.h"
 #include "nad_ec3.h"
 #include "nad_record.h"
-#include "alguete.h"
 #include "stguete.h"
 #include "vm_spacing.h"
 
@@ -23,9 +23,10 @@ double k1_of(double c_times_ratio) { return c_times_ratio > 4.2 ? 2.5 : c_times_
 
 }  // namespace
 
-void Bearing_Resistances(double d, double d0, double t, double f_u, double f_ub, double e1, double e2, double p1,
-                         double p2, int steel, BEARING_FACTORS* out) {
+void Bearing_Resistances(const BEARING_CASE& b, BEARING_FACTORS* out) {
   if (out == nullptr) return;
+  const double d = b.d, d0 = b.d0, t = b.t, f_u = b.f_u, f_ub = b.f_ub, e1 = b.e1, e2 = b.e2, p1 = b.p1, p2 = b.p2;
+  const int steel = b.steel;
   *out = BEARING_FACTORS{};
   if (!(d0 > 0.0) || !(f_u > 0.0)) return;
   const double r = f_ub / f_u;
@@ -165,7 +166,7 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
 
   const int steel = (in.holzart_sh == MAT_STEEL_PLATE || in.holzart_mh == MAT_STEEL_PLATE) ? 1 : 0;
   BEARING_FACTORS f;
-  Bearing_Resistances(d, d0, t, f_u, f_ub, e1, e2, p1, p2, steel, &f);
+  Bearing_Resistances({d, d0, t, f_u, f_ub, e1, e2, p1, p2, steel}, &f);
   lochleibung_massgebend.F_b_rand = f.F_end;
   lochleibung_massgebend.F_b_innen = f.F_inner;
   lochleibung_massgebend.alpha_b_rand = f.alpha_end;

@@ -95,9 +95,10 @@ int BRAMID_2_DATA::fill_member_record(int stab_typ, MEMBER_SECTION* rec, double 
   *rec = Default_Member_Section();
   rec->k_mod = k_mod;
   rec->flags |= kMemberRecordFlag;
-  double fm = 0, ft = 0, fc = 0, fv = 0, kh = 1.0;
-  Material_Strengths(kind, grade, member_nkl(stab_typ), Is_Panel_Or_Engineered(kind) ? 2 : 6, t, b, &fm, &ft, &fc,
-                     &fv, nullptr, &kh);
+  MATERIAL_STRENGTHS k{};
+  double kh = 1.0;
+  Material_Strengths(kind, grade, member_nkl(stab_typ), Is_Panel_Or_Engineered(kind) ? 2 : 6, t, b, &k, &kh);
+  const double fm = k.f_m_k, ft = k.second, fc = k.third, fv = k.f_v_k;
   rec->f_m_y_k = rec->f_m_z_k = fm / 1000.0;
   rec->f_t_0_k = ft / 1000.0;
   rec->f_c_0_k = fc / 1000.0;
@@ -215,9 +216,10 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
   // Timber: characteristic strengths of the member once.
   const double ft_factor = tension_joint_factor(input, calc_param.type);
   {
-    double fm = 0, ft = 0, fc = 0, fv = 0, fc90 = 0, kh = 1.0;
-    Material_Strengths(kind, grade, member_nkl(m), Is_Panel_Or_Engineered(kind) ? 2 : 6, t, b, &fm, &ft, &fc, &fv,
-                       &fc90, &kh);
+    MATERIAL_STRENGTHS k{};
+    double kh = 1.0;  // the size factor applies; its value is not read here
+    Material_Strengths(kind, grade, member_nkl(m), Is_Panel_Or_Engineered(kind) ? 2 : 6, t, b, &k, &kh);
+    const double fm = k.f_m_k, ft = k.second, fc = k.third, fv = k.f_v_k, fc90 = k.f_c_90_k;
     const double k_bending = input.mit_kh ? Unit_Factor() : 1.0;
     const double k_tension = input.mit_kh ? Unit_Factor() : 1.0;
     mr.f_m_k = fm / 1000.0 * k_bending;

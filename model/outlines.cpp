@@ -48,8 +48,11 @@ QPolygonF Cross_Section_Points(double t, double h) {
   return ring_of({{t / 2, -h}, {-t / 2, -h}, {-t / 2, h}, {t / 2, h}});
 }
 
-QPolygonF Member_Area(int member, double h, double l1, double l2, int flush1, int flush2, double delta,
-                      double upper, double lower, double left, double right, double angle) {
+QPolygonF Member_Area(const MEMBER_STRIP& strip) {
+  const int member = strip.member;
+  const double h = strip.h, l1 = strip.l1, l2 = strip.l2, delta = strip.delta_deg, angle = strip.angle_deg;
+  const double upper = strip.upper, lower = strip.lower, left = strip.left, right = strip.right;
+  const int flush1 = strip.flush1, flush2 = strip.flush2;
   // Half height of the usable strip; the skew of a flush end follows it.
   const double g = h - (upper + lower) / 2.0;
   const double e1 = Flush_End_Offset(flush1, g, delta);

@@ -47,8 +47,8 @@ TEST(AngleBoundary, ForceAt30DegreesDriverAndRuleGiveTheSameDowel) {
 
   Erg_Verbindungsmittel rule{};
   int32_t mode = 0;
-  Johansen_Timber_Lateral(1, 1, 12, 160, 90, 0, 0, 0, 0, 29, k30Degrees, k30Degrees, 80, 80, 350, 350, 0, 0, 5, 5,
-                          360, nullptr, nullptr, &rule, &mode);
+  Johansen_Timber_Lateral(1, 1, {29, 12, 160, 90, 360, 0, 0, 0, 0}, {0, 5, 80, 350, k30Degrees, nullptr},
+                          {0, 5, 80, 350, k30Degrees, nullptr}, &rule, &mode);
 
   EXPECT_EQ(driver.mode_k, mode);
   EXPECT_EQ(mode, MODE_F);

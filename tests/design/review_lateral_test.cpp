@@ -49,8 +49,8 @@ TEST(ReviewJohansen, DoubleShearMiddleMemberAcrossTheGrain) {
   AnnexGuard annex(1);
   Erg_Verbindungsmittel r{};
   int mode = 0;
-  Johansen_Timber_Lateral(1, 2, 16, 200, 90, 0, 0, 1, 0, 29, 0.0, 90 * kRad, 50, 100, 350, 350, 0, 0, 5, 5, 360,
-                          nullptr, nullptr, &r, &mode);
+  Johansen_Timber_Lateral(1, 2, {29, 16, 200, 90, 360, 0, 0, 1, 0}, {0, 5, 50, 350, 0.0, nullptr},
+                          {0, 5, 100, 350, 90 * kRad, nullptr}, &r, &mode);
   EXPECT_EQ(mode, 9);
   EXPECT_NEAR(r.F_v_Rk, 8607.624, 0.05);
   EXPECT_NEAR(r.f_h2_k, 15.162264, 1e-6);
@@ -58,8 +58,8 @@ TEST(ReviewJohansen, DoubleShearMiddleMemberAcrossTheGrain) {
   // Design values (method 2): f_h,d = 0.9/1.3 f_h, M_y,d = M_y/1.1, no 1.05
   // and 1.15: g 13352.123, h 8397.562, j 6119.926, k 7396.764.
   r = Erg_Verbindungsmittel{};
-  Johansen_Timber_Design(1.3, 1.3, 1.1, 0.9, 0.9, 2, 16, 200, 90, 0, 0, 1, 0, 29, 0.0, 90 * kRad, 50, 100, 350, 350, 0,
-                         0, 5, 5, 360, nullptr, nullptr, &r);
+  Johansen_Timber_Design({1.3, 1.3, 1.1, 0.9, 0.9}, 2, {29, 16, 200, 90, 360, 0, 0, 1, 0},
+                         {0, 5, 50, 350, 0.0, nullptr}, {0, 5, 100, 350, 90 * kRad, nullptr}, &r);
   EXPECT_EQ(r.mode_d, 9);
   EXPECT_NEAR(r.F_v_Rd, 6119.926, 0.05);
 }
@@ -74,13 +74,13 @@ TEST(ReviewJohansen, SingleShearModesCAndD) {
   AnnexGuard annex(1);
   Erg_Verbindungsmittel r{};
   int mode = 0;
-  Johansen_Timber_Lateral(1, 1, 16, 140, 90, 0, 0, 1, 0, 30, 0.0, 0.0, 40, 100, 385, 350, 2, 0, 2, 5, 400, nullptr,
-                          nullptr, &r, &mode);
+  Johansen_Timber_Lateral(1, 1, {30, 16, 140, 90, 400, 0, 0, 1, 0}, {2, 2, 40, 385, 0.0, nullptr},
+                          {0, 5, 100, 350, 0.0, nullptr}, &r, &mode);
   EXPECT_EQ(mode, 4);
   EXPECT_NEAR(r.F_v_Rk, 9433.242, 0.05);
   r = Erg_Verbindungsmittel{};
-  Johansen_Timber_Lateral(1, 1, 16, 120, 90, 0, 0, 1, 0, 30, 0.0, 90 * kRad, 60, 60, 385, 350, 2, 0, 2, 5, 400,
-                          nullptr, nullptr, &r, &mode);
+  Johansen_Timber_Lateral(1, 1, {30, 16, 120, 90, 400, 0, 0, 1, 0}, {2, 2, 60, 385, 0.0, nullptr},
+                          {0, 5, 60, 350, 90 * kRad, nullptr}, &r, &mode);
   EXPECT_EQ(mode, 3);
   EXPECT_NEAR(r.F_v_Rk, 8191.879, 0.05);
 }
@@ -132,7 +132,7 @@ TEST(ReviewMiddlePlate, AcrossTheGrain) {
   AnnexGuard annex(1);
   Erg_Verbindungsmittel r{};
   int mode = 0;
-  Plate_Middle_Johansen_Lateral(1, 16, 30, 0, 0, 0, 1, 90 * kRad, 60, 385, 2, 2, 400, &r, &mode);
+  Plate_Middle_Johansen_Lateral(1, {30, 16, 0, 90, 400, 0, 0, 1, 0}, {2, 2, 60, 385, 90 * kRad, nullptr}, &r, &mode);
   EXPECT_EQ(mode, 17);
   EXPECT_NEAR(r.F_v_Rk, 10176.432, 0.05);
   EXPECT_NEAR(r.f_h1_k, 16.678491, 1e-6);
@@ -168,8 +168,8 @@ TEST(ReviewConnectors, RingShearPlateToothedPlate) {
 TEST(ReviewSimplified, NailTooThinSideMember) {
   AnnexGuard annex(1);
   Erg_Verbindungsmittel r{};
-  const double R = static_cast<double>(Nail_Lateral_Capacity(1, 3.4, 80, 600, 0, 0, 24, 80, 350, 350, 0.0, 0.0, 0, 0,
-                                                             5, 5, nullptr, nullptr, &r));
+  const double R = static_cast<double>(Nail_Lateral_Capacity(
+      1, {0, 3.4, 80, 90, 600, 0, 0, 0, 0}, {0, 5, 24, 350, 0.0, nullptr}, {0, 5, 80, 350, 0.0, nullptr}, &r));
   EXPECT_NEAR(R, 584.326, 0.01);
   EXPECT_NEAR(r.red_factor, 0.763172, 1e-6);
   EXPECT_NEAR(r.f_h1_k, 19.881000, 1e-6);
@@ -185,7 +185,8 @@ TEST(ReviewSimplified, NailTooThinSideMember) {
 TEST(ReviewSimplified, DowelAcrossTheGrainThinMembers) {
   AnnexGuard annex(1);
   Erg_Verbindungsmittel r{};
-  const double R = Dowel_Lateral(1, 16, 0, 1, 0, 60, 60, 350, 350, 0, 0, 5, 5, 360, 0.0, 90 * kRad, nullptr, nullptr, &r);
+  const double R = Dowel_Lateral(1, {29, 16, 0, 90, 360, 0, 0, 1, 0}, {0, 5, 60, 350, 0.0, nullptr},
+                                 {0, 5, 60, 350, 90 * kRad, nullptr}, &r);
   EXPECT_NEAR(R, 5560.435, 0.05);
   EXPECT_NEAR(r.red_factor, 0.596376, 1e-6);
   EXPECT_NEAR(r.t1_req, 72.533, 1e-3);
@@ -205,8 +206,8 @@ TEST(ReviewSimplified, DowelAcrossTheGrainThinMembers) {
 TEST(ReviewScrews, WoodScrewEightMillimetresAcrossTheGrain) {
   AnnexGuard annex(1);
   Erg_Verbindungsmittel r{};
-  const double R = static_cast<double>(Wood_Screw_Lateral(1, 8, 100, 400, 0, 30, 80, 385, 350, 0.0, 90 * kRad, 2, 0,
-                                                          2, 5, nullptr, nullptr, &r));
+  const double R = static_cast<double>(Wood_Screw_Lateral(
+      1, {2, 8, 100, 90, 400, 0, 0, 0, 0}, {2, 2, 30, 385, 0.0, nullptr}, {0, 5, 80, 350, 90 * kRad, nullptr}, &r));
   EXPECT_NEAR(R, 1828.571, 0.01);
   EXPECT_NEAR(r.red_factor, 0.839102, 1e-6);
   EXPECT_NEAR(r.f_h2_k, 17.961905, 1e-6);

@@ -273,7 +273,7 @@ TEST(FastenerCheck, ARowOfMoreThanTwentyConnectorsIsNotVerifiable) {
 // F_b,inner = 2.033333·0.861111·57600 = 100853.33 N.
 TEST(Bearing, BoltsInASteelPlate) {
   BEARING_FACTORS f;
-  Bearing_Resistances(16, 18, 10, 360, 400, 30, 30, 60, 48, 1, &f);
+  Bearing_Resistances({16, 18, 10, 360, 400, 30, 30, 60, 48, 1}, &f);
   EXPECT_NEAR(f.alpha_end, 5.0 / 9.0, 1e-12);
   EXPECT_NEAR(f.alpha_inner, 60.0 / 54.0 - 0.25, 1e-12);
   EXPECT_NEAR(f.k1_end, 1.4 * 48 / 18 - 1.7, 1e-12);
@@ -281,14 +281,14 @@ TEST(Bearing, BoltsInASteelPlate) {
   EXPECT_NEAR(f.F_end, 65066.667, 1e-3);
   EXPECT_NEAR(f.F_inner, 100853.333, 1e-3);
   // An aluminium plate has no p2 bound on the end fastener: k1,end = 2.5.
-  Bearing_Resistances(16, 18, 10, 360, 400, 30, 30, 60, 48, 0, &f);
+  Bearing_Resistances({16, 18, 10, 360, 400, 30, 30, 60, 48, 0}, &f);
   EXPECT_DOUBLE_EQ(f.k1_end, 2.5);
   // e2 = 1.5·d0, p2 = 2.5·d0: 2.8·1.5 - 1.7 = 2.5, 1.4·2.5 - 1.7 = 1.8.
-  Bearing_Resistances(16, 18, 10, 360, 400, 30, 27, 60, 45, 1, &f);
+  Bearing_Resistances({16, 18, 10, 360, 400, 30, 27, 60, 45, 1}, &f);
   EXPECT_NEAR(f.k1_end, 1.8, 1e-12);
   EXPECT_NEAR(f.k1_inner, 1.8, 1e-12);
   // No plate strength: nothing.
-  Bearing_Resistances(16, 18, 10, 0, 400, 30, 30, 60, 48, 1, &f);
+  Bearing_Resistances({16, 18, 10, 0, 400, 30, 30, 60, 48, 1}, &f);
   EXPECT_EQ(f.F_end, 0.0);
 }
 
@@ -473,9 +473,9 @@ TEST(MemberCheck, NetSectionUtilisationInTension) {
   k.staebe[0].k_mod = 0.8;
   j.data->lasten = {k, k};
   ASSERT_EQ(j.data->cal_nw_holz(SH_LINKS), 0);
-  double ft = 0;
-  Material_Strengths(0, j.data->input.guete_sh, j.data->input.nkl_sh, 6, 40, 200, nullptr, &ft, nullptr, nullptr,
-                     nullptr, nullptr);
+  MATERIAL_STRENGTHS s{};
+  Material_Strengths(0, j.data->input.guete_sh, j.data->input.nkl_sh, 6, 40, 200, &s, nullptr);
+  const double ft = s.second;
   ASSERT_GT(ft, 0.0);
   const double gamma = Gamma_M(0, j.data->input.guete_sh, 0);
   const double expected = (100000.0 / 6440.0) / (0.8 * ft / 1000.0 / gamma);
