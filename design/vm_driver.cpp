@@ -307,6 +307,43 @@ int32_t side_plate_pair(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   return with_design_share(c, r, [&] { return Plate_Side_Johansen_Design(c, a2, r); });
 }
 
+// The fastener of the failure modes between two timber members, as the
+// family's rule gives it: type, diameter, predrilling, threaded rod,
+// point-side thickness and tensile strength.
+struct PairRule {
+  int32_t type;
+  double d;
+  int32_t predrilled;
+  int32_t threaded;
+  double t2;
+  double f_u;
+};
+
+// The failure-mode kernels of the exact and design-value methods by the
+// members: two timber members (a staple as two nails), a metal side plate,
+// a metal middle plate; then the hole bearing of an aluminium member 1.
+// Returns a positive design status, else 0 with *status the status.
+int32_t failure_modes(const VM_CALC_PARAM& c, const PairRule& pair, double f_ub, Erg_Verbindungsmittel* r,
+                      int32_t* status) {
+  const bool metal1 = metal(c.kind_1), metal2 = metal(c.kind_2);
+  int32_t st = 0;
+  if (c.type == FT_STAPLE) {
+    st = johansen_pair(c, FT_NAIL, pair.d, 0, 0, pair.t2, pair.f_u, r);
+    r->F_v_Rk *= 2.0;  // two legs
+    r->F_v_Rd *= 2.0;
+  } else if (!metal1 && !metal2) {
+    st = johansen_pair(c, pair.type, pair.d, pair.predrilled, pair.threaded, pair.t2, pair.f_u, r);
+  } else if (metal1) {
+    side_plate_pair(c, r);
+  } else {
+    st = middle_plate_pair(c, f_ub, r);
+    aluminium_member_2(c, r);
+  }
+  aluminium_member_1(c, r);
+  *status = st;
+  return st > 0 ? st : 0;
+}
+
 // Step 15: nails, staples and screws. Returns a refusal code (6, 7, 8), a
 // positive design status, or 0 with *status the design status.
 int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
@@ -375,22 +412,7 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
     simplified_gamma(c, r);
     return 0;
   }
-  int32_t st = 0;
-  if (c.type == FT_STAPLE) {
-    st = johansen_pair(c, FT_NAIL, c.d, 0, 0, p, c.f_u_k, r);
-    r->F_v_Rk *= 2.0;  // two legs
-    r->F_v_Rd *= 2.0;
-  } else if (!metal1 && !metal2) {
-    st = johansen_pair(c, c.type, c.d, c.predrilled, c.threaded_rod, p, c.f_u_k, r);
-  } else if (metal1) {
-    side_plate_pair(c, r);
-  } else {
-    st = middle_plate_pair(c, f_ub, r);
-    aluminium_member_2(c, r);
-  }
-  aluminium_member_1(c, r);
-  *status = st;
-  return st > 0 ? st : 0;
+  return failure_modes(c, {c.type, c.d, c.predrilled, c.threaded_rod, p, c.f_u_k}, f_ub, r, status);
 }
 
 // The values of the result record that belong to member 1 and member 2.
@@ -447,18 +469,7 @@ int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
     aluminium_member_1(c, r);
     return 0;
   }
-  int32_t st = 0;
-  if (!metal1 && !metal2) {
-    st = johansen_pair(c, c.type, c.d, 0, c.threaded_rod, c.t_2, f_ub, r);
-  } else if (metal1) {
-    side_plate_pair(c, r);
-  } else {
-    st = middle_plate_pair(c, f_ub, r);
-    aluminium_member_2(c, r);
-  }
-  aluminium_member_1(c, r);
-  *status = st;
-  return st > 0 ? st : 0;
+  return failure_modes(c, {c.type, c.d, 0, c.threaded_rod, c.t_2, f_ub}, f_ub, r, status);
 }
 
 // Step 17: toothed-plate connectors with their bolt.

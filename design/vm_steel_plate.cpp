@@ -50,6 +50,23 @@ double capacity_yield_moment(int32_t type, double M_y) { return Is_Wood_Screw(ty
 
 void raise(double* field, double value) { *field = std::max(*field, value); }
 
+// The timber member's embedment strength f_h,2 of the required thickness of
+// the simplified plate kernels (the member on both sides of the pair, the
+// first without a grade).
+double required_thickness_embedment(const JOINT_FASTENER& f, const JOINT_MEMBER& timber) {
+  double f1 = 0.0, f2 = 0.0;
+  JOINT_MEMBER first = timber;
+  first.grade = NO_MEMBER_GRADE;
+  Embedment_Strengths(f.type, hole_diameter(f.type, f.d, f.fitted), f.predrilled, first, timber, &f1, &f2);
+  return f2;
+}
+
+// The reduction k = t/t_req of a timber member thinner than required.
+double thickness_reduction(double t, double t_req) {
+  const double k = t_req > t ? t / t_req : 1.0;
+  return std::isnan(k) ? 0.0 : k;
+}
+
 // f_u of a bolt or connector bolt from its steel grade, else the input.
 double bolt_f_u(const VM_CALC_PARAM& calc) {
   const bool bolt = calc.type == FT_BOLT || Is_Connector(calc.type);
@@ -173,6 +190,26 @@ SideCase side_case(const VM_CALC_PARAM& calc, double alpha_2_rad, const Erg_Verb
   return c;
 }
 
+// The values of a simplified plate kernel in the result record: f_u_k,
+// M_y_Rk, the reduction k, k90 and f_h,0 of the inline embedment strength,
+// its f_h for member 2 (for member 1 as well when the plate is the middle
+// member) and both required thicknesses raised to t_req.
+void write_plate_values(Erg_Verbindungsmittel* r, double f_u, double M_y, double k, const PlateEmbedment& e,
+                        double t_req, bool member_1_too) {
+  if (r == nullptr) return;
+  r->f_u_k = f_u;
+  r->M_y_Rk = M_y;
+  r->red_factor = k;
+  r->k90 = e.k90;
+  r->f_h0_k = e.f_h0;
+  if (member_1_too) r->f_h1_k = e.f_h;
+  r->f_h2_k = e.f_h;
+  if (!std::isnan(t_req)) {
+    raise(&r->t1_req, t_req);
+    raise(&r->t2_req, t_req);
+  }
+}
+
 }  // namespace
 
 int32_t Plate_Thickness_Class(int32_t type, int32_t plate_kind, double d, double t_p, double* factor) {
@@ -203,33 +240,14 @@ double Plate_Middle_Lateral(const JOINT_FASTENER& f, const JOINT_MEMBER& timber,
   // 1. Yield moment and required thickness 4.6 sqrt(M_y/(d f_h)).
   const double M_req = simplified_yield_moment(type, d, f.f_u, f.stainless, f.threaded);
   double t_req = 24.0;
-  if (!Is_Timber_Connector(type)) {
-    double f1 = 0.0, f2 = 0.0;
-    JOINT_MEMBER first = timber;
-    first.grade = NO_MEMBER_GRADE;
-    Embedment_Strengths(type, hole_diameter(type, d, f.fitted), f.predrilled, first, timber, &f1, &f2);
-    t_req = 4.6 * std::sqrt(M_req / (d * f2));
-  }
+  if (!Is_Timber_Connector(type)) t_req = 4.6 * std::sqrt(M_req / (d * required_thickness_embedment(f, timber)));
   const double M_y = capacity_yield_moment(type, M_req);
   // 2. to 4.
   const PlateEmbedment e = plate_embedment(d, timber.kind, timber.rho_k, timber.alpha_rad);
-  double k = t_req > t ? t / t_req : 1.0;
-  if (std::isnan(k)) k = 0.0;
+  const double k = thickness_reduction(t, t_req);
   double R = k * std::sqrt(2.0 * M_y * e.f_h * d) * kSqrt2;
   if (std::isnan(R)) R = 0.0;
-  if (result != nullptr) {
-    result->f_u_k = f.f_u;
-    result->M_y_Rk = M_y;
-    result->red_factor = k;
-    result->k90 = e.k90;
-    result->f_h0_k = e.f_h0;
-    result->f_h1_k = e.f_h;
-    result->f_h2_k = e.f_h;
-    if (!std::isnan(t_req)) {
-      raise(&result->t1_req, t_req);
-      raise(&result->t2_req, t_req);
-    }
-  }
+  write_plate_values(result, f.f_u, M_y, k, e, t_req, true);
   return R;
 }
 
@@ -252,30 +270,14 @@ double Plate_Side_Dowel_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, d
     if (shear_planes == 2) {
       t_req = static_cast<double>(Required_Thickness_Steel_Double(f, 0.0, m));
     } else if (!Is_Timber_Connector(type)) {
-      double f1 = 0.0, f2 = 0.0;
-      JOINT_MEMBER first = m;
-      first.grade = NO_MEMBER_GRADE;
-      Embedment_Strengths(type, hole_diameter(type, d, f.fitted), f.predrilled, first, m, &f1, &f2);
-      t_req = 3.926345596729059 * std::sqrt(M_req / (d * f2));
+      t_req = 3.926345596729059 * std::sqrt(M_req / (d * required_thickness_embedment(f, m)));
     }
     const double M_y = capacity_yield_moment(type, M_req);
     const PlateEmbedment e = plate_embedment(d, m.kind, m.rho_k, m.alpha_rad);
-    double k = t_req > t ? t / t_req : 1.0;
-    if (std::isnan(k)) k = 0.0;
+    const double k = thickness_reduction(t, t_req);
     double thin = k * std::sqrt(2.0 * M_y * e.f_h * d);
     if (std::isnan(thin)) thin = 0.0;
-    if (result != nullptr) {
-      result->f_u_k = f.f_u;
-      result->M_y_Rk = M_y;
-      result->red_factor = k;
-      result->k90 = e.k90;
-      result->f_h0_k = e.f_h0;
-      result->f_h2_k = e.f_h;
-      if (!std::isnan(t_req)) {
-        raise(&result->t1_req, t_req);
-        raise(&result->t2_req, t_req);
-      }
-    }
+    write_plate_values(result, f.f_u, M_y, k, e, t_req, false);
     R = thin;
     if (cls == PLATE_BETWEEN) {
       const double thick = Plate_Middle_Lateral(f, m, result);
