@@ -7,6 +7,7 @@
 #include "codepage.h"
 #include "olve.h"
 #include "ps_stringlist.h"
+#include "user_grade_store.h"
 
 namespace {
 
@@ -35,12 +36,6 @@ constexpr ALU_GRADE alu(const AluRow& r) {
 const ALU_GRADE default_grade =
     alu({ALU_DEFAULT_ID, unknown, unknown, unknown, 0, 10, 180, 220, 1, 75, 155, 0.42, 0.7, "B", 23});
 
-// User grades: a growable array, its count and the index of the last hit.
-ALU_GRADE* user_grades = nullptr;
-int user_count = 0;
-int user_capacity = 0;
-int last_hit = 0;
-
 char* duplicate(const char* text) { return text ? Mem_Strdup(text) : const_cast<char*>(unknown); }
 
 void release(const char* text) {
@@ -56,13 +51,8 @@ void release_texts(ALU_GRADE* g) {
   release(g->temper);
 }
 
-int find_user(int number) {
-  const int wanted = (number & 0x7FFF) | ALU_USER_BIT;
-  if (last_hit >= 0 && last_hit < user_count && user_grades[last_hit].id == wanted) return last_hit;
-  for (int i = 0; i < user_count; ++i)
-    if (user_grades[i].id == wanted) return last_hit = i;
-  return -1;
-}
+// The user grades.
+User_Grade_Store<ALU_GRADE, ALU_USER_BIT, release_texts> user_grades;
 
 }  // namespace
 
@@ -131,8 +121,8 @@ const ALU_GRADE Alu_Builtin_Grades[ALU_BUILTIN_COUNT] = {
 const ALU_GRADE* Alu_Grade_Record(int id) {
   const int low = id & 0xFFFF;
   if (low & ALU_USER_BIT) {
-    const int i = find_user(low);
-    return i >= 0 ? &user_grades[i] : &default_grade;
+    const ALU_GRADE* g = user_grades.at(user_grades.find(low));
+    return g ? g : &default_grade;
   }
   return low < ALU_BUILTIN_COUNT ? &Alu_Builtin_Grades[low] : &default_grade;
 }
@@ -154,47 +144,18 @@ int Alu_Grade_Add(const ALU_GRADE* grade) {
   copy.alloy = duplicate(grade->alloy);
   copy.temper = duplicate(grade->temper);
   copy.buckling_class = grade->buckling_class && grade->buckling_class[0] == 'A' ? "A" : "B";
-  const int existing = find_user(number);
-  if (existing >= 0) {
-    release_texts(&user_grades[existing]);
-    user_grades[existing] = copy;
-    return copy.id;
-  }
-  if (user_count == user_capacity) {
-    void* grown = Mem_Realloc(user_grades, (user_capacity + 10) * (int)sizeof(ALU_GRADE), 0);
-    if (!grown) {
-      release_texts(&copy);
-      return 0;
-    }
-    user_grades = static_cast<ALU_GRADE*>(grown);
-    user_capacity += 10;
-  }
-  user_grades[user_count++] = copy;
-  return copy.id;
+  return user_grades.put(copy);
 }
 
-int Alu_Grade_Remove(int id) {
-  const int i = find_user(id);
-  if (i < 0) return 0;
-  release_texts(&user_grades[i]);
-  std::memmove(&user_grades[i], &user_grades[i + 1], (user_count - i - 1) * sizeof(ALU_GRADE));
-  --user_count;
-  last_hit = 0;
-  return 1;
-}
+int Alu_Grade_Remove(int id) { return user_grades.remove(id); }
 
-void Alu_Grades_Clear(void) {
-  for (int i = 0; i < user_count; ++i) release_texts(&user_grades[i]);
-  Mem_Free(&user_grades);
-  user_count = 0;
-  user_capacity = 0;
-  last_hit = 0;
-}
+void Alu_Grades_Clear(void) { user_grades.clear(); }
 
-int Alu_User_Count(void) { return user_count; }
+int Alu_User_Count(void) { return user_grades.count(); }
 
 const ALU_GRADE* Alu_User_Grade(int index) {
-  return index >= 0 && index < user_count ? &user_grades[index] : &default_grade;
+  const ALU_GRADE* g = user_grades.at(index);
+  return g ? g : &default_grade;
 }
 
 const ALU_GRADE* Alu_Default_Grade(void) { return &default_grade; }
