@@ -34,6 +34,19 @@ int member_grade(const BRAMID_2_INPUT& in, int stab_typ) { return side_member(st
 double member_t(const BRAMID_2_INPUT& in, int stab_typ) { return side_member(stab_typ) ? in.t_sh : in.t_mh; }
 double member_b(const BRAMID_2_INPUT& in, int stab_typ) { return side_member(stab_typ) ? in.b_sh : in.b_mh; }
 
+// The net area, moment of inertia and section modulus of the member (the
+// side or the middle member's values of the connection) into its result.
+void member_net_section(BRAMID_2_DATA* data, int stab_typ, MEMBER_RESULT* mr) {
+  double A_n = 0, W_n = 0, I_n = 0;
+  if (side_member(stab_typ))
+    data->net_section(&A_n, &I_n, &W_n, nullptr, nullptr, nullptr);
+  else
+    data->net_section(nullptr, nullptr, nullptr, &A_n, &I_n, &W_n);
+  mr->A_n = A_n;
+  mr->W_n = W_n;
+  mr->I_n = I_n;
+}
+
 // Reduction of the tensile strength in a tension joint.
 double tension_joint_factor(const BRAMID_2_INPUT& in, int type) {
   if (!in.zuganschluss) return 1.0;
@@ -109,14 +122,8 @@ int BRAMID_2_DATA::fill_member_record(int stab_typ, MEMBER_SECTION* rec, double 
   set_crack_factor(rec);  // a null result: no national factor, the general one stays
   rec->k_f_my = rec->k_f_mz = rec->k_f_t = 1.0;
 
-  double A_n = 0, W_n = 0, I_n = 0;
-  if (side_member(stab_typ))
-    net_section(&A_n, &I_n, &W_n, nullptr, nullptr, nullptr);
-  else
-    net_section(nullptr, nullptr, nullptr, &A_n, &I_n, &W_n);
-  mr.A_n = A_n;
-  mr.W_n = W_n;
-  mr.I_n = I_n;
+  member_net_section(this, stab_typ, &mr);
+  const double A_n = mr.A_n, W_n = mr.W_n;
 
   // The net section on the rectangle of the reduced thickness A_n/b and the
   // depth b (cm): given A, W_2 and W_3 (the far fibre negative) replace the
@@ -172,14 +179,8 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
       const ALU_GRADE* g = Alu_Grade_Record(grade);
       if (g != nullptr) f_y = g->f_o;
     }
-    double A_n = 0, W_n = 0, I_n = 0;
-    if (side_member(m))
-      net_section(&A_n, &I_n, &W_n, nullptr, nullptr, nullptr);
-    else
-      net_section(nullptr, nullptr, nullptr, &A_n, &I_n, &W_n);
-    mr.A_n = A_n;
-    mr.W_n = W_n;
-    mr.I_n = I_n;
+    member_net_section(this, m, &mr);
+    const double A_n = mr.A_n, W_n = mr.W_n;
     for (int i = 0; i < n_lf; ++i) {
       const int kled = lasten[i].kled;
       MEMBER_CASE_RESULT cr;
