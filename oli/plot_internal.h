@@ -1,6 +1,7 @@
 // Shared helpers of the plot writer's source files (not for other folders).
 #pragma once
 
+#include <cstdarg>
 #include <cstdio>
 #include <numbers>
 #include <string>
@@ -24,6 +25,10 @@ void widen(double x, double y);
 // The text with CR, LF and the delimiter bytes 0xAE/0xAF made blanks, so that
 // it can never end its command line or its text field early.
 std::string clean_text(const char* text);
+
+// The text of a printf format and its arguments, cut to the 255 bytes of a
+// plot text or title; empty without a format.
+void format_text(char (&text)[256], const char* format, va_list args);
 
 // Writes one command 1 line of already rotated points (page factor applied
 // here) and widens nothing.

@@ -83,6 +83,40 @@ void write_rectangle_command(double x1, double y1, double x2, double y2) {
   Print_To_File(OliPlotFile, " 24  %lf %lf %lf %lf\n", page_x(x1), page_y(y2), page_x(x2), page_y(y1));
 }
 
+// Command 1 of a world segment, the extents widened; with its entity record
+// when asked.
+void write_segment(double x1, double y1, double x2, double y2, bool with_entity) {
+  widen(x1, y1);
+  widen(x2, y2);
+  double rx1, ry1, rx2, ry2;
+  rotate(x1, y1, &rx1, &ry1);
+  rotate(x2, y2, &rx2, &ry2);
+  write_line_command(rx1, ry1, rx2, ry2);
+  if (with_entity) entity_line(rx1, ry1, rx2, ry2);
+}
+
+// The command 24 of a rectangle given by two world corners: the extents
+// widened, the corners rotated and ordered the way the window's axes run;
+// the rotated, ordered corners are returned.
+void write_outer_rectangle(double x1, double y1, double x2, double y2, double* rx1, double* ry1, double* rx2,
+                           double* ry2) {
+  widen(x1, y1);
+  widen(x2, y2);
+  rotate(x1, y1, rx1, ry1);
+  rotate(x2, y2, rx2, ry2);
+  order(rx1, rx2, OliPlotState.x_direction == 1);
+  order(ry1, ry2, OliPlotState.y_direction == 0);
+  write_rectangle_command(*rx1, *ry1, *rx2, *ry2);
+}
+
+// The entity ring of a rectangle of rotated corners (flag 0: rectangles and
+// openings); last_4_decimals as for entity_ring.
+void entity_rectangle_ring(double rx1, double ry1, double rx2, double ry2, bool last_4_decimals) {
+  const double xs[4] = {rx1, rx1, rx2, rx2};
+  const double ys[4] = {ry1, ry2, ry2, ry1};
+  entity_ring(4, xs, ys, 0, last_4_decimals);
+}
+
 // The arc's chords; direct arcs write their own command lines without entity
 // records.
 void arc(double cx, double cy, double d, double start, double sweep, bool direct) {
@@ -97,16 +131,10 @@ void arc(double cx, double cy, double d, double start, double sweep, bool direct
   double px = cx + r * std::cos(s);
   double py = cy + r * std::sin(s);
   auto chord = [&](double qx, double qy) {
-    if (direct) {
-      widen(px, py);
-      widen(qx, qy);
-      double rx1, ry1, rx2, ry2;
-      rotate(px, py, &rx1, &ry1);
-      rotate(qx, qy, &rx2, &ry2);
-      write_line_command(rx1, ry1, rx2, ry2);
-    } else {
+    if (direct)
+      write_segment(px, py, qx, qy, false);
+    else
       OliPlotLine(px, py, qx, qy);
-    }
     px = qx;
     py = qy;
   };
@@ -150,15 +178,7 @@ void OliPlotPageToWorldLength(double len, double* lx, double* ly) {
   if (ly) *ly = len / OliPlotState.y_scale;
 }
 
-void OliPlotLine(double x1, double y1, double x2, double y2) {
-  widen(x1, y1);
-  widen(x2, y2);
-  double rx1, ry1, rx2, ry2;
-  rotate(x1, y1, &rx1, &ry1);
-  rotate(x2, y2, &rx2, &ry2);
-  write_line_command(rx1, ry1, rx2, ry2);
-  entity_line(rx1, ry1, rx2, ry2);
-}
+void OliPlotLine(double x1, double y1, double x2, double y2) { write_segment(x1, y1, x2, y2, true); }
 
 void OliPlotRectangleOutline(double x1, double y1, double x2, double y2) {
   OliPlotLine(x1, y1, x1, y2);
@@ -258,19 +278,9 @@ void OliPlotPolygonWithOpenings(int n, double* x, double* y, int nPolys, const i
 }
 
 void OliPlotRectangle(double x1, double y1, double x2, double y2) {
-  widen(x1, y1);
-  widen(x2, y2);
   double rx1, ry1, rx2, ry2;
-  rotate(x1, y1, &rx1, &ry1);
-  rotate(x2, y2, &rx2, &ry2);
-  order(&rx1, &rx2, OliPlotState.x_direction == 1);
-  order(&ry1, &ry2, OliPlotState.y_direction == 0);
-  write_rectangle_command(rx1, ry1, rx2, ry2);
-  if (entity_area_header(0)) {
-    const double xs[4] = {rx1, rx1, rx2, rx2};
-    const double ys[4] = {ry1, ry2, ry2, ry1};
-    entity_ring(4, xs, ys, 0, true);
-  }
+  write_outer_rectangle(x1, y1, x2, y2, &rx1, &ry1, &rx2, &ry2);
+  if (entity_area_header(0)) entity_rectangle_ring(rx1, ry1, rx2, ry2, true);
 }
 
 void OliPlotRectangleCentred(double cx, double cy, double w, double h) {
@@ -279,14 +289,8 @@ void OliPlotRectangleCentred(double cx, double cy, double w, double h) {
 
 void OliPlotRectangleWithHole(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                               double y4) {
-  widen(x1, y1);
-  widen(x2, y2);
   double rx1, ry1, rx2, ry2;
-  rotate(x1, y1, &rx1, &ry1);
-  rotate(x2, y2, &rx2, &ry2);
-  order(&rx1, &rx2, OliPlotState.x_direction == 1);
-  order(&ry1, &ry2, OliPlotState.y_direction == 0);
-  write_rectangle_command(rx1, ry1, rx2, ry2);
+  write_outer_rectangle(x1, y1, x2, y2, &rx1, &ry1, &rx2, &ry2);
   OliPlotColourIndex(0);
   double rx3, ry3, rx4, ry4;
   rotate(x3, y3, &rx3, &ry3);
@@ -296,14 +300,8 @@ void OliPlotRectangleWithHole(double x1, double y1, double x2, double y2, double
   const bool hole = rx3 > rx1 && rx4 < rx2 && ry3 > ry1 && ry4 < ry2;
   if (hole) write_rectangle_command(rx3, ry3, rx4, ry4);
   if (entity_area_header(hole ? 1 : 0)) {
-    const double xs[4] = {rx1, rx1, rx2, rx2};
-    const double ys[4] = {ry1, ry2, ry2, ry1};
-    entity_ring(4, xs, ys, 0, true);
-    if (hole) {
-      const double hx[4] = {rx3, rx3, rx4, rx4};
-      const double hy[4] = {ry3, ry4, ry4, ry3};
-      entity_ring(4, hx, hy, 0, false);
-    }
+    entity_rectangle_ring(rx1, ry1, rx2, ry2, true);
+    if (hole) entity_rectangle_ring(rx3, ry3, rx4, ry4, false);
   }
 }
 
