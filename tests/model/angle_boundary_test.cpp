@@ -6,66 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
+#include "angles.h"
+#include "bolted_joint.h"
 #include "bramid_2_data.h"
 #include "calc_param.h"
 #include "vm_driver.h"
 
 namespace {
 
-// One M12 bolt (not fitted, f_u,k 400) at the node of two parallel C24
-// members (t_SH 40, t_MH 80, double shear, exact method), loaded by 3 kN at
-// 30° to the grain of both members.
-struct BoltAt30Degrees {
-  BRAMID_2_DATA& d = bramid_2_data;
-  BRAMID_2_INPUT saved = bramid_2_data.input;
-  BoltAt30Degrees() {
-    set_input_defaults(&d.input);
-    BRAMID_2_INPUT& in = d.input;
-    in.berechnungsmodus = BERECHNUNG_ANSCHLUSS;
-    in.schnittig = 2;
-    in.holzart_sh = in.holzart_mh = 0;
-    in.guete_sh = in.guete_mh = 5;
-    in.nkl_sh = in.nkl_mh = 1;
-    in.t_sh = 40;
-    in.t_mh = 80;
-    in.b_sh = in.b_mh = 200;
-    in.l1_sh = in.l2_sh = in.l1_mh = in.l2_mh = 500;
-    in.alfa_sh = in.alfa_mh = 0;
-    in.verfahren = 1;
-    in.anordnung = 0;
-    in.zeilen = in.spalten = 1;
-    in.vm_dx = in.vm_dy = 60;
-    in.nw_verbindungsmittel = 1;
-    in.nw_staebe = 0;
-    VM_DATA_MASKE& k = in.vm_raster;
-    k.vm_typ = 30;
-    k.d = 12;
-    k.l = 170;
-    k.stahl_guete = -1;
-    k.f_uk = 400;
-    k.passbolzen = 0;
-    k.unterleg_calc = 0;
-    k.schnittig = 2;
-    k.vm_seitig = 1;
-    KNOTEN_SCHNITTGROESSEN last;
-    last.kled = 2;
-    const double a = 30.0 * std::numbers::pi / 180.0;
-    last.staebe[3].N = 3.0 * std::cos(a);
-    last.staebe[3].V = 3.0 * std::sin(a);
-    d.lasten = {last};
-    d.sum_last = 1;
-    d.results_current = 0;
-  }
-  ~BoltAt30Degrees() {
-    d.input = saved;
-    d.lasten.clear();
-    d.vm_gruppe.positionen.clear();
-    d.vm_gruppe.lastfaelle.clear();
-    d.results_current = 0;
-  }
-};
+// The force of 3 kN at 30° to the grain of both members.
+constexpr double kForceAngle = Radians_From_Degrees(30.0);
 
 }  // namespace
 
@@ -79,7 +30,7 @@ struct BoltAt30Degrees {
 // 30° agree to 1e-9 relative (the check's 30° come from the force's
 // components).
 TEST(AngleBoundary, ForceAt30DegreesCheckAndDirectDesignAgree) {
-  BoltAt30Degrees j;
+  BoltedJoint j(3.0 * std::cos(kForceAngle), 3.0 * std::sin(kForceAngle));
   BRAMID_2_DATA& d = j.d;
   ASSERT_EQ(d.check_nachweise(0), 0);
   ASSERT_EQ(d.vm_gruppe.positionen.size(), 1);

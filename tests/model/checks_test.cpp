@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bolted_joint.h"
 #include "bramid_2_data.h"
 #include "catalogue.h"
 #include "check_bearing.h"
@@ -628,42 +629,8 @@ namespace {
 // √(0.8·0.8) = 0.8, γM = 1.3: R = 0.8·12024.9/1.3 = 7399.9 N. 3 kN along the
 // middle member: u = 3000/7399.9 = 0.40541. Tolerance 0.5 %.
 TEST(ConnectionCheck, BoltedJointThroughTheDesignDriver) {
-  BRAMID_2_DATA& d = bramid_2_data;
-  const BRAMID_2_INPUT saved = d.input;
-  set_input_defaults(&d.input);
-  BRAMID_2_INPUT& in = d.input;
-  in.berechnungsmodus = BERECHNUNG_ANSCHLUSS;
-  in.schnittig = 2;
-  in.holzart_sh = in.holzart_mh = 0;
-  in.guete_sh = in.guete_mh = 5;
-  in.nkl_sh = in.nkl_mh = 1;
-  in.t_sh = 40;
-  in.t_mh = 80;
-  in.b_sh = in.b_mh = 200;
-  in.l1_sh = in.l2_sh = in.l1_mh = in.l2_mh = 500;
-  in.alfa_sh = in.alfa_mh = 0;
-  in.verfahren = 1;
-  in.anordnung = 0;
-  in.zeilen = in.spalten = 1;
-  in.vm_dx = in.vm_dy = 60;
-  in.nw_verbindungsmittel = 1;
-  in.nw_staebe = 0;
-  VM_DATA_MASKE& k = in.vm_raster;
-  k.vm_typ = 30;
-  k.d = 12;
-  k.l = 170;
-  k.stahl_guete = -1;
-  k.f_uk = 400;
-  k.passbolzen = 0;
-  k.unterleg_calc = 0;
-  k.schnittig = 2;
-  k.vm_seitig = 1;
-  KNOTEN_SCHNITTGROESSEN last;
-  last.kled = 2;
-  last.staebe[3].N = 3.0;
-  d.lasten = {last};
-  d.sum_last = 1;
-  d.results_current = 0;
+  BoltedJoint j(3.0, 0.0);
+  BRAMID_2_DATA& d = j.d;
 
   ASSERT_EQ(d.check_nachweise(0), 0);
   ASSERT_EQ(d.vm_gruppe.positionen.size(), 1);
@@ -677,12 +644,6 @@ TEST(ConnectionCheck, BoltedJointThroughTheDesignDriver) {
   EXPECT_EQ(d.check_results[0].title, QStringLiteral("Verbindungsmittel"));
   EXPECT_NEAR(d.check_results[0].utilisation, 0.40541, 0.40541 * 0.005);
   EXPECT_EQ(d.results_current, 1);
-
-  d.input = saved;
-  d.lasten.clear();
-  d.vm_gruppe.positionen.clear();
-  d.vm_gruppe.lastfaelle.clear();
-  d.results_current = 0;
 }
 
 }  // namespace
