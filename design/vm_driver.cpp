@@ -88,7 +88,8 @@ bool user_spax_rules(const VM_CALC_PARAM& c, int32_t kind) {
          (c.user_spax.tip_kind == 1 || c.user_spax.tip_kind == 2);
 }
 
-// Step 6: minimum spacings of both members.
+// Minimum spacings and edge and end distances of both members
+// (EN 1995-1-1, 8.3.1.2, 8.5.1.1, 8.6, 8.9, 8.10, 8.7.2).
 void spacings(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   const RuleAngles a = rule_angles(c);
   const bool metal1 = metal(c.kind_1);
@@ -122,8 +123,8 @@ void spacings(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   }
 }
 
-// Step 11: compression strength perpendicular to the grain under the head
-// (N/mm²).
+// Compression strength perpendicular to the grain under the head or washer
+// (N/mm², EN 1995-1-1, 8.5.2).
 double compression_perpendicular(const VM_CALC_PARAM& c) {
   const bool metal1 = metal(c.kind_1);
   double f1 = 0.0;
@@ -137,7 +138,7 @@ double compression_perpendicular(const VM_CALC_PARAM& c) {
   return f * 0.001;
 }
 
-// Step 12: point-side penetration for the axial part.
+// Point-side penetration for the axial part (EN 1995-1-1, 8.3.2, 8.7.2).
 double axial_penetration(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
   PENETRATION pen{};
   pen.t_pen = c.t_2;
@@ -152,7 +153,8 @@ double axial_penetration(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r)
   return pen.t_pen;
 }
 
-// Step 13: axial capacity and rope-effect share.
+// Axial capacity and the rope-effect share F_ax,Rk/4 with its limit
+// (EN 1995-1-1, 8.2.2(2)).
 void axial_part(const VM_CALC_PARAM& c, double t_p, double f_c90, Erg_Verbindungsmittel* r) {
   r->F_ax_Rk = static_cast<double>(Axial_Capacity(c, t_p, f_c90, r));
   double dF = 0.0;
@@ -162,7 +164,7 @@ void axial_part(const VM_CALC_PARAM& c, double t_p, double f_c90, Erg_Verbindung
   r->dF_rope = dF;
 }
 
-// Step 24 for a group designed for many loads: the axial capacity after the
+// The second axial part for a group designed for many loads: the axial capacity after the
 // lateral part depends on the record as the lateral part leaves it (the
 // same for every load of the group), the penetration, the densities and
 // k_mod, not on the angles: its values are kept and written again while
@@ -205,7 +207,7 @@ double bolt_strength(const VM_CALC_PARAM& c) {
   return g != nullptr ? g->f_u : c.f_u_k;
 }
 
-// Step 19: hole bearing of an aluminium plate member of grade g and
+// Hole bearing of an aluminium plate member of grade g and
 // thickness t for a bolt of diameter d.
 void aluminium_check(const VM_CALC_PARAM& c, int32_t grade, double t, double d, Erg_Verbindungsmittel* r) {
   // Bearing of an aluminium plate: gamma_M2 (EN 1999-1-1, Table 8.1), not the
@@ -236,7 +238,7 @@ void aluminium_member_2(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   if (c.kind_2 == MAT_ALU_PLATE) aluminium_check(c, c.grade_2, c.t_2, hole_bolt_diameter(c), r);
 }
 
-// Step 20: partial factor of the simplified method.
+// Partial factor of the simplified method.
 void simplified_gamma(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   if (r->mode_k == 30) r->gamma_M = Vm_Ec9()->gamma_m2;
   else if (c.method >= 0 && c.method <= 2) r->gamma_M = 1.1;
@@ -344,8 +346,9 @@ int32_t failure_modes(const VM_CALC_PARAM& c, const PairRule& pair, double f_ub,
   return st > 0 ? st : 0;
 }
 
-// Step 15: nails, staples and screws. Returns a refusal code (6, 7, 8), a
-// positive design status, or 0 with *status the design status.
+// The lateral part of nails, staples and screws (EN 1995-1-1, 8.3.1, 8.4,
+// 8.7.1). Returns a refusal code (6, 7, 8), a positive design status, or 0
+// with *status the design status.
 int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
   if (c.type == FT_STAPLE) c.f_u_k = std::max(c.f_u_k, 800.0);
   if (c.d <= 0.0 || c.l <= 0.0) return 0;
@@ -445,7 +448,7 @@ int32_t point_side_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
   return code;
 }
 
-// Step 16: dowels and bolts.
+// The lateral part of dowels and bolts (EN 1995-1-1, 8.5.1, 8.6).
 int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
   if (!metal(c.kind_1) && metal(c.kind_2) && c.n_shear != 2) return point_side_plate(c, r, status);
   const double f_ub = bolt_strength(c);
@@ -472,7 +475,7 @@ int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
   return failure_modes(c, {c.type, c.d, 0, c.threaded_rod, c.t_2, f_ub}, f_ub, r, status);
 }
 
-// Step 17: toothed-plate connectors with their bolt.
+// Toothed-plate connectors with their bolt (EN 1995-1-1, 8.10).
 int32_t toothed_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
   const double h_e = Connector_Value(c.type, c.row, "he");
   const double f_ub = bolt_strength(c);
@@ -510,7 +513,7 @@ int32_t toothed_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
   return 0;
 }
 
-// Step 18: ring connector A1 and shear plate B1 (no bolt part).
+// Ring connector A1 and shear plate B1, no bolt part (EN 1995-1-1, 8.9).
 void ring_or_shear_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   const double h_e = Connector_Value(c.type, c.row, "he");
   // A shear plate between two timber members carries like a ring connector,
@@ -528,7 +531,7 @@ void ring_or_shear_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   r->n_shear_eff = c.n_shear == 2 ? 2 : 1;
 }
 
-// Steps 14 to 18: the lateral part of the fastener's family. Returns a
+// The lateral part of the fastener's family. Returns a
 // refusal code or 0; *status is the design kernel's status.
 int32_t lateral_part(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
   if (small_fastener(c.type)) return small_fastener_lateral(c, r, status);
@@ -579,41 +582,44 @@ int32_t Mode_Carries_Rope_Effect(int32_t mode) {
 
 namespace {
 
-// Steps 1 to 8 and 10 to 12: the part of a design that depends neither on
-// the force-to-grain angles nor on k_mod (the spacings, which depend on the
-// angles, only when asked). Step 9 follows in the load part; it writes only
-// the two k_mod, which steps 10 to 12 do not read.
+// The part of a design that depends neither on the force-to-grain angles
+// nor on k_mod: inputs, densities, spacings (which depend on the angles:
+// only when asked), slip modulus, the members' k_mod kept for the load part,
+// f_c,90 under the head and the axial penetration. The k_mod are applied in
+// the load part; nothing here reads them.
 int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP_DESIGN* g) {
   VM_CALC_PARAM& c = g->calc;  // the driver's own copy
   c = calc;
-  // 1. User screws.
+  // User screws take their values from the user catalogue.
   if (c.type == FT_ASSY_USER) Copy_User_Assy_Inputs(&c);
   if (c.type == FT_SPAX_USER) Copy_User_Spax_Inputs(&c);
-  // 2. Input checks; a refusal leaves the result record as it was.
+  // Input checks; a refusal leaves the result record as it was.
   g->code = Check_Calc_Param(c);
   g->axial_valid = 0;
   g->axial_2_valid = 0;
   g->many_loads = with_spacings ? 0 : 1;
   if (g->code != 0) return g->code;
-  // 3. Clear.
+  // A clean result record and message list.
   Erg_Verbindungsmittel& r = g->base;
   std::memset(&r, 0, sizeof r);
   calc_messages.n_codes = 0;
   calc_messages.n_notes = 0;
-  // 4. Densities.
+  // Characteristic densities of both members.
   Material_rho_k(c.kind_1, c.grade_1, c.t_1, &r.rho_k_1, c.user_material);
   Material_rho_k(c.kind_2, c.grade_2, c.t_2, &r.rho_k_2, c.user_material);
-  // 5. Special nails of the approvals: the exact method with 600 N/mm².
+  // Special nails of the approvals: the exact method with 600 N/mm².
   if (Is_Plate_Nail(c.type)) {
     c.method = 1;
     c.f_u_k = 600.0;
   }
-  // 6. to 8.
+  // Spacings (when asked), the slip modulus K_ser (EN 1995-1-1, 7.1) and the
+  // partial factors before the kernels set them.
   if (with_spacings) spacings(c, &r);
   r.K_ser = Slip_Modulus(c);
   r.gamma_M = r.gamma_M_conn = 1.0;
-  // 9. (computed values) Modification factors of the materials; a metal
-  // member takes the other member's value.
+  // The members' modification factors k_mod (EN 1995-1-1, 3.1.3; the joint
+  // takes the root of the two, 2.3.2.1(2)); a metal member takes the other
+  // member's value.
   {
     Erg_Verbindungsmittel k = r;
     const bool m1 = metal(c.kind_1), m2 = metal(c.kind_2);
@@ -624,7 +630,8 @@ int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP
     g->k_mod_1 = k.k_mod_1;
     g->k_mod_2 = k.k_mod_2;
   }
-  // 10. to 12.
+  // The insertion angle (90° but for screws), f_c,90 under the head, the
+  // axial penetration, the family and whether its axial values are complete.
   if (!Is_Screw(c.type)) c.insertion_angle = 90.0;
   g->f_c90 = compression_perpendicular(c);
   g->t_p = axial_penetration(c, r);
@@ -634,7 +641,8 @@ int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP
   return 0;
 }
 
-// Step 9 and steps 13 to 27 for one pair of angles and one k_mod.
+// The load part for one pair of angles and one k_mod: k_mod, the axial and
+// lateral parts, the sums and design values (EN 1995-1-1, 2.4.3).
 int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_deg, double k_mod_given,
                   int32_t compute_k_mod, Erg_Verbindungsmittel* result) {
   // The working copy: the fields that the lateral part changes come back
@@ -650,7 +658,7 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
   c.k_mod_given = k_mod_given;
   c.compute_k_mod = compute_k_mod;
   Erg_Verbindungsmittel& r = *result;
-  // 9. Modification factors.
+  // Modification factors: given, or those of the group part.
   double k_mod_1 = k_mod_given, k_mod_2 = k_mod_given;
   if (c.compute_k_mod || c.k_mod_given < 1e-7) {
     k_mod_1 = g->k_mod_1;
@@ -659,7 +667,7 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
   const double theta = std::min(c.theta_1, c.theta_2);
   double f_c90 = g->f_c90;
   double t_p = g->t_p;
-  // 13. The first axial part reads neither the angles nor the lateral part:
+  // The first axial part reads neither the angles nor the lateral part:
   // the same for every load of the same k_mod.
   if (g->axial_valid && g->axial_k_mod_1 == k_mod_1 && g->axial_k_mod_2 == k_mod_2) {
     r = g->axial;
@@ -677,20 +685,20 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
   // The failure-mode kernels take this share off the modes without rope
   // effect; it is what such a mode gets back at the end.
   const double dF_first = r.dF_rope;
-  // 14. to 18. Lateral part.
+  // Lateral part.
   int32_t status = 0;
   const int32_t code = lateral_part(c, &r, &status);
   if (code != 0) return code;
-  // 21. Raised capacity of nails, staples and screws.
+  // Raised capacity of nails, staples and screws.
   if ((c.raise_lateral_20 || c.raise_lateral_20_b) && c.kind_1 != MAT_GYPSUM_FIBREBOARD && g->small) {
     r.F_v_Rk *= 1.2;
     r.F_v_Rd *= 1.2;
   }
-  // 22. to 24. Axial part again on the record as it now stands (the lateral
+  // Axial part again on the record as it now stands (the lateral
   // part changes neither the members nor the type: f_c90 stays).
   t_p = g->small ? axial_penetration(c, r) : c.t_2;
   const bool flat_staple = c.type == FT_STAPLE && theta < 30.0;
-  if (flat_staple) {
+  if (flat_staple) {  // EN 1995-1-1, 8.4
     r.F_v_Rk *= 0.7;
     r.F_v_Rd *= 0.7;
   }
@@ -699,11 +707,13 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
   else
     axial_part(c, t_p, f_c90, &r);
   if (flat_staple) r.dF_rope *= 0.7;
-  // 25. Sums and design values. The rope share is added to the fastener part
-  // where the governing mode bends the fastener. A mode without rope effect
-  // of the failure-mode methods gets back exactly what its kernel took off
-  // (the second rope share may be smaller, being limited by the lateral
-  // part, and would otherwise cut that mode's capacity). The hole bearing of
+  // Sums and design values, F_Rd = k_mod F_Rk / gamma_M (EN 1995-1-1,
+  // 2.4.3), k_mod the root of the members' values (2.3.2.1(2)). The rope
+  // share is added to the fastener part where the governing mode bends the
+  // fastener. A mode without rope effect of the failure-mode methods gets
+  // back exactly what its kernel took off (the second rope share may be
+  // smaller, being limited by the lateral part, and would otherwise cut that
+  // mode's capacity). The hole bearing of
   // an aluminium plate gains nothing from the rope effect.
   const double dF = r.dF_rope;
   const bool failure_modes = c.method == 1 || c.method == 2;
@@ -739,13 +749,13 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
   if (!(r.gamma_M_conn > 0.0)) r.gamma_M_conn = Vm_Ec5()->gamma_m_connections;
   r.F_c_Rd = r.gamma_M_conn > 0.0 ? k * r.F_c_Rk / r.gamma_M_conn : 0.0;
   r.F_Rd = r.F_v_Rd + r.F_c_Rd;
-  // 26. Units.
+  // Forces in kN where the caller asked for them.
   if (c.result_in_kN) {
     for (double* v : {&r.F_c_Rk, &r.F_c_Rd, &r.F_v_Rk, &r.F_v_Rd, &r.F_Rk, &r.F_Rd, &r.F_ax_Rk, &r.F_ax_Rd,
                       &r.dF_rope})
       *v *= 0.001;
   }
-  // 27.
+  // A negative design status is the result, else 0.
   return status < 0 ? status : 0;
 }
 

@@ -1,3 +1,5 @@
+// Simplified lateral kernels of nails, special nails and staples
+// (DIN EN 1995-1-1/NA, NCI to 8.2; EN 1995-1-1, 8.3.1, 8.4).
 #include "vm_nails.h"
 
 #include <algorithm>

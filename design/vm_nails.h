@@ -9,6 +9,11 @@
 // the kernels that say so). Each kernel writes red_factor, f_u_k, M_y_Rk,
 // f_h1_k and f_h2_k of the result record when it is not null; the
 // penetration codes go to calc_messages.
+//
+// Clauses: DIN EN 1995-1-1/NA, NCI to 8.2 (the simplified method);
+// EN 1995-1-1, 8.3.1.1 (nails: M_y,Rk eq. (8.14), f_h,k eq. (8.15) and
+// (8.16), the point-side penetration), 8.3.1.3 (panel-to-timber), 8.4
+// (staples as two nails).
 #pragma once
 
 #include <cstdint>

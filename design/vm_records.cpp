@@ -1,3 +1,5 @@
+// The message lists of the design records (no formulas; EN 1995-1-1,
+// Section 8 names the record's values).
 #include "vm_records.h"
 
 #include <cstring>

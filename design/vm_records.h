@@ -5,6 +5,10 @@
 //
 // Member 1 is the side member (head side), member 2 the middle member or, in
 // single shear, the point-side member. Units: mm, N, N/mm², kg/m³, degrees.
+//
+// No formulas: the fields carry the symbols of EN 1995-1-1, Section 8
+// (F_v,Rk, F_ax,Rk, M_y,Rk, f_h,k, the rope effect of 8.2.2(2)), k_mod of
+// 3.1.3 and 2.3.2.1(2) and gamma_M of 2.4.1 (Table 2.3).
 #pragma once
 
 #include <cstdint>

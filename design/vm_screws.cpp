@@ -1,3 +1,5 @@
+// Simplified lateral kernels of screws (DIN EN 1995-1-1/NA, NCI to 8.2;
+// EN 1995-1-1, 8.7.1).
 #include "vm_screws.h"
 
 #include <algorithm>

@@ -9,6 +9,11 @@
 // The joint as vm_joint.h gives it: the fastener's d, l, f_u, predrilling
 // (and for the self-tapping screws type, insertion angle and stainless), the
 // members with their force-to-grain angles (radians) and free embedment laws.
+//
+// Clauses: DIN EN 1995-1-1/NA, NCI to 8.2 (the simplified method);
+// EN 1995-1-1, 8.7.1 (laterally loaded screws, as nails or as bolts by the
+// effective diameter), 8.3.1.1 and 8.5.1.1 (their embedment strengths); the
+// approvals ETA-12/0114 (SPAX) and ETA-11/0190 (ASSY) for M_y,Rk.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Required thicknesses, penetration reduction and the nail kernel of the
+// simplified method (DIN EN 1995-1-1/NA, NCI to 8.2; EN 1995-1-1, 8.3.1).
 #include "vm_simplified.h"
 
 #include <algorithm>

@@ -12,6 +12,10 @@
 // point side (or middle member); each member's free embedment law may be
 // null. h_e is the embedment depth of a connector (its rules take
 // max(3 h_e, 24) and max(5 h_e, 24)).
+//
+// Clauses: DIN EN 1995-1-1/NA, NCI to 8.2, in place of the failure modes of
+// EN 1995-1-1, 8.2.2 and 8.2.3; the embedment strengths of 8.3.1 and 8.5.1;
+// the connector thicknesses of 8.9(2) and 8.10.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Withdrawal and head pull-through parameters (EN 1995-1-1, 8.3.2, 8.4,
+// 8.7.2 with the German annex's parameters).
 #include "vm_withdrawal.h"
 
 #include <algorithm>
