@@ -33,7 +33,7 @@ class User_Grade_Store {
       return grade.id;
     }
     if (count_ == capacity_) {
-      void* grown = Mem_Realloc(grades_, (capacity_ + 10) * static_cast<int>(sizeof(Grade)), 0);
+      void* grown = Mem_Try_Realloc(grades_, (capacity_ + 10) * static_cast<int>(sizeof(Grade)), 0);
       if (!grown) {
         Release(&grade);
         return 0;
