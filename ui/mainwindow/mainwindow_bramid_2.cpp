@@ -577,6 +577,9 @@ void MainWindowBramid_2::connect_inputs(NA_SelectDialog* annex_dialog) {
   connect(cb_holzguete_sh, index_changed, this, &W::set_t_sh);
   connect(cb_holzguete_mh, index_changed, this, &W::set_t_mh);
   connect(cob_vm_d, index_changed, this, &W::set_t_mh);
+  // The side plate's minimum thickness for Simpson nails follows their
+  // diameter.
+  connect(cob_vm_d, index_changed, this, &W::set_t_sh);
   // W33 to W37.
   connect(vm_ben_schraube->ui.cb_frei_schraube_du_auto, toggled, this, &W::set_auto_unterleg);
   connect(vm_ben_schraube->ui.sb_frei_schraube_d, value_changed, this, &W::set_auto_unterleg);
