@@ -34,8 +34,10 @@ enum { COL_CLASS = 0, COL_NAME = 1, COL_ND = 2, COL_MD = 3, COL_VD = 4, COL_KMOD
 constexpr int kClassRow = 0;
 constexpr int kDeleteRow = 1;
 
-// Sums below this count as zero (kN, kNm): a balanced node.
-constexpr double kBalanced = 0.0001;
+// Sums below this count as zero (kN, kNm): a balanced node. The cells keep
+// three decimals, so a node balanced by the automatic resultant sums to less
+// than half their last digit, and shows 0.000.
+constexpr double kBalanced = 0.0005;
 
 QString number_text(double value) { return QString::number(value, 'f', 3); }
 
