@@ -12,6 +12,7 @@
 #include "message_box.h"
 #include "nad_file.h"
 #include "nad_record.h"
+#include "nad_sheets.h"
 #include "platform.h"
 #include "reduvorore.h"
 
@@ -89,20 +90,12 @@ void NA_SelectDialog::storedata() {
 }
 
 bool NA_SelectDialog::run_nad_editor() {
-  const char* exec = YRDGetEnv("EXEC");
-  const std::string tool = exec ? platform::native_path(std::string(exec) + "/Pelmora") : std::string("Pelmora");
-  // The tool gets the active annex's name as the user reads it.
-  const char* active = Get_NAD_Activ_Name();
-  const std::string name = cp437::to_utf8(active ? active : "");
-  const char* argv[] = {tool.c_str(), name.c_str(), nullptr};
-  const int result = exec ? YRDSpawnv(0, tool.c_str(), argv) : -1;
-  if (result == -1) {
-    platform::message_box(platform::BoxIcon::Warning, QStringLiteral("Hinweis"),
-                          QStringLiteral("Der Editor der nationalen Anhänge \"%1\" konnte nicht gestartet werden.")
-                              .arg(QString::fromLocal8Bit(tool.c_str())));
-    return false;
-  }
-  return true;
+  std::string tool;
+  if (Start_NAD_Editor_Tool(&tool)) return true;
+  platform::message_box(platform::BoxIcon::Warning, QStringLiteral("Hinweis"),
+                        QStringLiteral("Der Editor der nationalen Anhänge \"%1\" konnte nicht gestartet werden.")
+                            .arg(QString::fromLocal8Bit(tool.c_str())));
+  return false;
 }
 
 void NA_SelectDialog::start_tool() {

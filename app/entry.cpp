@@ -22,10 +22,12 @@
 #include "dos_text.h"
 #include "library_hooks.h"
 #include "mainwindow_bramid_2.h"
+#include "nad_sheets.h"
 #include "olve.h"
 #include "platform.h"
 #include "reduvorore.h"
 #include "startup_values.h"
+#include "view_area.h"
 
 namespace {
 
@@ -162,6 +164,10 @@ int zq_main(int argc, char** argv) {
   auto base_translator = std::make_unique<QTranslator>();
   if (base_translator->load(QStringLiteral("qtbase_") + QLocale::system().name(), translations))
     QApplication::installTranslator(base_translator.get());
+
+  // Routines of higher libraries that lower ones call through hooks.
+  Register_View_Area_Items();
+  Register_NAD_Sheets();
 
   int result = 0;
   {
