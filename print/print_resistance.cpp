@@ -135,6 +135,7 @@ void Print_Cross_Section(BRAMID_2_DATA* data, FILE* file) {
   OliPlotLine(-tM / 2 - tS, -T / 2, -tM / 2 - tS, T / 2);
 
   // The member thicknesses, then the whole thickness.
+  OliPlotSetDimensionStyle(8);
   PTRARR* faces = PtrArr_New(10);
   PTRARR* outer = PtrArr_New(5);
   Check_Alloc(faces);
