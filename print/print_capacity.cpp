@@ -451,7 +451,7 @@ void Print_Capacity_Table(BRAMID_2_DATA* data, FILE* file) {
         set_quantity(in, R, row_value);
       }
       VM_CALC_PARAM record;
-      fill_calc_param(&record, &m, in.alfa_sh, 0, in.schnittig);
+      fill_calc_param_inline(&record, data, &m, 0, in.schnittig);
       if (R == kSize) record.d = row_value;
       if (row_bolt > 0.0) record.d_b = record.bolt_d = row_bolt;
       Erg_Verbindungsmittel erg{};

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "calc_param.h"
 #include "message_box.h"
 #include "nad_ec5.h"
 #include "nad_ec9.h"
@@ -21,6 +20,7 @@
 #include "reduvorore.h"
 #include "startup_values.h"
 #include "veskgrft.h"
+#include "vm_factors.h"
 #include "vm_records.h"
 #include "zoliplot.h"
 #include "zoliwrt.h"
@@ -146,7 +146,11 @@ int Calculate_Print_Results_Noted(BRAMID_2_DATA* data, const char* check_note) {
     Print_To_File(file, " %s", caption.c_str());
     Print_To_File(file, " \n");
   }
-  init_gamma_m();
+  // The partial factors of both members, and empty message lists of the
+  // design library, for every chapter below.
+  data->input.gamma_m_sh = Gamma_M(data->input.holzart_sh, data->input.guete_sh, 0);
+  data->input.gamma_m_mh = Gamma_M(data->input.holzart_mh, data->input.guete_mh, 0);
+  Calc_Messages_Clear();
 
   BRAMID_2_INPUT& in = data->input;
   int result = 0;

@@ -55,7 +55,7 @@ double lvl_thickness(BRAMID_2_DATA* data) {
   if (Is_Metal_Plate(in.holzart_sh)) return tM;
   if (in.schnittig == 2 && !Is_Metal_Plate(in.holzart_mh)) return std::min(2 * tS, tM);
   VM_CALC_PARAM rec;
-  fill_calc_param(&rec, &in.vm_maske, in.alfa_sh, 0, in.schnittig);
+  fill_calc_param_inline(&rec, data, &in.vm_maske, 0, in.schnittig);
   Erg_Verbindungsmittel e{};
   double t = std::min(tS, tM);
   if (Design_Fastener(rec, &e) == 0 && e.f_h1_k > 0.0 && rec.d > 0.0)

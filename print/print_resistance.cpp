@@ -366,7 +366,7 @@ int Print_Resistance_Results(BRAMID_2_DATA* data, FILE* file, double* a1max) {
   if (!data) return 0;
   BRAMID_2_INPUT& in = data->input;
   VM_CALC_PARAM rec;
-  fill_calc_param(&rec, &in.vm_maske, in.alfa_sh, 0, in.schnittig);
+  fill_calc_param_inline(&rec, data, &in.vm_maske, 0, in.schnittig);
   Erg_Verbindungsmittel e{};
   const int code = Design_Fastener(rec, &e);
   if (code != 0) {

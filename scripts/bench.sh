@@ -8,6 +8,7 @@ export QT_QPA_PLATFORM=offscreen ZQ_BACKEND=recording
 
 dir=build-bench
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZQ_BUILD_TESTS=OFF -DZQ_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target bench_design bench_model
+cmake --build "$dir" -j "$(nproc)" --target bench_design bench_model bench_print
 "$dir/bench/design/bench_design" "$@"
 "$dir/bench/model/bench_model" "$@"
+"$dir/bench/print/bench_print" "$@"
