@@ -13,6 +13,7 @@
 #include "olve.h"
 #include "print_internal.h"
 #include "print_list.h"
+#include "strength.h"
 #include "vm_factors.h"
 #include "vm_messages.h"
 #include "zoliwrt.h"
@@ -141,6 +142,21 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
 
 namespace {
 
+// The size factor k_h that the member's strengths hold (EN 1995-1-1, 3.2(3),
+// 3.3(3), 3.4(3)): the material tables scale f_m,k and f_t,0,k with it; 1 for
+// plates and where it does not apply.
+double size_factor(BRAMID_2_DATA* data, int member) {
+  const BRAMID_2_INPUT& in = data->input;
+  const bool side = member < 2;
+  const int kind = side ? in.holzart_sh : in.holzart_mh;
+  if (Is_Metal_Plate(kind)) return 1.0;
+  double f_m = 0, second = 0, third = 0, f_v = 0, f_c90 = 0, k_h = 1.0;
+  Material_Strengths(kind, side ? in.guete_sh : in.guete_mh, data->member_nkl(member),
+                     Is_Panel_Or_Engineered(kind) ? 2 : 6, side ? in.t_sh : in.t_mh, side ? in.b_sh : in.b_mh, &f_m,
+                     &second, &third, &f_v, &f_c90, &k_h);
+  return k_h;
+}
+
 // The member's name in the headings of its check, with its side.
 std::string member_heading_name(const BRAMID_2_INPUT& in, int member) {
   const bool side = member < 2;
@@ -159,7 +175,7 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
   const QVector<MEMBER_CASE_RESULT>& cases = data->member_case_results[member];
   const bool side = member < 2;
   const bool plate = Is_Metal_Plate(side ? in.holzart_sh : in.holzart_mh);
-  const double k_h = data->member_results[side ? 0 : 2].k_h;
+  const double k_h = size_factor(data, member);
 
   std::vector<int> rows;
   if (data->sni_alle) {
