@@ -54,6 +54,7 @@ void dowel_12(BRAMID_2_INPUT& in) {
   m.schnittig = 1;
   m.vm_typ = 29;
   m.d = 12.0;
+  m.vm_index = 3;  // 12 mm in the list of dowel diameters
   m.l = 120.0;
   m.stahl_guete = kDowelS235;
   m.f_uk = 360.0;
@@ -115,6 +116,7 @@ void demo_connection(BRAMID_2_DATA& data) {
   m.schnittig = 2;
   m.vm_typ = 29;
   m.d = 12.0;
+  m.vm_index = 3;  // 12 mm in the list of dowel diameters
   m.l = 130.0;
   m.stahl_guete = kDowelS235;
   m.f_uk = 360.0;
