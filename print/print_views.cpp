@@ -249,7 +249,9 @@ void Print_View_Sketch(BRAMID_2_DATA* data, FILE* file) {
   if (w.empty()) return;
   const double f = scale_factor(in.graf_breite, in.graf_hoehe - 2.4, w);
   ViewFrame frame;
-  if (!open_view(file, w, f, 0.0, 1.2, 1.2, 1.2, "Ansicht", &frame)) return;
+  // The window grows by 1.2·s on every side: the member widths stand left of
+  // the members, where nothing else is drawn.
+  if (!open_view(file, w, f, 1.2, 1.2, 1.2, 1.2, "Ansicht", &frame)) return;
   const double s = frame.s;
 
   Plot_Member_Colours(in.holzart_mh, MemberPlace::Middle);
@@ -267,21 +269,20 @@ void Print_View_Sketch(BRAMID_2_DATA* data, FILE* file) {
   outline(q1);
   if (!q2.isEmpty()) outline(q2);
 
-  // The member widths across the left end of the middle member and the
-  // upper end of the side member.
+  // The member widths across the left ends of the members (the cross-sections
+  // stand right of them).
   OliPlotPushState();
   OliPlotFillColour(255, 255, 255);
   OliPlotLineColour(0, 0, 0);
   Plot_Pattern("0.20 0.20");
   OliPlotSetDimensionStyle(8);
-  auto end_width = [&](const QPolygonF& ring, double offset, bool leftmost) {
+  auto end_width = [&](const QPolygonF& ring, double offset) {
     std::vector<QPointF> c = corners(ring);
     if (c.size() != 4) return;
     const auto e = edges_by_length(ring);
     std::pair<int, int> end = e[2];
     const QPointF m2 = (c[e[2].first] + c[e[2].second]) / 2, m3 = (c[e[3].first] + c[e[3].second]) / 2;
-    const bool take_3 = leftmost ? m3.x() < m2.x() : m3.y() > m2.y() || (m3.y() == m2.y() && m3.x() > m2.x());
-    if (take_3) end = e[3];
+    if (m3.x() < m2.x()) end = e[3];
     const QPointF P = c[end.first], Q = c[end.second];
     const QPointF out = (P + Q) / 2 - centre_of(ring);
     const double l = std::hypot(out.x(), out.y());
@@ -292,8 +293,8 @@ void Print_View_Sketch(BRAMID_2_DATA* data, FILE* file) {
     OliPlotLine(Q.x(), Q.y(), Q2.x(), Q2.y());
     outside_dimension(P2, Q2, centre_of(ring), 0.0);
   };
-  end_width(mh, 0.6 * s, true);
-  end_width(sh, 0.9 * s, false);
+  end_width(mh, 0.6 * s);
+  end_width(sh, 0.9 * s);
   OliPlotPopState();
 
   // The fastener at the crossing point.
