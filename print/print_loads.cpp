@@ -21,7 +21,7 @@ using namespace zqprint;
 
 namespace {
 
-constexpr int kTextCell = 20;  // bytes of a member text cell
+constexpr int kTextCell = 22;  // bytes of a member text cell ("Seitenblech 2 rechts" and its end)
 char snidef_name[32];
 
 // The picture block of the sign convention: a window 5 cm wide and 3 cm high
