@@ -54,7 +54,8 @@ void Print_Eingabedaten_Lasten(BRAMID_2_DATA* data, FILE* file) {
   if (data->skizze_snidef) sign_picture(file, name_snidef());
 
   const int decimals = std::clamp(data->nk_sni, 0, 6);
-  const int national = Activ_NAD_EC5 != nullptr ? Activ_NAD_EC5->national_mode : 0;
+  const NAD_EC5_PARAM* ec5 = Activ_NAD_EC5 != nullptr ? Activ_NAD_EC5 : Get_NAD_EC5();
+  const int national = ec5 != nullptr ? ec5->national_mode : 0;
   const bool two = in.schnittig == 2;
   const bool plate_sh = Is_Metal_Plate(in.holzart_sh), plate_mh = Is_Metal_Plate(in.holzart_mh);
   struct Row {

@@ -164,6 +164,7 @@ TEST_F(Loads, SingleShearRowsAndTheClassFiveName) {
   KNOTEN_SCHNITTGROESSEN last;
   last.kled = 5;
   data().lasten.append(last);
+  Activ_NAD_EC5 = Get_NAD_EC5();
   const int national = Activ_NAD_EC5->national_mode;
   Activ_NAD_EC5->national_mode = 1;
   std::string dos = Capture([](FILE* f) { Print_Eingabedaten_Lasten(&bramid_2_data, f); });
