@@ -2,16 +2,25 @@
 // conversion of the older single annex file.
 #include "nad_file.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
+#include <QString>
+
+#include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "message_output.h"
 #include "olve.h"
+#include "codepage.h"
 #include "olve_text.h"
 #include "platform.h"
 #include "reduvorore.h"
+#include "safe_file.h"
 
 namespace {
 
@@ -46,6 +55,12 @@ std::string user_folder() {
   return dram ? std::string(dram) : std::string();
 }
 
+// A path or a system text (local 8-bit) as code-page text for the messages.
+std::string dos_text(const std::string& local) {
+  const QByteArray b = cp437::from_qstring(QString::fromLocal8Bit(local.c_str()));
+  return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
 bool fill_path(const std::string& path, char* out, int size) {
   if (!out || size <= 0 || static_cast<int>(path.size()) >= size) return false;
   std::memcpy(out, path.c_str(), path.size() + 1);
@@ -68,7 +83,8 @@ bool NAD_Shipped_File_Path(const char* shipped_name, char* path, int size) {
 
 int NAD_Find_Line(FILE* s, const char* start) { return file_find_keyword(start, s, nullptr); }
 
-int NAD_Read_Name(FILE* s, char* buffer, int size) {
+int NAD_Read_Name(FILE* s, char* buffer, int size, int* closed) {
+  if (closed) *closed = 0;
   if (!s || !buffer || size <= 0) return -1;
   buffer[0] = '\0';
   int c;
@@ -83,6 +99,7 @@ int NAD_Read_Name(FILE* s, char* buffer, int size) {
     if (n < size - 1) buffer[n++] = static_cast<char>(c);
   }
   buffer[n] = '\0';
+  if (closed) *closed = c == 0xAF ? 1 : 0;
   return n;
 }
 
@@ -125,23 +142,123 @@ void Write_NAD_File(FILE* s, const NAD_RECORD* r) {
   NAD_EC9_Write(s, &r->ec9);
 }
 
-int Read_NAD_File(FILE* s, NAD_RECORD* r) {
+namespace {
+
+// The line (counted from 1) that holds the byte at the offset.
+int line_at(FILE* s, long offset) {
+  std::rewind(s);
+  int line = 1;
+  for (long i = 0; i < offset; ++i) {
+    const int c = std::fgetc(s);
+    if (c == EOF) break;
+    if (c == '\n') ++line;
+  }
+  return line;
+}
+
+bool blank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Where a reader stopped: the line of the next word, or, when only blanks
+// follow, the line in which the file ends.
+int stop_line(FILE* s) {
+  std::clearerr(s);
+  int c;
+  do {
+    c = std::fgetc(s);
+  } while (c != EOF && blank(c));
+  long at = std::ftell(s);
+  if (c != EOF) return line_at(s, at - 1);
+  // The file's last line: the one that holds its last non-blank byte.
+  std::clearerr(s);
+  while (at > 0) {
+    std::fseek(s, at - 1, SEEK_SET);
+    if (!blank(std::fgetc(s))) break;
+    --at;
+  }
+  return line_at(s, at > 0 ? at - 1 : 0);
+}
+
+// Only blanks stand between the position and a line that begins with '#'
+// (the tag of the next section).
+bool before_next_section(FILE* s) {
+  int c;
+  do {
+    c = std::fgetc(s);
+  } while (c != EOF && blank(c));
+  return c == '#';
+}
+
+// The writer ends every line of the file with a line feed; a file whose last
+// byte is none may have been cut inside its last value.
+bool ends_with_blank(FILE* s) {
+  std::clearerr(s);
+  if (std::fseek(s, -1, SEEK_END) != 0) return false;
+  return blank(std::fgetc(s));
+}
+
+// The sections of the current layout in the order the writer writes them;
+// each reader says whether it read its section whole.
+struct Section {
+  const char* tag;
+  bool (*read)(FILE* s, NAD_RECORD* r);
+};
+
+const Section kSections[] = {
+    {"#EC0",
+     [](FILE* s, NAD_RECORD* r) {
+       // An older EN 1990 layout ends after the building factors: the next
+       // section follows directly.
+       if (NAD_EC0_Read(s, &r->ec0, 1) == 1) return true;
+       return before_next_section(s);
+     }},
+    {"#EC2", [](FILE* s, NAD_RECORD* r) { return NAD_EC2_Read(s, &r->ec2) == 1; }},
+    {"#EC3", [](FILE* s, NAD_RECORD* r) { return NAD_EC3_Read(s, &r->ec3, 1) == 0; }},
+    {"#EC5", [](FILE* s, NAD_RECORD* r) { return NAD_EC5_Read(s, &r->ec5, 1) == 1; }},
+    {"#EC6", [](FILE* s, NAD_RECORD* r) { return NAD_EC6_Read(s, &r->ec6) == 1; }},
+    {"#EC9", [](FILE* s, NAD_RECORD* r) { return NAD_EC9_Read(s, &r->ec9) == 1; }},
+};
+
+// Reads the header and the sections into the record; 0 when all was read,
+// else the line at which the file is cut or damaged.
+int read_whole(FILE* s, NAD_RECORD* r) {
+  int value = 0;
+  if (std::fscanf(s, " %d", &value) != 1) return stop_line(s);
+  r->kind = value;
+  header_name[0] = '\0';
+  int closed = 0;
+  if (NAD_Read_Name(s, header_name, sizeof(header_name), &closed) < 0 || !closed) return stop_line(s);
+  NAD_Record_Set_Name(r, header_name);
+  if (std::fscanf(s, " %d", &value) != 1) return stop_line(s);
+  r->na_mode = value;
+
+  // The sections may stand in any order, but version 1 promises all six:
+  // a file that ends before one of them has been cut.
+  for (const Section& section : kSections) {
+    if (!NAD_Find_Line(s, section.tag)) return stop_line(s);
+    if (!section.read(s, r)) return stop_line(s);
+  }
+  if (!ends_with_blank(s)) return stop_line(s);
+  return 0;
+}
+
+}  // namespace
+
+int Read_NAD_File(FILE* s, NAD_RECORD* r, int* error_line) {
+  if (error_line) *error_line = 0;
   if (!s || !r) return 0;
   int version = 0;
-  if (std::fscanf(s, "NAD/Version %d", &version) != 1) return 0;
-  int value = 0;
-  if (std::fscanf(s, " %d", &value) == 1) r->kind = value;
-  header_name[0] = '\0';
-  if (NAD_Read_Name(s, header_name, sizeof(header_name)) >= 0) NAD_Record_Set_Name(r, header_name);
-  if (std::fscanf(s, " %d", &value) == 1) r->na_mode = value;
-
-  // The sections may stand in any order; a missing one leaves its block.
-  if (NAD_Find_Line(s, "#EC0")) NAD_EC0_Read(s, &r->ec0, 1);
-  if (NAD_Find_Line(s, "#EC2")) NAD_EC2_Read(s, &r->ec2);
-  if (NAD_Find_Line(s, "#EC3")) NAD_EC3_Read(s, &r->ec3, 1);
-  if (NAD_Find_Line(s, "#EC5")) NAD_EC5_Read(s, &r->ec5, 1);
-  if (NAD_Find_Line(s, "#EC6")) NAD_EC6_Read(s, &r->ec6);
-  if (NAD_Find_Line(s, "#EC9")) NAD_EC9_Read(s, &r->ec9);
+  if (std::fscanf(s, "NAD/Version %d", &version) != 1) {
+    if (error_line) *error_line = 1;
+    return 0;
+  }
+  // Read into a copy: a file that cannot be read whole leaves the record.
+  std::unique_ptr<NAD_RECORD> copy(new NAD_RECORD(*r));
+  const int line = read_whole(s, copy.get());
+  if (line) {
+    if (error_line) *error_line = line;
+    return 0;
+  }
+  *r = *copy;
   return 1;
 }
 
@@ -153,8 +270,12 @@ int Load_NAD(int n, const char* shipped_name, NAD_RECORD* r) {
   if (!have_path) return 0;
   FILE* s = std::fopen(path, "rb");
   if (!s) return 0;
-  if (!Read_NAD_File(s, r)) {
+  int line = 0;
+  if (!Read_NAD_File(s, r, &line)) {
     std::fclose(s);
+    Report_Error("Die Datei %s des Nationalen Anhangs ist in Zeile %d besch\x84"
+                 "digt oder unvollst\x84ndig",
+                 dos_text(path).c_str(), line);
     return 0;
   }
   r->is_user = n > 0 ? 1 : 0;
@@ -171,42 +292,46 @@ int Load_NAD(int n, const char* shipped_name, NAD_RECORD* r) {
   return 1;
 }
 
-void Store_NAD_File(int n, const NAD_RECORD* r) {
-  char path[1024];
-  if (n <= 0 || !NAD_User_File_Path(n, path, sizeof(path))) return;
-  if (!r) {
-    std::remove(path);
-    return;
-  }
-  FILE* s = std::fopen(path, "wb");
-  if (!s) return;
-  Write_NAD_File(s, r);
-  std::fclose(s);
+namespace {
+
+// Writes the record as an annex file at the path, whole or not at all:
+// 0, or the error number of the failure.
+int store_record(const std::string& path, const NAD_RECORD* r) {
+  return platform::write_file_whole(path, [r](FILE* s) {
+    Write_NAD_File(s, r);
+    return std::ferror(s) == 0;
+  });
 }
 
-void Safeguard_Proper_Version(void) {
-  const std::string folder = user_folder();
-  if (folder.empty()) {
-    Console_Printf("Safeguard_Proper_Version: ERROR %d\n", 1);
-    return;
+// Removes a folder of the conversion with the files in it.
+void remove_folder(const std::string& folder) {
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") ::unlink((folder + "/" + name).c_str());
+    }
+    ::closedir(dir);
   }
-  const std::string nads = platform::resolve_case(folder + "/NADS");
-  if (folder_exists(nads)) return;
-  if (::mkdir(nads.c_str(), 0777) != 0) {
+  ::rmdir(folder.c_str());
+}
+
+// Converts the older file into numbered files of a new folder, which takes
+// the name NADS only when every file is written: 0, or the error number.
+int convert_older_file(FILE* old_file, const std::string& nads) {
+  std::string temp = nads + ".XXXXXX";
+  if (!::mkdtemp(temp.data())) {
     Console_Printf("Safeguard_Proper_Version: ERROR %d\n", 2);
-    return;
+    return errno ? errno : EIO;
   }
-  if (!folder_exists(nads)) {
-    Console_Printf("Safeguard_Proper_Version: ERROR %d\n", 3);
-    return;
-  }
-  FILE* old_file = std::fopen(platform::resolve_case(folder + "/NADs-EC2.DEF").c_str(), "rb");
-  if (!old_file) return;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::chmod(temp.c_str(), 0777 & ~mask);
 
   static NAD_RECORD record;
   char line[kLineSize];
   int n = 1;
-  while (read_line(old_file, line, sizeof(line))) {
+  int error = 0;
+  while (!error && read_line(old_file, line, sizeof(line))) {
     if (!starts_with(line, "#NAD")) continue;
     NAD_Record_Defaults(&record);
     int kind = 0;
@@ -220,8 +345,58 @@ void Safeguard_Proper_Version(void) {
     record.kind = kind;
     record.na_mode = 0;
     NAD_Record_Set_Name(&record, name);
-    Store_NAD_File(n, &record);
+    error = store_record(temp + "/" + std::to_string(n) + ".NAD", &record);
     ++n;
   }
+  if (!error && std::ferror(old_file)) error = EIO;
+  if (!error && std::rename(temp.c_str(), nads.c_str()) != 0) error = errno ? errno : EIO;
+  if (error) remove_folder(temp);
+  return error;
+}
+
+// A conversion that failed in this process is tried again at the next start,
+// not at every list build.
+bool conversion_failed = false;
+
+}  // namespace
+
+void NAD_Conversion_Restart(void) { conversion_failed = false; }
+
+int Store_NAD_File(int n, const NAD_RECORD* r) {
+  char path[1024];
+  if (n <= 0 || !NAD_User_File_Path(n, path, sizeof(path))) return 0;
+  if (!r) return std::remove(path) == 0 ? 1 : 0;
+  return store_record(path, r) == 0 ? 1 : 0;
+}
+
+void Safeguard_Proper_Version(void) {
+  const std::string folder = user_folder();
+  if (folder.empty()) {
+    Console_Printf("Safeguard_Proper_Version: ERROR %d\n", 1);
+    return;
+  }
+  const std::string nads = platform::resolve_case(folder + "/NADS");
+  if (folder_exists(nads) || conversion_failed) return;
+  const std::string old_path = platform::resolve_case(folder + "/NADs-EC2.DEF");
+  FILE* old_file = std::fopen(old_path.c_str(), "rb");
+  if (!old_file) {
+    // Nothing to convert: the empty folder marks the conversion as done.
+    if (::mkdir(nads.c_str(), 0777) != 0) {
+      Console_Printf("Safeguard_Proper_Version: ERROR %d\n", 2);
+      return;
+    }
+    if (!folder_exists(nads)) Console_Printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+    return;
+  }
+  errno = 0;
+  const int error = convert_older_file(old_file, nads);
   std::fclose(old_file);
+  if (!error) return;
+  // Nothing of a half-done conversion is left: the older file stays the
+  // list of the user's annexes, and the next start converts it again.
+  conversion_failed = true;
+  Report_Error("Die Nationalen Anh\x84nge der Datei %s konnten nicht in einzelne Dateien umgestellt werden (%s). "
+               "Die Datei bleibt unver\x84ndert und wird beim n\x84"
+               "chsten Programmstart erneut umgestellt; bis dahin stehen ihre Anh\x84nge nicht zur Auswahl",
+               dos_text(old_path).c_str(), dos_text(std::strerror(error)).c_str());
 }

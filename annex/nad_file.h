@@ -8,13 +8,25 @@
 #include "nad_record.h"
 
 void Write_NAD_File(FILE* stream, const NAD_RECORD* record);
-// 1 when the version line was read, else 0 (record untouched).
-int Read_NAD_File(FILE* stream, NAD_RECORD* record);
+// 1 when the file was read whole: the header and all six sections, each to
+// its end. Otherwise 0, the record untouched, and the line at which the file
+// is cut or damaged in *error_line (1 without the version line).
+int Read_NAD_File(FILE* stream, NAD_RECORD* record, int* error_line = nullptr);
 // n = 0: the shipped file of that name in the data folder; n > 0: user file n.
+// A file that exists but cannot be read whole gives a message naming the
+// file and the line; the record is then untouched.
 int Load_NAD(int n, const char* shipped_name, NAD_RECORD* record);
-// Writes user file n from the record, or deletes it for a null record.
-void Store_NAD_File(int n, const NAD_RECORD* record);
+// Writes user file n from the record, whole or not at all (through a
+// temporary file of the same folder), or deletes it for a null record.
+// 1 when done, 0 when the folder is unknown or the file could not be written.
+int Store_NAD_File(int n, const NAD_RECORD* record);
+// Creates the user folder NADS once and converts the older single annex file
+// into numbered files. The files are written into a folder of their own,
+// which becomes NADS only when all are written; a failed conversion leaves
+// nothing behind, says so, and is tried again at the next start.
 void Safeguard_Proper_Version(void);
+// What the next start of the program does: forget a conversion that failed.
+void NAD_Conversion_Restart(void);
 // Reads on line by line from the current position: 1 key found (the stream
 // stays behind that line), 2 stop tag found, 0 end of file (both: the stream
 // is set back to where the search began).
@@ -33,6 +45,7 @@ bool NAD_Shipped_File_Path(const char* shipped_name, char* path, int size);
 // Small readers shared by the blocks: rewinds and finds the first line that
 // begins with the text (1 found, the stream behind that line; 0 not found);
 // reads a name between the bytes 0xAE and 0xAF after blanks and line ends
-// (length, or -1 when none stands there; longer names are cut to size - 1).
+// (length, or -1 when none stands there; longer names are cut to size - 1;
+// *closed tells whether the closing byte was found before the file's end).
 int NAD_Find_Line(FILE* stream, const char* start);
-int NAD_Read_Name(FILE* stream, char* buffer, int size);
+int NAD_Read_Name(FILE* stream, char* buffer, int size, int* closed = nullptr);

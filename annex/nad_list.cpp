@@ -12,6 +12,8 @@
 #include "nad_registry.h"
 #include "olve.h"
 #include "reduvorore.h"
+#include "safe_file.h"
+#include "codepage.h"
 
 NAD_LIST NAD_List{};
 char* Activ_NAD_Name = nullptr;
@@ -37,6 +39,19 @@ constexpr int kGroupsEc3 = 4;
 constexpr int kGroupsEc5 = 4;
 constexpr int kGroupsEc6 = 0;
 constexpr int kGroupsEc9 = 2;
+
+// The message in place of the warning sheet: the annex named and the one
+// active now.
+void not_installed_message(const char* given, const char* active) {
+  char line[400];
+  Init_Message();
+  Set_Message_Symbol(2, 0, 0, 0);  // warning
+  std::snprintf(line, sizeof line, "Der Nationale Anhang \xAE%.120s\xAF ist nicht installiert."_dos, given);
+  Fill_Message(line);
+  std::snprintf(line, sizeof line, "Es gilt jetzt der Nationale Anhang \xAE%.120s\xAF."_dos, active);
+  Fill_Message(line);
+  Draw_Message();
+}
 
 void set_active_name(const char* name) {
   char* copy = Mem_Strdup(name);
@@ -173,8 +188,13 @@ void Set_NAD_Activ(const char* name) {
   if (!local && std::strcmp(Activ_NAD_Name, given) != 0) {
     // The name is not installed and "Deutschland" was activated instead.
     NAD_WARNING_SHEET_FN warning = Get_NAD_Warning_Sheet();
-    if (warning && warning(given, Activ_NAD_Name)) {
-      if (NAD_SELECT_SHEET_FN select = Get_NAD_Select_Sheet()) select();
+    if (warning) {
+      if (warning(given, Activ_NAD_Name))
+        if (NAD_SELECT_SHEET_FN select = Get_NAD_Select_Sheet()) select();
+    } else {
+      // Until the warning sheet is registered, a message box tells the user
+      // that the design runs with another annex than the one named.
+      not_installed_message(given, Activ_NAD_Name);
     }
   }
   Mem_Free(&given);
@@ -233,9 +253,25 @@ NAD_EC9_PARAM* Get_NAD_EC9(void) {
   return &Activ_NAD.ec9;
 }
 
+int Find_NAD_ActivName(FILE* file, char* name, int size) {
+  char buffer[256];
+  if (!name || size <= 0) {
+    name = buffer;
+    size = sizeof(buffer);
+  }
+  name[0] = '\0';
+  if (!file || !NAD_Find_Line(file, "ACTIV_NADNAME")) return 0;
+  int closed = 0;
+  if (NAD_Read_Name(file, name, size, &closed) < 0 || !closed) {
+    name[0] = '\0';
+    return -1;
+  }
+  return 1;
+}
+
 void Read_NAD_ActivName(FILE* file) {
   char name[256];
-  if (file && NAD_Find_Line(file, "ACTIV_NADNAME") && NAD_Read_Name(file, name, sizeof(name)) >= 1) {
+  if (Find_NAD_ActivName(file, name, sizeof(name)) == 1 && name[0]) {
     Set_NAD_Activ(name);
     return;
   }
@@ -254,13 +290,14 @@ int Write_NAD_ActivName(FILE* file) {
 int Write_NAD_Export_File(const char* path_stem) {
   lazy_start(false);
   if (!path_stem) return 0;
-  std::string path = std::string(path_stem) + "_EC2.NAD";
-  FILE* s = std::fopen(path.c_str(), "wb");
-  if (!s) return 0;
-  Write_NAD_File(s, &Activ_NAD);
-  const bool failed = std::ferror(s) != 0;
+  const std::string path = std::string(path_stem) + "_EC2.NAD";
+  // Whole or not at all: a full disk leaves an older export as it was.
   // Success is 1: a close result of 0 would read as the failure to open.
-  return std::fclose(s) == 0 && !failed ? 1 : 0;
+  const int error = platform::write_file_whole(path, [](FILE* s) {
+    Write_NAD_File(s, &Activ_NAD);
+    return std::ferror(s) == 0;
+  });
+  return error == 0 ? 1 : 0;
 }
 
 void Select_NAD(void) {

@@ -65,6 +65,11 @@ NAD_EC3_PARAM* Get_NAD_EC3(void);
 NAD_EC5_PARAM* Get_NAD_EC5(void);
 NAD_EC6_PARAM* Get_NAD_EC6(void);
 NAD_EC9_PARAM* Get_NAD_EC9(void);
+// The annex block of an input file: 1 when the key "ACTIV_NADNAME" stands
+// with a whole name behind it (copied into the buffer, cut to size - 1), 0
+// when the file has no such key, -1 when the block is cut or damaged (no name
+// behind the key, or the file ends inside it).
+int Find_NAD_ActivName(FILE* file, char* name, int size);
 void Read_NAD_ActivName(FILE* file);
 int Write_NAD_ActivName(FILE* file);
 // Writes the active annex to <path_stem>_EC2.NAD: 1 when written and closed,

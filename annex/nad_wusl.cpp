@@ -5,6 +5,7 @@
 #include "olve.h"
 #include "platform.h"
 #include "reduvorore.h"
+#include "safe_file.h"
 
 #include <climits>
 #include <cmath>
@@ -243,12 +244,17 @@ int Store_WUSL_Values(int append, const char* annex_name, const NAD_WUSL_TABLES*
   const char* folder = YRDGetEnv("DRAM");
   if (!folder || !*folder) return 0;
   const std::string path = platform::resolve_case(std::string(folder) + "/WUSL-NADs.def");
-  FILE* f = fopen(path.c_str(), append ? "ab" : "wb");
-  if (!f) return 0;
-  fprintf(f, "#NAD\n%s\n%d\n\n", annex_name, b->number);
-  WUSL_Write(f, b);
-  const bool write_failed = ferror(f) != 0;
-  return fclose(f) == 0 && !write_failed ? 1 : 0;
+  // Whole or not at all: the values of every other annex in the file stay
+  // as they were when the disk is full.
+  const int error = platform::write_file_whole(
+      path,
+      [&](FILE* f) {
+        fprintf(f, "#NAD\n%s\n%d\n\n", annex_name, b->number);
+        WUSL_Write(f, b);
+        return ferror(f) == 0;
+      },
+      append != 0);
+  return error == 0 ? 1 : 0;
 }
 
 int WUSL_Differs(const NAD_WUSL_TABLES* a, const NAD_WUSL_TABLES* b) {

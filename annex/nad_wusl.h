@@ -43,6 +43,9 @@ int Read_WUSL_Values(int user_file, const char* annex_name, NAD_WUSL_TABLES* blo
 int Read_WUSL_Values_From(FILE* stream, const char* annex_name, NAD_WUSL_TABLES* block);
 void WUSL_Set_Mode(NAD_WUSL_TABLES* block, int na_mode);
 void WUSL_Write(FILE* stream, const NAD_WUSL_TABLES* block);
+// Writes the values of the annex into the user's values file, appended to
+// what it holds or in place of it; whole or not at all (through a temporary
+// file of the same folder). 1 when written, else 0.
 int Store_WUSL_Values(int append, const char* annex_name, const NAD_WUSL_TABLES* block);
 int WUSL_Differs(const NAD_WUSL_TABLES* a, const NAD_WUSL_TABLES* b);
 void WUSL_Copy(NAD_WUSL_TABLES* target, const NAD_WUSL_TABLES* source);

@@ -18,13 +18,16 @@
 #include <memory>
 
 #include "bramid_2_data.h"
+#include "dialog_window.h"
 #include "dos_text.h"
 #include "library_hooks.h"
 #include "mainwindow_bramid_2.h"
+#include "nad_sheets.h"
 #include "olve.h"
 #include "platform.h"
 #include "reduvorore.h"
 #include "startup_values.h"
+#include "view_area.h"
 
 namespace {
 
@@ -162,10 +165,16 @@ int zq_main(int argc, char** argv) {
   if (base_translator->load(QStringLiteral("qtbase_") + QLocale::system().name(), translations))
     QApplication::installTranslator(base_translator.get());
 
+  // Routines of higher libraries that lower ones call through hooks.
+  Register_View_Area_Items();
+  Register_NAD_Sheets();
+
   int result = 0;
   {
     MainWindowBramid_2 window;
     main_window = &window;
+    // The dialogs reach the window through this registration.
+    Set_Dialogs_Main_Window(&window);
     window.show();
     if (!qgetenv("ZQ_QUIT_AFTER_START").isEmpty()) {
       // Start-up check of the test suite: report the number format in force
@@ -175,6 +184,7 @@ int zq_main(int argc, char** argv) {
       QTimer::singleShot(0, [] { QApplication::exit(0); });
     }
     result = QApplication::exec();
+    Set_Dialogs_Main_Window(nullptr);
     main_window = nullptr;
   }
   base_translator.reset();

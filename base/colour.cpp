@@ -15,9 +15,9 @@ int round_half_away(double v) { return static_cast<int>(v >= 0.0 ? std::floor(v 
 extern "C" {
 
 // RGB -> HLS -> RGB after Fishkin (Graphics Gems): the lightness is scaled by
-// (1 + percent/100), hue and saturation stay. The channels come back limited
-// to 0..255, since a lightened white would otherwise leave the colour range.
-void Shade_RGB_Channels(int* r, int* g, int* b, double percent) {
+// (1 + percent/100), hue and saturation stay. The channels are not limited:
+// a lightened white comes out above 255.
+void Shade_RGB_Unclamped(int* r, int* g, int* b, double percent) {
   if (!r || !g || !b) return;
   const double R = *r / 255.0, G = *g / 255.0, B = *b / 255.0;
   const double v = std::max({R, G, B});
@@ -58,9 +58,19 @@ void Shade_RGB_Channels(int* r, int* g, int* b, double percent) {
       default: out[0] = V, out[1] = M, out[2] = mid2; break;
     }
   }
-  *r = clamp_channel(round_half_away(out[0] * 255.0));
-  *g = clamp_channel(round_half_away(out[1] * 255.0));
-  *b = clamp_channel(round_half_away(out[2] * 255.0));
+  *r = round_half_away(out[0] * 255.0);
+  *g = round_half_away(out[1] * 255.0);
+  *b = round_half_away(out[2] * 255.0);
+}
+
+// The same, the channels limited to 0..255, since a lightened white would
+// otherwise leave the colour range.
+void Shade_RGB_Channels(int* r, int* g, int* b, double percent) {
+  if (!r || !g || !b) return;
+  Shade_RGB_Unclamped(r, g, b, percent);
+  *r = clamp_channel(*r);
+  *g = clamp_channel(*g);
+  *b = clamp_channel(*b);
 }
 
 int Shade_RGB(int rgb, double percent) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "colour.h"
+#include "console.h"
 #include "olve.h"
 #include "platform.h"
 #include "reduvorore.h"
@@ -148,8 +149,8 @@ void send(const char* message, int mode) {
   }
   switch (mode) {
     case MESSAGE_MODE_CONSOLE:
-      std::printf("%s\n", skip_markers(message));
-      std::fflush(stdout);
+      // Code-page text in the terminal's encoding.
+      platform::console_write(stdout, (std::string(skip_markers(message)) + "\n").c_str());
       break;
     case MESSAGE_MODE_LIST: output_to_list(message); break;
     case MESSAGE_MODE_SILENT: break;

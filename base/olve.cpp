@@ -1,9 +1,11 @@
 #include "olve.h"
 
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "console.h"
 #include "dbg_alloc.h"
 #include "message_output.h"
 
@@ -117,10 +119,14 @@ int Console_Printf(const char* format, ...) {
   if (!console_trace || !format) return 0;
   va_list args;
   va_start(args, format);
-  const int n = std::vprintf(format, args);
+  char* text = nullptr;
+  const int n = vasprintf(&text, format, args);
   va_end(args);
-  std::fflush(stdout);
-  return n < 0 ? 0 : n;
+  if (n < 0) return 0;
+  // The trace is code-page text; the console shows it in its own encoding.
+  platform::console_write(stdout, text);
+  std::free(text);
+  return n;
 }
 
 }  // extern "C"

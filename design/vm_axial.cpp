@@ -373,6 +373,15 @@ Axial plate_fastener(const Context& x) {
 }  // namespace
 
 long double Axial_Capacity(VM_CALC_PARAM p, double t_pen, double f_c90, Erg_Verbindungsmittel* result) {
+  AXIAL_VALUES v;
+  return Axial_Capacity_Values(p, t_pen, f_c90, result, &v);
+}
+
+int32_t Axial_Values_Complete(int32_t type) { return Is_Spax_Screw(type) || Is_Assy_Screw(type) ? 0 : 1; }
+
+long double Axial_Capacity_Values(VM_CALC_PARAM p, double t_pen, double f_c90, Erg_Verbindungsmittel* result,
+                                  AXIAL_VALUES* v) {
+  *v = AXIAL_VALUES{};
   if (result == nullptr) return 0.0L;
   double rho1 = 0.0, rho2 = 0.0;
   Material_rho_k(p.kind_1, p.grade_1, p.t_1, &rho1, p.user_material);
@@ -399,40 +408,66 @@ long double Axial_Capacity(VM_CALC_PARAM p, double t_pen, double f_c90, Erg_Verb
     a = plate_fastener(x);
   }
   if (a.refusal) {
-    result->embed_status = a.refusal;
-    return 0.0L;
+    v->refusal = a.refusal;
+    return Axial_Apply(*v, result);
   }
 
   double F = metal(p.kind_1) ? a.F_point : std::min(a.F_point, a.F_head);
   F = std::max(F, 0.0) * 1.0;
   if (type == 1 && p.moisture > 20.0) a.note = 1009;
-  if (a.note) result->embed_status = a.note;
-
-  result->f_head_k = a.f_head;
-  result->F_ax_head_thread = a.F_thread;
-  result->F_ax_point = a.F_point;
-  result->F_head_side = metal(p.kind_1) ? F : a.F_head;
-  result->l_ef_head = a.l_head;
-  result->l_ef_point = a.l_point;
-  result->F_ax_min = F;
-  result->F_ax_Rk = F;
+  v->note = a.note;
+  v->f_head_k = a.f_head;
+  v->F_ax_head_thread = a.F_thread;
+  v->F_ax_point = a.F_point;
+  v->F_head_side = metal(p.kind_1) ? F : a.F_head;
+  v->l_ef_head = a.l_head;
+  v->l_ef_point = a.l_point;
+  v->F = F;
   if (a.steel_governs) {
-    result->F_ax_Rd = 0.8 * F;
+    v->F_ax_Rd = 0.8 * F;
   } else {
     const double gamma = std::max(p.gamma_M_1, p.gamma_M_2);
-    result->F_ax_Rd = gamma > 0.0 ? std::sqrt(result->k_mod_1 * result->k_mod_2) * F / gamma : 0.0;
+    v->F_ax_Rd = gamma > 0.0 ? std::sqrt(result->k_mod_1 * result->k_mod_2) * F / gamma : 0.0;
   }
-  if (type != 45 && type != 46)
-    result->f_ax_nail = Nail_Withdrawal_Parameter(type, p.moisture, p.predrilled, p.predrilled_core, x.rho2_rec);
-  result->f_head_k_copy = a.f_head;
-  if (a.k_d_applies) result->k_d = a.k_d;
-  result->f_ax_k = a.f_ax;
+  v->has_f_ax_nail = type != 45 && type != 46;
+  if (v->has_f_ax_nail)
+    v->f_ax_nail = Nail_Withdrawal_Parameter(type, p.moisture, p.predrilled, p.predrilled_core, x.rho2_rec);
+  v->f_head_k_copy = a.f_head;
+  v->has_k_d = a.k_d_applies;
+  v->k_d = a.k_d;
+  v->f_ax_k = a.f_ax;
+  v->rho_k_1 = rho1;
+  v->rho_k_2 = rho2;
+  v->steel_governs = a.steel_governs;
+  return Axial_Apply(*v, result);
+}
+
+long double Axial_Apply(const AXIAL_VALUES& v, Erg_Verbindungsmittel* result) {
+  if (result == nullptr) return 0.0L;
+  if (v.refusal) {
+    result->embed_status = v.refusal;
+    return 0.0L;
+  }
+  if (v.note) result->embed_status = v.note;
+  result->f_head_k = v.f_head_k;
+  result->F_ax_head_thread = v.F_ax_head_thread;
+  result->F_ax_point = v.F_ax_point;
+  result->F_head_side = v.F_head_side;
+  result->l_ef_head = v.l_ef_head;
+  result->l_ef_point = v.l_ef_point;
+  result->F_ax_min = v.F;
+  result->F_ax_Rk = v.F;
+  result->F_ax_Rd = v.F_ax_Rd;
+  if (v.has_f_ax_nail) result->f_ax_nail = v.f_ax_nail;
+  result->f_head_k_copy = v.f_head_k_copy;
+  if (v.has_k_d) result->k_d = v.k_d;
+  result->f_ax_k = v.f_ax_k;
   result->axial_unit = 1.0;
-  result->rho_k_1 = rho1;
-  result->rho_k_2 = rho2;
+  result->rho_k_1 = v.rho_k_1;
+  result->rho_k_2 = v.rho_k_2;
   result->group_factor = 1.0;
-  result->steel_governs = a.steel_governs;
-  return F;
+  result->steel_governs = v.steel_governs;
+  return v.F;
 }
 
 int32_t Axial_Check_Applies(int32_t type, int32_t resin_coated, int32_t predrilled, int32_t /*unused*/, int32_t kind_1,
@@ -452,6 +487,10 @@ int32_t Axial_Check_Applies(int32_t type, int32_t resin_coated, int32_t predrill
 long double Rope_Effect_Share(VM_CALC_PARAM p, double X, double t_pen, double f_c90, Erg_Verbindungsmittel* result) {
   if (!Axial_Check_Applies(p.type, p.resin_coated, p.predrilled, p.fitted_bolt, p.kind_1, p.kind_2)) return 0.0L;
   const double F_ax = Axial_Capacity(p, t_pen, f_c90, result);
+  return Rope_Effect_Share_Of(p, X, F_ax, result);
+}
+
+long double Rope_Effect_Share_Of(const VM_CALC_PARAM& p, double X, double F_ax, Erg_Verbindungsmittel* result) {
   const int32_t type = p.type;
   double dF;
   if (type == 45) {

@@ -19,6 +19,31 @@
 // must not be null (0 is returned when it is).
 long double Axial_Capacity(VM_CALC_PARAM param, double t_pen, double f_c90, Erg_Verbindungsmittel* result);
 
+// What Axial_Capacity writes into the result record, to be written again
+// into another record of the same fastener (Axial_Apply). For every family
+// but the SPAX and ASSY screws (Axial_Values_Complete 1) Axial_Capacity
+// writes nothing else; their buckling values go into the record directly.
+struct AXIAL_VALUES {
+  int32_t refusal;           // the record then receives only embed_status
+  int32_t note;              // embed_status when not 0
+  double f_head_k, F_ax_head_thread, F_ax_point, F_head_side, l_ef_head, l_ef_point;
+  double F;                  // F_ax_min and F_ax_Rk, the value returned
+  double F_ax_Rd;
+  int32_t has_f_ax_nail;
+  double f_ax_nail;
+  double f_head_k_copy;
+  int32_t has_k_d;
+  double k_d;
+  double f_ax_k, rho_k_1, rho_k_2;
+  int32_t steel_governs;
+};
+int32_t Axial_Values_Complete(int32_t type);
+// Axial_Capacity with the values it writes kept in *values (not null).
+long double Axial_Capacity_Values(VM_CALC_PARAM param, double t_pen, double f_c90, Erg_Verbindungsmittel* result,
+                                  AXIAL_VALUES* values);
+// Writes the values into the record as Axial_Capacity did; returns F.
+long double Axial_Apply(const AXIAL_VALUES& values, Erg_Verbindungsmittel* result);
+
 // 1 when the axial part (and with it the rope effect) applies to the
 // fastener type between the member kinds, else 0. `unused` has no effect.
 int32_t Axial_Check_Applies(int32_t type, int32_t resin_coated, int32_t predrilled, int32_t unused, int32_t kind_1,
@@ -30,6 +55,9 @@ int32_t Axial_Check_Applies(int32_t type, int32_t resin_coated, int32_t predrill
 // (EN 1995-1-1, 8.2.2(2)). 0 (nothing stored) when no axial part applies.
 long double Rope_Effect_Share(VM_CALC_PARAM param, double X, double t_pen, double f_c90,
                               Erg_Verbindungsmittel* result);
+// The same from the axial capacity F_ax that Axial_Capacity gave for the
+// record (Rope_Effect_Share is Axial_Capacity followed by this).
+long double Rope_Effect_Share_Of(const VM_CALC_PARAM& param, double X, double F_ax, Erg_Verbindungsmittel* result);
 
 // Designs the axial part of one fastener alone: clears the result record and
 // the counts of the message lists, takes densities, k_mod, f_c90 and the

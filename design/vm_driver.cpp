@@ -28,6 +28,18 @@ namespace {
 constexpr double kRadPerDeg = 0.017453292519944444;
 
 bool metal(int32_t kind) { return kind == 12 || kind == 16; }
+
+// Set while a group designed for many loads runs a load: the design-value
+// kernels are left out where their result is not read (see
+// Design_Fastener_Load).
+thread_local bool many_loads = false;
+
+// The simplified and exact methods take F_v_Rd = k_mod F_v_Rk / gamma_M in
+// step 25 whenever gamma_M > 0; the design-value kernel's F_v_Rd is then
+// read only by the hole bearing of an aluminium member.
+bool design_kernel_unread(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
+  return many_loads && (c.method == 0 || c.method == 1) && r.gamma_M > 0.0 && c.kind_1 != 16 && c.kind_2 != 16;
+}
 bool small_fastener(int32_t type) { return Is_Screw(type) || Is_Nail(type) || type == 1; }
 
 // The six distances of a member beside a metal plate from the hole d0.
@@ -118,6 +130,42 @@ void axial_part(const VM_CALC_PARAM& c, double t_p, double f_c90, Erg_Verbindung
   r->dF_rope = dF;
 }
 
+// Step 24 for a group designed for many loads: the axial capacity after the
+// lateral part depends on the record as the lateral part leaves it (the
+// same for every load of the group), the penetration, the densities and
+// k_mod, not on the angles: its values are kept and written again while
+// these stay. The SPAX and ASSY screws write their buckling values
+// directly; they are computed each time.
+void second_axial_part(FASTENER_GROUP_DESIGN* g, const VM_CALC_PARAM& c, double t_p, double f_c90,
+                       Erg_Verbindungsmittel* r) {
+  if (!g->axial_complete) {
+    axial_part(c, t_p, f_c90, r);
+    return;
+  }
+  const double key[9] = {r->k_mod_1, r->k_mod_2, r->rho_k_2, t_p, c.l, c.l_ef, c.d_head, c.f_u_k, c.d_b};
+  const bool kept = g->axial_2_valid && std::memcmp(key, g->axial_2_key, sizeof key) == 0;
+  if (kept) {
+    Axial_Apply(g->axial_2, r);
+  } else {
+    Axial_Capacity_Values(c, t_p, f_c90, r, &g->axial_2);
+    std::memcpy(g->axial_2_key, key, sizeof key);
+    g->axial_2_valid = 1;
+  }
+  r->F_ax_Rk = static_cast<double>(static_cast<long double>(g->axial_2.refusal ? 0.0 : g->axial_2.F));
+  double dF = 0.0;
+  if (c.rope_effect == 1 && Axial_Check_Applies(c.type, c.resin_coated, c.predrilled, c.fitted_bolt, c.kind_1,
+                                                c.kind_2)) {
+    if (r->rho_k_2 == key[2]) {
+      // Rope_Effect_Share computes the same axial capacity again.
+      const double F_ax = static_cast<double>(Axial_Apply(g->axial_2, r));
+      dF = static_cast<double>(Rope_Effect_Share_Of(c, r->F_ax_Rk, F_ax, r));
+    } else {
+      dF = static_cast<double>(Rope_Effect_Share(c, r->F_ax_Rk, t_p, f_c90, r));
+    }
+  }
+  r->dF_rope = dF;
+}
+
 // Tensile strength of a bolt or dowel: its steel grade, or the input.
 double bolt_strength(const VM_CALC_PARAM& c) {
   if (c.bolt_grade < 0) return c.f_u_k;
@@ -191,6 +239,7 @@ int32_t johansen_pair(const VM_CALC_PARAM& c, int32_t type, double d, int32_t pr
   Johansen_Timber_Lateral(c.method, c.n_shear, d, c.l, c.insertion_angle, predrilled, c.stainless, c.fitted_bolt,
                           threaded, type, a1, a2, c.t_1, t2, r->rho_k_1, r->rho_k_2, c.kind_1, c.kind_2, c.grade_1,
                           c.grade_2, f_u, law, law, r);
+  if (design_kernel_unread(c, *r)) return 0;
   return with_design_share(c, r, [&] {
     return Johansen_Timber_Design(c.gamma_M_1, c.gamma_M_2, c.gamma_M_steel, r->k_mod_1, r->k_mod_2, c.n_shear, d,
                                   c.l, c.insertion_angle, predrilled, c.stainless, c.fitted_bolt, threaded, type, a1,
@@ -203,6 +252,7 @@ int32_t middle_plate_pair(const VM_CALC_PARAM& c, double f_ub, Erg_Verbindungsmi
   const double a1 = c.alpha_1 * kRadPerDeg;
   Plate_Middle_Johansen_Lateral(c.method, c.d, c.type, c.predrilled, c.stainless, c.threaded_rod, c.fitted_bolt, a1,
                                 c.t_1, r->rho_k_1, c.kind_1, c.grade_1, f_ub, r);
+  if (design_kernel_unread(c, *r)) return 0;
   return with_design_share(c, r, [&] {
     return Plate_Middle_Johansen_Design(c.gamma_M_1, c.gamma_M_steel, r->k_mod_1, c.d, c.type, c.predrilled,
                                         c.stainless, c.threaded_rod, c.fitted_bolt, a1, c.t_1, r->rho_k_1, c.kind_1,
@@ -212,6 +262,7 @@ int32_t middle_plate_pair(const VM_CALC_PARAM& c, double f_ub, Erg_Verbindungsmi
 
 int32_t side_plate_pair(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   Plate_Side_Johansen_Lateral(c, r);
+  if (design_kernel_unread(c, *r)) return 0;
   return with_design_share(c, r, [&] { return Plate_Side_Johansen_Design(c, r); });
 }
 
@@ -478,17 +529,26 @@ int32_t Mode_Carries_Rope_Effect(int32_t mode) {
   }
 }
 
-int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
-  if (result == nullptr) return 0;
-  VM_CALC_PARAM& c = calc;  // the driver's own copy
+namespace {
+
+// Steps 1 to 8 and 10 to 12: the part of a design that depends neither on
+// the force-to-grain angles nor on k_mod (the spacings, which depend on the
+// angles, only when asked). Step 9 follows in the load part; it writes only
+// the two k_mod, which steps 10 to 12 do not read.
+int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP_DESIGN* g) {
+  VM_CALC_PARAM& c = g->calc;  // the driver's own copy
+  c = calc;
   // 1. User screws.
   if (c.type == 43) Copy_User_Assy_Inputs(&c);
   if (c.type == 44) Copy_User_Spax_Inputs(&c);
   // 2. Input checks; a refusal leaves the result record as it was.
-  const int32_t check = Check_Calc_Param(c);
-  if (check != 0) return check;
+  g->code = Check_Calc_Param(c);
+  g->axial_valid = 0;
+  g->axial_2_valid = 0;
+  g->many_loads = with_spacings ? 0 : 1;
+  if (g->code != 0) return g->code;
   // 3. Clear.
-  Erg_Verbindungsmittel& r = *result;
+  Erg_Verbindungsmittel& r = g->base;
   std::memset(&r, 0, sizeof r);
   calc_messages.n_codes = 0;
   calc_messages.n_notes = 0;
@@ -501,26 +561,71 @@ int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
     c.f_u_k = 600.0;
   }
   // 6. to 8.
-  spacings(c, &r);
+  if (with_spacings) spacings(c, &r);
   r.K_ser = Slip_Modulus(c.type, c.predrilled, c.d, c.kind_1, c.grade_1, c.t_1, c.kind_2, c.grade_2, c.t_2,
                          c.user_material);
   r.gamma_M = r.gamma_M_conn = 1.0;
-  // 9. Modification factors; a metal member takes the other member's value.
-  if (c.compute_k_mod || c.k_mod_given < 1e-7) {
+  // 9. (computed values) Modification factors of the materials; a metal
+  // member takes the other member's value.
+  {
+    Erg_Verbindungsmittel k = r;
     const bool m1 = metal(c.kind_1), m2 = metal(c.kind_2);
-    if (!m2) Material_k_mod(c.kind_2, c.grade_2, c.service_class_2, c.load_duration, &r.k_mod_2, c.user_material);
-    if (!m1) Material_k_mod(c.kind_1, c.grade_1, c.service_class_1, c.load_duration, &r.k_mod_1, c.user_material);
-    if (m1) r.k_mod_1 = r.k_mod_2;
-    if (m2) r.k_mod_2 = r.k_mod_1;
-  } else {
-    r.k_mod_1 = r.k_mod_2 = c.k_mod_given;
+    if (!m2) Material_k_mod(c.kind_2, c.grade_2, c.service_class_2, c.load_duration, &k.k_mod_2, c.user_material);
+    if (!m1) Material_k_mod(c.kind_1, c.grade_1, c.service_class_1, c.load_duration, &k.k_mod_1, c.user_material);
+    if (m1) k.k_mod_1 = k.k_mod_2;
+    if (m2) k.k_mod_2 = k.k_mod_1;
+    g->k_mod_1 = k.k_mod_1;
+    g->k_mod_2 = k.k_mod_2;
   }
-  // 10. to 13.
+  // 10. to 12.
   if (!Is_Screw(c.type)) c.insertion_angle = 90.0;
+  g->f_c90 = compression_perpendicular(c);
+  g->t_p = axial_penetration(c, r);
+  g->small = small_fastener(c.type) ? 1 : 0;
+  g->axial_complete = Axial_Values_Complete(c.type);
+  g->work = c;
+  return 0;
+}
+
+// Step 9 and steps 13 to 27 for one pair of angles and one k_mod.
+int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1, double alpha_2, double k_mod_given,
+                  int32_t compute_k_mod, Erg_Verbindungsmittel* result) {
+  // The working copy: the fields that the lateral part changes come back
+  // from the group's record.
+  VM_CALC_PARAM& c = g->work;
+  c.f_u_k = g->calc.f_u_k;
+  c.d_b = g->calc.d_b;
+  c.d_head = g->calc.d_head;
+  c.l = g->calc.l;
+  c.l_ef = g->calc.l_ef;
+  c.alpha_1 = alpha_1;
+  c.alpha_2 = alpha_2;
+  c.k_mod_given = k_mod_given;
+  c.compute_k_mod = compute_k_mod;
+  Erg_Verbindungsmittel& r = *result;
+  // 9. Modification factors.
+  double k_mod_1 = k_mod_given, k_mod_2 = k_mod_given;
+  if (c.compute_k_mod || c.k_mod_given < 1e-7) {
+    k_mod_1 = g->k_mod_1;
+    k_mod_2 = g->k_mod_2;
+  }
   const double theta = std::min(c.theta_1, c.theta_2);
-  double f_c90 = compression_perpendicular(c);
-  double t_p = axial_penetration(c, r);
-  axial_part(c, t_p, f_c90, &r);
+  double f_c90 = g->f_c90;
+  double t_p = g->t_p;
+  // 13. The first axial part reads neither the angles nor the lateral part:
+  // the same for every load of the same k_mod.
+  if (g->axial_valid && g->axial_k_mod_1 == k_mod_1 && g->axial_k_mod_2 == k_mod_2) {
+    r = g->axial;
+  } else {
+    r = g->base;
+    r.k_mod_1 = k_mod_1;
+    r.k_mod_2 = k_mod_2;
+    axial_part(c, t_p, f_c90, &r);
+    g->axial = r;
+    g->axial_k_mod_1 = k_mod_1;
+    g->axial_k_mod_2 = k_mod_2;
+    g->axial_valid = 1;
+  }
   limit_rope_share_by_lateral_part(c, t_p, f_c90, &r);
   // The failure-mode kernels take this share off the modes without rope
   // effect; it is what such a mode gets back at the end.
@@ -530,19 +635,22 @@ int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
   const int32_t code = lateral_part(c, &r, &status);
   if (code != 0) return code;
   // 21. Raised capacity of nails, staples and screws.
-  if ((c.raise_lateral_20 || c.raise_lateral_20_b) && c.kind_1 != 9 && small_fastener(c.type)) {
+  if ((c.raise_lateral_20 || c.raise_lateral_20_b) && c.kind_1 != 9 && g->small) {
     r.F_v_Rk *= 1.2;
     r.F_v_Rd *= 1.2;
   }
-  // 22. to 24. Axial part again on the record as it now stands.
-  f_c90 = compression_perpendicular(c);
-  t_p = axial_penetration(c, r);
+  // 22. to 24. Axial part again on the record as it now stands (the lateral
+  // part changes neither the members nor the type: f_c90 stays).
+  t_p = g->small ? axial_penetration(c, r) : c.t_2;
   const bool flat_staple = c.type == 1 && theta < 30.0;
   if (flat_staple) {
     r.F_v_Rk *= 0.7;
     r.F_v_Rd *= 0.7;
   }
-  axial_part(c, t_p, f_c90, &r);
+  if (g->many_loads)
+    second_axial_part(g, c, t_p, f_c90, &r);
+  else
+    axial_part(c, t_p, f_c90, &r);
   if (flat_staple) r.dF_rope *= 0.7;
   // 25. Sums and design values. The rope share is added to the fastener part
   // where the governing mode bends the fastener. A mode without rope effect
@@ -592,4 +700,31 @@ int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
   }
   // 27.
   return status < 0 ? status : 0;
+}
+
+}  // namespace
+
+int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
+  if (result == nullptr) return 0;
+  FASTENER_GROUP_DESIGN group;
+  const int32_t check = group_part(calc, true, &group);
+  if (check != 0) return check;
+  return load_part(&group, calc.alpha_1, calc.alpha_2, calc.k_mod_given, calc.compute_k_mod, result);
+}
+
+int32_t Design_Fastener_Group(const VM_CALC_PARAM& calc, FASTENER_GROUP_DESIGN* group) {
+  if (group == nullptr) return 0;
+  return group_part(calc, false, group);
+}
+
+int32_t Design_Fastener_Load(FASTENER_GROUP_DESIGN* group, double alpha_1, double alpha_2, double k_mod_given,
+                             int32_t compute_k_mod, Erg_Verbindungsmittel* result) {
+  if (group == nullptr || result == nullptr) return 0;
+  if (group->code != 0) return group->code;
+  calc_messages.n_codes = 0;
+  calc_messages.n_notes = 0;
+  many_loads = group->many_loads != 0;
+  const int32_t code = load_part(group, alpha_1, alpha_2, k_mod_given, compute_k_mod, result);
+  many_loads = false;
+  return code;
 }

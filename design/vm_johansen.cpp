@@ -34,13 +34,34 @@ void penetration_rule(int32_t type, int32_t* n, double d, double l, double screw
 
 }  // namespace
 
-double Johansen_Yield_Moment(int32_t type, double d, double f_u, int32_t stainless, int32_t threaded, int32_t design) {
+namespace {
+
+double yield_moment(int32_t type, double d, double f_u, int32_t stainless, int32_t threaded, int32_t design) {
   if (Is_Spax_Screw(type)) return stainless ? Spax_Yield_Moment_Stainless(d) : Spax_Yield_Moment(d);
   if (Is_Assy_Screw(type)) return stainless ? Assy_Yield_Moment_Stainless(d) : Assy_Yield_Moment(d);
   if (type == 30 && threaded) return Yield_Moment_Round(Thread_Diameter(d), f_u);
   if (Is_Wood_Screw(type)) return design ? 60.0 * std::pow(d, 2.6) : Yield_Moment_Half(d, f_u);
   if (type == 46) return d < 4.1 ? 3500.0 : 5000.0;
   return Yield_Moment_Round(d, f_u);
+}
+
+}  // namespace
+
+double Johansen_Yield_Moment(int32_t type, double d, double f_u, int32_t stainless, int32_t threaded, int32_t design) {
+  // A fastener group checked under many loads asks for the same yield moment
+  // (a power of d) with every load: the last value of each kind is kept.
+  struct Last {
+    bool valid = false;
+    int32_t type = 0, stainless = 0, threaded = 0;
+    double d = 0.0, f_u = 0.0, value = 0.0;
+  };
+  thread_local Last last[2];
+  Last& l = last[design ? 1 : 0];
+  if (l.valid && l.type == type && l.d == d && l.f_u == f_u && l.stainless == stainless && l.threaded == threaded)
+    return l.value;
+  const double value = yield_moment(type, d, f_u, stainless, threaded, design);
+  l = Last{true, type, stainless, threaded, d, f_u, value};
+  return value;
 }
 
 double Johansen_Modes(int32_t n, double f_h1, double f_h2, double t1, double t2, double d, double M_y, double c_d,

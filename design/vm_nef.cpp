@@ -9,7 +9,8 @@ namespace {
 
 // Acute angle between force and grain, degrees in [0, 90].
 double acute_angle(double angle) {
-  double t = std::fmod(std::fabs(angle), 360.0);
+  double t = std::fabs(angle);
+  if (!(t < 360.0)) t = std::fmod(t, 360.0);  // below 360 the remainder is t itself
   if (t > 180.0) t = 360.0 - t;
   if (t > 90.0) t = 180.0 - t;
   return t;
@@ -40,11 +41,20 @@ double spacing_ratio(double a1, double reference) {
 
 }  // namespace
 
-double Effective_Number_Dowels(double d, int32_t n, double a1, double angle) {
+double Effective_Number_Dowels_Along(double d, int32_t n, double a1) {
   if (n < 2) return n;
   const double dn = n;
-  const double n0 = std::min(dn, std::pow(dn, 0.9) * std::pow(spacing_ratio(a1, 13.0 * d), 0.25));
+  return std::min(dn, std::pow(dn, 0.9) * std::pow(spacing_ratio(a1, 13.0 * d), 0.25));
+}
+
+double Effective_Number_At_Angle(double n0, int32_t n, double angle) {
+  if (n < 2) return n;
   return interpolate(n0, n, acute_angle(angle));
+}
+
+double Effective_Number_Dowels(double d, int32_t n, double a1, double angle) {
+  if (n < 2) return n;
+  return Effective_Number_At_Angle(Effective_Number_Dowels_Along(d, n, a1), n, angle);
 }
 
 double Effective_Number_Connectors(int32_t n, double angle) {
@@ -57,10 +67,14 @@ double Effective_Number_Connectors(int32_t n, double angle) {
   return 2.0 + (1.0 - 0.05 * dn) * (dn - 2.0);
 }
 
+double Effective_Number_Nails_Along(double d, int32_t predrilled, int32_t n, double a1) {
+  if (n < 2) return n;
+  return std::pow(static_cast<double>(n), k_ef(d, predrilled, a1));
+}
+
 double Effective_Number_Nails(double d, int32_t predrilled, int32_t n, double a1, double angle) {
   if (n < 2) return n;
-  const double n0 = std::pow(static_cast<double>(n), k_ef(d, predrilled, a1));
-  return interpolate(n0, n, acute_angle(angle));
+  return Effective_Number_At_Angle(Effective_Number_Nails_Along(d, predrilled, n, a1), n, angle);
 }
 
 double Effective_Number(int32_t type, double d, int32_t predrilled, int32_t n, double a1, double angle) {

@@ -214,7 +214,8 @@ const char* Fastener_Picture_File(int type) {
 int Add_Fastener_Picture(int type, int area, int x, int y, int flags) {
   const char* file = Fastener_Picture_File(type);
   if (!file) return 0;
-  return Add_Bitmap_to_View_Area(area, file, x, y, x + 153, y + 100, flags);
+  Add_Bitmap_to_View_Area(area, file, x, y, x + 153, y + 100, flags);
+  return 1;
 }
 
 int Fastener_Type_To_Selection(int type, int* a, int* b) {

@@ -90,7 +90,8 @@ void Build_Spax_Pick_Set(void);
 double Assy_Small_Screw_Head_Value(unsigned int head, double d);
 
 // Puts the type's picture on a legacy sheet, in the rectangle (x, y) to
-// (x + 153, y + 100); 0 and nothing added for a type without a picture.
+// (x + 153, y + 100), the colour flags transparent; 1 when added, 0 and
+// nothing added for a type without a picture.
 int Add_Fastener_Picture(int type, int area, int x, int y, int flags);
 // The picture file of a type (no folder), null when it has none.
 const char* Fastener_Picture_File(int type);

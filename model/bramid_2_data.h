@@ -20,12 +20,17 @@
 
 // The fastener rows along one direction: the rows (each the ordered position
 // indexes it holds), an index vector, the rotated points of each row and a
-// vector of values.
+// vector of values. Beside them what the rows were found from (angle,
+// tolerance, positions): the rows are searched again only when one of these
+// changes.
 struct VM_REIHEN {
   QList<QVector<int>> reihen;
   QVector<int> index;
   QList<QPolygonF> punkte;
   QVector<double> werte;
+  bool found = false;
+  double found_angle = 0.0, found_tolerance = 0.0;
+  QVector<double> found_positions;  // x, y of each position
 };
 
 class BRAMID_2_DATA : public QObject {
@@ -105,6 +110,17 @@ class BRAMID_2_DATA : public QObject {
   // check_nachweise after the fastener coordinates are computed: group,
   // load distribution, or the message on an empty arrangement.
   int check_nachweise_prepared(int show_message);
+  // The whole design record of fastener vm in load combination lastfall of
+  // the last fastener check (the check keeps only its capacities,
+  // utilisations, modes and codes), computed again as the check computed it,
+  // with the 0.85 of two circles of fasteners; the calculation record too
+  // when asked. The data object's record and the check's results stay as
+  // they are. Returns the design's message code, -1 for a pair the check
+  // did not design.
+  int fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* erg, VM_CALC_PARAM* record = nullptr);
+  // The bearing line of fastener vm in load combination lastfall of the last
+  // bearing check (check_bearing.cpp); a line of zeros (rand -1) outside it.
+  LOCHLEIBUNG_ZEILE bearing_line(int lastfall, int vm) const;
 
  public slots:
   int cal_nw_verbindungsmittel();

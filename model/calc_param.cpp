@@ -160,6 +160,13 @@ VM_CALC_PARAM* fill_calc_param_2(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_
   return record;
 }
 
+void calc_param_2_angles(double alfa_1_rad, double alfa_2_rad, int swap, double* alpha_1, double* alpha_2) {
+  double a1 = alfa_1_rad * kDegPerRad, a2 = alfa_2_rad * kDegPerRad;
+  if (swap) std::swap(a1, a2);
+  *alpha_1 = a1;
+  *alpha_2 = a2;
+}
+
 int fill_calc_param_inline(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_DATA_MASKE* mask, int swap,
                            int schnittig) {
   if (!record || !data || !mask) return 0;

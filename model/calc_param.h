@@ -33,6 +33,10 @@ int fill_calc_param(VM_CALC_PARAM* record, VM_DATA_MASKE* mask, double alfa_1, i
 VM_CALC_PARAM* fill_calc_param_2(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_DATA_MASKE* mask, double alfa_1_rad,
                                 double alfa_2_rad, int swap, int schnittig);
 
+// The force-to-grain angles (degrees) that fill_calc_param_2 writes into the
+// record for the angles in radians and the swap.
+void calc_param_2_angles(double alfa_1_rad, double alfa_2_rad, int swap, double* alpha_1, double* alpha_2);
+
 // The assembly of the single-fastener paths: alfa_1 = the input's alfa_sh,
 // the number of fasteners from the input record.
 int fill_calc_param_inline(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_DATA_MASKE* mask, int swap,

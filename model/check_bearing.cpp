@@ -59,9 +59,44 @@ void Bearing_Grid_Classes(const int* column, const int* row, int n, int* end) {
   }
 }
 
+namespace {
+
+// One bearing line from the fastener force F (N) of the load distribution.
+LOCHLEIBUNG_ZEILE bearing_line_of(double F_kraft, int rand, const LOCHLEIBUNG_MASSGEBEND& m, double gamma_m2) {
+  LOCHLEIBUNG_ZEILE z;
+  z.rand = rand;
+  double F = std::fabs(F_kraft) * m.kraft_faktor;
+  if (m.halbe_kraft) F *= 0.5;
+  z.F = F;
+  const double F_b = rand ? m.F_b_rand : m.F_b_innen;
+  z.F_b_Rd = gamma_m2 > 0.0 ? F_b / gamma_m2 : 0.0;
+  if (F > 0.0 || !(F <= 0.0)) {
+    double u = F / z.F_b_Rd;
+    // A plate that offers no bearing resistance cannot be verified.
+    if (!(z.F_b_Rd > 0.0) || !std::isfinite(u)) u = kNotVerifiable;
+    z.ausnutzung = u;
+  } else {
+    z.ausnutzung = 0.0;
+  }
+  return z;
+}
+
+}  // namespace
+
+LOCHLEIBUNG_ZEILE BRAMID_2_DATA::bearing_line(int lastfall, int vm) const {
+  if (lastfall < 0 || lastfall >= lochleibung_ergebnisse.size() || lastfall >= vm_gruppe.lastfaelle.size() ||
+      vm < 0 || vm >= lochleibung_ergebnisse[lastfall].n_zeilen || vm >= vm_gruppe.positionen.size() ||
+      vm >= lochleibung_massgebend.rand.size())
+    return LOCHLEIBUNG_ZEILE{};
+  const VM_KRAFT kraft = Fastener_Force(vm_gruppe.lastfaelle[lastfall], vm_gruppe.positionen[vm]);
+  return bearing_line_of(kraft.F, lochleibung_massgebend.rand[vm], lochleibung_massgebend,
+                         lochleibung_ergebnisse[lastfall].gamma_m2);
+}
+
 int BRAMID_2_DATA::cal_nw_lochleibung() {
   check_count += 1;
   lochleibung_massgebend.ausnutzung = 0.0;
+  lochleibung_massgebend.rand.clear();
   lochleibung_ergebnisse.clear();
 
   const BRAMID_2_INPUT& in = input;
@@ -169,8 +204,13 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
     if (ok) Bearing_Grid_Classes(column.data(), row.data(), n, end.data());
   }
 
+  lochleibung_massgebend.rand = QVector<int>(end.begin(), end.end());
+  lochleibung_massgebend.kraft_faktor = force_factor;
+  lochleibung_massgebend.halbe_kraft = in.schnittig == 2 && sh_plate ? 1 : 0;
+
   const int n_lf = std::min(static_cast<int>(vm_gruppe.lastfaelle.size()), static_cast<int>(lasten.size()));
   lochleibung_ergebnisse.reserve(n_lf);
+  VM_FORCES forces(n);
   for (int i = 0; i < n_lf; ++i) {
     const int kled = lasten[i].kled;
     double gamma_m2 = 1.25;
@@ -178,21 +218,13 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
       gamma_m2 = (kled == 6 || kled == 7) ? Activ_NAD_EC3->ec3_1.gamma_m2_acc : Activ_NAD_EC3->ec3_1.gamma_m2;
     LOCHLEIBUNG_LASTFALL lf;
     lf.gamma_m2 = gamma_m2;
-    lf.zeilen.reserve(n);
     const VM_LASTFALL& vl = vm_gruppe.lastfaelle[i];
-    for (int j = 0; j < n && j < vl.kraefte.size(); ++j) {
-      LOCHLEIBUNG_ZEILE z;
-      z.rand = end[j];
-      double F = std::fabs(vl.kraefte[j].F) * force_factor;
-      if (in.schnittig == 2 && sh_plate) F *= 0.5;
-      z.F = F;
-      const double F_b = end[j] ? f.F_end : f.F_inner;
-      z.F_b_Rd = gamma_m2 > 0.0 ? F_b / gamma_m2 : 0.0;
-      if (F > 0.0 || !(F <= 0.0)) {
-        double u = F / z.F_b_Rd;
-        // A plate that offers no bearing resistance cannot be verified.
-        if (!(z.F_b_Rd > 0.0) || !std::isfinite(u)) u = kNotVerifiable;
-        z.ausnutzung = u;
+    for (int j = 0; j < n && j < vl.n; ++j) {
+      VM_KRAFT kraft;
+      forces.force(vl, pos, j, &kraft, 0);
+      const LOCHLEIBUNG_ZEILE z = bearing_line_of(kraft.F, end[j], lochleibung_massgebend, gamma_m2);
+      const double u = z.ausnutzung;
+      if (z.F > 0.0 || !(z.F <= 0.0)) {
         if (u > lf.max_ausnutzung) {
           lf.max_ausnutzung = u;
           lf.massgebend = j;
@@ -202,10 +234,8 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
           lochleibung_massgebend.vm = j;
           lochleibung_massgebend.lastfall = i;
         }
-      } else {
-        z.ausnutzung = 0.0;
       }
-      lf.zeilen.append(z);
+      lf.n_zeilen = j + 1;
     }
     lochleibung_ergebnisse.append(lf);
   }

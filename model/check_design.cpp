@@ -1,6 +1,17 @@
 // The design of one fastener inside the fastener check: the calculation
 // record of the position's fastener for the force direction of the load
 // combination, then the design driver.
+//
+// The record and the part of the design that does not depend on the load
+// (Design_Fastener_Group) are made once per fastener group of the check (one
+// mask, one driving side); every fastener and combination then runs only the
+// part of the design that depends on its angles and k_mod
+// (Design_Fastener_Load), which gives exactly what Design_Fastener gives for
+// the record with those angles.
+#include <cstring>
+#include <memory>
+#include <vector>
+
 #include "bramid_2_data.h"
 #include "calc_param.h"
 #include "check_fasteners.h"
@@ -14,8 +25,25 @@ int swapped(const BRAMID_2_DATA* data, const VM_POSITION& position) {
   return position.seite == 2 && data->input.schnittig == 1 ? 1 : 0;
 }
 
+double row_tolerance(void* context, const VM_POSITION& position);
+
+// The fastener groups of one check.
+struct GROUP {
+  const VM_DATA_MASKE* mask = nullptr;
+  int swap = 0;
+  int schnittig = 0;
+  VM_CALC_PARAM record{};
+  FASTENER_GROUP_DESIGN design{};
+};
+
+struct CHECK_CONTEXT {
+  BRAMID_2_DATA* data = nullptr;
+  std::vector<std::unique_ptr<GROUP>> groups;
+  GROUP* last = nullptr;
+};
+
 double row_tolerance(void* context, const VM_POSITION& position) {
-  auto* data = static_cast<BRAMID_2_DATA*>(context);
+  auto* data = static_cast<CHECK_CONTEXT*>(context)->data;
   if (position.maske == nullptr) return 0.0;
   VM_CALC_PARAM record{};
   if (!fill_calc_param_2(&record, data, position.maske, 0.0, 0.0, swapped(data, position), position.maske->schnittig))
@@ -23,12 +51,51 @@ double row_tolerance(void* context, const VM_POSITION& position) {
   return record.d;
 }
 
+GROUP* group_of(CHECK_CONTEXT* x, const VM_POSITION& position) {
+  const int swap = swapped(x->data, position);
+  const int schnittig = position.maske->schnittig;
+  if (x->last != nullptr && x->last->mask == position.maske && x->last->swap == swap &&
+      x->last->schnittig == schnittig)
+    return x->last;
+  for (const auto& g : x->groups)
+    if (g->mask == position.maske && g->swap == swap && g->schnittig == schnittig) return x->last = g.get();
+  auto g = std::make_unique<GROUP>();
+  g->mask = position.maske;
+  g->swap = swap;
+  g->schnittig = schnittig;
+  fill_calc_param_2(&g->record, x->data, position.maske, 0.0, 0.0, swap, schnittig);
+  g->record.compute_k_mod = 0;
+  Design_Fastener_Group(g->record, &g->design);
+  x->groups.push_back(std::move(g));
+  return x->last = x->groups.back().get();
+}
+
 int design(void* context, const VM_POSITION& position, double alfa_1, double winkel, int, int, double k_mod,
-           VM_CALC_PARAM* record, Erg_Verbindungsmittel* erg) {
-  auto* data = static_cast<BRAMID_2_DATA*>(context);
-  if (position.maske == nullptr) return -1;
+           const VM_CALC_PARAM** record, Erg_Verbindungsmittel* erg) {
+  auto* x = static_cast<CHECK_CONTEXT*>(context);
+  if (position.maske == nullptr) {
+    std::memset(erg, 0, sizeof *erg);
+    return -1;
+  }
+  GROUP* g = group_of(x, position);
+  // The driver's own copy: the method it designs with (the special nails of
+  // the approvals take the exact method).
+  *record = g->design.code == 0 ? &g->design.calc : &g->record;
   // alfa_1: the force to the side member's grain; winkel: to the middle
   // member's grain. Both follow their members when these change places.
+  double alpha_1, alpha_2;
+  calc_param_2_angles(alfa_1, winkel, g->swap, &alpha_1, &alpha_2);
+  if (g->design.code != 0) std::memset(erg, 0, sizeof *erg);
+  return Design_Fastener_Load(&g->design, alpha_1, alpha_2, k_mod, 0, erg);
+}
+
+// The whole design of one pair as the check designs it: the calculation
+// record (kept as the data object's record) and the design driver.
+int full_design(BRAMID_2_DATA* data, const VM_POSITION& position, double alfa_1, double winkel, double k_mod,
+                VM_CALC_PARAM* record, Erg_Verbindungsmittel* erg) {
+  *record = VM_CALC_PARAM{};
+  std::memset(erg, 0, sizeof *erg);
+  if (position.maske == nullptr) return -1;
   if (!fill_calc_param_2(record, data, position.maske, alfa_1, winkel, swapped(data, position),
                          position.maske->schnittig))
     return -1;
@@ -37,12 +104,47 @@ int design(void* context, const VM_POSITION& position, double alfa_1, double win
   return Design_Fastener(*record, erg);
 }
 
+void finish(void* context, const VM_POSITION& position, double alfa_1, double winkel, double k_mod) {
+  auto* x = static_cast<CHECK_CONTEXT*>(context);
+  VM_CALC_PARAM record;
+  Erg_Verbindungsmittel erg;
+  full_design(x->data, position, alfa_1, winkel, k_mod, &record, &erg);
+  x->data->calc_param = record;
+}
+
 }  // namespace
 
 int BRAMID_2_DATA::cal_nw_verbindungsmittel() {
+  CHECK_CONTEXT x;
+  x.data = this;
   VM_CHECK_DESIGN d;
-  d.context = this;
+  d.context = &x;
   d.row_tolerance = row_tolerance;
   d.design = design;
+  d.finish = finish;
   return Fastener_Check_Run(this, d);
+}
+
+int BRAMID_2_DATA::fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* erg, VM_CALC_PARAM* record) {
+  if (erg == nullptr || lastfall < 0 || vm < 0 || lastfall >= vm_gruppe.lastfaelle.size() ||
+      lastfall >= vm_ergebnisse.size() || vm >= vm_gruppe.positionen.size() ||
+      vm >= vm_ergebnisse[lastfall].ergebnisse.size())
+    return -1;
+  const VM_LASTFALL& lf = vm_gruppe.lastfaelle[lastfall];
+  const VM_POSITION& position = vm_gruppe.positionen[vm];
+  const VM_KRAFT kraft = Fastener_Force(lf, position);
+  const double delta = (input.alfa_mh - input.alfa_sh) * 3.141592653589793 / 180.0;
+  // The check's own record and messages stay as the check left them.
+  const VM_CALC_PARAM kept = calc_param;
+  VM_CALC_PARAM scratch;
+  VM_CALC_PARAM* r = record != nullptr ? record : &scratch;
+  const int code =
+      full_design(this, position, Normalised_Alpha_1(kraft.winkel, delta), kraft.winkel, vm_ergebnisse[lastfall].k_mod,
+                  r, erg);
+  calc_param = kept;
+  if (code == 0 && input.anordnung == 4) {
+    // Two circles of fasteners: the check takes 0.85 of the capacities.
+    for (double* v : {&erg->F_v_Rk, &erg->F_v_Rd, &erg->F_c_Rk, &erg->F_c_Rd, &erg->F_Rk, &erg->F_Rd}) *v *= 0.85;
+  }
+  return code;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "bramid_2_data.h"
 #include "holzgueten.h"
@@ -15,14 +17,61 @@ constexpr double kNotVerifiableUtilisation = 2.0e100;
 double radians(double degrees) { return degrees * kPi / 180.0; }
 double degrees(double radians) { return radians * 180.0 / kPi; }
 
+// The effective number of a row of n fasteners at the mean spacing a, split
+// into what the angle does not change (computed once per row) and the
+// interpolation by the angle.
+struct ROW_NEF {
+  bool by_angle = false;  // n_0 interpolated to n by the angle
+  double value = 1.0;     // n_0, or the effective number itself
+  int n = 1;
+};
+
+ROW_NEF row_nef(const VM_CALC_PARAM& p, int n, double a) {
+  ROW_NEF r;
+  r.n = n;
+  if (Is_Connector(p.type)) {
+    r.value = Effective_Number_Connectors(n, 0.0);
+  } else if (p.type == 29 || p.type == 30 ||
+             ((Is_Wood_Screw(p.type) || Is_Spax_Screw(p.type) || Is_Assy_Screw(p.type)) && p.d > 6.0)) {
+    r.by_angle = true;
+    r.value = Effective_Number_Dowels_Along(p.d, n, a);
+  } else if (Is_Nail_Staple_Or_Screw(p.type)) {
+    r.by_angle = true;
+    r.value = Effective_Number_Nails_Along(p.d, p.predrilled, n, a);
+  }
+  return r;
+}
+
+double nef_at(const ROW_NEF& r, double angle) {
+  return r.by_angle ? Effective_Number_At_Angle(r.value, r.n, angle) : r.value;
+}
+
 // Effective number of a row of n fasteners at the mean spacing a.
 double effective_number(const VM_CALC_PARAM& p, int n, double a, double angle) {
-  if (Is_Connector(p.type)) return Effective_Number_Connectors(n, 0.0);
-  if (p.type == 29 || p.type == 30 ||
-      ((Is_Wood_Screw(p.type) || Is_Spax_Screw(p.type) || Is_Assy_Screw(p.type)) && p.d > 6.0))
-    return Effective_Number_Dowels(p.d, n, a, angle);
-  if (Is_Nail_Staple_Or_Screw(p.type)) return Effective_Number_Nails(p.d, p.predrilled, n, a, angle);
-  return 1.0;
+  return nef_at(row_nef(p, n, a), angle);
+}
+
+// Utilisations of one fastener (Fastener_Utilisation) with cos δ and sin δ.
+int utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, double R, double cos_delta, double sin_delta,
+                double* u_F_out, double* u_row_out) {
+  double u_F = 0.0, u_row = 0.0;
+  bool ok = R > 0.0 && std::isfinite(R);
+  if (ok) {
+    u_F = kraft.F / R;
+    const double u_2 = position.n_reihe_2 * std::fabs(kraft.F_A) / (position.n_ef_2 * R);
+    const double u_1 = position.n_reihe_1 * (std::fabs(cos_delta * kraft.F_A) + std::fabs(sin_delta * kraft.F_C)) /
+                       (position.n_ef_1 * R);
+    u_row = std::max(u_2, u_1);
+    // A utilisation that is not a number verifies nothing.
+    ok = std::isfinite(u_F) && std::isfinite(u_row);
+  }
+  if (!ok) {
+    *u_F_out = *u_row_out = kNotVerifiableUtilisation;
+    return 0;
+  }
+  *u_F_out = u_F;
+  *u_row_out = u_row;
+  return 1;
 }
 
 }  // namespace
@@ -85,17 +134,31 @@ void cal_vm_kraefte(VM_GRUPPE* g, double F_a, double M, double F_c, double k_mod
   if (g == nullptr) return;
   const int n = static_cast<int>(g->positionen.size());
   VM_LASTFALL lf(n, g->I_p, g->x_s, g->y_s, g->r_s, g->e_y, g->e_x, g->phi_s, F_a, M, F_c, k_mod);
-  const double M_strich = M - (F_a * g->e_x + F_c * g->e_y);
-  lf.M_strich = M_strich;
+  lf.M_strich = M - (F_a * g->e_x + F_c * g->e_y);
   lf.M_exzentrisch = F_a * g->e_x + F_c * g->e_y;
-  const bool shares = n > 1 && g->I_p > 0.0;
-  lf.kraefte.reserve(n);
-  for (const VM_POSITION& p : g->positionen) {
-    VM_KRAFT k;
-    k.cal(F_a, M_strich, F_c, p, n, g->x_s, g->y_s, shares ? g->I_p : 0.0, phi);
-    lf.kraefte.append(k);
-  }
+  lf.phi = phi;
   g->lastfaelle.append(lf);
+}
+
+VM_KRAFT Fastener_Force(const VM_LASTFALL& lf, const VM_POSITION& position) {
+  VM_KRAFT k;
+  const bool shares = lf.n > 1 && lf.I_p > 0.0;
+  k.cal(lf.F_a, lf.M_strich, lf.F_c, position, lf.n, lf.x_s, lf.y_s, shares ? lf.I_p : 0.0, lf.phi);
+  return k;
+}
+
+const VM_HEBEL& VM_FORCES::lever(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int j) {
+  if (static_cast<size_t>(j) >= levers_.size()) levers_.resize(positions.size());
+  Lever& l = levers_[j];
+  if (!(l.valid && l.phi == lf.phi && l.x_s == lf.x_s && l.y_s == lf.y_s)) {
+    l.h = Fastener_Lever(positions[j], lf.x_s, lf.y_s, std::cos(lf.phi * M_PI / 180.0),
+                         std::sin(lf.phi * M_PI / 180.0));
+    l.phi = lf.phi;
+    l.x_s = lf.x_s;
+    l.y_s = lf.y_s;
+    l.valid = true;
+  }
+  return l.h;
 }
 
 double max_vm_kraft(VM_GRUPPE* g, double M, double F, int, double angle) {
@@ -162,26 +225,7 @@ double Normalised_Alpha_1(double force_angle, double delta) {
 int Fastener_Utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, double R, double delta,
                          VM_ERGEBNIS* e) {
   if (e == nullptr) return 0;
-  double u_F = 0.0, u_row = 0.0;
-  bool ok = R > 0.0 && std::isfinite(R);
-  if (ok) {
-    u_F = kraft.F / R;
-    const double u_2 = position.n_reihe_2 * std::fabs(kraft.F_A) / (position.n_ef_2 * R);
-    const double u_1 = position.n_reihe_1 *
-                       (std::fabs(std::cos(delta) * kraft.F_A) + std::fabs(std::sin(delta) * kraft.F_C)) /
-                       (position.n_ef_1 * R);
-    u_row = std::max(u_2, u_1);
-    // A utilisation that is not a number verifies nothing.
-    ok = std::isfinite(u_F) && std::isfinite(u_row);
-  }
-  if (!ok) {
-    e->ausnutzung = e->ausnutzung_F = e->ausnutzung_reihe = kNotVerifiableUtilisation;
-    return 0;
-  }
-  e->ausnutzung_F = u_F;
-  e->ausnutzung_reihe = u_row;
-  e->ausnutzung = std::max(u_F, u_row);
-  return 1;
+  return utilisation(kraft, position, R, std::cos(delta), std::sin(delta), &e->ausnutzung_F, &e->ausnutzung_reihe);
 }
 
 int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
@@ -189,14 +233,14 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
   data->check_count += 1;
   data->vm_massgebend.ausnutzung = 0.0;
   // The results of the previous run are overwritten in place where their
-  // shape fits (a connection check of many combinations would otherwise
-  // allocate every fastener result anew); the rest is cut off.
+  // shape fits; the rest is cut off.
   QVector<VM_LASTFALL_ERGEBNIS>& results = data->vm_ergebnisse;
 
   const BRAMID_2_INPUT& in = data->input;
   const double shear_factor = in.schnittig == 2 ? 2.0 : 1.0;
   const double delta_deg = in.alfa_mh - in.alfa_sh;
   const double delta = radians(delta_deg);
+  const double cos_delta = std::cos(delta), sin_delta = std::sin(delta);
 
   // Rows along the side member's grain (direction 1) and along the middle
   // member's grain (direction 2).
@@ -207,20 +251,37 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
     tolerance[j] = design.row_tolerance != nullptr ? design.row_tolerance(design.context, positionen[j]) : 0.0;
   cal_vm_reihen(&positionen, tolerance.data(), -in.alfa_sh, -in.alfa_mh);
 
+  // What each position keeps for every combination: its lever about the
+  // centroid (the direction A is the same for all combinations of one
+  // check) and the parts of its effective numbers that the angle does not
+  // change.
+  VM_FORCES forces(n);
+  struct POSITION_WORK {
+    bool have_nef = false;
+    ROW_NEF nef_1, nef_2;
+    double base = 1.0;      // share of the shear planes (single-shear nails from alternate sides)
+    bool connector = false;
+  };
+  std::vector<POSITION_WORK> work(n);
+
   const int n_lf = std::min(static_cast<int>(data->vm_gruppe.lastfaelle.size()),
                             static_cast<int>(data->lasten.size()));
   results.resize(n_lf);
-  VM_CALC_PARAM last_param{};
-  bool designed = false;
+  Erg_Verbindungsmittel erg;
+  const VM_CALC_PARAM* last_param = nullptr;
+  int last_i = -1, last_j = -1;
+  double last_alfa_1 = 0.0, last_winkel = 0.0, last_k_mod = 0.0;
   for (int i = 0; i < n_lf; ++i) {
     const VM_LASTFALL& lf = data->vm_gruppe.lastfaelle[i];
     const KNOTEN_SCHNITTGROESSEN& last = data->lasten[i];
     VM_LASTFALL_ERGEBNIS& lfe = results[i];
     lfe.max_ausnutzung = 0.0;
     lfe.massgebend = -1;
-    const int n_here = std::min(n, static_cast<int>(lf.kraefte.size()));
-    if (lfe.ergebnisse.size() > n_here) lfe.ergebnisse.erase(lfe.ergebnisse.begin() + n_here, lfe.ergebnisse.end());
-    lfe.ergebnisse.reserve(n_here);
+    const int n_here = std::min(n, lf.n);
+    // Exactly the fasteners' size (resize alone would round the block up).
+    if (lfe.ergebnisse.capacity() < n_here) lfe.ergebnisse.reserve(n_here);
+    lfe.ergebnisse.resize(n_here);
+    VM_ERGEBNIS* ergebnisse = lfe.ergebnisse.data();
 
     double k_mod_mh = 0.0;
     Material_k_mod(in.holzart_mh, in.guete_mh, in.nkl_mh, last.kled, &k_mod_mh, nullptr);
@@ -228,60 +289,75 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
     lfe.k_mod = k_mod;
 
     for (int j = 0; j < n_here; ++j) {
-      const VM_KRAFT& kraft = lf.kraefte[j];
       VM_POSITION& position = positionen[j];
-      if (j == lfe.ergebnisse.size()) lfe.ergebnisse.append(VM_ERGEBNIS{});
-      VM_ERGEBNIS& e = lfe.ergebnisse[j];
-      e = VM_ERGEBNIS{};
-      VM_CALC_PARAM& param = last_param;
-      param = VM_CALC_PARAM{};
-      const double alfa_1 = Normalised_Alpha_1(kraft.winkel, delta);
-      e.code = design.design != nullptr
-                   ? design.design(design.context, position, alfa_1, kraft.winkel, n, last.kled, k_mod, &param,
-                                   &e.erg)
-                   : -1;
-      designed = true;
+      POSITION_WORK& w = work[j];
+      VM_KRAFT kraft;
+      forces.force(lf, positionen, j, &kraft);
 
-      double base = 1.0;
-      const int seitig = position.maske != nullptr ? position.maske->vm_seitig : 1;
-      if (param.n_shear == 1 && Is_Nail_Staple_Or_Screw(param.type) && seitig != 1 && in.schnittig == 2)
-        base = 0.5;
+      VM_ERGEBNIS& e = ergebnisse[j];
+      e = VM_ERGEBNIS{};
+      const VM_CALC_PARAM* param = nullptr;
+      const double alfa_1 = Normalised_Alpha_1(kraft.winkel, delta);
+      if (design.design != nullptr) {
+        e.code = design.design(design.context, position, alfa_1, kraft.winkel, n, last.kled, k_mod, &param, &erg);
+      } else {
+        std::memset(&erg, 0, sizeof erg);
+        e.code = -1;
+      }
+      static const VM_CALC_PARAM kNoRecord{};
+      if (param == nullptr) param = &kNoRecord;
+      last_param = param;
+      last_i = i;
+      last_j = j;
+      last_alfa_1 = alfa_1;
+      last_winkel = kraft.winkel;
+      last_k_mod = k_mod;
+
+      if (!w.have_nef) {
+        w.nef_1 = row_nef(*param, position.n_reihe_1, position.a_reihe_1);
+        w.nef_2 = row_nef(*param, position.n_reihe_2, position.a_reihe_2);
+        const int seitig = position.maske != nullptr ? position.maske->vm_seitig : 1;
+        w.base = param->n_shear == 1 && Is_Nail_Staple_Or_Screw(param->type) && seitig != 1 && in.schnittig == 2
+                     ? 0.5
+                     : 1.0;
+        w.connector = Is_Connector(param->type) != 0;
+        w.have_nef = true;
+      }
+      const double base = w.base;
       if (e.code == 0) {
+        double F_Rk = erg.F_Rk, F_Rd = erg.F_Rd;
         if (in.anordnung == 4) {
-          e.erg.F_v_Rk *= 0.85;
-          e.erg.F_v_Rd *= 0.85;
-          e.erg.F_c_Rk *= 0.85;
-          e.erg.F_c_Rd *= 0.85;
-          e.erg.F_Rk *= 0.85;
-          e.erg.F_Rd *= 0.85;
+          F_Rk *= 0.85;
+          F_Rd *= 0.85;
         }
         // The capacity of the fastener with its connector part.
-        e.R = e.erg.F_Rd * base * shear_factor;
-        e.R_k = e.erg.F_Rk * base * shear_factor;
+        e.R = F_Rd * base * shear_factor;
+        e.R_k = F_Rk * base * shear_factor;
       } else {
         // A design that failed gives no capacity: the fastener cannot be verified.
         e.R = e.R_k = 0.0;
       }
+      e.mode = param->method == 2 ? erg.mode_d : erg.mode_k;
 
       const double angle_deg = degrees(kraft.winkel);
-      e.n_ef_1 = cal_nef_1(param, &position, std::fabs(angle_deg + delta_deg));
-      e.n_ef_2 = cal_nef_2(param, &position, std::fabs(angle_deg));
+      e.n_ef_1 = position.n_ef_1 = nef_at(w.nef_1, std::fabs(angle_deg + delta_deg));
+      e.n_ef_2 = position.n_ef_2 = nef_at(w.nef_2, std::fabs(angle_deg));
       // A row longer than the effective-number rule reaches (connectors,
       // eq. (8.71)) has no n_ef: the fastener cannot be verified, and its
       // code says why unless the design itself failed.
-      if (Is_Connector(param.type) &&
-          std::max(position.n_reihe_1, position.n_reihe_2) > CONNECTORS_IN_ROW_MAX) {
+      if (w.connector && std::max(position.n_reihe_1, position.n_reihe_2) > CONNECTORS_IN_ROW_MAX) {
         if (e.code == 0) e.code = NEF_UNDEFINED_CODE;
         e.R = e.R_k = 0.0;
       }
 
-      if (Fastener_Utilisation(kraft, position, e.R, delta, &e)) {
-        if (e.ausnutzung >= lfe.max_ausnutzung) {
-          lfe.max_ausnutzung = e.ausnutzung;
+      if (utilisation(kraft, position, e.R, cos_delta, sin_delta, &e.ausnutzung_F, &e.ausnutzung_reihe)) {
+        const double u = e.ausnutzung();
+        if (u >= lfe.max_ausnutzung) {
+          lfe.max_ausnutzung = u;
           lfe.massgebend = j;
         }
-        if (e.ausnutzung >= data->vm_massgebend.ausnutzung) {
-          data->vm_massgebend.ausnutzung = e.ausnutzung;
+        if (u >= data->vm_massgebend.ausnutzung) {
+          data->vm_massgebend.ausnutzung = u;
           data->vm_massgebend.vm = j;
           data->vm_massgebend.lastfall = i;
         }
@@ -292,7 +368,11 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
       }
     }
   }
-  // The record of the fastener designed last stays for the print list.
-  if (designed) data->calc_param = last_param;
+  // The record of the fastener designed last stays for the print list, with
+  // the messages of its design.
+  if (last_i >= 0 && design.finish != nullptr)
+    design.finish(design.context, positionen[last_j], last_alfa_1, last_winkel, last_k_mod);
+  else if (last_param != nullptr)
+    data->calc_param = *last_param;
   return 0;
 }

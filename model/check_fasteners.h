@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QList>
+#include <vector>
 
 #include "check_records.h"
 #include "vm_records.h"
@@ -31,6 +32,34 @@ void cal_vm_schwerpunkt(VM_GRUPPE* gruppe, double angle);
 // offsets from the centroid along A and C. The shares add up to no force and
 // to the moment M (Σ r²·M/I_p = M).
 void cal_vm_kraefte(VM_GRUPPE* gruppe, double F_a, double M, double F_c, double k_mod, double phi = 0.0);
+
+// The force on the fastener at the position in the distributed combination
+// lf, exactly as the distribution computes it.
+VM_KRAFT Fastener_Force(const VM_LASTFALL& lf, const VM_POSITION& position);
+
+// The same for many combinations of one group: the lever of each fastener
+// about the centroid is kept from one combination to the next while the
+// centroid and the direction A stay.
+class VM_FORCES {
+ public:
+  explicit VM_FORCES(int n = 0) : levers_(n > 0 ? n : 0) {}
+  // with_angle 0: all but the force angle (left 0).
+  void force(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int j, VM_KRAFT* kraft, int with_angle = 1) {
+    const bool shares = lf.n > 1 && lf.I_p > 0.0;
+    VM_HEBEL h;
+    if (shares) h = lever(lf, positions, j);
+    Fastener_Shares(kraft, lf.F_a, lf.M_strich, lf.F_c, h, lf.n, shares ? lf.I_p : 0.0, with_angle);
+  }
+
+ private:
+  struct Lever {
+    VM_HEBEL h;
+    double phi = 0.0, x_s = 0.0, y_s = 0.0;
+    bool valid = false;
+  };
+  std::vector<Lever> levers_;
+  const VM_HEBEL& lever(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int j);
+};
 
 // Largest fastener force 0.5|F| + 0.5|M|·Σ|x| / (Σx² + Σy²).
 double max_vm_kraft(VM_GRUPPE* gruppe, double M, double F, int unused, double angle);
@@ -60,17 +89,26 @@ int Fastener_Utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, dou
 // The fastener utilisation that marks a fastener as not verifiable.
 constexpr double kNotVerifiable = 99.9;
 
-// Design of one fastener for the check: fills the calculation record of the
-// position for the angle alfa_1 (radians, to the side member's grain) and
-// the force angle (radians, to the middle member's grain) and designs it.
-// Returns the design's message code (0 = success). The result record is
-// cleared before the call; a failed design counts with the capacity 0.
+// Design of one fastener for the check: the position's fastener for the
+// angle alfa_1 (radians, to the side member's grain) and the force angle
+// (radians, to the middle member's grain) with k_mod. Returns the design's
+// message code (0 = success) and fills the result record (all of it: a
+// design refused by its input checks leaves it cleared; in the simplified
+// and exact methods the values of the design-value kernels may be left out);
+// *param points to the calculation record of the position's fastener group
+// as the design driver uses it (its type, diameter, shear planes,
+// predrilling and method hold for every load; it stays valid until the run
+// ends). A failed design counts with the capacity 0.
 struct VM_CHECK_DESIGN {
   void* context = nullptr;
   // Tolerance of the row search of a position: the fastener diameter, mm.
   double (*row_tolerance)(void* context, const VM_POSITION& position) = nullptr;
   int (*design)(void* context, const VM_POSITION& position, double alfa_1, double winkel, int anzahl, int kled,
-                double k_mod, VM_CALC_PARAM* param, Erg_Verbindungsmittel* erg) = nullptr;
+                double k_mod, const VM_CALC_PARAM** param, Erg_Verbindungsmittel* erg) = nullptr;
+  // Called once after the last design (may be null): the state that the
+  // design of the last pair leaves (the data object's calculation record,
+  // the design library's messages) is set as a full design of it leaves it.
+  void (*finish)(void* context, const VM_POSITION& position, double alfa_1, double winkel, double k_mod) = nullptr;
 };
 
 // The check proper over all load combinations of the group; fills the

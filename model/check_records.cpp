@@ -4,31 +4,11 @@
 
 int VM_KRAFT::cal(double Fx, double M_, double Fy, const VM_POSITION& position, int n, double xs, double ys,
                   double ip, double phi) {
-  M = M_;
-  F_M = F_M_x = F_M_y = 0.0;
-  if (n > 1) {
-    F_a_n = Fx / n;
-    F_c_n = Fy / n;
-    if (ip > 0.0) {
-      // Share of the moment on a fastener at r from the centroid: M·r/I_p,
-      // perpendicular to r and turning with M (counter-clockwise positive).
-      // A runs along the middle member's grain at phi (degrees), C at +90°.
-      const double c = std::cos(phi * M_PI / 180.0), s = std::sin(phi * M_PI / 180.0);
-      const double dx = position.pos[0] - xs, dy = position.pos[1] - ys;
-      const double dA = dx * c + dy * s;
-      const double dC = -dx * s + dy * c;
-      F_M = std::sqrt(dx * dx + dy * dy) * M_ / ip;
-      F_M_y = -dC * M_ / ip;  // share along A
-      F_M_x = dA * M_ / ip;   // share along C
-    }
-  } else {
-    F_a_n = Fx;
-    F_c_n = Fy;
-  }
-  F_A = F_a_n + F_M_y;
-  F_C = F_c_n + F_M_x;
-  F = std::sqrt(F_A * F_A + F_C * F_C);
-  winkel = std::atan2(F_C, F_A);
+  // A runs along the middle member's grain at phi (degrees), C at +90°.
+  VM_HEBEL h;
+  if (n > 1 && ip > 0.0)
+    h = Fastener_Lever(position, xs, ys, std::cos(phi * M_PI / 180.0), std::sin(phi * M_PI / 180.0));
+  Fastener_Shares(this, Fx, M_, Fy, h, n, ip);
   return 1;
 }
 

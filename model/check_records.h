@@ -8,6 +8,9 @@
 
 #include <QList>
 #include <QVector>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <QMatrix>
 #include <QString>
 
@@ -54,9 +57,58 @@ struct VM_KRAFT {
           double phi = 0.0);
 };
 
-// One load combination distributed onto the fasteners.
+// The lever of one fastener about the centroid of its group: the distance r
+// and the offsets along A (the middle member's grain, at phi) and C.
+struct VM_HEBEL {
+  double r = 0.0, dA = 0.0, dC = 0.0;
+};
+
+// The lever of the position about (xs, ys) with cos phi and sin phi of the
+// direction A.
+inline VM_HEBEL Fastener_Lever(const VM_POSITION& position, double xs, double ys, double c, double s) {
+  VM_HEBEL h;
+  const double dx = position.pos[0] - xs, dy = position.pos[1] - ys;
+  h.dA = dx * c + dy * s;
+  h.dC = -dx * s + dy * c;
+  h.r = std::sqrt(dx * dx + dy * dy);
+  return h;
+}
+
+// The shares of one fastener with the lever h (what VM_KRAFT::cal computes;
+// ip not above zero: no moment share); without the angle winkel (left 0)
+// when with_angle is 0.
+inline void Fastener_Shares(VM_KRAFT* k, double Fx, double M_, double Fy, const VM_HEBEL& h, int n, double ip,
+                            int with_angle = 1) {
+  k->M = M_;
+  k->F_M = k->F_M_x = k->F_M_y = 0.0;
+  if (n > 1) {
+    k->F_a_n = Fx / n;
+    k->F_c_n = Fy / n;
+    if (ip > 0.0) {
+      // Share of the moment on a fastener at r from the centroid: M·r/I_p,
+      // perpendicular to r and turning with M (counter-clockwise positive).
+      k->F_M = h.r * M_ / ip;
+      k->F_M_y = -h.dC * M_ / ip;  // share along A
+      k->F_M_x = h.dA * M_ / ip;   // share along C
+    }
+  } else {
+    k->F_a_n = Fx;
+    k->F_c_n = Fy;
+  }
+  k->F_A = k->F_a_n + k->F_M_y;
+  k->F_C = k->F_c_n + k->F_M_x;
+  k->F = std::sqrt(k->F_A * k->F_A + k->F_C * k->F_C);
+  k->winkel = with_angle ? std::atan2(k->F_C, k->F_A) : 0.0;
+}
+
+// One load combination distributed onto the fasteners. The force on each
+// fastener is not kept: Fastener_Force (check_fasteners.h) gives it from the
+// combination and the fastener's position, exactly as the distribution
+// computed it (a record of 120 bytes for every fastener and combination
+// would hold more than a hundred megabytes for 100 fasteners and 10,000
+// combinations).
 struct VM_LASTFALL {
-  QList<VM_KRAFT> kraefte;  // one per fastener, in position order
+  double phi = 0.0;         // angle of direction A (the middle member's grain), degrees
   double I_p = 0.0, x_s = 0.0, y_s = 0.0, r_s = 0.0, e_y = 0.0, e_x = 0.0, phi_s = 0.0;
   double M = 0.0;           // moment (Nmm)
   double F_a = 0.0;         // force component 1
@@ -77,7 +129,7 @@ struct VM_LASTFALL {
 struct VM_GRUPPE {
   QMatrix matrix;                 // rotation of the grid
   QList<VM_POSITION> positionen;  // fastener positions
-  QList<VM_LASTFALL> lastfaelle;  // one per load combination
+  QVector<VM_LASTFALL> lastfaelle;  // one per load combination
   int P = 0;                      // fasteners in the fullest grid column
   int L = 0;                      // grid columns that hold fasteners
   int layout_mark = 0;            // set to -1 by the layout
@@ -93,18 +145,23 @@ struct VM_GRUPPE {
   double faktor = 1.0;
 };
 
-// One fastener designed for one load combination.
+// One fastener designed for one load combination: what the check and the
+// print list read. The whole design record of the pair is computed again on
+// demand (BRAMID_2_DATA::fastener_design).
 struct VM_ERGEBNIS {
   int code = 0;                 // the driver's message code
-  Erg_Verbindungsmittel erg{};  // the design
-  double ausnutzung = 0.0;      // utilisation
+  int mode = 0;                 // governing failure mode (of the design values in the design-value method)
   double R = 0.0;               // capacity (N)
   double R_k = 0.0;             // characteristic capacity (N)
   double n_ef_1 = 1.0;          // effective number along direction 1
   double n_ef_2 = 1.0;          // effective number along direction 2
   double ausnutzung_F = 0.0;    // resultant utilisation |F|/R
   double ausnutzung_reihe = 0.0;  // row utilisation
-  double faktor = 1.0;
+  static constexpr double faktor = 1.0;
+
+  // The utilisation: the larger of the two (2.0e100 when the fastener cannot
+  // be verified, as both are then).
+  double ausnutzung() const { return std::max(ausnutzung_F, ausnutzung_reihe); }
 };
 
 // The fastener check of one load combination.
@@ -123,9 +180,12 @@ struct LOCHLEIBUNG_ZEILE {
   double F_b_Rd = 0.0;      // design bearing resistance (N)
 };
 
-// The bearing check of one load combination.
+// The bearing check of one load combination. Its lines (one per fastener,
+// in position order) are not kept: BRAMID_2_DATA::bearing_line gives each
+// from the combination's force and the check's resistances, as the check
+// computed it.
 struct LOCHLEIBUNG_LASTFALL {
-  QList<LOCHLEIBUNG_ZEILE> zeilen;  // position order
+  int n_zeilen = 0;                 // number of lines (fasteners)
   double max_ausnutzung = 0.0;
   double gamma_m2 = 0.0;            // γM2 used
   int massgebend = -1;              // fastener with the largest utilisation, -1 when none
@@ -184,4 +244,7 @@ struct LOCHLEIBUNG_MASSGEBEND {
   double alpha_b_rand = 0.0, alpha_b_innen = 0.0;
   double k1_rand = 0.0, k1_innen = 0.0;
   double e1 = 0.0, e2 = 0.0, p2 = 0.0;           // mm
+  QVector<int> rand;          // class of each fastener: 1 end or edge, 0 inner
+  double kraft_faktor = 1.0;  // fastener force to the force on the plate: 2 in one shear plane
+  int halbe_kraft = 0;        // 1: each of two side plates takes half of it
 };

@@ -25,6 +25,18 @@ double Min_Distance_To_Outline(const QPolygonF& outline, const QList<VM_POSITION
 
 void Group_Rows(const QList<VM_POSITION>& positionen, double angle, double tolerance, VM_REIHEN* reihen) {
   if (reihen == nullptr) return;
+  // The rows of the same positions, angle and tolerance stand (the member
+  // checks of one connection check ask for them four times each).
+  QVector<double> found;
+  found.reserve(2 * positionen.size());
+  for (const VM_POSITION& p : positionen) found << p.pos[0] << p.pos[1];
+  if (reihen->found && reihen->found_angle == angle && reihen->found_tolerance == tolerance &&
+      reihen->found_positions == found)
+    return;
+  reihen->found = true;
+  reihen->found_angle = angle;
+  reihen->found_tolerance = tolerance;
+  reihen->found_positions = found;
   reihen->reihen.clear();
   reihen->punkte.clear();
   const double a = angle * kPi / 180.0;

@@ -17,7 +17,8 @@ double Min_Distance_To_Outline(const QPolygonF& outline, const QList<VM_POSITION
 
 // Rows of positions across a member: the positions rotated by angle
 // (degrees); every position opens a row of itself and, in position order,
-// every other position whose rotated y lies less than tolerance away.
+// every other position whose rotated y lies less than tolerance away. Rows
+// found before from the same positions, angle and tolerance stand.
 void Group_Rows(const QList<VM_POSITION>& positionen, double angle, double tolerance, VM_REIHEN* reihen);
 
 // Net section of a member of thickness t and depth h with the holes of the

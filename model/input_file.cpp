@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cctype>
 #include <cerrno>
@@ -34,6 +35,7 @@
 #include "numeric.h"
 #include "olve_text.h"
 #include "pick_lists.h"
+#include "safe_file.h"
 #include "startup_values.h"
 #include "vm_factors.h"
 
@@ -278,11 +280,14 @@ namespace {
 
 QString native(const std::string& path) { return QString::fromLocal8Bit(path.c_str()); }
 
-void show_save_error(const char* path, const QString& reason) {
+// had_file: a file stood there before the save (it is kept as it was).
+void show_save_error(const char* path, const QString& reason, bool had_file = true) {
+  const QString text = had_file ? QStringLiteral("Die Eingabedatei \"%1\" konnte nicht gespeichert werden (%2). "
+                                                 "Die bisherige Datei bleibt unverändert.")
+                                : QStringLiteral("Die Eingabedatei \"%1\" konnte nicht geschrieben werden (%2). "
+                                                 "Es wurde keine Datei angelegt.");
   platform::message_box(platform::BoxIcon::Critical, QStringLiteral("Fehler"),
-                        QStringLiteral("Die Eingabedatei \"%1\" konnte nicht gespeichert werden (%2). "
-                                       "Die bisherige Datei bleibt unverändert.")
-                            .arg(QString::fromLocal8Bit(path), reason));
+                        text.arg(QString::fromLocal8Bit(path), reason));
 }
 
 QString errno_text(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
@@ -302,7 +307,7 @@ std::string keep_original(const char* path) {
 
 int BRAMID_2_DATA::write_input_file(const char* path) {
   if (!path || !*path) {
-    show_save_error("", QStringLiteral("kein Dateiname"));
+    show_save_error("", QStringLiteral("kein Dateiname"), false);
     return 0;
   }
   const bool had_file = QFileInfo::exists(QString::fromLocal8Bit(path));
@@ -319,52 +324,16 @@ int BRAMID_2_DATA::write_input_file(const char* path) {
     read_failed_ = 0;
   }
 
-  std::string temp = std::string(path) + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) {
-    show_save_error(path, errno_text(errno));
-    return 0;
-  }
-  // The new file gets the permissions of the old one, else the usual ones.
-  struct stat old_stat;
-  mode_t mode;
-  if (had_file && stat(path, &old_stat) == 0) {
-    mode = old_stat.st_mode & 07777;
-  } else {
-    const mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
-  }
-  fchmod(fd, mode);
-
-  FILE* file = fdopen(fd, "w");
-  if (!file) {
-    const int err = errno;
-    close(fd);
-    unlink(temp.c_str());
-    show_save_error(path, errno_text(err));
-    return 0;
-  }
-  bool ok;
-  int err = 0;
-  {
+  // Whole or not at all, through a temporary file beside the file (beside
+  // the file a symbolic link points to: the link stays).
+  const int err = platform::write_file_whole(path, [&](FILE* file) {
     CLocale c;
     Writer w(file);
     write_file(w, *this, file);
-    ok = w.ok() && std::fflush(file) == 0 && std::ferror(file) == 0 && fsync(fileno(file)) == 0;
-    if (!ok) err = errno;
-  }
-  if (std::fclose(file) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (ok && std::rename(temp.c_str(), path) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    unlink(temp.c_str());
-    show_save_error(path, err ? errno_text(err) : QStringLiteral("Schreibfehler"));
+    return w.ok();
+  });
+  if (err) {
+    show_save_error(path, errno_text(err), had_file);
     return 0;
   }
   return 1;
@@ -803,39 +772,65 @@ void shift(int& index, int by) {
 // this a count of 2^31 makes the fastener layout run for hours and a width of
 // 10^300 overflows the integer arithmetic of the area intersection. Values
 // below a field's minimum are kept: 0 stands for "not set yet".
-void keep_in_input_ranges(BRAMID_2_INPUT& in) {
-  auto count = [](int& n) {
-    if (n > 999) n = 999;
+// Every change is returned as one line (field, value of the file, value now),
+// for the message of the read: the user computes with the changed values.
+QStringList keep_in_input_ranges(BRAMID_2_INPUT& in) {
+  QStringList changes;
+  const auto note = [&](const char* field, double from, double to) {
+    changes << QStringLiteral("%1: %2 \u2192 %3")
+                   .arg(QString::fromUtf8(field), QString::number(from, 'g', 12), QString::number(to, 'g', 12));
   };
-  auto length = [](double& x, double high) {
+  auto count = [&](int& n, const char* field) {
+    if (n > 999) {
+      note(field, n, 999);
+      n = 999;
+    }
+  };
+  auto length = [&](double& x, double high, const char* field) {
+    const double before = x;
     if (std::isnan(x) || x < -high) x = 0.0;
     else if (x > high) x = high;
+    if (!(before == x)) note(field, before, x);
   };
-  count(in.zeilen);
-  count(in.spalten);
-  count(in.n_r1);
-  count(in.n_r2);
-  length(in.t_sh, 999.0);
-  length(in.t_mh, 999.0);
-  length(in.vm_dx, 999.0);
-  length(in.vm_dy, 999.0);
-  length(in.b_sh, 9999.0);
-  length(in.b_mh, 9999.0);
-  length(in.l1_sh, 9999.0);
-  length(in.l2_sh, 9999.0);
-  length(in.l1_mh, 9999.0);
-  length(in.l2_mh, 9999.0);
-  length(in.r1, 9999.0);
-  length(in.r2, 9999.0);
+  count(in.zeilen, "Zeilen des Rasters (zeilen)");
+  count(in.spalten, "Spalten des Rasters (spalten)");
+  count(in.n_r1, "Verbindungsmittel auf Kreis 1 (n_r1)");
+  count(in.n_r2, "Verbindungsmittel auf Kreis 2 (n_r2)");
+  length(in.t_sh, 999.0, "Dicke des Seitenholzes in mm (t_sh)");
+  length(in.t_mh, 999.0, "Dicke des Mittelholzes in mm (t_mh)");
+  length(in.vm_dx, 999.0, "Abstand im Raster in mm (vm_dx)");
+  length(in.vm_dy, 999.0, "Abstand im Raster in mm (vm_dy)");
+  length(in.b_sh, 9999.0, "Breite des Seitenholzes in mm (b_sh)");
+  length(in.b_mh, 9999.0, "Breite des Mittelholzes in mm (b_mh)");
+  length(in.l1_sh, 9999.0, "Länge des Seitenholzes in mm (l1_sh)");
+  length(in.l2_sh, 9999.0, "Länge des Seitenholzes in mm (l2_sh)");
+  length(in.l1_mh, 9999.0, "Länge des Mittelholzes in mm (l1_mh)");
+  length(in.l2_mh, 9999.0, "Länge des Mittelholzes in mm (l2_mh)");
+  length(in.r1, 9999.0, "Radius von Kreis 1 in mm (r1)");
+  length(in.r2, 9999.0, "Radius von Kreis 2 in mm (r2)");
   // The tensile strength f_u,k of the fastener steel is typed in up to
   // 999 N/mm²; a larger value from a damaged file would raise the yield
   // moment and the tensile capacity of the fastener beyond any steel.
-  for (VM_DATA_MASKE* k : {&in.vm_maske, &in.vm_raster, &in.vm_kreis1, &in.vm_kreis2}) length(k->f_uk, 999.0);
+  length(in.vm_maske.f_uk, 999.0, "Zugfestigkeit f_u,k in N/mm² (Einzelnachweis)");
+  length(in.vm_raster.f_uk, 999.0, "Zugfestigkeit f_u,k in N/mm² (Raster)");
+  length(in.vm_kreis1.f_uk, 999.0, "Zugfestigkeit f_u,k in N/mm² (Kreis 1)");
+  length(in.vm_kreis2.f_uk, 999.0, "Zugfestigkeit f_u,k in N/mm² (Kreis 2)");
   // The factor of the exact and the design method divides the yield moment
   // of the fastener, M_y,Rd = M_y,Rk / gamma_M (EN 1995-1-1, 8.2.2); no input
   // field sets it, and below 1.0 it would make the fastener stronger than
   // its characteristic value. Such a value takes the program's 1.1.
-  if (!(in.faktor_genau >= 1.0)) in.faktor_genau = 1.1;
+  if (!(in.faktor_genau >= 1.0)) {
+    note("Beiwert des Fließmoments (faktor_genau)", in.faktor_genau, 1.1);
+    in.faktor_genau = 1.1;
+  }
+  return changes;
+}
+
+// The lines of the changed values below a message of the read.
+QString with_changes(const QString& message, const QStringList& changes) {
+  if (changes.isEmpty()) return message;
+  return message + QStringLiteral("\n\nWerte außerhalb ihrer Eingabegrenzen wurden geändert:\n") +
+         changes.join('\n');
 }
 
 // Post-processing of a file read whole (the file is still open for the
@@ -937,19 +932,30 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
   Reader rd;
   int v = 0;
   int ok;
+  QStringList changes;
   loose_stuck_at = -1;
   {
     CLocale c;
     ok = read_body(file, rd, *this, v);
-    keep_in_input_ranges(input);
+    changes = keep_in_input_ranges(input);
+    // From version 23 on every file ends with its annex block: a file without
+    // it, or cut inside it, has lost the name of its annex. That is a read
+    // error at the line where the file ends, like a cut anywhere else.
+    if (ok && v >= 23 && Find_NAD_ActivName(file, nullptr, 0) != 1) {
+      std::clearerr(file);
+      std::fseek(file, 0, SEEK_END);
+      rd.line = line_at(file, std::ftell(file));
+      ok = 0;
+    }
     if (ok) after_reading(file, *this, v);
   }
   if (!ok) {
     refresh_nad_pointers();
     std::fclose(file);
     read_failed_ = 1;
-    platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"),
-                          QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile ") + QString::number(rd.line));
+    platform::message_box(
+        platform::BoxIcon::Information, QStringLiteral("Fehler"),
+        with_changes(QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile ") + QString::number(rd.line), changes));
     return 0;
   }
   // Read to its end, but with a damaged place: the fields after it keep
@@ -970,9 +976,16 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
   refresh_nad_pointers();
   if (damaged_line) {
     platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"),
-                          QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile ") + QString::number(damaged_line));
+                          with_changes(QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile ") +
+                                           QString::number(damaged_line),
+                                       changes));
     return 0;
   }
+  if (!changes.isEmpty())
+    platform::message_box(platform::BoxIcon::Warning, QStringLiteral("Hinweis"),
+                          with_changes(QStringLiteral("Die Eingabedatei \"%1\" ist beschädigt.")
+                                           .arg(QString::fromLocal8Bit(path)),
+                                       changes));
   return 1;
 }
 

@@ -117,6 +117,9 @@ std::string fill(const std::string& f, const std::vector<FillArg>& args, size_t 
 
 struct KeyEntry {
   std::string key, explanation, line;
+  // Key and explanation with their placeholders filled, as the line shows
+  // them: the two columns of OliKeyListWriteColumns.
+  std::string shown_key, shown_explanation;
 };
 
 std::array<KeyEntry, OLI_KEY_LIST_SIZE> key_entries;
@@ -128,8 +131,29 @@ std::string key_template(const char* key, const char* explanation) {
                     OLI_ESC_RESET);
 }
 
+// The filled key and explanation of an entry: its line is the filled key,
+// the reset escape, " - ", the filled explanation and the reset escape, and
+// filled_key is the key filled alone (its conversions come first in the
+// line's template, so it takes the same arguments). A line cut before the
+// explanation's end shows what is left of it.
+void split_line(KeyEntry& e, const std::string& filled_key) {
+  const std::string head = filled_key + OLI_ESC_RESET " - ";
+  if (e.line.compare(0, head.size(), head) != 0) {
+    e.shown_key = e.key;
+    e.shown_explanation = e.explanation;
+    return;
+  }
+  e.shown_key = cut(filled_key, OLI_KEY_SIZE);
+  e.shown_explanation = e.line.substr(head.size());
+  const std::string reset = OLI_ESC_RESET;
+  if (e.shown_explanation.size() >= reset.size() &&
+      e.shown_explanation.compare(e.shown_explanation.size() - reset.size(), reset.size(), reset) == 0)
+    e.shown_explanation.resize(e.shown_explanation.size() - reset.size());
+}
+
 // Stores an entry whose line is made; the line's length, 0 when refused.
-int store_key(const std::string& key, const char* explanation, const std::string& line) {
+int store_key(const std::string& key, const char* explanation, const std::string& line,
+              const std::string& filled_key) {
   const std::string k = cut(key, OLI_KEY_SIZE);
   for (int i = 0; i < key_count; ++i)
     if (key_entries[i].key == k) return 0;
@@ -141,13 +165,14 @@ int store_key(const std::string& key, const char* explanation, const std::string
   e.key = k;
   e.explanation = cut(explanation ? explanation : "", OLI_KEY_EXPLANATION_SIZE);
   e.line = cut(line, OLI_KEY_LINE_SIZE);
+  split_line(e, filled_key);
   return static_cast<int>(e.line.size());
 }
 
 // An entry whose key and explanation are filled a second time.
 int add_filled(const std::string& key, const std::string& explanation, const std::vector<FillArg>& args) {
   const std::string line = fill(key_template(key.c_str(), explanation.c_str()), args, OLI_KEY_LINE_SIZE);
-  return store_key(key, explanation.c_str(), line);
+  return store_key(key, explanation.c_str(), line, fill(key, args, OLI_KEY_LINE_SIZE));
 }
 
 int round_half_away(double v) {
@@ -210,6 +235,12 @@ void open_note_list(NoteList& l) {
   l.width = 0;
 }
 
+// The key and note lists measure their columns in characters (printed
+// lengths as MT_String_Length counts them, and the column positions of the
+// note lists); a tab stop of the paragraph layer is a length in cm. A
+// position becomes a tab stop at the width of a character of the column font.
+double column_cm(double characters, int font) { return characters * OliCharacterWidth(font); }
+
 // A line of a table body: line ends inside it would end the body line early.
 std::string body_line(const char* text) {
   std::string s = text;
@@ -264,10 +295,12 @@ void write_note_list(int list, int style, FILE* stream, bool forced) {
   if (!l || !l->open) return;
   if (stream) {
     if (l->kind == 2 || l->kind == 3) {
+      const int font = OliGetColumnFont();
       if (l->kind == 2)
-        OliColumnsBegin2(column_positions[0], column_positions[1]);
+        OliColumnsBegin2(column_cm(column_positions[0], font), column_cm(column_positions[1], font));
       else
-        OliColumnsBegin3(column_positions[0], column_positions[1], column_positions[2]);
+        OliColumnsBegin3(column_cm(column_positions[0], font), column_cm(column_positions[1], font),
+                         column_cm(column_positions[2], font));
       for (const NoteLine& line : l->lines) {
         if (line.blank)
           OliParaAddSpace(0.19);
@@ -318,11 +351,14 @@ extern "C" {
 void OliKeyListClear(void) { key_count = 0; }
 
 int OliKeyListAdd(const char* key, const char* explanation, ...) {
-  va_list args;
+  va_list args, key_args;
   va_start(args, explanation);
+  va_copy(key_args, args);
   const std::string line = vformat(key_template(key, explanation), OLI_KEY_LINE_SIZE, args);
+  const std::string filled_key = vformat(cut_format(key ? key : ""), OLI_KEY_LINE_SIZE, key_args);
+  va_end(key_args);
   va_end(args);
-  return store_key(key ? key : "", explanation, line);
+  return store_key(key ? key : "", explanation, line, filled_key);
 }
 
 int OliKeyListAddNumbered(const char* key_format, const char* explanation, int number) {
@@ -380,12 +416,12 @@ void OliKeyListWriteColumns(FILE* stream) {
   if (key_count <= 0) return;
   OLI_setYPositionCM(stream, 1, 0.1f);
   int tab = 0;
-  for (int i = 0; i < key_count; ++i) tab = std::max(tab, MT_String_Length(key_entries[i].key.c_str()));
+  for (int i = 0; i < key_count; ++i) tab = std::max(tab, MT_String_Length(key_entries[i].shown_key.c_str()));
   OliSetColumnFont(3);
-  OliColumnsBegin2(0.0, tab + 1);
+  OliColumnsBegin2(0.0, column_cm(tab + 1, 3));
   for (int i = 0; i < key_count; ++i) {
-    OliColumnText(stream, "%s", key_entries[i].key.c_str());
-    OliColumnText(stream, "%s", key_entries[i].explanation.c_str());
+    OliColumnText(stream, "%s", key_entries[i].shown_key.c_str());
+    OliColumnText(stream, "%s", key_entries[i].shown_explanation.c_str());
   }
   OliColumnsEnd(stream);
 }

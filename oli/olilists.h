@@ -53,7 +53,9 @@ void OliKeyListRewind(void);
 void OliKeyListDrop(int n);
 // The key list as flowing lines of small print.
 void OliKeyListWriteFlow(FILE* stream);
-// The key list in two columns, keys at the margin.
+// The key list in two columns, keys at the margin, the explanations after
+// the longest key plus one character of font 3; key and explanation with
+// their placeholders filled, as the line of the entry shows them.
 void OliKeyListWriteColumns(FILE* stream);
 
 // Literature list.
@@ -64,7 +66,10 @@ int OliLiteratureNumber(const char* source);
 // "Literatur und Normen:" and the numbered sources.
 void OliLiteratureWrite(FILE* stream);
 
-// Note lists 0 to 10; another index does nothing.
+// Note lists 0 to 10; another index does nothing. The column positions of
+// the two- and three-column lists are counted in characters, as the measured
+// width is; they become tab stops at the width of a character of the column
+// font (OliCharacterWidth).
 void OliNoteListOpen(int list);
 void OliNoteListOpenTwoColumns(int list, double first, double second);
 void OliNoteListOpenThreeColumns(int list, double first, double second, double third);

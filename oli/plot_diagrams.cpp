@@ -35,11 +35,17 @@ bool allocate_arrays(OLI_MEMBER_DIAGRAM* d, int n) {
 // Sign of a difference for the turning points; 0 counts as positive.
 bool negative(double d) { return d < 0.0; }
 
-// Decimals of the tick labels: 2 below a step of 0.1, 1 below 1, else 0.
+// Decimals of the tick labels: 2 below a step of 0.1, 1 below 1, else 0;
+// more, up to 3, when the step needs them: with one decimal the ticks of a
+// step of 0.25 read 0.2, 0.5 and 0.8.
 int tick_decimals(double step) {
-  if (RoundToDecimals(step - 0.1, 2) < 0.0) return 2;
-  if (RoundToDecimals(step - 1.0, 1) < 0.0) return 1;
-  return 0;
+  int d = 0;
+  if (RoundToDecimals(step - 0.1, 2) < 0.0)
+    d = 2;
+  else if (RoundToDecimals(step - 1.0, 1) < 0.0)
+    d = 1;
+  while (d < 3 && std::fabs(RoundToDecimals(step, d) - RoundToDecimals(step, 3)) > 1e-9) ++d;
+  return d;
 }
 
 // True when an axis from `from` to `to` gets ticks of the step.

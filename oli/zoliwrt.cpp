@@ -569,6 +569,11 @@ int OliCharsPerLine(int font) {
 
 int OliTextCharsPerLine(void) { return OliCharsPerLine(W.text_font); }
 
+double OliCharacterWidth(int font) {
+  const int c = font >= 0 && font <= 10 ? kCharsPerLine[font] : 96;
+  return W.text_width / c;
+}
+
 int OliPositionTake(FILE* stream) {
   if (!stream) return -1;
   for (int i = 0; i < 10; ++i)

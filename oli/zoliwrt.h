@@ -112,6 +112,9 @@ double OliGetTextWidth(void);
 void OliSetTextWidth(double cm);
 int OliCharsPerLine(int font);
 int OliTextCharsPerLine(void);
+// Width in cm of one character of the font: the text width divided by the
+// font's characters per line at the full text width (17/106 cm for font 7).
+double OliCharacterWidth(int font);
 int OliPositionTake(FILE* stream);
 void OliPositionRestore(FILE* stream, int index);
 void OliPositionRelease(FILE* stream, int index);

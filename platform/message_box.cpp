@@ -15,7 +15,7 @@ void message_box(BoxIcon icon, const QString& title, const QString& text) {
   record(("Message_Box " + title + ": " + text).toStdString());
   if (recording()) return;
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), text.toUtf8().constData());
+    std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
     return;
   }
   QMessageBox::Icon qicon = QMessageBox::NoIcon;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "codepage.h"
+#include "console.h"
 #include "platform.h"
 
 extern "C" {
@@ -123,7 +124,10 @@ void Helpview(const char* topic) {
 
 void PrintMessage(const char* text) {
   platform::record(std::string("PrintMessage ") + (text ? text : ""));
-  if (!platform::recording()) std::fprintf(stderr, "%s\n", text ? text : "");
+  if (platform::recording()) return;
+  // The host's message line is the console here: its code-page text is
+  // converted to the terminal's encoding.
+  platform::console_write(stderr, (std::string(text ? text : "") + "\n").c_str());
 }
 
 void Init_Message(void) {

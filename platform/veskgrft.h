@@ -45,3 +45,28 @@ void OLI_setConvertionFlags(FILE* stream, unsigned flags);
 int MT_String_Length(const char* text);
 
 }  // extern "C"
+
+extern "C" {
+
+// A tree-view picture of the layout library: a few colours, each with a bit
+// mask (rows of bytes_per_row bytes, most significant bit leftmost) of the
+// picture's size; a palette entry TREE_VIEW_VALUE_COLOUR takes the value
+// handed to Draw_TreeViewImage as its colour.
+typedef struct TREE_VIEW_MASK {
+  int width;
+  int height;
+  int bytes_per_row;
+  const unsigned char* rows;
+} TREE_VIEW_MASK;
+typedef struct TREE_VIEW_IMAGE {
+  int colours;
+  const int* palette;  // host colour values
+  const TREE_VIEW_MASK* masks;
+} TREE_VIEW_IMAGE;
+#define TREE_VIEW_VALUE_COLOUR (-2147483647 - 1)
+
+// Draws the picture centred on the screen point (x, y) with the px calls of
+// the host (pixel_surface.h): each colour's mask in its palette colour.
+void Draw_TreeViewImage(const TREE_VIEW_IMAGE* picture, int x, int y, int value);
+
+}  // extern "C"

@@ -1,8 +1,9 @@
 // Items of the scrollable view areas of the host's legacy property sheets,
 // as the libraries below the sheet toolkit call them, and the host's colour
-// lookup. The sheet toolkit registers its own item routines with
-// Set_View_Area_Item_Hooks; until it has, each call is recorded as one line
-// by the platform layer and nothing is drawn.
+// lookup. The sheet toolkit (sheets/view_area.h) registers its own item
+// routines with Set_View_Area_Item_Hooks when it creates its first area;
+// until then each call is recorded as one line by the platform layer and
+// nothing is drawn.
 #pragma once
 
 #include "host_colour.h"
@@ -16,20 +17,22 @@ typedef struct PICK_ITEM {
   const char* text;
 } PICK_ITEM;
 
-// A bitmap item: the file (name without folder, found by the toolkit), its
-// rectangle and flags. Returns the area's new content extent; an area that is
-// not open gives its negative state.
-int Add_Bitmap_to_View_Area(int area, const char* bitmap_file, int x1, int y1, int x2, int y2, int flags);
+// A bitmap item: the file (name without folder, found as the host finds
+// pictures), its rectangle in content coordinates and the colour that stays
+// transparent.
+void Add_Bitmap_to_View_Area(int area, const char* bitmap_file, int left, int top, int right, int bottom,
+                             int transparent_colour);
 
-// A choice field showing one entry of items[0..count-1]; an index outside
-// 0..count-1 is reset to 0.
-int Add_Choice_Field_to_View_Area(int area, int pos1, int pos2, PICK_ITEM* items, int arg1, int arg2, int count,
-                                  int* chosen, int* changed);
+// A choice field at (x, y) showing the entry entries[*chosen] in a field of
+// the given number of characters; an index outside 0..count-1 is set to 0.
+// The field is active while *activity is non-zero.
+void Add_Choice_Field_to_View_Area(int area, int x, int y, PICK_ITEM* entries, int font_flags, int shown, int count,
+                                   int* chosen, int* activity);
 
 typedef struct VIEW_AREA_ITEM_HOOKS {
-  int (*bitmap)(int area, const char* bitmap_file, int x1, int y1, int x2, int y2, int flags);
-  int (*choice_field)(int area, int pos1, int pos2, PICK_ITEM* items, int arg1, int arg2, int count, int* chosen,
-                      int* changed);
+  void (*bitmap)(int area, const char* bitmap_file, int left, int top, int right, int bottom, int transparent_colour);
+  void (*choice_field)(int area, int x, int y, PICK_ITEM* entries, int font_flags, int shown, int count, int* chosen,
+                       int* activity);
 } VIEW_AREA_ITEM_HOOKS;
 // Null (or a null member) returns to the recording stand-in.
 void Set_View_Area_Item_Hooks(const VIEW_AREA_ITEM_HOOKS* hooks);

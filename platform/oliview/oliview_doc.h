@@ -33,6 +33,12 @@ constexpr double kBlockPad = 0.3;
 // Below a table the space is larger: the table writer moves up 0.4 cm after
 // each table, the older forms 0.6 to 0.9 cm.
 constexpr double kTablePadBelow = 0.5;
+// Below a block of title lines alone (the older caption and table-line forms,
+// after which the writer moves up 0.9 and 0.85 cm).
+constexpr double kTitlesPadBelow = 0.9;
+// A block or reservation that starts a new page takes along what was set
+// since the last RESERVE record when it is at most this high (a heading).
+constexpr double kKeepWithNext = 3.0;
 // At most this many pages are laid out.
 constexpr int kMaxPages = 5000;
 
@@ -148,6 +154,10 @@ std::vector<Run> styled_runs(const std::string& bytes);
 double font_points(int font);
 // Line height in cm of a font size.
 double line_height(double pt);
+// Line height in cm of a print-list font number: 1.185 times its size, but
+// 0.286 cm for the small print of font 3, as the writers count its lines
+// (footnotes, framed note lists in small print).
+double font_line_height(int font);
 // The print font ("Arial" is Liberation Sans) in a size of points.
 QFont print_font(double pt, bool bold);
 // Width in cm of runs set in the given size (Liberation Sans).

@@ -525,12 +525,12 @@ void Loader::graphic_block() {
   std::vector<Row> rows;
   rows.push_back(spacer(kBlockPad));
   for (const std::string& t : g.titles[0]) {
-    auto r = text_rows(t, font_points(4), true, width(), {}, 1.25, no);
+    auto r = text_rows(t, 4, true, width(), {}, 1.25, no);
     rows.insert(rows.end(), r.begin(), r.end());
   }
   rows.push_back(g.row);
   for (const std::string& t : g.titles[1]) {
-    auto r = text_rows(t, font_points(3), false, width(), {}, 1.25, no);
+    auto r = text_rows(t, 3, false, width(), {}, 1.25, no);
     rows.insert(rows.end(), r.begin(), r.end());
   }
   rows.push_back(spacer(kBlockPad));

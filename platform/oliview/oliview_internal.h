@@ -56,11 +56,22 @@ class Loader {
     bool set = false;
     int page = 0;
     double y = 0;
+    // The blank space above the first block placed after the STORE (a table
+    // or graphics block has kBlockPad, a paragraph none), and whether that
+    // block is still to come.
+    double pad = 0;
+    bool awaiting_block = false;
   };
 
   void message(long line, const QString& text);
   Page& page(int index);
   void new_page();
+  // A new page for a block or a reservation that does not fit: what was set
+  // since the last RESERVE record of at least kKeepWithNext (a heading,
+  // which reserves its room before it) goes along when it is at most that
+  // high and stands below other text.
+  void new_page_keeping_with_next();
+  void mark_keep_with_next();
   void note_low();
   void put_row(const Row& row);
   void place(Block::Kind kind, long line, const std::vector<Row>& rows, bool keep, bool repeat_heading);
@@ -78,7 +89,7 @@ class Loader {
 
   bool inline_graphic(const std::string& inner, double w, double h, std::vector<Item>& items);
   bool cut_graphics(std::string& text, std::vector<std::string>& graphics);
-  std::vector<Row> text_rows(std::string text, double pt, bool bold, double w, const std::vector<double>& tabs,
+  std::vector<Row> text_rows(std::string text, int font, bool bold, double w, const std::vector<double>& tabs,
                              double tab_interval, long line);
   Row grid_row(std::string text, const std::vector<double>& bounds, bool heading, double w, long line);
   void picture(const std::string& name, QPointF at, double width, double height, Row& row, long line);
@@ -97,6 +108,21 @@ class Loader {
   unsigned long conversion_ = 0;  // CONVERSION record: bit 0x1 sets table titles as running text
   std::vector<std::pair<double, double>> margin_stack_;
   Store stores_[10];
+  // Blank space that the next block gets above it in place of its own: after
+  // a RESTORE, the space above the block that followed the STORE, so that
+  // the text set after the RESTORE stands level with it (a frame drawn around
+  // a note list); negative: none pending.
+  double restored_pad_ = -1;
+  // What was set since the last RESERVE record: where it began.
+  struct KeepMark {
+    bool set = false;
+    int page = 0;
+    double y = 0;
+    std::size_t items = 0, blocks = 0, bookmarks = 0;
+  };
+  KeepMark keep_mark_;
+  // The place of every bookmark in the contents tree, in the order made.
+  std::vector<std::vector<std::size_t>> bookmark_paths_;
   int low_page_ = 0;
   double low_y_ = 0;
   QString caption_;

@@ -30,6 +30,8 @@ constexpr double kEps = 1e-6;
 constexpr double kMaxCoordinate = 1e5;                  // cm; larger values come from damaged files only
 constexpr long kMaxCount = 100000;                      // corners of a polygon, dash lengths, ...
 constexpr double kTableCharWidth = kTextWidth / 106.0;  // tables are measured in characters of font 7
+constexpr double kLeastWrapWidth = 3.0;                 // cm between the margins below which no line wraps
+constexpr double kPaperEdge = 0.5;                      // cm that an unwrapped line keeps from the paper's edge
 
 bool starts_with(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 
@@ -153,6 +155,47 @@ void Loader::new_page() {
   note_low();
 }
 
+void Loader::mark_keep_with_next() {
+  keep_mark_ = {true, page_, y_, page(page_).items.size(), doc_.blocks.size(), bookmark_paths_.size()};
+}
+
+void Loader::new_page_keeping_with_next() {
+  const KeepMark m = keep_mark_;
+  keep_mark_.set = false;
+  const double moved = y_ - m.y;
+  const int from = page_;
+  new_page();
+  if (!m.set || m.page != from || m.y <= kEps || moved <= kEps || moved > kKeepWithNext + kEps || stopped_ ||
+      page_ == from)
+    return;
+  // The heading (and what else was set since the reservation before it)
+  // moves from the foot of the old page to the top of the new one.
+  Page& old_page = doc_.pages[static_cast<std::size_t>(from)];
+  Page& next_page = doc_.pages[static_cast<std::size_t>(page_)];
+  for (std::size_t i = m.items; i < old_page.items.size(); ++i) {
+    Item it = std::move(old_page.items[i]);
+    it.points.translate(0, -m.y);
+    next_page.items.push_back(std::move(it));
+  }
+  old_page.items.resize(m.items);
+  for (std::size_t i = m.blocks; i < doc_.blocks.size(); ++i) {
+    Block& b = doc_.blocks[i];
+    if (b.page == from) b.page = page_, b.y -= m.y;
+    if (b.last_page == from) b.last_page = page_;
+  }
+  for (std::size_t i = m.bookmarks; i < bookmark_paths_.size(); ++i) {
+    std::vector<Bookmark>* level = &doc_.bookmarks;
+    Bookmark* bm = nullptr;
+    for (std::size_t k : bookmark_paths_[i]) {
+      bm = &(*level)[k];
+      level = &bm->children;
+    }
+    if (bm && bm->page == from) bm->page = page_, bm->y -= m.y;
+  }
+  y_ = moved;
+  note_low();
+}
+
 void Loader::note_low() {
   if (page_ > low_page_ || (page_ == low_page_ && y_ > low_y_)) {
     low_page_ = page_;
@@ -169,11 +212,31 @@ void Loader::put_row(const Row& row) {
   }
 }
 
-void Loader::place(Block::Kind kind, long line, const std::vector<Row>& rows, bool keep, bool repeat_heading) {
+void Loader::place(Block::Kind kind, long line, const std::vector<Row>& given, bool keep, bool repeat_heading) {
   if (stopped_) return;
+  // The blank space above the block: tables and graphics blocks begin with
+  // it (it collapses at the top of a page). The first block after a RESTORE
+  // gets the space that the first block after the STORE got, in place of its
+  // own, so that both stand level (the lines of a framed note list and their
+  // frame).
+  const bool own_pad = (kind == Block::Table || kind == Block::Graphic) && !given.empty() && given[0].items.empty();
+  std::vector<Row> padded;
+  if (restored_pad_ >= 0) {
+    padded.push_back(spacer(restored_pad_));
+    padded.insert(padded.end(), given.begin() + (own_pad ? 1 : 0), given.end());
+    restored_pad_ = -1;
+  }
+  const std::vector<Row>& rows = padded.empty() ? given : padded;
   double total = 0;
   for (const Row& r : rows) total += r.height;
-  if (keep && total <= kTextHeight + kEps && y_ + total > kTextHeight + kEps && y_ > kEps) new_page();
+  if (keep && total <= kTextHeight + kEps && y_ + total > kTextHeight + kEps && y_ > kEps)
+    new_page_keeping_with_next();
+  const double pad = !rows.empty() && rows[0].items.empty() && y_ > kEps ? rows[0].height : 0.0;
+  for (Store& st : stores_)
+    if (st.awaiting_block) {
+      st.pad = pad;
+      st.awaiting_block = false;
+    }
   Block b;
   b.kind = kind;
   b.line = line;
@@ -257,6 +320,7 @@ void Loader::record(const std::string& line) {
       if (y_ > kTextHeight + kEps) new_page();
       note_low();
     } else if (m == 4) {
+      keep_mark_.set = false;
       page_ = low_page_;
       y_ = std::max(0.0, low_y_ + *cm);
       page(page_);
@@ -276,7 +340,13 @@ void Loader::record(const std::string& line) {
   } else if (name == "RESERVE") {
     auto cm = t.size() == 3 ? num(2) : std::nullopt;
     if (!cm) return bad();
-    if (kTextHeight - y_ < *cm - kEps && y_ > kEps) new_page();
+    if (kTextHeight - y_ < *cm - kEps && y_ > kEps) new_page_keeping_with_next();
+    // The room of a heading (3 cm) or of a drawing: what follows keeps with
+    // the next block. Smaller reservations (footnotes) keep nothing.
+    if (*cm >= kKeepWithNext - kEps)
+      mark_keep_with_next();
+    else
+      keep_mark_.set = false;
   } else if (name == "BOOKMARK") {
     auto c = t.size() == 3 ? integer(t[2]) : std::nullopt;
     if (!c) return bad();
@@ -285,13 +355,15 @@ void Loader::record(const std::string& line) {
     auto s = t.size() == 3 ? integer(t[2]) : std::nullopt;
     if (!s || *s < 0 || *s > 9) return bad();
     Store& st = stores_[*s];
+    keep_mark_.set = false;  // two columns: nothing moves along
     if (name == "STORE") {
-      st = {true, page_, y_};
+      st = {true, page_, y_, 0.0, true};
       low_page_ = page_;
       low_y_ = y_;
     } else if (st.set) {
       page_ = st.page;
       y_ = st.y;
+      restored_pad_ = st.awaiting_block ? -1.0 : st.pad;
     }
   } else if (name == "PUSH_MARGINS") {
     if (margin_stack_.size() < 1000) margin_stack_.push_back({left_, right_});
@@ -332,6 +404,9 @@ void Loader::bookmark(int code, const std::string* text) {
   if (code == 16 || code == 0 || code == 1) {
     if (level->size() >= 100000) return;
     level->push_back({title, page_, y_, {}});
+    std::vector<std::size_t> path = open_groups_;
+    path.push_back(level->size() - 1);
+    bookmark_paths_.push_back(std::move(path));
     if (code == 16 && open_groups_.size() < 100) open_groups_.push_back(level->size() - 1);
   } else if (code == 17) {
     if (!open_groups_.empty()) open_groups_.pop_back();
@@ -425,12 +500,17 @@ bool Loader::cut_graphics(std::string& text, std::vector<std::string>& graphics)
 }
 
 // A line of running text, wrapped at the width; Ît jumps to the next tab stop.
-std::vector<Row> Loader::text_rows(std::string text, double pt, bool bold, double w, const std::vector<double>& tabs,
+std::vector<Row> Loader::text_rows(std::string text, int font, bool bold, double w, const std::vector<double>& tabs,
                                    double tab_interval, long line) {
+  const double pt = font_points(font);
   std::vector<std::string> graphics;
   if (!cut_graphics(text, graphics))
     message(line, QStringLiteral("Eine eingebettete Grafik \"\u2568{\" ist nicht mit \"}\" abgeschlossen."));
-  const double h = line_height(pt);
+  const double h = font_line_height(font);
+  // Between margins narrower than this the writer places a line on purpose
+  // (the version line of a module ends right of the text area, the "!!"
+  // mark stands at its right edge): such a line is set unwrapped.
+  const bool wrap = w >= kLeastWrapWidth;
   std::vector<Row> rows(1);
   rows[0].height = h;
   // Pieces: runs split at tabs and at blanks.
@@ -510,7 +590,7 @@ std::vector<Row> Loader::text_rows(std::string text, double pt, bool bold, doubl
         Run word{r.text.mid(i, j - i), r.style};
         const double ww = text_width({word}, pt, bold);
         const double trimmed = text_width({Run{word.text.trimmed(), word.style}}, pt, bold);
-        if (x + trimmed > w + kEps && x > kEps) new_row();
+        if (wrap && x + trimmed > w + kEps && x > kEps) new_row();
         if (!cur.runs.empty() && cur.runs.back().style.bold == word.style.bold &&
             cur.runs.back().style.underline == word.style.underline && cur.runs.back().style.sub == word.style.sub &&
             cur.runs.back().style.sup == word.style.sup && cur.runs.back().style.colour == word.style.colour)
@@ -523,11 +603,43 @@ std::vector<Row> Loader::text_rows(std::string text, double pt, bool bold, doubl
     }
   }
   flush();
+  if (!wrap) {
+    // Unwrapped, the line may run into the page margin, but not off the paper.
+    const double excess = kTextLeft + left_ + x - (kPageWidth - kPaperEdge);
+    if (excess > 0)
+      for (Item& it : rows.back().items) it.points.translate(-std::min(excess, kTextLeft + left_), 0);
+  }
   for (const std::string& g : graphics)
     if (!inline_graphic(g, w, h, rows.back().items))
       message(line, QStringLiteral("Die eingebettete Grafik \"%1\" ist unlesbar.").arg(glyphs(g)));
   return rows;
 }
+
+namespace {
+
+// The leading runs of a table cell that make a number: characters of normal
+// size that are digits, signs, points, commas, an exponent or the infinity
+// sign, with at least one digit or infinity sign, followed by nothing but
+// raised or lowered characters (a footnote marker). 0 when the cell is text
+// ("1.35(Lf1+Lf2)", "n.e.", "---", "4 Ø 16").
+std::size_t number_runs(const std::vector<Run>& runs) {
+  std::size_t n = 0;
+  bool digit = false;
+  for (; n < runs.size() && !runs[n].style.sub && !runs[n].style.sup; ++n)
+    for (const QChar c : runs[n].text) {
+      if (c.isDigit() || c == QChar(0x221E)) {
+        digit = true;
+      } else if (!(c == '+' || c == '-' || c == '.' || c == ',' || (digit && (c == 'e' || c == 'E')))) {
+        return 0;
+      }
+    }
+  if (!digit) return 0;
+  for (std::size_t k = n; k < runs.size(); ++k)
+    if (!runs[k].style.sub && !runs[k].style.sup) return 0;
+  return n;
+}
+
+}  // namespace
 
 // A table line set in the character grid of its columns: each group of
 // characters (split at two or more blanks and at the column boundaries)
@@ -618,22 +730,31 @@ Row Loader::grid_row(std::string text, const std::vector<double>& bounds, bool h
     if (mine.empty()) continue;
     int printed = 0;
     for (const Run& r : mine) printed += r.text.size();
-    const QString first = mine.front().text;
-    const bool numeric =
-        !first.isEmpty() && (first[0].isDigit() || ((first[0] == '-' || first[0] == '+' || first[0] == '.') &&
-                                                    first.size() > 1 && first[1].isDigit()));
     Item it;
     it.kind = Item::Text;
     it.runs = mine;
     it.font_pt = pt;
     it.bold = heading;
     const double base = h * 0.78;
+    const std::size_t number = heading ? 0 : number_runs(mine);
     if (heading) {
       it.anchor = kHCenter | kBaseline;
       it.points = QPolygonF(QVector<QPointF>{QPointF((g.col + printed / 2.0) * kTableCharWidth, base)});
-    } else if (numeric) {
+    } else if (number > 0) {
+      // The number ends where its last digit stands; a raised or lowered
+      // marker after it (a footnote) follows from there.
+      int digits = 0;
+      for (std::size_t k = 0; k < number; ++k) digits += mine[k].text.size();
+      const double end = (g.col + digits) * kTableCharWidth;
+      it.runs.assign(mine.begin(), mine.begin() + static_cast<std::ptrdiff_t>(number));
       it.anchor = kRight | kBaseline;
-      it.points = QPolygonF(QVector<QPointF>{QPointF((g.col + printed) * kTableCharWidth, base)});
+      it.points = QPolygonF(QVector<QPointF>{QPointF(end, base)});
+      if (number < mine.size()) {
+        Item marker = it;
+        marker.runs.assign(mine.begin() + static_cast<std::ptrdiff_t>(number), mine.end());
+        marker.anchor = kLeft | kBaseline;
+        row.items.push_back(marker);
+      }
     } else {
       it.anchor = kLeft | kBaseline;
       it.points = QPolygonF(QVector<QPointF>{QPointF(g.col * kTableCharWidth, base)});
@@ -667,12 +788,12 @@ void Loader::table() {
   const bool plain = conversion_ & 0x1;
   for (int g = 0; g < 3; ++g)
     for (const std::string& s : t->titles[g]) {
-      auto r = text_rows(s, font_points(plain ? 7 : title_font[g]), !plain && g < 2, w, {}, 1.25, no);
+      auto r = text_rows(s, plain ? 7 : title_font[g], !plain && g < 2, w, {}, 1.25, no);
       rows.insert(rows.end(), r.begin(), r.end());
     }
   if (t->kind == OLI_TABLE_TEXT) {
     for (const std::string& s : t->rows) {
-      auto r = text_rows(s, font_points(7), false, w, {}, 1.25, no);
+      auto r = text_rows(s, 7, false, w, {}, 1.25, no);
       rows.insert(rows.end(), r.begin(), r.end());
     }
   } else if (t->kind == OLI_TABLE_COLUMNS) {
@@ -685,8 +806,17 @@ void Loader::table() {
     getOLITableColours(colours, OLI_TABLE_COLOUR_COUNT);
     const QColor head_bg(colours[1] & 0xFF, (colours[1] >> 8) & 0xFF, (colours[1] >> 16) & 0xFF);
     std::vector<Row> head;
-    for (const auto* set : {&t->headings, &t->units})
-      for (const std::string& s : *set) head.push_back(grid_row(s, t->boundaries, true, table_w, no));
+    for (std::size_t i = 0; i < t->headings.size(); ++i) {
+      std::string s = t->headings[i];
+      if (i == 0 && t->headings.size() == 2) {
+        // The line of group headings leaves out the columns before the first
+        // group text and ends with the table: it is set from the right.
+        const int missing = MT_String_Length(t->headings[1].c_str()) - MT_String_Length(s.c_str());
+        if (missing > 0) s.insert(0, static_cast<std::size_t>(missing), ' ');
+      }
+      head.push_back(grid_row(s, t->boundaries, true, table_w, no));
+    }
+    for (const std::string& s : t->units) head.push_back(grid_row(s, t->boundaries, true, table_w, no));
     if (!head.empty()) {
       for (Row& r : head) {
         Item bg;
@@ -703,7 +833,7 @@ void Loader::table() {
     }
     for (const std::string& s : t->rows) rows.push_back(grid_row(s, t->boundaries, false, table_w, no));
   }
-  rows.push_back(spacer(kTablePadBelow));
+  rows.push_back(spacer(t->kind == OLI_TABLE_TITLES ? kTitlesPadBelow : kTablePadBelow));
   place(Block::Table, no, rows, flags_ & 0x100, flags_ & 0x200);
   deleteOLITable(t);
 }
@@ -795,7 +925,6 @@ void Loader::paragraph_section() {
   double space = f.space;
   for (;;) {
     const long first_line = static_cast<long>(pos_) + 1;
-    const double pt = font_points(f.font);
     const bool bold = f.font == 4 || f.font == 5;
     std::vector<Row> rows;
     if (space > 0) rows.push_back(spacer(space));
@@ -807,7 +936,7 @@ void Loader::paragraph_section() {
         break;
       }
       const std::string text = starts_with(line, " ") ? line.substr(1) : line;
-      auto r = text_rows(text, pt, bold, width(), f.tabs, f.tab_interval, static_cast<long>(pos_));
+      auto r = text_rows(text, f.font, bold, width(), f.tabs, f.tab_interval, static_cast<long>(pos_));
       rows.insert(rows.end(), r.begin(), r.end());
     }
     place(Block::Paragraph, first_line, rows, flags_ & 0x100, false);

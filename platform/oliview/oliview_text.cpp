@@ -181,6 +181,8 @@ double font_points(int font) {
 
 double line_height(double pt) { return pt * 1.185 / 72.0 * 2.54; }
 
+double font_line_height(int font) { return font == 3 ? 0.286 : line_height(font_points(font)); }
+
 double text_width(const std::vector<Run>& runs, double pt, bool bold) {
   double w = 0;
   for (const Run& r : runs) {

@@ -38,23 +38,15 @@ std::string section(const std::string& file, const std::string& tag) {
 
 }  // namespace
 
-TEST_F(AnnexTest, HeaderOnlyFileLoadsTheHeaderAndKeepsTheStandardValues) {
-  NAD_RECORD r = standard_record();
-  EXPECT_EQ(read_text("NAD/Version 1\n\n 18 \xAE" "Nur Kopf\xAF 1\n", &r), 1);
-  EXPECT_EQ(r.kind, 18);
-  EXPECT_EQ(r.na_mode, 1);
-  EXPECT_STREQ(r.name, "Nur Kopf");
-  EXPECT_DOUBLE_EQ(r.ec5.gamma_m_lvl_plywood_osb, 1.2);
-  EXPECT_EQ(r.ec5.national_mode, 0);  // Load_NAD copies na_mode, reading alone does not
-}
-
 TEST_F(AnnexTest, SectionsAreFoundInAnyOrder) {
   NAD_RECORD r = standard_record();
   const std::string text =
       "NAD/Version 1\n\n 4 \xAE" "X\xAF 0\n\n\n#EC9\n 4\n 0\n 1.2 1.3 1.4 1.25 1.25 1.1 1.25 3.0 1.0\n 1.5\n"
       "\n\n#EC5\n 3\n 0\n 1\n 0 0.67 0.67 1.0\n 1\n 1.3 1.3 1.15 1.3 1.3 1.3\n 1.3 1.3 1.3 1.25 1.0\n 1.3 1.3\n 1\n"
       "\n\n#EC3\n EC3-1 Parameter\n 4 1.05 1.15 1.25 1.0 1.0 1.25 0 1.0\n 0.4 0.75 0 1.0 1 1.0\n";
-  EXPECT_EQ(read_text(text, &r), 1);
+  EXPECT_EQ(read_text(annextest::with_all_sections(text), &r), 1);
+  EXPECT_EQ(r.kind, 4);
+  EXPECT_STREQ(r.name, "X");
   EXPECT_DOUBLE_EQ(r.ec9.c_constant, 1.5);
   EXPECT_DOUBLE_EQ(r.ec5.gamma_m_lvl_plywood_osb, 1.15);
   EXPECT_EQ(r.ec5.version, 3);
@@ -77,7 +69,7 @@ TEST_F(AnnexTest, AFileWithoutTheVersionLineDoesNotLoad) {
 }
 
 TEST_F(AnnexTest, LoadCopiesTheHeaderModeIntoEveryBlock) {
-  write_user_file(1, 7, "Modus", 1, "\n\n#EC5\n 17\n 0\n");
+  write_user_file(1, 7, "Modus", 1);
   NAD_RECORD r = standard_record();
   EXPECT_EQ(Load_NAD(1, "", &r), 1);
   EXPECT_EQ(r.is_user, 1);

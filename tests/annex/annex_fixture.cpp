@@ -39,6 +39,7 @@ void AnnexTest::SetUp() {
   Set_NAD_Sheets(warning_sheet, select_sheet);
   install_layout_recorder();
   NAD_Registry_Reset();
+  NAD_Conversion_Restart();
   NAD_EC5_Set_App_Groups(nullptr, nullptr);
   ::mkdir((dram_.path() + "/NADS").c_str(), 0777);
 }
@@ -49,10 +50,26 @@ void AnnexTest::TearDown() {
   NAD_Registry_Reset();
 }
 
+std::string with_all_sections(const std::string& sections) {
+  static NAD_RECORD standard;
+  NAD_Record_Defaults(&standard);
+  const std::string full = written([](FILE* s) { Write_NAD_File(s, &standard); });
+  std::string out = sections;
+  for (const char* tag : {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"}) {
+    const std::string head = std::string("\n\n") + tag + "\n";
+    if (sections.find(std::string("\n") + tag + "\n") != std::string::npos) continue;
+    const std::size_t start = full.find(head);
+    const std::size_t end = full.find("\n\n#EC", start + head.size());
+    out += full.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  }
+  return out;
+}
+
 void AnnexTest::write_user_file(int n, int kind, const std::string& name, int na_mode,
                                 const std::string& sections) {
   dram_.write("NADS/" + std::to_string(n) + ".NAD", "NAD/Version 1\n\n " + std::to_string(kind) + " \xAE" + name +
-                                                         "\xAF " + std::to_string(na_mode) + "\n" + sections);
+                                                         "\xAF " + std::to_string(na_mode) + "\n" +
+                                                         with_all_sections(sections));
 }
 
 }  // namespace annextest

@@ -38,6 +38,10 @@ inline FILE* stream_of(const std::string& text) {
   return s;
 }
 
+// The sections followed by every section of the standard values that they
+// lack: a whole annex file needs all six.
+std::string with_all_sections(const std::string& sections);
+
 struct SheetLog {
   std::vector<std::string> warnings;  // "given -> active"
   int selects = 0;
@@ -53,7 +57,8 @@ class AnnexTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Writes user annex file n with the given header and text behind it.
+  // Writes user annex file n with the given header and sections behind it;
+  // the sections it lacks are those of the standard values.
   void write_user_file(int n, int kind, const std::string& name, int na_mode, const std::string& sections = "");
 
   zqtest::ScratchDir dram_;

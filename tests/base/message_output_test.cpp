@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTextCodec>
+
 #include <string>
 
 #include "codepage.h"
@@ -53,6 +55,21 @@ TEST_F(Messages, ModesAndWrappers) {
   // A one-off mode returns to the previous one.
   EXPECT_EQ(console([] { Output_Message_In_Mode(MESSAGE_MODE_CONSOLE, "laut"); }), "laut\n");
   EXPECT_EQ(Get_Message_Mode(), MESSAGE_MODE_SILENT);
+}
+
+TEST_F(Messages, ConsoleLinesAreInTheEncodingOfTheTerminal) {
+  // Code-page bytes on a UTF-8 terminal showed as "ge\uFFFDffnet": the
+  // console now gets the locale's encoding, a message list keeps the bytes.
+  QTextCodec* old = QTextCodec::codecForLocale();
+  QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+  Set_Message_Mode(MESSAGE_MODE_CONSOLE);
+  EXPECT_EQ(console([] { Report_Error("Datei kann nicht ge\x94" "ffnet werden"); }),
+            "FEHLER: Datei kann nicht ge\xC3\xB6" "ffnet werden!\n");
+  EXPECT_EQ(console([] { Console_Printf("Gr\x94\xE1" "e %d\n", 3); }), "Gr\xC3\xB6\xC3\x9F" "e 3\n");
+  const int list = Open_Message_List();
+  Output_To_List("ge\x94" "ffnet");
+  EXPECT_STREQ(Message_List_Line(list, 0), "ge\x94" "ffnet\n");
+  QTextCodec::setCodecForLocale(old);
 }
 
 TEST_F(Messages, ConsoleSwitchReplacesHostAndScreen) {

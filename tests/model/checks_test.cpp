@@ -38,9 +38,10 @@ void resultants(const VM_GRUPPE& g, const VM_LASTFALL& lf, double* FA, double* F
   *FA = *FC = *M = 0.0;
   for (int i = 0; i < g.positionen.size(); ++i) {
     const double dx = g.positionen[i].pos[0] - g.x_s, dy = g.positionen[i].pos[1] - g.y_s;
-    *FA += lf.kraefte[i].F_A;
-    *FC += lf.kraefte[i].F_C;
-    *M += dx * lf.kraefte[i].F_C - dy * lf.kraefte[i].F_A;
+    const VM_KRAFT k = Fastener_Force(lf, g.positionen[i]);
+    *FA += k.F_A;
+    *FC += k.F_C;
+    *M += dx * k.F_C - dy * k.F_A;
   }
 }
 
@@ -58,7 +59,7 @@ TEST(LoadDistribution, SquareUnderPureMoment) {
   const VM_LASTFALL& lf = g.lastfaelle[0];
   const double expected = 1e6 / (4 * 50.0 * std::sqrt(2.0));
   for (int i = 0; i < 4; ++i) {
-    const VM_KRAFT& k = lf.kraefte[i];
+    const VM_KRAFT k = Fastener_Force(lf, g.positionen[i]);
     EXPECT_NEAR(k.F, expected, 1e-6) << i;
     EXPECT_NEAR(k.F_M, expected, 1e-6) << i;
     // perpendicular to the radius: force · radius = 0
@@ -90,17 +91,17 @@ TEST(LoadDistribution, LShapedGroupCarriesTheMoment) {
   cal_vm_kraefte(&g, 0.0, 1.08e6, 0.0, 0.9);
   const double FA[3] = {3000, 3000, -6000}, FC[3] = {-3000, 6000, -3000};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_NEAR(g.lastfaelle[0].kraefte[i].F_A, FA[i], 1e-6) << i;
-    EXPECT_NEAR(g.lastfaelle[0].kraefte[i].F_C, FC[i], 1e-6) << i;
+    EXPECT_NEAR(Fastener_Force(g.lastfaelle[0], g.positionen[i]).F_A, FA[i], 1e-6) << i;
+    EXPECT_NEAR(Fastener_Force(g.lastfaelle[0], g.positionen[i]).F_C, FC[i], 1e-6) << i;
   }
   double sA, sC, M;
   resultants(g, g.lastfaelle[0], &sA, &sC, &M);
   EXPECT_NEAR(M, 1.08e6, 1e-3);
 
   cal_vm_kraefte(&g, 300.0, 1.08e6, 0.0, 0.9);
-  EXPECT_NEAR(g.lastfaelle[1].kraefte[0].F_A, 3100.0, 1e-6);
-  EXPECT_NEAR(g.lastfaelle[1].kraefte[1].F_C, 6000.0, 1e-6);
-  EXPECT_NEAR(g.lastfaelle[1].kraefte[2].F, std::hypot(-5900.0, -3000.0), 1e-6);
+  EXPECT_NEAR(Fastener_Force(g.lastfaelle[1], g.positionen[0]).F_A, 3100.0, 1e-6);
+  EXPECT_NEAR(Fastener_Force(g.lastfaelle[1], g.positionen[1]).F_C, 6000.0, 1e-6);
+  EXPECT_NEAR(Fastener_Force(g.lastfaelle[1], g.positionen[2]).F, std::hypot(-5900.0, -3000.0), 1e-6);
 
   // The same group with the middle member's grain (direction A) along y
   // (phi = 90): A = y, C = -x, so (F_A, F_C) = (F_y, -F_x).
@@ -109,8 +110,8 @@ TEST(LoadDistribution, LShapedGroupCarriesTheMoment) {
   cal_vm_kraefte(&h, 0.0, 1.08e6, 0.0, 0.9, 90.0);
   const double FA90[3] = {-3000, 6000, -3000}, FC90[3] = {-3000, -3000, 6000};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_NEAR(h.lastfaelle[0].kraefte[i].F_A, FA90[i], 1e-6) << i;
-    EXPECT_NEAR(h.lastfaelle[0].kraefte[i].F_C, FC90[i], 1e-6) << i;
+    EXPECT_NEAR(Fastener_Force(h.lastfaelle[0], h.positionen[i]).F_A, FA90[i], 1e-6) << i;
+    EXPECT_NEAR(Fastener_Force(h.lastfaelle[0], h.positionen[i]).F_C, FC90[i], 1e-6) << i;
   }
 }
 
@@ -119,7 +120,7 @@ TEST(LoadDistribution, OneFastenerTakesTheWholeForce) {
   g.positionen = {at(10, 20)};
   cal_vm_schwerpunkt(&g, 0.0);
   cal_vm_kraefte(&g, 3000.0, 5e6, -4000.0, 0.8);
-  const VM_KRAFT& k = g.lastfaelle[0].kraefte[0];
+  const VM_KRAFT& k = Fastener_Force(g.lastfaelle[0], g.positionen[0]);
   EXPECT_DOUBLE_EQ(k.F_A, 3000.0);
   EXPECT_DOUBLE_EQ(k.F_C, -4000.0);
   EXPECT_DOUBLE_EQ(k.F, 5000.0);
@@ -162,12 +163,16 @@ struct DesignScript {
 };
 
 double script_tolerance(void*, const VM_POSITION&) { return 12.0; }
-int script_design(void* context, const VM_POSITION& p, double, double, int, int, double, VM_CALC_PARAM* param,
+int script_design(void* context, const VM_POSITION& p, double, double, int, int, double, const VM_CALC_PARAM** record,
                   Erg_Verbindungsmittel* erg) {
   const auto* s = static_cast<const DesignScript*>(context);
-  param->type = s->type;
-  param->d = 12;
-  param->n_shear = 2;
+  static VM_CALC_PARAM param;
+  param = VM_CALC_PARAM{};
+  param.type = s->type;
+  param.d = 12;
+  param.n_shear = 2;
+  *record = &param;
+  *erg = Erg_Verbindungsmittel{};
   if (s->failing_position >= 0 && p.pos[0] == s->failing_position * 200.0) {
     erg->F_Rd = 12345.0;  // whatever a failed design leaves behind is not read
     return 7;
@@ -203,7 +208,7 @@ TEST(FastenerCheck, TiesGoToTheLaterFastenerAndCombination) {
     EXPECT_DOUBLE_EQ(lf.ergebnisse[0].R, 10000.0);
     EXPECT_DOUBLE_EQ(lf.ergebnisse[0].R_k, 13000.0);
     EXPECT_NEAR(lf.ergebnisse[0].ausnutzung_F, 0.3, 1e-12);
-    EXPECT_NEAR(lf.ergebnisse[0].ausnutzung, u, 1e-4);
+    EXPECT_NEAR(lf.ergebnisse[0].ausnutzung(), u, 1e-4);
     EXPECT_EQ(lf.massgebend, 1);
   }
   EXPECT_EQ(f.data->vm_massgebend.vm, 1);
@@ -223,7 +228,7 @@ TEST(FastenerCheck, FailedDesignIsNotVerifiableAndKeepsItsCode) {
   const VM_ERGEBNIS& e = f.data->vm_ergebnisse[0].ergebnisse[1];
   EXPECT_EQ(e.code, 7);
   EXPECT_EQ(e.R, 0.0);
-  EXPECT_EQ(e.ausnutzung, 2.0e100);
+  EXPECT_EQ(e.ausnutzung(), 2.0e100);
   EXPECT_DOUBLE_EQ(f.data->vm_massgebend.ausnutzung, 99.9);
   EXPECT_EQ(f.data->vm_massgebend.vm, 1);
   // the combination's largest stays with the verifiable fastener
@@ -253,7 +258,7 @@ TEST(FastenerCheck, ARowOfMoreThanTwentyConnectorsIsNotVerifiable) {
   Fastener_Check_Run(longer.data.get(), d);
   for (const VM_ERGEBNIS& e : longer.data->vm_ergebnisse[0].ergebnisse) {
     EXPECT_EQ(e.code, NEF_UNDEFINED_CODE);
-    EXPECT_EQ(e.ausnutzung, 2.0e100);
+    EXPECT_EQ(e.ausnutzung(), 2.0e100);
   }
   EXPECT_DOUBLE_EQ(longer.data->vm_massgebend.ausnutzung, 99.9);
   EXPECT_STRNE(Calc_Message_Text(NEF_UNDEFINED_CODE), " ");
@@ -365,9 +370,12 @@ TEST(Bearing, TensionJointWithASteelMiddlePlate) {
   EXPECT_NEAR(m.F_b_innen, 100853.333, 1e-3);
   EXPECT_DOUBLE_EQ(m.p2, 48.0);
   ASSERT_EQ(j.data->lochleibung_ergebnisse.size(), 2);
-  for (const LOCHLEIBUNG_LASTFALL& lf : j.data->lochleibung_ergebnisse) {
+  for (int i = 0; i < 2; ++i) {
+    const LOCHLEIBUNG_LASTFALL& lf = j.data->lochleibung_ergebnisse[i];
     EXPECT_DOUBLE_EQ(lf.gamma_m2, 1.25);
-    for (const LOCHLEIBUNG_ZEILE& z : lf.zeilen) {
+    ASSERT_EQ(lf.n_zeilen, 6);
+    for (int k = 0; k < lf.n_zeilen; ++k) {
+      const LOCHLEIBUNG_ZEILE z = j.data->bearing_line(i, k);
       EXPECT_EQ(z.rand, 1);
       EXPECT_NEAR(z.F, 10000.0, 1e-6);
       EXPECT_NEAR(z.ausnutzung, 10000.0 / (65066.667 / 1.25), 1e-6);
@@ -430,6 +438,23 @@ TEST(NetSection, OneRowOfThreeHoles) {
 
 // Rows: rotated coordinates that differ by exactly the tolerance fall into
 // different rows.
+// The rows found stand while positions, angle and tolerance stay, and are
+// found again when one of them changes.
+TEST(NetSection, RowsFollowTheirPositions) {
+  VM_REIHEN r;
+  QList<VM_POSITION> p = {at(0, 0), at(0, 10), at(50, 0)};
+  Group_Rows(p, 0.0, 5.0, &r);
+  EXPECT_EQ(r.reihen[0], (QVector<int>{0, 2}));
+  p[2].pos[1] = 10.0;  // now in the row of the second position
+  Group_Rows(p, 0.0, 5.0, &r);
+  EXPECT_EQ(r.reihen[0], (QVector<int>{0}));
+  EXPECT_EQ(r.reihen[1], (QVector<int>{1, 2}));
+  Group_Rows(p, 0.0, 20.0, &r);
+  EXPECT_EQ(r.reihen[0], (QVector<int>{0, 1, 2}));
+  Group_Rows(p, 90.0, 5.0, &r);  // turned: x becomes the cross coordinate
+  EXPECT_EQ(r.reihen[0], (QVector<int>{0, 1}));
+}
+
 TEST(NetSection, RowToleranceIsStrict) {
   VM_REIHEN r;
   Group_Rows({at(0, 0), at(0, 10), at(0, 9.999)}, 0.0, 10.0, &r);
@@ -687,7 +712,7 @@ TEST(LoadDistribution, SideMemberLoadInTheFrameOfTheMiddleMember) {
   EXPECT_NEAR(lf.F_a, -c, 1e-9);
   EXPECT_NEAR(lf.F_c, c, 1e-9);
   const double delta = 45.0 * 3.141592653589793 / 180.0;
-  EXPECT_NEAR(Normalised_Alpha_1(lf.kraefte[0].winkel, delta), 3.141592653589793, 1e-12);
+  EXPECT_NEAR(Normalised_Alpha_1(Fastener_Force(lf, d.vm_gruppe.positionen[0]).winkel, delta), 3.141592653589793, 1e-12);
 }
 
 // Rows along a member at 30 degrees: the positions on one line at 30 degrees
@@ -732,11 +757,12 @@ TEST(Bearing, GridPositionsFoundFromTheirCoordinates) {
     }
     ASSERT_EQ(j.data->check_nachweise_prepared(0), 0);
     ASSERT_EQ(j.data->cal_nw_lochleibung(), 0);
-    const QList<LOCHLEIBUNG_ZEILE>& z = j.data->lochleibung_ergebnisse[0].zeilen;
     const int centre = missing ? 3 : 4;
-    for (int i = 0; i < n; ++i) EXPECT_EQ(z[i].rand, i == centre && !missing ? 0 : 1) << missing << i;
+    ASSERT_EQ(j.data->lochleibung_ergebnisse[0].n_zeilen, n);
+    for (int i = 0; i < n; ++i)
+      EXPECT_EQ(j.data->bearing_line(0, i).rand, i == centre && !missing ? 0 : 1) << missing << i;
     if (!missing) {
-      EXPECT_NEAR(z[centre].ausnutzung, 10000.0 / (100853.333 / 1.25), 1e-6);
+      EXPECT_NEAR(j.data->bearing_line(0, centre).ausnutzung, 10000.0 / (100853.333 / 1.25), 1e-6);
     }
   }
 }

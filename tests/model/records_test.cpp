@@ -107,7 +107,7 @@ TEST(CheckRecords, InitialValues) {
   EXPECT_EQ(e.code, 0);
   EXPECT_EQ(e.n_ef_1, 1.0);
   EXPECT_EQ(e.faktor, 1.0);
-  EXPECT_EQ(e.ausnutzung, 0.0);
+  EXPECT_EQ(e.ausnutzung(), 0.0);
 
   VM_LASTFALL_ERGEBNIS le;
   EXPECT_EQ(le.max_ausnutzung, 0.0);

@@ -89,15 +89,32 @@ TEST_F(Lists, KeyColumnsTabAfterTheLongestKey) {
   EXPECT_EQ(OliKeyListAddNumbered("n%d", "Reihe", 3), 14);  // "n3╬r - Reihe╬r"
   Capture c;
   OliKeyListWriteColumns(c.f());
-  // The longest key "h_ef" prints 4 characters: the tab at 5, font 3.
+  // The longest key "h_ef" prints 4 characters: the tab after 5 characters
+  // of font 3 (125 to the 17 cm line): 5 x 17 / 125 = 0.68 cm.
   EXPECT_EQ(c.text(), "#LAYOUT MOVE 1 0.1\n" +
-                          para("0x40\n3\n0x0 1\n2 5\n", " b╬tBreite\n h_ef╬tEinbindetiefe\n n3╬tReihe\n"_dos));
+                          para("0x40\n3\n0x0 1\n2 0.68\n", " b╬tBreite\n h_ef╬tEinbindetiefe\n n3╬tReihe\n"_dos));
   EXPECT_EQ(OliGetColumnFont(), 3);
   Capture d;
   OliKeyListClear();
   OliKeyListWriteColumns(d.f());
   OliKeyListWriteFlow(d.f());
   EXPECT_EQ(d.text(), "");
+}
+
+TEST_F(Lists, KeyColumnsShowKeysAndExplanationsFilled) {
+  // Filled as in the line of the entry: "Breite in mm", "n3", "Reihe 3",
+  // "nach [1]"; a percent sign of an argument prints as it is. The longest
+  // printed key "k_mod" counts 4 characters (its escapes none): the tab at
+  // 5 x 17 / 125 = 0.68 cm.
+  OliKeyListAdd("b", "Breite in %s", "mm");
+  OliKeyListAdd("%c", "Anteil %d %s", 'p', 50, "%");
+  OliKeyListAddNumbered("n%d", "Reihe %d", 3);
+  OliKeyListAddSource("k╬\\mod╬r"_dos, "nach [%d]", "DIN EN 1995-1-1");
+  Capture c;
+  OliKeyListWriteColumns(c.f());
+  EXPECT_EQ(c.text(), "#LAYOUT MOVE 1 0.1\n" + para("0x40\n3\n0x0 1\n2 0.68\n",
+                                                    " b╬tBreite in mm\n p╬tAnteil 50 %\n n3╬tReihe 3\n"
+                                                    " k╬\\mod╬r╬tnach [1]\n"_dos));
 }
 
 TEST_F(Lists, SourcesAreNumberedByFirstUseAndPrintedUnderConversionRecords) {
@@ -210,6 +227,7 @@ TEST_F(Lists, BlankFormatMakesABlankLineWhateverItsArguments) {
 }
 
 TEST_F(Lists, ColumnListAddsSpaceForBlankLinesAndReturnsToKindOne) {
+  // The second column 20 characters of font 7 in: 20 x 17 / 106 = 3.20755 cm.
   OliNoteListOpenTwoColumns(1, 0.0, 20.0);
   OliNoteListAdd(1, "a");
   OliNoteListAdd(1, "%s", "b");
@@ -220,14 +238,26 @@ TEST_F(Lists, ColumnListAddsSpaceForBlankLinesAndReturnsToKindOne) {
   Capture c;
   OliNoteListWrite(1, 0, c.f());
   EXPECT_EQ(c.text(),
-            "\n#SHOWPARA\n0x40\n7\n0x0 1\n2 20\n-1\n a╬tb\n#END_OF_TEXT\n0x1004\n2 0.19\n"
-            "0x40\n7\n0x0 1\n2 20\n-1\n c╬td\n#END_OF_TEXT\n0x1000\n2 0.19\n-1\n"_dos);
+            "\n#SHOWPARA\n0x40\n7\n0x0 1\n2 3.20755\n-1\n a╬tb\n#END_OF_TEXT\n0x1004\n2 0.19\n"
+            "0x40\n7\n0x0 1\n2 3.20755\n-1\n c╬td\n#END_OF_TEXT\n0x1000\n2 0.19\n-1\n"_dos);
   // Written once, the list is plain again.
   OliNoteListOpen(1);
   OliNoteListAdd(1, "x");
   Capture d;
   OliNoteListWrite(1, 0, d.f());
   EXPECT_EQ(d.text(), std::string(kBlock) + " x\n#END_OF_TEXT\n");
+}
+
+TEST_F(Lists, ColumnPositionsAreCharactersOfTheColumnFont) {
+  // Tab stops are centimetres: 15 and 30 characters of font 3 (125 to the
+  // 17 cm line) are 15 x 0.136 = 2.04 and 30 x 0.136 = 4.08 cm; before, the
+  // stops stood at 15 and 30 cm, off the page.
+  OliSetColumnFont(3);
+  OliNoteListOpenThreeColumns(3, 0.0, 15.0, 30.0);
+  for (const char* cell : {"Stab", "b", "h"}) OliNoteListAdd(3, "%s", cell);
+  Capture c;
+  OliNoteListWrite(3, 0, c.f());
+  EXPECT_EQ(c.text(), "\n#SHOWPARA\n0x40\n3\n0x0 2\n2 2.04\n2 4.08\n-1\n Stab╬tb╬th\n#END_OF_TEXT\n0x0\n-1\n"_dos);
 }
 
 TEST_F(Lists, FramedListFromAMeasuredWidthOfFifty) {

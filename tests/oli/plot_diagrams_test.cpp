@@ -162,9 +162,13 @@ TEST_F(PlotTest, ChartTickDecimals) {
     double to, step;
     std::vector<std::string> labels;  // after the x title
   };
-  // Below 0.1: two decimals; below 1: one; else none. No tick at 0 or at the end.
-  const Case cases[] = {
-      {0.2, 0.05, {"0.05", "0.10", "0.15"}}, {2, 0.5, {"0.5", "1.0", "1.5"}}, {10, 2, {"2", "4", "6", "8"}}};
+  // Below 0.1: two decimals; below 1: one; else none; more when the step
+  // needs them (0.25 read 0.2, 0.5, 0.8 with one). No tick at 0 or at the end.
+  const Case cases[] = {{0.2, 0.05, {"0.05", "0.10", "0.15"}},
+                        {2, 0.5, {"0.5", "1.0", "1.5"}},
+                        {10, 2, {"2", "4", "6", "8"}},
+                        {1, 0.25, {"0.25", "0.50", "0.75"}},
+                        {5, 1.5, {"1.5", "3.0", "4.5"}}};
   for (const Case& k : cases) {
     OLI_CHART c;
     OliChartInit(&c);

@@ -35,4 +35,19 @@ class EnvGuard {
   bool had_ = false;
 };
 
+// A nearly full disk for the lifetime of the object: no file of the process
+// may grow beyond the given number of bytes (writes beyond fail with EFBIG,
+// the signal that would end the process is ignored).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  long old_soft_ = 0;
+  void (*old_handler_)(int) = nullptr;
+};
+
 }  // namespace zqtest

@@ -20,4 +20,11 @@ void write_test_page(const std::string& path, const std::string& png_path);
 // A plot-viewer file with a line, an area and a text.
 void write_plot_viewer_file(const std::string& path);
 
+// A print list written with every writer of the print-list library (texts,
+// paragraphs, tables, comparisons, pictures, lists, inline escapes, the
+// load-combination table, plot primitives, dimensions, the composites and the
+// fill-pattern sheet) and the member report of a C24 beam with notch, fire and
+// deflection. png_path names a picture that is embedded.
+void write_every_writer(const std::string& path, const std::string& png_path);
+
 }  // namespace sample

@@ -1,0 +1,28 @@
+#include "shear_planes.h"
+
+#include <algorithm>
+
+#include "member_formulas.h"
+
+namespace {
+
+// Penetration of the point into the second side member of a double-shear
+// connection when the fastener is driven through the first side member and
+// the middle member (mm; negative when it ends before).
+double penetration_into_second_side_member(double l, double t_sh, double t_mh) {
+  return std::min(l - t_sh - t_mh, t_sh);
+}
+
+// A shear plane counts when the point side reaches 4 d (EN 1995-1-1, 8.3.1.2,
+// German annex NA.11).
+bool reaches_four_diameters(double penetration, double d) { return penetration >= 4.0 * d; }
+
+}  // namespace
+
+int fastener_shear_planes(int type, double d, double l, double t_sh, double t_mh, int schnitte) {
+  if (schnitte != 1 && schnitte != 2) return 0;
+  if (!Is_Small_Fastener(type)) return schnitte;
+  if (!(l >= kShearPlaneMinLength)) return 0;  // also a length that is no number
+  if (schnitte == 1) return 1;
+  return reaches_four_diameters(penetration_into_second_side_member(l, t_sh, t_mh), d) ? 2 : 1;
+}

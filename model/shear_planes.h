@@ -1,0 +1,24 @@
+// Number of shear planes of one fastener group of the connection: the count
+// that the fastener dialog and the main window store in the group's mask (its
+// field schnittig) and with which the fastener check designs the group.
+//
+// A dowel, bolt or connector passes through every member and takes the
+// connection's count. A nail, staple or screw is driven from one side: in a
+// single-shear connection it has one shear plane; in a double-shear
+// connection its point must reach 4 d into the second side member for the
+// second shear plane to count (EN 1995-1-1, 8.3.1.2 with the German annex,
+// NA.11: the same 4 d limit as the design library's penetration check).
+// Lengths in mm.
+#pragma once
+
+// Shortest fastener length (mm) for which the count of a nail, staple or
+// screw is decided; a shorter length means that no length is chosen.
+constexpr double kShearPlaneMinLength = 1.0;
+
+// type: FASTENER_TYPE of the group; d, l: diameter and length of its
+// fastener; t_sh, t_mh: thickness of the side member and of the middle member;
+// schnitte: the connection's count, 1 single shear or 2 double shear.
+// Returns 1 or 2, or 0 when the count cannot be decided: a connection count
+// other than 1 or 2, or a nail, staple or screw shorter than 1 mm. The caller
+// then keeps the count the group has.
+int fastener_shear_planes(int type, double d, double l, double t_sh, double t_mh, int schnitte);

@@ -1,0 +1,125 @@
+// Writing a file whole or not at all, through symbolic links; code-page text
+// on the console.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QTextCodec>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "console.h"
+#include "platform.h"
+#include "reduvorore.h"
+#include "safe_file.h"
+#include "test_support.h"
+
+namespace {
+
+std::size_t files_in(const std::string& folder) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++n;
+  return n;
+}
+
+auto text_writer(const std::string& text) {
+  return [text](FILE* f) { return std::fputs(text.c_str(), f) >= 0; };
+}
+
+// Sets the codec of the user's locale for the lifetime of the object.
+class LocaleCodec {
+ public:
+  explicit LocaleCodec(const char* name) : old_(QTextCodec::codecForLocale()) {
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName(name));
+  }
+  ~LocaleCodec() { QTextCodec::setCodecForLocale(old_); }
+
+ private:
+  QTextCodec* old_;
+};
+
+}  // namespace
+
+TEST(WholeFiles, ANewFileAnOverwrittenOneAndAppending) {
+  zqtest::ScratchDir dir;
+  const std::string path = dir.file("a.txt");
+  EXPECT_EQ(platform::write_file_whole(path, text_writer("eins\n")), 0);
+  EXPECT_EQ(dir.read("a.txt"), "eins\n");
+  ::chmod(path.c_str(), 0640);
+  EXPECT_EQ(platform::write_file_whole(path, text_writer("zwei\n")), 0);
+  EXPECT_EQ(dir.read("a.txt"), "zwei\n");
+  EXPECT_EQ(platform::write_file_whole(path, text_writer("drei\n"), true), 0);
+  EXPECT_EQ(dir.read("a.txt"), "zwei\ndrei\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);  // the file keeps its permissions
+  EXPECT_EQ(files_in(dir.path()), 1u);
+}
+
+TEST(WholeFiles, AFullDiskOrAWriterThatGivesUpLeavesTheOldFile) {
+  zqtest::ScratchDir dir;
+  const std::string path = dir.file("a.txt");
+  dir.write("a.txt", "alt\n");
+  {
+    zqtest::FileSizeLimit full(100);
+    EXPECT_EQ(platform::write_file_whole(path, text_writer(std::string(5000, 'x'))), EFBIG);
+    EXPECT_EQ(platform::write_file_whole(path, text_writer(std::string(5000, 'x')), true), EFBIG);
+  }
+  EXPECT_NE(platform::write_file_whole(path, [](FILE*) { return false; }), 0);
+  EXPECT_EQ(dir.read("a.txt"), "alt\n");
+  EXPECT_EQ(files_in(dir.path()), 1u);
+  // A folder that does not exist.
+  EXPECT_EQ(platform::write_file_whole(dir.file("kein/a.txt"), text_writer("x")), ENOENT);
+}
+
+TEST(WholeFiles, ALinkStaysALinkAndItsTargetIsWritten) {
+  zqtest::ScratchDir dir;
+  std::filesystem::create_directories(dir.file("ziel"));
+  dir.write("ziel/a.txt", "alt\n");
+  // A chain of a relative and an absolute link.
+  ASSERT_EQ(::symlink("ziel/a.txt", dir.file("link1").c_str()), 0);
+  ASSERT_EQ(::symlink(dir.file("link1").c_str(), dir.file("link2").c_str()), 0);
+  EXPECT_EQ(platform::link_target(dir.file("link2")), dir.path() + "/ziel/a.txt");
+  EXPECT_EQ(platform::write_file_whole(dir.file("link2"), text_writer("neu\n")), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link1")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link2")));
+  EXPECT_EQ(dir.read("ziel/a.txt"), "neu\n");
+  EXPECT_EQ(files_in(dir.file("ziel")), 1u);
+  // A link to a file that does not exist yet creates it.
+  ASSERT_EQ(::symlink("ziel/b.txt", dir.file("link3").c_str()), 0);
+  EXPECT_EQ(platform::write_file_whole(dir.file("link3"), text_writer("b\n")), 0);
+  EXPECT_EQ(dir.read("ziel/b.txt"), "b\n");
+  // A loop of links is no file.
+  ASSERT_EQ(::symlink("loop2", dir.file("loop1").c_str()), 0);
+  ASSERT_EQ(::symlink("loop1", dir.file("loop2").c_str()), 0);
+  EXPECT_NE(platform::write_file_whole(dir.file("loop1"), text_writer("x")), 0);
+}
+
+TEST(Console, CodePageTextIsWrittenInTheEncodingOfTheLocale) {
+  // "Katalogdatei x kann nicht geöffnet werden": ö is the byte 0x94.
+  const char* dos =
+      "kann nicht ge\x94"
+      "ffnet werden";
+  {
+    LocaleCodec utf8("UTF-8");
+    EXPECT_EQ(platform::console_text(dos),
+              "kann nicht ge\xC3\xB6"
+              "ffnet werden");
+    testing::internal::CaptureStderr();
+    platform::set_backend(platform::Backend::Interactive);
+    PrintMessage(dos);  // the host's message line is the console here
+    platform::set_backend(platform::Backend::Recording);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "kann nicht ge\xC3\xB6"
+              "ffnet werden\n");
+  }
+  {
+    LocaleCodec latin1("ISO-8859-1");
+    EXPECT_EQ(platform::console_text(dos),
+              "kann nicht ge\xF6"
+              "ffnet werden");
+  }
+}

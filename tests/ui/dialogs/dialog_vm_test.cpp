@@ -1,0 +1,833 @@
+// The fastener dialog on the shipped catalogues and the German annex: its
+// fixed contents, the type switching, the input rules, the transfer between
+// widgets and record, the life cycle and the resistance it shows.
+#include "dialog_vm.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "bramid_2_data.h"
+#include "catalogue.h"
+#include "input_file.h"
+#include "platform.h"
+#include "startup_values.h"
+#include "vm_factors.h"
+#include "vm_subforms.h"
+
+namespace {
+
+// Materials: kind 0 softwood, 2 glulam (EN 14080), 12 steel plate.
+constexpr int kSoftwood = 0, kGlulam = 2, kSteelPlate = 12;
+constexpr int kC24 = 5, kGL24h = 2;
+
+class DialogVm : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    load_catalogues();
+    program_data_dir = QStringLiteral(ZQ_DIST_DIR "/zq-bramid/data/");
+  }
+
+  void SetUp() override {
+    saved_ = bramid_2_data.input;
+    Dialog_vm::reset_process_state();
+    platform::clear_recorded();
+    platform::clear_answers();
+    BRAMID_2_INPUT& in = input();
+    in.holzart_sh = kSoftwood;
+    in.guete_sh = kC24;
+    in.holzart_mh = kGlulam;
+    in.guete_mh = kGL24h;
+    in.t_sh = 60.0;
+    in.t_mh = 100.0;
+    in.schnittig = 2;
+    in.alfa_sh = in.alfa_mh = 0.0;
+    in.verfahren = 1;
+    in.kled = 2;
+    in.nkl_sh = in.nkl_mh = 1;
+    std::memset(&in.vm_raster, 0, sizeof in.vm_raster);
+    std::memset(&in.vm_kreis1, 0, sizeof in.vm_kreis1);
+    std::memset(&in.vm_kreis2, 0, sizeof in.vm_kreis2);
+    dlg_ = std::make_unique<Dialog_vm>();
+    QObject::connect(dlg_.get(), qOverload<VM_DATA_MASKE*>(&Dialog_vm::valueChanged), [this](VM_DATA_MASKE* m) {
+      ++signals_;
+      last_signalled_ = m;
+    });
+  }
+
+  void TearDown() override {
+    dlg_.reset();
+    bramid_2_data.input = saved_;
+    platform::clear_answers();
+  }
+
+  static BRAMID_2_INPUT& input() { return bramid_2_data.input; }
+
+  void open(VM_DATA_MASKE* mask) {
+    BRAMID_2_INPUT& in = input();
+    dlg_->show_vm_maske(mask, in.holzart_sh, in.holzart_mh, in.t_sh, in.t_mh, in.schnittig, &in.verfahren);
+  }
+
+  // Makes the tree entry with the type's data current, as a click does.
+  void choose_type(int data) {
+    QTreeWidgetItemIterator it(dlg_->tree_vm);
+    for (; *it; ++it) {
+      if ((*it)->data(0, Qt::UserRole).toInt() == data && (*it)->parent()) {
+        dlg_->tree_vm->setCurrentItem(*it);
+        return;
+      }
+    }
+    FAIL() << "no tree entry " << data;
+  }
+
+  int current_data() const { return dlg_->tree_vm->currentItem()->data(0, Qt::UserRole).toInt(); }
+
+  // A mask of the given type with a catalogue row and length.
+  static void mask_of(VM_DATA_MASKE* m, int type, int row = 0, int length = 0) {
+    std::memset(m, 0, sizeof *m);
+    m->vm_typ = type;
+    m->vm_index = row;
+    m->l_index = length;
+    m->stahl_guete = 23;
+    m->f_uk = 400.0;
+    m->einschraubwinkel = 90.0;
+    m->einschraubwinkel_frei = 90.0;
+  }
+
+  // The number of whole newtons in a force label ("7616 N").
+  static double newtons(const QLabel* label) {
+    QString text = label->text();
+    text.chop(2);
+    return text.toDouble();
+  }
+
+  std::unique_ptr<Dialog_vm> dlg_;
+  int signals_ = 0;
+  VM_DATA_MASKE* last_signalled_ = nullptr;
+
+ private:
+  BRAMID_2_INPUT saved_;
+};
+
+// ---------------------------------------------------------------------------
+// Form and fixed contents.
+
+TEST_F(DialogVm, TreeHasFourGroupsOfUnselectableCaptionsAndTheirTypes) {
+  QTreeWidget* tree = dlg_->tree_vm;
+  ASSERT_EQ(tree->topLevelItemCount(), 4);
+  const struct {
+    const char* caption;
+    int data, children;
+  } groups[] = {{"Nägel", -1, 5}, {"Schrauben", -2, 8}, {"Bolzen/Stabdübel", -3, 2}, {"Ring-/Scheibendübel", -4, 7}};
+  for (int i = 0; i < 4; ++i) {
+    QTreeWidgetItem* g = tree->topLevelItem(i);
+    EXPECT_EQ(g->text(0), QString::fromUtf8(groups[i].caption));
+    EXPECT_EQ(g->data(0, Qt::UserRole).toInt(), groups[i].data);
+    EXPECT_EQ(g->childCount(), groups[i].children);
+    EXPECT_FALSE(g->flags() & Qt::ItemIsSelectable);
+  }
+  // The one wood-screw entry carries the generic name and the data 5.
+  EXPECT_EQ(tree->topLevelItem(1)->child(0)->text(0), QStringLiteral("Holzschraube"));
+  EXPECT_EQ(tree->topLevelItem(1)->child(0)->data(0, Qt::UserRole).toInt(), 5);
+  EXPECT_EQ(tree->topLevelItem(3)->child(0)->text(0), QStringLiteral("Ringdübel A1"));
+}
+
+TEST_F(DialogVm, GradeAndBoltListsAndOptionCaptions) {
+  ASSERT_EQ(dlg_->cob_vm_guete->count(), 10);
+  EXPECT_EQ(dlg_->cob_vm_guete->itemText(6), QStringLiteral("S235 (1052)"));
+  EXPECT_EQ(dlg_->cob_vm_guete->itemText(9), QStringLiteral("fuk frei"));
+  EXPECT_EQ(dlg_->cob_vm_guete->itemData(9).toInt(), -99);
+  ASSERT_EQ(dlg_->cob_sd_guete->count(), 3);
+  EXPECT_EQ(dlg_->cob_sd_guete->itemData(2).toInt(), 31);
+  QComboBox* bolts = dlg_->vm_duebel->ui.cob_bolzen;
+  ASSERT_EQ(bolts->count(), 7);
+  EXPECT_EQ(bolts->itemText(6), QStringLiteral("24.00 mm"));
+  // A caption with a message part ends in the line feed of its last line.
+  for (QCheckBox* box : {dlg_->cb_vorgebohrt_12_8_1_8, dlg_->cb_mindestdicke_t, dlg_->cb_rax_erhoehung822,
+                         dlg_->cb_rax_erhoehung823, dlg_->cb_fichte_tanne_kiefer, dlg_->cb_douglasie})
+    EXPECT_TRUE(box->text().endsWith(QLatin1Char('\n'))) << box->objectName().toStdString();
+  EXPECT_TRUE(dlg_->cb_mindestdicke_t->text().startsWith(QStringLiteral("Mindestdicke t nach Gleichung (8.18)\n")));
+  EXPECT_EQ(dlg_->cb_fasersaettigung->text(), QStringLiteral("Bauholz mit Fasersättigung (8.3.2(8))"));
+  // The user screw names are limited to their field.
+  EXPECT_EQ(dlg_->vm_ben_spax->ui.le_ben_name->maxLength(), 99);
+}
+
+TEST_F(DialogVm, ButtonsShowOnlyTheirIconsAndHelpOpensTheTopic) {
+  for (auto kind : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel, QDialogButtonBox::Help}) {
+    QPushButton* b = dlg_->buttonBox->button(kind);
+    EXPECT_TRUE(b->text().isEmpty());
+    EXPECT_TRUE(b->isFlat());
+    EXPECT_FALSE(b->icon().isNull());
+    EXPECT_EQ(b->iconSize(), QSize(30, 28));
+  }
+  dlg_->buttonBox->button(QDialogButtonBox::Help)->click();
+  EXPECT_TRUE(platform::was_recorded("Helpview Reg_Verbindungsmittel_anschluss"));
+}
+
+TEST(DialogVmTexts, ArrangementErrorTexts) {
+  const struct {
+    int code, width;
+    const char* text;
+  } cases[] = {
+      {1, 0, "zu viele Verbindungsmittelspalten"},
+      {4, 1, "zu viele Verbindungsmittelzeilen"},
+      {3, 60, "zu viele Verbindungsmittelspalten\n"},
+      {2, 20, "zu viele\nVerbindungsmittelzeilen\n"},
+      {0, 60, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Dialog_vm::arrangement_error_text(c.code, c.width), QString::fromLatin1(c.text)) << c.code;
+}
+
+// ---------------------------------------------------------------------------
+// Life cycle.
+
+TEST_F(DialogVm, OpeningCalculatesOnceAndShowsTheGroup) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 29, 3);
+  bramid_2_data.results_current = 0;
+  open(&m);
+  EXPECT_EQ(signals_, 1);
+  EXPECT_EQ(last_signalled_, &m);
+  EXPECT_EQ(bramid_2_data.results_current, 1);
+  EXPECT_TRUE(dlg_->isVisible());
+  EXPECT_EQ(current_data(), 29);
+  EXPECT_EQ(dlg_->cob_vm_d->currentText(), QStringLiteral("12.00 mm"));
+  // A dowel passes through all members: the connection's count.
+  EXPECT_EQ(m.schnittig, 2);
+}
+
+TEST_F(DialogVm, AFreshGroupDesignsTheCatalogueRowItShows) {
+  // A connection mask that was never edited: type 0 (nail), all values 0.
+  VM_DATA_MASKE& m = input().vm_kreis2;
+  open(&m);
+  EXPECT_EQ(current_data(), 0);
+  const FASTENER_ROW& row = Catalogue_ec5_nagel.rows[0];
+  EXPECT_EQ(m.vm_index, 0);
+  EXPECT_DOUBLE_EQ(m.d, row.d);
+  EXPECT_DOUBLE_EQ(m.l, row.l[0]);
+  EXPECT_DOUBLE_EQ(m.dk, row.dk);
+  EXPECT_DOUBLE_EQ(dlg_->vm_ben_nagel->ui.sb_frei_nagel_d->value(), row.d);
+  // A user-defined nail keeps its own values.
+  mask_of(&m, 0, 3, 0);
+  m.frei_nagel = 1;
+  m.frei_nagel_d = 5.0;
+  m.frei_nagel_l = 150.0;
+  m.frei_nagel_dk = 9.0;
+  open(&m);
+  EXPECT_DOUBLE_EQ(m.d, 5.0);
+  EXPECT_DOUBLE_EQ(m.l, 150.0);
+}
+
+TEST_F(DialogVm, CountersunkUserAssyScrewTakesTheAutomaticWasherOfItsSeries) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 43);
+  m.benutzer_1.head_kind = 6;  // cylinder head
+  m.benutzer_1.d = 10.0;
+  m.benutzer_1.l = 200.0;
+  m.benutzer_1.option_2 = 2;  // turned washer
+  open(&m);
+  Ui::vm_benutzer_assy& u = dlg_->vm_ben_assy->ui;
+  EXPECT_TRUE(u.cb_ben_du_auto->isEnabled());
+  EXPECT_FALSE(u.rb_u_gedreht->isEnabled());
+  u.cob_ben_kopf->setCurrentIndex(0);  // countersunk head
+  EXPECT_TRUE(u.cb_ben_du_auto->isChecked());
+  EXPECT_FALSE(u.cb_ben_du_auto->isEnabled());
+  EXPECT_TRUE(u.rb_u_gedreht->isEnabled());
+  const double turned = Washer_Outer_Diameter(10.0, 2);
+  ASSERT_GT(turned, 0.0);
+  EXPECT_DOUBLE_EQ(u.sb_ben_du->value(), turned);
+  EXPECT_DOUBLE_EQ(m.benutzer_1.d_washer, turned);
+  u.rb_u_gepresst->setChecked(true);
+  EXPECT_DOUBLE_EQ(u.sb_ben_du->value(), Washer_Outer_Diameter(10.0, 1));
+  EXPECT_EQ(m.benutzer_1.option_2, 1);
+}
+
+TEST_F(DialogVm, CancelAfterEditsRestoresTheRecordByteForByte) {
+  VM_DATA_MASKE& m = input().vm_kreis1;
+  mask_of(&m, 30, 2);
+  VM_DATA_MASKE before;
+  std::memcpy(&before, &m, sizeof m);
+  open(&m);
+  choose_type(0);
+  dlg_->cob_vm_d->setCurrentIndex(3);
+  dlg_->cb_fasersaettigung->setChecked(true);
+  ASSERT_NE(std::memcmp(&before, &m, sizeof m), 0);
+  signals_ = 0;
+  int cancelled = 0;
+  QObject::connect(dlg_.get(), &Dialog_vm::abbruch, [&] { ++cancelled; });
+  dlg_->buttonBox->button(QDialogButtonBox::Cancel)->click();
+  EXPECT_EQ(std::memcmp(&before, &m, sizeof m), 0);
+  EXPECT_EQ(signals_, 1);
+  EXPECT_EQ(last_signalled_, &m);
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_FALSE(dlg_->isVisible());
+}
+
+TEST_F(DialogVm, OkKeepsTheEditsWithTheirShearPlanes) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 30, 2);
+  open(&m);
+  choose_type(0);
+  dlg_->cob_vm_d->setCurrentIndex(2);
+  signals_ = 0;
+  dlg_->buttonBox->button(QDialogButtonBox::Ok)->click();
+  EXPECT_FALSE(dlg_->isVisible());
+  EXPECT_EQ(signals_, 0);
+  EXPECT_EQ(m.vm_typ, 0);
+  EXPECT_EQ(m.vm_index, 2);
+  EXPECT_TRUE(m.schnittig == 1 || m.schnittig == 2) << m.schnittig;
+}
+
+TEST_F(DialogVm, EscapeHidesAndKeepsTheEditsWithoutASignal) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 30, 2);
+  open(&m);
+  dlg_->cob_vm_d->setCurrentIndex(4);
+  VM_DATA_MASKE edited;
+  std::memcpy(&edited, &m, sizeof m);
+  signals_ = 0;
+  QTest::keyClick(dlg_.get(), Qt::Key_Escape);
+  EXPECT_FALSE(dlg_->isVisible());
+  EXPECT_EQ(signals_, 0);
+  EXPECT_EQ(std::memcmp(&edited, &m, sizeof m), 0);
+  EXPECT_EQ(m.vm_index, 4);
+}
+
+TEST_F(DialogVm, CircleTwoOpenedOverCircleOneKeepsCircleOnesEdits) {
+  VM_DATA_MASKE& k1 = input().vm_kreis1;
+  VM_DATA_MASKE& k2 = input().vm_kreis2;
+  mask_of(&k1, 30, 1);
+  mask_of(&k2, 29, 0);
+  VM_DATA_MASKE k2_before;
+  std::memcpy(&k2_before, &k2, sizeof k2);
+  open(&k1);
+  dlg_->cob_vm_d->setCurrentIndex(5);
+  open(&k2);
+  EXPECT_EQ(k1.vm_index, 5);
+  EXPECT_EQ(dlg_->vm_maske, &k2);
+  dlg_->cob_vm_d->setCurrentIndex(2);
+  dlg_->buttonBox->button(QDialogButtonBox::Cancel)->click();
+  EXPECT_EQ(std::memcmp(&k2_before, &k2, sizeof k2), 0);
+  EXPECT_EQ(k1.vm_index, 5);
+}
+
+TEST_F(DialogVm, MinimumThicknessIsAskedWhenTheEngineerChecksIt) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 0, 3, 2);
+  m.mindestdicke_t = 1;
+  open(&m);
+  EXPECT_FALSE(platform::was_recorded("Exec_Box"));
+  EXPECT_TRUE(dlg_->cb_mindestdicke_t->isChecked());
+
+  dlg_->cb_mindestdicke_t->setChecked(false);
+  EXPECT_FALSE(platform::was_recorded("Exec_Box"));  // unchecking asks nothing
+  platform::queue_answer(0);                         // "nein"
+  dlg_->cb_mindestdicke_t->setChecked(true);
+  EXPECT_TRUE(platform::was_recorded("Exec_Box Nachfrage: Wenn Sie diese Option"));
+  EXPECT_FALSE(dlg_->cb_mindestdicke_t->isChecked());
+  EXPECT_EQ(m.mindestdicke_t, 0);
+  platform::queue_answer(1);  // "ja"
+  dlg_->cb_mindestdicke_t->setChecked(true);
+  EXPECT_TRUE(dlg_->cb_mindestdicke_t->isChecked());
+  EXPECT_EQ(m.mindestdicke_t, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Transfer between record and widgets.
+
+TEST_F(DialogVm, StoredTypesOfSpecialNailsAndWoodScrews) {
+  // Special nails: class row and column give the stored type.
+  const struct { int row, column, type; } nails[] = {{1, 1, 20}, {2, 5, 42}, {0, 0, 16}, {0, 3, 34}};
+  for (const auto& c : nails) {
+    VM_DATA_MASKE& m = input().vm_raster;
+    mask_of(&m, 16);
+    m.tfkl_ausziehen = c.row;
+    m.tfkl_kopf = c.column;
+    open(&m);
+    EXPECT_EQ(current_data(), 16);
+    EXPECT_EQ(m.vm_typ, c.type) << c.row << " " << c.column;
+  }
+  // The radios TFKL2 and TFKLB give 20 whatever the record held.
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 16);
+  open(&m);
+  dlg_->vm_ben_sondernagel->ui.rb_TFKL3->setChecked(true);
+  dlg_->vm_ben_sondernagel->ui.rb_TFKLF->setChecked(true);
+  EXPECT_EQ(m.vm_typ, 42);
+  // Every wood screw 2 to 10 opens on the one wood-screw entry, stored as 5.
+  for (int type = 2; type <= 10; ++type) {
+    mask_of(&m, type, 1, 1);
+    open(&m);
+    EXPECT_EQ(current_data(), 5) << type;
+    EXPECT_EQ(m.vm_typ, 5) << type;
+  }
+}
+
+TEST_F(DialogVm, GradeIdIsSelectedWhereTheListHasIt) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 30, 2);
+  m.stahl_guete = 31;
+  open(&m);
+  EXPECT_EQ(dlg_->cob_vm_guete->currentData().toInt(), 31);
+  EXPECT_EQ(dlg_->cob_sd_guete->currentData().toInt(), 31);
+  EXPECT_EQ(dlg_->vm_duebel->ui.cob_guete_bolzen->currentIndex(), 1);  // holds no 31
+  EXPECT_EQ(m.stahl_guete, 31);
+}
+
+TEST_F(DialogVm, FreeTensileStrengthKeepsTheTypedValue) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 30, 2);
+  open(&m);
+  dlg_->cob_vm_guete->setCurrentIndex(dlg_->cob_vm_guete->findData(-99));
+  EXPECT_TRUE(dlg_->sb_frei_fuk->isEnabled());
+  dlg_->sb_frei_fuk->setValue(455.0);
+  EXPECT_EQ(m.stahl_guete, -99);
+  EXPECT_DOUBLE_EQ(m.f_uk, 455.0);
+  // Any other grade sets its f_u (S355: 510 N/mm²) and locks the field.
+  dlg_->cob_vm_guete->setCurrentIndex(dlg_->cob_vm_guete->findData(31));
+  EXPECT_FALSE(dlg_->sb_frei_fuk->isEnabled());
+  EXPECT_DOUBLE_EQ(dlg_->sb_frei_fuk->value(), 510.0);
+  EXPECT_DOUBLE_EQ(m.f_uk, 510.0);
+}
+
+TEST_F(DialogVm, IncreaseOptionIsStoredFromTheBoxShownForTheType) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 5, 2, 1);  // wood screw: 8.2.3 shown
+  m.rax_erhoehung = 1;
+  open(&m);
+  EXPECT_TRUE(dlg_->cb_rax_erhoehung822->isChecked());
+  EXPECT_TRUE(dlg_->cb_rax_erhoehung823->isChecked());
+  dlg_->cb_rax_erhoehung822->setChecked(false);  // hidden for a wood screw
+  EXPECT_EQ(m.rax_erhoehung, 1);
+  dlg_->cb_rax_erhoehung823->setChecked(false);
+  EXPECT_EQ(m.rax_erhoehung, 0);
+}
+
+TEST_F(DialogVm, LongUserScrewNameKeepsNinetyNineBytesAndTheNextField) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 44);
+  m.benutzer_2.option_1 = 0x5a5a5a5a;  // the int after the name
+  open(&m);
+  const QString name = QString(150, QLatin1Char('S'));
+  dlg_->vm_ben_spax->ui.le_ben_name->setText(name);
+  EXPECT_EQ(dlg_->vm_ben_spax->ui.le_ben_name->text().size(), 99);
+  EXPECT_EQ(std::strlen(m.benutzer_2.name), 99u);
+  EXPECT_EQ(m.benutzer_2.name[99], '\0');
+  EXPECT_EQ(m.benutzer_2.option_1, 0x5a5a5a5a);
+  // A name with umlauts is stored in code page 437 and comes back.
+  dlg_->vm_ben_spax->ui.le_ben_name->setText(QStringLiteral("Größe"));
+  EXPECT_STREQ(m.benutzer_2.name,
+               "Gr\x94\xE1"
+               "e");
+  open(&m);
+  EXPECT_EQ(dlg_->vm_ben_spax->ui.le_ben_name->text(), QStringLiteral("Größe"));
+}
+
+// ---------------------------------------------------------------------------
+// Damaged records and empty catalogues.
+
+TEST_F(DialogVm, ATypeWithoutEntryOpensOnTheBolt) {
+  for (int type : {-1, -2, 47, 1000}) {
+    VM_DATA_MASKE& m = input().vm_raster;
+    mask_of(&m, type, 1);
+    open(&m);
+    ASSERT_NE(dlg_->tree_vm->currentItem(), nullptr) << type;
+    EXPECT_EQ(current_data(), 30) << type;
+    EXPECT_EQ(m.vm_typ, 30) << type;
+  }
+}
+
+TEST_F(DialogVm, IndexesOutsideTheListsLeaveTheFields) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 0, 999, -5);
+  open(&m);
+  EXPECT_EQ(current_data(), 0);
+  EXPECT_GE(dlg_->cob_vm_d->currentIndex(), 0);
+  EXPECT_GE(dlg_->cob_vm_l->currentIndex(), 0);
+  mask_of(&m, 11, -3, 4000);
+  open(&m);
+  EXPECT_GE(dlg_->cob_vm_d->currentIndex(), 0);
+  mask_of(&m, 26, 77);
+  m.bolzen_index = 42;
+  open(&m);
+  EXPECT_GE(dlg_->cob_vm_d->currentIndex(), 0);
+}
+
+TEST_F(DialogVm, ShearPlateB1WithAnEmptyCatalogueShowsTheErrorPane) {
+  ASSERT_EQ(Catalogue_ec5_schduebel_B1.count, 0);
+  input().holzart_sh = kSteelPlate;
+  input().guete_sh = 0;
+  input().t_sh = 10.0;
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 30, 2);
+  open(&m);
+  choose_type(31);
+  EXPECT_EQ(dlg_->cob_vm_d->count(), 0);
+  EXPECT_TRUE(dlg_->vm_erg_fehler->isVisible());
+  EXPECT_FALSE(dlg_->vm_erg_widerstand->isVisible());
+  const QStringList lines = dlg_->vm_erg_fehler->ui.lb_fehler->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_FALSE(lines.isEmpty());
+  for (const QString& line : lines) EXPECT_LE(line.size(), 60) << line.toStdString();
+}
+
+// ---------------------------------------------------------------------------
+// Type switching and input rules.
+
+TEST_F(DialogVm, PicturesAreFoundWhateverTheLetterCase) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 0, 3, 1);
+  open(&m);
+  EXPECT_FALSE(dlg_->lbl_vm_pic->pixmap(Qt::ReturnByValue).isNull());  // "nagel.bmp" is shipped as "Nagel.bmp"
+  choose_type(13);
+  EXPECT_FALSE(dlg_->lbl_vm_pic->pixmap(Qt::ReturnByValue).isNull());  // "SPAX_voll.bmp" as "SPAX_Voll.bmp"
+  choose_type(1);
+  EXPECT_FALSE(dlg_->lbl_vm_pic->isVisible());  // a staple has no picture
+  choose_type(43);
+  EXPECT_FALSE(dlg_->cob_vm_d->isVisible());
+}
+
+TEST_F(DialogVm, GroupEntryChangesNothing) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 30, 2);
+  open(&m);
+  signals_ = 0;
+  dlg_->tree_vm->setCurrentItem(dlg_->tree_vm->topLevelItem(0));
+  EXPECT_EQ(current_data(), 30);
+  dlg_->cb_gewindestange->setChecked(true);
+  EXPECT_EQ(m.vm_typ, 30);
+}
+
+TEST_F(DialogVm, ConnectorEntriesFollowTheMaterials) {
+  auto enabled = [this](int data) {
+    QTreeWidgetItemIterator it(dlg_->tree_vm);
+    for (; *it; ++it)
+      if ((*it)->parent() && (*it)->data(0, Qt::UserRole).toInt() == data) return !(*it)->isDisabled();
+    return false;
+  };
+  // Steel side member, timber middle member.
+  input().holzart_sh = kSteelPlate;
+  input().guete_sh = 0;
+  input().t_sh = 10.0;
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 26, 0);  // C1: not with a steel plate
+  open(&m);
+  for (int t : {25, 26, 27, 28}) EXPECT_FALSE(enabled(t)) << t;
+  for (int t : {31, 32, 33, 45, 46}) EXPECT_TRUE(enabled(t)) << t;
+  EXPECT_EQ(current_data(), 30);  // the bolt took the place of C1
+  // Timber on both sides.
+  input().holzart_sh = kSoftwood;
+  input().guete_sh = kC24;
+  input().t_sh = 60.0;
+  mask_of(&m, 26, 0);
+  open(&m);
+  for (int t : {25, 26, 27, 28}) EXPECT_TRUE(enabled(t)) << t;
+  for (int t : {31, 32, 33, 45, 46}) EXPECT_FALSE(enabled(t)) << t;
+  EXPECT_TRUE(!dlg_->tree_vm->topLevelItem(3)->isDisabled());
+  EXPECT_EQ(current_data(), 26);
+}
+
+TEST_F(DialogVm, SingleShearSideOfDrivingAndShearPlanes) {
+  input().schnittig = 1;
+  input().t_sh = 40.0;
+  input().t_mh = 60.0;
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 0);
+  m.frei_nagel = 1;
+  m.frei_nagel_d = 4.0;
+  m.frei_nagel_l = 70.0;
+  m.frei_nagel_dk = 8.0;
+  m.vm_seitig = 3;  // from the middle member
+  open(&m);
+  // p_mh = min(70 - 40, 60) = 30 >= 16, p_sh = min(70 - 60, 40) = 10 < 16.
+  EXPECT_FALSE(dlg_->rb_2seitig->isEnabled());
+  EXPECT_FALSE(dlg_->rb_wechselseitig->isEnabled());
+  EXPECT_TRUE(dlg_->rb_1seitig1->isEnabled());
+  EXPECT_FALSE(dlg_->rb_1seitig2->isEnabled());
+  EXPECT_TRUE(dlg_->rb_1seitig1->isChecked());
+  EXPECT_EQ(m.vm_seitig, 2);
+  EXPECT_EQ(m.schnittig, 1);
+}
+
+TEST_F(DialogVm, DoubleShearSideOfDrivingAndShearPlanes) {
+  input().schnittig = 2;
+  input().t_sh = 30.0;
+  input().t_mh = 60.0;
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 0);
+  m.frei_nagel = 1;
+  m.frei_nagel_d = 4.0;
+  m.frei_nagel_l = 100.0;
+  m.frei_nagel_dk = 8.0;
+  open(&m);
+  // p_mh = 60, t_mh - p_mh = 0 < 16; p_2 = min(100 - 90, 30) = 10 < 16.
+  EXPECT_FALSE(dlg_->rb_2seitig->isEnabled());
+  EXPECT_FALSE(dlg_->rb_1seitig1->isEnabled());
+  EXPECT_FALSE(dlg_->rb_1seitig2->isEnabled());
+  EXPECT_TRUE(dlg_->rb_wechselseitig->isEnabled());
+  EXPECT_EQ(m.schnittig, 1);
+  // Longer: p_2 = min(130 - 90, 30) = 30 >= 16, two shear planes.
+  dlg_->vm_ben_nagel->ui.sb_frei_nagel_l->setValue(130.0);
+  EXPECT_EQ(m.schnittig, 2);
+  EXPECT_TRUE(dlg_->rb_1seitig1->isEnabled());
+  EXPECT_TRUE(dlg_->gb_anordnung->isVisible());
+  // A bolt hides the side of driving and takes the connection's count.
+  choose_type(30);
+  EXPECT_FALSE(dlg_->gb_anordnung->isVisible());
+  EXPECT_EQ(m.schnittig, 2);
+}
+
+TEST_F(DialogVm, WithoutALengthTheCountStaysAndThePaneSaysWhy) {
+  // A catalogue row that offers no length (the user forms admit no length
+  // below 1 mm).
+  FASTENER_ROW& row = Catalogue_ec5_spax_s_tg.rows[4];
+  const int lengths = row.n_l;
+  row.n_l = 0;
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 11, 4, 0);
+  m.schnittig = 0;
+  open(&m);
+  row.n_l = lengths;
+  EXPECT_EQ(dlg_->cob_vm_l->count(), 0);
+  EXPECT_EQ(m.schnittig, 0);
+  ASSERT_TRUE(dlg_->vm_erg_fehler->isVisible());
+  EXPECT_TRUE(dlg_->vm_erg_fehler->ui.lb_fehler->text().startsWith(QStringLiteral("Keine Länge l gewählt")));
+  EXPECT_EQ(signals_, 1);
+}
+
+TEST_F(DialogVm, PredrillingClickSequences) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 16, 0, 0);
+  m.vorgebohrt = 1;
+  open(&m);
+  QCheckBox* a = dlg_->cb_vorgebohrt;
+  QCheckBox* b = dlg_->cb_vorgebohrt_12_8_1_8;
+  ASSERT_TRUE(a->isChecked());
+  // Checked by the dialog: the first click leaves it, the second unchecks it.
+  a->click();
+  EXPECT_TRUE(a->isChecked());
+  a->click();
+  EXPECT_FALSE(a->isChecked());
+  EXPECT_EQ(m.vorgebohrt, 0);
+  // The pair is exclusive; a second click on the checked one unchecks it.
+  b->click();
+  EXPECT_TRUE(b->isChecked());
+  a->click();
+  EXPECT_TRUE(a->isChecked());
+  EXPECT_FALSE(b->isChecked());
+  a->click();
+  EXPECT_FALSE(a->isChecked());
+  EXPECT_FALSE(b->isChecked());
+  // A record without predrilling opened after one with it unchecks the box.
+  mask_of(&m, 16, 0, 0);
+  open(&m);
+  EXPECT_FALSE(a->isChecked());
+  EXPECT_FALSE(b->isChecked());
+}
+
+TEST_F(DialogVm, WoodScrewPredrillingFollowsTheDiameter) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 5, 0, 0);
+  open(&m);
+  QComboBox* d = dlg_->cob_vm_d;
+  QCheckBox* box = dlg_->cb_vorgebohrt;
+  const int d6 = d->findData(6.0), d8 = d->findData(8.0), d10 = d->findData(10.0);
+  ASSERT_GE(d6, 0);
+  ASSERT_GE(d8, 0);
+  ASSERT_GE(d10, 0);
+  d->setCurrentIndex(d8);
+  EXPECT_TRUE(box->isEnabled());
+  EXPECT_FALSE(box->isChecked());
+  box->click();  // the engineer's choice stays, also at another diameter
+  EXPECT_TRUE(box->isChecked());
+  d->setCurrentIndex(d6);
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_EQ(m.vorgebohrt, 1);
+  box->click();  // a second click takes it back
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_EQ(m.vorgebohrt, 0);
+  d->setCurrentIndex(d10);  // thicker than 8.01 mm: always predrilled
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_FALSE(box->isEnabled());
+  EXPECT_EQ(m.vorgebohrt, 1);
+  d->setCurrentIndex(d8);
+  EXPECT_TRUE(box->isEnabled());
+  // A user-defined screw is judged by its own diameter.
+  box->click();
+  box->click();
+  ASSERT_FALSE(box->isChecked());
+  dlg_->vm_ben_schraube->ui.gb_frei->setChecked(true);
+  dlg_->vm_ben_schraube->ui.sb_frei_schraube_d->setValue(12.0);
+  EXPECT_FALSE(box->isEnabled());
+  EXPECT_TRUE(box->isChecked());
+}
+
+TEST_F(DialogVm, DouglasFirFromEightMillimetres) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 11, 0, 0);
+  open(&m);
+  QComboBox* d = dlg_->cob_vm_d;
+  const int d6 = d->findData(6.0), d8 = d->findData(8.0);
+  ASSERT_GE(d6, 0);
+  ASSERT_GE(d8, 0);
+  d->setCurrentIndex(d8);
+  EXPECT_TRUE(dlg_->cb_douglasie->isEnabled());
+  d->setCurrentIndex(d6);
+  EXPECT_FALSE(dlg_->cb_douglasie->isEnabled());
+  // Predrilled: "Fichte, Tanne, Kiefer" is set and not offered.
+  dlg_->cb_vorgebohrt->setChecked(true);
+  EXPECT_FALSE(dlg_->cb_fichte_tanne_kiefer->isEnabled());
+  EXPECT_TRUE(dlg_->cb_fichte_tanne_kiefer->isChecked());
+}
+
+TEST_F(DialogVm, ConnectorBoltListFollowsTheConnectorRow) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 26, 0);
+  m.bolzen_index = 0;  // 6 mm: below every connector's range
+  open(&m);
+  QComboBox* bolts = dlg_->vm_duebel->ui.cob_bolzen;
+  auto* model = qobject_cast<QStandardItemModel*>(bolts->model());
+  ASSERT_NE(model, nullptr);
+  const double db_min = Connector_Value(26, 0, "db_min"), db_max = Connector_Value(26, 0, "db_max");
+  int first = -1;
+  for (int i = 0; i < bolts->count(); ++i) {
+    const double db = bolts->itemData(i).toDouble();
+    const bool allowed = db_min <= db && db <= db_max;
+    EXPECT_EQ(model->item(i)->isEnabled(), allowed) << db;
+    if (allowed && first < 0) first = i;
+  }
+  EXPECT_EQ(bolts->currentIndex(), first);
+  EXPECT_EQ(m.bolzen_index, first);
+}
+
+TEST_F(DialogVm, SwitchingToAWoodScrewTakesTheRecordsGradeOnlyTheFirstTime) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 30, 2);
+  m.stahl_guete = 26;
+  open(&m);
+  choose_type(5);
+  EXPECT_EQ(dlg_->cob_vm_guete->currentData().toInt(), 26);
+  choose_type(0);
+  choose_type(5);
+  EXPECT_EQ(dlg_->cob_vm_guete->currentIndex(), 0);
+}
+
+TEST_F(DialogVm, SimpsonNailsSetTheExactMethod) {
+  input().holzart_sh = kSteelPlate;
+  input().guete_sh = 0;
+  input().t_sh = 3.0;
+  input().verfahren = 0;
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 16);
+  m.frei_sondernagel = 1;
+  open(&m);
+  choose_type(45);
+  EXPECT_EQ(input().verfahren, 1);
+  EXPECT_FALSE(dlg_->vm_ben_sondernagel->ui.gb_frei->isChecked());
+  EXPECT_FALSE(dlg_->vm_ben_sondernagel->ui.gb_frei->isVisible());
+  EXPECT_FALSE(dlg_->sb_frei_fuk->isVisible());
+  EXPECT_EQ(m.vm_typ, 45);
+}
+
+// ---------------------------------------------------------------------------
+// Results.
+
+// Dowel d = 12 mm, S235 (f_u,k = 360 N/mm²), double shear, side members C24
+// (rho_k = 350 kg/m³) t1 = 60 mm, middle member GL24h (rho_k = 385) t2 =
+// 100 mm, force along the grain, "Genauer Nachweis", service class 1, load
+// duration "mittel".
+// EN 1995-1-1 (8.30): M_y,Rk = 0.3 f_u,k d^2.6 = 69070.9 Nmm.
+// (8.32): f_h,k = 0.082 (1 - 0.01 d) rho_k: f_h,1 = 25.256, f_h,2 = 27.7816 N/mm²,
+// beta = 1.1.
+// (8.7): (g) f_h,1 t1 d = 18184.3; (h) 0.5 f_h,2 t2 d = 16669.0;
+// (j) 1.05 f_h,1 t1 d/(2+b) [sqrt(2b(1+b) + 4b(2+b) M_y/(f_h,1 d t1²)) - b]
+//     = 7647.8; (k) 1.15 sqrt(2b/(1+b)) sqrt(2 M_y f_h,1 d) = 7616.1 N
+// (no rope effect for dowels): F_v,Rk = 7616.1 N per shear plane.
+// German annex: gamma_M = 1.3, k_mod = 0.8 (service class 1, medium term, both
+// members): F_v,Rd = 0.8 · 7616.1 / 1.3 = 4686.9 N. Tolerance 1 N (the pane
+// shows whole newtons).
+TEST_F(DialogVm, DowelResistanceEqualsTheEuropeanYieldModelByHand) {
+  const double d = 12.0, f_uk = 360.0, t1 = 60.0, t2 = 100.0;
+  const double M_y = 0.3 * f_uk * std::pow(d, 2.6);
+  const double f_h1 = 0.082 * (1 - 0.01 * d) * 350.0, f_h2 = 0.082 * (1 - 0.01 * d) * 385.0;
+  const double b = f_h2 / f_h1;
+  const double g = f_h1 * t1 * d, h = 0.5 * f_h2 * t2 * d;
+  const double j =
+      1.05 * f_h1 * t1 * d / (2 + b) * (std::sqrt(2 * b * (1 + b) + 4 * b * (2 + b) * M_y / (f_h1 * d * t1 * t1)) - b);
+  const double k = 1.15 * std::sqrt(2 * b / (1 + b)) * std::sqrt(2 * M_y * f_h1 * d);
+  const double F_v_Rk = std::min({g, h, j, k});
+  const double F_v_Rd = 0.8 * F_v_Rk / 1.3;
+  ASSERT_NEAR(F_v_Rk, 7616.1, 0.1);
+
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 29, 3);
+  m.stahl_guete = 29;  // S235
+  open(&m);
+  ASSERT_TRUE(dlg_->vm_erg_widerstand->isVisible()) << dlg_->vm_erg_fehler->ui.lb_fehler->text().toStdString();
+  EXPECT_NEAR(newtons(dlg_->vm_erg_widerstand->ui.lbw_FvRk), F_v_Rk, 1.0);
+  EXPECT_NEAR(newtons(dlg_->vm_erg_widerstand->ui.lbw_FvRd), F_v_Rd, 1.0);
+  EXPECT_EQ(dlg_->vm_erg_widerstand->ui.lbw_FvRk_druck->text(), QStringLiteral("---"));
+}
+
+TEST_F(DialogVm, ConnectorUnitShowsTheConnectorPane) {
+  input().t_sh = 80.0;
+  input().t_mh = 140.0;
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 26, 0);
+  open(&m);
+  ASSERT_TRUE(dlg_->vm_erg_duebel->isVisible()) << dlg_->vm_erg_fehler->ui.lb_fehler->text().toStdString();
+  EXPECT_FALSE(dlg_->vm_erg_widerstand->isVisible());
+  EXPECT_TRUE(dlg_->vm_erg_duebel->ui.lbw_FvRk_su->text().endsWith(QStringLiteral(" N")));
+  // The ring connector A1 uses the pane of one fastener.
+  choose_type(25);
+  EXPECT_TRUE(dlg_->vm_erg_widerstand->isVisible() || dlg_->vm_erg_fehler->isVisible());
+  EXPECT_FALSE(dlg_->vm_erg_duebel->isVisible());
+}
+
+TEST_F(DialogVm, CompressionRowOnlyForFullThreadScrews) {
+  input().schnittig = 1;
+  input().holzart_mh = kSoftwood;
+  input().guete_mh = kC24;
+  input().t_sh = 40.0;
+  input().t_mh = 200.0;
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 13, 0, 2);  // SPAX full thread d 6, l 160
+  open(&m);
+  const Ui::vm_erg_widerstand& r = dlg_->vm_erg_widerstand->ui;
+  ASSERT_TRUE(dlg_->vm_erg_widerstand->isVisible()) << dlg_->vm_erg_fehler->ui.lb_fehler->text().toStdString();
+  EXPECT_TRUE(r.lbw_FvRk_druck->isEnabled());
+  EXPECT_NE(r.lbw_FvRk_druck->text(), QStringLiteral("---"));
+  choose_type(11);  // partial thread, d 6, l 100
+  dlg_->cob_vm_d->setCurrentIndex(dlg_->cob_vm_d->findData(6.0));
+  dlg_->cob_vm_l->setCurrentIndex(dlg_->cob_vm_l->findData(100.0));
+  ASSERT_TRUE(dlg_->vm_erg_widerstand->isVisible()) << dlg_->vm_erg_fehler->ui.lb_fehler->text().toStdString();
+  EXPECT_FALSE(r.lbw_FvRk_druck->isEnabled());
+  EXPECT_EQ(r.lbw_FvRk_druck->text(), QStringLiteral("---"));
+}
+
+TEST_F(DialogVm, ADesignMessageShowsTheRedPaneWrappedAtSixty) {
+  // A nail of 2 mm from a 100 mm side member into 10 mm: too short.
+  input().schnittig = 1;
+  input().t_sh = 100.0;
+  input().t_mh = 100.0;
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 0, 0, 0);
+  open(&m);
+  ASSERT_TRUE(dlg_->vm_erg_fehler->isVisible());
+  EXPECT_FALSE(dlg_->vm_erg_widerstand->isVisible());
+  EXPECT_FALSE(dlg_->vm_erg_duebel->isVisible());
+  const QString text = dlg_->vm_erg_fehler->ui.lb_fehler->text();
+  EXPECT_FALSE(text.trimmed().isEmpty());
+  for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) EXPECT_LE(line.size(), 60);
+  EXPECT_EQ(signals_, 1);  // the drawing still follows
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// The input rules of the fastener windows that decide from numbers alone.
+#include "vm_input_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int W = DRIVING_ALTERNATELY, B = DRIVING_BOTH_SIDES, S = DRIVING_FROM_SIDE_MEMBER,
+              M = DRIVING_FROM_MIDDLE_MEMBER;
+
+TEST(InputRules, SpecialNailTypeFromItsClasses) {
+  const struct {
+    int row, column, type;
+  } cases[] = {{0, 0, 16}, {1, 1, 20}, {2, 2, 24}, {0, 3, 34}, {2, 5, 42}, {3, 0, -1}, {0, 6, -1}, {-1, 0, -1}};
+  for (const auto& c : cases) EXPECT_EQ(special_nail_type(c.row, c.column), c.type) << c.row << " " << c.column;
+  EXPECT_EQ(stored_fastener_type(16, 1, 1), 20);
+  EXPECT_EQ(stored_fastener_type(2, 0, 0), 5);
+  EXPECT_EQ(stored_fastener_type(5, 2, 2), 5);
+  EXPECT_EQ(stored_fastener_type(30, 2, 2), 30);
+}
+
+// Single shear t_sh 40, t_mh 60, d 4 (4 d = 16), L 70: into the middle member
+// p_mh = 30, into the side member p_sh = 10: only from the side member.
+TEST(InputRules, SingleShearOnlyFromTheSideMember) {
+  const struct {
+    int before, after;
+  } cases[] = {{B, S}, {M, S}, {-1, S}, {S, S}, {W, W}};  // a checked "alternately" stays, greyed
+  for (const auto& c : cases) {
+    DRIVING_SIDE_RADIOS r;
+    r.checked = c.before;
+    driving_side_rule(1, 4, 70, 40, 60, &r);
+    EXPECT_FALSE(r.enabled[B]);
+    EXPECT_FALSE(r.enabled[W]);
+    EXPECT_TRUE(r.enabled[S]);
+    EXPECT_FALSE(r.enabled[M]);
+    EXPECT_EQ(r.checked, c.after) << c.before;
+  }
+}
+
+TEST(InputRules, SingleShearBothWaysOffersAlternately) {
+  DRIVING_SIDE_RADIOS r;
+  driving_side_rule(1, 4, 100, 40, 60, &r);  // p_mh = 60, p_sh = 40
+  EXPECT_TRUE(r.enabled[W] && r.enabled[S] && r.enabled[M]);
+  EXPECT_EQ(r.checked, W);
+  DRIVING_SIDE_RADIOS only_middle;
+  only_middle.checked = S;
+  driving_side_rule(1, 4, 75, 70, 20, &only_middle);  // p_mh = 5, p_sh = 55
+  EXPECT_FALSE(only_middle.enabled[S]);
+  EXPECT_EQ(only_middle.checked, M);
+}
+
+// Double shear t_sh 30, t_mh 60, d 4, L 100: p_mh = 60 leaves 0 to the far
+// face, p_2 = 10: neither both sides nor one-sided, alternately only.
+TEST(InputRules, DoubleShearPointShortOfTheSecondSideMember) {
+  DRIVING_SIDE_RADIOS r;
+  r.checked = B;
+  driving_side_rule(2, 4, 100, 30, 60, &r);
+  EXPECT_FALSE(r.enabled[B]);
+  EXPECT_FALSE(r.enabled[S]);
+  EXPECT_FALSE(r.enabled[M]);
+  EXPECT_TRUE(r.enabled[W]);
+  EXPECT_EQ(r.checked, W);
+}
+
+TEST(InputRules, DoubleShearOverlappingFromBothSidesAndThrough) {
+  DRIVING_SIDE_RADIOS both;
+  driving_side_rule(2, 4, 60, 30, 60, &both);  // p_mh = 30 > 16, 30 left >= 16
+  EXPECT_TRUE(both.enabled[B]);
+  DRIVING_SIDE_RADIOS through;
+  through.checked = S;
+  driving_side_rule(2, 4, 130, 30, 60, &through);  // p_2 = 30: two shear planes
+  EXPECT_TRUE(through.enabled[S] && through.enabled[M] && through.enabled[W]);
+  EXPECT_EQ(through.checked, S);
+}
+
+TEST(InputRules, NoDecisionWithoutLengthOrCount) {
+  for (auto [schnitte, l] : {std::pair{1, 0.5}, std::pair{3, 100.0}}) {
+    DRIVING_SIDE_RADIOS r;
+    r.checked = B;
+    driving_side_rule(schnitte, 4, l, 30, 60, &r);
+    EXPECT_EQ(r.checked, B);
+    for (bool e : r.enabled) EXPECT_TRUE(e);
+  }
+}
+
+TEST(InputRules, PredrillingAndWoodSpecies) {
+  EXPECT_FALSE(wood_screw_predrilling_forced(8.0));
+  EXPECT_FALSE(wood_screw_predrilling_forced(6.0));
+  EXPECT_TRUE(wood_screw_predrilling_forced(10.0));
+  EXPECT_TRUE(wood_screw_predrilling_forced(8.01));
+  EXPECT_TRUE(spruce_fir_pine_offered(false, 0, 12));
+  EXPECT_FALSE(spruce_fir_pine_offered(true, 0, 0));
+  EXPECT_FALSE(spruce_fir_pine_offered(false, 12, 4));  // steel plate and OSB
+  EXPECT_TRUE(douglas_fir_offered(8.0, 12, 0));
+  EXPECT_FALSE(douglas_fir_offered(6.0, 0, 0));
+  EXPECT_FALSE(douglas_fir_offered(10.0, 2, 2));  // glulam only
+}
+
+}  // namespace

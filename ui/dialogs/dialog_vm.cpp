@@ -1,0 +1,403 @@
+// The fastener dialog: construction, opening, OK, Cancel and help, and the
+// calculation of one fastener with its result display.
+#include "dialog_vm.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QIcon>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "bramid_2_data.h"
+#include "design_message_text.h"
+#include "dialog_resources.h"
+#include "dialog_vm_p.h"
+#include "dos_text.h"
+#include "fastener_types.h"
+#include "member_formulas.h"
+#include "nad_record.h"
+#include "reduvorore.h"
+#include "shear_planes.h"
+#include "startup_values.h"
+#include "stguete.h"
+#include "vm_lists.h"
+#include "vm_result_values.h"
+#include "vm_subforms.h"
+
+namespace dialog_vm_state {
+int vm_maske_filling = 0;
+int guete_init_schraube = 0;
+int guete_init_stabduebel = 0;
+int guete_init_bolzen = 0;
+bool vorgebohrt_vorher = false;
+bool vorgebohrt_12_8_1_8_vorher = false;
+}  // namespace dialog_vm_state
+
+using namespace dialog_vm_state;
+
+namespace {
+
+// Groups of the fastener tree: caption, group number, children (type code,
+// name variant of Fastener_Type_Name). The wood-screw entry carries the name
+// of type 2 and the data 5.
+struct TreeChild {
+  int name_code;
+  int variant;
+  int data;
+};
+
+struct TreeGroup {
+  const char* caption;  // UTF-8
+  int data;
+  std::initializer_list<TreeChild> children;
+};
+
+const TreeGroup kTreeGroups[] = {
+    {"Nägel", -1, {{0, 1, 0}, {16, 1, 16}, {1, 1, 1}, {45, 1, 45}, {46, 1, 46}}},
+    {"Schrauben",
+     -2,
+     {{2, 1, 5}, {11, 1, 11}, {12, 1, 12}, {13, 1, 13}, {44, 1, 44}, {14, 1, 14}, {15, 1, 15}, {43, 1, 43}}},
+    {"Bolzen/Stabdübel", -3, {{29, 1, 29}, {30, 1, 30}}},
+    {"Ring-/Scheibendübel",
+     -4,
+     {{25, 0, 25}, {26, 0, 26}, {27, 0, 27}, {28, 0, 28}, {31, 0, 31}, {32, 0, 32}, {33, 0, 33}}},
+};
+
+struct GradeItem {
+  const char* text;  // null: the name of the steel grade
+  int id;
+};
+
+// clang-format off
+constexpr GradeItem kFastenerGrades[] = {
+    {"FK 3.6", 22},
+    {"FK 4.6", 23},
+    {"FK 4.8", 24},
+    {"FK 5.6", 25},
+    {"FK 5.8", 26},
+    {"FK 8.8", 27},
+    {nullptr, 29},
+    {nullptr, 30},
+    {nullptr, 31},
+    {"fuk frei", kFreeTensileStrength},
+};
+constexpr int kSteelPlateGrades[] = {29, 30, 31};
+// clang-format on
+
+// Width of the wrapped option captions and of the texts in the panes.
+constexpr int kCaptionWidth = 50;
+constexpr int kPaneWidth = 60;
+
+const char* const kHelpTopic = "Reg_Verbindungsmittel_anschluss";
+
+QString caption_with_message(const QString& fixed, int code) {
+  return fixed + QLatin1Char('\n') + design_message_text2(code, kCaptionWidth);
+}
+
+}  // namespace
+
+Dialog_vm::Dialog_vm() : QDialog(nullptr) {
+  setupUi(this);
+  vm_ben_nagel = new VM_BEN_NAGEL(this);
+  vm_ben_sondernagel = new VM_BEN_SONDERNAGEL(this);
+  vm_ben_assy = new VM_BEN_ASSY(this);
+  vm_ben_spax = new VM_BEN_SPAX(this);
+  vm_ben_klammer = new VM_BEN_KLAMMER(this);
+  vm_ben_schraube = new VM_BEN_SCHRAUBE(this);
+  vm_spax_assy = new VM_SPAX_ASSY(this);
+  vm_unterleg = new VM_UNTERLEG(this);
+  vm_duebel = new VM_DUEBEL(this);
+  vm_erg_widerstand = new VM_ERG_WIDERSTAND(this);
+  vm_erg_fehler = new VM_ERG_FEHLER(this);
+  vm_erg_duebel = new VM_ERG_DUEBEL(this);
+
+  vl_rechts->addWidget(vm_erg_widerstand);
+  vl_rechts->addWidget(vm_erg_duebel);
+  vl_rechts->addWidget(vm_erg_fehler);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{vm_ben_nagel, vm_ben_sondernagel, vm_ben_assy, vm_ben_spax, vm_ben_klammer,
+                                       vm_ben_schraube, vm_spax_assy, vm_unterleg, vm_duebel})
+    vl_vm_sp1->addWidget(w);
+  vl_vm_sp1->addStretch(1);
+
+  fill_bolzen_lists(vm_duebel);
+  fill_screw_shape_lists(vm_ben_assy, vm_ben_spax);
+  // The user screw names fill fields of 100 bytes with their terminating zero.
+  vm_ben_assy->ui.le_ben_name->setMaxLength(kUserScrewNameBytes);
+  vm_ben_spax->ui.le_ben_name->setMaxLength(kUserScrewNameBytes);
+  build_fastener_tree();
+  Activ_NAD_EC5 = Get_NAD_EC5();
+  set_option_captions();
+  fill_grade_lists();
+  make_connections();
+  set_up_button_box();
+  connect_change_rule();
+}
+
+Dialog_vm::~Dialog_vm() = default;
+
+void Dialog_vm::build_fastener_tree() {
+  tree_vm->clear();
+  for (const TreeGroup& g : kTreeGroups) {
+    auto* group = new QTreeWidgetItem(tree_vm);
+    group->setText(0, QString::fromUtf8(g.caption));
+    group->setData(0, Qt::UserRole, g.data);
+    group->setFlags(Qt::ItemIsEnabled);
+    for (const TreeChild& c : g.children) {
+      auto* item = new QTreeWidgetItem(group);
+      item->setText(0, qstring_from_dos(Fastener_Type_Name(c.name_code, c.variant)));
+      item->setData(0, Qt::UserRole, c.data);
+      item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+  }
+}
+
+void Dialog_vm::set_option_captions() {
+  cb_vorgebohrt_12_8_1_8->setText(caption_with_message(QStringLiteral("vorgebohrt mit d ≤ dKern"), 1012));
+  cb_fasersaettigung->setText(QStringLiteral("Bauholz mit Fasersättigung (8.3.2(8))"));
+  cb_mindestdicke_t->setText(caption_with_message(QStringLiteral("Mindestdicke t nach Gleichung (8.18)"), 1018));
+  cb_rax_erhoehung822->setText(caption_with_message(QStringLiteral("Fv,Rk gemäß 8.2.2(2) erhöhen"), 1001));
+  cb_rax_erhoehung823->setText(caption_with_message(QStringLiteral("Fv,Rk gemäß 8.2.3 erhöhen"), 1002));
+  cb_fichte_tanne_kiefer->setText(caption_with_message(QStringLiteral("Fichte, Tanne, Kiefer"), 1006));
+  cb_douglasie->setText(caption_with_message(QStringLiteral("Douglasie"), 1005));
+  cb_Verfahren_10_6_4->setText(
+      QStringLiteral("Fv,Rk gemäß 9.2.4.2 (5) erhöhen\nBei Tafeln mit allseitig schubsteif\n"
+                     "verbundenen Plattenrändern"));
+}
+
+void Dialog_vm::fill_grade_lists() {
+  cob_vm_guete->clear();
+  for (const GradeItem& g : kFastenerGrades) {
+    const QString text = g.text ? QString::fromLatin1(g.text) : qstring_from_dos(Steel_Grade_Name(g.id));
+    cob_vm_guete->addItem(text, g.id);
+  }
+  cob_sd_guete->clear();
+  for (int id : kSteelPlateGrades) cob_sd_guete->addItem(qstring_from_dos(Steel_Grade_Name(id)), id);
+}
+
+void Dialog_vm::make_connections() {
+  connect(vm_ben_nagel->ui.gb_frei, &QGroupBox::toggled, this, &Dialog_vm::check_benutzerdefiniert);
+  connect(vm_ben_schraube->ui.gb_frei, &QGroupBox::toggled, this, &Dialog_vm::check_benutzerdefiniert);
+  connect(vm_ben_klammer->ui.gb_frei, &QGroupBox::toggled, this, &Dialog_vm::check_benutzerdefiniert);
+  connect(vm_ben_sondernagel->ui.gb_frei, &QGroupBox::toggled, this, &Dialog_vm::check_benutzerdefiniert);
+  connect(tree_vm, &QTreeWidget::currentItemChanged, this, &Dialog_vm::switch_method);
+  connect(cob_vm_d, qOverload<int>(&QComboBox::currentIndexChanged), this, &Dialog_vm::fill_cb_vm_l);
+  connect(cob_vm_l, qOverload<int>(&QComboBox::currentIndexChanged), this, &Dialog_vm::set_frei_l);
+  connect(cob_vm_guete, qOverload<int>(&QComboBox::currentIndexChanged), this, &Dialog_vm::set_fuk_guete);
+  connect(vm_ben_schraube->ui.cb_frei_schraube_du_auto, &QCheckBox::toggled, this, &Dialog_vm::set_auto_unterleg);
+  connect(vm_ben_schraube->ui.sb_frei_schraube_d, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+          &Dialog_vm::set_auto_unterleg);
+  connect(vm_duebel->ui.cb_du_auto, &QCheckBox::toggled, this, &Dialog_vm::set_auto_unterleg);
+  connect(vm_unterleg->ui.cb_du_auto, &QCheckBox::toggled, this, &Dialog_vm::set_auto_unterleg);
+  connect(vm_spax_assy->ui.cb_frei_du_auto, &QCheckBox::toggled, this, &Dialog_vm::set_auto_unterleg);
+  connect(vm_ben_assy->ui.cb_ben_du_auto, &QCheckBox::toggled, this, &Dialog_vm::set_auto_unterleg);
+  connect(vm_ben_assy->ui.rb_u_gedreht, &QRadioButton::toggled, this, &Dialog_vm::set_auto_unterleg);
+  connect(vm_ben_assy->ui.sb_ben_d, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+          &Dialog_vm::set_auto_unterleg);
+  connect(vm_ben_assy->ui.cob_ben_kopf, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &Dialog_vm::set_auto_unterleg);
+  connect(cob_vm_d, qOverload<int>(&QComboBox::currentIndexChanged), this, &Dialog_vm::set_auto_unterleg);
+  connect(vm_ben_spax->ui.cob_ben_gewinde, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &Dialog_vm::set_spax_benutzer);
+  connect(vm_ben_assy->ui.cob_ben_gewinde, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &Dialog_vm::set_assy_benutzer);
+  connect(cb_vorgebohrt, &QCheckBox::toggled, this, &Dialog_vm::check_vorgebohrt);
+  connect(cob_vm_d, qOverload<int>(&QComboBox::currentIndexChanged), this, &Dialog_vm::check_vorgebohrt);
+  // The predrilling rule of wood screws also judges a user-defined diameter.
+  connect(vm_ben_schraube->ui.sb_frei_schraube_d, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+          &Dialog_vm::check_vorgebohrt);
+  connect(cb_vorgebohrt, &QCheckBox::clicked, this, &Dialog_vm::uncheck_vorgebohrt);
+  connect(cb_vorgebohrt_12_8_1_8, &QCheckBox::clicked, this, &Dialog_vm::uncheck_vorgebohrt_12_8_1_8);
+  connect(cb_geharzt, &QCheckBox::toggled, this, &Dialog_vm::set_geharzt);
+  connect(cb_mindestdicke_t, &QCheckBox::toggled, this, &Dialog_vm::ask_mindestdicke_t);
+}
+
+void Dialog_vm::set_up_button_box() {
+  buttonBox->setMinimumHeight(28);
+  const QDialogButtonBox::StandardButton kinds[] = {QDialogButtonBox::Ok, QDialogButtonBox::Cancel,
+                                                    QDialogButtonBox::Help};
+  for (auto kind : kinds) buttonBox->button(kind)->setText(QString());
+  for (auto kind : kinds) buttonBox->button(kind)->setFlat(true);
+  for (auto kind : kinds) buttonBox->button(kind)->setIconSize(QSize(30, 28));
+  connect(buttonBox, &QDialogButtonBox::accepted, this, &Dialog_vm::maske2data);
+  connect(buttonBox, &QDialogButtonBox::helpRequested, this, &Dialog_vm::show_helpview);
+  connect(buttonBox, &QDialogButtonBox::accepted, this, &QWidget::hide);
+  connect(buttonBox, &QDialogButtonBox::rejected, this, &Dialog_vm::abbruch_hide);
+  Dialog_Resources_Init();
+  buttonBox->button(QDialogButtonBox::Ok)->setIcon(QIcon(QPixmap(QStringLiteral(":/buttonbox/images/vesk_ok.ico"))));
+  buttonBox->button(QDialogButtonBox::Cancel)
+      ->setIcon(QIcon(QPixmap(QStringLiteral(":/buttonbox/images/vesk_abbruch.ico"))));
+  buttonBox->button(QDialogButtonBox::Help)
+      ->setIcon(QIcon(QPixmap(QStringLiteral(":/buttonbox/images/vesk_hilfe.ico"))));
+}
+
+void Dialog_vm::connect_change_rule() {
+  const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("display_nachweise_vm()"));
+  const QList<QWidget*> widgets = findChildren<QWidget*>();
+  for (QWidget* w : widgets) {
+    const QMetaProperty user = w->metaObject()->userProperty();
+    if (!user.isValid() || !user.isReadable() || !user.hasNotifySignal()) continue;
+    if (w->objectName() == QLatin1String("buttonBox") || w->objectName() == QLatin1String("tree_vm")) continue;
+    connect(w, user.notifySignal(), this, slot);
+  }
+}
+
+void Dialog_vm::show_vm_maske(VM_DATA_MASKE* mask, int holzart_sh_, int holzart_mh_, double t_sh_, double t_mh_,
+                              int schnitte_, int* verfahren_) {
+  verfahren = verfahren_;
+  t_sh = t_sh_;
+  holzart_sh = holzart_sh_;
+  t_mh = t_mh_;
+  holzart_mh = holzart_mh_;
+  schnitte = schnitte_;
+  if (!mask) return;
+  vm_maske_backup = *mask;
+  vm_maske = mask;
+  data2maske();
+  show();
+  display_nachweise_vm();
+}
+
+void Dialog_vm::abbruch_hide() {
+  if (vm_maske) *vm_maske = vm_maske_backup;
+  hide();
+  emit valueChanged(vm_maske);
+  emit abbruch();
+}
+
+void Dialog_vm::show_helpview() { Helpview(kHelpTopic); }
+
+void Dialog_vm::shrink() {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  resize(0, 0);
+}
+
+QString Dialog_vm::reason_not_designable(int type) const {
+  // A catalogued fastener without a chosen catalogue row (an empty
+  // catalogue such as that of the shear plate B1) has no dimensions.
+  const bool user_defined =
+      (type == 0 && vm_ben_nagel->ui.gb_frei->isChecked()) || (type == 1 && vm_ben_klammer->ui.gb_frei->isChecked()) ||
+      (Is_Wood_Screw(type) && vm_ben_schraube->ui.gb_frei->isChecked()) ||
+      (Is_Special_Nail(type) && type != 45 && type != 46 && vm_ben_sondernagel->ui.gb_frei->isChecked());
+  const bool catalogued =
+      type != 43 && type != 44 && (Is_Small_Fastener(type) || type == 29 || type == 30 || Is_Connector(type));
+  if (catalogued && !user_defined && cob_vm_d->currentIndex() < 0)
+    return QStringLiteral("Kein Durchmesser gewählt: der Katalog dieses Verbindungsmittels enthält keine Einträge.");
+  if (fastener_shear_planes(vm_maske->vm_typ, vm_maske->d, vm_maske->l, t_sh, t_mh, schnitte) == 0) {
+    if (schnitte != 1 && schnitte != 2)
+      return QStringLiteral(
+          "Die Verbindung ist weder ein- noch zweischnittig: die Anzahl der Scherfugen kann nicht "
+          "bestimmt werden.");
+    return QStringLiteral("Keine Länge l gewählt (l < 1 mm): die Anzahl der Scherfugen kann nicht bestimmt werden.");
+  }
+  return QString();
+}
+
+void Dialog_vm::show_error_text(const QString& text) {
+  vm_erg_fehler->show();
+  vm_erg_fehler->ui.lb_fehler->setText(design_text_for_widget(text.toLatin1().constData(), kPaneWidth));
+}
+
+void Dialog_vm::display_nachweise_vm() {
+  if (vm_maske_filling || switching_ || !vm_maske) return;
+  vm_erg_fehler->hide();
+  vm_erg_widerstand->hide();
+  vm_erg_duebel->hide();
+  maske2data();
+  set_vm_seitig();
+  // The rule may have moved the side of driving: the record follows.
+  store_driving_side();
+  const int switch_holz = rb_1seitig2->isChecked() && schnitte == 1 ? 1 : 0;
+  const int type = current_type();
+  const QString reason = reason_not_designable(type);
+  if (!reason.isEmpty()) {
+    show_error_text(reason);
+  } else {
+    Erg_Verbindungsmittel erg{};
+    const int code = bramid_2_data.cal_nachweise_vm_maske(&erg, vm_maske, switch_holz, vm_maske->schnittig);
+    show_design_result(vm_erg_widerstand, vm_erg_duebel, vm_erg_fehler, code, result_values_of(erg), type,
+                       vm_ben_assy->ui.cob_ben_gewinde->currentIndex(),
+                       vm_ben_spax->ui.cob_ben_gewinde->currentIndex());
+  }
+  emit valueChanged(vm_maske);
+}
+
+QString Dialog_vm::getMyStyleSheet() {
+  QString text;
+  for (const char* name : {"vesk.css", "bramid.css"}) {
+    QFile file(program_dir + QLatin1String(name));
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) text += QString::fromLatin1(file.readAll());
+  }
+  return text;
+}
+
+void Dialog_vm::setMyStyleSheet(QString extraqss) {
+  style_text = extraqss + getMyStyleSheet();
+  setStyleSheet(style_text);
+}
+
+void Dialog_vm::setMyStyleSheet() { setMyStyleSheet(QString()); }
+
+void Dialog_vm::refreshMyStyleSheet() { setStyleSheet(style_text); }
+
+QString Dialog_vm::arrangement_error_text(int code, int width) {
+  QString text;
+  if (code == 1 || code == 3) text = QStringLiteral("zu viele Verbindungsmittelspalten");
+  if (code == 2 || code == 4) text = QStringLiteral("zu viele Verbindungsmittelzeilen");
+  if (width <= 1) return text;
+  QString out, line;
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (line.isEmpty()) {
+      line = word;
+    } else if (line.size() + word.size() < width) {
+      line += QLatin1Char(' ') + word;
+    } else {
+      out += line + QLatin1Char('\n');
+      line = word;
+    }
+  }
+  if (!line.isEmpty()) out += line + QLatin1Char('\n');
+  return out;
+}
+
+void Dialog_vm::reset_process_state() {
+  vm_maske_filling = 0;
+  guete_init_schraube = 0;
+  guete_init_stabduebel = 0;
+  guete_init_bolzen = 0;
+  vorgebohrt_vorher = false;
+  vorgebohrt_12_8_1_8_vorher = false;
+}
+
+bool Dialog_vm::filling() { return vm_maske_filling != 0; }
+
+int Dialog_vm::current_type(bool* has_item, bool* converted) const {
+  QTreeWidgetItem* item = tree_vm->currentItem();
+  if (has_item) *has_item = item != nullptr;
+  bool ok = false;
+  const int type = item ? item->data(0, Qt::UserRole).toInt(&ok) : 0;
+  if (converted) *converted = ok;
+  return ok ? type : 0;
+}
+
+QTreeWidgetItem* Dialog_vm::tree_item_by_caption(const QString& caption) const {
+  const QList<QTreeWidgetItem*> found = tree_vm->findItems(caption, Qt::MatchRecursive, 0);
+  return found.isEmpty() ? nullptr : found.first();
+}
+
+QTreeWidgetItem* Dialog_vm::tree_item_of_type(int type) const {
+  if (type < 0) return nullptr;
+  return tree_item_by_caption(qstring_from_dos(Fastener_Type_Name(type, Is_Connector(type) ? 0 : 1)));
+}
+
+void Dialog_vm::select_by_data(QComboBox* box, int value, int fallback) {
+  const int index = box->findData(value);
+  if (index >= 0)
+    box->setCurrentIndex(index);
+  else if (fallback >= 0 && fallback < box->count())
+    box->setCurrentIndex(fallback);
+}

@@ -1,0 +1,94 @@
+#include "vm_input_rules.h"
+
+#include <algorithm>
+
+#include "shear_planes.h"
+#include "vm_records.h"
+
+namespace {
+
+constexpr double kPredrillingLimit = 8.01;  // mm, wood screws
+constexpr double kDouglasFirLimit = 7.9;    // mm, SPAX and ASSY screws
+
+// Penetration into the middle member when driven through the side member.
+double penetration_into_middle(double l, double t_sh, double t_mh) { return std::min(l - t_sh, t_mh); }
+// Penetration into the side member when driven through the middle member.
+double penetration_into_side(double l, double t_sh, double t_mh) { return std::min(l - t_mh, t_sh); }
+// Penetration into the second side member of a double-shear connection.
+double penetration_into_second_side(double l, double t_sh, double t_mh) { return std::min(l - t_sh - t_mh, t_sh); }
+
+void check(DRIVING_SIDE_RADIOS* r, int code) { r->checked = code; }
+bool is_checked(const DRIVING_SIDE_RADIOS* r, int code) { return r->checked == code; }
+
+void single_shear(double d, double l, double t_sh, double t_mh, DRIVING_SIDE_RADIOS* r) {
+  const double four_d = 4.0 * d;
+  const bool from_side = penetration_into_middle(l, t_sh, t_mh) >= four_d;
+  const bool from_middle = penetration_into_side(l, t_sh, t_mh) >= four_d;
+  bool* on = r->enabled;
+  on[DRIVING_BOTH_SIDES] = false;
+  if (is_checked(r, DRIVING_BOTH_SIDES)) check(r, DRIVING_FROM_SIDE_MEMBER);
+  on[DRIVING_FROM_SIDE_MEMBER] = from_side;
+  if (!from_side) check(r, DRIVING_FROM_MIDDLE_MEMBER);
+  on[DRIVING_FROM_MIDDLE_MEMBER] = from_middle;
+  on[DRIVING_ALTERNATELY] = from_side && from_middle;
+  if (!on[DRIVING_ALTERNATELY]) {
+    if (!on[DRIVING_FROM_SIDE_MEMBER] && is_checked(r, DRIVING_FROM_SIDE_MEMBER)) check(r, DRIVING_FROM_MIDDLE_MEMBER);
+    if (!on[DRIVING_FROM_MIDDLE_MEMBER] && is_checked(r, DRIVING_FROM_MIDDLE_MEMBER))
+      check(r, DRIVING_FROM_SIDE_MEMBER);
+  }
+  if (r->checked != DRIVING_FROM_SIDE_MEMBER && r->checked != DRIVING_FROM_MIDDLE_MEMBER &&
+      r->checked != DRIVING_ALTERNATELY) {
+    for (int code : {DRIVING_ALTERNATELY, DRIVING_FROM_SIDE_MEMBER, DRIVING_FROM_MIDDLE_MEMBER}) {
+      if (on[code]) {
+        check(r, code);
+        break;
+      }
+    }
+  }
+}
+
+void double_shear(double d, double l, double t_sh, double t_mh, DRIVING_SIDE_RADIOS* r) {
+  const double four_d = 4.0 * d;
+  const double p_mh = penetration_into_middle(l, t_sh, t_mh);
+  const double p_2 = penetration_into_second_side(l, t_sh, t_mh);
+  const bool two_planes = fastener_shear_planes(0, d, l, t_sh, t_mh, 2) == 2;
+  bool* on = r->enabled;
+  // From both sides the points overlap in the middle member: each must reach
+  // past 4 d and stop 4 d before the far face (EN 1995-1-1, 8.3.1.1(7)).
+  on[DRIVING_BOTH_SIDES] = p_mh > four_d && t_mh - p_mh >= four_d;
+  if (!on[DRIVING_BOTH_SIDES] && is_checked(r, DRIVING_BOTH_SIDES)) check(r, DRIVING_ALTERNATELY);
+  on[DRIVING_FROM_SIDE_MEMBER] = two_planes;
+  if (!on[DRIVING_FROM_SIDE_MEMBER] && is_checked(r, DRIVING_FROM_SIDE_MEMBER)) check(r, DRIVING_ALTERNATELY);
+  on[DRIVING_FROM_MIDDLE_MEMBER] = two_planes;
+  on[DRIVING_ALTERNATELY] = p_mh >= four_d || p_2 >= four_d;
+}
+
+}  // namespace
+
+int special_nail_type(int class_row, int class_column) {
+  if (class_row < 0 || class_row > 2 || class_column < 0 || class_column > 5) return -1;
+  if (class_column <= 2) return 16 + 3 * class_row + class_column;
+  return 34 + 3 * class_row + (class_column - 3);
+}
+
+int stored_fastener_type(int tree_type, int class_row, int class_column) {
+  if (tree_type == 16) return special_nail_type(class_row, class_column);
+  if (tree_type == 2) return 5;
+  return tree_type;
+}
+
+void driving_side_rule(int schnitte, double d, double l, double t_sh, double t_mh, DRIVING_SIDE_RADIOS* radios) {
+  if (!radios || !(l >= kShearPlaneMinLength)) return;
+  if (schnitte == 1) single_shear(d, l, t_sh, t_mh, radios);
+  if (schnitte == 2) double_shear(d, l, t_sh, t_mh, radios);
+}
+
+bool wood_screw_predrilling_forced(double d) { return !(d < kPredrillingLimit); }
+
+bool spruce_fir_pine_offered(bool predrilled, int holzart_sh, int holzart_mh) {
+  return !predrilled && (Is_Timber_Or_Glulam(holzart_sh) || Is_Timber_Or_Glulam(holzart_mh));
+}
+
+bool douglas_fir_offered(double d, int holzart_sh, int holzart_mh) {
+  return d > kDouglasFirLimit && (holzart_sh == 0 || holzart_mh == 0);
+}
