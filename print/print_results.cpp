@@ -30,11 +30,9 @@ void combination_heading(BRAMID_2_DATA* data, FILE* file, int a) {
 }
 
 // The failure-mode label of a fastener's design, "---" when none governs.
-std::string mode_label(const VM_ERGEBNIS& e, int method) {
-  if (e.code != 0) return "---";
-  const int mode = method == 2 && e.erg.mode_d != 0 ? e.erg.mode_d : e.erg.mode_k;
-  if (mode < 1 || mode > 30) return "---";
-  return Equation_Label(mode);
+std::string mode_label(const VM_ERGEBNIS& e) {
+  if (e.code != 0 || e.mode < 1 || e.mode > 30) return "---";
+  return Equation_Label(e.mode);
 }
 
 }  // namespace
@@ -46,19 +44,29 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
   const BRAMID_2_INPUT& in = data->input;
   const VM_LASTFALL& lf = data->vm_gruppe.lastfaelle[a];
   const VM_LASTFALL_ERGEBNIS& le = data->vm_ergebnisse[a];
-  const int n = std::min({static_cast<int>(data->vm_gruppe.positionen.size()), static_cast<int>(lf.kraefte.size()),
-                          static_cast<int>(le.ergebnisse.size())});
+  const QList<VM_POSITION>& positions = data->vm_gruppe.positionen;
+  const int n = std::min(static_cast<int>(positions.size()), static_cast<int>(le.ergebnisse.size()));
   const int type = data->calc_param.type;
   const int method = data->calc_param.method;
   const bool plate_sh = Is_Metal_Plate(in.holzart_sh), plate_mh = Is_Metal_Plate(in.holzart_mh);
+  const bool family = (type >= 26 && type <= 30) || type == 32 || type == 33;
+  const bool with_f_h = family || (type == 0 && method == 1);
+  const bool with_label = (family || type == 0) && method != 0;
+  const bool with_f_red = (family || type == 0) && method == 0;
+  const bool detailed = data->nw_vm_ausfuhrlich != 0;
+  // The check keeps capacities, utilisations, modes and codes; embedment
+  // strengths and f_red come from the design of the pair, made again.
+  const bool redesign = file && detailed && (with_f_h || with_f_red);
 
   std::vector<double> F_M(n), F_MH(n), F_MV(n), F_H(n), F_V(n), F(n), alpha(n), f_h(n), f_red(n), R(n), U_nef(n),
       U_F(n);
   std::vector<std::string> labels(n);
   double u_max = 0.0;
   std::map<int, std::string> failed;  // message code: numbers of the fasteners
+  VM_FORCES forces(n);
   for (int i = 0; i < n; ++i) {
-    const VM_KRAFT& k = lf.kraefte[i];
+    VM_KRAFT k;
+    forces.force(lf, positions, i, &k);
     const VM_ERGEBNIS& e = le.ergebnisse[i];
     F_M[i] = k.F_M * 0.001;
     F_MH[i] = k.F_M_y * 0.001;
@@ -67,14 +75,20 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
     F_V[i] = k.F_C * 0.001;
     F[i] = k.F * 0.001;
     alpha[i] = k.winkel * kRadToDeg;
-    // Driven from the middle member in single shear, the record's member 1
-    // is the middle member.
-    const bool swapped = data->vm_gruppe.positionen[i].seite == 2 && in.schnittig == 1;
-    const double f_sh = swapped ? e.erg.f_h2_k : e.erg.f_h1_k;
-    const double f_mh = swapped ? e.erg.f_h1_k : e.erg.f_h2_k;
-    f_h[i] = plate_sh ? f_mh : plate_mh ? f_sh : std::max(f_sh, f_mh);
-    f_red[i] = e.erg.red_factor;
-    labels[i] = mode_label(e, method);
+    f_h[i] = f_red[i] = OLI_NO_VALUE;
+    if (redesign && e.code == 0) {
+      Erg_Verbindungsmittel erg{};
+      if (data->fastener_design(a, i, &erg) == 0) {
+        // Driven from the middle member in single shear, the record's member
+        // 1 is the middle member.
+        const bool swapped = positions[i].seite == 2 && in.schnittig == 1;
+        const double f_sh = swapped ? erg.f_h2_k : erg.f_h1_k;
+        const double f_mh = swapped ? erg.f_h1_k : erg.f_h2_k;
+        f_h[i] = plate_sh ? f_mh : plate_mh ? f_sh : std::max(f_sh, f_mh);
+        f_red[i] = erg.red_factor;
+      }
+    }
+    labels[i] = mode_label(e);
     // The capacity that the utilisation divides; none for a failed design.
     R[i] = e.R > 0.0 ? e.R * 0.001 : OLI_NO_VALUE;
     U_nef[i] = e.ausnutzung_reihe;
@@ -89,11 +103,6 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
   if (!file) return 1;
 
   combination_heading(data, file, a);
-  const bool detailed = data->nw_vm_ausfuhrlich != 0;
-  const bool family = (type >= 26 && type <= 30) || type == 32 || type == 33;
-  const bool with_f_h = family || (type == 0 && method == 1);
-  const bool with_label = (family || type == 0) && method != 0;
-  const bool with_f_red = (family || type == 0) && method == 0;
 
   // Label cells as wide as the longest label: a long label is never cut.
   size_t label_width = 7;
@@ -259,11 +268,11 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
 int Print_Ergebnisse_Lochleibung(BRAMID_2_DATA* data, FILE* file, int a) {
   if (!data || a < 0 || a >= data->lasten.size() || a >= data->lochleibung_ergebnisse.size()) return 1;
   const LOCHLEIBUNG_LASTFALL& lf = data->lochleibung_ergebnisse[a];
-  const int n = static_cast<int>(lf.zeilen.size());
+  const int n = std::max(0, lf.n_zeilen);
   std::vector<double> F(n), R(n), U(n);
   double u_max = 0.0;
   for (int i = 0; i < n; ++i) {
-    const LOCHLEIBUNG_ZEILE& z = lf.zeilen[i];
+    const LOCHLEIBUNG_ZEILE z = data->bearing_line(a, i);
     F[i] = z.F * 0.001;
     R[i] = z.F_b_Rd * 0.001;
     U[i] = z.ausnutzung;

@@ -18,11 +18,9 @@ class Results : public PrintTest {
     VM_POSITION p;
     p.maske = &in().vm_raster;
     data().vm_gruppe.positionen = {p};
-    VM_KRAFT k;
-    k.F = k.F_A = 3000.0;
     VM_LASTFALL lf;
     lf.F_a = 3000.0;
-    lf.kraefte = {k};
+    lf.n = 1;
     data().vm_gruppe.lastfaelle = {lf};
     KNOTEN_SCHNITTGROESSEN last;
     last.name = QStringLiteral("LK 1");
@@ -32,11 +30,7 @@ class Results : public PrintTest {
     e.R = code ? 0.0 : 4000.0;
     e.ausnutzung_F = u_F;
     e.ausnutzung_reihe = u_nef;
-    e.erg.f_h1_k = 20.0;
-    e.erg.f_h2_k = 25.0;
-    e.erg.mode_k = 7;
-    e.erg.mode_d = 30;
-    e.erg.red_factor = 0.85;
+    e.mode = method == 2 ? 30 : 7;  // the design-value method: the aluminium bearing mode
     VM_LASTFALL_ERGEBNIS le;
     le.ergebnisse = {e};
     data().vm_ergebnisse = {le};
