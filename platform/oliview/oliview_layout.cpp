@@ -1036,6 +1036,10 @@ Document Loader::run() {
     } else if (line == "#CONTENTS") {
       recognised = true;
       contents();
+    } else if (trim(line) == "#END_OF_TEXT") {
+      // An end mark with no block open (the annex's EC 5 report closes its
+      // last table twice when table 5 stood first): nothing to end.
+      ++pos_;
     } else {
       message(no, starts_with(line, "#")
                       ? QStringLiteral("Unbekannter Block \"%1\".").arg(glyphs(line.substr(0, 40)))
