@@ -236,8 +236,8 @@ TEST_F(Wiring, ANewDiameterRunsItsRulesThenTheChangeRule) {
   open();  // a bolt: the bolt diameters
   start_trace();
   window->cob_vm_d->setCurrentIndex(3);
-  EXPECT_EQ(top_level(), QStringList({"fill_cb_vm_l:3", "set_t_mh", "set_t_sh", "set_auto_unterleg", "update_species_options",
-                                      "plot_ansicht", "check_actionbuttons"}));
+  EXPECT_EQ(top_level(), QStringList({"fill_cb_vm_l:3", "set_t_mh", "set_t_sh", "set_auto_unterleg",
+                                      "update_species_options", "plot_ansicht", "check_actionbuttons"}));
 }
 
 TEST_F(Wiring, SavingDisablesTheActionThenStoresThenWrites) {
