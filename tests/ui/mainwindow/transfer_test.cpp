@@ -242,6 +242,44 @@ TEST_F(Transfer, KledOutsideTheButtonsIsKeptUntilABoxIsChecked) {
   EXPECT_EQ(input().kled, 7);
 }
 
+TEST_F(Transfer, FastenerGroupsFollowTheConnectionsShearPlanes) {
+  open();
+  MainWindowBramid_2* w = window.get();
+  w->mode_combo->setCurrentIndex(2);
+  w->rb_2_schnittig->click();
+  w->sb_t_sh->setValue(40.0);
+  w->sb_t_mh->setValue(60.0);
+  // A wood screw d 6, l 150 of the grid, left with two shear planes by the
+  // fastener dialog: its point reaches min(150 - 40 - 60, 40) = 40 >= 4 d =
+  // 24 into the second side member.
+  VM_DATA_MASKE& grid = input().vm_raster;
+  std::memset(&grid, 0, sizeof grid);
+  grid.vm_typ = 5;
+  grid.d = 6.0;
+  grid.l = 150.0;
+  grid.schnittig = 2;
+  w->maske2data();
+  EXPECT_EQ(grid.schnittig, 2);
+  // A thinner side member: min(150 - 20 - 60, 20) = 20 < 24, one plane.
+  w->sb_t_sh->setValue(20.0);
+  w->maske2data();
+  EXPECT_EQ(grid.schnittig, 1);
+  // One shear plane for the connection: one for the group.
+  w->sb_t_sh->setValue(40.0);
+  w->maske2data();
+  ASSERT_EQ(grid.schnittig, 2);
+  w->rb_1_schnittig->click();
+  w->maske2data();
+  EXPECT_EQ(grid.schnittig, 1);
+  // Circles not in use and a group the dialog never set keep their count.
+  input().vm_kreis1 = grid;
+  input().vm_kreis1.schnittig = 2;
+  std::memset(&input().vm_raster, 0, sizeof input().vm_raster);
+  w->maske2data();
+  EXPECT_EQ(input().vm_kreis1.schnittig, 2);
+  EXPECT_EQ(input().vm_raster.schnittig, 0);
+}
+
 TEST_F(Transfer, MemberAccessByMemberEnd) {
   open();
   EXPECT_EQ(window->member_material_type(5), 20);
