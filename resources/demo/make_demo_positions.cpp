@@ -5,7 +5,9 @@
 //   Demo_01: "Anschluss Zugstab an Stütze", the connection check: a tension
 //            rod of two C24 side members 2 x 60/200 mm on a slotted-in steel
 //            plate S235 of 10 mm, a grid of 3 x 3 dowels of 12 mm, three load
-//            combinations of different load-duration classes.
+//            combinations of different load-duration classes; the same dowel
+//            as the fastener of the resistance modes and a capacity table
+//            over the side members' thickness and the dowel diameter.
 //   Demo_02: the resistance of one dowel of 12 mm (S235) in C24 between
 //            members of 60 mm in single shear along the grain, exact method,
 //            service class 1, medium-term, with every drawing and table.
@@ -122,6 +124,21 @@ void demo_connection(BRAMID_2_DATA& data) {
   m.f_uk = 360.0;
   m.bolzen_index = 3;
   m.einschraubwinkel = 90.0;
+  // The fastener of the resistance modes is the grid's dowel, and the
+  // capacity table runs it over the side members' thickness, so that every
+  // page of the window shows the position's own values.
+  in.vm_maske = m;
+  in.tabs_art = 1;  // columns: the thickness of the side members
+  in.tabz_art = 0;  // rows: the dowel diameter
+  in.tabs_verteilung = in.tabz_verteilung = 1;
+  in.zelle = 1;  // F_v,Rd
+  const double thicknesses[4] = {40.0, 60.0, 80.0, 100.0};
+  const double diameters[4] = {8.0, 10.0, 12.0, 16.0};
+  in.tabs_anzahl = in.tabz_anzahl = 4;
+  for (int i = 0; i < 4; ++i) {
+    in.tabs_werte_1[i] = thicknesses[i];
+    in.tabz_werte_1[i] = diameters[i];
+  }
   in.nw_verbindungsmittel = 1;
   in.nw_staebe = 1;
   in.mit_kh = 1;
