@@ -279,12 +279,18 @@ void MainWindowBramid_2::plot_ansicht() {
     label->setZValue(1000);
     label->setDefaultTextColor(Qt::red);
     label->setHtml(QStringLiteral("<p>F<span style=\" vertical-align:sub;\">v,d</span></p>"));
-    label->setRotation(angle);
-    const double t = qDegreesToRadians(angle);
-    const QPointF start(-a * std::cos(t), -a * std::sin(t));
-    label->setPos(start + QPointF(0.0, 0.2 * c));
-    // The views mirror y: the text is mirrored back so that it reads upright.
+    // The label lies along the arrow beside its head, above the line; the
+    // views mirror y, so the text is mirrored back, and it is turned by the
+    // arrow's angle less a half turn where it would read upside down.
+    double text_angle = std::remainder(angle, 360.0);
+    if (text_angle > 90.0) text_angle -= 180.0;
+    if (text_angle <= -90.0) text_angle += 180.0;
     label->setTransform(QTransform::fromScale(1.0, -1.0));
+    label->setRotation(text_angle);
+    const double t = qDegreesToRadians(angle), u = qDegreesToRadians(text_angle);
+    const QPointF head(-a * std::cos(t), -a * std::sin(t));
+    const double up = 0.2 * c + label->boundingRect().height();
+    label->setPos(head + QPointF(-up * std::sin(u), up * std::cos(u)));
     scene_plot->addItem(label);
   }
 

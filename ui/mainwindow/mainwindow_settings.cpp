@@ -159,6 +159,10 @@ void MainWindowBramid_2::set_application_default_color() {
   color_toolbar = QColor(208, 208, 208);
   toolBar->setStyleSheet(QStringLiteral("QToolBar {background-color:") + color_toolbar.name() + QStringLiteral("; }"));
   tabWidget->setStyleSheet(tab_style_sheet());
+  // The styled tabs are wider than the plain ones: the window makes room for
+  // every tab's whole text instead of cutting it ("H…r").
+  tabWidget->setElideMode(Qt::ElideNone);
+  tabWidget->setUsesScrollButtons(false);
 }
 
 // ---------------------------------------------------------------------------
