@@ -32,9 +32,11 @@ QRectF Arrow::boundingRect() const {
 }
 
 QPainterPath Arrow::shape() const {
-  QPainterPath path = QGraphicsLineItem::shape();
-  path.addPolygon(arrowHead);
-  return path;
+  // The union: where the head overlaps the line, both count.
+  QPainterPath head;
+  head.addPolygon(arrowHead);
+  head.closeSubpath();
+  return QGraphicsLineItem::shape().united(head);
 }
 
 QPolygonF Arrow::head_of(const QLineF& l) {

@@ -116,6 +116,7 @@ QString picture_file_name(const QString& title) {
   while (name.contains(QLatin1String(".."))) name.replace(QLatin1String(".."), QLatin1String("__"));
   name = name.trimmed();
   while (name.startsWith(QLatin1Char('.'))) name[0] = QLatin1Char('_');
+  while (name.endsWith(QLatin1Char('.'))) name[name.size() - 1] = QLatin1Char('_');
   name.truncate(200);
   if (name.isEmpty()) name = QStringLiteral("Ansicht");
   return name + QStringLiteral(".png");
