@@ -6,6 +6,7 @@
 
 #include "basefiles.h"
 #include "host_colour.h"
+#include "host_screen.h"
 #include "message_output.h"
 #include "olilists.h"
 #include "olitable.h"
@@ -62,4 +63,5 @@ void Register_Library_Hooks() {
   hooks.screen_size = screen_size;
   Set_Base_File_Hooks(&hooks);
   Set_Message_Note_Writer(OliWriteMessageNote);
+  Set_Busy_Animation_Hooks(host_start_busy_animation, host_stop_busy_animation);
 }
