@@ -143,8 +143,7 @@ bool run_tool(const std::string& temp, int a, int b, int c, int d, int n, const 
     r = Start_QuarnixTool(path.c_str(), a, b, c, d, n, names);
     std::remove(path.c_str());
   }
-  if (r == 2)
-    set_refusal("Das YRD-Werkzeug zur Auswahl von Schnittgrößen konnte nicht gestartet werden."_dos);
+  if (r == 2) set_refusal("Das YRD-Werkzeug zur Auswahl von Schnittgrößen konnte nicht gestartet werden."_dos);
   if (r == 3)
     set_refusal("Das Ende des YRD-Werkzeugs zur Auswahl von Schnittgrößen konnte nicht abgewartet werden."_dos);
   return r == 1;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "dialog_window.h"
 
@@ -65,12 +68,16 @@ Dlg_Import::Dlg_Import() : QDialog(nullptr) {
   lb_warnungen->setStyleSheet(QStringLiteral("QLabel { color : OrangeRed; }"));
   lb_fehler->setStyleSheet(QStringLiteral("QLabel { color : DarkRed; }"));
 
-  auto* protokoll_layout = new QVBoxLayout(gb_protokoll);
-  protokoll_layout->addWidget(lb_protokoll);
-  auto* warnungen_layout = new QVBoxLayout(gb_warnungen);
-  warnungen_layout->addWidget(lb_warnungen);
-  auto* fehler_layout = new QVBoxLayout(gb_fehler);
-  fehler_layout->addWidget(lb_fehler);
+  // The group styles draw the title inside the frame: the labels begin below
+  // it.
+  const int title_height = QFontMetrics(font).height() + 2;
+  for (auto [box, label] : {std::pair<QGroupBox*, QLabel*>{gb_protokoll, lb_protokoll},
+                            {gb_warnungen, lb_warnungen},
+                            {gb_fehler, lb_fehler}}) {
+    auto* box_layout = new QVBoxLayout(box);
+    box_layout->setContentsMargins(9, title_height, 9, 6);
+    box_layout->addWidget(label);
+  }
   scroll_area->setWidget(gb_protokoll);
   scroll_area->setWidgetResizable(true);
 
@@ -154,7 +161,11 @@ void Dlg_Import::showEvent(QShowEvent* event) {
   const bool protocol = !lb_protokoll->text().isEmpty();
   gb_protokoll->setVisible(protocol);
   scroll_area->setVisible(protocol);
-  adjustSize();  // to what is shown now
+  // The size of what is shown now (the layout learns of the hidden boxes
+  // first).
+  ensurePolished();
+  layout()->activate();
+  adjustSize();
   if (const QWidget* active = QApplication::activeWindow(); active && active != this) {
     move(active->x() + (active->width() - width()) / 2, active->y() + (active->height() - height()) / 2);
   }

@@ -182,6 +182,14 @@ void host_start_busy_animation(int x, int y) {
   if (x < 0 || y < 0) {
     x = NPIXEL_X / 2 - 41;
     y = NPIXEL_Y / 2 - 41;
+    // The busy message leaves blank lines above its text for the animation:
+    // the message box of this platform is laid out by Qt, so the animation
+    // goes where those lines are on the screen.
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (Shown_Message_Text_Rect(&left, &top, &right, &bottom) && bottom - top >= 84) {
+      x = (left + right) / 2 - 41;
+      y = top + 2;
+    }
   }
   busy.running = true;
   busy.x = x;

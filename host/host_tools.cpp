@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -45,6 +47,9 @@ void pause_ms(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     return;
   }
+  // The windows that show the drawing are painted; the user's input waits
+  // until the tool has ended.
+  if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   YRDSleep(milliseconds);
 }
 
@@ -53,7 +58,17 @@ void run_waiting_box(const char* text, int text_offset, const char* window_title
   const int white = Nearest_RGB_Color(255, 255, 255);
   const int blue = Nearest_RGB_Color(0, 128, 255);
   const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
-  const int x1 = cx - 130, y1 = cy - 30, x2 = cx + 130, y2 = cy + 30;
+  const int n = static_cast<int>(std::strlen(text));
+  // The box is 261 pixels wide; a text that the raster font makes wider
+  // than the box gets a box wide enough and stands in its middle.
+  Pop_RFont(4096);
+  int text_width = 0, height = 0, extents[4] = {}, ascent = 0;
+  pxQTxX(text, n, &text_width, &height, extents, &ascent);
+  Push_RFont();
+  const int half = std::max(130, (text_width + 1) / 2 + 12);
+  int text_x = cx + text_offset;
+  if (text_x < cx - half + 4 || text_x + text_width + 1 > cx + half - 4) text_x = cx - (text_width + 1) / 2;
+  const int x1 = cx - half, y1 = cy - 30, x2 = cx + half, y2 = cy + 30;
   Save_Screen_Rectangle(x1, y1, x2, y2);
   pxSBop(0);
   pxFgc(white);
@@ -64,9 +79,8 @@ void run_waiting_box(const char* text, int text_offset, const char* window_title
   pxLine(x2, y2, x1, y2);
   pxLine(x1, y2, x1, y1);
   Pop_RFont(4096);
-  const int n = static_cast<int>(std::strlen(text));
-  pxText(cx + text_offset, cy - 10, text, n);
-  pxText(cx + text_offset + 1, cy - 10, text, n);  // a second time, one pixel on: bold
+  pxText(text_x, cy - 10, text, n);
+  pxText(text_x + 1, cy - 10, text, n);  // a second time, one pixel on: bold
   Push_RFont();
   auto square_x = [cx](int k) { return cx - 110 + 23 * k; };
   auto outline = [cy](int x, int colour) {

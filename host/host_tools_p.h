@@ -17,13 +17,14 @@ void clear_refusal();
 
 // Waits while a tool of the environment runs. The tool is a real process
 // also under the recording back-end, so the time passes there too (without a
-// recorded line); interactively the screen shows what was drawn first
-// (YRDSleep).
+// recorded line); interactively the windows are painted first (no input of
+// the user is taken) and the screen shows what was drawn (YRDSleep).
 void pause_ms(int milliseconds);
 
 // The waiting box of the environment's tools: a white box of 261 x 61 pixels
 // at the screen centre with the text (code page 437) at x = centre +
-// text_offset and ten squares; it waits at most 30 x 100 ms for the window
+// text_offset (a text wider than the box widens the box and stands in its
+// middle) and ten squares; it waits at most 30 x 100 ms for the window
 // with the title (Latin-1) to appear, steps the squares every 120 ms while
 // it is there, then restores the screen.
 void run_waiting_box(const char* text, int text_offset, const char* window_title);

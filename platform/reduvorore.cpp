@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -214,6 +215,19 @@ void Quit_Message(void) {
     host().shown->close();
     host().shown = nullptr;
   }
+}
+
+int Shown_Message_Text_Rect(int* x1, int* y1, int* x2, int* y2) {
+  QMessageBox* box = host().shown;
+  if (!box || !box->isVisible()) return 0;
+  QWidget* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (!label) label = box;
+  const QRect r(label->mapToGlobal(QPoint(0, 0)), label->size());
+  if (x1) *x1 = r.left();
+  if (y1) *y1 = r.top();
+  if (x2) *x2 = r.right();
+  if (y2) *y2 = r.bottom();
+  return 1;
 }
 
 int YRD_Notes_Window(const char* title, const char* const* lines, int count, const char* checkbox_caption) {

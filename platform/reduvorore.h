@@ -72,6 +72,9 @@ void Draw_Message(void);
 int Answer_is_Yes(int default_yes);
 void Show_Message(void);
 void Quit_Message(void);
+// The screen rectangle of the text of the message shown without waiting;
+// 0 when none is shown (or nothing is on a screen).
+int Shown_Message_Text_Rect(int* x1, int* y1, int* x2, int* y2);
 
 // Notes window of the message lists: the lines in a window with the given
 // title; with a check-box caption the box is shown and its final state is

@@ -5,9 +5,10 @@ Run from anywhere: python3 host/pictures/draw_host_pictures.py
 
 Writes into resources/dist/zq-bramid/data/ (8-bit, run-length coded BMP):
   Anima2.bmp          busy animation: 12 frames of 84 x 84 pixels at
-                      (1 + 85 k, 1); yellow (255, 255, 0) is transparent.
-                      Every frame paints the same disc, so a frame drawn
-                      over the one before replaces it wholly.
+                      (1 + 85 k, 1); yellow (255, 255, 0), the colour the
+                      drawing leaves transparent, lies only between the
+                      frames: a frame is a disc on the grey of a window's
+                      face and replaces the frame before it wholly.
   animsandclock.bmp   sand clock: 12 frames of 31 x 62 pixels at (31 k, 0);
                       grey (192, 192, 192) is transparent.
   UComment.bmp        picture of the comment sheet, 75 x 70 pixels.
@@ -32,12 +33,14 @@ RIM = (120, 140, 170)
 DOT_OFF = (190, 204, 222)
 DOT_TAIL = ((0, 84, 166), (60, 130, 200), (130, 172, 220))
 SHEET = (255, 251, 240)
+WINDOW = (239, 239, 239)  # the face of a window
 
 
 def draw_busy():
     c = Canvas(1 + 85 * 12, 86, YELLOW)
     for k in range(12):
         x0, y0 = 1 + 85 * k, 1
+        c.rect(x0, y0, x0 + 83, y0 + 83, WINDOW)
         cx, cy = x0 + 42, y0 + 42
         c.disc(cx, cy, 41.5, RIM)
         c.disc(cx, cy, 40, FACE)
