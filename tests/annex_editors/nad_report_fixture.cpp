@@ -55,4 +55,13 @@ void NadReportTest::register_application(const std::string& words) {
   NAD_Choose_App(0);
 }
 
+void NadReportTest::write_user_annex(const std::string& name) {
+  static NAD_RECORD record;
+  NAD_Record_Defaults(&record);
+  NAD_Record_Set_Name(&record, name.c_str());
+  record.kind = 17;
+  ASSERT_EQ(Store_NAD_File(1, &record), 1);
+  Read_NAD_List();
+}
+
 }  // namespace nadtest

@@ -37,6 +37,8 @@ class NadReportTest : public ::testing::Test {
   // "#NADS -1 ..." (one flag string per part index, "0" for none), or, for
   // an empty text, without flag strings ("#NADS 623").
   void register_application(const std::string& words);
+  // Stores user annex file 1 with the standard values under the name.
+  void write_user_annex(const std::string& name);
 
   zqtest::ScratchDir dram_;
   zqtest::ScratchDir exec_;
