@@ -482,6 +482,7 @@ int NAD_EN1992_1_1_Report(FILE* stream) {
 
 void NAD_EC2_Report(FILE* stream) {
   if (!stream) return;
+  const NAD_EC2_PARAM* b = Get_NAD_EC2();  // prepares the store and its registry
   NadReport r{stream};
   NAD_OLI_setFlags(stream, 896);
   NAD_OLI_reserveSpaceCM(stream, 6.0f);
@@ -489,7 +490,6 @@ void NAD_EC2_Report(FILE* stream) {
   NAD_OLI_setYPositionCM(stream, 1, -0.5f);
   NAD_EC2_Relevance();
   NAD_EN1992_1_1_Report(stream);
-  const NAD_EC2_PARAM* b = Get_NAD_EC2();
   if (flag[kFireSection]) fire_part(r, b);
   if (flag[kBridgeSection]) bridge_part(r, b);
 }
