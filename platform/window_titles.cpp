@@ -103,7 +103,8 @@ int FindYRDWindow(const char* title, int length) {
     }
     if (read_whole(it->path()) == wanted) found = 1;
   }
-  platform::record("FindYRDWindow " + wanted + " " + std::to_string(found));
+  // Recorded for the tests only: a waiting box asks every 120 ms.
+  if (platform::recording()) platform::record("FindYRDWindow " + wanted + " " + std::to_string(found));
   return found;
 }
 

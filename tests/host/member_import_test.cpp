@@ -50,7 +50,7 @@ std::vector<Row> three_rows() {
           row({-2, 1, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0, 1}, 5, 1.1f, "Schnee Brücke"_dos)};
 }
 
-MEMBER_IMPORT_REQUEST request_for(std::initializer_list<int> members, int mat = 1, int geo = 1) {
+MEMBER_IMPORT_REQUEST request_for(const std::vector<int>& members, int mat = 1, int geo = 1) {
   MEMBER_IMPORT_REQUEST request;
   for (int m : members) request.load.staebe[m].vorhanden = 1;
   request.import_mat = mat;
@@ -182,7 +182,7 @@ TEST_F(MemberImport, OptionsOffLeaveMaterialsAndGeometryButBuildTheCombinations)
 struct Variant {
   const char* name;
   std::vector<Member> members;
-  std::initializer_list<int> taking_part;
+  std::vector<int> taking_part;
   const char* error;  // null: no error
 };
 
