@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
+#include "host_script.h"
 #include "host_text.h"
 #include "paragraph.h"
 #include "platform.h"
@@ -95,6 +97,19 @@ TEST(UserComment, LinesWrapAtTheLastBlankAndALongWordStaysWhole) {
   // Every paragraph line begins with the writer's blank; an empty line is
   // written as " ".
   EXPECT_NE(text.find(" " + first + " bb \n cc\n  \n " + word + " \n x\n#END_OF_TEXT"), std::string::npos) << text;
+}
+
+TEST(UserComment, SheetCancelledKeepsTheComment) {
+  platform::clear_script();
+  platform::clear_recorded();
+  char* comment = static_cast<char*>(std::malloc(4));
+  std::strcpy(comment, "alt");
+  // The script ends at once: the sheet ends with the window's break code.
+  char* result = edit_user_comment(comment, "Anmerkungen");
+  EXPECT_EQ(result, comment);
+  EXPECT_STREQ(result, "alt");
+  EXPECT_TRUE(platform::was_recorded("Edit_Prop_Sheet Anmerkungen: Skript zu Ende, abgebrochen mit 2"));
+  std::free(result);
 }
 
 }  // namespace
