@@ -502,16 +502,39 @@ void Push_Mouse_Move_Restriction(void) {
   if (!st().restrictions.empty()) st().restrictions.pop_back();
 }
 
+namespace {
+int current_cursor = 0;
+bool cursor_hidden = false;
+
+Qt::CursorShape cursor_shape(int shape) {
+  static const Qt::CursorShape kShapes[] = {Qt::ArrowCursor, Qt::PointingHandCursor, Qt::IBeamCursor, Qt::CrossCursor,
+                                            Qt::WaitCursor};
+  if (cursor_hidden) return Qt::BlankCursor;
+  if (shape == 6) return Qt::WaitCursor;
+  return shape >= 0 && shape < 5 ? kShapes[shape] : Qt::ArrowCursor;
+}
+}  // namespace
+
 void setMouseCursor(int shape) {
+  current_cursor = shape;
   if (recording()) {
     record("setMouseCursor " + std::to_string(shape));
     return;
   }
   QWidget* w = standin::input_window();
   if (!w) return;
-  static const Qt::CursorShape kShapes[] = {Qt::ArrowCursor, Qt::PointingHandCursor, Qt::IBeamCursor, Qt::CrossCursor,
-                                            Qt::WaitCursor};
-  w->setCursor(shape >= 0 && shape < 5 ? kShapes[shape] : Qt::ArrowCursor);
+  w->setCursor(cursor_shape(shape));
+}
+
+int currentMouseCursor(void) { return current_cursor; }
+
+void msVisi(int visible) {
+  cursor_hidden = visible < 0;
+  if (recording()) {
+    record("msVisi " + std::to_string(visible));
+    return;
+  }
+  if (QWidget* w = standin::input_window()) w->setCursor(cursor_shape(current_cursor));
 }
 
 }  // extern "C"

@@ -140,6 +140,8 @@ struct Sheet {
   int click_outside_code = 0;
   bool has_windows_ok = false;
   int windows_ok_code = 0;
+  bool has_windows_break = false;
+  int windows_break_code = 0;
   QPoint drag_from;  // caption drag in progress (global point), null when none
   bool dragging = false;
 
@@ -253,6 +255,7 @@ Element* add_element(Sheet* s, Element::Kind kind, const QRect& rect) {
 }
 
 int cancel_code(const Sheet* s) {
+  if (s->has_windows_break) return s->windows_break_code;
   for (const auto& e : s->elements)
     if (e->kind == Element::Button && e->breaks) return e->code;
   if (s->has_click_outside) return s->click_outside_code;
@@ -734,6 +737,13 @@ void Set_Windows_OK_Button(int code) {
   draw_button(s, b);
 }
 
+void Set_Windows_Break_Button(int code) {
+  Sheet* s = top();
+  if (!s) return;
+  s->has_windows_break = true;
+  s->windows_break_code = code;
+}
+
 void Set_ClickOutsideEvent_to_PS(int code) {
   Sheet* s = top();
   if (!s) return;
@@ -772,6 +782,11 @@ int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int events, int code) 
   e->events = events;
   e->code = code;
   return e->handle;
+}
+
+void Set_Escape_Area_to_MouseMoveEvent(int handle) {
+  Element* e = find(handle);
+  if (e && e->kind == Element::Escape) e->events = 2;
 }
 
 void Change_Action_State_PS(int handle, int state) {
@@ -911,6 +926,33 @@ void Draw_Funny_Area_to_PS(int kind, int x1, int y1, int x2, int y2, int flag) {
   pxLine(l + 1, t + 1, r - 1, t + 1);
   pxLine(l + 1, t + 1, l + 1, b - 1);
   pxFgc(-1);
+  pxLine(l + 1, b - 1, r - 1, b - 1);
+  pxLine(r - 1, t + 1, r - 1, b - 1);
+  restore_px_state(saved);
+  set_px_recording(rec);
+}
+
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {
+  if (standin::px_recording())
+    record("Draw_Prop_Sheet_Box " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+           std::to_string(y2));
+  const bool rec = standin::px_recording();
+  set_px_recording(false);
+  PxState* saved = save_px_state();
+  pxSLn(0);
+  pxSBop(0);
+  pxSFA(0);
+  const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
+  // The sheet's face in its background colour with a raised frame.
+  pxFgc(-1);
+  pxRect(l, t, r, b);
+  pxFgc(-2);
+  pxLine(l, t, r, t);
+  pxLine(l, t, l, b);
+  pxFgc(-4);
+  pxLine(l, b, r, b);
+  pxLine(r, t, r, b);
+  pxFgc(-3);
   pxLine(l + 1, b - 1, r - 1, b - 1);
   pxLine(r - 1, t + 1, r - 1, b - 1);
   restore_px_state(saved);

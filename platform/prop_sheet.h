@@ -49,6 +49,9 @@ void Inquire_Prop_Sheet_Displacement(int* dx, int* dy);
 // the code; Enter does the same.
 void Set_Windows_OK_Button(int code);
 void Set_ClickOutsideEvent_to_PS(int code);
+// The code of the window's break action (Esc, closing the window): it goes
+// before the cancel button's code.
+void Set_Windows_Break_Button(int code);
 
 // Elements. Each returns its handle (0 without a current sheet).
 // A button of the picture's size plus a 1-pixel frame at (x, y).
@@ -57,6 +60,8 @@ int Add_Single_Button_to_PS(int x, int y, int kind, int code, int flag, const YR
 int Add_Help_Button_to_PS(int x, int y, const char* topic);
 // events: 1 a click in the area ends the loop, 2 also a mouse move over it.
 int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int events, int code);
+// The escape area ends the loop also on a mouse move over it (events 2).
+void Set_Escape_Area_to_MouseMoveEvent(int handle);
 void Change_Action_State_PS(int handle, int state);  // 0: the button acts on the press
 void Reset_Button_Frame(int handle);                 // a flat frame
 void Set_Comment_to_Button_PS(int handle, const char* text);
@@ -89,6 +94,9 @@ void Set_Scrollable_Area_PS_Frameflag(int a, int b, int flag, int area, int flag
 void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int a, int b, int c, int d);
 // A sunken frame (two pixels) around the rectangle.
 void Draw_Funny_Area_to_PS(int kind, int x1, int y1, int x2, int y2, int flag);
+// A box in the sheets' face: filled in the sheet background colour with a
+// raised frame (light left and top, dark right and bottom).
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
 
 }  // extern "C"
 
