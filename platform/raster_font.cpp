@@ -39,7 +39,9 @@ const FontRow& row_of(int font_flags) {
   return kFonts[0];
 }
 
-// The bytes that the host's fonts show as Greek letters.
+// The bytes that the host's fonts show as Greek letters and symbols (0xBA
+// alpha, 0x89 per mille, 0xFA the superscript 3, as the print-list viewer
+// shows them).
 struct GreekGlyph {
   unsigned char byte;
   char16_t letter;
@@ -47,6 +49,7 @@ struct GreekGlyph {
 constexpr GreekGlyph kGreek[] = {
     {0xA3, u'Δ'}, {0xB0, u'θ'}, {0xB8, u'ψ'}, {0xBB, u'β'}, {0xBC, u'χ'}, {0xBE, u'ε'}, {0xC0, u'γ'}, {0xC1, u'η'},
     {0xC5, u'λ'}, {0xC6, u'μ'}, {0xC7, u'ν'}, {0xCB, u'ρ'}, {0xCC, u'σ'}, {0xD0, u'ω'}, {0xD6, u'τ'}, {0xE0, u'α'},
+    {0xBA, u'α'}, {0x89, u'‰'}, {0xFA, u'³'},
 };
 
 struct FontState {
