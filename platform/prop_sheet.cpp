@@ -718,6 +718,32 @@ void Activate_Prop_Sheet(void) {
 
 namespace {
 
+// The element of each kind under a sheet point (null for none).
+const Element* hits_field(Sheet* s, const QPoint& at) {
+  for (auto& e : s->elements) {
+    const Element* f = e.get();
+    if (f->kind != Element::Float || f->activity <= 0 || !f->value) continue;
+    if (f->rect.contains(at) || (f->stepped && (step_rect(f, true).contains(at) || step_rect(f, false).contains(at))))
+      return f;
+  }
+  return nullptr;
+}
+
+const Element* hits_radio(Sheet* s, const QPoint& at) {
+  for (auto& e : s->elements)
+    if (e->kind == Element::Radio && e->activity > 0 && (e->rect.contains(at) || e->link.contains(at))) return e.get();
+  return nullptr;
+}
+
+const Element* hits_member(Sheet* s, const QPoint& at) {
+  for (auto& e : s->elements) {
+    if (e->kind != Element::Register) continue;
+    for (const Element* m : e->members)
+      if (m->rect.right() > m->rect.left() && m->rect.contains(at)) return m;
+  }
+  return nullptr;
+}
+
 // A click on a number field or its arrows: true when taken; *code the code
 // that ends the loop (0: go on).
 bool click_field(Sheet* s, const QPoint& at, int* code) {
@@ -779,6 +805,8 @@ int sheet_loop(Sheet* s) {
     M_SCROLL = 0;
   }
   Element* held = nullptr;
+  bool field_pressed = false;
+  QPoint pressed_at;
   for (;;) {
     HostEvent ev;
     if (!next_event(&ev, 0, false)) {
@@ -827,9 +855,11 @@ int sheet_loop(Sheet* s) {
           if (s->has_click_outside) return s->click_outside_code;
           break;
         }
-        int code = 0;
-        if (click_field(s, at, &code) || click_radio(s, at, &code) || click_member(s, at, &code)) {
-          if (code != 0) return code;
+        // Fields, option buttons and tabs act when the button is released
+        // over them.
+        if (hits_field(s, at) || hits_radio(s, at) || hits_member(s, at)) {
+          pressed_at = at;
+          field_pressed = true;
           break;
         }
         bool handled = false;
@@ -848,6 +878,17 @@ int sheet_loop(Sheet* s) {
         break;
       }
       case EV_LEFT_UP:
+        if (field_pressed) {
+          field_pressed = false;
+          int code = 0;
+          const bool same = hits_field(s, at) == hits_field(s, pressed_at) &&
+                            hits_radio(s, at) == hits_radio(s, pressed_at) &&
+                            hits_member(s, at) == hits_member(s, pressed_at);
+          if (same && (click_field(s, at, &code) || click_radio(s, at, &code) || click_member(s, at, &code)) &&
+              code != 0)
+            return code;
+          break;
+        }
         if (held) {
           Element* b = held;
           held = nullptr;
