@@ -487,6 +487,9 @@ int Run_Text_Editor(int area, View_Area_Item* item, int x1, int y1, int x2, int 
       continue;
     }
     if (kind == YRD_RIGHT_DOWN) {
+      // The menu opens when the button is released.
+      for (int g = 0; M_RIGHT && g < 1000000; ++g)
+        if (GetYRDMessage(YRD_RIGHT_UP, nullptr) == 0) break;
       Menue_Manager(&menu);
       full_redraw(s);
       Draw_Editor_Indicators(s);
