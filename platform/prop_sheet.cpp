@@ -605,7 +605,7 @@ void activate_widgets(Sheet* s) {
     if (e->bar) {
       place_bar(s, e.get());
       e->bar->setEnabled(e->activity > 0);
-      e->bar->show();
+      e->bar->setVisible(!e->area || e->area->activity > 0);
     }
   }
 }
@@ -1057,6 +1057,9 @@ void Change_Activity_PS(int handle, int activity) {
       if (e->bar) e->bar->setEnabled(e->activity > 0);
       break;
     case Element::Area:
+      // The sliders of an area that is switched off are hidden with it.
+      for (Element* slider : {e->vslider, e->hslider})
+        if (slider && slider->bar) slider->bar->setVisible(e->activity > 0);
       if (e->activity > 0) repaint_area(e);
       break;
     case Element::Float:

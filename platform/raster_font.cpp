@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -27,7 +28,7 @@ constexpr FontRow kFonts[] = {
     // word   pitch space height ascent descent  glyph px  bold
     {0x1000, {8, 0, 14, 10, 3}, 13, false},  // normal font (also word 0)
     {0x1001, {8, 0, 14, 10, 3}, 13, true},   // bold
-    {0x1002, {5, 0, 11, 8, 2}, 8, false},    // secondary font (units, exponents)
+    {0x1002, {5, 0, 11, 8, 2}, 9, false},    // secondary font (units, exponents; 8 px glyphs blur)
     {0x1003, {6, 0, 13, 9, 3}, 10, false},   // small font (text editor)
 };
 // clang-format on
@@ -100,13 +101,23 @@ void draw_glyphs(QImage& mask, int x, int y, const char* text, int n, int font_f
   p.setFont(font);
   const QFontMetricsF fm(font);
   const double cell = row.metrics.pitch - row.metrics.space;
+  // The per mille sign is a blot in a monospaced cell of the small fonts:
+  // it comes from the proportional face, centred on its cell.
+  QFont mille(QStringLiteral("Liberation Sans"));
+  mille.setPixelSize(std::max(9, row.pixel_size));
+  mille.setBold(bold || row.bold);
+  mille.setStyleStrategy(QFont::NoAntialias);
+  const QFontMetricsF mille_metrics(mille);
   for (int i = 0; i < n; ++i) {
     const unsigned char byte = static_cast<unsigned char>(text[i]);
     if (byte < 0x20) continue;  // control bytes show nothing
     const QChar c = glyph_of(byte);
-    const double advance = fm.horizontalAdvance(c);
+    const bool per_mille = byte == 0x89;
+    const double advance = per_mille ? mille_metrics.horizontalAdvance(c) : fm.horizontalAdvance(c);
     const double gx = x + i * row.metrics.pitch + (cell - advance) / 2.0;
+    if (per_mille) p.setFont(mille);
     p.drawText(QPointF(std::floor(gx + 0.5), y), QString(c));
+    if (per_mille) p.setFont(font);
   }
 }
 
