@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kRows = 9;
 constexpr int kDiameters[kRows] = {6, 8, 10, 12, 14, 16, 20, 25, 28};  // mm
-constexpr int kWidth = 300, kHeight = 340;
+constexpr int kWidth = 300, kHeight = 372;
 constexpr int kCancel = 1, kAccept = 2, kFieldCode = 10;
 
 // The counts stay between calls, and the sheet opens where it was left.

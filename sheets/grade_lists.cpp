@@ -141,7 +141,9 @@ int Define_Concrete_Parameters(CONCRETE_GRADE* record) {
   s.page.fill = Concrete_Parameter_Page;
   std::snprintf(s.sheet.title, sizeof s.sheet.title, "Freie Definition des Betons");
   s.sheet.height = 220;
-  s.sheet.width = 440;
+  // 500, not 440: the caption of the E_cm check box ends at 480 in the
+  // fixed-pitch fonts of the sheets.
+  s.sheet.width = 500;
   const int result = Run_Form_Page(&s.sheet, &s.page);
   Set_Concrete_Parameter_Record(nullptr);
   if (result == 0) *record = copy;

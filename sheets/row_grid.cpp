@@ -619,17 +619,19 @@ void Fill_Row_Grid_Column(void) {
   std::snprintf(probe, sizeof probe, c->format.c_str(), 1.0);
   const int w = static_cast<int>(std::strlen(probe));
 
+  // The option buttons and the row fields stand further right than the
+  // host's layout had them: the captions of the fixed-pitch font are wider.
   Draw_Funny_Text_to_PS(x1 + 21, y1 + 60, "anwenden auf", 4096, 2);
-  const int whole = Add_Alternativ_Button_to_PS(x1 + 110, y1 + 50, 1, 3, 1, 1, 0, RADIO_BUTTON_LAYOUT, &choice);
-  Add_Aligned_Connected_Text_to_Button_of_PS(whole, x1 + 128, y1 + 61, "gesamte Spalte", 4096, 0, BLACK_CI, BLACK_CI,
+  const int whole = Add_Alternativ_Button_to_PS(x1 + 125, y1 + 50, 1, 3, 1, 1, 0, RADIO_BUTTON_LAYOUT, &choice);
+  Add_Aligned_Connected_Text_to_Button_of_PS(whole, x1 + 143, y1 + 61, "gesamte Spalte", 4096, 0, BLACK_CI, BLACK_CI,
                                              0);
-  const int range = Add_Alternativ_Button_to_PS(x1 + 110, y1 + 67, 2, 3, 1, 1, 0, RADIO_BUTTON_LAYOUT, &choice);
-  Add_Aligned_Connected_Text_to_Button_of_PS(range, x1 + 128, y1 + 78, "Zeilenausschnitt", 4096, 0, BLACK_CI, BLACK_CI,
+  const int range = Add_Alternativ_Button_to_PS(x1 + 125, y1 + 67, 2, 3, 1, 1, 0, RADIO_BUTTON_LAYOUT, &choice);
+  Add_Aligned_Connected_Text_to_Button_of_PS(range, x1 + 143, y1 + 78, "Zeilenausschnitt", 4096, 0, BLACK_CI, BLACK_CI,
                                              0);
   Draw_Funny_Text_to_PS(x1 + 21, y1 + 104, "erste Zeile", 4096, 2);
-  const int first_field = Add_Float_to_PS(x1 + 90, y1 + 91, 5, "%5.0f", -1, 4, &first);
-  Draw_Funny_Text_to_PS(x1 + 168, y1 + 104, "letzte Zeile", 4096, 2);
-  const int last_field = Add_Float_to_PS(x1 + 237, y1 + 91, 5, "%5.0f", -1, 5, &last);
+  const int first_field = Add_Float_to_PS(x1 + 113, y1 + 91, 5, "%5.0f", -1, 4, &first);
+  Draw_Funny_Text_to_PS(x1 + 170, y1 + 104, "letzte Zeile", 4096, 2);
+  const int last_field = Add_Float_to_PS(x1 + 270, y1 + 91, 5, "%5.0f", -1, 5, &last);
   Draw_Funny_Text_to_PS(x1 + 21, y1 + 141, "Startwert", 4096, 2);
   Draw_Funny_Text_to_PS(x1 + 22, y1 + 153, "(für erste Zeile)"_dos, 4098, 2);
   Add_Float_to_PS(x1 + 197, y1 + 133, w, c->format.c_str(), 1, 0, &start);

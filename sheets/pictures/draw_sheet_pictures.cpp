@@ -237,7 +237,7 @@ void axes(QPainter& p, const QPoint& o, int w, int h, const QString& x_label, co
   p.drawLine(o - QPoint(0, h), o - QPoint(3, h - 5));
   p.drawLine(o - QPoint(0, h), o - QPoint(-3, h - 5));
   p.setFont(font(12));
-  p.drawText(o + QPoint(w - 14, 16), x_label);
+  p.drawText(o + QPoint(w - 12, -6), x_label);
   p.drawText(o + QPoint(-12, -h - 4), y_label);
 }
 

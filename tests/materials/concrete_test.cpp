@@ -255,14 +255,14 @@ TEST_F(RecordFile, TextsKeepTheirBlanksAndLongTextsTheirLines) {
 
 // --- the rebar area sheet ---
 
-// The sheet is 300 x 340; row i's count field at sheet (120, 74 + 23 i),
-// its up arrow at (145, 74 + 23 i) 13 x 9; the buttons at (12, 306) and
-// (264, 306).
+// The sheet is 300 x 372; row i's count field at sheet (120, 74 + 23 i),
+// its up arrow at (145, 74 + 23 i) 13 x 9; the buttons at (12, 337) and
+// (264, 337).
 void step_up(int row, int times) {
   for (int k = 0; k < times; ++k) platform::script_click(150, 74 + 23 * row + 4);
 }
-void accept() { platform::script_click(274, 316); }
-void cancel() { platform::script_click(22, 316); }
+void accept() { platform::script_click(274, 347); }
+void cancel() { platform::script_click(22, 347); }
 
 TEST(RebarAreaSheet, ThreeTimes12AndTwoTimes20Give0000967SquareMetres) {
   platform::clear_script();
@@ -274,7 +274,7 @@ TEST(RebarAreaSheet, ThreeTimes12AndTwoTimes20Give0000967SquareMetres) {
   // mm² -> 0.000628 m² (each row rounded to six decimals).
   EXPECT_NEAR(Rebar_Area_Sheet(), 0.000967, 1e-12);
   EXPECT_TRUE(
-      platform::was_recorded("Define_Prop_Sheet 362 214 661 553 Bew.fl"
+      platform::was_recorded("Define_Prop_Sheet 362 198 661 569 Bew.fl"
                              "\x84"
                              "che Stabstahl"));
   // Cancelled: -1; the counts stay for the next opening.

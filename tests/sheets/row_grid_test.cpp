@@ -93,9 +93,9 @@ TEST_F(RowGrid, FillingARowRangeLeavesTheOtherRows) {
   make(5);
   press_at(80, 15);
   platform::script_menu({1});
-  platform::script_click(115, 72);  // "Zeilenausschnitt"
-  type_into(237, 91, 3.0);          // last row
-  type_into(90, 91, 2.0);           // first row
+  platform::script_click(130, 72);  // "Zeilenausschnitt"
+  type_into(270, 91, 3.0);          // last row
+  type_into(113, 91, 2.0);           // first row
   type_into(197, 133, 10.0);
   type_into(197, 165, 2.0);
   dialog_ok();
@@ -107,9 +107,9 @@ TEST_F(RowGrid, AFirstRowBeyondTheLastRaisesTheLast) {
   make(5);
   press_at(80, 15);
   platform::script_menu({1});
-  platform::script_click(115, 72);
-  type_into(237, 91, 2.0);
-  type_into(90, 91, 3.0);  // the last row becomes 3
+  platform::script_click(130, 72);
+  type_into(270, 91, 2.0);
+  type_into(113, 91, 3.0);  // the last row becomes 3
   type_into(197, 133, 7.0);
   dialog_ok();
   Row_Grid_Click(g);

@@ -169,13 +169,13 @@ int run_form_sheet() {
 // --- a page of hints ---
 
 int hints[4] = {1, 0, 1, 0};
-void hints_page(int area, int) { Add_Program_Hints_Panel(area, hints, 400); }
+void hints_page(int area, int) { Add_Program_Hints_Panel(area, hints, 440); }
 
 int run_hints() {
   FORM_SHEET_DESC desc;
   Init_Form_Sheet_Descriptor(&desc);
   std::snprintf(desc.title, sizeof desc.title, "Programmhinweise");
-  desc.width = 400;
+  desc.width = 440;
   desc.height = 280;
   FORM_PAGE_DESC page;
   Init_Form_Page_Descriptors(1, &page);
@@ -205,8 +205,8 @@ void grid_init(int grid) {
   Enable_Row_Grid_Control(grid, 2, 362, 2);
   Enable_Row_Grid_Control(grid, 3, 20, 2);
   Enable_Row_Grid_Control(grid, 4, 28, 14);
-  Add_Row_Grid_Column(grid, 135, -8, 0, 3, "%8.2f", 0);
-  Add_Row_Grid_Column(grid, 225, -8, 0, 3, "%8.2f", sizeof(double));
+  Add_Row_Grid_Column(grid, 135, 28, 0, 3, "%8.2f", 0);
+  Add_Row_Grid_Column(grid, 225, 28, 0, 3, "%8.2f", sizeof(double));
   const Row templ{0.0, 0.0, "neu"};
   Set_Row_Grid_Template(grid, &templ);
   for (int i = 0; i < 4; ++i) {
@@ -239,7 +239,7 @@ int run_grid() {
   page.vertical_slider = 1;
   page.grid_row_size = sizeof(Row);
   page.grid_row_callback = draw_row;
-  page.grid_top = 35;
+  page.grid_top = 50;
   page.grid_left = 10;
   const int r = Run_Form_Page(&desc, &page);
   std::printf("Ergebnis %d: %d Zeilen\n", r, grid_rows);
