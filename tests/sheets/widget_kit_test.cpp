@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host_colour.h"
+#include "message_output.h"
 #include "pixel_surface.h"
 #include "sheet_fixture.h"
 #include "widget_kit_p.h"
@@ -175,6 +176,20 @@ TEST_F(WidgetKit, LevelColoursStepAtTheBasePlusOneAndTwoSteps) {
   Set_Level_Colour_A(7, 123);  // beyond 2: entry 2
   EXPECT_EQ(Level_Colour_A(60), 123);
   Reset_Level_Colours();
+}
+
+// The message output's screen mode draws through the kit's labels and
+// rectangles into the selected area.
+TEST_F(WidgetKit, TheScreenModeOfTheMessageOutputDrawsWithTheKit) {
+  const int a = area();
+  Set_Message_Mode(MESSAGE_MODE_SCREEN);
+  Output_Message("Hinweis im Blatt");
+  Set_Message_Mode(MESSAGE_MODE_HOST);
+  const auto texts = items(a, VA_TEXT);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_STREQ(texts[0]->text, "Hinweis im Blatt");
+  EXPECT_EQ(texts[0]->x, 15);
+  EXPECT_EQ(Get_Widget_Font(), 4096);  // the kit's state is left as it was
 }
 
 }  // namespace
