@@ -156,6 +156,8 @@ struct Sheet {
   int click_outside_code = 0;
   bool has_windows_ok = false;
   int windows_ok_code = 0;
+  bool has_close_code = false;
+  int close_code = 0;
   QPoint drag_from;  // caption drag in progress (global point), null when none
   bool dragging = false;
   int* displacement_x = nullptr;  // kept current for the owner (Prop_Sheet_Displacement)
@@ -382,6 +384,7 @@ int cancel_code(const Sheet* s) {
     if (e->kind == Element::Button && e->breaks) return e->code;
   if (s->has_click_outside) return s->click_outside_code;
   if (s->has_windows_ok) return s->windows_ok_code;
+  if (s->has_close_code) return s->close_code;
   return 0;
 }
 
@@ -979,6 +982,13 @@ void Set_Windows_OK_Button(int code) {
         if (mask.pixel(x, y) & 0xFFFFFF) b->face.setPixel(x, y, rgb_of(-9));
   }
   draw_button(s, b);
+}
+
+void Set_Close_Code_of_PS(int code) {
+  Sheet* s = top();
+  if (!s) return;
+  s->has_close_code = true;
+  s->close_code = code;
 }
 
 void Set_ClickOutsideEvent_to_PS(int code) {

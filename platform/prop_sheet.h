@@ -57,6 +57,9 @@ void Inquire_Prop_Sheet_Displacement(int* dx, int* dy);
 // the code; Enter does the same.
 void Set_Windows_OK_Button(int code);
 void Set_ClickOutsideEvent_to_PS(int code);
+// The code with which Esc and closing the window end a sheet that has no
+// cancel button, no click-outside code and no window's OK.
+void Set_Close_Code_of_PS(int code);
 
 // Elements. Each returns its handle (0 without a current sheet).
 // A button of the picture's size plus a 1-pixel frame at (x, y).

@@ -268,6 +268,10 @@ int Run_Form_Sheet(FORM_SHEET_DESC* desc, int n, FORM_PAGE_DESC* pages) {
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, desc->title, reserve, 1);
   }
 
+  // Esc and closing the window cancel also a sheet without a cancel button
+  // (the kinds 1 to 4, 6 and 8 could not be left otherwise but by a
+  // callback's request).
+  Set_Close_Code_of_PS(kCancel);
   Level* level = push_level();
   size_level(*level, desc, n, pages);
   level->x1 = x1, level->y1 = y1, level->x2 = x2, level->y2 = y2;

@@ -262,4 +262,39 @@ TEST_F(FormSheet, ACancelledCompactSheetLeavesItsIntsUnwrittenAtClosing) {
   EXPECT_EQ(count, 4);
 }
 
+TEST_F(FormSheet, AWholeScreenSheetHasNoFrameTitleOrButtons) {
+  desc.kind = 4;
+  int left = 0, right = 0, bottom = 0;
+  fill_page = [&](int area, int) {
+    left = View_Areas[area].left, right = View_Areas[area].right, bottom = View_Areas[area].bottom;
+  };
+  Run_Form_Page(&desc, &pages[0]);
+  EXPECT_EQ(define_line(), "Define_Prop_Sheet 0 0 1023 767 ");
+  EXPECT_EQ(left, 8);
+  EXPECT_EQ(right, 1023 - 8);
+  EXPECT_EQ(bottom, 767 - 8);
+}
+
+// The checks and callbacks of the descriptor, and the requests of the page.
+int calls_code = 0, calls_cancel = 0, calls_close = 0, calls_loop = 0;
+TEST_F(FormSheet, ChecksCallbacksAndRequestsDecideWhenTheSheetCloses) {
+  calls_code = calls_cancel = calls_close = calls_loop = 0;
+  desc.cancel_check = [] { return calls_cancel++ == 0 ? 1 : 0; };  // the first cancel is refused
+  desc.code_callback = [](int code) {
+    ++calls_code;
+    if (code == 2000) Request_Form_Accept();
+    return code == 2000 ? 1 : 0;
+  };
+  desc.close_callback = [] { ++calls_close; };
+  desc.loop_callback = [](int) { ++calls_loop; };
+  // Cancel (refused), then a click on the page: the code callback accepts.
+  platform::script_click(8 + 10, 226 - 1 - 29 + 10);
+  click_in_page(50, 50);
+  EXPECT_EQ(Run_Form_Page(&desc, &pages[0]), 1);
+  EXPECT_EQ(calls_cancel, 1);
+  EXPECT_GE(calls_code, 1);
+  EXPECT_EQ(calls_close, 1);
+  EXPECT_EQ(calls_loop, 2);  // one pass before the cancel, one after it
+}
+
 }  // namespace
