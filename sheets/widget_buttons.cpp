@@ -191,6 +191,12 @@ void reset_hover_tables() {
   tooltip_count = 0;
   rollover_count = 0;
 }
+
+void hide_hover() {
+  if (hover.tooltip_shown) Restore_Screen_Rectangle(hover.tl, hover.tt, hover.tr, hover.tb);
+  if (hover.rollover_shown) Restore_Screen_Rectangle(hover.rl, hover.rt, hover.rr, hover.rb);
+  hover = HoverState{};
+}
 }  // namespace widget_kit
 
 extern "C" {

@@ -1,5 +1,6 @@
 // The widget kit's base: state, area registration, width rules, labels and
 // level colours.
+#include <cctype>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -144,10 +145,16 @@ void Register_Widget_Area(int hover_element, int area, int left, int top, int ri
 
 void Unregister_Widget_Area(void) {
   if (registration_count <= 0) return;
-  registrations[--registration_count] = Registration{};
+  Registration& r = registrations[--registration_count];
+  // The sheet's position ints go with the sheet that registered them.
+  KitState& k = kit();
+  if (k.sheet_x == r.sheet_x) k.sheet_x = nullptr;
+  if (k.sheet_y == r.sheet_y) k.sheet_y = nullptr;
+  r = Registration{};
   if (registration_count == 0) {
+    hide_hover();
     Activate_Call_Allways_Function(0);
-    kit().hover_registered = 0;
+    k.hover_registered = 0;
   }
 }
 

@@ -46,6 +46,9 @@ void set_last_rect(int left, int right, int top, int bottom, int activity);
 
 // Drops the tooltips and rollovers (Select_Widget_Area).
 void reset_hover_tables();
+// Takes a tooltip or rollover shown off the screen (the last area is
+// unregistered: its sheet is about to go).
+void hide_hover();
 
 // The label core: adds the text at x, y in the font and the colour of the
 // activity; no check of the area.

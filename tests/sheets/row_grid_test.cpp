@@ -95,7 +95,7 @@ TEST_F(RowGrid, FillingARowRangeLeavesTheOtherRows) {
   platform::script_menu({1});
   platform::script_click(130, 72);  // "Zeilenausschnitt"
   type_into(270, 91, 3.0);          // last row
-  type_into(113, 91, 2.0);           // first row
+  type_into(113, 91, 2.0);          // first row
   type_into(197, 133, 10.0);
   type_into(197, 165, 2.0);
   dialog_ok();
