@@ -130,7 +130,7 @@ extern "C" int Run_Compact_Form_Sheet(int height, int width, const char* title, 
       status_text(buffer);
       buffer[199] = '\0';
       Draw_Text_Box(help_x + 30 + level->displacement_x, y2 - 26 + level->displacement_y,
-                    x2 - l.pad - 40 + level->displacement_x, y2 - 9 + level->displacement_y, buffer, 209, 1, 0x1000,
+                    x2 - l.pad - 40 + level->displacement_x, y2 - 9 + level->displacement_y, buffer, 201, 1, 0x1000,
                     BLACK_CI, BUTTON_CI);
     }
     bool state_changed = false;

@@ -375,12 +375,14 @@ int Run_Form_Sheet(FORM_SHEET_DESC* desc, int n, FORM_PAGE_DESC* pages) {
   for (;;) {
     rs.cancel_request = rs.accept_request = false;
     if (desc->status_text) {
+      // Centred in its box (text flags 201): with the baseline on the box's
+      // middle (209) the sheets' font reaches above the box and is cut.
       char buffer[200] = {};
       desc->status_text(buffer);
       buffer[199] = '\0';
       const int right_end = (kind == 0 || kind == 5 || kind == 6 || kind == 7 ? ok_x : centre) - 20;
       Draw_Text_Box(help_x + 30 + level->displacement_x, y2 - 26 + level->displacement_y,
-                    right_end + level->displacement_x, y2 - 9 + level->displacement_y, buffer, 209, 1, 0x1000, BLACK_CI,
+                    right_end + level->displacement_x, y2 - 9 + level->displacement_y, buffer, 201, 1, 0x1000, BLACK_CI,
                     BUTTON_CI);
     }
     const int pass_buffer = pxBuff(-1);

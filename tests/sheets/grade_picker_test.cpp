@@ -187,4 +187,37 @@ TEST(GradeSheets, AConfirmedSteelSheetKeepsTheEditInItsBaseUnit) {
   EXPECT_DOUBLE_EQ(steel.f_tk, 525000.0);
 }
 
+// With the link option, a click on the link of the free steel opens its
+// free-definition sheet at the next fill of the page.
+TEST(GradeSheets, TheLinkOfTheFreeSteelOpensItsSheet) {
+  platform::clear_script();
+  platform::clear_recorded();
+  Set_Grade_List_Option(1);
+  const List list(Steel_Grade_List(1));
+  REBAR_STEEL steel{};
+  Rebar_Steel_Init(&steel, 1);
+  int index = 7;  // "frei"
+  FORM_SHEET_DESC desc;
+  Init_Form_Sheet_Descriptor(&desc);
+  desc.width = 400;
+  FORM_PAGE_DESC page;
+  Init_Form_Page_Descriptors(1, &page);
+  page.fill = run_fill;
+  int height = 0;
+  page_fill = [&](int area, int) { height = Add_Steel_Grade_Editor(area, 20, 30, &steel, list.get(), &index); };
+  // The link "-> Stahlparameter definieren" at page (20, 53), its selection
+  // area from y 43 to 53; the page at the sheet's (8, 41).
+  platform::script_click(8 + 40, 41 + 48);
+  Run_Form_Page(&desc, &page);
+  page_fill = nullptr;
+  Set_Grade_List_Option(0);
+  EXPECT_EQ(height, 23);
+  EXPECT_TRUE(platform::was_recorded("Define_Prop_Sheet") && !sheettest::recorded_with("Define_Prop_Sheet").empty());
+  bool opened = false;
+  for (const auto& l : sheettest::recorded_with("Define_Prop_Sheet"))
+    if (l.find("Freie Definition des Stahls") != std::string::npos) opened = true;
+  EXPECT_TRUE(opened);
+  EXPECT_STREQ(steel.name, "BSt 500 (A)");  // the nested sheet was cancelled: its start values
+}
+
 }  // namespace

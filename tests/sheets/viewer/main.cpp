@@ -142,6 +142,9 @@ int run_form_sheet() {
   desc.width = 540;
   desc.height = 300;
   std::snprintf(desc.help_topic, sizeof desc.help_topic, "Formblatt");
+  desc.status_text = [](char* buffer) {
+    std::snprintf(buffer, 200, "Seite %d von 3, Last %.2f kN/m", Current_Form_Page() + 1, demo.load);
+  };
   FORM_PAGE_DESC pages[3];
   Init_Form_Page_Descriptors(3, pages);
   std::snprintf(pages[0].caption, sizeof pages[0].caption, "Werte");
