@@ -221,6 +221,8 @@ class PatchWindow : public QWidget {
       setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setMouseTracking(true);
+    // Part of the running sheet: its mouse input is not held back.
+    setProperty("zq_sheet_stand_in", true);
   }
 
  protected:

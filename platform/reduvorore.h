@@ -118,6 +118,18 @@ void DOSFindClose(DOS_FIND_RECORD* record);
 void Quick_OLI_View(const char* first, const char* path);
 void Quick_OLI_Print(const char* first, const char* path);
 
+// The clipboard (code-page-437 text): copies at most size - 1 bytes of the
+// clipboard's text into the buffer, zero-terminated, and returns how many;
+// 0 when the clipboard holds no text. Line ends stay as they are.
+int YRDGetClipboardText(char* buffer, int size);
+// Puts the zero-terminated text on the clipboard; 1 when done.
+int YRDSetClipboardText(const char* text);
+
+// 1 when the environment's internal-forces selection tool is installed: the
+// program "Quarnix" in the folder that the host's EXEC names (letter case
+// as the host finds files) exists and may be run; 0 otherwise.
+int quarnix_installed(void);
+
 // Copies a file; 0 on success, non-zero on failure.
 int YRDCopyFile(const char* source, const char* target, int flag);
 // Removes a file; 0 on success, non-zero on failure.
