@@ -7,6 +7,7 @@
 #include "basefiles.h"
 #include "busy_window.h"
 #include "host_colour.h"
+#include "host_screen.h"
 #include "message_output.h"
 #include "olilists.h"
 #include "olitable.h"
@@ -66,4 +67,5 @@ void Register_Library_Hooks() {
   Set_Message_Note_Writer(OliWriteMessageNote);
   Register_Print_List();
   Set_Print_Busy_Window(Busy_Window_Open, Busy_Window_Close);
+  Set_Busy_Animation_Hooks(host_start_busy_animation, host_stop_busy_animation);
 }

@@ -586,6 +586,7 @@ TEST(ViewerSamples, DumpForLooking) {
   sample::write_test_page(k + "/t.oli", k + "/bild.png");
   sample::write_plot_viewer_file(k + "/p.vis");
   sample::write_every_writer(k + "/all.oli", k + "/bild.png");
+  sample::write_annex_reports(k + "/annex.oli");
 }
 
 TEST(ViewerLayout, CrlfLineEndsGiveTheSamePages) {
