@@ -123,7 +123,7 @@ TEST_F(DemoFlow, EveryCheckHasAUtilisationAndTheDowelsMatchTheHandCalculation) {
   const double h = 2.3 * std::sqrt(M_y * f_h * d);                                // (8.13 h)
   const double F_v_Rk = std::min({f, g, h});                                      // per shear plane
   // The three combinations pull the rod with 30, 45 and 55 kN onto the
-  // grid of 3 x 3: 1/9 each (Part of the load distribution: no moment, no
+  // grid of 3 x 3: 1/9 each (the load shared equally: no moment, no
   // eccentricity). The row of 3 along the grain at a1 = 84 mm:
   // n_ef = min(n, n^0.9 (a1 / 13 d)^0.25), EN 1995-1-1 (8.34).
   const double n_ef = std::min(3.0, std::pow(3.0, 0.9) * std::pow(84.0 / (13.0 * d), 0.25));
