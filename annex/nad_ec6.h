@@ -30,6 +30,10 @@ void NAD_EC6_Copy(NAD_EC6_PARAM* target, const NAD_EC6_PARAM* source);
 // The two relevance flags of the report: the rows of 2.4.3 and 2.4.4, and
 // the accidental and seismic rows.
 void NAD_EC6_Relevance(int* rows, int* situations);
+// The two application numbers whose accidental and seismic rows show when
+// their registry entry has no flag strings (the maker's product data; null
+// or zeros: every registered application shows them, the state at start).
+void NAD_EC6_Set_App_Numbers(const int numbers[2]);
 // The report of the active annex's block into a print-list stream. The
 // annex reports give EN 1996 no parameter groups, so the print list does not
 // call it.

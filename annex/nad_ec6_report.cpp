@@ -7,15 +7,30 @@
 #include "nad_registry.h"
 #include "olve.h"
 
+namespace {
+
+// The two application numbers that show the accidental and seismic rows
+// (0: no entry); the maker's product numbers, given with the registry data.
+int situation_apps[2] = {0, 0};
+
+}  // namespace
+
+void NAD_EC6_Set_App_Numbers(const int numbers[2]) {
+  for (int i = 0; i < 2; ++i) situation_apps[i] = numbers ? numbers[i] : 0;
+}
+
 void NAD_EC6_Relevance(int* rows, int* situations) {
-  int r = 1, s = 0;
+  int r = 1, s = 1;
   if (NAD_App_Has_Flags()) {
     r = NAD_Is_Relevant(6, 0);
     s = NAD_Is_Relevant(6, 1);
+  } else if (situation_apps[0] != 0 || situation_apps[1] != 0) {
+    // A registered application without flag strings shows the accidental
+    // and seismic rows only when it is one of the two; without the numbers
+    // every row shows.
+    const int number = Get_NAD_App_Number();
+    s = number != 0 && (number == situation_apps[0] || number == situation_apps[1]) ? 1 : 0;
   }
-  // A registered application without flag strings shows the accidental and
-  // seismic rows only for the maker's fixed list of two application numbers,
-  // which is not part of the registry data here.
   if (rows) *rows = r;
   if (situations) *situations = s;
 }

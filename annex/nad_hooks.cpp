@@ -9,7 +9,8 @@ NAD_WARNING_SHEET_FN warning_sheet = nullptr;
 NAD_SELECT_SHEET_FN select_sheet = nullptr;
 // The print-list layout library, unless a test registers its own calls.
 const NAD_LAYOUT_CALLS kLayoutLibrary{OLI_setFlags,       OLI_setMarginsCM,   OLI_reserveSpaceCM,
-                                      OLI_setYPositionCM, OLI_storeYPosition, OLI_restoreYPosition};
+                                      OLI_setYPositionCM, OLI_storeYPosition, OLI_restoreYPosition,
+                                      OLI_resetMaxMargin};
 NAD_LAYOUT_CALLS layout = kLayoutLibrary;
 }  // namespace
 
@@ -44,4 +45,7 @@ void NAD_OLI_storeYPosition(FILE* stream, int slot) {
 }
 void NAD_OLI_restoreYPosition(FILE* stream, int slot) {
   if (layout.restore_y_position) layout.restore_y_position(stream, slot);
+}
+void NAD_OLI_resetMaxMargin(FILE* stream) {
+  if (layout.reset_max_margin) layout.reset_max_margin(stream);
 }

@@ -40,6 +40,7 @@ typedef struct NAD_LAYOUT_CALLS {
   void (*set_y_position_cm)(FILE* stream, int mode, float cm);
   void (*store_y_position)(FILE* stream, int slot);
   void (*restore_y_position)(FILE* stream, int slot);
+  void (*reset_max_margin)(FILE* stream);
 } NAD_LAYOUT_CALLS;
 
 void Set_NAD_Layout_Calls(const NAD_LAYOUT_CALLS* calls);
@@ -49,3 +50,4 @@ void NAD_OLI_reserveSpaceCM(FILE* stream, float cm);
 void NAD_OLI_setYPositionCM(FILE* stream, int mode, float cm);
 void NAD_OLI_storeYPosition(FILE* stream, int slot);
 void NAD_OLI_restoreYPosition(FILE* stream, int slot);
+void NAD_OLI_resetMaxMargin(FILE* stream);

@@ -22,6 +22,7 @@
 #include "dos_text.h"
 #include "library_hooks.h"
 #include "mainwindow_bramid_2.h"
+#include "nad_reports.h"
 #include "nad_sheets.h"
 #include "olve.h"
 #include "platform.h"
@@ -168,6 +169,7 @@ int zq_main(int argc, char** argv) {
   // Routines of higher libraries that lower ones call through hooks.
   Register_View_Area_Items();
   Register_NAD_Sheets();
+  Register_NAD_Editor_Reports();
 
   int result = 0;
   {

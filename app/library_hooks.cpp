@@ -5,11 +5,14 @@
 #include <QScreen>
 
 #include "basefiles.h"
+#include "busy_window.h"
 #include "host_colour.h"
+#include "host_screen.h"
 #include "message_output.h"
 #include "olilists.h"
 #include "olitable.h"
 #include "olitable_sheet.h"
+#include "print_list.h"
 #include "veskgrft.h"
 
 namespace {
@@ -62,4 +65,7 @@ void Register_Library_Hooks() {
   hooks.screen_size = screen_size;
   Set_Base_File_Hooks(&hooks);
   Set_Message_Note_Writer(OliWriteMessageNote);
+  Register_Print_List();
+  Set_Print_Busy_Window(Busy_Window_Open, Busy_Window_Close);
+  Set_Busy_Animation_Hooks(host_start_busy_animation, host_stop_busy_animation);
 }

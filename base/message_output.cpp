@@ -523,7 +523,9 @@ namespace {
 struct Busy {
   bool shown = false;
   std::atomic<bool> running{false};
-  std::thread thread;
+  std::thread thread;  // the recording stand-in's, until the drawing one is registered
+  void (*start_hook)(int x, int y) = nullptr;
+  void (*stop_hook)(void) = nullptr;
 } busy;
 
 void show_busy_status(const char* status) {
@@ -573,10 +575,19 @@ void End_Busy_Message(void) {
   busy.shown = false;
 }
 
+void Set_Busy_Animation_Hooks(void (*start)(int x, int y), void (*stop)(void)) {
+  busy.start_hook = start;
+  busy.stop_hook = stop;
+}
+
 void start_busy_animation(int x, int y) {
   if (busy.running) return;
   platform::record("start_busy_animation " + std::to_string(x) + " " + std::to_string(y));
   busy.running = true;
+  if (busy.start_hook) {
+    busy.start_hook(x, y);
+    return;
+  }
   busy.thread = std::thread([] {
     while (busy.running) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   });
@@ -585,6 +596,11 @@ void start_busy_animation(int x, int y) {
 void stop_busy_animation(void) {
   if (!busy.running) return;
   busy.running = false;
+  if (busy.stop_hook && !busy.thread.joinable()) {
+    busy.stop_hook();
+    platform::record("stop_busy_animation");
+    return;
+  }
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   if (busy.thread.joinable()) busy.thread.join();
   platform::record("stop_busy_animation");

@@ -90,10 +90,13 @@ typedef struct SCREEN_DRAW_HOOKS {
 } SCREEN_DRAW_HOOKS;
 void Set_Screen_Draw_Hooks(const SCREEN_DRAW_HOOKS* hooks);
 
-// The busy animation, running on a thread of its own.
+// The busy animation. The host-tool library registers the one that draws
+// (Set_Busy_Animation_Hooks, at the program's start); until then a stand-in
+// only records the calls.
 void start_busy_animation(int x, int y);
 void stop_busy_animation(void);
 int busy_animation_running(void);
+void Set_Busy_Animation_Hooks(void (*start)(int x, int y), void (*stop)(void));
 
 }  // extern "C"
 

@@ -26,8 +26,11 @@ function(zq_add_library target)
 endfunction()
 
 # zq_add_test(<name> [DEPENDS <targets>...] [ENVIRONMENT <VAR=value>...])
-# One test program per folder of tests/, built from every source in it.
-# ENVIRONMENT adds variables to those every test runs with.
+# One test program per folder of tests/, built from every source in it, run by
+# CTest as one test: its GoogleTest cases run in one process, one after the
+# other (a process per case cost more than the cases themselves, most of all
+# under the sanitizers). Run a single case with the program's own
+# --gtest_filter. ENVIRONMENT adds variables to those every case runs with.
 function(zq_add_test name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;ENVIRONMENT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -39,7 +42,6 @@ function(zq_add_test name)
   target_compile_definitions(${name} PRIVATE ZQ_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
                                              ZQ_DIST_DIR="${ZQ_DIST_DIR}")
   set(environment QT_QPA_PLATFORM=offscreen ZQ_BACKEND=recording ${ARG_ENVIRONMENT})
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "${environment}"
-    DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST)
+  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 1800)
 endfunction()

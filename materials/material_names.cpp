@@ -153,6 +153,8 @@ int grade_count(int code) {
 
 extern "C" {
 
+int Material_Grade_Count(int code) { return material_names::grade_count(code); }
+
 const char* Material_Name(int code, int grade) {
   const char* word = material_names::display_word(code);
   if (!word) {

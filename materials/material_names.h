@@ -18,5 +18,7 @@ const char* Material_Name_User(int code, int grade, const double* user);
 // Material" for a code without a grade list, and the empty text for a grade
 // outside the list.
 const char* Material_Grade_Name(int code, int grade);
+// Number of grades in the code's list (0 for a code without a list).
+int Material_Grade_Count(int code);
 
 }  // extern "C"

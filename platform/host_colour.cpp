@@ -23,6 +23,7 @@ constexpr NamedColour kNamedColours[] = {
     {-9, 0, 0, 0},         // text of an editable field
     {-10, 255, 255, 255},  // field background
     {-11, 58, 110, 165},   // screen background outside the sheets
+    {-12, 236, 233, 216},  // menu background (whole-screen sheets)
 };
 
 }  // namespace

@@ -7,6 +7,11 @@
 // (host_colour.cpp) wherever a colour is drawn or its parts are asked.
 #pragma once
 
+// Named host colours of the sheets: the face of buttons (the sheet
+// background) and the background of menus and whole-screen sheets.
+#define BUTTON_CI (-1)
+#define MENUE_CI (-12)
+
 extern "C" {
 // The host's colour value for r, g, b (each limited to 0..255).
 int Nearest_RGB_Color(int r, int g, int b);

@@ -46,7 +46,8 @@ std::unique_ptr<QSettings> settings() {
 bool have_widgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 // One in-place edit in a line field on the current sheet; 1 for Enter and
-// Tab, 0 for Esc (the text as it was), a click elsewhere or a lost focus.
+// Tab, 0 for Esc (the text as it was), the cursor keys up and down, a click
+// elsewhere or a lost focus. key() tells the key that ended it (0 for none).
 class InPlaceEdit : public QObject {
  public:
   InPlaceEdit(QWidget* sheet, int x, int y, int chars, int max_length, const QString& text) {
@@ -78,41 +79,55 @@ class InPlaceEdit : public QObject {
     *text = edit_->text();
     return result_;
   }
+  int key() const { return key_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched == edit_ && e->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(e)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) return finish(1), true;
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) return finish(1, 13), true;
+      if (key == Qt::Key_Tab) return finish(1, 9), true;
+      if (key == Qt::Key_Up) return finish(0, 328), true;
+      if (key == Qt::Key_Down) return finish(0, 336), true;
       if (key == Qt::Key_Escape) {
         edit_->undo();
         while (edit_->isUndoAvailable()) edit_->undo();
-        return finish(0), true;
+        return finish(0, 27), true;
       }
     }
-    if (watched == edit_ && e->type() == QEvent::FocusOut) finish(0);
-    if (e->type() == QEvent::MouseButtonPress && watched != edit_) finish(0);  // the click goes on to the sheet
+    if (watched == edit_ && e->type() == QEvent::FocusOut) finish(0, 0);
+    if (e->type() == QEvent::MouseButtonPress && watched != edit_) finish(0, 0);  // the click goes on to the sheet
     return false;
   }
 
  private:
-  void finish(int result) {
+  void finish(int result, int key) {
+    if (!loop_.isRunning()) return;
     result_ = result;
+    key_ = key;
     loop_.quit();
   }
   QLineEdit* edit_;
   QEventLoop loop_;
   int result_ = 0;
+  int key_ = 0;
 };
 
-int edit_text(int x, int y, int chars, int max_length, std::string* bytes) {
+int edit_text(int x, int y, int chars, int max_length, std::string* bytes, int* key) {
+  *key = 0;
   QWidget* sheet = standin::input_window();
   if (!sheet || !have_widgets()) return 0;
   InPlaceEdit edit(sheet, x, y, chars, max_length, cp437::to_qstring(*bytes));
   QString text;
   const int r = edit.run(&text);
+  *key = edit.key();
   *bytes = cp437::from_qstring(text).toStdString();
   return r;
+}
+
+int end_key_of(int scripted_key, int result) {
+  if (scripted_key >= 0) return scripted_key;
+  return result ? 13 : 0;
 }
 
 QMenu* build_menu(YRD_MENU* menu, QWidget* parent) {
@@ -156,6 +171,8 @@ using namespace platform;
 
 extern "C" {
 
+int LAST_SHEET_EDIT_KEY = 0;
+
 void Set_Short_Edit_Text_Scrollmode(int length) { scroll_length() = length > 0 ? length : 0; }
 
 int Short_Edit_Text(int x, int y, char* text, int shown, int) {
@@ -166,13 +183,16 @@ int Short_Edit_Text(int x, int y, char* text, int shown, int) {
   int result = 0;
   if (recording() || !have_widgets()) {
     std::string answer;
-    if (!standin::take_scripted_text(&answer, &result)) {
+    int key = -1;
+    if (!standin::take_scripted_text(&answer, &result, &key)) {
       record("Short_Edit_Text " + bytes + ": keine Eingabe im Skript");
+      LAST_SHEET_EDIT_KEY = 0;
       return 0;
     }
     bytes = answer;
+    LAST_SHEET_EDIT_KEY = end_key_of(key, result);
   } else {
-    result = edit_text(x, y, shown, max_length, &bytes);
+    result = edit_text(x, y, shown, max_length, &bytes, &LAST_SHEET_EDIT_KEY);
   }
   // The caller's buffer holds max_length characters and the zero.
   if (static_cast<int>(bytes.size()) > max_length) bytes.resize(static_cast<size_t>(max_length));
@@ -186,17 +206,20 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
   int result = 0;
   if (recording() || !have_widgets()) {
     double v = 0.0;
-    if (!standin::take_scripted_number(&v, &result)) {
+    int key = -1;
+    if (!standin::take_scripted_number(&v, &result, &key)) {
       record("Short_Edit_Float: keine Eingabe im Skript");
+      LAST_SHEET_EDIT_KEY = 0;
       return 0;
     }
     *value = v;
+    LAST_SHEET_EDIT_KEY = end_key_of(key, result);
   } else {
     char shown[64];
     std::snprintf(shown, sizeof shown, format && *format ? format : "%g", *value);
     std::string bytes = shown;
     while (!bytes.empty() && bytes.front() == ' ') bytes.erase(bytes.begin());
-    result = edit_text(x, y, static_cast<int>(bytes.size()) + 2, 40, &bytes);
+    result = edit_text(x, y, static_cast<int>(bytes.size()) + 2, 40, &bytes, &LAST_SHEET_EDIT_KEY);
     bool ok = false;
     const double v = QString::fromLatin1(bytes.c_str()).trimmed().replace(',', '.').toDouble(&ok);
     if (ok) *value = v;

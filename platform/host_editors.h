@@ -4,14 +4,19 @@
 
 extern "C" {
 
+// The key that ended the last in-place edit: 13 Enter, 9 Tab, 27 Esc, 328
+// cursor up, 336 cursor down; 0 for a click elsewhere. Callers clear it
+// before an edit when they want to know.
+extern int LAST_SHEET_EDIT_KEY;
+
 // Edits the text in place at the screen point (the field's top-left corner),
 // in the selected raster font, showing the given number of characters; the
 // buffer keeps at most that many characters (or, after
 // Set_Short_Edit_Text_Scrollmode, the length given there, the field then
 // scrolling). Enter and Tab end with 1 (go on to the next field), a click
-// elsewhere with 0; Esc ends with 0 and the text as it was. The recording
-// back-end takes the text and the result from the script (script_text);
-// without one the text stays and the result is 0.
+// elsewhere and the cursor keys up and down with 0; Esc ends with 0 and the
+// text as it was. The recording back-end takes the text and the result from
+// the script (script_text); without one the text stays and the result is 0.
 int Short_Edit_Text(int x, int y, char* text, int shown, int flags);
 // The next Short_Edit_Text keeps up to length characters, scrolling.
 void Set_Short_Edit_Text_Scrollmode(int length);
@@ -40,6 +45,13 @@ struct YRD_MENU {
 // returns 1 when an entry was chosen, 0 otherwise (script_menu in the
 // recording back-end).
 int Menue_Manager(YRD_MENU* menu);
+
+// The host's special-character picker: a small window of the characters
+// that the keyboard lacks (umlauts, Greek letters, degree, superscripts, ...)
+// at the mouse; the chosen character's code-page byte, or -1 when the user
+// closes it without a choice. The recording back-end takes the answer from
+// the queue of answers (platform::queue_answer; none queued: -1).
+int Get_UserSelected_SpecialCharacter(void);
 
 // A user setting of the host environment: non-zero when it exists; the
 // buffer then holds its text, cut to size - 1 bytes.

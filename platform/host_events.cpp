@@ -23,6 +23,7 @@
 #include "codepage.h"
 #include "host_script.h"
 #include "platform.h"
+#include "sheet_loop.h"
 #include "stand_in_p.h"
 
 extern "C" {
@@ -313,6 +314,7 @@ bool next_event(HostEvent* ev, int timeout_ms, bool synthesize_when_empty) {
     if (take_scripted_event(ev)) {
       buffer_scripted_key(*ev);
       apply(ev);
+      run_call_always();
       return true;
     }
     if (!synthesize_when_empty) return false;
@@ -322,6 +324,7 @@ bool next_event(HostEvent* ev, int timeout_ms, bool synthesize_when_empty) {
     }
     *ev = made_up_event();
     apply(ev);
+    run_call_always();
     return true;
   }
   QElapsedTimer clock;
@@ -344,6 +347,7 @@ bool next_event(HostEvent* ev, int timeout_ms, bool synthesize_when_empty) {
   *ev = st().queue.front();
   st().queue.pop_front();
   apply(ev);
+  run_call_always();
   return true;
 }
 
@@ -362,22 +366,24 @@ bool script_empty() { return st().script.empty(); }
 
 void note_ran_out() { st().ran_out = true; }
 
-bool take_scripted_text(std::string* text, int* result) {
+bool take_scripted_text(std::string* text, int* result, int* end_key) {
   take_script_extras();
   auto& s = st().script;
   if (s.empty() || s.front().kind != ScriptEntry::Text) return false;
   *text = s.front().text;
   *result = s.front().result;
+  if (end_key) *end_key = s.front().event.key;
   s.pop_front();
   return true;
 }
 
-bool take_scripted_number(double* value, int* result) {
+bool take_scripted_number(double* value, int* result, int* end_key) {
   take_script_extras();
   auto& s = st().script;
   if (s.empty() || s.front().kind != ScriptEntry::Number) return false;
   *value = s.front().number;
   *result = s.front().result;
+  if (end_key) *end_key = s.front().event.key;
   s.pop_front();
   return true;
 }
@@ -502,16 +508,39 @@ void Push_Mouse_Move_Restriction(void) {
   if (!st().restrictions.empty()) st().restrictions.pop_back();
 }
 
+namespace {
+int current_cursor = 0;
+bool cursor_hidden = false;
+
+Qt::CursorShape cursor_shape(int shape) {
+  static const Qt::CursorShape kShapes[] = {Qt::ArrowCursor, Qt::PointingHandCursor, Qt::IBeamCursor, Qt::CrossCursor,
+                                            Qt::WaitCursor};
+  if (cursor_hidden) return Qt::BlankCursor;
+  if (shape == 6) return Qt::WaitCursor;
+  return shape >= 0 && shape < 5 ? kShapes[shape] : Qt::ArrowCursor;
+}
+}  // namespace
+
 void setMouseCursor(int shape) {
+  current_cursor = shape;
   if (recording()) {
     record("setMouseCursor " + std::to_string(shape));
     return;
   }
   QWidget* w = standin::input_window();
   if (!w) return;
-  static const Qt::CursorShape kShapes[] = {Qt::ArrowCursor, Qt::PointingHandCursor, Qt::IBeamCursor, Qt::CrossCursor,
-                                            Qt::WaitCursor};
-  w->setCursor(shape >= 0 && shape < 5 ? kShapes[shape] : Qt::ArrowCursor);
+  w->setCursor(cursor_shape(shape));
+}
+
+int currentMouseCursor(void) { return current_cursor; }
+
+void msVisi(int visible) {
+  cursor_hidden = visible < 0;
+  if (recording()) {
+    record("msVisi " + std::to_string(visible));
+    return;
+  }
+  if (QWidget* w = standin::input_window()) w->setCursor(cursor_shape(current_cursor));
 }
 
 }  // extern "C"
@@ -553,18 +582,20 @@ void script_keymask(int keymask) {
   add(std::move(e));
 }
 void script_close() { add_event(standin::EV_SHEET, 0, 0, false); }
-void script_text(const std::string& text, int result) {
+void script_text(const std::string& text, int result, int end_key) {
   ScriptEntry e;
   e.kind = ScriptEntry::Text;
   e.text = text;
   e.result = result;
+  e.event.key = end_key;
   add(std::move(e));
 }
-void script_number(double value, int result) {
+void script_number(double value, int result, int end_key) {
   ScriptEntry e;
   e.kind = ScriptEntry::Number;
   e.number = value;
   e.result = result;
+  e.event.key = end_key;
   add(std::move(e));
 }
 void script_menu(const std::vector<int>& path) {

@@ -71,7 +71,12 @@ void Restore_Mouse_Position(void);
 void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
 void Push_Mouse_Move_Restriction(void);
 // Mouse cursor shape: 0 the arrow, 1 a hand, 2 the text cursor, 3 a cross,
-// 4 the busy cursor, others the arrow.
+// 4 the busy cursor, 6 the wait cursor (the host's hour glass), others the
+// arrow.
 void setMouseCursor(int shape);
+// The shape last set with setMouseCursor (0 at start).
+int currentMouseCursor(void);
+// -1 hides the mouse cursor, 0 shows it again.
+void msVisi(int visible);
 
 }  // extern "C"

@@ -27,9 +27,11 @@ void script_keymask(int keymask);
 // The user closes the sheet window.
 void script_close();
 // The answer of the next in-place editor (code-page-437 text, or a number)
-// and its result (non-zero: go on to the next field).
-void script_text(const std::string& text, int result);
-void script_number(double value, int result);
+// and its result (non-zero: go on to the next field); end_key is the key
+// that ended the edit (LAST_SHEET_EDIT_KEY: 13 Enter, 9 Tab, 27 Esc, 328 up,
+// 336 down); -1 takes Enter for a non-zero result and none (0) otherwise.
+void script_text(const std::string& text, int result, int end_key = -1);
+void script_number(double value, int result, int end_key = -1);
 // The choice of the next popup menu: entry indexes from the top menu down
 // through submenus; an empty path chooses nothing.
 void script_menu(const std::vector<int>& path);

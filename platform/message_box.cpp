@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -42,4 +45,31 @@ bool exec_box(QMessageBox& box, const QAbstractButton* accept) {
   return accept && box.clickedButton() == accept;
 }
 
+int exec_dialog(QDialog& dialog) {
+  if (!recording()) return dialog.exec();
+  const bool was_hidden_on_screen = dialog.testAttribute(Qt::WA_DontShowOnScreen);
+  dialog.setAttribute(Qt::WA_DontShowOnScreen, true);
+  dialog.show();
+  QStringList labels, names;
+  QList<QPushButton*> buttons;
+  for (QWidget* w : dialog.findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    if (auto* l = qobject_cast<QLabel*>(w)) labels << l->text();
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+      buttons << b;
+      names << b->text();
+    }
+  }
+  record(("Exec_Dialog " + dialog.windowTitle() + ": " + labels.join('|') + " [" + names.join('|') + "]").toStdString());
+  const int answer = take_answer(0);
+  if (answer >= 1 && answer <= buttons.size())
+    buttons[answer - 1]->click();
+  else
+    dialog.reject();
+  if (dialog.isVisible()) dialog.hide();
+  dialog.setAttribute(Qt::WA_DontShowOnScreen, was_hidden_on_screen);
+  return dialog.result();
+}
+
 }  // namespace platform
+

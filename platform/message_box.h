@@ -30,3 +30,19 @@ namespace platform {
 bool exec_box(QMessageBox& box, const QAbstractButton* accept);
 
 }  // namespace platform
+
+class QDialog;
+
+namespace platform {
+
+// Runs a dialog modally and gives its result code (QDialog::exec). The
+// recording back-end shows it without putting it on the screen (its
+// showEvent runs), records the line
+// "Exec_Dialog <title>: <label>|<label>... [<button>|<button>...]" (UTF-8;
+// the texts of the labels and push buttons that are visible, in the order of
+// the dialog's children) and takes an answer from the queue: n from 1 to the
+// number of visible buttons clicks the n-th of them; 0, any other number or
+// none queued closes the dialog as its window's close button does.
+int exec_dialog(QDialog& dialog);
+
+}  // namespace platform

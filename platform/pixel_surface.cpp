@@ -222,6 +222,8 @@ class PatchWindow : public QWidget {
       setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setMouseTracking(true);
+    // Part of the running sheet: its mouse input is not held back.
+    setProperty("zq_sheet_stand_in", true);
   }
 
  protected:
@@ -662,7 +664,7 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int n, int mode) {
 
 namespace {
 
-int draw_picture(const char* file, QRect part, const QRect& dest, int r, int g, int b) {
+int draw_picture(const char* file, QRect part, const QRect& dest, int r, int g, int b, bool keyed = true) {
   const QImage* pic = picture(file);
   const QRgb key = qRgb(r, g, b) & 0x00FFFFFFu;
   if (!pic) {
@@ -693,7 +695,7 @@ int draw_picture(const char* file, QRect part, const QRect& dest, int r, int g, 
         const int dx = x + t.origin.x() - dest.left();
         const int sx = part.left() + static_cast<int>(static_cast<long long>(dx) * sw / dw);
         if (sx < 0 || sx >= pic->width()) continue;
-        if ((src[sx] & 0x00FFFFFFu) == key) continue;
+        if (keyed && (src[sx] & 0x00FFFFFFu) == key) continue;
         put(*t.image, x, y, src[sx] | 0xFF000000u, 0);
       }
     }
@@ -708,6 +710,11 @@ int pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int m
   return draw_picture(file, QRect(), ordered(x1, y1, x2, y2), r, g, b);
 }
 
+int pxDrawDIB(const char* file, int x1, int y1, int x2, int y2) {
+  rec("pxDrawDIB " + std::string(file ? file : "") + ints({x1, y1, x2, y2}));
+  return draw_picture(file, QRect(), ordered(x1, y1, x2, y2), 0, 0, 0, false);
+}
+
 int pxDrawPartialTransparentDIB(const char* file, int px1, int py1, int px2, int py2, int x1, int y1, int x2, int y2,
                                 int mode, int palette, int r, int g, int b) {
   rec("pxDrawPartialTransparentDIB " + std::string(file ? file : "") +
@@ -720,8 +727,9 @@ void Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
   SavedRect saved;
   saved.rect = ordered(x1, y1, x2, y2);
   const QRect sheet = current_sheet_rect();
-  if (!sheet.isEmpty() && !sheet.contains(saved.rect) && qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    // The rectangle reaches beyond the sheet: a patch window shows it there.
+  if ((sheet.isEmpty() || !sheet.contains(saved.rect)) && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    // The rectangle reaches beyond the sheet (or no sheet is open, as for the
+    // waiting boxes of the environment's tools): a patch window shows it there.
     static bool cleanup_registered = false;
     if (!cleanup_registered) {
       qAddPostRoutine([] { patches().clear(); });

@@ -102,11 +102,13 @@ void Set_RFont(int font_flags);  // selects a font without keeping the one befor
 int pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int mode, int palette, int r, int g, int b);
 int pxDrawPartialTransparentDIB(const char* file, int px1, int py1, int px2, int py2, int x1, int y1, int x2, int y2,
                                 int mode, int palette, int r, int g, int b);
+// The whole picture stretched into the rectangle, every pixel drawn.
+int pxDrawDIB(const char* file, int x1, int y1, int x2, int y2);
 
 // Screen save and restore: the pixels of the rectangle are kept (a stack)
 // and put back by the matching restore. A rectangle that reaches beyond the
-// current sheet opens a screen patch there, a window on top that takes the
-// drawing until the restore.
+// current sheet (or is saved while no sheet is open) opens a screen patch
+// there, a window on top that takes the drawing until the restore.
 void Save_Screen_Rectangle(int x1, int y1, int x2, int y2);
 void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2);
 

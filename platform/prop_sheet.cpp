@@ -20,6 +20,7 @@
 
 #include "codepage.h"
 #include "host_colour.h"
+#include "host_editors.h"
 #include "host_events.h"
 #include "pixel_surface.h"
 #include "platform.h"
@@ -95,7 +96,7 @@ class SheetWindow;
 class AreaWidget;
 
 struct Element {
-  enum Kind { Button, Escape, Area, VSlider, HSlider } kind = Button;
+  enum Kind { Button, Escape, Area, VSlider, HSlider, Float, Radio, Register, Member } kind = Button;
   int handle = 0;
   QRect rect;  // sheet pixels
   int code = 0;
@@ -126,6 +127,21 @@ struct Element {
   Element* area = nullptr;
   QScrollBar* bar = nullptr;
   double speed = 0.1;
+  // Number fields.
+  std::string format;
+  double* value = nullptr;
+  int characters = 0;
+  bool stepped = false;
+  double step = 1.0, minimum = 0.0, maximum = 0.0;
+  // Option buttons: the shared choice, the own value and the connected text.
+  int* choice = nullptr;
+  int own_value = 0;
+  QRect link;
+  // Registers and their members.
+  int row_bottom = 0;
+  std::vector<Element*> members;
+  int selected = 0;  // 1-based
+  Element* owner = nullptr;
 };
 
 struct Sheet {
@@ -140,8 +156,14 @@ struct Sheet {
   int click_outside_code = 0;
   bool has_windows_ok = false;
   int windows_ok_code = 0;
+  bool has_windows_break = false;
+  int windows_break_code = 0;
+  bool has_close_code = false;
+  int close_code = 0;
   QPoint drag_from;  // caption drag in progress (global point), null when none
   bool dragging = false;
+  int* displacement_x = nullptr;  // kept current for the owner (Prop_Sheet_Displacement)
+  int* displacement_y = nullptr;
 
   ~Sheet();
   QPoint origin() const { return rect.topLeft() + displacement; }
@@ -240,6 +262,113 @@ void draw_button(Sheet* s, Element* b) {
   if (s->widget) s->widget->update(s->local(b->rect));
 }
 
+void draw_bits(Sheet* s, int x, int y, const YRD_PICTURE* p, int colour) {
+  if (!p || !p->rows) return;
+  const QRgb c = rgb_of(colour);
+  for (int r = 0; r < p->height; ++r)
+    for (int b = 0; b < p->width; ++b) {
+      const int stride = p->bytes_per_row > 0 ? p->bytes_per_row : (p->width + 7) / 8;
+      const int row = p->bytes_per_row > 0 ? r : 0;
+      if (!((p->rows[row * stride + b / 8] >> (7 - b % 8)) & 1)) continue;
+      const QPoint q = QPoint(x + b, y + r) - s->rect.topLeft();
+      if (s->image.rect().contains(q)) s->image.setPixel(q, c);
+    }
+}
+
+// Up and down arrows of a stepped number field (5 wide, 3 high).
+void draw_arrow(Sheet* s, int x, int y, bool up, int colour) {
+  QPainter p(&s->image);
+  p.setPen(QColor(rgb_of(colour)));
+  const QPoint o = QPoint(x, y) - s->rect.topLeft();
+  for (int k = 0; k < 3; ++k) {
+    const int row = up ? k : 2 - k;
+    p.drawLine(o + QPoint(2 - k, row), o + QPoint(2 + k, row));
+  }
+}
+
+QRect step_rect(const Element* f, bool up) {
+  const QRect r = f->rect;
+  const int half = r.height() / 2;
+  return up ? QRect(r.right() + 2, r.top(), 13, half) : QRect(r.right() + 2, r.top() + half + 1, 13, r.height() - half - 1);
+}
+
+void draw_field(Sheet* s, Element* f) {
+  const bool on = f->activity > 0;
+  fill(s, f->rect.adjusted(1, 1, -1, -1), on ? -10 : -1);
+  frame(s, f->rect, -3, -2);
+  if (f->value) {
+    char shown[128];
+    std::snprintf(shown, sizeof shown, f->format.empty() ? "%g" : f->format.c_str(), *f->value);
+    std::string t = shown;
+    if (static_cast<int>(t.size()) > f->characters) t.resize(static_cast<size_t>(std::max(0, f->characters)));
+    text(s, f->rect.left() + 4, f->rect.top() + 14, t, 0x1000, on ? -9 : -3, false);
+  }
+  if (f->stepped) {
+    for (const bool up : {true, false}) {
+      const QRect r = step_rect(f, up);
+      fill(s, r, -1);
+      frame(s, r, on ? -2 : -1, on ? -4 : -3);
+      draw_arrow(s, r.left() + r.width() / 2 - 2, r.top() + r.height() / 2 - 1, up, on ? -9 : -3);
+    }
+  }
+  if (s->widget) s->widget->update(s->local(f->stepped ? f->rect.united(step_rect(f, false)) : f->rect));
+}
+
+// The radio ring and its dot (rows of 12 bits).
+constexpr unsigned char kRadioDot[24] = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x00, 0x0F, 0x00,
+                                         0x0F, 0x00, 0x06, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+
+void draw_radio(Sheet* s, Element* r) {
+  const QRect box = r->rect;
+  fill(s, box, -1);
+  const YRD_PICTURE* ring = RADIO_BUTTON_LAYOUT;
+  const int ink = r->activity > 0 ? -9 : -3;
+  draw_bits(s, box.left(), box.top(), ring, ink);
+  if (r->choice && *r->choice == r->own_value) {
+    const YRD_PICTURE dot{12, 12, 2, kRadioDot};
+    draw_bits(s, box.left(), box.top(), &dot, ink);
+  }
+  if (s->widget) s->widget->update(s->local(box));
+}
+
+void draw_register(Sheet* s, Element* reg) {
+  const int t = reg->rect.top(), b = reg->row_bottom;
+  QPainter p(&s->image);
+  auto line = [&](int x1, int y1, int x2, int y2, int colour) {
+    p.setPen(QColor(rgb_of(colour)));
+    p.drawLine(QPoint(x1, y1) - s->rect.topLeft(), QPoint(x2, y2) - s->rect.topLeft());
+  };
+  int sel_l = 0, sel_r = -1;
+  for (size_t i = 0; i < reg->members.size(); ++i) {
+    const Element* m = reg->members[i];
+    const int l = m->rect.left(), r = m->rect.right();
+    if (r <= l) continue;
+    // Erase the outline of either appearance first.
+    for (int y = t; y <= t + 3; ++y) line(l, y, r, y, -1);
+    for (int x : {l, l + 1, r - 1, r}) line(x, t, x, b, -1);
+    const bool selected = static_cast<int>(i) + 1 == reg->selected;
+    const int top = selected ? t : t + 3;
+    line(l, top + 2, l, b, -2);
+    line(l + 2, top, r - 2, top, -2);
+    line(l + 1, top + 1, l + 1, top + 1, -2);
+    line(r, top + 2, r, b, -4);
+    line(r - 1, top + 1, r - 1, top + 1, -4);
+    line(r - 1, top + 2, r - 1, b, -3);
+    if (selected) sel_l = l, sel_r = r;
+  }
+  // The page under the tabs, open below the selected tab.
+  const int x1 = reg->rect.left(), x2 = reg->rect.right(), y2 = reg->rect.bottom();
+  line(x1, b, x2, b, -2);
+  if (sel_r > sel_l) line(sel_l + 1, b, sel_r - 2, b, -1);
+  line(x1, b, x1, y2, -2);
+  line(x1, y2, x2, y2, -4);
+  line(x2, b, x2, y2, -4);
+  line(x2 - 1, b + 1, x2 - 1, y2 - 1, -3);
+  line(x1 + 1, y2 - 1, x2 - 1, y2 - 1, -3);
+  p.end();
+  if (s->widget) s->widget->update(s->local(QRect(QPoint(x1, t), QPoint(x2, y2))));
+}
+
 Element* add_element(Sheet* s, Element::Kind kind, const QRect& rect) {
   auto e = std::make_unique<Element>();
   e->kind = kind;
@@ -253,10 +382,12 @@ Element* add_element(Sheet* s, Element::Kind kind, const QRect& rect) {
 }
 
 int cancel_code(const Sheet* s) {
+  if (s->has_windows_break) return s->windows_break_code;
   for (const auto& e : s->elements)
     if (e->kind == Element::Button && e->breaks) return e->code;
   if (s->has_click_outside) return s->click_outside_code;
   if (s->has_windows_ok) return s->windows_ok_code;
+  if (s->has_close_code) return s->close_code;
   return 0;
 }
 
@@ -396,6 +527,8 @@ class SheetWindow : public QWidget {
         const QPoint delta = m->globalPos() - s->drag_from;
         s->drag_from = m->globalPos();
         s->displacement += delta;
+        if (s->displacement_x) *s->displacement_x = s->displacement.x();
+        if (s->displacement_y) *s->displacement_y = s->displacement.y();
         move(s->origin());
         if (e->type() == QEvent::MouseButtonRelease) s->dragging = false;
         return true;
@@ -478,7 +611,7 @@ void activate_widgets(Sheet* s) {
     if (e->bar) {
       place_bar(s, e.get());
       e->bar->setEnabled(e->activity > 0);
-      e->bar->show();
+      e->bar->setVisible(!e->area || e->area->activity > 0);
     }
   }
 }
@@ -532,7 +665,25 @@ const YRD_PICTURE* const SYMBOLIC_BREAK_RASTER = &break_art().picture;
 const YRD_PICTURE* const SYMBOLIC_OK_RASTER = &ok_art().picture;
 const YRD_PICTURE* const SYMBOLIC_HELP_RASTER = &help_art().picture;
 
+namespace {
+// clang-format off
+constexpr unsigned char kRadioRing[24] = {
+    0x0F, 0x00, 0x3F, 0xC0, 0x70, 0xE0, 0x60, 0x60, 0xC0, 0x30, 0xC0, 0x30,
+    0xC0, 0x30, 0xC0, 0x30, 0x60, 0x60, 0x70, 0xE0, 0x3F, 0xC0, 0x0F, 0x00};
+// clang-format on
+constexpr YRD_PICTURE kRadioLayout{12, 12, 2, kRadioRing};
+}  // namespace
+const YRD_PICTURE* const RADIO_BUTTON_LAYOUT = &kRadioLayout;
+
+namespace {
+bool no_frame_next = false;
+}
+
+void Set_NoFrameFlag_to_Next_PropSheet(void) { no_frame_next = true; }
+
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int, int, const char* title, int, int) {
+  const bool framed = !no_frame_next;
+  no_frame_next = false;
   auto s = std::make_unique<Sheet>();
   s->rect = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
   s->rect.setSize(s->rect.size().boundedTo(QSize(4000, 4000)));
@@ -544,8 +695,10 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int, int, const char* titl
   sheets().push_back(std::move(s));
   fill(raw, raw->rect, -1);
   // A raised border, and the caption bar with the title.
-  frame(raw, raw->rect, -1, -4);
-  frame(raw, raw->rect.adjusted(1, 1, -1, -1), -2, -3);
+  if (framed) {
+    frame(raw, raw->rect, -1, -4);
+    frame(raw, raw->rect.adjusted(1, 1, -1, -1), -2, -3);
+  }
   if (!raw->title.empty()) {
     const QRect caption(raw->rect.left() + 3, raw->rect.top() + 3, raw->rect.width() - 6, kCaptionHeight);
     fill(raw, caption, -5);
@@ -571,6 +724,86 @@ void Activate_Prop_Sheet(void) {
 
 namespace {
 
+// The element of each kind under a sheet point (null for none).
+const Element* hits_field(Sheet* s, const QPoint& at) {
+  for (auto& e : s->elements) {
+    const Element* f = e.get();
+    if (f->kind != Element::Float || f->activity <= 0 || !f->value) continue;
+    if (f->rect.contains(at) || (f->stepped && (step_rect(f, true).contains(at) || step_rect(f, false).contains(at))))
+      return f;
+  }
+  return nullptr;
+}
+
+const Element* hits_radio(Sheet* s, const QPoint& at) {
+  for (auto& e : s->elements)
+    if (e->kind == Element::Radio && e->activity > 0 && (e->rect.contains(at) || e->link.contains(at))) return e.get();
+  return nullptr;
+}
+
+const Element* hits_member(Sheet* s, const QPoint& at) {
+  for (auto& e : s->elements) {
+    if (e->kind != Element::Register) continue;
+    for (const Element* m : e->members)
+      if (m->rect.right() > m->rect.left() && m->rect.contains(at)) return m;
+  }
+  return nullptr;
+}
+
+// A click on a number field or its arrows: true when taken; *code the code
+// that ends the loop (0: go on).
+bool click_field(Sheet* s, const QPoint& at, int* code) {
+  for (auto& e : s->elements) {
+    Element* f = e.get();
+    if (f->kind != Element::Float || f->activity <= 0 || !f->value) continue;
+    const bool up = f->stepped && step_rect(f, true).contains(at);
+    const bool down = f->stepped && step_rect(f, false).contains(at);
+    if (!up && !down && !f->rect.contains(at)) continue;
+    if (up || down) {
+      *f->value += up ? f->step : -f->step;
+    } else {
+      const QPoint screen = f->rect.topLeft() + s->displacement;
+      Short_Edit_Float(screen.x() + 1, screen.y() + 1, f->format.empty() ? "%g" : f->format.c_str(), f->value);
+    }
+    if (f->stepped) *f->value = std::clamp(*f->value, f->minimum, std::max(f->minimum, f->maximum));
+    draw_field(s, f);
+    *code = f->code;
+    return true;
+  }
+  return false;
+}
+
+bool click_radio(Sheet* s, const QPoint& at, int* code) {
+  for (auto& e : s->elements) {
+    Element* r = e.get();
+    if (r->kind != Element::Radio || r->activity <= 0) continue;
+    if (!r->rect.contains(at) && !r->link.contains(at)) continue;
+    if (r->choice) *r->choice = r->own_value;
+    for (auto& o : s->elements)
+      if (o->kind == Element::Radio && o->choice == r->choice) draw_radio(s, o.get());
+    *code = r->code;
+    return true;
+  }
+  return false;
+}
+
+bool click_member(Sheet* s, const QPoint& at, int* code) {
+  for (auto& e : s->elements) {
+    Element* reg = e.get();
+    if (reg->kind != Element::Register) continue;
+    for (size_t i = 0; i < reg->members.size(); ++i) {
+      Element* m = reg->members[i];
+      if (m->rect.right() <= m->rect.left() || !m->rect.contains(at)) continue;
+      if (m->activity <= 0) return true;  // an inactive tab takes the click
+      reg->selected = static_cast<int>(i) + 1;
+      draw_register(s, reg);
+      *code = m->code;
+      return true;
+    }
+  }
+  return false;
+}
+
 // The sheet loop: events until an element ends it.
 int sheet_loop(Sheet* s) {
   if (M_SCROLL != 0) {
@@ -578,6 +811,8 @@ int sheet_loop(Sheet* s) {
     M_SCROLL = 0;
   }
   Element* held = nullptr;
+  bool field_pressed = false;
+  QPoint pressed_at;
   for (;;) {
     HostEvent ev;
     if (!next_event(&ev, 0, false)) {
@@ -626,6 +861,13 @@ int sheet_loop(Sheet* s) {
           if (s->has_click_outside) return s->click_outside_code;
           break;
         }
+        // Fields, option buttons and tabs act when the button is released
+        // over them.
+        if (hits_field(s, at) || hits_radio(s, at) || hits_member(s, at)) {
+          pressed_at = at;
+          field_pressed = true;
+          break;
+        }
         bool handled = false;
         for (auto& e : s->elements) {
           if (e->kind != Element::Button || e->activity <= 0 || !e->rect.contains(at)) continue;
@@ -642,6 +884,17 @@ int sheet_loop(Sheet* s) {
         break;
       }
       case EV_LEFT_UP:
+        if (field_pressed) {
+          field_pressed = false;
+          int code = 0;
+          const bool same = hits_field(s, at) == hits_field(s, pressed_at) &&
+                            hits_radio(s, at) == hits_radio(s, pressed_at) &&
+                            hits_member(s, at) == hits_member(s, pressed_at);
+          if (same && (click_field(s, at, &code) || click_radio(s, at, &code) || click_member(s, at, &code)) &&
+              code != 0)
+            return code;
+          break;
+        }
         if (held) {
           Element* b = held;
           held = nullptr;
@@ -734,6 +987,20 @@ void Set_Windows_OK_Button(int code) {
   draw_button(s, b);
 }
 
+void Set_Windows_Break_Button(int code) {
+  Sheet* s = top();
+  if (!s) return;
+  s->has_windows_break = true;
+  s->windows_break_code = code;
+}
+
+void Set_Close_Code_of_PS(int code) {
+  Sheet* s = top();
+  if (!s) return;
+  s->has_close_code = true;
+  s->close_code = code;
+}
+
 void Set_ClickOutsideEvent_to_PS(int code) {
   Sheet* s = top();
   if (!s) return;
@@ -810,7 +1077,19 @@ void Change_Activity_PS(int handle, int activity) {
       if (e->bar) e->bar->setEnabled(e->activity > 0);
       break;
     case Element::Area:
+      // The sliders of an area that is switched off are hidden with it.
+      for (Element* slider : {e->vslider, e->hslider})
+        if (slider && slider->bar) slider->bar->setVisible(e->activity > 0);
       if (e->activity > 0) repaint_area(e);
+      break;
+    case Element::Float:
+      draw_field(s, e);
+      break;
+    case Element::Radio:
+      draw_radio(s, e);
+      break;
+    case Element::Member:
+      if (e->owner) draw_register(s, e->owner);
       break;
     default:
       break;
@@ -891,6 +1170,137 @@ void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int, i
   repaint_area(a);
 }
 
+int Add_Help_to_PS(int x, int y, int, int, int, const char* topic) { return Add_Help_Button_to_PS(x, y, topic); }
+
+void Set_Escape_Area_to_MouseMoveEvent(int handle) {
+  Element* e = find(handle);
+  if (e && e->kind == Element::Escape) e->events |= 2;
+}
+
+int ActivState_of_Button_PS(int handle) {
+  const Element* e = find(handle);
+  return e ? (e->activity > 0 ? 1 : -1) : 0;
+}
+
+void Prop_Sheet_Displacement(int* dx, int* dy) {
+  Sheet* s = top();
+  if (!s) return;
+  s->displacement_x = dx;
+  s->displacement_y = dy;
+  if (dx) *dx = s->displacement.x();
+  if (dy) *dy = s->displacement.y();
+}
+
+int Add_Float_to_PS(int x, int y, int characters, const char* format, int activity, int code, double* value) {
+  Sheet* s = top();
+  if (!s) return 0;
+  const int chars = std::clamp(characters, 1, 60);
+  Element* f = add_element(s, Element::Float, QRect(x, y, chars * 8 + 8, 19));
+  f->characters = chars;
+  f->format = format ? format : "%g";
+  f->activity = activity > 0 ? 1 : -1;
+  f->code = code;
+  f->value = value;
+  draw_field(s, f);
+  return f->handle;
+}
+
+void Add_SingleStep_to_Float(int field, double step, double minimum, double maximum) {
+  Element* f = find(field);
+  Sheet* s = sheet_of(f);
+  if (!f || !s || f->kind != Element::Float) return;
+  f->stepped = true;
+  f->step = step;
+  f->minimum = std::min(minimum, maximum);
+  f->maximum = std::max(minimum, maximum);
+  draw_field(s, f);
+}
+
+int Add_Alternativ_Button_to_PS(int x, int y, int value, int code, int, int, int, const YRD_PICTURE*, int* choice) {
+  Sheet* s = top();
+  if (!s) return 0;
+  Element* r = add_element(s, Element::Radio, QRect(x, y, 12, 12));
+  r->own_value = value;
+  r->code = code;
+  r->choice = choice;
+  draw_radio(s, r);
+  return r->handle;
+}
+
+int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char* caption, int font_flags, int,
+                                               int colour, int, int) {
+  Element* b = find(button);
+  Sheet* s = sheet_of(b);
+  if (!b || !s || !caption) return button;
+  const std::string bytes = caption;
+  const FontMetrics m = font_metrics(font_flags);
+  text(s, x, y, bytes, font_flags, colour, false);
+  const QRect r(x, y - m.ascent, text_extent(font_flags, static_cast<int>(bytes.size())), m.ascent + m.descent);
+  b->link = b->link.isNull() ? r : b->link.united(r);
+  if (s->widget) s->widget->update(s->local(r));
+  return button;
+}
+
+int Add_Register_to_PS(int x1, int y1, int x2, int y2, int row_bottom) {
+  Sheet* s = top();
+  if (!s) return 0;
+  Element* reg = add_element(
+      s, Element::Register, QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))));
+  reg->row_bottom = row_bottom;
+  draw_register(s, reg);
+  return reg->handle;
+}
+
+int Add_Member_to_Register_PS(int register_handle, int x1, int x2, int activity, int code) {
+  Element* reg = find(register_handle);
+  Sheet* s = sheet_of(reg);
+  if (!reg || !s || reg->kind != Element::Register) return 0;
+  Element* m = add_element(s, Element::Member,
+                           QRect(QPoint(std::min(x1, x2), reg->rect.top()), QPoint(std::max(x1, x2), reg->row_bottom)));
+  m->activity = activity > 0 ? 1 : -1;
+  m->code = code;
+  m->owner = reg;
+  reg->members.push_back(m);
+  draw_register(s, reg);
+  return m->handle;
+}
+
+void Select_Register_Member_PS(int register_handle, int member) {
+  Element* reg = find(register_handle);
+  Sheet* s = sheet_of(reg);
+  if (!reg || !s || reg->kind != Element::Register) return;
+  if (member < 1 || member > static_cast<int>(reg->members.size())) return;
+  reg->selected = member;
+  draw_register(s, reg);
+}
+
+int Selected_Register_Member_PS(int register_handle) {
+  const Element* reg = find(register_handle);
+  return reg && reg->kind == Element::Register ? reg->selected : 0;
+}
+
+void Draw_Funny_Text_to_PS(int x, int y, const char* caption, int font_flags, int) {
+  Sheet* s = top();
+  if (!s || !caption) return;
+  const std::string bytes = caption;
+  text(s, x, y, bytes, font_flags, -9, (font_flags & 0xFFFF) == 0x1001);
+  const FontMetrics m = font_metrics(font_flags);
+  if (s->widget)
+    s->widget->update(s->local(QRect(x, y - m.ascent, text_extent(font_flags, static_cast<int>(bytes.size())) + 1,
+                                     m.ascent + m.descent + 1)));
+}
+
+void Draw_Funny_Line_to_PS(int x1, int y1, int x2, int y2, int colour) {
+  Sheet* s = top();
+  if (!s) return;
+  QPainter p(&s->image);
+  p.setPen(QColor(rgb_of(colour)));
+  p.drawLine(QPoint(x1, y1) - s->rect.topLeft(), QPoint(x2, y2) - s->rect.topLeft());
+  p.end();
+  if (s->widget) s->widget->update(s->local(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                                                  QPoint(std::max(x1, x2), std::max(y1, y2)))));
+}
+
 void Draw_Funny_Area_to_PS(int kind, int x1, int y1, int x2, int y2, int flag) {
   if (standin::px_recording())
     record("Draw_Funny_Area_to_PS " + std::to_string(kind) + " " + std::to_string(x1) + " " + std::to_string(y1) + " " +
@@ -911,6 +1321,33 @@ void Draw_Funny_Area_to_PS(int kind, int x1, int y1, int x2, int y2, int flag) {
   pxLine(l + 1, t + 1, r - 1, t + 1);
   pxLine(l + 1, t + 1, l + 1, b - 1);
   pxFgc(-1);
+  pxLine(l + 1, b - 1, r - 1, b - 1);
+  pxLine(r - 1, t + 1, r - 1, b - 1);
+  restore_px_state(saved);
+  set_px_recording(rec);
+}
+
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {
+  if (standin::px_recording())
+    record("Draw_Prop_Sheet_Box " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+           std::to_string(y2));
+  const bool rec = standin::px_recording();
+  set_px_recording(false);
+  PxState* saved = save_px_state();
+  pxSLn(0);
+  pxSBop(0);
+  pxSFA(0);
+  const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
+  // The sheet's face in its background colour with a raised frame.
+  pxFgc(-1);
+  pxRect(l, t, r, b);
+  pxFgc(-2);
+  pxLine(l, t, r, t);
+  pxLine(l, t, l, b);
+  pxFgc(-4);
+  pxLine(l, b, r, b);
+  pxLine(r, t, r, b);
+  pxFgc(-3);
   pxLine(l + 1, b - 1, r - 1, b - 1);
   pxLine(r - 1, t + 1, r - 1, b - 1);
   restore_px_state(saved);

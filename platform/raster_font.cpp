@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -27,7 +28,7 @@ constexpr FontRow kFonts[] = {
     // word   pitch space height ascent descent  glyph px  bold
     {0x1000, {8, 0, 14, 10, 3}, 13, false},  // normal font (also word 0)
     {0x1001, {8, 0, 14, 10, 3}, 13, true},   // bold
-    {0x1002, {5, 0, 11, 8, 2}, 8, false},    // secondary font (units, exponents)
+    {0x1002, {5, 0, 11, 8, 2}, 9, false},    // secondary font (units, exponents; 8 px glyphs blur)
     {0x1003, {6, 0, 13, 9, 3}, 10, false},   // small font (text editor)
 };
 // clang-format on
@@ -39,7 +40,9 @@ const FontRow& row_of(int font_flags) {
   return kFonts[0];
 }
 
-// The bytes that the host's fonts show as Greek letters.
+// The bytes that the host's fonts show as Greek letters and symbols (0xBA
+// alpha, 0x89 per mille, 0xFA the superscript 3, as the print-list viewer
+// shows them).
 struct GreekGlyph {
   unsigned char byte;
   char16_t letter;
@@ -47,6 +50,7 @@ struct GreekGlyph {
 constexpr GreekGlyph kGreek[] = {
     {0xA3, u'Δ'}, {0xB0, u'θ'}, {0xB8, u'ψ'}, {0xBB, u'β'}, {0xBC, u'χ'}, {0xBE, u'ε'}, {0xC0, u'γ'}, {0xC1, u'η'},
     {0xC5, u'λ'}, {0xC6, u'μ'}, {0xC7, u'ν'}, {0xCB, u'ρ'}, {0xCC, u'σ'}, {0xD0, u'ω'}, {0xD6, u'τ'}, {0xE0, u'α'},
+    {0xBA, u'α'}, {0x89, u'‰'}, {0xFA, u'³'},
 };
 
 struct FontState {
@@ -97,13 +101,23 @@ void draw_glyphs(QImage& mask, int x, int y, const char* text, int n, int font_f
   p.setFont(font);
   const QFontMetricsF fm(font);
   const double cell = row.metrics.pitch - row.metrics.space;
+  // The per mille sign is a blot in a monospaced cell of the small fonts:
+  // it comes from the proportional face, centred on its cell.
+  QFont mille(QStringLiteral("Liberation Sans"));
+  mille.setPixelSize(std::max(9, row.pixel_size));
+  mille.setBold(bold || row.bold);
+  mille.setStyleStrategy(QFont::NoAntialias);
+  const QFontMetricsF mille_metrics(mille);
   for (int i = 0; i < n; ++i) {
     const unsigned char byte = static_cast<unsigned char>(text[i]);
     if (byte < 0x20) continue;  // control bytes show nothing
     const QChar c = glyph_of(byte);
-    const double advance = fm.horizontalAdvance(c);
+    const bool per_mille = byte == 0x89;
+    const double advance = per_mille ? mille_metrics.horizontalAdvance(c) : fm.horizontalAdvance(c);
     const double gx = x + i * row.metrics.pitch + (cell - advance) / 2.0;
+    if (per_mille) p.setFont(mille);
     p.drawText(QPointF(std::floor(gx + 0.5), y), QString(c));
+    if (per_mille) p.setFont(font);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -18,7 +19,10 @@
 
 #include "codepage.h"
 #include "console.h"
+#include "host_message_line.h"
+#include "message_box.h"
 #include "platform.h"
+#include "window_titles.h"
 
 extern "C" {
 const YRD_STDIO_FCT_TABLE* YRD_STDIO_FCT = nullptr;
@@ -33,8 +37,10 @@ struct HostState {
   std::string help_file;
   std::vector<std::string> message_lines;
   int message_symbol = -1;
+  std::string message_title;     // of the next box only (code page 437), empty: the host's own
   QMessageBox* shown = nullptr;  // a message shown without waiting
   std::string env_value;         // buffer of YRDGetEnv
+  std::vector<long> spawned;     // process ids of YRDSpawnv mode 2, by handle
 };
 
 HostState& host() {
@@ -60,8 +66,18 @@ QMessageBox::Icon message_icon() {
   }
 }
 
+// The title of the box now shown ("Hinweis" unless Set_Message_Title gave one
+// for it); the next box has the host's own title again.
+QString take_message_title(const char* host_title) {
+  std::string& t = host().message_title;
+  const QString title = t.empty() ? QString::fromLatin1(host_title) : cp437::to_qstring(t.c_str());
+  t.clear();
+  return title;
+}
+
+// The recorded form of the box's lines, with its title when one was given.
 std::string joined_message() {
-  std::string s;
+  std::string s = host().message_title.empty() ? std::string() : host().message_title + ": ";
   for (size_t i = 0; i < host().message_lines.size(); ++i) {
     if (i) s += " | ";
     s += host().message_lines[i];
@@ -112,18 +128,45 @@ void Set_YRD_Data_Path(const char* path) { host().data_path = path ? path : ""; 
 
 int CurOb_Application_Number(void) { return 0; }
 
+int CurOb_Object_Id(void) { return 0; }
+const char* CurOb_Filername(void) { return nullptr; }
+const char* CurOb_Basicname(void) { return nullptr; }
+const char* CurOb_Suffixname(void) { return nullptr; }
+const char* CurOb_Programstring(void) { return nullptr; }
+
+const char* CurOb_Programname(void) {
+  static std::string name;
+  name = QCoreApplication::applicationName().toStdString();
+  return name.empty() ? nullptr : name.c_str();
+}
+
+const char* CurOb_Versionstring(void) {
+  static std::string version;
+  version = QCoreApplication::applicationVersion().toStdString();
+  return version.empty() ? nullptr : version.c_str();
+}
+
 void Init_Helpview(const char* folder, const char* file) {
   host().help_file = std::string(folder ? folder : "") + (file ? file : "");
   platform::record("Init_Helpview " + host().help_file);
 }
 
 void Helpview(const char* topic) {
-  // There is no help viewer on this platform: the call is recorded only.
   platform::record(std::string("Helpview ") + (topic ? topic : ""));
+  if (platform::recording() || !have_widgets()) return;
+  // There is no help viewer on this platform: the user is told so, with the
+  // topic asked for, instead of a button that does nothing.
+  platform::message_box(platform::BoxIcon::Information, QStringLiteral("Hilfe"),
+                        QStringLiteral("Zum Thema \u201E%1\u201C kann keine Hilfe angezeigt werden:\n"
+                                       "auf diesem System gibt es keinen Hilfebetrachter f\u00FCr %2.")
+                            .arg(cp437::to_qstring(topic ? topic : ""),
+                                 QString::fromLocal8Bit(host().help_file.c_str())));
 }
 
 void PrintMessage(const char* text) {
   platform::record(std::string("PrintMessage ") + (text ? text : ""));
+  // The window of this program shows the lines of one action together.
+  platform::gather_message_line(text);
   if (platform::recording()) return;
   // The host's message line is the console here: its code-page text is
   // converted to the terminal's encoding.
@@ -137,24 +180,28 @@ void Init_Message(void) {
 
 void Set_Message_Symbol(int symbol, int, int, int) { host().message_symbol = symbol; }
 
+void Set_Message_Title(const char* title) { host().message_title = title ? title : ""; }
+
 void Fill_Message(const char* line) { host().message_lines.emplace_back(line ? line : ""); }
 
 void Draw_Message(void) {
   platform::record("Draw_Message " + joined_message());
+  const QString title = take_message_title("Hinweis");
   if (platform::recording()) return;
   if (!have_widgets()) {
     std::fprintf(stderr, "%s\n", message_text().toLocal8Bit().constData());
     return;
   }
-  QMessageBox box(message_icon(), QStringLiteral("Hinweis"), message_text(), QMessageBox::Ok);
+  QMessageBox box(message_icon(), title, message_text(), QMessageBox::Ok);
   box.exec();
 }
 
 int Answer_is_Yes(int default_yes) {
   platform::record("Answer_is_Yes " + joined_message());
+  const QString title = take_message_title("Nachfrage");
   if (platform::recording()) return platform::take_answer(default_yes ? 1 : 0);
   if (!have_widgets()) return default_yes;
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Nachfrage"), message_text(),
+  QMessageBox box(QMessageBox::Question, title, message_text(),
                   QMessageBox::Yes | QMessageBox::No);
   box.setDefaultButton(default_yes ? QMessageBox::Yes : QMessageBox::No);
   return box.exec() == QMessageBox::Yes ? 1 : 0;
@@ -162,9 +209,10 @@ int Answer_is_Yes(int default_yes) {
 
 void Show_Message(void) {
   platform::record("Show_Message " + joined_message());
+  const QString title = take_message_title("Hinweis");
   if (platform::recording() || !have_widgets()) return;
   Quit_Message();
-  auto* box = new QMessageBox(message_icon(), QStringLiteral("Hinweis"), message_text(), QMessageBox::NoButton);
+  auto* box = new QMessageBox(message_icon(), title, message_text(), QMessageBox::NoButton);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
   box->show();
@@ -178,6 +226,19 @@ void Quit_Message(void) {
     host().shown->close();
     host().shown = nullptr;
   }
+}
+
+int Shown_Message_Text_Rect(int* x1, int* y1, int* x2, int* y2) {
+  QMessageBox* box = host().shown;
+  if (!box || !box->isVisible()) return 0;
+  QWidget* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (!label) label = box;
+  const QRect r(label->mapToGlobal(QPoint(0, 0)), label->size());
+  if (x1) *x1 = r.left();
+  if (y1) *y1 = r.top();
+  if (x2) *x2 = r.right();
+  if (y2) *y2 = r.bottom();
+  return 1;
 }
 
 int YRD_Notes_Window(const char* title, const char* const* lines, int count, const char* checkbox_caption) {
@@ -215,7 +276,26 @@ int YRDSpawnv(int mode, const char* program, const char* const* argv) {
     const int rc = QProcess::execute(path, args);
     return rc < 0 ? -1 : rc;
   }
-  return QProcess::startDetached(path, args) ? 0 : -1;
+  qint64 pid = 0;
+  if (!QProcess::startDetached(path, args, QString(), &pid)) return -1;
+  if (mode != 2) return 0;
+  host().spawned.push_back(static_cast<long>(pid));
+  return static_cast<int>(host().spawned.size()) - 1;
+}
+
+int CheckYRDProcess(int handle, YRD_PROCESS_STATUS* status) {
+  const auto& spawned = host().spawned;
+  const long pid = handle >= 0 && handle < static_cast<int>(spawned.size()) ? spawned[handle] : 0;
+  const bool running = pid > 0 && platform::process_alive(pid);
+  if (status) {
+    status->running = running ? 1 : 0;
+    status->pid = pid;
+  }
+  return running ? 0 : 1;
+}
+
+void ShowYRDProcessWindow(int handle, int how) {
+  platform::record("ShowYRDProcessWindow " + std::to_string(handle) + " " + std::to_string(how));
 }
 
 // Directory search -----------------------------------------------------------

@@ -123,8 +123,10 @@ bool script_empty();
 void note_ran_out();
 // A scripted answer of an in-place editor or a menu, when the script holds
 // one next.
-bool take_scripted_text(std::string* text, int* result);
-bool take_scripted_number(double* value, int* result);
+// end_key receives the key that ended the edit (-1 when the script names
+// none).
+bool take_scripted_text(std::string* text, int* result, int* end_key = nullptr);
+bool take_scripted_number(double* value, int* result, int* end_key = nullptr);
 bool take_scripted_menu(std::vector<int>* path);
 // Input to other windows is held back while a sheet runs.
 void install_modal_filter(bool on);

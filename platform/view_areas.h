@@ -37,7 +37,8 @@ typedef struct VIEW_AREA_ITEM_HOOKS {
 // Null (or a null member) returns to the recording stand-in.
 void Set_View_Area_Item_Hooks(const VIEW_AREA_ITEM_HOOKS* hooks);
 
-// The host's colour index of black.
+// The host's colour indexes of black and white.
 #define BLACK_CI 0
+#define WHITE_CI 0xFFFFFF
 
 }  // extern "C"

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 work=$(mktemp -d "${TMPDIR:-/tmp}/zq-demo-XXXXXX")
-cp resources/demo/* "$work/"
+cp resources/demo/*.inp resources/demo/*.txt "$work/"
 echo "Working folder: $work"
 cd "$work"
 exec "$OLDPWD/build/dist/zq-bramid/zq-dorv" Demo 0 1 1

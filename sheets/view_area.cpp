@@ -12,7 +12,9 @@
 #include "pixel_draw.h"
 #include "pixel_surface.h"
 #include "prop_sheet.h"
+#include "text_editor.h"
 #include "view_area_p.h"
+#include "widget_kit.h"
 
 Scrollable_View_Area View_Areas[20];
 
@@ -266,6 +268,8 @@ extern "C" {
 void Register_View_Area_Items(void) {
   static const VIEW_AREA_ITEM_HOOKS hooks = {add_bitmap, add_choice_field};
   Set_View_Area_Item_Hooks(&hooks);
+  Register_Text_Editor();
+  Register_Widget_Kit_Hooks();
 }
 
 int Create_Scrollable_View_Area(int left, int top, int right, int bottom, int horizontal_slider, int vertical_slider) {

@@ -333,7 +333,8 @@ void Loader::record(const std::string& line) {
     if (t.size() != 5 || !integer_at(t, 2, m) || !l || !r || *l < -kTextWidth || *l > 2 * kTextWidth ||
         *r < -kTextWidth || *r > 2 * kTextWidth)
       return bad();
-    if (m == 1) {
+    // Mode 1; 0x10001 is mode 1 for the right-hand table of a pair.
+    if (m == 1 || m == 0x10001) {
       left_ = *l;
       right_ = *r;
     }
@@ -1036,6 +1037,10 @@ Document Loader::run() {
     } else if (line == "#CONTENTS") {
       recognised = true;
       contents();
+    } else if (trim(line) == "#END_OF_TEXT") {
+      // An end mark with no block open (the annex's EC 5 report closes its
+      // last table twice when table 5 stood first): nothing to end.
+      ++pos_;
     } else {
       message(no, starts_with(line, "#")
                       ? QStringLiteral("Unbekannter Block \"%1\".").arg(glyphs(line.substr(0, 40)))

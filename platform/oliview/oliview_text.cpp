@@ -26,17 +26,23 @@ constexpr Glyph kGlyphs[] = {
     {0x89, u'\u2030'},  // per mille (strain unit)
     {0x8C, u'\u00D8'},  // diameter
     {0xA3, u'\u0394'},  // Delta
+    {0xB0, u'\u03B8'},  // theta: strut angle, imperfection
     {0xB2, u'\u03A3'},  // sum
+    {0xB8, u'\u03C8'},  // psi: combination factor
     {0xBA, u'\u03B1'},  // alpha: angle between force and grain
     {0xBB, u'\u03B2'},  // beta: screw-in angle, staple-crown angle
-    {0xBD, u'\u03C6'},  // phi: crossing angle
+    {0xBC, u'\u03C7'},  // chi: reduction factor for buckling
+    {0xBD, u'\u03B4'},  // delta: crossing angle of the members
     {0xBE, u'\u03B5'},  // epsilon: strain
     {0xC0, u'\u03B3'},  // gamma: partial factor
-    {0xC1, u'y'},       // y axis of a section
+    {0xC1, u'\u03B7'},  // eta: the first axis of a section, a factor eta
+    {0xC5, u'\u03BB'},  // lambda: slenderness, thermal conductivity
+    {0xC6, u'\u03BC'},  // mu: friction coefficient
+    {0xC7, u'\u03BD'},  // nu: strength reduction factor
     {0xCB, u'\u03C1'},  // rho: density
     {0xCC, u'\u03C3'},  // sigma: normal stress
     {0xD0, u'\u03C9'},  // omega: buckling factor
-    {0xD3, u'z'},       // z axis of a section
+    {0xD3, u'\u03B6'},  // zeta: the second axis of a section
     {0xD6, u'\u03C4'},  // tau: shear stress
     {0xF2, u'\u2265'},  // greater than or equal
     {0xF3, u'\u2264'},  // less than or equal

@@ -26,11 +26,12 @@ void reserve(FILE* s, float cm) { std::fprintf(s, "<reserve %.1f>", cm); }
 void y_position(FILE* s, int mode, float cm) { std::fprintf(s, "<y %d %.1f>", mode, cm); }
 void store(FILE* s, int slot) { std::fprintf(s, "<store %d>", slot); }
 void restore(FILE* s, int slot) { std::fprintf(s, "<restore %d>", slot); }
+void reset_max_margin(FILE* s) { std::fprintf(s, "<reset max margin>"); }
 
 }  // namespace
 
 void install_layout_recorder() {
-  static const NAD_LAYOUT_CALLS calls{set_flags, set_margins, reserve, y_position, store, restore};
+  static const NAD_LAYOUT_CALLS calls{set_flags, set_margins, reserve, y_position, store, restore, reset_max_margin};
   Set_NAD_Layout_Calls(&calls);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "annex_fixture.h"
+#include "nad_ec6.h"
 #include "codepage.h"
 
 using annextest::AnnexTest;
@@ -119,4 +120,36 @@ TEST_F(RegistryTest, ApplicationsWithoutFlagStringsUseTheFixedList) {
   NAD_EC5_Relevance();
   const int all_but_7[9] = {1, 1, 1, 1, 1, 1, 1, 0, 1};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(NAD_EC5_Report_Flags[i], all_but_7[i]) << i;
+}
+
+TEST_F(RegistryTest, Ec6SituationRowsOfApplicationsWithoutFlagStrings) {
+  Read_App_Registry();
+  NAD_Choose_App(entry_of(107));
+  int rows = -1, situations = -1;
+  // Without the two application numbers every row shows.
+  NAD_EC6_Relevance(&rows, &situations);
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(situations, 1);
+  const std::string accidental = "au\xE1" "ergew\x94hnliche Bemessungssituation\n";
+  EXPECT_NE(annextest::written([](FILE* s) { NAD_EC6_Report(s); }).find(accidental), std::string::npos);
+  // With them: only the two show the accidental and seismic rows.
+  const int other[2] = {3, 5};
+  NAD_EC6_Set_App_Numbers(other);
+  NAD_EC6_Relevance(&rows, &situations);
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(situations, 0);
+  const std::string text = annextest::written([](FILE* s) { NAD_EC6_Report(s); });
+  EXPECT_EQ(text.find(accidental), std::string::npos);
+  EXPECT_NE(text.find(" 2.4.4        \xC0\xCE\\M\xCEr = "), std::string::npos);
+  const int these[2] = {3, 107};
+  NAD_EC6_Set_App_Numbers(these);
+  NAD_EC6_Relevance(&rows, &situations);
+  EXPECT_EQ(situations, 1);
+  NAD_EC6_Set_App_Numbers(nullptr);
+  // Flag strings decide by themselves (part 6 has the word 0: every row).
+  NAD_Choose_App(entry_of(42));
+  NAD_EC6_Set_App_Numbers(other);
+  NAD_EC6_Relevance(&rows, &situations);
+  EXPECT_EQ(situations, 1);
+  NAD_EC6_Set_App_Numbers(nullptr);
 }

@@ -5,16 +5,12 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
-#include <QIcon>
 #include <QMetaMethod>
 #include <QMetaProperty>
-#include <QPixmap>
-#include <QPushButton>
 
 #include "bramid_2_data.h"
 #include "design_message_text.h"
-#include "dialog_resources.h"
+#include "dialog_window.h"
 #include "dialog_vm_p.h"
 #include "dos_text.h"
 #include "fastener_types.h"
@@ -218,21 +214,11 @@ void Dialog_vm::make_connections() {
 
 void Dialog_vm::set_up_button_box() {
   buttonBox->setMinimumHeight(28);
-  const QDialogButtonBox::StandardButton kinds[] = {QDialogButtonBox::Ok, QDialogButtonBox::Cancel,
-                                                    QDialogButtonBox::Help};
-  for (auto kind : kinds) buttonBox->button(kind)->setText(QString());
-  for (auto kind : kinds) buttonBox->button(kind)->setFlat(true);
-  for (auto kind : kinds) buttonBox->button(kind)->setIconSize(QSize(30, 28));
   connect(buttonBox, &QDialogButtonBox::accepted, this, &Dialog_vm::maske2data);
   connect(buttonBox, &QDialogButtonBox::helpRequested, this, &Dialog_vm::show_helpview);
   connect(buttonBox, &QDialogButtonBox::accepted, this, &QWidget::hide);
   connect(buttonBox, &QDialogButtonBox::rejected, this, &Dialog_vm::abbruch_hide);
-  Dialog_Resources_Init();
-  buttonBox->button(QDialogButtonBox::Ok)->setIcon(QIcon(QPixmap(QStringLiteral(":/buttonbox/images/vesk_ok.ico"))));
-  buttonBox->button(QDialogButtonBox::Cancel)
-      ->setIcon(QIcon(QPixmap(QStringLiteral(":/buttonbox/images/vesk_abbruch.ico"))));
-  buttonBox->button(QDialogButtonBox::Help)
-      ->setIcon(QIcon(QPixmap(QStringLiteral(":/buttonbox/images/vesk_hilfe.ico"))));
+  Set_Dialog_Button_Icons(buttonBox);
 }
 
 void Dialog_vm::connect_change_rule() {
@@ -326,14 +312,7 @@ void Dialog_vm::display_nachweise_vm() {
   emit valueChanged(vm_maske);
 }
 
-QString Dialog_vm::getMyStyleSheet() {
-  QString text;
-  for (const char* name : {"vesk.css", "bramid.css"}) {
-    QFile file(program_dir + QLatin1String(name));
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) text += QString::fromLatin1(file.readAll());
-  }
-  return text;
-}
+QString Dialog_vm::getMyStyleSheet() { return Program_Style_Text(); }
 
 void Dialog_vm::setMyStyleSheet(QString extraqss) {
   style_text = extraqss + getMyStyleSheet();

@@ -1,13 +1,757 @@
+// The main window: construction in its fixed order, the connections of its
+// widgets, dialogs and models, and the change rule.
 #include "mainwindow_bramid_2.h"
 
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSet>
+#include <QShortcut>
+#include <QStandardItemModel>
+#include <QTimer>
+
 #include "bramid_2_data.h"
+#include "design_message_text.h"
+#include "dialog_vm.h"
+#include "dlg_an_vorlagen.h"
+#include "dos_text.h"
+#include "exit_dialog.h"
+#include "mainwindow_bramid_2_p.h"
+#include "mainwindow_rules.h"
+#include "nad_record.h"
+#include "nad_select_dialog.h"
+#include "options_dialog.h"
+#include "options_dialog_an.h"
+#include "qimsg.h"
 #include "startup_values.h"
+#include "stguete.h"
+#include "table_delegates.h"
+#include "vm_lists.h"
+#include "vm_subforms.h"
+
+// ---------------------------------------------------------------------------
+// Slot trace and process-wide state.
+
+namespace {
+QStringList* slot_trace = nullptr;
+int slot_depth = 0;
+}  // namespace
+
+namespace mainwindow_state {
+bool screw_grade_taken = false;
+bool bolt_grade_taken = false;
+bool dowel_grade_taken = false;
+bool vorgebohrt_was_checked = false;
+bool vorgebohrt_12_8_1_8_was_checked = false;
+}  // namespace mainwindow_state
+
+SlotTrace::SlotTrace(const char* name, const QString& argument) {
+  if (slot_trace) {
+    QString entry = QString(2 * slot_depth, QLatin1Char(' ')) + QLatin1String(name);
+    if (!argument.isNull()) entry += QLatin1Char(':') + argument;
+    slot_trace->append(entry);
+  }
+  ++slot_depth;
+}
+
+SlotTrace::~SlotTrace() { --slot_depth; }
+
+void MainWindowBramid_2::set_slot_trace(QStringList* trace) { slot_trace = trace; }
+
+void MainWindowBramid_2::reset_process_state() {
+  using namespace mainwindow_state;
+  screw_grade_taken = bolt_grade_taken = dowel_grade_taken = false;
+  vorgebohrt_was_checked = vorgebohrt_12_8_1_8_was_checked = false;
+}
+
+// ---------------------------------------------------------------------------
+// Construction.
+
+namespace {
+
+const char* const kBarStyleOk =
+    "QProgressBar {border: 2px solid grey; border-radius: 3px; text-align: center; background-color: #FFFFFF;} "
+    "QProgressBar::chunk {background-color: #006400; width: 10px; margin: 0.5px; }";
+const char* const kBarStyleFail =
+    "QProgressBar {border: 2px solid grey; border-radius: 3px; text-align: center; background-color: #FFFFFF;} "
+    "QProgressBar::chunk {background-color: #cc0000; width: 10px; margin: 0.5px; }";
+
+// The load-duration classes by index (KNOTEN_SCHNITTGROESSEN::kled).
+const char* const kKledNames[kLoadClassCount] = {
+    "ständig", "lang", "mittel", "kurz", "sehr kurz", "kurz/sehr kurz", "außergewöhnlich", "Erdbeben", "frei",
+};
+
+struct GradeItem {
+  const char* text;  // null: the steel grade's own name
+  int id;
+};
+
+// clang-format off
+constexpr GradeItem kFastenerGrades[] = {
+    {"FK 3.6", 22},
+    {"FK 4.6", 23},
+    {"FK 4.8", 24},
+    {"FK 5.6", 25},
+    {"FK 5.8", 26},
+    {"FK 8.8", 27},
+    {nullptr, 29},
+    {nullptr, 30},
+    {nullptr, 31},
+    {"fuk frei", kFreeTensileStrength},
+};
+constexpr int kSteelSheetGrades[] = {29, 30, 31};
+// clang-format on
+
+QString with_message(const char* fixed, int code) {
+  return QString::fromUtf8(fixed) + QLatin1Char('\n') + design_message_text2(code, kOptionTextWidth);
+}
+
+}  // namespace
 
 MainWindowBramid_2::MainWindowBramid_2() : QMainWindow(nullptr) {
+  // 2., 3. The calculation-mode selector.
+  const QFont f(QStringLiteral("Arial"), 10);
+  mode_combo = new QComboBox;
+  mode_combo->setFont(f);
+  mode_combo->addItem(QStringLiteral("Widerstand für ein Verbindungsmittel"), BERECHNUNG_EINZEL_VM);
+  mode_combo->addItem(QStringLiteral("Tragfähigkeitstabelle erstellen"), BERECHNUNG_TABELLE);
+  mode_combo->addItem(QStringLiteral("Anschluss nachweisen"), BERECHNUNG_ANSCHLUSS);
+  mode_combo->setLayoutDirection(Qt::LeftToRight);
+  mode_combo->setStyleSheet(QStringLiteral("QComboBox { background-color: white; }"));
+  mode_combo->setCurrentIndex(0);
+  mode_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  mode_combo->setMinimumHeight(25);
+
+  // 4. The form.
+  MainWindow_Resources_Init();
+  setupUi(this);
+
+  // 5., 6.
+  bar_style_ok = QString::fromLatin1(kBarStyleOk);
+  bar_style_fail = QString::fromLatin1(kBarStyleFail);
+  build_result_rows();
+
+  // 7. Tool bar: right to left, so the caption stands left of the selector.
+  build_tool_bar();
+
+  // 8., 9.
+  scene_plot = new QGraphicsScene(this);
+  gv_plot->setScene(scene_plot);
+  scene_anordnung = new QGraphicsScene(this);
+  gv_anordnung->setScene(scene_anordnung);
   setWindowTitle(QStringLiteral("ZQ-DORV, ") + position_caption);
-  resize(1000, 700);
-  // The position's input file (it names the active national annex).
+
+  // 10. Service classes.
+  for (QComboBox* box : {cob_nkl_sh, cob_nkl_mh})
+    for (int nkl = 1; nkl <= 3; ++nkl) box->addItem(QStringLiteral("Nutzungsklasse %1").arg(nkl), nkl);
+
+  // 11. The input file.
   bramid_2_data.read_data();
+
+  // 12. The annex dialog, reached only through its connections.
+  auto* annex_dialog = new NA_SelectDialog;
+  annex_dialog->setWindowFlags(Qt::Window);
+  connect(annex_dialog, &NA_SelectDialog::naChanged, this, &MainWindowBramid_2::na_select_click);
+
+  // 13. to 15.
+  build_sub_forms();
+  fill_sub_form_lists();
+
+  // 16. to 19.
+  build_fastener_tree();
+  Activ_NAD_EC5 = Get_NAD_EC5();
+  set_option_texts();
+  fill_grade_lists();
+
+  // 20., 21.
+  build_capacity_tables();
+  build_load_table();
+
+  // 22. to 24.
+  build_dialogs();
+  first_transfer();
+  connect_load_table_and_exit();
+
+  // 25.
+  loadSettings();
+  loadSettings_fonts_colors();
+
+  // 26. The change rule, then every further connection.
+  apply_change_rule(annex_dialog);
+  connect_inputs(annex_dialog);
+
+  // 27. A freshly started window counts as not saved.
+  actionDaten_sichern->setEnabled(true);
+
+  // 28., 29.
+  color_ok = QColor(188, 255, 207, 255);
+  color_fail = QColor(255, 153, 153, 255);
+  auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+A")), this);
+  shortcut->setContext(Qt::WindowShortcut);
+  connect(shortcut, &QShortcut::activated, this, &MainWindowBramid_2::save_ansicht);
+
+  // 30., 31.
+  plot_flip_pending = 1;
+  plot_ansicht();
+
+  // 32., 33.
+  apply_geometry_rule();
+  resize(0, 0);
+
+  // Notes on the input file (classes, types) once the window is up.
+  if (!pending_notes_.isEmpty()) QTimer::singleShot(0, this, &MainWindowBramid_2::show_pending_notes);
 }
 
 MainWindowBramid_2::~MainWindowBramid_2() = default;
+
+void MainWindowBramid_2::build_result_rows() {
+  result_layout = new QGridLayout(gb_ergebnisse);
+  gb_ergebnisse->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  const int bar_height = fontMetrics().height();
+  for (int r = 0; r < result_row_count; ++r) {
+    auto* name = new QLabel;
+    auto* value = new QLabel;
+    auto* bar = new QProgressBar;
+    result_name_labels[r] = name;
+    result_value_labels[r] = value;
+    result_bars[r] = bar;
+    bar->setRange(0, 120);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    bar->setStyleSheet(bar_style_ok);
+    bar->setMaximumHeight(bar_height);
+    name->setFont(font());
+    value->setFont(font());
+    name->setText(QStringLiteral(" "));
+    value->setText(QStringLiteral("0 %"));
+    name->hide();
+    value->hide();
+    bar->hide();
+    result_layout->addWidget(name, r, 0);
+    result_layout->addWidget(bar, r, 1);
+    result_layout->addWidget(value, r, 2);
+  }
+}
+
+void MainWindowBramid_2::build_tool_bar() {
+  auto* gap = new QWidget;
+  auto* gap_layout = new QHBoxLayout(gap);
+  gap_layout->setContentsMargins(0, 0, 10, 0);
+  mode_label = new QLabel(QStringLiteral("Berechnungsmodus   "));
+  mode_label->setFont(QFont(QStringLiteral("Arial"), 10));
+  toolBar->addWidget(gap);
+  toolBar->addWidget(mode_combo);
+  toolBar->addWidget(mode_label);
+}
+
+void MainWindowBramid_2::build_sub_forms() {
+  vm_ben_nagel = new VM_BEN_NAGEL(this);
+  vm_ben_sondernagel = new VM_BEN_SONDERNAGEL(this);
+  vm_ben_assy = new VM_BEN_ASSY(this);
+  vm_ben_spax = new VM_BEN_SPAX(this);
+  vm_ben_klammer = new VM_BEN_KLAMMER(this);
+  vm_ben_schraube = new VM_BEN_SCHRAUBE(this);
+  vm_spax_assy = new VM_SPAX_ASSY(this);
+  vm_unterleg = new VM_UNTERLEG(this);
+  vm_duebel = new VM_DUEBEL(this);
+  vm_erg_widerstand = new VM_ERG_WIDERSTAND(this);
+  vm_erg_fehler = new VM_ERG_FEHLER(this);
+  vm_erg_duebel = new VM_ERG_DUEBEL(this);
+  vm_erg_widerstand->hide();
+  vm_erg_fehler->hide();
+  vm_erg_duebel->hide();
+  vm_erg_widerstand_2 = new VM_ERG_WIDERSTAND(this);
+  vm_erg_fehler_2 = new VM_ERG_FEHLER(this);
+  vm_erg_duebel_2 = new VM_ERG_DUEBEL(this);
+  vm_erg_widerstand_2->hide();
+  vm_erg_fehler_2->hide();
+  vm_erg_duebel_2->hide();
+
+  // 14. Placement.
+  vl_rechts->addWidget(vm_erg_widerstand);
+  vl_rechts->addWidget(vm_erg_duebel);
+  vl_rechts->addWidget(vm_erg_fehler);
+  vl_rechts_2->addWidget(vm_erg_widerstand_2);
+  vl_rechts_2->addWidget(vm_erg_duebel_2);
+  vl_rechts_2->addWidget(vm_erg_fehler_2);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{vm_ben_nagel, vm_ben_sondernagel, vm_ben_assy, vm_ben_spax, vm_ben_klammer,
+                                       vm_ben_schraube, vm_spax_assy, vm_unterleg, vm_duebel})
+    vl_vm_sp1->addWidget(w);
+  vl_vm_sp1->addStretch(1);
+}
+
+void MainWindowBramid_2::fill_sub_form_lists() {
+  // cob_bolzen (6 to 24 mm), cob_guete_bolzen (FK 3.6 to FK 8.8) and the
+  // head, thread and tip names of the two user-defined screws.
+  fill_bolzen_lists(vm_duebel);
+  fill_screw_shape_lists(vm_ben_assy, vm_ben_spax);
+  // A name fills a field of 100 bytes with its terminating zero.
+  vm_ben_assy->ui.le_ben_name->setMaxLength(kUserScrewNameBytes);
+  vm_ben_spax->ui.le_ben_name->setMaxLength(kUserScrewNameBytes);
+}
+
+void MainWindowBramid_2::set_option_texts() {
+  cb_vorgebohrt_12_8_1_8->setText(with_message("vorgebohrt mit d ≤ dKern", 1012));
+  cb_fasersaettigung->setText(QStringLiteral("Bauholz mit Fasersättigung (8.3.2(8))"));
+  cb_mindestdicke_t->setText(with_message("Mindestdicke t nach Gleichung (8.18)", 1018));
+  cb_rax_erhoehung822->setText(with_message("Fv,Rk gemäß 8.2.2(2) erhöhen", 1001));
+  cb_rax_erhoehung823->setText(with_message("Fv,Rk gemäß 8.2.3 erhöhen", 1002));
+  cb_fichte_tanne_kiefer->setText(with_message("Fichte, Tanne, Kiefer", 1006));
+  cb_douglasie->setText(with_message("Douglasie", 1005));
+  cb_Verfahren_10_6_4->setText(
+      QStringLiteral("Fv,Rk gemäß 9.2.4.2 (5) erhöhen\nBei Tafeln mit allseitig schubsteif\n"
+                     "verbundenen Plattenrändern"));
+}
+
+void MainWindowBramid_2::fill_grade_lists() {
+  for (const GradeItem& g : kFastenerGrades) {
+    const QString text = g.text ? QString::fromLatin1(g.text) : qstring_from_dos(Steel_Grade_Name(g.id));
+    cob_vm_guete->addItem(text, g.id);
+  }
+  for (int id : kSteelSheetGrades) cob_sd_guete->addItem(qstring_from_dos(Steel_Grade_Name(id)), id);
+}
+
+void MainWindowBramid_2::build_capacity_tables() {
+  const int decimals = bramid_2_data.nk_sni;
+  struct Table {
+    QTableView* view;
+    QStandardItemModel** model;
+    SpinBoxDelegate** d;
+    SpinBoxDelegate** l;
+    tv_ButtonDelegate** remove;
+  };
+  const Table tables[] = {
+      {tv_tabs_spaltenwerte, &model_tabs, &delegate_tabs_d, &delegate_tabs_l, &delegate_tabs_delete},
+      {tv_tabz_spaltenwerte, &model_tabz, &delegate_tabz_d, &delegate_tabz_l, &delegate_tabz_delete},
+  };
+  for (const Table& t : tables) {
+    *t.d = new SpinBoxDelegate(this, decimals, 0.4, 999.0, 1.0);
+    *t.l = new SpinBoxDelegate(this, decimals, 10.0, 999.0, 1.0);
+    *t.remove = new tv_ButtonDelegate(this);
+    t.view->setItemDelegateForColumn(0, *t.d);
+    t.view->setItemDelegateForColumn(1, *t.l);
+    t.view->setItemDelegateForColumn(2, *t.remove);
+    *t.model = new QStandardItemModel(0, 3, this);
+    (*t.model)->setHorizontalHeaderItem(0, new QStandardItem(QStringLiteral("d [mm]")));
+    (*t.model)->setHorizontalHeaderItem(1, new QStandardItem(QStringLiteral("l [mm]")));
+    (*t.model)->setHorizontalHeaderItem(2, new QStandardItem(QString()));
+    t.view->setModel(*t.model);
+    t.view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    t.view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    t.view->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    // W2 to W5.
+    if (t.view == tv_tabs_spaltenwerte) {
+      connect(tv_tabs_spaltenwerte, &QAbstractItemView::clicked, this, &MainWindowBramid_2::tabs_click);
+      connect(pb_tabs_new, &QPushButton::clicked, this, &MainWindowBramid_2::new_tabs_zeile_click);
+    } else {
+      connect(tv_tabz_spaltenwerte, &QAbstractItemView::clicked, this, &MainWindowBramid_2::tabz_click);
+      connect(pb_tabz_new, &QPushButton::clicked, this, &MainWindowBramid_2::new_tabz_zeile_click);
+    }
+  }
+  // W6.
+  connect(rb_tabs_d_l, &QRadioButton::toggled, this, &MainWindowBramid_2::set_tab_aequidistand);
+  connect(rb_tabz_d_l, &QRadioButton::toggled, this, &MainWindowBramid_2::set_tab_aequidistand);
+}
+
+void MainWindowBramid_2::build_load_table() {
+  const int decimals = bramid_2_data.nk_sni;
+  delegate_last_nd = new SpinBoxDelegate(this, decimals, -9999.0, 9999.0, 1.0);
+  tv_lasten->setItemDelegateForColumn(2, delegate_last_nd);
+  delegate_last_vd = new SpinBoxDelegate(this, decimals, -9999.0, 9999.0, 1.0);
+  tv_lasten->setItemDelegateForColumn(4, delegate_last_vd);
+  delegate_last_md = new SpinBoxDelegate(this, decimals, -9999.0, 9999.0, 1.0);
+  tv_lasten->setItemDelegateForColumn(3, delegate_last_md);
+  delegate_last_kmod = new SpinBoxDelegate(this, 3, 0.1, 2.0, 1.0);
+  tv_lasten->setItemDelegateForColumn(5, delegate_last_kmod);
+  kled_names.clear();
+  for (const char* name : kKledNames) kled_names << QString::fromUtf8(name);
+  model_lasten = new QStandardItemModel(0, 6, this);
+  const char* const headers[6] = {"Lastkombination\nKLED", "Stab", "Nd\n[kN]", "Md\n[kNm]", "Vd\n[kN]", "kmod\n[-]"};
+  for (int c = 0; c < 6; ++c)
+    model_lasten->setHorizontalHeaderItem(c, new QStandardItem(QString::fromUtf8(headers[c])));
+  tv_lasten->setModel(model_lasten);
+  QHeaderView* header = tv_lasten->header();
+  header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  for (int c : {2, 3, 4}) header->setSectionResizeMode(c, QHeaderView::Stretch);
+}
+
+void MainWindowBramid_2::build_dialogs() {
+  options_dialog = new OptionsDialog;
+  options_dialog->setWindowFlags(Qt::Window);
+  options_dialog_an = new OptionsDialogAn;
+  options_dialog_an->setWindowFlags(Qt::Window);
+  vorlagen_dialog = new Dlg_an_vorlagen;
+  vorlagen_dialog->setWindowFlags(Qt::Window);
+  vm_dialog = new Dialog_vm;
+  vm_dialog->setWindowFlags(Qt::Window);
+  vm_dialog->setWindowTitle(QStringLiteral("Verbindungsmittel - Kreis"));
+  exit_dialog = new ExitDialog;
+  exit_dialog->setWindowFlags(Qt::Window);
+}
+
+void MainWindowBramid_2::first_transfer() {
+  // No input widget is connected yet: the slots run so that the dependent
+  // enablings, limits and lists match the record read.
+  data2maske();
+  set_auto_unterleg();
+  set_tree_blech_duebel();
+  set_user_defined_fastener();
+  update_species_options();
+  set_berechnungsmodus(0);
+  set_schnittig();
+  set_min_b_SH();
+  set_min_b_MH();
+  set_spax_benutzer();
+  set_assy_benutzer();
+  set_vm_anordnung_typ();
+  set_max_r2();
+  set_min_dx();
+  set_min_dy();
+  set_nw_stab();
+  set_ueberstand(0);
+}
+
+void MainWindowBramid_2::connect_load_table_and_exit() {
+  connect(model_lasten, &QStandardItemModel::itemChanged, this, &MainWindowBramid_2::update_last_summen);
+  connect(tv_lasten, &QAbstractItemView::clicked, this, &MainWindowBramid_2::last_click);
+  connect(pb_last_delete_all, &QPushButton::clicked, this, &MainWindowBramid_2::deleteLasten_click);
+  connect(pb_last_new, &QPushButton::clicked, this, &MainWindowBramid_2::newLast_click);
+  connect(actionEnde, &QAction::triggered, this, &MainWindowBramid_2::saveSettings);
+  connect(actionEnde, &QAction::triggered, this, &MainWindowBramid_2::maske2data);
+  connect(actionEnde, &QAction::triggered, exit_dialog, &QWidget::show);
+}
+
+void MainWindowBramid_2::apply_change_rule(NA_SelectDialog* annex_dialog) {
+  const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("check_actionbuttons()"));
+  // Owners by which the connected widgets are listed.
+  QHash<const QWidget*, QString> owners;
+  owners.insert(this, QStringLiteral("window"));
+  const struct {
+    const QWidget* widget;
+    const char* name;
+  } named[] = {
+      {vm_ben_nagel, "vm_ben_nagel"},
+      {vm_ben_sondernagel, "vm_ben_sondernagel"},
+      {vm_ben_assy, "vm_ben_assy"},
+      {vm_ben_spax, "vm_ben_spax"},
+      {vm_ben_klammer, "vm_ben_klammer"},
+      {vm_ben_schraube, "vm_ben_schraube"},
+      {vm_spax_assy, "vm_spax_assy"},
+      {vm_unterleg, "vm_unterleg"},
+      {vm_duebel, "vm_duebel"},
+      {vm_erg_widerstand, "vm_erg_widerstand"},
+      {vm_erg_fehler, "vm_erg_fehler"},
+      {vm_erg_duebel, "vm_erg_duebel"},
+      {vm_erg_widerstand_2, "vm_erg_widerstand_2"},
+      {vm_erg_fehler_2, "vm_erg_fehler_2"},
+      {vm_erg_duebel_2, "vm_erg_duebel_2"},
+      {options_dialog, "options_dialog"},
+      {options_dialog_an, "options_dialog_an"},
+      {vorlagen_dialog, "vorlagen_dialog"},
+      {vm_dialog, "vm_dialog"},
+      {exit_dialog, "exit_dialog"},
+      {annex_dialog, "annex_dialog"},
+  };
+  for (const auto& n : named) owners.insert(n.widget, QString::fromLatin1(n.name));
+  auto owner_of = [&owners](const QWidget* w) {
+    // The nearest: a sub-form of the window, the window, or a dialog (the
+    // dialogs' own sub-forms are not listed, so the dialog owns their
+    // widgets).
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+      if (owners.contains(p)) return owners.value(p);
+    return QString();
+  };
+
+  // The window with its form, sub-forms, panes and tool bar, and the six
+  // dialogs with their forms and sub-forms.
+  QList<QWidget*> widgets = findChildren<QWidget*>();
+  for (QWidget* dialog : std::initializer_list<QWidget*>{options_dialog, options_dialog_an, vorlagen_dialog, vm_dialog,
+                                                         exit_dialog, annex_dialog}) {
+    widgets.append(dialog);
+    widgets.append(dialog->findChildren<QWidget*>());
+  }
+  static const char* const kPrefixes[] = {"rb", "sb", "gb", "cb", "co", "tr"};
+  QSet<QWidget*> done;
+  change_rule_widgets_.clear();
+  for (QWidget* w : widgets) {
+    if (done.contains(w)) continue;
+    done.insert(w);
+    const QString prefix = w->objectName().left(2);
+    bool selected = false;
+    for (const char* p : kPrefixes) selected = selected || prefix == QLatin1String(p);
+    if (!selected) continue;
+    const QMetaProperty user = w->metaObject()->userProperty();
+    if (!user.isValid() || !user.isReadable() || !user.hasNotifySignal()) continue;
+    connect(w, user.notifySignal(), this, slot);
+    change_rule_widgets_ << owner_of(w) + QLatin1Char('/') + w->objectName();
+  }
+}
+
+void MainWindowBramid_2::connect_inputs(NA_SelectDialog* annex_dialog) {
+  using W = MainWindowBramid_2;
+  const auto toggled = &QAbstractButton::toggled;
+  const auto clicked = &QAbstractButton::clicked;
+  const auto index_changed = qOverload<int>(&QComboBox::currentIndexChanged);
+  const auto value_changed = qOverload<double>(&QDoubleSpinBox::valueChanged);
+  const auto int_changed = qOverload<int>(&QSpinBox::valueChanged);
+
+  // W13 to W16.
+  for (QPushButton* b : {pb_vm_kreis1, pb_vm_kreis2, pb_vm_raster})
+    connect(b, clicked, this, &W::show_verbindungsmittel);
+  connect(btnImageFitAnordnung, clicked, this, &W::fitToWindowAnordnung);
+  connect(btnImageZoomInAnordnung, clicked, this, &W::zoomInAnordnung);
+  connect(btnImageZoomOutAnordnung, clicked, this, &W::zoomOutAnordnung);
+  // W17, W18.
+  connect(mode_combo, index_changed, this, &W::set_berechnungsmodus);
+  connect(mode_combo, index_changed, this, &W::plot_ansicht);
+  for (QGroupBox* g : {vm_ben_nagel->ui.gb_frei, vm_ben_schraube->ui.gb_frei, vm_ben_klammer->ui.gb_frei,
+                       vm_ben_sondernagel->ui.gb_frei})
+    connect(g, &QGroupBox::toggled, this, &W::set_user_defined_fastener);
+  // W19, W20.
+  const QList<QRadioButton*> materials_sh = {rb_holzart_NH_sh,
+                                             rb_holzart_LH_sh,
+                                             rb_holzart_BSH_DIN_sh,
+                                             rb_holzart_BSH_EC_sh,
+                                             rb_holzart_baubuche_gl70_sh,
+                                             rb_holzart_baubuche_pl_sh,
+                                             rb_holzart_steico_lvl_sh,
+                                             rb_holzart_OSB_sh,
+                                             rb_holzart_gipskarton_sh,
+                                             rb_holzart_sperrholz_sh,
+                                             rb_holzart_spanplatte_sh,
+                                             rb_holzart_faserplatte_sh,
+                                             rb_holzart_fermacell_sh,
+                                             rb_holzart_kerto_s_sh,
+                                             rb_holzart_kerto_q_sh,
+                                             rb_holzart_stahl_sh,
+                                             rb_holzart_aluminium_sh};
+  const QList<QRadioButton*> materials_mh = {rb_holzart_NH_mh,
+                                             rb_holzart_LH_mh,
+                                             rb_holzart_BSH_DIN_mh,
+                                             rb_holzart_BSH_EC_mh,
+                                             rb_holzart_baubuche_gl70_mh,
+                                             rb_holzart_baubuche_pl_mh,
+                                             rb_holzart_steico_lvl_mh,
+                                             rb_holzart_OSB_mh,
+                                             rb_holzart_gipskarton_mh,
+                                             rb_holzart_sperrholz_mh,
+                                             rb_holzart_spanplatte_mh,
+                                             rb_holzart_faserplatte_mh,
+                                             rb_holzart_fermacell_mh,
+                                             rb_holzart_kerto_s_mh,
+                                             rb_holzart_kerto_q_mh,
+                                             rb_holzart_stahl_mh,
+                                             rb_holzart_aluminium_mh};
+  for (QRadioButton* b : materials_sh) connect(b, clicked, this, &W::fill_cb_Holzguete_sh);
+  for (QRadioButton* b : materials_mh) connect(b, clicked, this, &W::fill_cb_Holzguete_mh);
+  // W21, W22.
+  for (QRadioButton* b : {rb_holzart_NH_mh, rb_holzart_LH_mh, rb_holzart_BSH_DIN_mh, rb_holzart_BSH_EC_mh,
+                          rb_holzart_stahl_mh, rb_holzart_aluminium_mh, rb_holzart_NH_sh, rb_holzart_LH_sh,
+                          rb_holzart_BSH_DIN_sh, rb_holzart_BSH_EC_sh, rb_holzart_stahl_sh, rb_holzart_aluminium_sh})
+    connect(b, toggled, this, &W::set_tree_blech_duebel);
+  for (QRadioButton* b : {rb_holzart_baubuche_gl70_mh, rb_holzart_baubuche_gl70_sh})
+    connect(b, clicked, this, &W::set_tree_blech_duebel);
+  // W23 to W26.
+  for (QRadioButton* b : {rb_verf_vereinfacht, rb_verf_genau, rb_verf_bemessung})
+    connect(b, toggled, this, &W::sync_rb_verfahren_2);
+  for (QRadioButton* b : {rb_verf_vereinfacht_2, rb_verf_genau_2, rb_verf_bemessung_2})
+    connect(b, toggled, this, &W::sync_rb_verfahren);
+  for (QRadioButton* b : {rb_sum_Last_SH, rb_sum_Last_MH}) connect(b, toggled, this, &W::enable_auto_sum_last);
+  for (QRadioButton* b : {rb_sum_Last_auto_SH, rb_sum_Last_auto_MH}) connect(b, toggled, this, &W::set_auto_sum_last);
+  // W27 to W32.
+  connect(tree_vm, &QTreeWidget::currentItemChanged, this, &W::switch_method);
+  connect(cob_vm_d, index_changed, this, &W::fill_cb_vm_l);
+  connect(cob_vm_l, index_changed, this, &W::set_frei_l);
+  connect(cob_vm_guete, index_changed, this, &W::set_fuk_guete);
+  connect(cb_holzguete_sh, index_changed, this, &W::set_t_sh);
+  connect(cb_holzguete_mh, index_changed, this, &W::set_t_mh);
+  connect(cob_vm_d, index_changed, this, &W::set_t_mh);
+  // The side plate's minimum thickness for Simpson nails follows their
+  // diameter.
+  connect(cob_vm_d, index_changed, this, &W::set_t_sh);
+  // W33 to W37.
+  connect(vm_ben_schraube->ui.cb_frei_schraube_du_auto, toggled, this, &W::set_auto_unterleg);
+  connect(vm_ben_schraube->ui.sb_frei_schraube_d, value_changed, this, &W::set_auto_unterleg);
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+           vm_duebel->ui.cb_du_auto, vm_unterleg->ui.cb_du_auto, vm_spax_assy->ui.cb_frei_du_auto,
+           vm_ben_assy->ui.cb_ben_du_auto, vm_ben_assy->ui.rb_u_gedreht})
+    connect(b, toggled, this, &W::set_auto_unterleg);
+  connect(vm_ben_assy->ui.sb_ben_d, value_changed, this, &W::set_auto_unterleg);
+  connect(vm_ben_assy->ui.cob_ben_kopf, index_changed, this, &W::set_auto_unterleg);
+  connect(cob_vm_d, index_changed, this, &W::set_auto_unterleg);
+  // W38 to W41; a user-defined wood screw's diameter decides its
+  // predrilling as a catalogue row's does.
+  connect(vm_ben_spax->ui.cob_ben_gewinde, index_changed, this, &W::set_spax_benutzer);
+  connect(vm_ben_assy->ui.cob_ben_gewinde, index_changed, this, &W::set_assy_benutzer);
+  connect(cb_vorgebohrt, toggled, this, &W::update_species_options);
+  connect(cob_vm_d, index_changed, this, &W::update_species_options);
+  connect(vm_ben_schraube->ui.sb_frei_schraube_d, value_changed, this, &W::update_species_options);
+  // W42 to W47.
+  connect(rb_1_schnittig, toggled, this, &W::set_schnittig);
+  connect(cb_vorgebohrt, clicked, this, &W::toggle_vorgebohrt);
+  connect(cb_vorgebohrt_12_8_1_8, clicked, this, &W::toggle_vorgebohrt_12_8_1_8);
+  connect(cb_geharzt, toggled, this, &W::set_geharzt);
+  for (VESKSpinBox* s : {sb_delta, sb_alfa_faser})
+    connect(s, &QAbstractSpinBox::editingFinished, this, &W::sync_winkel_anschluss);
+  for (VESKSpinBox* s : {sb_alfa_sh, sb_alfa_mh}) connect(s, value_changed, this, &W::sync_winkel_widerstand);
+  // W48 to W51.
+  for (QDoubleSpinBox* s : std::initializer_list<QDoubleSpinBox*>{
+           sb_alfa_sh, sb_alfa_mh, sb_delta, sb_alfa_faser, sb_b_sh, sb_b_mh, sb_t_sh, sb_t_mh, sb_l1_SH, sb_l2_SH,
+           sb_l1_MH, sb_l2_MH, vm_ben_klammer->ui.sb_winkel_faser, vm_ben_klammer->ui.sb_br})
+    connect(s, value_changed, this, &W::plot_ansicht);
+  connect(cob_vm_d, index_changed, this, &W::plot_ansicht);
+  connect(tree_vm, &QTreeWidget::currentItemChanged, this, &W::plot_ansicht);
+  for (QRadioButton* b : {rb_holzart_stahl_sh, rb_holzart_stahl_mh, rb_holzart_aluminium_mh})
+    connect(b, toggled, this, &W::plot_ansicht);
+  // W52 to W55.
+  connect(cb_b_SH_min, toggled, this, &W::set_min_b_SH);
+  connect(cb_b_MH_min, toggled, this, &W::set_min_b_MH);
+  connect(cb_mindestdicke_t, toggled, this, &W::set_min_b_MH);
+  connect(cb_mindestdicke_t, toggled, this, &W::set_min_b_SH);
+  for (VESKSpinBox* s : {sb_delta, sb_alfa_faser}) {
+    connect(s, value_changed, this, &W::set_min_b_SH);
+    connect(s, value_changed, this, &W::set_min_b_MH);
+  }
+  // W56 to W58.
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+           cb_buendig_l1_SH, cb_buendig_l2_SH, cb_buendig_l1_MH, cb_buendig_l2_MH, cb_rand_SH_o_zug, cb_rand_SH_u_zug,
+           cb_rand_SH_l_zug, cb_rand_SH_r_zug, cb_rand_MH_o_zug, cb_rand_MH_u_zug, cb_rand_MH_l_zug, cb_rand_MH_r_zug,
+           rb_li_SH, rb_re_SH, rb_lire_SH, rb_li_MH, rb_re_MH, rb_lire_MH})
+    connect(b, toggled, this, &W::plot_ansicht);
+  const QList<QRadioButton*> arrangements = {rb_anordnung_raster_ortho_SH, rb_anordnung_raster_ortho_MH,
+                                             rb_anordnung_raster_raute, rb_anordnung_1kreis, rb_anordnung_2kreis};
+  for (QRadioButton* b : arrangements) connect(b, toggled, this, &W::set_vm_anordnung_typ);
+  for (QRadioButton* b : arrangements) connect(b, toggled, this, &W::plot_ansicht);
+  for (QRadioButton* b : {rb_1_schnittig, rb_2_schnittig}) connect(b, toggled, this, &W::plot_ansicht);
+  // W59 to W66.
+  connect(cb_nw_staebe, toggled, this, &W::set_nw_stab);
+  connect(cb_Zuganschluss, toggled, this, &W::set_nw_zug);
+  for (QSpinBox* s : {sb_zeilen, sb_spalten}) connect(s, int_changed, this, &W::plot_ansicht);
+  for (VESKSpinBox* s : {sb_vm_dx, sb_vm_dy, sb_r1_alfa, sb_r2_alfa, sb_r1, sb_r2, sb_n_r1, sb_n_r2})
+    connect(s, value_changed, this, &W::plot_ansicht);
+  connect(cb_n_r1_max, toggled, this, &W::set_max_n_kreis1);
+  connect(cb_n_r2_max, toggled, this, &W::set_max_n_kreis2);
+  connect(cb_show_allowd_vm_area, toggled, this, &W::plot_ansicht);
+  for (QSlider* s : {sl_SH, sl_MH}) connect(s, &QSlider::valueChanged, this, &W::plot_ansicht);
+  // W67 to W75.
+  for (QAction* a : {actionCalculation, action_cal_auto})
+    connect(a, &QAction::triggered, this, &W::display_nachweise_main);
+  connect(actionDaten_sichern, &QAction::triggered, this, &W::begin_save);
+  connect(&bramid_2_data, &BRAMID_2_DATA::data_saved, this, &W::data_was_saved);
+  connect(actionDaten_sichern, &QAction::triggered, this, &W::saveSettings);
+  connect(actionDaten_sichern, &QAction::triggered, this, &W::saveSettings_fonts_colors);
+  for (QAction* a : {actionDaten_sichern, actionDruckvorschau, actionDrucken})
+    connect(a, &QAction::triggered, this, &W::maske2data);
+  connect(actionHilfe, &QAction::triggered, this, &W::show_helpview);
+  for (QAction* a : {actionDrucken, actionDruckvorschau})
+    connect(a, &QAction::triggered, this, &W::display_nachweise_main);
+  connect(actionSchnittgr_import, &QAction::triggered, this, &W::schnittgroessen_import);
+  connect(actionNationalerAnhang, &QAction::triggered, annex_dialog, &QWidget::show);
+  connect(actionDaten_sichern, &QAction::triggered, &bramid_2_data, &BRAMID_2_DATA::write_data);
+  connect(actionDaten_sichern, &QAction::triggered, this, &W::end_save);
+  // W76, W77.
+  connect(sb_delta, value_changed, this, &W::update_last_tview);
+  for (QRadioButton* b :
+       {rb_li_SH, rb_re_SH, rb_li_MH, rb_re_MH, rb_1_schnittig, rb_2_schnittig, rb_lire_SH, rb_lire_MH})
+    connect(b, toggled, this, &W::update_last_tview);
+  // W78 to W83.
+  connect(cb_dx_min, toggled, this, &W::set_min_dx);
+  connect(cb_dy_min, toggled, this, &W::set_min_dy);
+  const auto mask_changed = qOverload<VM_DATA_MASKE*>(&Dialog_vm::valueChanged);
+  connect(vm_dialog, mask_changed, this, &W::plot_ansicht);
+  connect(vm_dialog, mask_changed, this, &W::set_min_dx);
+  connect(vm_dialog, mask_changed, this, &W::set_min_dy);
+  connect(vm_dialog, mask_changed, this, &W::set_max_r2);
+  connect(sb_r1, value_changed, this, &W::set_max_r2);
+  connect(rb_anordnung_2kreis, clicked, this, &W::set_max_r2);
+  for (QRadioButton* b : {rb_li_SH, rb_re_SH, rb_lire_SH, rb_li_MH, rb_re_MH, rb_lire_MH})
+    connect(b, toggled, this, &W::set_ueberstand);
+  // W84 to W86.
+  const QList<QRadioButton*> materials_w84 = {rb_holzart_NH_sh,
+                                              rb_holzart_LH_sh,
+                                              rb_holzart_BSH_DIN_sh,
+                                              rb_holzart_BSH_EC_sh,
+                                              rb_holzart_baubuche_gl70_sh,
+                                              rb_holzart_baubuche_pl_sh,
+                                              rb_holzart_kerto_s_sh,
+                                              rb_holzart_kerto_q_sh,
+                                              rb_holzart_steico_lvl_sh,
+                                              rb_holzart_OSB_sh,
+                                              rb_holzart_gipskarton_sh,
+                                              rb_holzart_sperrholz_sh,
+                                              rb_holzart_spanplatte_sh,
+                                              rb_holzart_faserplatte_sh,
+                                              rb_holzart_fermacell_sh,
+                                              rb_holzart_stahl_sh,
+                                              rb_holzart_aluminium_sh,
+                                              rb_holzart_NH_mh,
+                                              rb_holzart_LH_mh,
+                                              rb_holzart_BSH_DIN_mh,
+                                              rb_holzart_BSH_EC_mh,
+                                              rb_holzart_baubuche_gl70_mh,
+                                              rb_holzart_baubuche_pl_mh,
+                                              rb_holzart_kerto_s_mh,
+                                              rb_holzart_kerto_q_mh,
+                                              rb_holzart_steico_lvl_mh,
+                                              rb_holzart_OSB_mh,
+                                              rb_holzart_gipskarton_mh,
+                                              rb_holzart_sperrholz_mh,
+                                              rb_holzart_spanplatte_mh,
+                                              rb_holzart_faserplatte_mh,
+                                              rb_holzart_fermacell_mh,
+                                              rb_holzart_stahl_mh,
+                                              rb_holzart_aluminium_mh};
+  for (QRadioButton* b : materials_w84) connect(b, toggled, this, &W::update_last_tview);
+  connect(pb_vorlage, clicked, vorlagen_dialog, &Dlg_an_vorlagen::show_dialog);
+  connect(tabWidget, &QTabWidget::currentChanged, this, &W::update_plot_anordnung);
+  inputs_connected_ = true;
+}
+
+void MainWindowBramid_2::apply_geometry_rule() {
+  const QRect restored = geometry();
+  if (restored.left() >= 0 && restored.top() >= 0) return;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  qDebug() << "Available dimensions " << available.width() << "x" << available.height();
+  const QRect rect = start_geometry(restored, available);
+  qDebug() << "Computed dimensions " << rect.width() << "x" << rect.height();
+  setGeometry(rect);
+}
+
+// ---------------------------------------------------------------------------
+// The change rule.
+
+void MainWindowBramid_2::check_actionbuttons() {
+  TRACE_SLOT();
+  actionDaten_sichern->setEnabled(true);
+  bramid_2_data.results_current = 0;
+  set_min_b_SH();
+  set_min_b_MH();
+  // A width changed above may have run this slot again from inside, and with
+  // automatic calculation already recalculated.
+  actionCalculation->setEnabled(bramid_2_data.results_current == 0);
+  display_nachweise_widerstand(nullptr);
+}
+
+void MainWindowBramid_2::show_pending_notes() {
+  if (pending_notes_.isEmpty()) return;
+  const QString text = pending_notes_.join(QLatin1Char('\n'));
+  pending_notes_.clear();
+  auto* box = new QIMsg;
+  box->add_text(text.toLatin1().constData());
+  box->set_type(3);
+  box->run();
+  delete box;
+}

@@ -1,17 +1,382 @@
-// The main window of the program.
+// The main window: the five input pages of one position (members, fastener,
+// arrangement, internal forces and checks, capacity table), the transfer of
+// their widgets to and from the input record of the data object, and the
+// input rules that keep each page consistent.
+//
+// Life cycle. The program entry builds one window (the constructor reads the
+// position's input file through the data object, builds the sub-forms,
+// dialogs, lists and table models, moves the record into the widgets and
+// then connects the widgets), shows it and runs the event loop; afterwards
+// the window only reacts to signals. The input record is the only copy of
+// the user's inputs: data2maske fills the widgets once, maske2data writes
+// them back before every calculation, print, save and program end.
+//
+// Invariants:
+//  1. The enabled state of actionDaten_sichern means "changed since the last
+//     save"; that of actionCalculation means "the results shown do not belong
+//     to the input" (results_current of the data object is 0).
+//  2. Every widget whose object name starts with rb, sb, gb, cb, co or tr and
+//     whose class has a user property with a notify signal reaches
+//     check_actionbuttons (the change rule), made once at the end of
+//     construction for the window, its sub-forms and its six dialogs.
+//  3. No rule reads a missing tree item: the fastener tree always has a
+//     current item once the window is built.
+//
+// Units: lengths in mm, angles in degrees, strengths in N/mm², forces in the
+// load table in kN and moments in kNm.
+//
+// The calculation modes and the program end (mainwindow_modes.cpp), the
+// result display (mainwindow_results.cpp), the settings, fonts and style
+// sheets (mainwindow_settings.cpp) and the drawing of the joint
+// (mainwindow_drawing.cpp) are slots of this class as well.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QMainWindow>
+#include <QMetaObject>
+#include <QModelIndex>
+#include <QPen>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
 
-class MainWindowBramid_2 : public QMainWindow {
+#include "bramid_2_input.h"
+#include "knoten.h"
+#include "mainwindow_form.h"
+#include "vm_data_maske.h"
+#include "vm_records.h"
+
+class QComboBox;
+class QGraphicsScene;
+class QGridLayout;
+class QLabel;
+class QProgressBar;
+class QStandardItem;
+class QStandardItemModel;
+class QTreeWidgetItem;
+class SpinBoxDelegate;
+class tv_ButtonDelegate;
+class OptionsDialog;
+class OptionsDialogAn;
+class ExitDialog;
+class Dlg_an_vorlagen;
+class Dialog_vm;
+class NA_SelectDialog;
+class VM_BEN_NAGEL;
+class VM_BEN_SONDERNAGEL;
+class VM_BEN_ASSY;
+class VM_BEN_SPAX;
+class VM_BEN_KLAMMER;
+class VM_BEN_SCHRAUBE;
+class VM_SPAX_ASSY;
+class VM_UNTERLEG;
+class VM_DUEBEL;
+class VM_ERG_WIDERSTAND;
+class VM_ERG_DUEBEL;
+class VM_ERG_FEHLER;
+
+class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   Q_OBJECT
  public:
   MainWindowBramid_2();
   ~MainWindowBramid_2() override;
 
-  // The value with which the event loop ends: 1 when the position was saved.
-  int exit_code() const { return exit_code_; }
+  // Rows of the result pane.
+  static constexpr int result_row_count = 16;
+
+  // The window's own fields beyond the form.
+  OptionsDialog* options_dialog = nullptr;
+  OptionsDialogAn* options_dialog_an = nullptr;
+  ExitDialog* exit_dialog = nullptr;
+  Dlg_an_vorlagen* vorlagen_dialog = nullptr;
+  QString my_style_sheet;
+  double anordnung_scale = 1.0;
+  int plot_flip_pending = 1;
+  Dialog_vm* vm_dialog = nullptr;
+  QComboBox* mode_combo = nullptr;
+  QLabel* mode_label = nullptr;
+  QColor color_background;
+  QColor color_toolbar;
+  QGraphicsScene* scene_plot = nullptr;
+  QGraphicsScene* scene_anordnung = nullptr;
+  VM_BEN_NAGEL* vm_ben_nagel = nullptr;
+  VM_BEN_ASSY* vm_ben_assy = nullptr;
+  VM_BEN_SPAX* vm_ben_spax = nullptr;
+  VM_BEN_KLAMMER* vm_ben_klammer = nullptr;
+  VM_BEN_SCHRAUBE* vm_ben_schraube = nullptr;
+  VM_SPAX_ASSY* vm_spax_assy = nullptr;
+  VM_UNTERLEG* vm_unterleg = nullptr;
+  VM_BEN_SONDERNAGEL* vm_ben_sondernagel = nullptr;
+  VM_DUEBEL* vm_duebel = nullptr;
+  VM_ERG_DUEBEL* vm_erg_duebel = nullptr;
+  VM_ERG_WIDERSTAND* vm_erg_widerstand = nullptr;
+  VM_ERG_FEHLER* vm_erg_fehler = nullptr;
+  VM_ERG_DUEBEL* vm_erg_duebel_2 = nullptr;
+  VM_ERG_WIDERSTAND* vm_erg_widerstand_2 = nullptr;
+  VM_ERG_FEHLER* vm_erg_fehler_2 = nullptr;
+  QStandardItemModel* model_tabs = nullptr;
+  SpinBoxDelegate* delegate_tabs_d = nullptr;
+  SpinBoxDelegate* delegate_tabs_l = nullptr;
+  tv_ButtonDelegate* delegate_tabs_delete = nullptr;
+  QStandardItemModel* model_tabz = nullptr;
+  SpinBoxDelegate* delegate_tabz_d = nullptr;
+  SpinBoxDelegate* delegate_tabz_l = nullptr;
+  tv_ButtonDelegate* delegate_tabz_delete = nullptr;
+  QStringList kled_names;
+  QStandardItemModel* model_lasten = nullptr;
+  SpinBoxDelegate* delegate_last_nd = nullptr;
+  SpinBoxDelegate* delegate_last_vd = nullptr;
+  SpinBoxDelegate* delegate_last_md = nullptr;
+  SpinBoxDelegate* delegate_last_kmod = nullptr;
+  QColor color_ok;
+  QColor color_fail;
+  QGridLayout* result_layout = nullptr;
+  QLabel* result_name_labels[20] = {};
+  QLabel* result_value_labels[20] = {};
+  QProgressBar* result_bars[20] = {};
+  QString bar_style_ok;
+  QString bar_style_fail;
+  QMetaObject::Connection settings_connection;
+
+  // ---- Transfer between widgets and the input record ----
+  // The MATERIAL_TYPE of the checked material radio of a member, -1 when none
+  // is checked.
+  int material_type_sh() const;
+  int material_type_mh() const;
+  // Checks the material radio of a code; a code without a radio checks none.
+  void set_material_type_sh(int code);
+  void set_material_type_mh(int code);
+  // Material, grade and service class of a member by BRAMID_2_STAB_TYP
+  // (0, 1 side member; 2, 3 middle member); 20, -1, -1 for any other value.
+  int member_material_type(int stab) const;
+  int member_grade_index(int stab) const;
+  int member_service_class(int stab) const;
+
+  // ---- Fastener tree ----
+  // The FASTENER_TYPE stored for a tree type: the special-nail entry 16 takes
+  // the code of its withdrawal class (0..2) and head class (0..5); every
+  // other type stays. -1 for a class pair outside the table.
+  static int fastener_type_code(int type, int tfkl_zahl, int tfkl_buchstabe);
+  // The type of the current tree item (its data under Qt::UserRole); -1, and
+  // *has_item false, without a current item.
+  int current_tree_type(bool* has_item = nullptr) const;
+
+  // ---- Spacings of one fastener mask ----
+  // Densities and minimum spacings and distances of the mask's fastener in
+  // both members, the members as the members page shows them; alpha_sh and
+  // alpha_mh are the force-to-grain angles (degrees). Fills rho_k_1/2,
+  // spacing_status_1/2, a_1[6] and a_2[6] (a1, a2, a3,t, a3,c, a4,t, a4,c).
+  void cal_mask_spacings(VM_DATA_MASKE* mask, Erg_Verbindungsmittel* result, double alpha_sh, double alpha_mh);
+  static double mask_diameter(const VM_DATA_MASKE* mask);
+  // Force-to-grain angle of the middle member: sb_alfa_faser + sb_delta.
+  double force_grain_angle_mh() const;
+
+  // ---- Load table ----
+  // Presence flags and angles of the four member ends from the side radios
+  // and sb_delta, then the resultant.
+  void fill_load_members(KNOTEN_SCHNITTGROESSEN* last);
+
+  // The whole import of members and internal forces from the environment.
+  int import_members_and_forces();
+
+  // True when the arrangement of the connection holds a single fastener.
+  bool single_fastener() const;
+
+  // ---- For tests ----
+  // Every slot entry is appended to the list while it is set: its name (and
+  // its argument where it has one), indented by two blanks per level of
+  // nesting inside another slot. Null stops the trace.
+  static void set_slot_trace(QStringList* trace);
+  // The process-wide flags of the fastener rules as at program start.
+  static void reset_process_state();
+  // The widgets the change rule connected, by "owner/object name" (owner:
+  // the window, a sub-form field name or a dialog field name).
+  const QStringList& change_rule_widgets() const { return change_rule_widgets_; }
+  // Notes for the engineer that wait to be shown (load combinations whose
+  // class was unknown, a fastener type without a tree entry).
+  const QStringList& pending_notes() const { return pending_notes_; }
+
+ public slots:
+  // ---- Change rule ----
+  void check_actionbuttons();
+
+  // ---- Transfer ----
+  void data2maske();
+  void maske2data();
+  void init_method_vm_maske(VM_DATA_MASKE* vm_maske);
+  void sync_rb_verfahren();
+  void sync_rb_verfahren_2();
+  void sync_winkel_widerstand();
+  void sync_winkel_anschluss();
+
+  // ---- Capacity table ----
+  void set_tab_aequidistand();
+  void new_tabs_zeile(double d, double l);
+  void new_tabz_zeile(double d, double l);
+  void new_tabs_zeile_click();
+  void new_tabz_zeile_click();
+  void tabs_click(const QModelIndex& index);
+  void tabz_click(const QModelIndex& index);
+
+  // ---- Fastener tree, type switch and lists ----
+  void set_tree_blech_duebel();
+  void switch_method();
+  void fill_cb_vm_l(int index);
+
+  // ---- Fastener options ----
+  void set_frei_l();
+  void set_fuk_guete();
+  void set_auto_unterleg();
+  void set_spax_benutzer();
+  void set_assy_benutzer();
+  void set_geharzt();
+  void set_user_defined_fastener();
+  void update_species_options();
+  void enable_duebel_bolzen();
+  void toggle_vorgebohrt();
+  void toggle_vorgebohrt_12_8_1_8();
+
+  // ---- Members page ----
+  void fill_cb_Holzguete_sh(bool Set_t_SH_min_max = true);
+  void fill_cb_Holzguete_mh(bool Set_t_MH_min_max = true);
+  void set_t_sh();
+  void set_t_mh();
+  void set_min_b_SH();
+  void set_min_b_MH();
+  void set_ueberstand(int toggle_mode = 1);
+  void set_schnittig();
+  void set_nw_stab();
+  void set_nw_zug();
+  void na_select_click();
+
+  // ---- Arrangement page ----
+  void set_vm_anordnung_typ();
+  void set_kreis1_active();
+  void set_kreis2_active();
+  void set_min_dx();
+  void set_min_dy();
+  void set_max_r2();
+  void set_max_n_kreis1();
+  void set_max_n_kreis2();
+  void show_verbindungsmittel();
+
+  // ---- Load table ----
+  void newLast(KNOTEN_SCHNITTGROESSEN last);
+  void newLast_click();
+  void deleteLasten_click();
+  void last_click(const QModelIndex& index);
+  void update_last_summen(QStandardItem* item);
+  void update_last_kmod(int index);
+  void set_auto_sum_last();
+  void enable_auto_sum_last();
+  void update_last_tview();
+  void maske2Last();
+
+  // ---- Calculation modes, actions, program end  ----
+  void set_berechnungsmodus(int index);
+  void display_nachweise_main();
+  void show_helpview();
+  void schnittgroessen_import();
+  void Progammende_ohne_Speichern();
+  void Progammende();
+
+  // ---- Result display  ----
+  void display_nachweise_widerstand(QObject* obj);
+  int display_nachweise_anschluss(int nachweis_cal);
+
+  // ---- Settings, fonts, colours, style sheets  ----
+  void loadSettings();
+  void saveSettings();
+  void loadSettings_fonts_colors();
+  void saveSettings_fonts_colors();
+  void set_application_default_color();
+  void updateAllWidgets(QFont font);
+  void set_application_default_font();
+  void set_application_font();
+  void set_tabellen_font();
+  QString getMyStyleSheet();
+  void setMyStyleSheet(QString extraqss);
+  void refreshMyStyleSheet();
+  void set_tabelle_nachkomma();
+
+  // ---- Joint drawing  ----
+  void plot_ansicht();
+  void plot_vm(QGraphicsScene* sc, VM_DATA_MASKE* vm_maske, int method, double d, double delta, double x, double y,
+               QPointF drehPunkt, QPen PenSolid, QBrush Brush);
+  void plot_ansicht_fit(bool);
+  void fitToWindowAnordnung();
+  void zoomInAnordnung();
+  void zoomOutAnordnung();
+  void scale_Anordnung(double factor);
+  void update_plot_anordnung();
+  void save_ansicht();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private slots:
+  // The save action around the data object's write: a save that wrote no
+  // file (no data_saved) leaves the save action enabled.
+  void begin_save();
+  void data_was_saved();
+  void end_save();
 
  private:
-  int exit_code_ = 0;
+  // Construction steps.
+  void build_result_rows();
+  void build_tool_bar();
+  void build_sub_forms();
+  void fill_sub_form_lists();
+  void build_fastener_tree();
+  void set_option_texts();
+  void fill_grade_lists();
+  void build_capacity_tables();
+  void build_load_table();
+  void build_dialogs();
+  void first_transfer();
+  void connect_load_table_and_exit();
+  void apply_change_rule(NA_SelectDialog* annex_dialog);
+  void connect_inputs(NA_SelectDialog* annex_dialog);
+  void apply_geometry_rule();
+
+  // Transfer helpers.
+  void capacity_table_to_widgets();
+  void capacity_table_to_record();
+  void capacity_lists_to_record();
+  void apply_shear_plane_rule();
+  // The tree item whose text is the name of a type, null when there is none.
+  QTreeWidgetItem* tree_item_of_type(int type) const;
+  QTreeWidgetItem* tree_item_by_text(const QString& text) const;
+  // The grade of a member as the record keeps it: item data for steel and
+  // aluminium plates, else the list index.
+  static int grade_of(const QComboBox* grades, int material);
+
+  // Load table helpers.
+  QComboBox* class_combo_of(int combination_row) const;
+  QStandardItem* class_cell_of(int combination_row) const;
+  // The load record of a combination row of the table (forces as the cells
+  // hold them, presence and angles from the radios).
+  KNOTEN_SCHNITTGROESSEN load_record_of_row(int combination_row);
+  double k_mod_of_member_end(int end, int class_index, double start) const;
+  // Shows the notes that wait (one message), then empties the list.
+  void show_pending_notes();
+
+  // Result rows of the connection mode: the first rows from the check
+  // results, shown; the rows from `from` on hidden and emptied.
+  void show_result_rows(int rows);
+  void clear_result_rows(int from);
+  // The font of both capacity-table views and their headers.
+  void set_table_fonts(const QFont& font);
+
+  QStringList change_rule_widgets_;
+  QStringList pending_notes_;
+  // The fastener item that was current last: a group item made current (by
+  // a key) gives the place back to it.
+  QTreeWidgetItem* last_type_item_ = nullptr;
+  // Set once every input widget is connected (end of construction).
+  bool inputs_connected_ = false;
+  // Set by the data object's data_saved() during a save action.
+  bool save_confirmed_ = false;
 };

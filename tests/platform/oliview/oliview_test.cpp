@@ -350,6 +350,17 @@ TEST(ViewerDamage, EachFaultIsNamedByItsLineAndWhatWasReadStays) {
   EXPECT_TRUE(has_text(mixed.pages[0], "b"));
 }
 
+TEST(ViewerDamage, AnEndMarkWithNoBlockOpenIsPassedOverQuietly) {
+  // The annex's EC 5 report closes its last table twice when table 5 stood
+  // first: the list is complete and reads without a message.
+  oliview::Document d = load(para("a") + "#END_OF_TEXT\n" + para("b"));
+  EXPECT_EQ(d.status(), 0);
+  EXPECT_TRUE(d.messages.empty());
+  ASSERT_FALSE(d.pages.empty());
+  EXPECT_TRUE(has_text(d.pages[0], "a"));
+  EXPECT_TRUE(has_text(d.pages[0], "b"));
+}
+
 TEST(ViewerDamage, TheTestPageCutAfterEveryLineAndWithBinaryBytesNeverFails) {
   zqtest::ScratchDir dir;
   QImage img(8, 4, QImage::Format_RGB32);
@@ -575,6 +586,7 @@ TEST(ViewerSamples, DumpForLooking) {
   sample::write_test_page(k + "/t.oli", k + "/bild.png");
   sample::write_plot_viewer_file(k + "/p.vis");
   sample::write_every_writer(k + "/all.oli", k + "/bild.png");
+  sample::write_annex_reports(k + "/annex.oli");
 }
 
 TEST(ViewerLayout, CrlfLineEndsGiveTheSamePages) {

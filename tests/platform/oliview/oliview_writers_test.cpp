@@ -374,3 +374,56 @@ TEST_F(ViewerWriters, HeadingGoesAlongWithTheDrawingItIntroduces) {
   ASSERT_EQ(e.pages.size(), 2u);
   EXPECT_NE(find_text(e.pages[1], "3.0"), nullptr);
 }
+
+// The annex reports set tables side by side: the right-hand table of a pair
+// (margin mode 0x10001) stands beside the left one, level with it, and no two
+// texts of a page overlap. The Greek symbols of the reports show as letters.
+TEST_F(ViewerWriters, AnnexReportTablesStandSideBySide) {
+  zqtest::ScratchDir dir;
+  zqtest::ScratchDir dram;
+  zqtest::EnvGuard dram_env{"DRAM", dram.path().c_str()};
+  zqtest::EnvGuard exec_env{"EXEC", dir.path().c_str()};  // no application registry
+  zqtest::EnvGuard data_env{"DATA", (std::string(ZQ_DIST_DIR) + "/data").c_str()};
+  sample::write_annex_reports(dir.file("annex.oli"));
+  const oliview::Document d = oliview::load_bytes(read_file(dir.file("annex.oli")), kPictures);
+  // The EN 1995 report of a national annex closes its last table twice; the
+  // viewer notes the second end and reads on.
+  ASSERT_LE(d.status(), 1);
+  for (const auto& m : d.messages) EXPECT_TRUE(m.text.contains("#END_OF_TEXT")) << m.text.toStdString();
+  // Each text with its box on the page.
+  struct Placed {
+    std::size_t page;
+    QRectF box;
+    QString text;
+  };
+  std::vector<Placed> texts;
+  for (std::size_t p = 0; p < d.pages.size(); ++p)
+    for (const auto& it : d.pages[p].items) {
+      if (it.kind != oliview::Item::Text || text_of(it).trimmed().isEmpty()) continue;
+      const double tw = oliview::text_width(it.runs, it.font_pt, it.bold);
+      const double left = it.anchor & oliview::kHCenter ? tw / 2 : it.anchor & oliview::kRight ? tw : 0.0;
+      const QRectF r = it.points.boundingRect();
+      const double h = it.font_pt / 72.0 * 2.54 * 0.7;  // cap height, cm
+      texts.push_back({p, QRectF(r.x() - left, r.y() - h, tw, h), text_of(it)});
+    }
+  auto find = [&](const QString& t) -> const Placed* {
+    for (const auto& p : texts)
+      if (p.text.contains(t)) return &p;
+    return nullptr;
+  };
+  const Placed* left = find(QString::fromUtf8("der ständigen und vorübergehenden Bemessungssituation"));
+  const Placed* right = find(QString::fromUtf8("der außergewöhnlichen Bemessungssituation"));
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(left->page, right->page);
+  EXPECT_NEAR(left->box.top(), right->box.top(), 0.01);
+  EXPECT_NEAR(right->box.left() - left->box.left(), 9.5, 0.2);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      if (texts[i].page != texts[j].page) continue;
+      EXPECT_FALSE(texts[i].box.adjusted(0.02, 0.02, -0.02, -0.02).intersects(texts[j].box))
+            << "page " << texts[i].page + 1 << ": \"" << texts[i].text.toStdString() << "\" and \""
+            << texts[j].text.toStdString() << "\"";
+    }
+  for (const char* symbol : {"ψ", "λ", "ν", "χ", "θ", "μ"}) EXPECT_NE(find(QString::fromUtf8(symbol)), nullptr) << symbol;
+}

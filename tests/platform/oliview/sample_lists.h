@@ -27,4 +27,9 @@ void write_plot_viewer_file(const std::string& path);
 // deflection. png_path names a picture that is embedded.
 void write_every_writer(const std::string& path, const std::string& png_path);
 
+// The reports of the national annex library (EN 1990, EN 1992, EN 1993,
+// EN 1995, EN 1999 and EN 1996) of the annexes "EC-Standardparameter" and
+// "Deutschland", as the annex store writes them with the reports registered.
+void write_annex_reports(const std::string& path);
+
 }  // namespace sample

@@ -1,0 +1,214 @@
+#include "component_selection.h"
+
+#include <unistd.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "codepage.h"
+#include "host_events.h"
+#include "host_tools_p.h"
+#include "reduvorore.h"
+#include "window_titles.h"
+
+namespace {
+
+using host_tools::join_path;
+using host_tools::set_refusal;
+
+COMPONENT_SELECTION selection;  // the record handed out
+
+constexpr char kToolTitle[] = "YRD - Bauteilauswahl";
+
+// Copies a name into its field, cut to the field.
+void copy_cut(char* field, size_t size, const std::string& text) {
+  const size_t n = std::min(size - 1, text.size());
+  std::memcpy(field, text.data(), n);
+  field[n] = '\0';
+}
+
+// Copies a path into its field; false when it does not fit (a cut path would
+// name another file).
+bool copy_path(char* field, size_t size, const std::string& text, size_t length) {
+  if (length >= size || text.size() != length) return false;
+  copy_cut(field, size, text);
+  return true;
+}
+
+enum class Answer { Complete, NoName, NoExchangePath, NoArchivePath, PathTooLong, Damaged };
+
+// Reads the answer file into a fresh record.
+Answer read_answer(FILE* f, COMPONENT_SELECTION& r) {
+  std::memset(&r, 0, sizeof r);
+  if (std::fscanf(f, " %d %d", &r.first_number, &r.second_number) != 2) return Answer::Damaged;
+  char* const names[6] = {r.component_name, r.second_string, r.third_string, nullptr, r.fifth_string, r.sixth_string};
+  bool long_path = false;
+  for (int i = 0; i < 6; ++i) {
+    std::string text;
+    size_t length = 0;
+    if (!host_tools::read_enclosed(f, text, 255, &length, nullptr)) continue;  // not enclosed: stays empty
+    if (i == 3)
+      long_path = !copy_path(r.exchange_path, sizeof r.exchange_path, text, length) || long_path;
+    else
+      copy_cut(names[i], 40, text);
+  }
+  int flag = 0;
+  if (std::fscanf(f, " %d", &flag) == 1 && flag != 0) {
+    r.archive_flag = flag;
+    std::string text;
+    size_t length = 0;
+    if (host_tools::read_enclosed(f, text, 255, &length, nullptr))
+      long_path = !copy_path(r.archive_path, sizeof r.archive_path, text, length) || long_path;
+  }
+  if (long_path) return Answer::PathTooLong;
+  if (!r.component_name[0]) return Answer::NoName;
+  if (!r.exchange_path[0]) return Answer::NoExchangePath;
+  if (r.archive_flag && !r.archive_path[0]) return Answer::NoArchivePath;
+  return Answer::Complete;
+}
+
+const char* answer_reason(Answer a) {
+  switch (a) {
+    case Answer::NoName:
+      return "Die Antwort der Bauteilauswahl nennt kein Bauteil."_dos;
+    case Answer::NoExchangePath:
+      return "Die Antwort der Bauteilauswahl nennt keine Austauschdatei."_dos;
+    case Answer::NoArchivePath:
+      return "Die Antwort der Bauteilauswahl nennt kein Archiv."_dos;
+    case Answer::PathTooLong:
+      return "Ein Pfad in der Antwort der Bauteilauswahl ist zu lang."_dos;
+    case Answer::Damaged:
+      return "Die Antwort der Bauteilauswahl ist beschädigt."_dos;
+    case Answer::Complete:
+      break;
+  }
+  return "";
+}
+
+}  // namespace
+
+extern "C" {
+
+COMPONENT_SELECTION* select_host_component(int mode) {
+  host_tools::clear_refusal();
+  char mode_text[16];
+  std::snprintf(mode_text, sizeof mode_text, "%d", mode);
+  if (FindYRDWindow(kToolTitle, 20)) {
+    Init_Message();
+    Fill_Message("Das YRD-Werkzeug zur Auswahl von Bauteilen"_dos);
+    Fill_Message("ist bereits aktiv. Bitte schließen Sie"_dos);
+    Fill_Message("das Fenster und versuchen es erneut."_dos);
+    Draw_Message();
+    set_refusal("Das YRD-Werkzeug zur Auswahl von Bauteilen ist bereits aktiv."_dos);
+    return nullptr;
+  }
+  const char* exec = YRDGetEnv("EXEC");
+  if (!exec) {
+    set_refusal("Das Programmverzeichnis der Umgebung (EXEC) ist nicht bekannt."_dos);
+    return nullptr;
+  }
+  const std::string tool = join_path(exec, "Brelvon.exe");
+  if (!host_tools::executable(tool)) {
+    set_refusal("Das YRD-Werkzeug zur Auswahl von Bauteilen (Brelvon) ist nicht installiert."_dos);
+    return nullptr;
+  }
+  const char* temp = YRDGetEnv("TEMP");
+  if (!temp) {
+    set_refusal("Das temporäre Verzeichnis der Umgebung (TEMP) ist nicht bekannt."_dos);
+    return nullptr;
+  }
+  // An answer of an earlier run must not pass for this one's.
+  const std::string answer = join_path(temp, "Brelvon.tmp");
+  std::remove(answer.c_str());
+  std::fflush(nullptr);
+  const char* argv[] = {tool.c_str(), mode_text, nullptr};
+  if (YRDSpawnv(1, tool.c_str(), argv) != 0) {
+    set_refusal("Das YRD-Werkzeug zur Auswahl von Bauteilen konnte nicht gestartet werden."_dos);
+    return nullptr;
+  }
+  host_tools::run_waiting_box("Bitte wählen Sie ein Bauteil aus"_dos, -110, kToolTitle);
+
+  FILE* f = std::fopen(answer.c_str(), "rb");
+  if (!f) {
+    set_refusal("Es wurde kein Bauteil ausgewählt."_dos);
+    return nullptr;
+  }
+  COMPONENT_SELECTION read{};
+  const Answer result = read_answer(f, read);
+  std::fclose(f);
+  std::remove(answer.c_str());
+  if (result != Answer::Complete) {
+    set_refusal(answer_reason(result));
+    return nullptr;
+  }
+  selection = read;
+  return &selection;
+}
+
+int extract_from_archive(const char* archive, const char* file_name, const char* target_folder) {
+  host_tools::clear_refusal();
+  if (!archive || ::access(archive, R_OK) != 0) {
+    set_refusal("Das Archiv des Bauteils kann nicht gelesen werden."_dos);
+    return 1;
+  }
+  if (!target_folder || ::access(target_folder, W_OK) != 0) {
+    set_refusal("In das temporäre Verzeichnis kann nicht geschrieben werden."_dos);
+    return 2;
+  }
+  const char* exec = std::getenv("EXEC");
+  if (!exec || !*exec) {
+    set_refusal("Das Programmverzeichnis der Umgebung (EXEC) ist nicht bekannt."_dos);
+    return 3;
+  }
+  const char* temp = std::getenv("TEMP");
+  if (!temp || !*temp) {
+    set_refusal("Das temporäre Verzeichnis der Umgebung (TEMP) ist nicht bekannt."_dos);
+    return 4;
+  }
+  const std::string name = file_name ? file_name : "";
+  const std::string target_file = join_path(target_folder, name);
+  std::remove(target_file.c_str());  // a stale file must not pass for the extracted one
+
+  std::string program = join_path(exec, "7za");
+  if (!host_tools::executable(program))
+    program = host_tools::native_bytes(QStandardPaths::findExecutable(QStringLiteral("7za")));
+  // An archive path that begins with "-" is a path, not a switch.
+  std::string archive_arg = archive;
+  if (!archive_arg.empty() && archive_arg[0] == '-') archive_arg = "./" + archive_arg;
+
+  const int cursor = currentMouseCursor();
+  setMouseCursor(6);
+  QProcess zip;
+  zip.setProcessChannelMode(QProcess::MergedChannels);
+  zip.setStandardOutputFile(host_tools::native_qstring(join_path(temp, "7zprot.txt")), QIODevice::Truncate);
+  zip.setStandardInputFile(QProcess::nullDevice());
+  const QStringList args = {QStringLiteral("e"),
+                            QStringLiteral("-o") + host_tools::native_qstring(target_folder),
+                            QStringLiteral("-y"),
+                            QStringLiteral("--"),
+                            host_tools::native_qstring(archive_arg),
+                            host_tools::native_qstring(name)};
+  bool ok = false;
+  if (!program.empty()) {
+    zip.start(host_tools::native_qstring(program), args);
+    ok = zip.waitForFinished(-1) && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0 &&
+         ::access(target_file.c_str(), F_OK) == 0;
+  }
+  setMouseCursor(cursor);
+  if (!ok) {
+    set_refusal(program.empty()
+                    ? "7za ist nicht installiert."_dos
+                    : "Die Austauschdatei konnte nicht aus dem Archiv entpackt werden (siehe 7zprot.txt)."_dos);
+    return 5;
+  }
+  return 0;
+}
+
+}  // extern "C"

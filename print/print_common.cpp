@@ -1,0 +1,137 @@
+#include <cmath>
+#include <cstdlib>
+
+#include "catalogue.h"
+#include "codepage.h"
+#include "dos_text.h"
+#include "olve.h"
+#include "print_internal.h"
+#include "vm_records.h"
+#include "zoliplot.h"
+#include "zoliwrt.h"
+
+namespace zqprint {
+
+const double kScales[kScaleCount] = {1,  2,   5,   10,  15,  20,  25,  30,  40,  50,   60,   70,   75,   80,
+                                     90, 100, 125, 150, 175, 200, 250, 500, 750, 1000, 2000, 2500, 5000, 10000};
+
+std::string dos(const QString& text) {
+  char* bytes = qstring_to_dos(text);
+  Check_Alloc(bytes);
+  std::string s(bytes);
+  std::free(bytes);
+  return s;
+}
+
+double Printed(double value, int decimals) {
+  const double unit = 0.5 * std::pow(10.0, -decimals);
+  return std::fabs(value) < unit ? 0.0 : value;
+}
+
+double Choose_Scale(double f) {
+  if (!(f > 0.0)) return 0.0;  // also not a number
+  if (std::isinf(f)) return kScales[0];
+  for (double s : kScales)
+    if (1.0 / s <= f) return s;
+  return 0.0;
+}
+
+void Print_No_Scale(FILE* file, const char* what) {
+  OliText(file, "%s: kein Maßstab bis 1:10000 passt in die Zeichenfläche, die Zeichnung entfällt"_dos, what);
+}
+
+void Plot_Line_Width(double cm) { Print_To_File(OliPlotFile, " 6 %lf\n", cm); }
+void Plot_Pattern(const char* dash_and_gap) { Print_To_File(OliPlotFile, " 38 %d %s %d\n", 2, dash_and_gap, 0); }
+void Plot_Text_Height(double cm) { Print_To_File(OliPlotFile, " 13 %lf\n", cm); }
+void Plot_Select_7(int n) { Print_To_File(OliPlotFile, " 7 %d\n", n); }
+void Plot_Select_8(int n) { Print_To_File(OliPlotFile, " 8 %d\n", n); }
+void Plot_End() { Print_To_File(OliPlotFile, " -1\n"); }
+
+int Member_Colour_Index(MemberPlace place) { return place == MemberPlace::Middle ? 32 : 42; }
+
+void Plot_Member_Colours(int material_kind, MemberPlace place) {
+  OliPlotColourIndex(Member_Colour_Index(place));
+  if (Is_Metal_Plate(material_kind)) {
+    OliPlotLineColour(0, 0, 50);
+    OliPlotFillColour(100, 201, 255);
+  } else {
+    OliPlotLineColour(100, 62, 15);
+    if (place == MemberPlace::Middle)
+      OliPlotFillColour(218, 165, 32);
+    else
+      OliPlotFillColour(205, 133, 63);
+  }
+}
+
+bool Verdict_Fulfilled(double u) { return u <= 1.005; }
+
+void Print_Verdict(FILE* file, const char* subject_dos, double u, bool not_determinable_text) {
+  char text[300];
+  if (not_determinable_text && !(u < 2e100)) {
+    std::snprintf(text, sizeof text, "Maximale Ausnutzung %s nicht ermittelbar > 1 => ╬bNachweis nicht erfüllt╬r"_dos,
+                  subject_dos);
+    OliTextMarked(file, text, 0);
+  } else if (!Verdict_Fulfilled(u)) {
+    std::snprintf(text, sizeof text, "Maximale Ausnutzung %s U╬\\max╬r = %.2lf > 1 => ╬bNachweis nicht erfüllt╬r"_dos,
+                  subject_dos, u);
+    OliTextMarked(file, text, 0);
+  } else {
+    std::snprintf(text, sizeof text, "Maximale Ausnutzung %s U╬\\max╬r = %.2lf ≤ 1 => ╬bNachweis erfüllt╬r"_dos,
+                  subject_dos, u);
+    OliTextMarked(file, text, 1);
+  }
+}
+
+const char* Member_1_Name(int shear_planes, int material_kind) {
+  const bool plate = Is_Metal_Plate(material_kind);
+  if (shear_planes == 1) return plate ? "Seitenblech 1" : "Seitenholz 1";
+  if (shear_planes == 2) return plate ? "Bleche" : "Seitenhölzer"_dos;
+  return "undefiniert";
+}
+
+const char* Member_2_Name(int shear_planes, int material_kind) {
+  const bool plate = Is_Metal_Plate(material_kind);
+  if (shear_planes == 1) return plate ? "Seitenblech 2" : "Seitenholz 2";
+  if (shear_planes == 2) return plate ? "Mittenblech" : "Mittenholz";
+  return "undefiniert";
+}
+
+bool Is_Bolt_Connector(int type) {
+  return type == FT_PLATE_C1 || type == FT_PLATE_C5 || type == FT_PLATE_C10 || type == FT_PLATE_C2 ||
+         type == FT_PLATE_C11;
+}
+
+bool Is_Pair_Type(int type) {
+  return Is_Nail(type) || Is_Wood_Screw(type) || Is_Spax_Screw(type) || Is_Assy_Screw(type) || type == FT_STAPLE;
+}
+
+double Connector_Bolt_Diameter(int bolt_index) {
+  Init_Dowel_Bolt_Diameters();
+  if (bolt_index < 0 || bolt_index >= Dowel_Diameters.count || bolt_index >= 8) return 0.0;
+  return Dowel_Diameters.d[bolt_index];
+}
+
+Columns::Columns(int n) {
+  OliTabelleColumns(n, &c_);
+  Check_Alloc(c_);
+  for (int i = 0; i < n; ++i) c_[i].decimals = 0;
+}
+
+Columns::~Columns() { Mem_Free(&c_); }
+
+void Set_Column(OLI_TABLE_COLUMN& column, const char* heading, const char* kind, int width, int decimals,
+                const void* values, int mode) {
+  std::snprintf(column.heading, sizeof column.heading, "%s", heading);
+  std::snprintf(column.kind, sizeof column.kind, "%s", kind);
+  column.width = width;
+  column.decimals = decimals;
+  column.values = const_cast<void*>(values);
+  column.factor = 1.0;
+  column.emphasis_a = mode;
+}
+
+void Write_Table(FILE* file, Columns& columns, int ncols, int nrows, const int* row_marks, int emphasis) {
+  OliTabelle(file, ncols, nrows, columns.data(), nullptr, row_marks, emphasis, 64, nullptr, nullptr, 0, nullptr);
+}
+
+}  // namespace zqprint

@@ -1,0 +1,241 @@
+// The frame of the print list: opening the file, the header, the chapters of
+// the calculation mode in their order, the reports of the national annex, the
+// closing bookmarks, and the hand-over to the host's viewer or printer.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "message_box.h"
+#include "nad_ec5.h"
+#include "nad_ec9.h"
+#include "nad_record.h"
+#include "numeric.h"
+#include "oliescape.h"
+#include "olve.h"
+#include "print_hooks.h"
+#include "print_internal.h"
+#include "print_list.h"
+#include "reduvorore.h"
+#include "startup_values.h"
+#include "veskgrft.h"
+#include "vm_factors.h"
+#include "vm_records.h"
+#include "zoliplot.h"
+#include "zoliwrt.h"
+
+using namespace zqprint;
+
+const char* const kPrintListMissingText = "Die Druckliste kann nicht erzeugt werden!";
+
+namespace {
+
+PRINT_BUSY_SHOW busy_show = nullptr;
+PRINT_BUSY_CLOSE busy_close = nullptr;
+
+// The message of the arrangement check when no fastener lies in the
+// connection area (the connection model shows the same text).
+const char* const kTooFewFasteners = "Fehler! zu wenig Verbindungsmittel im Seitenholz";
+const char* const kNotComputed = "Die Nachweise der Verbindung sind nicht berechnet.";
+const char* const kSingleFastenerMoments =
+    "Nur ein Verbindungsmittel: Momente können nicht übertragen werden. Die Nachweise sind nicht berechnet; "
+    "Momente zu Null setzen oder weitere Verbindungsmittel anordnen.";
+
+// Removes a broken print list: only a plain file, never a device.
+void remove_broken(const char* path) {
+  struct stat st;
+  if (stat(path, &st) == 0 && S_ISREG(st.st_mode)) std::remove(path);
+}
+
+bool results_present(BRAMID_2_DATA* data) {
+  return !data->vm_gruppe.positionen.isEmpty() && data->results_current == 1 &&
+         data->vm_gruppe.lastfaelle.size() == data->lasten.size();
+}
+
+void connection_chapters(BRAMID_2_DATA* data, FILE* file, const char* check_note) {
+  BRAMID_2_INPUT& in = data->input;
+  OliHeadingPlain(file, 1, "%s", "Eingabedaten");
+  OLI_setBookmark(file, 1, "Eingabedaten");
+  Print_General_Data(data, file);
+  Print_Eingabedaten_Lasten(data, file);
+  if (Test_Bit(in.druck_optionen, 6)) Print_View_Connection(data, file);
+  if (in.ansicht_einzel) {
+    Print_View_Side_Members(data, file);
+    Print_View_Middle_Member(data, file);
+  }
+  if (check_note || !results_present(data)) {
+    // The check did not run: its message, and no result as if it had.
+    const std::string note = check_note                             ? check_note
+                             : data->vm_gruppe.positionen.isEmpty() ? kTooFewFasteners
+                                                                    : cp437::from_utf8(kNotComputed);
+    OliHeading(file, 1, "%s", "Ergebnisse");
+    OliTextMarked(file, note.c_str(), 0);
+    return;
+  }
+  OliHeading(file, 1, "Ergebnisse %s",
+             data->sni_alle ? "alle Lastfallkombinationen" : "nur maßgebende Lastfallkombination"_dos);
+  if (in.nw_verbindungsmittel) {
+    OliHeading(file, 2, "%s", "Ergebnisse Verbindungsmittel");
+    OLI_setBookmark(file, 1, "Ergebnisse Verbindungsmittel");
+    OliHeading(file, 2, "%s", "Verbindungsmittel");
+    if (data->sni_alle) {
+      for (int i = 0; i < data->lasten.size(); ++i) Print_Ergebnisse_Verbindungsmittel(data, file, i);
+    } else if (data->vm_massgebend.lastfall >= 0) {
+      Print_Ergebnisse_Verbindungsmittel(data, file, data->vm_massgebend.lastfall);
+    }
+  }
+  if (in.nw_staebe) {
+    OliHeading(file, 2, "%s", "Ergebnisse Stäbe"_dos);
+    OLI_setBookmark(file, 1, "Ergebnisse Staebe");
+    if (in.seitig_sh == 0 || in.seitig_sh == 1) Print_Ergebnisse_Holz(data, file, SH_LINKS);
+    if (in.seitig_sh == 0 || in.seitig_sh == 2) Print_Ergebnisse_Holz(data, file, SH_RECHTS);
+    if (in.seitig_mh == 0 || in.seitig_mh == 1) Print_Ergebnisse_Holz(data, file, MH_LINKS);
+    if (in.seitig_mh == 0 || in.seitig_mh == 2) Print_Ergebnisse_Holz(data, file, MH_RECHTS);
+    if (Is_Metal_Plate(in.holzart_sh) || Is_Metal_Plate(in.holzart_mh)) Print_Bearing_Chapter(data, file);
+  }
+}
+
+void hand_over(BRAMID_2_DATA* data, void (*host_call)(const char*, const char*)) {
+  void* busy = busy_show ? busy_show() : nullptr;
+  const int result = Calculate_Print_Results(data);
+  struct stat st;
+  const bool exists = stat(oli_path, &st) == 0;
+  // A list that could not be created or closed is never handed on: an older
+  // list of the position on disk is not the calculation just made.
+  if (result == -1 || !exists)
+    platform::message_box(platform::BoxIcon::Warning, QStringLiteral("ABBRUCH"),
+                          QString::fromUtf8(kPrintListMissingText));
+  else
+    host_call(component_id, oli_path);
+  if (busy_close) busy_close(busy);
+}
+
+// The main window asks before it checks a single fastener with moments.
+bool single_fastener_with_moments(const BRAMID_2_DATA& data) {
+  const BRAMID_2_INPUT& in = data.input;
+  const bool single =
+      ((in.anordnung >= 0 && in.anordnung <= 2) && static_cast<long long>(in.zeilen) * in.spalten == 1) ||
+      (in.anordnung == 3 && in.n_r1 == 1) || (in.anordnung == 4 && in.n_r1 + in.n_r2 == 1);
+  if (!single) return false;
+  for (const KNOTEN_SCHNITTGROESSEN& last : data.lasten)
+    for (const NODE_BAR& bar : last.staebe)
+      if (bar.M != 0.0) return true;
+  return false;
+}
+
+}  // namespace
+
+int Calculate_Print_Results_Noted(BRAMID_2_DATA* data, const char* check_note) {
+  if (!data) return -1;
+  FILE* file = std::fopen(oli_path, "w");
+  if (!file) {
+    std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", oli_path);
+    std::fflush(stdout);
+    return -1;
+  }
+  OLI_setFlags(file, 896);
+  OLI_setLayout(file, 4115);
+  OliPlotSetVerbose(1);
+  OliPlotSetColourFlag(1);
+  OliWriterReset(3, 2, 1);
+  {
+    std::string caption = dos(position_caption);
+    OliBlankBreakingBytes(caption.data());
+    Print_To_File(file, "#CONTENTS\n");
+    Print_To_File(file, " %s", caption.c_str());
+    Print_To_File(file, " \n");
+  }
+  // The partial factors of both members, and empty message lists of the
+  // design library, for every chapter below.
+  data->input.gamma_m_sh = Gamma_M(data->input.holzart_sh, data->input.guete_sh, 0);
+  data->input.gamma_m_mh = Gamma_M(data->input.holzart_mh, data->input.guete_mh, 0);
+  Calc_Messages_Clear();
+
+  BRAMID_2_INPUT& in = data->input;
+  int result = 0;
+  switch (in.berechnungsmodus) {
+    case BERECHNUNG_TABELLE: {
+      // The table writes its values into the input record: it is restored
+      // byte for byte afterwards.
+      BRAMID_2_INPUT saved;
+      std::memcpy(&saved, &in, sizeof saved);
+      Print_Capacity_General(data, file);
+      Print_Capacity_Table(data, file);
+      std::memcpy(&in, &saved, sizeof saved);
+      break;
+    }
+    case BERECHNUNG_EINZEL_VM:
+      OliHeadingPlain(file, 1, "%s", "Eingabedaten");
+      OLI_setBookmark(file, 1, "Eingabedaten");
+      Print_General_Data(data, file);
+      result = Print_Resistance_Chapter(data, file);
+      break;
+    case BERECHNUNG_ANSCHLUSS:
+      connection_chapters(data, file, check_note);
+      break;
+    default:
+      break;
+  }
+  if (Test_Bit(in.druck_optionen, 7)) {
+    OliText(file, "%s", "   \n");
+    NAD_EC5_Report(file);
+    if (in.holzart_sh == MAT_ALU_PLATE || in.holzart_mh == MAT_ALU_PLATE) NAD_EC9_Report(file);
+  }
+  OLI_setBookmark(file, 15, nullptr);
+  OliCloseBookmarks(file);
+  const bool write_error = std::ferror(file) != 0;
+  const bool close_error = std::fclose(file) != 0;
+  if (write_error || close_error) {
+    std::printf("Fehler: Druckdatei: %s konnte nicht geschrieben werden\n", oli_path);
+    std::fflush(stdout);
+    remove_broken(oli_path);
+    return -1;
+  }
+  return result;
+}
+
+int Calculate_Print_Results(BRAMID_2_DATA* data) { return Calculate_Print_Results_Noted(data, nullptr); }
+
+void Print_List_View(BRAMID_2_DATA* data) { hand_over(data, Quick_OLI_View); }
+void Print_List_Print(BRAMID_2_DATA* data) { hand_over(data, Quick_OLI_Print); }
+
+int Print_List_Calculate_And_Write(BRAMID_2_DATA* data, std::string* message) {
+  if (!data) return -1;
+  BRAMID_2_INPUT& in = data->input;
+  std::string note;
+  switch (in.berechnungsmodus) {
+    case BERECHNUNG_EINZEL_VM: {
+      Erg_Verbindungsmittel result{};
+      data->cal_nachweise(&result, &in.vm_maske, 0);
+      break;
+    }
+    case BERECHNUNG_ANSCHLUSS:
+      data->results_current = 0;
+      if (single_fastener_with_moments(*data)) {
+        note = cp437::from_utf8(kSingleFastenerMoments);
+        Console_Printf("%s\n", kSingleFastenerMoments);
+      } else if (data->check_nachweise(1) == 0) {
+        data->cal_nachweise(nullptr, nullptr, 1);
+      }
+      break;
+    default:
+      break;
+  }
+  const int result = Calculate_Print_Results_Noted(data, note.empty() ? nullptr : note.c_str());
+  if (result == -1) {
+    if (message) *message = std::string("Die Druckliste kann nicht geschrieben werden: ") + oli_path;
+    return -1;
+  }
+  return 0;
+}
+
+void Register_Print_List() {
+  static const PRINT_LIST_HOOKS hooks = {Calculate_Print_Results, Print_List_View, Print_List_Print};
+  Set_Print_List_Hooks(&hooks);
+}
+
+void Set_Print_Busy_Window(PRINT_BUSY_SHOW show, PRINT_BUSY_CLOSE close) {
+  busy_show = show;
+  busy_close = close;
+}

@@ -1,0 +1,447 @@
+// Input data chapter: the kind of connection and the verification method, the
+// angle between the members, both members with their materials, the
+// fasteners of every fastener group and, on request, their coordinates.
+#include <cmath>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "catalogue.h"
+#include "fastener_types.h"
+#include "holzgueten.h"
+#include "material_names.h"
+#include "member_formulas.h"
+#include "olitabelle.h"
+#include "print_internal.h"
+#include "print_list.h"
+#include "stguete.h"
+#include "ttool.h"
+#include "vm_steel_plate.h"
+#include "zoliwrt.h"
+
+using namespace zqprint;
+
+namespace {
+
+const char* predrilled_text(int on) { return on ? "vorgebohrt" : "nicht vorgebohrt"; }
+const char* predrilled_comma(int on) { return on ? ", vorgebohrt" : ", nicht vorgebohrt"; }
+const char* steel_text(int stainless) { return stainless ? "aus rostfreiem Stahl" : "aus Kohlenstoffstahl"; }
+const char* safe(const char* text) { return text ? text : ""; }
+
+// The name of a user-defined screw: at most its 100 bytes, every run of
+// white space one blank, no blank at the end.
+std::string user_screw_name(const USER_SCREW& screw) {
+  const std::string raw(screw.name, strnlen(screw.name, sizeof screw.name));
+  char* collapsed = Collapse_Whitespace(raw.c_str());
+  std::string s = collapsed ? collapsed : "";
+  std::free(collapsed);
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+  return s;
+}
+
+}  // namespace
+
+namespace zqprint {
+
+void Print_Line(FILE* file, const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  OliText(file, "%s", text);
+}
+
+const char* Service_Class_Text(int nkl) {
+  switch (nkl) {
+    case 1:
+      return "NKL 1";
+    case 2:
+      return "NKL 2";
+    case 3:
+      return "NKL 3";
+    default:
+      return "undefiniert";
+  }
+}
+
+void Prepare_Member_Values(BRAMID_2_INPUT& in, double* rho_sh, double* rho_mh) {
+  *rho_sh = *rho_mh = 0.0;
+  if (!Is_Metal_Plate(in.holzart_sh)) Material_rho_k(in.holzart_sh, in.guete_sh, in.t_sh, rho_sh, nullptr);
+  Material_rho_k(in.holzart_mh, in.guete_mh, in.t_mh, rho_mh, nullptr);
+  if (!Is_Metal_Plate(in.holzart_mh))
+    Material_k_mod(in.holzart_mh, in.guete_mh, in.nkl_mh, in.kled, &in.k_mod_mh, nullptr);
+  if (!Is_Metal_Plate(in.holzart_sh))
+    Material_k_mod(in.holzart_sh, in.guete_sh, in.nkl_sh, in.kled, &in.k_mod_sh, nullptr);
+  if (Is_Metal_Plate(in.holzart_sh)) in.k_mod_sh = in.k_mod_mh;
+  if (Is_Metal_Plate(in.holzart_mh)) in.k_mod_mh = in.k_mod_sh;
+}
+
+std::string Method_Text(const BRAMID_2_INPUT& in, int type) {
+  const char* suffix = safe(Fastener_Approval_Suffix(type));
+  const char* format = nullptr;
+  const bool en = in.norm_ec5 != 0;
+  switch (in.verfahren) {
+    case 1:
+      format =
+          en ? ", genauer Nachweis nach DIN EN 1995, 8.2.2%s" : ", genauer Nachweis nach DIN 1052:2008, Anhang G.2%s";
+      break;
+    case 0:
+      if (Is_Metal_Plate(in.holzart_sh))
+        format = en ? ", vereinfachter Nachweis nach NA.8.2.5%s"
+                    : ", vereinfachter Nachweis nach DIN 1052:2008, 12.5.4(2)%s";
+      else
+        format =
+            en ? ", vereinfachter Nachweis nach NA.8.2.4%s" : ", vereinfachter Nachweis nach DIN 1052:2008, 12.2(2)%s";
+      break;
+    case 2:
+      format = ", Bemessungswerte-Verfahren%s";
+      break;
+    default:
+      return std::string();
+  }
+  char text[256];
+  std::snprintf(text, sizeof text, format, suffix);
+  return text;
+}
+
+const char* Load_Duration_Word(int kled) {
+  static const char* const words[6] = {"ständig"_dos, "lang", "mittel", "kurz", "sehr kurz", "kurz/sehr kurz"};
+  return kled >= 0 && kled <= 5 ? words[kled] : nullptr;
+}
+
+void Print_Angle_Line(FILE* file, int type, double alpha, double crown, bool middle) {
+  if (type == FT_STAPLE) {
+    if (crown >= 30.0)
+      Print_Line(
+          file,
+          "Kraft-Faserwinkel ║ = %.1lf °, Klammerrücken-Faserwinkel ╗ = %.1lf ° >= 30° => keine Abminderung gem. %s"_dos,
+          alpha, crown, "8.4(5)");
+    else if (!middle)
+      Print_Line(
+          file,
+          "Kraft-Faserwinkel ║ = %.1lf °, Klammerrücken-Faserwinkel ╗ = %.1lf ° < 30° => Abminderung gem. %s mit 0,7"_dos,
+          alpha, crown, "8.4(5)");
+    else
+      Print_Line(
+          file,
+          "Kraft-Faserwinkel ║ = %.1lf °, Klammerrücken-Faserwinkel ╗ = %.1lf ° => Abminderung gem. %s mit 0,7"_dos,
+          alpha, crown, "8.4(5)");
+  } else {
+    Print_Line(file, "Kraft-Faserwinkel ║ = %.1lf °"_dos, alpha);
+  }
+}
+
+}  // namespace zqprint
+
+namespace {
+
+void overhang_lines(FILE* file, int seitig, double l1, double l2) {
+  switch (seitig) {
+    case 0:
+      OliText(file, "%s", "Stab durchgehend nach links und rechts");
+      break;
+    case 1:
+      Print_Line(file, "Stab einseitig links mit Überstand ü╬\\rechts╬r = %.1lfmm (vom Knotenpunkt aus gemessen)"_dos,
+                 l2);
+      break;
+    case 2:
+      Print_Line(file, "Stab einseitig rechts mit Überstand ü╬\\links╬r = %.1lfmm (vom Knotenpunkt aus gemessen)"_dos,
+                 l1);
+      break;
+    default:
+      break;
+  }
+}
+
+void softwood_line(FILE* file, int type, const VM_DATA_MASKE& m, int kind) {
+  if (Is_Assy_Screw(type) && m.fichte_tanne_kiefer && Is_Timber_Or_Glulam(kind))
+    OliText(file, "%s", "Verwendung der Holzarten: Fichte, Tanne oder Kiefer");
+}
+
+// The timber paragraph of a member: service class, material, density,
+// thickness and width, k_mod in mode 0.
+void timber_paragraph(FILE* file, int mode, int nkl, int kind, int grade, double rho, double t, double b,
+                      double k_mod) {
+  std::string text = Service_Class_Text(nkl);
+  text += ", ";
+  text += safe(Material_Name(kind, grade));
+  char tail[200];
+  if (mode == 0)
+    std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t/b = %.1lf/%.1lf mm, k╬\\mod╬r = %.2lf"_dos, rho, t,
+                  b, k_mod);
+  else
+    std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t/b = %.1lf/%.1lf mm"_dos, rho, t, b);
+  text += tail;
+  OliText(file, "%s", text.c_str());
+}
+
+// The washer lines of a user-defined screw.
+void user_washer_lines(FILE* file, int type, const USER_SCREW& s) {
+  if (!s.washer || !(s.d_washer > 1.0)) return;
+  if (Is_Countersunk_Screw(type, s.head_kind))
+    Print_Line(file, "%s Unterlegscheibe d = %.0lf mm", s.option_2 == 1 ? "gepresste" : "gedrehte", s.d_washer);
+  else
+    Print_Line(file, "Unterlegscheibe d = %.0lf mm", s.d_washer);
+}
+
+void user_screw_block(FILE* file, int type, const VM_DATA_MASKE& m, const char* name) {
+  const bool assy = type == FT_ASSY_USER;
+  const USER_SCREW& s = assy ? m.benutzer_1 : m.benutzer_2;
+  const std::string user = user_screw_name(s);
+  Print_Line(file, "%s(%s)", user.c_str(), name);
+  const char* head = assy ? Assy_Head_Name(s.head_kind) : Spax_Head_Name(s.head_kind);
+  const char* thread = assy ? Assy_Thread_Name(s.thread_kind) : Spax_Thread_Name(s.thread_kind);
+  const char* tip = assy ? Assy_Tip_Name(s.tip_kind) : Spax_Tip_Name(s.tip_kind);
+  // Copied at once: the next name call would overwrite the static texts.
+  const std::string head_s = safe(head), thread_s = safe(thread), tip_s = safe(tip);
+  Print_Line(file, "%s %.1lf mm, %s, %s, %.0lf x %.0lf mm, d╬\\1╬r = %.1lf mm"_dos, head_s.c_str(), s.d_head,
+             thread_s.c_str(), tip_s.c_str(), s.d, s.l, s.d1);
+  Print_Line(file, "%s, %s%s", steel_text(s.stainless), predrilled_text(m.vorgebohrt),
+             m.douglasie ? ", Douglasie" : "");
+  const int k = s.thread_kind;
+  const bool lef_only = k == 0;
+  const bool head_and_tip = assy ? (k == 1 || k == 3) : k == 1;
+  if (lef_only)
+    Print_Line(file, "l╬\\ef╬r = %.1lf mm, Einschraubwinkel ╗ = %.1lf °"_dos, s.l_ef, s.insertion_angle);
+  else if (head_and_tip)
+    Print_Line(file, "l╬\\ef,Kopf╬r = %.1lf mm, l╬\\ef,Spitze╬r = %.1lf mm, Einschraubwinkel ╗ = %.1lf °"_dos,
+               s.l_ef_head, s.l_ef, s.insertion_angle);
+  else
+    Print_Line(file, "Einschraubwinkel ╗ = %.1lf °"_dos, s.insertion_angle);
+  if (m.fichte_tanne_kiefer) OliText(file, "%s", "Verwendung der Holzarten: Fichte, Tanne oder Kiefer");
+  user_washer_lines(file, type, s);
+}
+
+bool washer_used(const VM_DATA_MASKE& m) { return m.unterleg_calc && m.du > 1.0; }
+
+}  // namespace
+
+void Print_Fastener_Description(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* mask) {
+  if (!data || !mask) return;
+  const BRAMID_2_INPUT& in = data->input;
+  const VM_DATA_MASKE& m = *mask;
+  const int type = m.vm_typ;
+  const std::string name = safe(Fastener_Type_Name(type, 0));
+  const char* fibre = m.fasersaettigung ? ", Bauholz mit Fasersättigung"_dos : "";
+  const std::string grade = safe(Steel_Grade_Name(m.stahl_guete));
+  const char* rod = m.gewindestange ? "Gewindestange" : "Bolzen";
+  const char* fitted = m.passbolzen ? " als Passbolzen" : "";
+
+  if (Is_Special_Nail(type)) {
+    Print_Line(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf mm%s"_dos, name.c_str(), m.d, m.l,
+               m.dk, m.lef, predrilled_comma(m.vorgebohrt));
+    if (m.vorgebohrt_12_8_1_8) OliText(file, "%s", "Vorgebohrt mit Bohrlochdurchmesser ≤ Kerndurchmesser"_dos);
+  } else if (type == FT_NAIL) {
+    Print_Line(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = %.1lf mm%s%s"_dos, name.c_str(), m.d, m.l, m.dk,
+               predrilled_comma(m.vorgebohrt), fibre);
+  } else if (type == FT_SPAX_S_TG || type == FT_SPAX_T_TG || type == FT_SPAX_S_VG) {
+    if (type == FT_SPAX_S_VG)
+      Print_Line(
+          file,
+          "%s, %.1lf x %.1lf mm, d╬\\1╬r = %.1lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf mm, Einschr.w. ╗ = %.1lf °"_dos,
+          name.c_str(), m.d, m.l, m.d1, m.dk, m.lef, m.einschraubwinkel);
+    else
+      Print_Line(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf mm, Einschr.w. ╗ = %.1lf °"_dos,
+                 name.c_str(), m.d, m.l, m.dk, m.lef, m.einschraubwinkel);
+    Print_Line(file, "%s, %s", steel_text(m.stahlart), predrilled_text(m.vorgebohrt));
+    if (m.fichte_tanne_kiefer) OliText(file, "%s", "Verwendung der Holzarten: Fichte, Tanne oder Kiefer");
+    if (washer_used(m) && type != FT_SPAX_T_TG) Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
+  } else if (type == FT_SPAX_USER || type == FT_ASSY_USER) {
+    user_screw_block(file, type, m, name.c_str());
+  } else if (type == FT_ASSY_VG_Z || type == FT_ASSY_VG_S) {
+    Print_Line(file, "%s, %.0lf x %.0lf mm, l╬\\ef╬r = %.1lf mm, d╬\\1╬r = %.1lf mm, d╬\\k╬r = %.1lf mm%s"_dos,
+               name.c_str(), m.d, m.l, m.lef, m.d1, m.dk, m.douglasie ? ", Douglasie" : "");
+    Print_Line(file, "%s, %s", steel_text(m.stahlart), predrilled_text(m.vorgebohrt));
+    Print_Line(file, "Einschraubwinkel ╗ = %.1lf °"_dos, m.einschraubwinkel);
+    if (m.fichte_tanne_kiefer) OliText(file, "%s", "Verwendung der Holzarten: Fichte, Tanne oder Kiefer");
+    if (washer_used(m)) {
+      if (type == FT_ASSY_VG_Z)
+        Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
+      else
+        Print_Line(file, "%s Unterlegscheibe d = %.0lf mm", m.u_art == 1 ? "gepresste" : "gedrehte", m.du);
+    }
+  } else if (type == FT_STAPLE) {
+    Print_Line(file, "%s, %.2lf x %.0lf mm, br = %.1lf mm %s%s", name.c_str(), m.d, m.l, m.dk,
+               m.geharzt ? ", geharzt" : "", fibre);
+  } else if (Is_Wood_Screw(type)) {
+    Print_Line(
+        file,
+        "%s, %.1lf x %.0lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf%s, M╬\\yk╬r im Gewindeteil auf 50%% abgem."_dos,
+        name.c_str(), m.d, m.l, m.dk, m.lef, predrilled_comma(m.vorgebohrt));
+    if (washer_used(m)) Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
+    if (m.stahl_guete >= 22 && m.stahl_guete <= 27)
+      OliText(file, "%s", grade.c_str());
+    else
+      Print_Line(file, "f╬\\u,k╬r = %.1lf N/mm╬/2╬r"_dos, m.f_uk);
+  } else if (type == FT_DOWEL) {
+    Print_Line(file, "Stabdübel %.0lf mm, %s"_dos, m.d, grade.c_str());
+  } else if (type == FT_BOLT) {
+    if (m.stahl_guete < 0)
+      Print_Line(file, "%s %.0lf mm, f╬\\u,k╬r = %.1lf N/mm╬/2╬r, %s╬r"_dos, rod, m.d, m.f_uk, fitted);
+    else
+      Print_Line(file, "%s %.0lf mm, %s %s╬r"_dos, rod, m.d, grade.c_str(), fitted);
+    if (washer_used(m)) Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
+  } else if (type == FT_RING_A1) {
+    Print_Line(file, "Ringdübel Typ A1 dc %.0lf"_dos, m.d);
+    Print_Line(file, "%s M %.0lf, %s%s╬r"_dos, rod, Connector_Bolt_Diameter(m.bolzen_index), grade.c_str(), fitted);
+  } else if (Is_Connector(type)) {
+    Print_Line(file, "%s d╬\\c╬r = %.0lf mm, %s╬r"_dos, name.c_str(), m.d, grade.c_str());
+    Print_Line(file, "%s M %.0lf, %s%s╬r"_dos, rod, Connector_Bolt_Diameter(m.bolzen_index), grade.c_str(), fitted);
+    if (washer_used(m)) Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
+  }
+
+  if (in.berechnungsmodus == BERECHNUNG_ANSCHLUSS && Is_Small_Fastener(type)) {
+    static const char* const sides[4] = {"Anordnung wechselseitig", "Anordnung beidseitig",
+                                         "Anordnung einseitig von vorn", "Anordnung einseitig von hinten"};
+    if (m.vm_seitig >= 0 && m.vm_seitig <= 3) OliText(file, "%s", sides[m.vm_seitig]);
+  }
+  if (m.rax_erhoehung) {
+    const bool washer_types = type == FT_PLATE_C1 || type == FT_PLATE_C5 || type == FT_PLATE_C10 || type == FT_BOLT ||
+                              type == FT_PLATE_C2 || type == FT_PLATE_C11;
+    if (in.norm_ec5) {
+      if (washer_types)
+        Print_Line(file, "F╬\\v,Rk╬r wird gemäß DIN EN 1995, 8.2.2(2) erhöht mit Unterlegscheibe d = %.0lf mm"_dos,
+                   m.du);
+      else
+        Print_Line(file, "F╬\\v,Rk╬r wird gemäß DIN EN 1995, %s erhöht"_dos,
+                   Is_Metal_Plate(in.holzart_sh) ? "8.2.3(4)" : "8.2.2(2)");
+    } else {
+      if (washer_types)
+        Print_Line(file, "R╬\\k╬r wird gemäß DIN 1052, 12.3 (8) erhöht mit Unterlegscheibe d = %.0lf mm"_dos, m.du);
+      else
+        Print_Line(file, "R╬\\k╬r wird gemäß DIN 1052, %s erhöht"_dos,
+                   Is_Metal_Plate(in.holzart_sh) ? "12.5.4 (3)" : "12.5.3 (9)");
+    }
+    if (m.verfahren_10_6_4)
+      OliText(file, "%s",
+              in.norm_ec5 ? "R╬\\k╬r wird gemäß DIN EN 1995, 9.2.4.2 (5) erhöht, gilt für Platten mit allseitig "
+                            "schubsteif verbundenen Plattenrändern"_dos
+                          : "R╬\\k╬r wird gemäß DIN 1052, 10.6 (4) erhöht, gilt für Platten mit allseitig schubsteif "
+                            "verbundenen Plattenrändern"_dos);
+  }
+}
+
+void Print_Fastener_Coordinates(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* mask) {
+  if (!data || !mask) return;
+  OliText(file, "%s", "Koordinaten der Verbindungsmittel (Ursprung im Knotenpunkt, x nach rechts, y nach oben)");
+  std::vector<double> xs, ys;
+  for (const VM_POSITION& p : data->vm_gruppe.positionen) {
+    if (p.maske != mask) continue;
+    xs.push_back(p.pos[0]);
+    ys.push_back(p.pos[1]);
+  }
+  Columns c(3);
+  c[0].width = 3;
+  Set_Column(c[1], "x╬\\k╬r"_dos, "mm", 7, 1, xs.data());
+  Set_Column(c[2], "y╬\\k╬r"_dos, "mm", 7, 1, ys.data());
+  Write_Table(file, c, 3, static_cast<int>(xs.size()));
+}
+
+void Print_General_Data(BRAMID_2_DATA* data, FILE* file) {
+  if (!data) return;
+  BRAMID_2_INPUT& in = data->input;
+  const int mode = in.berechnungsmodus;
+  const VM_DATA_MASKE* mask = &in.vm_maske;
+  if (mode == BERECHNUNG_ANSCHLUSS) mask = in.anordnung >= 0 && in.anordnung <= 2 ? &in.vm_raster : &in.vm_kreis1;
+  const int type = mask->vm_typ;
+
+  struct {
+    double rho_sh, rho_mh;
+  } v;
+  Prepare_Member_Values(in, &v.rho_sh, &v.rho_mh);
+
+  OliHeadingPlain(file, 1, "%s", "Allgemeine Angaben");
+  {
+    std::string text = in.schnittig == 1 ? "Einschnittige Verbindung" : "Zweischnittige Verbindung";
+    if (type != FT_RING_A1 && type != FT_PLATE_B1) text += Method_Text(in, type);
+    OliText(file, "%s", text.c_str());
+  }
+  if (mode == BERECHNUNG_ANSCHLUSS) {
+    double delta = std::fabs(in.alfa_mh - in.alfa_sh);
+    if ((in.seitig_sh == 1 && in.seitig_mh == 2) || (in.seitig_sh == 2 && in.seitig_mh == 1)) delta = 180.0 - delta;
+    Print_Line(file, "Kreuzungswinkel ╜ = %.1lf °"_dos, delta);
+  } else if (const char* word = Load_Duration_Word(in.kled)) {
+    Print_Line(file, "Winkel der Hölzer(Bleche) zueinander: %.2lf°, Lasteinwirkungsdauer: %s"_dos,
+               in.alfa_sh - in.alfa_mh, word);
+  }
+
+  OliHeadingPlain(file, 1, "%s", "Materialien");
+  // Side member.
+  if (Is_Metal_Plate(in.holzart_sh)) {
+    const double d = Is_Connector(type) ? Connector_Bolt_Diameter(mask->bolzen_index) : mask->d;
+    const int cls = Plate_Thickness_Class(type, in.holzart_sh, d, in.t_sh, nullptr);
+    OliHeadingPlain(file, 2, "%s", in.holzart_sh == MAT_STEEL_PLATE ? "Stahlblech" : "Aluminiumblech");
+    const std::string material = safe(Material_Name(in.holzart_sh, in.guete_sh));
+    if (cls == 2)
+      Print_Line(file, "%s, t = %.1lf mm, b = %.0lf mm, dickes Blech", material.c_str(), in.t_sh, in.b_sh);
+    else if (cls == 0)
+      Print_Line(file, "%s, t = %.1lf mm, b = %.0lf mm, dünnes Blech"_dos, material.c_str(), in.t_sh, in.b_sh);
+    else if (in.norm_ec5)
+      Print_Line(file, "%s, t = %.1lf mm, Blech gemäß NA 8.2.5(NA.1)"_dos, material.c_str(), in.t_sh);
+    else
+      Print_Line(file, "%s, t = %.1lf mm, Blech gemäß DIN 1052, 12.2.3(4)"_dos, material.c_str(), in.t_sh);
+  } else {
+    OliHeadingPlain(file, 2, "%s",
+                    in.schnittig == 1   ? "Seitenholz 1"
+                    : in.schnittig == 2 ? "Seitenhölzer"_dos
+                                        : "undefiniert");
+    timber_paragraph(file, mode, in.nkl_sh, in.holzart_sh, in.guete_sh, v.rho_sh, in.t_sh, in.b_sh, in.k_mod_sh);
+    softwood_line(file, type, *mask, in.holzart_sh);
+    // In the connection mode the member's angle is its direction in the
+    // drawing, not an angle between force and grain: no such line there.
+    if (mode != BERECHNUNG_ANSCHLUSS) Print_Angle_Line(file, type, in.alfa_sh, in.alfa_klammer_sh, false);
+  }
+  if (mode == BERECHNUNG_ANSCHLUSS) overhang_lines(file, in.seitig_sh, in.l1_sh, in.l2_sh);
+
+  // Middle member.
+  {
+    const bool plate = Is_Metal_Plate(in.holzart_mh);
+    const char* heading = in.schnittig == 1   ? (plate ? "Seitenblech 2" : "Seitenholz 2")
+                          : in.schnittig == 2 ? (plate ? "Mittenblech" : "Mittenholz")
+                                              : "undefiniert";
+    OliHeadingPlain(file, 2, "%s", heading);
+    const std::string material = safe(Material_Name(in.holzart_mh, in.guete_mh));
+    if (plate) {
+      if (in.norm_ec5)
+        Print_Line(file, "%s, t = %.1lf mm, Blech gemäß NA 8.2.5"_dos, material.c_str(), in.t_mh);
+      else
+        Print_Line(file, "%s, t = %.1lf mm, b = %.0lf mm, Blech gemäß DIN 1052, 12.2.3"_dos, material.c_str(), in.t_mh,
+                   in.b_mh);
+    } else {
+      timber_paragraph(file, mode, in.nkl_mh, in.holzart_mh, in.guete_mh, v.rho_mh, in.t_mh, in.b_mh, in.k_mod_mh);
+    }
+    if (mode == BERECHNUNG_ANSCHLUSS) overhang_lines(file, in.seitig_mh, in.l1_mh, in.l2_mh);
+    softwood_line(file, type, *mask, in.holzart_mh);
+    if (mode == BERECHNUNG_EINZEL_VM && Is_Timber_Or_Glulam(in.holzart_mh))
+      Print_Angle_Line(file, type, in.alfa_mh, in.alfa_klammer_mh, true);
+  }
+
+  // Fasteners.
+  if (mode != BERECHNUNG_ANSCHLUSS) {
+    OliHeadingPlain(file, 1, "%s", "Verbindungsmittel");
+    Print_Fastener_Description(data, file, &in.vm_maske);
+    return;
+  }
+  if (in.anordnung >= 0 && in.anordnung <= 2) {
+    OliHeadingPlain(file, 1, "%s", "Verbindungsmittel");
+    Print_Fastener_Description(data, file, &in.vm_raster);
+    if (data->koor_vm) Print_Fastener_Coordinates(data, file, &in.vm_raster);
+  } else if (in.anordnung == 3 || in.anordnung == 4) {
+    OliHeadingPlain(file, 1, "%s", "Verbindungsmittel Kreis 1");
+    Print_Fastener_Description(data, file, &in.vm_kreis1);
+    if (data->koor_vm) Print_Fastener_Coordinates(data, file, &in.vm_kreis1);
+    if (in.anordnung == 4) {
+      OliHeadingPlain(file, 1, "%s", "Verbindungsmittel Kreis 2");
+      Print_Fastener_Description(data, file, &in.vm_kreis2);
+      if (data->koor_vm) Print_Fastener_Coordinates(data, file, &in.vm_kreis2);
+    }
+  }
+  const long long unit = static_cast<long long>(in.einheit_n1) * in.einheit_n2;
+  if (unit > 1)
+    Print_Line(file, "Es wirken %lld Verbindungsmittel mit a╬\\1╬r = %.1lf mm in einer Einheit zusammen"_dos, unit,
+               in.vm_dx);
+}

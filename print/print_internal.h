@@ -1,0 +1,118 @@
+// Shared pieces of the print list of results: code-page texts, the scale list
+// of the drawings, the plot lines that the print list writes itself, member
+// colours and names, and the verdict lines of the check blocks.
+//
+// Drawings: lengths in mm in the frame of the joint (origin at the node, x to
+// the right, y up), scaled by 1/s into cm of the page; angles in degrees
+// unless a name says radians.
+#pragma once
+
+#include <QString>
+
+#include <cstdio>
+#include <string>
+
+#include "bramid_2_data.h"
+#include "codepage.h"
+#include "olitabelle.h"
+
+namespace zqprint {
+
+// A code-page-437 copy of a text of the data object.
+std::string dos(const QString& text);
+
+// The value as it is printed with the decimals: a value that rounds to zero
+// is 0, so that no "-0.000" appears.
+double Printed(double value, int decimals);
+
+// The scale denominators s of the drawings, 1 to 10000.
+constexpr int kScaleCount = 28;
+extern const double kScales[kScaleCount];
+
+// The first s of the list with 1/s ≤ f (f: page cm per mm that fits); 0 when
+// none does (f not above 1/10000, or not a number): the drawing is left out.
+double Choose_Scale(double f);
+
+// The one line that stands in place of a drawing that no scale fits.
+void Print_No_Scale(FILE* file, const char* what);
+
+// Plot lines that the print list writes itself into the open graphic.
+void Plot_Line_Width(double cm);              // " 6 %lf"
+void Plot_Pattern(const char* dash_and_gap);  // " 38 2 <dash gap> 0"
+void Plot_Text_Height(double cm);             // " 13 %lf"
+void Plot_Select_7(int n);                    // " 7 %d": font of angle labels
+void Plot_Select_8(int n);                    // " 8 %d"
+void Plot_End();                              // " -1": end of the graphic
+
+// Member colours: a steel or aluminium plate in (0,0,50) on (100,201,255),
+// timber in (100,62,15) on the fill of its place (middle member
+// (218,165,32), side members (205,133,63)); the colour index of the place.
+enum class MemberPlace { Middle, Side };
+void Plot_Member_Colours(int material_kind, MemberPlace place);
+// Colour index of a place: 32 middle member, 42 side members.
+int Member_Colour_Index(MemberPlace place);
+
+// The verdict of a check block: "Maximale Ausnutzung <subject> U_max = ...".
+// A utilisation above 1.005 (or one that is not a number) is not fulfilled
+// and gets the mark "!!"; from 2e100 on (not_determinable set) the
+// utilisation could not be determined.
+void Print_Verdict(FILE* file, const char* subject_dos, double u_max, bool not_determinable_text);
+bool Verdict_Fulfilled(double u);
+
+// Names of the members in the print list (code page 437).
+// Member 1 (the side member, both side members in double shear).
+const char* Member_1_Name(int shear_planes, int material_kind);
+// Member 2 (the middle member, the second side member in single shear).
+const char* Member_2_Name(int shear_planes, int material_kind);
+
+// Fastener type families of the print list.
+bool Is_Bolt_Connector(int type);  // shear plates with a bolt: 26, 27, 28, 32, 33
+bool Is_Pair_Type(int type);       // nails, wood, SPAX and ASSY screws, staples: d and l
+
+// The bolt diameter of a ring or shear-plate connector: the dowel list at
+// the mask's bolt index (0 outside the list).
+double Connector_Bolt_Diameter(int bolt_index);
+
+// Values of the members for the general data: rho_k of both members (the
+// side member's only when it is not a plate), k_mod of the timber members
+// into the input record, a plate taking the other member's k_mod.
+void Prepare_Member_Values(BRAMID_2_INPUT& input, double* rho_sh, double* rho_mh);
+// ", genauer Nachweis nach DIN EN 1995, 8.2.2" and the other method texts
+// with the approval suffix of the type; empty for a method outside 0 to 2.
+std::string Method_Text(const BRAMID_2_INPUT& input, int type);
+// "NKL 1" to "NKL 3", else "undefiniert".
+const char* Service_Class_Text(int nkl);
+// The load-duration class word of classes 0 to 5 (null for others).
+const char* Load_Duration_Word(int kled);
+// The force-to-grain angle line of a member, for staples with the crown.
+void Print_Angle_Line(FILE* file, int type, double alpha, double crown, bool middle);
+// A paragraph formatted with printf and written as text, never as a format.
+void Print_Line(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// The column records of one table, freed with the object. Every record starts
+// as the running number "Nr" counted from 1.
+class Columns {
+ public:
+  explicit Columns(int n);
+  ~Columns();
+  Columns(const Columns&) = delete;
+  Columns& operator=(const Columns&) = delete;
+  OLI_TABLE_COLUMN& operator[](int i) { return c_[i]; }
+  OLI_TABLE_COLUMN* data() { return c_; }
+
+ private:
+  OLI_TABLE_COLUMN* c_ = nullptr;
+};
+
+// Fills one column: heading and kind (code page 437), width, decimals, values
+// (doubles, or text cells of a "TXT" column) and the column mode (0 plain,
+// 1 utilisation: the largest value underlined, 2 stress: the largest
+// absolute value underlined).
+void Set_Column(OLI_TABLE_COLUMN& column, const char* heading, const char* kind, int width, int decimals,
+                const void* values, int mode = 0);
+
+// The table writer with the flags of the print list (64), no row mask, no
+// titles or footnotes.
+void Write_Table(FILE* file, Columns& columns, int ncols, int nrows, const int* row_marks = nullptr, int emphasis = 0);
+
+}  // namespace zqprint

@@ -1,0 +1,122 @@
+// The print list of results: the written calculation of every calculation
+// mode (input data, load combinations, drawings of the joint, the fastener,
+// member and bearing checks, the resistance of one fastener, the capacity
+// table, the reports of the national annex), and its hand-over to the
+// host's viewer or printer.
+//
+// Every chapter reads the data object as the last calculation left it and
+// writes into the open print-list stream (code-page-437 text of the
+// print-list writer library). Lengths mm, forces N (tables of the connection
+// in kN), angles degrees.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "bramid_2_data.h"
+
+// ---------------------------------------------------------------------------
+// Driver
+
+// Writes the whole print list of the data object's calculation mode into
+// oli_path. Returns -1 when the file cannot be created or its stream reports
+// an error when it is closed (the broken file is removed; the message goes to
+// standard output), in mode 0 the status of the resistance chapter (0 when
+// it printed results, else the design message code), 0 otherwise.
+int Calculate_Print_Results(BRAMID_2_DATA* data);
+
+// The same with a note on the connection check (mode 2): when the check did
+// not run, the note stands in the list in place of the results; null lets
+// the driver find out from the data object.
+int Calculate_Print_Results_Noted(BRAMID_2_DATA* data, const char* check_note_dos);
+
+// The print-preview and print slots: the busy window (when registered), the
+// list, then the host's viewer or printer; when the list could not be
+// created, the warning "Die Druckliste kann nicht erzeugt werden!" and no
+// file is handed on.
+void Print_List_View(BRAMID_2_DATA* data);
+void Print_List_Print(BRAMID_2_DATA* data);
+
+// The headless entry: calculates the stored mode as the main window's
+// calculate slot does (mode 0 the one fastener, mode 1 nothing, mode 2 the
+// arrangement check and, when it succeeds, the connection check) and writes
+// the list into oli_path. A single fastener cannot carry moments: with moments
+// in the loads the check is not run (the main window would ask whether to set
+// them to zero) and the list says so. Returns 0 when the list was written,
+// else -1 with the reason in *message (UTF-8, may be null).
+int Print_List_Calculate_And_Write(BRAMID_2_DATA* data, std::string* message);
+
+// Joins the data object's slots Calculate_Print_Results, Print_OliView and
+// Print_OliPrint to this library; run once at the start of the program.
+void Register_Print_List();
+
+// The busy window over the main window while the list is written: show
+// returns a handle (null when there is none), close hides and deletes it.
+// Registered by the program at start (the window lives in the dialogs).
+typedef void* (*PRINT_BUSY_SHOW)(void);
+typedef void (*PRINT_BUSY_CLOSE)(void* handle);
+void Set_Print_Busy_Window(PRINT_BUSY_SHOW show, PRINT_BUSY_CLOSE close);
+
+// The warning shown when the list cannot be created.
+extern const char* const kPrintListMissingText;  // UTF-8
+
+// ---------------------------------------------------------------------------
+// Chapters (each writes into the open stream; a null stream writes nothing)
+
+// Input data (mode 0 and 2): kind of connection, method, members, fasteners.
+void Print_General_Data(BRAMID_2_DATA* data, FILE* file);
+void Print_Fastener_Description(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* mask);
+void Print_Fastener_Coordinates(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* mask);
+
+// Load combinations at the node (mode 2); recomputes every resultant.
+void Print_Eingabedaten_Lasten(BRAMID_2_DATA* data, FILE* file);
+// Name of the picture of the sign convention, "snidef.bmp".
+const char* name_snidef();
+
+// Results of the connection check (mode 2), each returns 1.
+int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int combination);
+int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member);
+int Print_Ergebnisse_Lochleibung(BRAMID_2_DATA* data, FILE* file, int combination);
+// The bearing chapter: heading, resistance lines, the printed combinations.
+void Print_Bearing_Chapter(BRAMID_2_DATA* data, FILE* file);
+
+// Capacity table (mode 1). Both change the input record while they compute;
+// the driver restores it.
+void Print_Capacity_General(BRAMID_2_DATA* data, FILE* file);
+void Print_Capacity_Table(BRAMID_2_DATA* data, FILE* file);
+// Which value of the table definition is what: width tabelle_alt[1],
+// decimals tabelle_alt[2], decimals of the column labels tabelle_alt[0], of
+// the row labels tabelle_alt[4] (tabelle_alt[3] is not read).
+struct CAPACITY_LAYOUT {
+  int width;
+  int decimals;
+  int column_label_decimals;
+  int row_label_decimals;
+};
+CAPACITY_LAYOUT Capacity_Layout(const BRAMID_2_INPUT& input);
+// A count of the table definition as the number of rows or columns: 0 to 30,
+// 0 for a negative count or one that is not a number.
+int Capacity_Count(double count);
+
+// Resistance of one fastener (mode 0).
+int Print_Resistance_Chapter(BRAMID_2_DATA* data, FILE* file);
+int Print_Resistance_Results(BRAMID_2_DATA* data, FILE* file, double* a1max);
+void Print_Cross_Section(BRAMID_2_DATA* data, FILE* file);
+
+// Effective number of fasteners in a row (mode 0, print-option bit 4).
+void Print_Effective_Number_Section(BRAMID_2_DATA* data, FILE* file, double a1);
+void Print_Effective_Number(FILE* file, double d, double a1);
+
+// Drawings.
+void Print_View_Sketch(BRAMID_2_DATA* data, FILE* file);
+void Print_View_Connection(BRAMID_2_DATA* data, FILE* file);
+void Print_View_Side_Members(BRAMID_2_DATA* data, FILE* file);
+void Print_View_Middle_Member(BRAMID_2_DATA* data, FILE* file);
+void Plot_Fastener_Positions(BRAMID_2_DATA* data, double angle_deg);
+
+// Sketch primitives (into the open graphic).
+void Plot_Arrow_Head(double x, double angle_rad);
+void Plot_Force_Arrow(double angle_rad, double length, double head_length, double head_width, int style);
+// The plan symbol of a ring or shear-plate connector of diameter d at (x, y).
+void Plot_Connector_Symbol(double x, double y, int type, double d);
+void Plot_Spacing_Sketch_A34(FILE* file, int grid, double text_height);

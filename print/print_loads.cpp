@@ -1,0 +1,134 @@
+// Load combinations at the node: the optional picture of the sign
+// convention, then per combination a numbered heading and a table of the
+// member ends that take part with N_d, M_d, V_d, k_mod and γ_M, closed by the
+// sums of the forces.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "nad_record.h"
+#include "olitabelle.h"
+#include "olve.h"
+#include "print_internal.h"
+#include "print_list.h"
+#include "veskgrft.h"
+#include "vm_factors.h"
+#include "vm_records.h"
+#include "zoliwrt.h"
+
+using namespace zqprint;
+
+namespace {
+
+constexpr int kTextCell = 22;  // bytes of a member text cell ("Seitenblech 2 rechts" and its end)
+char snidef_name[32];
+
+// The picture block of the sign convention: a window 5 cm wide and 3 cm high
+// holding the picture from the host's font folder.
+void sign_picture(FILE* file, const char* picture) {
+  if (!file || !picture || !*picture) return;
+  const size_t n = std::strlen(picture);
+  const int stem = n > 4 ? static_cast<int>(n - 4) : 0;
+  Print_To_File(file, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
+  Print_To_File(file, "-1\n");
+  Print_To_File(file, "0 %lf 0 %lf\n", 5.0, 3.0);
+  Print_To_File(file, "27 0 %lf %%FONT%%\\%.*s.ocm\n", 3.0, stem, picture);
+  Print_To_File(file, "-1\n");
+}
+
+bool accidental(int kled) { return kled == 6 || kled == 7; }
+
+}  // namespace
+
+const char* name_snidef() {
+  std::snprintf(snidef_name, sizeof snidef_name, "%s", "snidef.bmp");
+  return snidef_name;
+}
+
+void Print_Eingabedaten_Lasten(BRAMID_2_DATA* data, FILE* file) {
+  if (!data) return;
+  const BRAMID_2_INPUT& in = data->input;
+  OliHeading(file, 2, "%s", "Lastkombinationen (Bemessungsschnittgrößen)"_dos);
+  OLI_setBookmark(file, 1, "Bemessungsschnittgrößen"_dos);
+  if (data->skizze_snidef) sign_picture(file, name_snidef());
+
+  const int decimals = std::clamp(data->nk_sni, 0, 6);
+  const NAD_EC5_PARAM* ec5 = Activ_NAD_EC5 != nullptr ? Activ_NAD_EC5 : Get_NAD_EC5();
+  const int national = ec5 != nullptr ? ec5->national_mode : 0;
+  const bool two = in.schnittig == 2;
+  const bool plate_sh = Is_Metal_Plate(in.holzart_sh), plate_mh = Is_Metal_Plate(in.holzart_mh);
+  struct Row {
+    bool applies;
+    const char* text;
+    int bar;
+    bool side;
+  };
+  const Row rows[4] = {
+      {in.seitig_sh == 0 || in.seitig_sh == 1,
+       two ? (plate_sh ? "Bleche links" : "Seitenhölzer links"_dos)
+           : (plate_sh ? "Seitenblech 1 links" : "Seitenholz 1 links"),
+       0, true},
+      {in.seitig_sh == 0 || in.seitig_sh == 2,
+       two ? (plate_sh ? "Bleche rechts" : "Seitenhölzer rechts"_dos)
+           : (plate_sh ? "Seitenblech 1 rechts" : "Seitenholz 1 rechts"),
+       1, true},
+      {in.seitig_mh == 0 || in.seitig_mh == 1,
+       two ? (plate_mh ? "Mittenblech links" : "Mittenholz links")
+           : (plate_mh ? "Seitenblech 2 links" : "Seitenholz 2 links"),
+       2, false},
+      {in.seitig_mh == 0 || in.seitig_mh == 2,
+       two ? (plate_mh ? "Mittenblech rechts" : "Mittenholz rechts")
+           : (plate_mh ? "Seitenblech 2 rechts" : "Seitenholz 2 rechts"),
+       3, false},
+  };
+
+  std::vector<char> texts(8 * kTextCell, '\0');
+  double N[8], M[8], V[8], kmod[8], gamma[8];
+  int marks[8];
+
+  for (int i = 0; i < data->lasten.size(); ++i) {
+    KNOTEN_SCHNITTGROESSEN& last = data->lasten[i];
+    last.cal_resultant();
+    // The name is the user's text: printed as it was typed, never as a format.
+    const std::string heading = dos(last.name) + ", KLED: " + dos(data->kled_name(last.kled, national));
+    OliHeading(file, 3, "%s", heading.c_str());
+
+    std::fill(texts.begin(), texts.end(), '\0');
+    int n = 0;
+    int last_member_row = -1;
+    for (const Row& r : rows) {
+      if (!r.applies) continue;
+      const NODE_BAR& bar = last.staebe[r.bar];
+      std::snprintf(&texts[n * kTextCell], kTextCell, "%s", r.text);
+      N[n] = bar.N;
+      M[n] = bar.M;
+      V[n] = bar.V;
+      kmod[n] = bar.k_mod;
+      gamma[n] = r.side ? Gamma_M(in.holzart_sh, in.guete_sh, accidental(last.kled))
+                        : Gamma_M(in.holzart_mh, in.guete_mh, accidental(last.kled));
+      marks[n] = 0;
+      last_member_row = n;
+      ++n;
+    }
+    std::snprintf(&texts[n * kTextCell], kTextCell, "%s", "\xB2H, \xB2M, \xB2V");
+    N[n] = last.resultierende[0];
+    M[n] = last.resultierende[2];
+    V[n] = last.resultierende[1];
+    kmod[n] = OLI_NO_VALUE;
+    gamma[n] = OLI_NO_VALUE;
+    marks[n] = 0;
+    if (last_member_row >= 0) marks[last_member_row] = 1;
+    ++n;
+
+    Columns c(12);
+    c[0].width = 3;
+    Set_Column(c[1], "Stab", "TXT", kTextCell, kTextCell, texts.data());
+    Set_Column(c[2], "N╬\\d╬r"_dos, "kN", decimals + 5, decimals, N);
+    Set_Column(c[3], "M╬\\d╬r"_dos, "kNm", decimals + 5, decimals, M);
+    Set_Column(c[4], "V╬\\d╬r"_dos, "kN", decimals + 5, decimals, V);
+    Set_Column(c[5], "k╬\\mod╬r"_dos, "-", 6, 3, kmod);
+    Set_Column(c[6], "\xC0", "-", 6, 2, gamma);
+    Write_Table(file, c, 7, n, marks);
+  }
+}

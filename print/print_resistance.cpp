@@ -1,0 +1,469 @@
+// Resistance of one fastener (calculation mode 0): the optional view sketch
+// and cross-section of the joint, the results of the design (minimum
+// spacings and strengths, penetration, lateral resistance, withdrawal) and
+// the optional effective number of fasteners in a row.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "angles.h"
+#include "calc_param.h"
+#include "catalogue.h"
+#include "holzgueten.h"
+#include "nad_record.h"
+#include "numeric.h"
+#include "olve.h"
+#include "print_internal.h"
+#include "print_list.h"
+#include "ptrarr.h"
+#include "veskgrft.h"
+#include "vm_driver.h"
+#include "vm_factors.h"
+#include "vm_messages.h"
+#include "vm_simplified.h"
+#include "zoliplot.h"
+#include "zoliwrt.h"
+
+using namespace zqprint;
+
+namespace {
+
+
+const char* safe(const char* text) { return text ? text : ""; }
+
+// A filled rectangle x1..x2, y1..y2 turned by angle (degrees, counter-
+// clockwise) about (px, py).
+void turned_rectangle(double x1, double y1, double x2, double y2, double px, double py, double angle) {
+  double xs[4] = {x1, x2, x2, x1};
+  double ys[4] = {y1, y1, y2, y2};
+  const double a = Radians_From_Degrees(angle), c = std::cos(a), s = std::sin(a);
+  for (int i = 0; i < 4; ++i) {
+    const double dx = xs[i] - px, dy = ys[i] - py;
+    xs[i] = px + c * dx - s * dy;
+    ys[i] = py + s * dx + c * dy;
+  }
+  OliPlotFilledPolygon(4, xs, ys);
+}
+
+void rectangle(double x1, double y1, double x2, double y2) { OliPlotRectangle(x1, y1, x2, y2); }
+
+// The fastener of the cross-section: x0 the outer face of side member 1, x1
+// the outer face of the last member.
+void section_fastener(const BRAMID_2_INPUT& in, double x0, double x1) {
+  const VM_DATA_MASKE& m = in.vm_maske;
+  const int type = m.vm_typ;
+  OliPlotFillColour(0, 0, 0);
+  if (type == FT_NAIL || type == FT_STAPLE || (type >= FT_SPECIAL_NAIL_FIRST && type <= FT_SPECIAL_NAIL_LAST) ||
+      (type >= FT_SPECIAL_NAIL2_FIRST && type <= FT_SPECIAL_NAIL2_LAST)) {
+    if (type == FT_NAIL || type == FT_STAPLE) OliPlotColourIndex(55);
+    const double r = m.d / 2;
+    rectangle(x0, -r, x0 + m.l, r);
+    rectangle(x0 - 1.5 * r, -4 * r, x0, 4 * r);
+  } else if ((type >= FT_SCREW_FIRST && type <= FT_ASSY_VG_S) || type == FT_ASSY_USER || type == FT_SPAX_USER) {
+    double d = m.d, l = m.l;
+    if (type == FT_ASSY_USER) d = m.benutzer_1.d, l = m.benutzer_1.l;
+    if (type == FT_SPAX_USER) d = m.benutzer_2.d, l = m.benutzer_2.l;
+    const double r = d / 2;
+    // 90° leaves the screw horizontal, 60° turns the shaft 30° upwards.
+    const double turn = 90.0 - m.einschraubwinkel;
+    turned_rectangle(x0, -r, x0 + l, r, x0, 0.0, turn);
+    turned_rectangle(x0 - 2.5 * r, -2.5 * r, x0 + 0.5 * r, 2.5 * r, x0, 0.0, turn);
+  } else if (type == FT_DOWEL || type == FT_BOLT) {
+    OliPlotColourIndex(55);
+    const double r = m.d / 2;
+    rectangle(x0, -r, x1, r);
+    if (type == FT_BOLT) {
+      rectangle(x0 - 1.4 * r, -1.7 * r, x0, 1.7 * r);
+      rectangle(x1, -1.7 * r, x1 + 1.4 * r, 1.7 * r);
+    }
+  } else if (Is_Connector(type)) {
+    OliPlotColourIndex(55);
+    const double rb = Connector_Bolt_Diameter(m.bolzen_index) / 2;
+    rectangle(x0, -rb, x1, rb);
+    rectangle(x0 - 1.2 * rb, -1.5 * rb, x0, 1.5 * rb);
+    rectangle(x1, -1.5 * rb, x1 + 1.2 * rb, 1.5 * rb);
+    OliPlotColourIndex(50);
+    const double dc = Connector_Value(type, m.vm_index, "dc");
+    const double hc = Connector_Value(type, m.vm_index, "hc");
+    const bool inner_half_only = type == FT_PLATE_C1 || type == FT_PLATE_B1 || type == FT_PLATE_C2;
+    const double tM = in.t_mh;
+    // face at -tM/2: outside is -x; face at +tM/2 (double shear): outside is +x
+    rectangle(inner_half_only ? -tM / 2 : -tM / 2 - hc / 2, -dc / 2, -tM / 2 + hc / 2, dc / 2);
+    if (in.schnittig == 2) rectangle(tM / 2 - hc / 2, -dc / 2, inner_half_only ? tM / 2 : tM / 2 + hc / 2, dc / 2);
+  }
+}
+
+}  // namespace
+
+void Print_Cross_Section(BRAMID_2_DATA* data, FILE* file) {
+  if (!data) return;
+  const BRAMID_2_INPUT& in = data->input;
+  const double tS = in.t_sh, tM = in.t_mh;
+  const bool two = in.schnittig == 2;
+  const double T = two ? 2 * (tM + 2 * tS) : 2 * (tM + tS);  // drawn length of the members
+  const double R = two ? 0.55 * tM + 1.1 * tS : 0.55 * tM;
+  const double L = 1.1 * (-0.5 * tM - tS);
+  // The members reach up to T/2: in single shear with tS > 0.1 tM that lies
+  // above 2R, and the window must hold them.
+  const double top = std::max(2 * R, T / 2);
+  const double f = std::min(in.graf_breite / (R - L), (in.graf_hoehe - 1.2) / (top - 2 * L));
+  const double s = Choose_Scale(f);
+  if (s == 0.0) {
+    Print_No_Scale(file, "Schnitt");
+    return;
+  }
+  const double bottom = 2 * L - 1.2 * s;
+  OliHeadingPlain(file, 2, "Schnitt Maßstab 1:%2.0lf"_dos, s);
+  OLI_reserveSpaceCM(file, static_cast<float>((top - bottom) / s + 1.0));
+  OliPlotBeginUniform(file, L, bottom, R, top, 1.0 / s, 0.0, nullptr);
+  Plot_Line_Width(0.04);
+
+  Plot_Member_Colours(in.holzart_mh, MemberPlace::Middle);
+  rectangle(-tM / 2, -T / 2, tM / 2, T / 2);
+  OliPlotLineColour(0, 0, 0);
+  Plot_Member_Colours(in.holzart_sh, MemberPlace::Side);
+  rectangle(-tM / 2 - tS, -T / 2, -tM / 2, T / 2);
+  OliPlotLineColour(0, 0, 0);
+  if (two) {
+    Plot_Member_Colours(in.holzart_sh, MemberPlace::Side);
+    rectangle(tM / 2, -T / 2, tM / 2 + tS, T / 2);
+    OliPlotLineColour(0, 0, 0);
+    OliPlotLine(tM / 2 + tS, -T / 2, tM / 2 + tS, T / 2);
+  }
+  OliPlotLine(-tM / 2, -T / 2, -tM / 2, T / 2);
+  OliPlotLine(tM / 2, -T / 2, tM / 2, T / 2);
+  OliPlotLine(-tM / 2 - tS, -T / 2, -tM / 2 - tS, T / 2);
+
+  // The member thicknesses, then the whole thickness.
+  OliPlotSetDimensionStyle(8);
+  PTRARR* faces = PtrArr_New(10);
+  PTRARR* outer = PtrArr_New(5);
+  Check_Alloc(faces);
+  Check_Alloc(outer);
+  const double x_last = two ? tM / 2 + tS : tM / 2;
+  for (double x : {-tM / 2 - tS, -tM / 2, tM / 2}) PointListAppend(faces, x, 0.0);
+  if (two) PointListAppend(faces, x_last, 0.0);
+  PointListAppend(outer, -tM / 2 - tS, 0.0);
+  PointListAppend(outer, x_last, 0.0);
+  OliPlotDimensionChain(faces, "mm", 2, -T / 2 - 0.6 * s, 0.1, -1.0, 0);
+  OliPlotDimensionChain(outer, "mm", 2, -T / 2 - 1.2 * s, 0.1, -1.0, 0);
+  PtrArr_Delete(faces);
+  PtrArr_Delete(outer);
+
+  section_fastener(in, -tM / 2 - tS, x_last);
+  Plot_End();
+}
+
+namespace {
+
+// The penetration line of a nail, staple or screw.
+void penetration_lines(FILE* file, const VM_CALC_PARAM& rec, const Erg_Verbindungsmittel& erg) {
+  const int type = rec.type;
+  const bool screw = Is_Screw(type);
+  if (!screw && !Is_Nail(type) && type != FT_STAPLE) return;
+  const EMBEDMENT_LAW* law = &rec.user_embedment;
+  const JOINT_FASTENER f{type,          rec.d,           rec.l, rec.insertion_angle, rec.f_u_k, rec.predrilled,
+                         rec.stainless, rec.fitted_bolt, 0};
+  const JOINT_MEMBER m1{rec.kind_1, rec.grade_1, rec.t_1, erg.rho_k_1, Radians_From_Degrees(rec.alpha_1), law};
+  const JOINT_MEMBER m2{rec.kind_2, rec.grade_2, rec.t_2, erg.rho_k_2, Radians_From_Degrees(rec.alpha_2), law};
+  PENETRATION pen{};
+  const int state = Penetration_And_Reduction(rec.n_shear, f, m1, m2, &pen);
+  const double t_pen = pen.t_pen;
+  const int32_t n_eff = pen.n_shear_eff;
+  const int n = rec.n_shear;
+  const double d4 = 4 * rec.d;
+  if (!screw) {
+    const char* word = type == FT_STAPLE ? "Klammer" : "Nagel";
+    if (state == 0)
+      Print_Line(file, "%s endet in der Seitenholz 1 => längeren %s wählen!"_dos, word, word);
+    else if (state == 4)
+      Print_Line(file, "%s ist zu lang => kürzeren %s wählen!"_dos, word, word);
+    else if (n == 1)
+      Print_Line(file,
+                 "%s endet in Seitenholz 2, Einschlagtiefe t╬\\pen╬r = %.0lf mm > 4 d = %.0lf mm, %d Scherfläche"_dos,
+                 word, t_pen, d4, n_eff);
+    else if (state == 1 || state == 2)
+      Print_Line(file,
+                 "%s endet im Mittenholz, %d Scherfläche, Einschlagtiefe t╬\\pen╬r = %.0lf mm > 4 d = %.0lf mm"_dos,
+                 word, n_eff, t_pen, d4);
+    else
+      Print_Line(
+          file, "%s endet in Seitenholz 2, %d Scherfläche(n), Einschlagtiefe t╬\\pen╬r = %.0lf mm > 4 d = %.0lf mm"_dos,
+          word, n_eff, t_pen, d4);
+    return;
+  }
+  if (state == 0)
+    Print_Line(file,
+               n == 1 ? "Schraube endet in der Seitenholz 1 => längeren %s wählen!"_dos
+                      : "Schraube endet in der Seitenholz 1 => längere %s wählen!"_dos,
+               "Schraube");
+  else if (state == 4)
+    OliText(file, "%s", "Schraube ist zu lang => kürzere Schraube wählen!"_dos);
+  else if (n == 1)
+    Print_Line(
+        file,
+        "Schraube endet in Seitenholz 2, Einschraubtiefe t╬\\pen╬r = %.0lf mm > 4 d = %.0lf mm, %d Scherfläche"_dos,
+        t_pen, d4, n_eff);
+  else if (state == 1 || state == 2)
+    Print_Line(
+        file, "Schraube endet im Mittenholz, %d Scherfläche, Einschraubtiefe t╬\\pen╬r = %.0lf mm > 4 d = %.0lf mm"_dos,
+        n_eff, t_pen, d4);
+  else
+    Print_Line(
+        file,
+        "Schraube endet in Seitenholz 2, %d Scherfläche(n), Einschraubtiefe t╬\\pen╬r = %.0lf mm > 4 d = %.0lf mm"_dos,
+        n_eff, t_pen, d4);
+}
+
+// The lateral resistance lines.
+void lateral_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM& rec, const Erg_Verbindungsmittel& e) {
+  const int type = rec.type;
+  const int method = in.verfahren;
+  const char* cw = "F╬\\v,R"_dos;
+  const char* per = type == FT_STAPLE ? "Klammer" : "Scherfläche"_dos;
+  const bool rope = std::fabs(e.dF_rope) >= 0.00001;
+  const int mode = method == 2 && e.mode_d != 0 ? e.mode_d : e.mode_k;
+  const std::string label = mode >= 1 && mode <= 30 ? Equation_Label(mode) : "---";
+  const double without_rope = e.F_v_Rk - e.dF_rope;
+  const bool spax_assy = Is_Spax_Screw(type) || Is_Assy_Screw(type);
+  auto yield_line = [&] {
+    if (spax_assy) {
+      if (method == 2)
+        Print_Line(file, "M╬\\yd╬r = %.0lf Nmm"_dos, e.M_y_d);
+      else
+        Print_Line(file, "M╬\\yk╬r = %.0lf Nmm"_dos, e.M_y_Rk);
+      if (rec.insertion_angle < 89.0 || rec.insertion_angle > 91.0)
+        OliText(file, "%s",
+                "Die Schertragfähigkeit wird für ein senkrecht eingebrachtes Verbindungsmittel berechnet"_dos);
+    } else if (method == 2) {
+      Print_Line(file, "f╬\\uk╬r = %.0lf N/mm╬/2╬r, M╬\\yd╬r = %.0lf Nmm"_dos, e.f_u_k, e.M_y_d);
+    } else {
+      Print_Line(file, "f╬\\uk╬r = %.0lf N/mm╬/2╬r, M╬\\yk╬r = %.0lf Nmm"_dos, e.f_u_k, e.M_y_Rk);
+    }
+  };
+  if (type == FT_RING_A1 || type == FT_PLATE_B1) {
+    Print_Line(file, "└╬\\M╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N╬r je %s╬r%s"_dos, e.gamma_M_conn, cw,
+               e.F_Rk, cw, e.F_Rd, "Scherfläche"_dos, "");
+    return;
+  }
+  if (Is_Bolt_Connector(type)) {
+    yield_line();
+    if (method == 1 || method == 2) {
+      if (!rope)
+        Print_Line(file, "Bolzen: Maßgebend ist %s, └╬\\M╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N╬r%s"_dos,
+                   label.c_str(), e.gamma_M, cw, e.F_v_Rk, cw, e.F_v_Rd, "");
+      else
+        Print_Line(file,
+                   "Bolzen: Maßgebend ist %s, └╬\\M╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N + úR╬\\k╬r╬b (%.1lf N) = %.1lf N, "
+                   "╬b%sd╬r╬b = %.1lf N╬r%s"_dos,
+                   label.c_str(), e.gamma_M, cw, without_rope, e.dF_rope, e.F_v_Rk, cw, e.F_v_Rd, "");
+    } else {
+      if (e.red_factor < 1.0)
+        Print_Line(file, "Abminderung von R╬\\k╬r mit f = %.3lf da ╬\\vorh╬rt <  t╬\\req╬r"_dos, e.red_factor);
+      if (!rope)
+        Print_Line(file, "Bolzen: └╬\\M╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N╬r%s"_dos, e.gamma_M, cw,
+                   e.F_v_Rk, cw, e.F_v_Rd, "");
+      else
+        Print_Line(file,
+                   "Bolzen: └╬\\M╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N + ú%sk╬r╬b (%.1lf N) = %.1lf N, ╬b%sd╬r╬b = %.1lf N "
+                   "╬r%s"_dos,
+                   e.gamma_M, cw, without_rope, cw, e.dF_rope, e.F_v_Rk, cw, e.F_v_Rd, "");
+    }
+    Print_Line(file,
+               "Dübel: └╬\\M╬r = %.2lf, k╬\\1╬r = %.2lf, k╬\\2╬r = %.2lf, k╬\\3╬r = %.2lf ê ╬b%sk╬r╬b = %.1lf N, "
+               "╬b%sd╬r╬b = %.1lf N"_dos,
+               e.gamma_M_conn, e.k1, 1.0, e.k3, cw, e.F_c_Rk, cw, e.F_c_Rd);
+    Print_Line(file, "Summe: ╬b%sk,sum╬r╬b = %.1lf N, ╬b%sd,sum╬r╬b = %.1lf N je %s╬r"_dos, cw, e.F_Rk, cw, e.F_Rd,
+               "Scherfläche"_dos);
+    Print_Line(file,
+               "a╬\\3,t╬r darf auf 1,1 d╬\\c╬r reduziert werden, wenn die Dübeltragfähigkeit mit k╬\\2╬r = %.3lf "
+               "abgemindert wird"_dos,
+               e.k2);
+    return;
+  }
+  yield_line();
+  if (method == 1 || method == 2) {
+    if (!rope) {
+      Print_Line(file, "Maßgebend ist %s, └╬\\M╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N je %s╬r%s"_dos,
+                 label.c_str(), e.gamma_M, cw, e.F_v_Rk, cw, e.F_v_Rd, per, "");
+    } else {
+      Print_Line(file, "Maßgebend ist %s, └╬\\M╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N + ú%sk╬r╬b (%.1lf N) = %.1lf N"_dos,
+                 label.c_str(), e.gamma_M, cw, without_rope, cw, e.dF_rope, e.F_v_Rk);
+      Print_Line(file, "╬b%sd╬r╬b = %.1lf N je %s╬r%s"_dos, cw, e.F_v_Rd, per, "");
+    }
+  } else {
+    if (e.red_factor < 1.0)
+      Print_Line(file, "Abminderung von %sk╬r mit f = %.3lf da ╬\\vorh╬rt <  t╬\\req╬r"_dos, cw, e.red_factor);
+    if (!rope)
+      Print_Line(file, "╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N╬r ╬bje %s╬r, └╬\\M╬r = %.2lf%s"_dos, cw, e.F_v_Rk, cw,
+                 e.F_v_Rd, per, e.gamma_M, "");
+    else
+      Print_Line(file,
+                 "╬b%sk╬r╬b = %.1lf N + ú%sk╬r╬b (%.1lf N) = %.1lf N, ╬b%sd╬r╬b = %.1lf N je %s╬r, └╬\\M╬r = %.2lf"_dos,
+                 cw, without_rope, cw, e.dF_rope, e.F_v_Rk, cw, e.F_v_Rd, per, e.gamma_M);
+  }
+}
+
+// The withdrawal paragraphs (print-option bit 2).
+void withdrawal_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM& rec, const Erg_Verbindungsmittel& e) {
+  const int type = rec.type;
+  const char* ax = "F╬\\ax,R"_dos;
+  const char* rupture = e.steel_governs ? "(Gewindebruch)" : "";
+  const VM_DATA_MASKE& m = in.vm_maske;
+  if (Is_Full_Thread_Screw(type, m.benutzer_1.thread_kind, m.benutzer_2.thread_kind)) {
+    Print_Line(
+        file,
+        "╬bAusziehwiderstand:╬r f╬\\ax,k╬r = %.1lf N/mm╬/2╬r, f╬\\head,k╬r = %.1lf N/mm╬/2╬r, l╬\\ef,1╬r = %.1lf "
+        "mm, l╬\\ef,2╬r = %.1lf mm"_dos,
+        e.f_ax_k, e.f_head_k, e.l_ef_head, e.l_ef_point);
+    Print_Line(file, "ê F╬\\ax,1,k╬r = %.1lf N, F╬\\head,k╬r = %.1lf N, F╬\\ax,2,k╬r = %.1lf N %s"_dos,
+               e.F_ax_head_thread, e.F_head_side, e.F_ax_point, rupture);
+    Print_Line(file, "╬bê ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N"_dos, ax, e.F_ax_Rk, ax, e.F_ax_Rd);
+    Print_Line(file,
+               "╬bDruckbeanspruchung: ╬rc╬\\h╬r = %.1lf N/mm╬/2╬r, I╬\\s╬r = %.1lf mm╬/4╬r, ╒╬\\c╬r = %.2lf, k╬r = "
+               "%.2lf, ┼╬\\k╬r = %.2lf, N╬\\ki,k╬r = %.0lf N"_dos,
+               e.c_h, e.I_core, e.chi_b, e.k_b, e.lambda_k, e.N_ki_k);
+    Print_Line(file,
+               "f╬\\ax,k╬r = %4.1lf N/mm╬/2╬r, N╬\\pl,k╬r = %.2lf N ╬bê F╬\\ax,Rk╬r╬b = %.1lf N (%s maßgebend)"_dos,
+               e.f_ax_b_k, e.N_pl_k, e.F_buckling_Rk, e.buckling_governs_k ? "Knicken" : "Eindrücken"_dos);
+    Print_Line(file,
+               "f╬\\ax,d╬r = %4.1lf N/mm╬/2╬r, N╬\\pl,d╬r = %.2lf N ╬bê F╬\\ax,Rd╬r╬b = %.1lf N (%s maßgebend)"_dos,
+               e.f_ax_b_d, e.N_pl_d, e.F_buckling_Rd, e.buckling_governs_d ? "Knicken" : "Eindrücken"_dos);
+  } else if (type == FT_BOLT) {
+    Print_Line(file,
+               "╬bAusziehwiderstand: F╬\\head,k╬r = %.1lf N, F╬\\ax,k╬r = %.1lf N %s ╬bê ╬b%sk╬r╬b = %.1lf N, "
+               "╬b%sd╬r╬b = %.1lf N"_dos,
+               e.F_head_side, e.F_ax_point, rupture, ax, e.F_ax_Rk, ax, e.F_ax_Rd);
+  } else {
+    Print_Line(file,
+               "╬bAusziehwiderstand:╬r f╬\\ax,k╬r = %.1lf N/mm╬/2╬r, f╬\\head,k╬r = %.1lf N/mm╬/2╬r, l╬\\ef╬r = %.1lf "
+               "mm"_dos,
+               e.f_ax_k, e.f_head_k, e.l_ef_point);
+    Print_Line(file, "ê F╬\\head,k╬r = %.1lf N (Kopfziehen), F╬\\ax,k╬r = %.1lf N (Auszugskraft %s) %s"_dos,
+               e.F_head_side, e.F_ax_point, Member_2_Name(in.schnittig, in.holzart_mh), rupture);
+    Print_Line(file, "╬bê ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N"_dos, ax, e.F_ax_Rk, ax, e.F_ax_Rd);
+  }
+  if (Is_Screw(type)) {
+    OliText(file, "%s",
+            "╬bGemäß DIN EN 1995-1-1, 8.7.1(8) gilt:╬r Wird eine Schraubengruppe durch eine Kraftkomponente"_dos);
+    OliText(file, "%s",
+            "in Schaftrichtung beansprucht, beträgt die wirksame Anzahl der Schrauben ╬bn╬\\ef╬r╬b = n╬/ 0,9╬r !"_dos);
+  }
+}
+
+// Name of a row of the spacing table.
+const char* spacing_row_name(const BRAMID_2_INPUT& in, bool first) {
+  const bool plate_1 = Is_Metal_Plate(in.holzart_sh), plate_2 = Is_Metal_Plate(in.holzart_mh);
+  if (first) {
+    if (plate_1) return in.schnittig == 2 ? "Bleche" : "Blech";
+    return in.schnittig == 1 ? "Seitenholz 1" : in.schnittig == 2 ? "Seitenhölzer"_dos : "undefiniert";
+  }
+  if (plate_2 && !plate_1) return "Blech";
+  return Member_2_Name(in.schnittig, in.holzart_mh);
+}
+
+}  // namespace
+
+int Print_Resistance_Results(BRAMID_2_DATA* data, FILE* file, double* a1max) {
+  if (!data) return 0;
+  BRAMID_2_INPUT& in = data->input;
+  VM_CALC_PARAM rec;
+  fill_calc_param_inline(&rec, data, &in.vm_maske, 0, in.schnittig);
+  Erg_Verbindungsmittel e{};
+  const int code = Design_Fastener(rec, &e);
+  if (code != 0) {
+    OliCaption(file, "%s", safe(Calc_Message_Text(code)));
+    return code;
+  }
+  const int type = rec.type;
+  OliHeadingPlain(file, 1, "Ergebnisse nach DIN EN 1995:2010, %s, └╬\\1╬r = %.2lf, └╬\\2╬r = %.2lf"_dos,
+                  safe(Get_NAD_Display_Name()), in.gamma_m_sh, in.gamma_m_mh);
+  const int table = e.spacing_status_1 != 0 ? e.spacing_status_1 : e.spacing_status_2;
+  OliHeadingPlain(file, 2,
+                  "Mindestabstände (DIN EN 1995:2010, Tab. 8.%d für ║ = %.1lf° /  %.1lf°) und Festigkeiten"_dos, table,
+                  in.alfa_sh, in.alfa_mh);
+  OLI_setBookmark(file, 1, "Ergebnisse");
+
+  // Spacing table: member 1 and member 2.
+  constexpr int kRow = 14;  // the text slot of the column
+  char names[2 * kRow] = {};
+  std::snprintf(names, kRow, "%s", spacing_row_name(in, true));
+  std::snprintf(names + kRow, kRow, "%s", spacing_row_name(in, false));
+  double v[13][2];
+  for (int r = 0; r < 2; ++r) {
+    const bool first = r == 0;
+    const int kind = first ? in.holzart_sh : in.holzart_mh;
+    const int grade = first ? in.guete_sh : in.guete_mh;
+    const double t = first ? in.t_sh : in.t_mh, b = first ? in.b_sh : in.b_mh;
+    const double k_mod = first ? in.k_mod_sh : in.k_mod_mh;
+    const double gamma = first ? in.gamma_m_sh : in.gamma_m_mh;
+    const double* a = first ? e.a_1 : e.a_2;
+    const double f_h_k = first ? e.f_h1_k : e.f_h2_k;
+    double f_h_d = first ? e.f_h1_d : e.f_h2_d;
+    if (!(f_h_d > 0.0)) f_h_d = gamma > 0.0 ? k_mod * f_h_k / gamma : 0.0;
+    const int selector = Is_Panel_Or_Engineered(kind) ? 2 : 6;
+    const double values[13] = {a[0],
+                               a[1],
+                               a[2],
+                               a[4],
+                               a[3],
+                               a[5],
+                               Material_f_t_d(kind, grade, selector, t, b, k_mod, gamma, nullptr),
+                               Material_f_m_d(kind, grade, selector, t, b, k_mod, gamma, nullptr),
+                               Material_f_c_d(kind, grade, first ? in.nkl_sh : in.nkl_mh, 0, t, k_mod, gamma),
+                               Material_f_v_d(kind, grade, selector, t, k_mod, gamma),
+                               f_h_d,
+                               f_h_k,
+                               first ? e.t1_req : e.t2_req};
+    for (int j = 0; j < 13; ++j) v[j][r] = Is_Metal_Plate(kind) ? OLI_NO_VALUE : values[j];
+  }
+  const bool embedment = Is_Screw(type) || Is_Nail(type) || type == FT_STAPLE || type == FT_DOWEL || type == FT_BOLT ||
+                         type == FT_PLATE_C1 || type == FT_PLATE_C5 || type == FT_PLATE_C10 || type == FT_PLATE_C11;
+  const bool required = in.verfahren == 0 || type == FT_RING_A1 || type == FT_PLATE_B1;
+  const char* stress = "N/mm╬/2╬r"_dos;
+  Columns c(14);
+  int k = 0;
+  Set_Column(c[k++], "Bauteil", "TXT", kRow, 0, names);
+  const char* const spacing_headings[6] = {"a╬\\1╬r"_dos,  "a╬\\2╬r"_dos,  "a╬\\3t╬r"_dos,
+                                           "a╬\\4t╬r"_dos, "a╬\\3c╬r"_dos, "a╬\\4c╬r"_dos};
+  for (int j = 0; j < 6; ++j) Set_Column(c[k++], spacing_headings[j], "mm", 5, 1, v[j]);
+  Set_Column(c[k++], "f╬\\td╬r"_dos, stress, 6, 2, v[6]);
+  Set_Column(c[k++], "f╬\\md╬r"_dos, stress, 6, 2, v[7]);
+  Set_Column(c[k++], "f╬\\cd╬r"_dos, stress, 6, 2, v[8]);
+  Set_Column(c[k++], "f╬\\vd╬r"_dos, stress, 6, 2, v[9]);
+  if (embedment) {
+    Set_Column(c[k++], "f╬\\h,║,d╬r"_dos, stress, 6, 2, v[10]);
+    Set_Column(c[k++], "f╬\\h,║,k╬r"_dos, stress, 6, 2, v[11]);
+  }
+  if (required) Set_Column(c[k++], "t╬\\req╬r"_dos, "mm", 5, 0, v[12]);
+  Write_Table(file, c, k, 2);
+
+  if (Test_Bit(in.druck_optionen, 1)) Plot_Spacing_Sketch_A34(file, 1, 0.1);
+  if (in.schnittig == 1)
+    Print_Line(file,
+               "Mindestbreiten für eine Verbindungsmittelreihe: Seitenholz 1 = %.0lf mm,  Seitenholz 2 = %.0lf mm "_dos,
+               2 * e.a_1[4], 2 * e.a_2[4]);
+  else if (in.schnittig == 2)
+    Print_Line(file,
+               "Mindestbreiten für eine Verbindungsmittelreihe: Seitenhölzer = %.0lf mm,  Mittenholz = %.0lf mm "_dos,
+               2 * e.a_1[4], 2 * e.a_2[4]);
+  penetration_lines(file, rec, e);
+  lateral_lines(file, in, rec, e);
+  if (Test_Bit(in.druck_optionen, 2)) withdrawal_lines(file, in, rec, e);
+  if (a1max) *a1max = std::max(e.a_1[0], e.a_2[0]);
+  return 0;
+}
+
+int Print_Resistance_Chapter(BRAMID_2_DATA* data, FILE* file) {
+  if (!data) return 0;
+  const BRAMID_2_INPUT& in = data->input;
+  if (Test_Bit(in.druck_optionen, 6)) Print_View_Sketch(data, file);
+  if (Test_Bit(in.druck_optionen, 0)) Print_Cross_Section(data, file);
+  double a1max = 0.0;
+  const int status = Print_Resistance_Results(data, file, &a1max);
+  if (status != 0) return status;
+  if (Test_Bit(in.druck_optionen, 4))
+    Print_Effective_Number_Section(data, file, Test_Bit(in.druck_optionen, 5) ? a1max : in.a1_wert);
+  return 0;
+}

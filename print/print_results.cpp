@@ -1,0 +1,312 @@
+// Results of the connection check: the forces, resistances and utilisations
+// of the fasteners per load combination, the member checks on the net
+// sections and the bearing of the fasteners in a steel or aluminium plate.
+// Everything printed here was computed and stored by the checks.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "check_fasteners.h"
+#include "olve.h"
+#include "print_internal.h"
+#include "print_list.h"
+#include "strength.h"
+#include "vm_factors.h"
+#include "vm_messages.h"
+#include "zoliwrt.h"
+
+using namespace zqprint;
+
+namespace {
+
+constexpr double kRadToDeg = 57.29577951308232;
+
+// The combination's name as a numbered level-3 heading, as typed.
+void combination_heading(BRAMID_2_DATA* data, FILE* file, int a) {
+  OliHeading(file, 3, "%s", dos(data->lasten[a].name).c_str());
+}
+
+// The failure-mode label of a fastener's design, "---" when none governs.
+std::string mode_label(const VM_ERGEBNIS& e) {
+  if (e.code != 0 || e.mode < 1 || e.mode > 30) return "---";
+  return Equation_Label(e.mode);
+}
+
+}  // namespace
+
+int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
+  if (!data || a < 0 || a >= data->lasten.size() || a >= data->vm_ergebnisse.size() ||
+      a >= data->vm_gruppe.lastfaelle.size())
+    return 1;
+  const BRAMID_2_INPUT& in = data->input;
+  const VM_LASTFALL& lf = data->vm_gruppe.lastfaelle[a];
+  const VM_LASTFALL_ERGEBNIS& le = data->vm_ergebnisse[a];
+  const QList<VM_POSITION>& positions = data->vm_gruppe.positionen;
+  const int n = std::min(static_cast<int>(positions.size()), static_cast<int>(le.ergebnisse.size()));
+  const int type = data->calc_param.type;
+  const int method = data->calc_param.method;
+  const bool plate_sh = Is_Metal_Plate(in.holzart_sh), plate_mh = Is_Metal_Plate(in.holzart_mh);
+  const bool family = (type >= FT_PLATE_C1 && type <= FT_BOLT) || type == FT_PLATE_C2 || type == FT_PLATE_C11;
+  const bool with_f_h = family || (type == FT_NAIL && method == 1);
+  const bool with_label = (family || type == FT_NAIL) && method != 0;
+  const bool with_f_red = (family || type == FT_NAIL) && method == 0;
+  const bool detailed = data->nw_vm_ausfuhrlich != 0;
+  // The check keeps capacities, utilisations, modes and codes; embedment
+  // strengths and f_red come from the design of the pair, made again.
+  const bool redesign = file && detailed && (with_f_h || with_f_red);
+
+  std::vector<double> F_M(n), F_MH(n), F_MV(n), F_H(n), F_V(n), F(n), alpha(n), f_h(n), f_red(n), R(n), U_nef(n),
+      U_F(n);
+  std::vector<std::string> labels(n);
+  double u_max = 0.0;
+  std::map<int, std::string> failed;  // message code: numbers of the fasteners
+  VM_FORCES forces(n);
+  for (int i = 0; i < n; ++i) {
+    VM_KRAFT k;
+    forces.force(lf, positions, i, &k);
+    const VM_ERGEBNIS& e = le.ergebnisse[i];
+    F_M[i] = k.F_M * 0.001;
+    F_MH[i] = k.F_M_y * 0.001;
+    F_MV[i] = k.F_M_x * 0.001;
+    F_H[i] = k.F_A * 0.001;
+    F_V[i] = k.F_C * 0.001;
+    F[i] = k.F * 0.001;
+    alpha[i] = k.winkel * kRadToDeg;
+    f_h[i] = f_red[i] = OLI_NO_VALUE;
+    if (redesign && e.code == 0) {
+      Erg_Verbindungsmittel erg{};
+      if (data->fastener_design(a, i, &erg) == 0) {
+        // Driven from the middle member in single shear, the record's member
+        // 1 is the middle member.
+        const bool swapped = positions[i].seite == 2 && in.schnittig == 1;
+        const double f_sh = swapped ? erg.f_h2_k : erg.f_h1_k;
+        const double f_mh = swapped ? erg.f_h1_k : erg.f_h2_k;
+        f_h[i] = plate_sh ? f_mh : plate_mh ? f_sh : std::max(f_sh, f_mh);
+        f_red[i] = erg.red_factor;
+      }
+    }
+    labels[i] = mode_label(e);
+    // The capacity that the utilisation divides; none for a failed design.
+    R[i] = e.R > 0.0 ? e.R * 0.001 : OLI_NO_VALUE;
+    U_nef[i] = e.ausnutzung_reihe;
+    U_F[i] = e.ausnutzung_F;
+    u_max = std::max({u_max, U_nef[i], U_F[i]});
+    if (std::isnan(U_nef[i]) || std::isnan(U_F[i])) u_max = OLI_NOT_DETERMINED;
+    if (e.code != 0) {
+      std::string& numbers = failed[e.code];
+      if (numbers.size() < 200) numbers += (numbers.empty() ? "" : ", ") + std::to_string(i + 1);
+    }
+  }
+  if (!file) return 1;
+
+  combination_heading(data, file, a);
+
+  // Label cells as wide as the longest label: a long label is never cut.
+  size_t label_width = 7;
+  for (const std::string& l : labels) label_width = std::max(label_width, l.size() + 1);
+  std::vector<char> label_cells(static_cast<size_t>(n) * label_width + 1, '\0');
+  for (int i = 0; i < n; ++i)
+    std::memcpy(&label_cells[static_cast<size_t>(i) * label_width], labels[i].data(), labels[i].size());
+
+  Columns c(14);
+  int k = 0;
+  c[k++].width = 3;
+  if (detailed) {
+    const int dec = std::clamp(data->nk_sni, 0, 6);
+    Set_Column(c[k++], "F╬\\Mi╬r"_dos, "kN", 7, dec, F_M.data());
+    Set_Column(c[k++], "F╬\\MHi╬r"_dos, "kN", 7, dec, F_MH.data());
+    Set_Column(c[k++], "F╬\\MVi╬r"_dos, "kN", 7, dec, F_MV.data());
+    Set_Column(c[k++], "F╬\\totHi╬r"_dos, "kN", 7, dec, F_H.data());
+    Set_Column(c[k++], "F╬\\totVi╬r"_dos, "kN", 7, dec, F_V.data());
+    Set_Column(c[k++], "F╬\\toti╬r"_dos, "kN", 7, dec, F.data());
+    Set_Column(c[k++], "║╬\\toti╬r"_dos, "°"_dos, 7, 1, alpha.data());
+    if (with_f_h) Set_Column(c[k++], "f╬\\h,║,k╬r"_dos, "N/mm╬/2╬r"_dos, 7, 2, f_h.data());
+    if (with_label)
+      Set_Column(c[k++], "Fall", "TXT", static_cast<int>(label_width), 0, label_cells.data());
+    else if (with_f_red)
+      Set_Column(c[k++], "f╬\\red╬r"_dos, "-", 6, 3, f_red.data());
+    Set_Column(c[k++], "F╬\\v,Rd╬r"_dos, "kN", 8, 4, R.data());
+    Set_Column(c[k++], "U╬\\n,ef╬r"_dos, "-", 5, 2, U_nef.data(), 1);
+  }
+  Set_Column(c[k++], "U╬\\F,v╬r"_dos, "-", 5, 2, U_F.data(), 1);
+
+  OliText(file, "N╬\\d╬r = %.3lf kN, V╬\\d╬r = %.3lf kN, M╬\\v,d╬r = %.3lf KNm"_dos, Printed(lf.F_a * 0.001, 3),
+          Printed(lf.F_c * 0.001, 3), Printed(lf.M_strich * 1e-6, 3));
+  if (detailed && with_label)
+    OliText(file, "Kräfte pro Verbindungsmittelpunkt, Fall = maßgebender Versagensfall nach %s"_dos,
+            plate_sh ? "DIN EN 1995-1-1, 8.2.3" : "DIN EN 1995-1-1, 8.2.2");
+  else if (detailed && with_f_red)
+    OliText(file, "%s", "Kräfte pro Verbindungsmittelpunkt (f╬\\red╬r = t╬\\vorh╬r / t╬\\req╬r)"_dos);
+  Write_Table(file, c, k, n, nullptr, k + 1);
+  for (const auto& [code, numbers] : failed) {
+    const char* text = Calc_Message_Text(code);
+    OliText(file, "Nicht nachweisbar (Nr. %s): %s"_dos, numbers.c_str(), text ? text : "");
+  }
+  Print_Verdict(file, "der Verbindungsmittel", u_max, true);
+  return 1;
+}
+
+namespace {
+
+// The size factor k_h that the member's strengths hold (EN 1995-1-1, 3.2(3),
+// 3.3(3), 3.4(3)): the material tables scale f_m,k and f_t,0,k with it; 1 for
+// plates and where it does not apply.
+double size_factor(BRAMID_2_DATA* data, int member) {
+  const BRAMID_2_INPUT& in = data->input;
+  const bool side = member < 2;
+  const int kind = side ? in.holzart_sh : in.holzart_mh;
+  if (Is_Metal_Plate(kind)) return 1.0;
+  MATERIAL_STRENGTHS strengths{};
+  double k_h = 1.0;
+  Material_Strengths(kind, side ? in.guete_sh : in.guete_mh, data->member_nkl(member),
+                     Is_Panel_Or_Engineered(kind) ? 2 : 6, side ? in.t_sh : in.t_mh, side ? in.b_sh : in.b_mh,
+                     &strengths, &k_h);
+  return k_h;
+}
+
+// The member's name in the headings of its check, with its side.
+std::string member_heading_name(const BRAMID_2_INPUT& in, int member) {
+  const bool side = member < 2;
+  const int kind = side ? in.holzart_sh : in.holzart_mh;
+  std::string name = side ? Member_1_Name(in.schnittig, kind) : Member_2_Name(in.schnittig, kind);
+  name += member % 2 == 0 ? " links" : " rechts";
+  return name;
+}
+
+}  // namespace
+
+int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
+  if (!data || member < 0 || member > 3) return 1;
+  const BRAMID_2_INPUT& in = data->input;
+  const MEMBER_RESULT& mr = data->member_results[member];
+  const QVector<MEMBER_CASE_RESULT>& cases = data->member_case_results[member];
+  const bool side = member < 2;
+  const bool plate = Is_Metal_Plate(side ? in.holzart_sh : in.holzart_mh);
+  const double k_h = size_factor(data, member);
+
+  std::vector<int> rows;
+  if (data->sni_alle) {
+    for (int i = 0; i < cases.size(); ++i) rows.push_back(i);
+  } else if (mr.lastfall >= 0 && mr.lastfall < cases.size()) {
+    rows.push_back(mr.lastfall);
+  }
+  const int n = static_cast<int>(rows.size());
+  std::vector<double> v[15];
+  for (auto& column : v) column.resize(n);
+  for (int r = 0; r < n; ++r) {
+    const MEMBER_CASE_RESULT& cr = cases[rows[r]];
+    const double N = cr.schnittgroessen[0], V = cr.schnittgroessen[2], M = cr.schnittgroessen[4];
+    if (plate) {
+      const double values[11] = {
+          cr.f_y_d,        cr.tau_Rd,      N, M, cr.sigma, V, cr.tau, cr.sigma_v, cr.ausnutzung_3,
+          cr.ausnutzung_1, cr.ausnutzung_2};
+      for (int j = 0; j < 11; ++j) v[j][r] = values[j];
+    } else {
+      // Engine results: 7 σ_N, 8 and 9 the bending stresses of the upper and
+      // the lower edge, 15 τ of the shear force.
+      const double values[13] = {
+          cr.f_m_d, cr.f_t_d,      cr.f_c_d,        cr.f_v_d,       N, M, cr.engine[7], cr.engine[8], cr.engine[9],
+          V,        cr.engine[15], cr.ausnutzung_1, cr.ausnutzung_2};
+      for (int j = 0; j < 13; ++j) v[j][r] = values[j];
+    }
+  }
+  if (!file) return 1;
+
+  const std::string name = member_heading_name(in, member);
+  // Only the governing combination: its row keeps the combination's number.
+  const int first_number = !data->sni_alle && n == 1 ? rows[0] + 1 : 1;
+  OliHeading(file, 3,
+             "%s╬r mit A╬\\n╬r = %.0lf mm╬/2╬r, W╬\\n╬r = %.0lf mm╬/3╬r, I╬\\n╬r = %.0lf mm╬/4╬r, k╬\\h╬r = %.3lf"_dos,
+             name.c_str(), mr.A_n, mr.W_n, mr.I_n, k_h);
+  if (side && in.zuganschluss) {
+    if (in.zug_na1)
+      OliText(file, "%s",
+              "Bemessung als Zugstoß gemäß NCI NA.8.1.6 (NA.1) (Abminderung der Zugtragfähigkeit um ein Drittel)"_dos);
+    if (in.zug_na4)
+      OliText(file, "%s",
+              "Bemessung als Zugstoß gemäß NCI NA.8.1.6 (NA.4) (Abminderung der Zugtragfähigkeit um 60 %)"_dos);
+  }
+
+  const char* stress = "N/mm╬/2╬r"_dos;
+  Columns c(16);
+  int k = 0;
+  Set_Column(c[k++], "Last", "ZZ", 3, first_number, nullptr);
+  if (plate) {
+    Set_Column(c[k++], "f╬\\y,d╬r"_dos, stress, 6, 2, v[0].data());
+    Set_Column(c[k++], "f╬\\v,d╬r"_dos, stress, 6, 2, v[1].data());
+    Set_Column(c[k++], "N╬\\d╬r"_dos, "kN", 7, 3, v[2].data());
+    Set_Column(c[k++], "M╬\\d╬r"_dos, "kNm", 7, 3, v[3].data());
+    Set_Column(c[k++], "╠╬\\y,d╬r"_dos, stress, 7, 2, v[4].data());
+    Set_Column(c[k++], "V╬\\d╬r"_dos, "kN", 7, 3, v[5].data());
+    Set_Column(c[k++], "╓╬\\v,d╬r"_dos, stress, 7, 2, v[6].data(), 2);
+    Set_Column(c[k++], "╠╬\\sv,d╬r"_dos, stress, 7, 2, v[7].data(), 2);
+    Set_Column(c[k++], "U╬\\╠sv╬r"_dos, "-", 5, 2, v[8].data(), 1);
+    Set_Column(c[k++], "U╬\\╠╬r"_dos, "-", 5, 2, v[9].data(), 1);
+    Set_Column(c[k++], "U╬\\╓╬r"_dos, "-", 5, 2, v[10].data(), 1);
+  } else {
+    Set_Column(c[k++], "f╬\\m,d╬r"_dos, stress, 6, 2, v[0].data());
+    Set_Column(c[k++], "f╬\\t,d╬r"_dos, stress, 6, 2, v[1].data());
+    Set_Column(c[k++], "f╬\\c,d╬r"_dos, stress, 6, 2, v[2].data());
+    Set_Column(c[k++], "f╬\\v,d╬r"_dos, stress, 6, 2, v[3].data());
+    Set_Column(c[k++], "N╬\\d╬r"_dos, "kN", 7, 3, v[4].data());
+    Set_Column(c[k++], "M╬\\d╬r"_dos, "kNm", 7, 3, v[5].data());
+    Set_Column(c[k++], "╠╬\\0,d╬r"_dos, stress, 7, 2, v[6].data());
+    Set_Column(c[k++], "╠╬\\mo,d╬r"_dos, stress, 7, 2, v[7].data(), 2);
+    Set_Column(c[k++], "╠╬\\mu,d╬r"_dos, stress, 7, 2, v[8].data(), 2);
+    Set_Column(c[k++], "V╬\\d╬r"_dos, "kN", 7, 3, v[9].data());
+    Set_Column(c[k++], "╓╬\\d╬r"_dos, stress, 5, 2, v[10].data(), 2);
+    Set_Column(c[k++], "U╬\\╠╬r"_dos, "-", 5, 2, v[11].data(), 1);
+    Set_Column(c[k++], "U╬\\╓╬r"_dos, "-", 5, 2, v[12].data(), 1);
+  }
+  Write_Table(file, c, k, n, nullptr, k + 1);
+  Print_Verdict(file, "des Stabes", mr.ausnutzung, false);
+  return 1;
+}
+
+int Print_Ergebnisse_Lochleibung(BRAMID_2_DATA* data, FILE* file, int a) {
+  if (!data || a < 0 || a >= data->lasten.size() || a >= data->lochleibung_ergebnisse.size()) return 1;
+  const LOCHLEIBUNG_LASTFALL& lf = data->lochleibung_ergebnisse[a];
+  const int n = std::max(0, lf.n_zeilen);
+  std::vector<double> F(n), R(n), U(n);
+  double u_max = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const LOCHLEIBUNG_ZEILE z = data->bearing_line(a, i);
+    F[i] = z.F * 0.001;
+    R[i] = z.F_b_Rd * 0.001;
+    U[i] = z.ausnutzung;
+    u_max = std::max(u_max, z.ausnutzung);
+    if (std::isnan(z.ausnutzung)) u_max = OLI_NOT_DETERMINED;
+  }
+  if (!file) return 1;
+  combination_heading(data, file, a);
+  Columns c(4);
+  c[0].width = 3;
+  Set_Column(c[1], "F╬\\toti╬r"_dos, "kN", 7, 2, F.data());
+  Set_Column(c[2], "F╬\\v,Rd╬r"_dos, "kN", 7, 2, R.data());
+  Set_Column(c[3], "U", "-", 5, 2, U.data(), 1);
+  Write_Table(file, c, 4, n, nullptr, 5);
+  Print_Verdict(file, "der Lochleibungsskräfte"_dos, u_max, false);
+  return 1;
+}
+
+void Print_Bearing_Chapter(BRAMID_2_DATA* data, FILE* file) {
+  if (!data) return;
+  const LOCHLEIBUNG_MASSGEBEND& b = data->lochleibung_massgebend;
+  OliHeading(file, 2, "%s", "Lochleibungskräfte"_dos);
+  OliText(file,
+          "p╬\\1╬r = %.0lf mm, e╬\\1╬r = %.0lf mm, e╬\\2╬r = %.0lf mm, p╬\\2╬r = %.2lf mm, ║╬\\b╬r = %.2lf, k╬\\1╬r = "
+          "%.2lf => F╬\\b,Rk╬r = %.2lf kN"_dos,
+          data->input.vm_dx, b.e1, b.e2, b.p2, b.alpha_b_innen, b.k1_innen, b.F_b_innen * 0.001);
+  OliText(file,
+          "e╬\\1╬r = %.0lf mm, e╬\\2╬r = %.0lf mm, p╬\\2╬r = %.0lf mm, ║╬\\b╬r = %.2lf, k╬\\1╬r = %.2lf => "
+          "F╬\\b,Rk,Rand╬r = %.2lf kN"_dos,
+          b.e1, b.e2, b.p2, b.alpha_b_rand, b.k1_rand, b.F_b_rand * 0.001);
+  if (data->sni_alle) {
+    for (int j = 0; j < data->lasten.size(); ++j) Print_Ergebnisse_Lochleibung(data, file, j);
+  } else if (b.lastfall >= 0) {
+    Print_Ergebnisse_Lochleibung(data, file, b.lastfall);
+  }
+}

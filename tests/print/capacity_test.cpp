@@ -1,0 +1,124 @@
+// The capacity table: cells of the fastener design over two varied
+// quantities, its labels, counts, units and layout values.
+#include <cmath>
+#include <limits>
+
+#include "numeric.h"
+#include "print_fixture.h"
+#include "print_list.h"
+
+namespace printtest {
+namespace {
+
+class Capacity : public PrintTest {
+ protected:
+  void SetUp() override {
+    PrintTest::SetUp();
+    Read(std::string(ZQ_DEMO_DIR) + "/Demo_03.inp");
+  }
+  std::vector<Table> table() {
+    return Tables(Capture([](FILE* f) { Print_Capacity_Table(&bramid_2_data, f); }));
+  }
+};
+
+// No rule names which of the five values is what: width tabelle_alt[1],
+// decimals tabelle_alt[2]; the defaults 2, 10, 2, 10, 2 give width 10 with
+// two decimals.
+TEST_F(Capacity, LayoutOfTheDefaults) {
+  BRAMID_2_INPUT defaults;
+  set_input_defaults(&defaults);
+  const CAPACITY_LAYOUT l = Capacity_Layout(defaults);
+  EXPECT_EQ(l.width, 10);
+  EXPECT_EQ(l.decimals, 2);
+  EXPECT_EQ(l.column_label_decimals, 2);
+  EXPECT_EQ(l.row_label_decimals, 2);
+}
+
+// Fault mended: the counts came from the input record and read the 30-entry
+// arrays beyond their end. Counts are 0 to 30; negative and non-numbers 0.
+TEST_F(Capacity, CountsAreBoundedToTheArrays) {
+  const struct {
+    double count;
+    int rows;
+  } cases[] = {{4.0, 4},
+               {2.5, 3},
+               {30.0, 30},
+               {31.0, 30},
+               {1e9, 30},
+               {-3.0, 0},
+               {0.0, 0},
+               {std::numeric_limits<double>::quiet_NaN(), 0},
+               {std::numeric_limits<double>::infinity(), 30}};
+  for (const auto& c : cases) EXPECT_EQ(Capacity_Count(c.count), c.rows) << c.count;
+  in().tabz_anzahl = 1e9;
+  in().tabs_anzahl = 1e9;
+  std::vector<Table> t = table();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].rows.size(), 30u);
+  EXPECT_EQ(t[0].columns, 31);
+  in().tabz_anzahl = -3.0;
+  EXPECT_TRUE(table().empty());
+  in().tabz_anzahl = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(table().empty());
+}
+
+// Fault mended: row labels lay in cells of 8 characters; "4.0x100.0" (nail
+// 4 x 100 with one decimal) is longer. Labels are as wide as they need and
+// never cut into another number.
+TEST_F(Capacity, LongRowLabelsAreNotCut) {
+  in().vm_maske.vm_typ = 0;  // nails: diameter and length
+  in().vm_maske.d = 4.0;
+  in().tabelle_alt[4] = 1;  // one decimal in the row labels
+  in().tabz_anzahl = 2;
+  in().tabz_werte_1[0] = 4.0;
+  in().tabz_werte_2[0] = 100.0;
+  in().tabz_werte_1[1] = 12345.6;
+  in().tabz_werte_2[1] = 100.0;
+  const std::vector<Table> t = table();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_NE(t[0].rows[0].find("4.0x100.0"), std::string::npos);
+  EXPECT_NE(t[0].rows[1].find("12345.6x100.0"), std::string::npos);
+}
+
+// The dowel of 12 mm in C24, t1 = t2 = 60 mm as a cell: F_v,Rk = 7441.0 N
+// (EN 1995-1-1 eq. (8.6 f), see the resistance test), and a thousandth of it
+// with the unit kN (bit 3).
+TEST_F(Capacity, CellsInNewtonAndKilonewton) {
+  std::string text = Utf8(Capture([](FILE* f) { Print_Capacity_Table(&bramid_2_data, f); }));
+  EXPECT_NE(text.find("F╬\\╬bv,Rk╬r [N]"), std::string::npos);
+  std::vector<Table> t = table();
+  ASSERT_EQ(t[0].rows.size(), 4u);
+  // row d = 12, column t = 60: 7441.03
+  EXPECT_NEAR(Numbers(t[0].rows[2])[2], 7441.0, 7441.0 * 0.001);
+  Set_Bit(1, &in().druck_optionen, 3);
+  in().tabelle_alt[2] = 3;
+  text = Utf8(Capture([](FILE* f) { Print_Capacity_Table(&bramid_2_data, f); }));
+  EXPECT_NE(text.find("F╬\\╬bv,Rk╬r [kN]"), std::string::npos);
+  t = table();
+  EXPECT_NE(t[0].rows[2].find("7.441"), std::string::npos);
+  EXPECT_NE(text.find("Alle Werte pro Scherfläche"), std::string::npos);
+}
+
+// A cell whose design fails shows -1 and the closing note; staples name
+// "Klammer".
+TEST_F(Capacity, FailedCellsAndTheStapleNote) {
+  in().holzart_sh = in().holzart_mh = 12;  // two steel plates: every design is refused
+  std::string text = Utf8(Capture([](FILE* f) { Print_Capacity_Table(&bramid_2_data, f); }));
+  EXPECT_NE(Tables(Capture([](FILE* f) { Print_Capacity_Table(&bramid_2_data, f); }))[0].rows[0].find("-1.00"),
+            std::string::npos);
+  EXPECT_NE(text.find("Negative Ergebniswerte bedeuten einen Fehler bei der Berechnung"), std::string::npos);
+  in().vm_maske.vm_typ = 1;
+  text = Utf8(Capture([](FILE* f) { Print_Capacity_Table(&bramid_2_data, f); }));
+  EXPECT_NE(text.find("Alle Werte pro Klammer"), std::string::npos);
+}
+
+TEST_F(Capacity, GeneralDataNameTheVariedQuantities) {
+  const std::string text = Utf8(Capture([](FILE* f) { Print_Capacity_General(&bramid_2_data, f); }));
+  EXPECT_NE(text.find("Ergebnisse nach DIN EN 1995:2010, Deutschland"), std::string::npos);
+  EXPECT_NE(text.find("t variabel"), std::string::npos);   // side member thickness varies
+  EXPECT_NE(text.find("t = 60.0 mm"), std::string::npos);  // the middle member's does not
+  EXPECT_NE(text.find("Stabdübel, d variabel"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace printtest

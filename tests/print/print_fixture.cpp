@@ -1,0 +1,161 @@
+#include "print_fixture.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+#include "codepage.h"
+#include "input_file.h"
+#include "platform.h"
+#include "print_list.h"
+#include "startup_values.h"
+#include "zoliplot.h"
+
+namespace printtest {
+
+void Reset_Data_Object() {
+  BRAMID_2_DATA& d = bramid_2_data;
+  set_input_defaults(&d.input);
+  d.lasten.clear();
+  d.vm_gruppe = VM_GRUPPE{};
+  d.vm_ergebnisse.clear();
+  d.vm_massgebend = VM_MASSGEBEND{};
+  d.lochleibung_massgebend = LOCHLEIBUNG_MASSGEBEND{};
+  d.lochleibung_ergebnisse.clear();
+  for (int i = 0; i < 4; ++i) {
+    d.member_results[i] = MEMBER_RESULT{};
+    d.member_case_results[i].clear();
+  }
+  d.calc_param = VM_CALC_PARAM{};
+  d.check_results.clear();
+  d.results_current = 0;
+  d.sum_last = 0;
+  d.nk_sni = 3;
+  d.skizze_snidef = 0;
+  d.sni_alle = 0;
+  d.koor_vm = 0;
+  d.nw_vm_ausfuhrlich = 1;
+}
+
+std::string Capture(const std::function<void(FILE*)>& write) {
+  char* buffer = nullptr;
+  size_t size = 0;
+  FILE* f = open_memstream(&buffer, &size);
+  write(f);
+  std::fclose(f);
+  std::string s(buffer, size);
+  std::free(buffer);
+  return s;
+}
+
+std::string Utf8(const std::string& dos) { return cp437::to_utf8(dos); }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+std::vector<Table> Tables(const std::string& dos) {
+  const std::vector<std::string> lines = Lines(dos);
+  std::vector<Table> tables;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] != "#SHOWTABLE") continue;
+    std::size_t pos = i;
+    OLI_TABLE* t = platform::read_oli_table(lines, pos);
+    if (!t) continue;
+    if (t->kind == OLI_TABLE_COLUMNS) {
+      Table table;
+      for (const std::string& h : t->headings) table.headings.push_back(Utf8(h));
+      for (const std::string& r : t->rows) table.rows.push_back(Utf8(r));
+      table.columns = static_cast<int>(t->boundaries.size()) + 1;
+      tables.push_back(table);
+    }
+    deleteOLITable(t);
+  }
+  return tables;
+}
+
+std::vector<std::vector<std::string>> Graphics(const std::string& dos) {
+  std::vector<std::vector<std::string>> blocks;
+  const std::vector<std::string> lines = Lines(dos);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] != "#SHOWGRAFIC") continue;
+    std::vector<std::string> block;
+    // the header ends at its first "-1"; the block at the next " -1" or "-1"
+    int ends = 0;
+    for (std::size_t k = i; k < lines.size(); ++k) {
+      block.push_back(lines[k]);
+      if (lines[k] == "-1" || lines[k] == " -1") {
+        if (++ends == 2) break;
+      }
+    }
+    blocks.push_back(block);
+  }
+  return blocks;
+}
+
+std::vector<double> Numbers(const std::string& line) {
+  std::vector<double> v;
+  std::istringstream in(line);
+  double x;
+  while (in >> x) v.push_back(x);
+  return v;
+}
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
+
+int Run_Program(const std::string& program, const std::vector<std::string>& args, std::string* output) {
+  QProcess p;
+  QStringList list;
+  for (const std::string& a : args) list << QString::fromStdString(a);
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(QString::fromStdString(program), list);
+  if (!p.waitForStarted(20000)) return -1;
+  p.waitForFinished(120000);
+  if (output) *output = p.readAll().toStdString();
+  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+void PrintTest::SetUp() {
+  static const bool loaded = [] {
+    load_catalogues();
+    return true;
+  }();
+  (void)loaded;
+  Reset_Data_Object();
+  OliPlotSetVerbose(1);
+  platform::clear_recorded();
+  list_path = dir.file("Test_01.oli");
+  std::snprintf(oli_path, sizeof oli_path, "%s", list_path.c_str());
+  std::snprintf(component_id, sizeof component_id, "Test");
+  position_caption = QStringLiteral("Position 7: Prüfung");
+}
+
+void PrintTest::TearDown() { Reset_Data_Object(); }
+
+std::string PrintTest::Write_List(int* result) {
+  const int r = Calculate_Print_Results(&data());
+  if (result) *result = r;
+  return dir.read("Test_01.oli");
+}
+
+void PrintTest::Read(const std::string& path) { ASSERT_EQ(data().read_input_file(path.c_str()), 1) << path; }
+
+std::string PrintTest::Demo_List(const std::string& name) {
+  Read(std::string(ZQ_DEMO_DIR) + "/" + name);
+  std::string message;
+  EXPECT_EQ(Print_List_Calculate_And_Write(&data(), &message), 0) << message;
+  return dir.read("Test_01.oli");
+}
+
+}  // namespace printtest

@@ -1,0 +1,73 @@
+// Shared fixture of the print-list tests: a fresh data object, the print
+// list written into a scratch folder, and readers for what it holds.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bramid_2_data.h"
+#include "olitable.h"
+#include "test_support.h"
+
+namespace printtest {
+
+// The data object reset to the defaults of a new position: input record,
+// load combinations, fastener group and every result.
+void Reset_Data_Object();
+
+// Everything a chapter writes into a stream, as code-page bytes.
+std::string Capture(const std::function<void(FILE*)>& write);
+
+// The code-page text as UTF-8.
+std::string Utf8(const std::string& dos);
+
+// The lines of a text (without their line ends).
+std::vector<std::string> Lines(const std::string& text);
+
+// Every "#SHOWTABLE" block with columns, in order.
+struct Table {
+  std::vector<std::string> headings;  // UTF-8
+  std::vector<std::string> rows;      // UTF-8
+  int columns = 0;
+};
+std::vector<Table> Tables(const std::string& dos);
+
+// The lines of every "#SHOWGRAFIC" block (from the block line to its " -1").
+std::vector<std::vector<std::string>> Graphics(const std::string& dos);
+
+// Numbers of a plot command line (" 18 32 x y ...", " 1  x1 y1 x2 y2").
+std::vector<double> Numbers(const std::string& line);
+
+// Occurrences of a text.
+int Count(const std::string& text, const std::string& what);
+
+// Runs a program with arguments; its exit code (-1 when it did not run) and
+// its standard output and error in *output.
+int Run_Program(const std::string& program, const std::vector<std::string>& args, std::string* output = nullptr);
+
+class PrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  static BRAMID_2_DATA& data() { return bramid_2_data; }
+  static BRAMID_2_INPUT& in() { return bramid_2_data.input; }
+
+  // The print list of the data object as it stands (Calculate_Print_Results);
+  // *result gets its result.
+  std::string Write_List(int* result = nullptr);
+  // Reads a demo position, calculates and writes its list (the headless
+  // entry); the list's bytes.
+  std::string Demo_List(const std::string& name);
+  // Reads an input file into the data object.
+  void Read(const std::string& path);
+
+  zqtest::ScratchDir dir;
+  std::string list_path;
+};
+
+}  // namespace printtest

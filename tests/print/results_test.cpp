@@ -1,0 +1,212 @@
+// The results of the connection check on a data object filled by hand: the
+// fastener table of a load combination with its column sets and verdicts,
+// the member tables and the bearing table.
+#include "print_fixture.h"
+#include "print_list.h"
+#include "vm_messages.h"
+
+namespace printtest {
+namespace {
+
+class Results : public PrintTest {
+ protected:
+  // One fastener at the node under one load combination: F = 3 kN along the
+  // middle member, capacity 4 kN, the two utilisations as given.
+  void one_fastener(int type, int method, double u_F, double u_nef, int code = 0) {
+    in().schnittig = 2;
+    in().vm_raster.vm_typ = type;
+    VM_POSITION p;
+    p.maske = &in().vm_raster;
+    data().vm_gruppe.positionen = {p};
+    VM_LASTFALL lf;
+    lf.F_a = 3000.0;
+    lf.n = 1;
+    data().vm_gruppe.lastfaelle = {lf};
+    KNOTEN_SCHNITTGROESSEN last;
+    last.name = QStringLiteral("LK 1");
+    data().lasten = {last};
+    VM_ERGEBNIS e;
+    e.code = code;
+    e.R = code ? 0.0 : 4000.0;
+    e.ausnutzung_F = u_F;
+    e.ausnutzung_reihe = u_nef;
+    e.mode = method == 2 ? 30 : 7;  // the design-value method: the aluminium bearing mode
+    VM_LASTFALL_ERGEBNIS le;
+    le.ergebnisse = {e};
+    data().vm_ergebnisse = {le};
+    data().calc_param.type = type;
+    data().calc_param.method = method;
+  }
+  std::string fasteners() {
+    return Capture([](FILE* f) { Print_Ergebnisse_Verbindungsmittel(&bramid_2_data, f, 0); });
+  }
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += l + "\n";
+  return s;
+}
+
+// The columns by type, method and the detailed switch.
+TEST_F(Results, FastenerColumnSets) {
+  struct Case {
+    int type, method, detailed, columns;
+    bool f_h, fall, f_red;
+  };
+  const Case cases[] = {
+      {29, 1, 1, 13, true, true, false},   // dowel, exact: f_h and the failure mode
+      {0, 1, 1, 13, true, true, false},    // nail, exact
+      {0, 0, 1, 12, false, false, true},   // nail, simplified: f_red instead
+      {29, 0, 1, 13, true, false, true},   // dowel, simplified
+      {5, 1, 1, 11, false, false, false},  // wood screw: none of the three
+      {29, 1, 0, 2, false, false, false},  // short form: number and U_F,v
+  };
+  for (const Case& c : cases) {
+    one_fastener(c.type, c.method, 0.5, 0.4);
+    data().nw_vm_ausfuhrlich = c.detailed;
+    const std::string dos = fasteners();
+    const std::vector<Table> t = Tables(dos);
+    ASSERT_EQ(t.size(), 1u) << c.type;
+    EXPECT_EQ(t[0].columns, c.columns) << c.type << " " << c.method;
+    const std::string heads = joined(t[0].headings);
+    EXPECT_EQ(heads.find("h,║,k") != std::string::npos, c.f_h) << heads;
+    EXPECT_EQ(heads.find("Fall") != std::string::npos, c.fall) << heads;
+    EXPECT_EQ(heads.find("red") != std::string::npos, c.f_red) << heads;
+    const std::string text = Utf8(dos);
+    EXPECT_EQ(text.find("Kräfte pro Verbindungsmittelpunkt") != std::string::npos, c.detailed && (c.fall || c.f_red));
+    EXPECT_NE(text.find("N╬\\d╬r = 3.000 kN, V╬\\d╬r = 0.000 kN, M╬\\v,d╬r = 0.000 KNm"), std::string::npos);
+  }
+}
+
+// U_max = 1.004 is fulfilled (≤, no mark), 1.006 is not (mark "!!"), 2e100
+// (a fastener the design could not determine) cannot be determined.
+TEST_F(Results, FastenerVerdicts) {
+  one_fastener(29, 1, 1.004, 0.3);
+  std::string text = Utf8(fasteners());
+  EXPECT_NE(text.find("U╬\\max╬r = 1.00 ≤ 1 => ╬bNachweis erfüllt"), std::string::npos);
+  EXPECT_EQ(text.find("╬b!!"), std::string::npos);
+  one_fastener(29, 1, 0.3, 1.006);
+  text = Utf8(fasteners());
+  EXPECT_NE(text.find("U╬\\max╬r = 1.01 > 1 => ╬bNachweis nicht erfüllt"), std::string::npos);
+  EXPECT_NE(text.find("╬b!!"), std::string::npos);
+  one_fastener(29, 1, 2e100, 2e100, 7);
+  text = Utf8(fasteners());
+  EXPECT_NE(text.find("nicht ermittelbar > 1 => ╬bNachweis nicht erfüllt"), std::string::npos);
+  EXPECT_NE(text.find("╬b!!"), std::string::npos);
+  // the failed design: no capacity as a number, its message under the table
+  const std::vector<Table> t = Tables(fasteners());
+  EXPECT_EQ(t[0].rows[0].find("0.0000"), std::string::npos);
+  EXPECT_NE(t[0].rows[0].find("---"), std::string::npos);
+  EXPECT_NE(text.find("Nicht nachweisbar (Nr. 1): " + Utf8(Calc_Message_Text(7))), std::string::npos);
+}
+
+// Fault mended: the failure-mode label lay in cells of 7 bytes, and the
+// label of the aluminium bearing mode is 24 characters long. The cell now
+// holds the whole label.
+TEST_F(Results, LongFailureModeLabelIsPrintedWhole) {
+  one_fastener(29, 2, 0.5, 0.4);  // design-value method: mode 30
+  const std::vector<Table> t = Tables(fasteners());
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_NE(t[0].rows[0].find("Alu-Lochleibungsspannung"), std::string::npos);
+  one_fastener(29, 1, 0.5, 0.4);  // exact method: mode 7 = g
+  EXPECT_NE(Tables(fasteners())[0].rows[0].find("Gl.(g)"), std::string::npos);
+}
+
+class MemberResults : public PrintTest {
+ protected:
+  void member(int stab, double u, int cases = 1) {
+    data().member_results[stab].ausnutzung = u;
+    data().member_results[stab].lastfall = cases - 1;
+    data().member_results[stab].A_n = 12000;
+    data().member_case_results[stab].clear();
+    for (int i = 0; i < cases; ++i) {
+      MEMBER_CASE_RESULT cr;
+      cr.ausnutzung = cr.ausnutzung_1 = u;
+      data().member_case_results[stab].append(cr);
+    }
+  }
+  std::string print(int stab) {
+    return Capture([stab](FILE* f) { Print_Ergebnisse_Holz(&bramid_2_data, f, stab); });
+  }
+};
+
+TEST_F(MemberResults, TimberHasFourteenColumnsPlatesTwelve) {
+  member(SH_LINKS, 0.5);
+  member(MH_RECHTS, 0.5);
+  in().holzart_mh = 12;
+  EXPECT_EQ(Tables(print(SH_LINKS))[0].columns, 14);
+  const std::vector<Table> plate = Tables(print(MH_RECHTS));
+  EXPECT_EQ(plate[0].columns, 12);
+  EXPECT_NE(joined(plate[0].headings).find("sv"), std::string::npos);
+}
+
+TEST_F(MemberResults, TensionJointLinesOfTheSideMembersOnly) {
+  member(SH_RECHTS, 0.5);
+  member(MH_LINKS, 0.5);
+  in().zuganschluss = 1;
+  in().zug_na1 = in().zug_na4 = 1;
+  const std::string side = Utf8(print(SH_RECHTS));
+  const std::size_t na1 = side.find("NCI NA.8.1.6 (NA.1) (Abminderung der Zugtragfähigkeit um ein Drittel)");
+  const std::size_t na4 = side.find("NCI NA.8.1.6 (NA.4) (Abminderung der Zugtragfähigkeit um 60 %)");
+  ASSERT_NE(na1, std::string::npos);
+  ASSERT_NE(na4, std::string::npos);
+  EXPECT_LT(na1, na4);
+  EXPECT_EQ(Utf8(print(MH_LINKS)).find("NCI"), std::string::npos);
+  in().zug_na1 = 0;
+  EXPECT_EQ(Count(Utf8(print(SH_RECHTS)), "NCI"), 1);
+}
+
+// 1.005 is fulfilled, 1.0051 is not.
+TEST_F(MemberResults, VerdictLimit) {
+  member(SH_LINKS, 1.005);
+  std::string text = Utf8(print(SH_LINKS));
+  EXPECT_NE(text.find("Stabes U╬\\max╬r = 1.00 ≤ 1 => ╬bNachweis erfüllt"), std::string::npos);
+  EXPECT_EQ(text.find("╬b!!"), std::string::npos);
+  member(SH_LINKS, 1.0051);
+  text = Utf8(print(SH_LINKS));
+  EXPECT_NE(text.find("Stabes U╬\\max╬r = 1.01 > 1 => ╬bNachweis nicht erfüllt"), std::string::npos);
+  EXPECT_NE(text.find("╬b!!"), std::string::npos);
+}
+
+// All combinations: rows numbered 1 to 3; the governing one alone keeps its
+// combination's number; a member without results prints heading and verdict.
+TEST_F(MemberResults, RowsOfTheCombinations) {
+  member(SH_LINKS, 0.5, 3);
+  data().sni_alle = 1;
+  std::vector<Table> t = Tables(print(SH_LINKS));
+  ASSERT_EQ(t[0].rows.size(), 3u);
+  EXPECT_EQ(Numbers(t[0].rows[2])[0], 3.0);
+  data().sni_alle = 0;
+  t = Tables(print(SH_LINKS));
+  ASSERT_EQ(t[0].rows.size(), 1u);
+  EXPECT_EQ(Numbers(t[0].rows[0])[0], 3.0);
+  data().member_case_results[SH_LINKS].clear();
+  const std::string text = Utf8(print(SH_LINKS));
+  EXPECT_TRUE(Tables(print(SH_LINKS)).empty());
+  EXPECT_NE(text.find("Seitenholz 1 links"), std::string::npos);
+  EXPECT_NE(text.find("Maximale Ausnutzung des Stabes"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace printtest
+
+namespace printtest {
+namespace {
+
+// The heading names the size factor that the member's strengths hold:
+// k_h = min((150 / h)^0.2, 1.3) for solid timber with h = max(t, b) = 100 mm,
+// (1.5)^0.2 = 1.08447 (EN 1995-1-1 3.2(3)); a plate has none.
+TEST_F(MemberResults, SizeFactorOfTheHeading) {
+  member(SH_LINKS, 0.5);
+  in().t_sh = 60.0;
+  in().b_sh = 100.0;
+  EXPECT_NE(Utf8(print(SH_LINKS)).find("k╬\\h╬r = 1.084"), std::string::npos);
+  in().b_sh = 200.0;
+  EXPECT_NE(Utf8(print(SH_LINKS)).find("k╬\\h╬r = 1.000"), std::string::npos);
+  in().holzart_sh = 12;
+  EXPECT_NE(Utf8(print(SH_LINKS)).find("k╬\\h╬r = 1.000"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace printtest

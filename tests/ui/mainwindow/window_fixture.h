@@ -1,0 +1,128 @@
+// Shared set-up of the main-window tests: the data object as the program has
+// it before the window is built, a window built on a given input file (or
+// none), the shipped catalogues and pictures, and a trace of slot entries.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTreeWidgetItemIterator>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "bramid_2_data.h"
+#include "dialog_vm.h"
+#include "mainwindow_bramid_2.h"
+#include "platform.h"
+#include "startup_values.h"
+#include "test_support.h"
+#include "vm_subforms.h"
+
+namespace mainwindow_test {
+
+// The fields of the data object that reading an input file does not reset,
+// as static initialisation leaves them.
+inline void reset_data_object_fields() {
+  BRAMID_2_DATA& d = bramid_2_data;
+  d.results_current = 0;
+  d.lasten.clear();
+  d.sum_last = 0;
+  d.cal_auto = 0;
+  d.nk_sni = 3;
+  d.slider_sh = d.slider_mh = 0;
+  d.vorlage = 0;
+  d.vorlage_winkel = 0.0;
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_data_object_fields();
+    MainWindowBramid_2::reset_process_state();
+    Dialog_vm::reset_process_state();
+    platform::clear_recorded();
+    platform::clear_answers();
+    program_data_dir = QStringLiteral(ZQ_DIST_DIR "/zq-bramid/data/");
+    position_caption = QStringLiteral("Position 7: Zugstab");
+    set_input_path("");
+  }
+
+  void TearDown() override {
+    MainWindowBramid_2::set_slot_trace(nullptr);
+    window.reset();
+    platform::clear_answers();
+    set_input_path("");
+  }
+
+  static void set_input_path(const std::string& path) { std::snprintf(inp_path, sizeof inp_path, "%s", path.c_str()); }
+
+  // Builds the window on the input file of the path ("" : no file).
+  MainWindowBramid_2* open(const std::string& path = std::string()) {
+    set_input_path(path);
+    window.reset();
+    window = std::make_unique<MainWindowBramid_2>();
+    return window.get();
+  }
+
+  // Copies the file of a path into the scratch folder under the name.
+  void copy_into_scratch(const std::string& path, const std::string& name) const {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    ASSERT_FALSE(bytes.str().empty()) << path;
+    scratch.write(name, bytes.str());
+  }
+
+  // Builds the window on a file of the given contents.
+  MainWindowBramid_2* open_text(const std::string& contents) {
+    scratch.write("position.inp", contents);
+    return open(scratch.file("position.inp"));
+  }
+
+  // Makes the tree item with the type's data current, as a click does.
+  void choose_type(int type) {
+    QTreeWidgetItemIterator it(window->tree_vm);
+    for (; *it; ++it) {
+      if ((*it)->parent() && (*it)->data(0, Qt::UserRole).toInt() == type) {
+        window->tree_vm->setCurrentItem(*it);
+        return;
+      }
+    }
+    FAIL() << "no tree item " << type;
+  }
+
+  // The slot entries at the top level (not inside another slot) since the
+  // trace was started.
+  QStringList top_level() const {
+    QStringList out;
+    for (const QString& entry : trace)
+      if (!entry.startsWith(QLatin1Char(' '))) out << entry;
+    return out;
+  }
+  // The entries of the trace (any level) whose slot is one of the names.
+  QStringList only(const QStringList& names, bool top = true) const {
+    QStringList out;
+    for (const QString& entry : top ? top_level() : trace) {
+      const QString slot = entry.trimmed().section(QLatin1Char(':'), 0, 0);
+      if (names.contains(slot)) out << entry.trimmed();
+    }
+    return out;
+  }
+  void start_trace() {
+    trace.clear();
+    MainWindowBramid_2::set_slot_trace(&trace);
+  }
+
+  static BRAMID_2_INPUT& input() { return bramid_2_data.input; }
+
+  zqtest::ScratchDir scratch;
+  std::unique_ptr<MainWindowBramid_2> window;
+  QStringList trace;
+};
+
+}  // namespace mainwindow_test

@@ -1,0 +1,80 @@
+// Private to the main window's sources: the slot trace, the process-wide
+// flags of the fastener rules and constants shared by several of its files.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// Records the entry of a slot in the trace set by
+// MainWindowBramid_2::set_slot_trace (nothing happens without one).
+class SlotTrace {
+ public:
+  explicit SlotTrace(const char* name, const QString& argument = QString());
+  ~SlotTrace();
+  SlotTrace(const SlotTrace&) = delete;
+  SlotTrace& operator=(const SlotTrace&) = delete;
+};
+
+#define TRACE_SLOT() const SlotTrace slot_trace_entry(__func__)
+#define TRACE_SLOT_ARG(value) const SlotTrace slot_trace_entry(__func__, QString::number(value))
+
+namespace mainwindow_state {
+// false until the first switch to a wood screw, a bolt or a dowel in this
+// run: that switch takes the grade of the record, every later one the first
+// grade of the list.
+extern bool screw_grade_taken;
+extern bool bolt_grade_taken;
+extern bool dowel_grade_taken;
+// Checked state of the two predrilling boxes after the last click that the
+// pair rule handled.
+extern bool vorgebohrt_was_checked;
+extern bool vorgebohrt_12_8_1_8_was_checked;
+}  // namespace mainwindow_state
+
+// MATERIAL_TYPE codes the window's rules name.
+constexpr int kSteelPlate = 12;
+constexpr int kAluminiumPlate = 16;
+constexpr int kSoftwood = 0;
+
+// Item data of the grade "fuk frei": a tensile strength typed in.
+constexpr int kFreeTensileStrength = -99;
+// Bytes of a user screw's name without the terminating zero of its field.
+constexpr int kUserScrewNameBytes = 99;
+// Wrapping width of the design-message texts beside the fastener options.
+constexpr int kOptionTextWidth = 40;
+
+// Fastener types the window's rules name.
+constexpr int kNail = 0;
+constexpr int kStaple = 1;
+constexpr int kWoodScrewEntry = 5;
+constexpr int kSpecialNailEntry = 16;
+constexpr int kDowel = 29;
+constexpr int kBolt = 30;
+constexpr int kRingA1 = 25;
+constexpr int kPlateB1 = 31;
+constexpr int kAssyUser = 43;
+constexpr int kSpaxUser = 44;
+constexpr int kSimpsonCna = 45;
+constexpr int kSimpsonCsa = 46;
+
+// Deletes the position's print list (oli_path); a missing file is no fault.
+void remove_print_list();
+
+// The result rows of the connection mode: the bar's value (the percentage
+// truncated, at most 120), whether the bar is red (above 100.1 %), the
+// percentage as shown ("100 %", the sign of infinity above 99999 %), and the
+// style of the group box for the largest utilisation (red above 1.001).
+int utilisation_bar_value(double percent);
+bool utilisation_bar_fails(double percent);
+QString utilisation_text(double percent);
+QString result_box_style(double max_utilisation, const QColor& ok, const QColor& fail);
+
+// The style of the tab widget with the default colours (36 pieces).
+QString tab_style_sheet();
+
+// The file name of an exported picture of the joint from the position's
+// title: separators, "..", control and reserved characters replaced, never
+// empty, ".png" appended. The root folder of the pictures: ZQ_PIX_DIR, else
+// the user's data folder DRAM followed by "/pix"; empty when neither is set.
+QString picture_file_name(const QString& title);
+QString picture_root_folder();

@@ -1,0 +1,198 @@
+// The capacity-table page: what the columns, rows and cells of the table of
+// mode 1 contain, the two value lists (at most 30 entries each) and their
+// transfer to and from the input record. The print list computes the table
+// from the record.
+#include <QIcon>
+#include <QStandardItemModel>
+
+#include "bramid_2_data.h"
+#include "mainwindow_bramid_2.h"
+#include "mainwindow_bramid_2_p.h"
+#include "vm_records.h"
+
+namespace {
+
+// Entries of a value list: the size of the record's arrays.
+constexpr int kListRows = kTabWerte;
+
+const char* const kTrashIcon = ":/button/images/trash.png";
+
+// Whether the fastener type has a length, so that a diameter × length
+// content takes two values per entry.
+bool has_length(int type) {
+  return Is_Nail(type) || Is_Wood_Screw(type) || Is_Spax_Screw(type) || Is_Assy_Screw(type) || type == FT_STAPLE;
+}
+
+void append_value_row(QStandardItemModel* model, QTableView* view, double d, double l) {
+  if (model->rowCount() >= kListRows) return;
+  QList<QStandardItem*> row;
+  row << new QStandardItem(QString::number(d, 'f', 2));
+  row << new QStandardItem(QString::number(l, 'f', 0));
+  auto* remove = new QStandardItem;
+  remove->setIcon(QIcon(QString::fromLatin1(kTrashIcon)));
+  row << remove;
+  model->appendRow(row);
+  view->resizeRowsToContents();
+}
+
+// The list rows into the record's arrays; the count is the number of rows.
+void list_to_record(const QStandardItemModel* model, double* first, double* second, double* count) {
+  *count = 0.0;
+  for (int i = 0; i < model->rowCount() && i < kListRows; ++i) {
+    first[i] = model->item(i, 0) ? model->item(i, 0)->data(Qt::EditRole).toDouble() : 0.0;
+    second[i] = model->item(i, 1) ? model->item(i, 1)->data(Qt::EditRole).toDouble() : 0.0;
+    *count = i + 1;
+  }
+}
+
+using RadioCode = std::pair<QRadioButton*, int>;
+
+void set_radios(std::initializer_list<RadioCode> radios, int value) {
+  for (const RadioCode& r : radios) r.first->setChecked(r.second == value);
+}
+
+void take_radios(std::initializer_list<RadioCode> radios, int* field) {
+  for (const RadioCode& r : radios) {
+    if (r.first->isChecked()) {
+      *field = r.second;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void MainWindowBramid_2::set_tab_aequidistand() {
+  TRACE_SLOT();
+  bool has_item = false;
+  const int type = current_tree_type(&has_item);
+  if (!has_item || type < FT_NAIL) return;
+  const QString d_min = QStringLiteral("<html><head/><body><p>min - ∅</p></body></html>");
+  const QString d_step = QStringLiteral("<html><head/><body><p>&Delta; - ∅</p></body></html>");
+  const QString v_min = QStringLiteral("<html><head/><body><p>min - Wert</p></body></html>");
+  const QString v_step = QStringLiteral("<html><head/><body><p>&Delta;</p></body></html>");
+  const bool columns = rb_tabs_d_l->isChecked() && has_length(type);
+  lb_tabs_mind->setText(columns ? d_min : v_min);
+  lb_tabs_dd->setText(columns ? d_step : v_step);
+  for (QWidget* w : std::initializer_list<QWidget*>{lb_tabs_minl, lb_tabs_dl, sb_tabs_minl, sb_tabs_dl})
+    w->setVisible(columns);
+  const bool rows = rb_tabz_d_l->isChecked() && has_length(type);
+  lb_tabz_mind->setText(rows ? d_min : v_min);
+  lb_tabz_dd->setText(rows ? d_step : v_step);
+  for (QWidget* w : std::initializer_list<QWidget*>{lb_tabz_minl, lb_tabz_dl, sb_tabz_minl, sb_tabz_dl})
+    w->setVisible(rows);
+}
+
+void MainWindowBramid_2::new_tabs_zeile(double d, double l) {
+  TRACE_SLOT();
+  append_value_row(model_tabs, tv_tabs_spaltenwerte, d, l);
+}
+
+void MainWindowBramid_2::new_tabz_zeile(double d, double l) {
+  TRACE_SLOT();
+  append_value_row(model_tabz, tv_tabz_spaltenwerte, d, l);
+}
+
+void MainWindowBramid_2::new_tabs_zeile_click() {
+  TRACE_SLOT();
+  new_tabs_zeile(6.0, 200.0);
+}
+
+void MainWindowBramid_2::new_tabz_zeile_click() {
+  TRACE_SLOT();
+  new_tabz_zeile(6.0, 200.0);
+}
+
+void MainWindowBramid_2::tabs_click(const QModelIndex& index) {
+  TRACE_SLOT();
+  if (index.isValid() && index.column() == 2) model_tabs->removeRow(index.row());
+}
+
+void MainWindowBramid_2::tabz_click(const QModelIndex& index) {
+  TRACE_SLOT();
+  if (index.isValid() && index.column() == 2) model_tabz->removeRow(index.row());
+}
+
+void MainWindowBramid_2::capacity_table_to_widgets() {
+  const BRAMID_2_INPUT& in = bramid_2_data.input;
+  set_radios({{rb_tabs_d_l, 0},
+              {rb_tabs_d_SH, 1},
+              {rb_tabs_d_MH, 2},
+              {rb_tabs_alfa_SH, 3},
+              {rb_tabs_alfa_MH, 4},
+              {rb_tabs_alfa_sum, 5}},
+             in.tabs_art);
+  set_radios({{rb_tabs_aequidistand, 0}, {rb_tabs_werte, 1}}, in.tabs_verteilung);
+  sb_tabs_mind->setValue(in.tabs_min);
+  sb_tabs_dd->setValue(in.tabs_delta);
+  sb_tabs_minl->setValue(in.tabs_min_l);
+  sb_tabs_dl->setValue(in.tabs_delta_l);
+  sb_tabs_Anzahl->setValue(static_cast<int>(in.tabs_anzahl));
+  for (int i = 0; i < in.tabs_anzahl && i < kListRows; ++i) new_tabs_zeile(in.tabs_werte_1[i], in.tabs_werte_2[i]);
+  set_radios({{rb_tabz_d_l, 0},
+              {rb_tabz_d_SH, 1},
+              {rb_tabz_d_MH, 2},
+              {rb_tabz_alfa_SH, 3},
+              {rb_tabz_alfa_MH, 4},
+              {rb_tabz_alfa_sum, 5}},
+             in.tabz_art);
+  set_radios({{rb_tabz_aequidistand, 0}, {rb_tabz_werte, 1}}, in.tabz_verteilung);
+  set_radios({{rb_zelle_FvRk, 0},
+              {rb_zelle_FvRd, 1},
+              {rb_zelle_FaxRk, 2},
+              {rb_zelle_FaxRd, 3},
+              {rb_zelle_fhak_SH, 4},
+              {rb_zelle_fhak_MH, 5},
+              {rb_zelle_fhad_SH, 6},
+              {rb_zelle_fhad_MH, 7}},
+             in.zelle);
+  sb_tabz_mind->setValue(in.tabz_min);
+  sb_tabz_dd->setValue(in.tabz_delta);
+  sb_tabz_minl->setValue(in.tabz_min_l);
+  sb_tabz_dl->setValue(in.tabz_delta_l);
+  sb_tabz_Anzahl->setValue(static_cast<int>(in.tabz_anzahl));
+  for (int i = 0; i < in.tabz_anzahl && i < kListRows; ++i) new_tabz_zeile(in.tabz_werte_1[i], in.tabz_werte_2[i]);
+}
+
+void MainWindowBramid_2::capacity_table_to_record() {
+  BRAMID_2_INPUT& in = bramid_2_data.input;
+  take_radios({{rb_tabs_d_l, 0},
+               {rb_tabs_d_SH, 1},
+               {rb_tabs_d_MH, 2},
+               {rb_tabs_alfa_SH, 3},
+               {rb_tabs_alfa_MH, 4},
+               {rb_tabs_alfa_sum, 5}},
+              &in.tabs_art);
+  take_radios({{rb_tabs_aequidistand, 0}, {rb_tabs_werte, 1}}, &in.tabs_verteilung);
+  in.tabs_min = sb_tabs_mind->value();
+  in.tabs_delta = sb_tabs_dd->value();
+  in.tabs_min_l = sb_tabs_minl->value();
+  in.tabs_delta_l = sb_tabs_dl->value();
+  take_radios({{rb_tabz_d_l, 0},
+               {rb_tabz_d_SH, 1},
+               {rb_tabz_d_MH, 2},
+               {rb_tabz_alfa_SH, 3},
+               {rb_tabz_alfa_MH, 4},
+               {rb_tabz_alfa_sum, 5}},
+              &in.tabz_art);
+  take_radios({{rb_tabz_aequidistand, 0}, {rb_tabz_werte, 1}}, &in.tabz_verteilung);
+  take_radios({{rb_zelle_FvRk, 0},
+               {rb_zelle_FvRd, 1},
+               {rb_zelle_FaxRk, 2},
+               {rb_zelle_FaxRd, 3},
+               {rb_zelle_fhak_SH, 4},
+               {rb_zelle_fhak_MH, 5},
+               {rb_zelle_fhad_SH, 6},
+               {rb_zelle_fhad_MH, 7}},
+              &in.zelle);
+  in.tabz_min = sb_tabz_mind->value();
+  in.tabz_delta = sb_tabz_dd->value();
+  in.tabz_min_l = sb_tabz_minl->value();
+  in.tabz_delta_l = sb_tabz_dl->value();
+}
+
+void MainWindowBramid_2::capacity_lists_to_record() {
+  BRAMID_2_INPUT& in = bramid_2_data.input;
+  list_to_record(model_tabs, in.tabs_werte_1, in.tabs_werte_2, &in.tabs_anzahl);
+  list_to_record(model_tabz, in.tabz_werte_1, in.tabz_werte_2, &in.tabz_anzahl);
+}

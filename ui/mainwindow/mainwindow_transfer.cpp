@@ -1,0 +1,795 @@
+// The main window's transfer between its widgets and the input record:
+// data2maske (record to widgets, once at start), maske2data (widgets to
+// record, before every calculation, print, save and program end), the
+// design values of the fastener mask, the members' materials and the two
+// pairs of duplicated widgets (method buttons, angles).
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "bramid_2_data.h"
+#include "catalogue.h"
+#include "dos_text.h"
+#include "fastener_types.h"
+#include "mainwindow_bramid_2.h"
+#include "mainwindow_bramid_2_p.h"
+#include "mainwindow_rules.h"
+#include "shear_planes.h"
+#include "vm_fastener_lists.h"
+#include "vm_subforms.h"
+
+namespace {
+
+using RadioCode = std::pair<QRadioButton*, int>;
+
+// Checks the radio whose code equals the value and unchecks the others (a
+// checked radio of an exclusive group stays checked).
+void set_radios(std::initializer_list<RadioCode> radios, int value) {
+  for (const RadioCode& r : radios) r.first->setChecked(r.second == value);
+}
+
+// The code of the first checked radio in the order given; the field keeps its
+// value when none is checked.
+void take_radios(std::initializer_list<RadioCode> radios, int* field) {
+  for (const RadioCode& r : radios) {
+    if (r.first->isChecked()) {
+      *field = r.second;
+      return;
+    }
+  }
+}
+
+void set_checked(QAbstractButton* box, int flag) { box->setChecked(flag != 0); }
+int checked(const QAbstractButton* box) { return box->isChecked() ? 1 : 0; }
+int checked(const QGroupBox* box) { return box->isChecked() ? 1 : 0; }
+
+// The item of a combo box with the data, else the fallback index (-1 selects
+// nothing).
+void select_data(QComboBox* box, int value, int fallback) {
+  const int index = box->findData(value);
+  box->setCurrentIndex(index >= 0 ? index : fallback);
+}
+
+// A user screw's name into its field of 100 bytes: code page 437, cut to 99
+// bytes, zero-terminated.
+void store_name(char (&field)[100], const QString& text) {
+  char* dos = qstring_to_dos(text);
+  std::memset(field, 0, sizeof field);
+  if (dos) {
+    std::strncpy(field, dos, sizeof field - 1);
+    std::free(dos);
+  }
+}
+
+template <typename Form>
+void user_screw_to_form(const USER_SCREW& s, Form& u) {
+  u.le_ben_name->setText(qstring_from_dos(s.name, sizeof s.name));
+  u.cob_ben_kopf->setCurrentIndex(s.head_kind);
+  u.cob_ben_gewinde->setCurrentIndex(s.thread_kind);
+  u.cob_ben_spitze->setCurrentIndex(s.tip_kind);
+  u.sb_ben_d->setValue(s.d);
+  u.sb_ben_dk->setValue(s.d_head);
+  u.sb_ben_d1->setValue(s.d1);
+  u.sb_ben_l->setValue(s.l);
+  u.sb_ben_lef_k->setValue(s.l_ef_head);
+  u.sb_ben_lef_s->setValue(s.l_ef);
+  u.sb_ben_du->setValue(s.d_washer);
+  u.sb_ben_beta->setValue(s.insertion_angle);
+  set_radios({{u.rb_mat_c_stahl, 0}, {u.rb_mat_e_stahl, 1}}, s.stainless);
+  u.gb_unterleg->setChecked(s.washer != 0);
+  u.cb_ben_du_auto->setChecked(s.option_3 != 0);
+}
+
+template <typename Form>
+void user_screw_from_form(const Form& u, USER_SCREW* s) {
+  store_name(s->name, u.le_ben_name->text());
+  s->head_kind = u.cob_ben_kopf->currentIndex();
+  s->thread_kind = u.cob_ben_gewinde->currentIndex();
+  s->tip_kind = u.cob_ben_spitze->currentIndex();
+  s->d = u.sb_ben_d->value();
+  s->d_head = u.sb_ben_dk->value();
+  s->d1 = u.sb_ben_d1->value();
+  s->l = u.sb_ben_l->value();
+  s->l_ef_head = u.sb_ben_lef_k->value();
+  s->l_ef = u.sb_ben_lef_s->value();
+  s->d_washer = u.sb_ben_du->value();
+  s->insertion_angle = u.sb_ben_beta->value();
+  s->stainless = u.rb_mat_c_stahl->isChecked() ? 0 : 1;
+  s->washer = checked(u.gb_unterleg);
+  s->option_3 = checked(u.cb_ben_du_auto);
+}
+
+bool is_spax_assy_catalogue_screw(int type) { return Is_Catalogue_Self_Tapping_Screw(type); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Materials of the members.
+
+namespace {
+struct MaterialRadio {
+  int code;
+  QRadioButton* sh;
+  QRadioButton* mh;
+};
+}  // namespace
+
+#define MATERIAL_RADIOS(w)                                                      \
+  const MaterialRadio radios[] = {                                              \
+      {0, (w)->rb_holzart_NH_sh, (w)->rb_holzart_NH_mh},                        \
+      {1, (w)->rb_holzart_LH_sh, (w)->rb_holzart_LH_mh},                        \
+      {2, (w)->rb_holzart_BSH_EC_sh, (w)->rb_holzart_BSH_EC_mh},                \
+      {3, (w)->rb_holzart_BSH_DIN_sh, (w)->rb_holzart_BSH_DIN_mh},              \
+      {4, (w)->rb_holzart_OSB_sh, (w)->rb_holzart_OSB_mh},                      \
+      {5, (w)->rb_holzart_gipskarton_sh, (w)->rb_holzart_gipskarton_mh},        \
+      {6, (w)->rb_holzart_sperrholz_sh, (w)->rb_holzart_sperrholz_mh},          \
+      {7, (w)->rb_holzart_spanplatte_sh, (w)->rb_holzart_spanplatte_mh},        \
+      {8, (w)->rb_holzart_faserplatte_sh, (w)->rb_holzart_faserplatte_mh},      \
+      {9, (w)->rb_holzart_fermacell_sh, (w)->rb_holzart_fermacell_mh},          \
+      {10, (w)->rb_holzart_kerto_s_sh, (w)->rb_holzart_kerto_s_mh},             \
+      {11, (w)->rb_holzart_kerto_q_sh, (w)->rb_holzart_kerto_q_mh},             \
+      {12, (w)->rb_holzart_stahl_sh, (w)->rb_holzart_stahl_mh},                 \
+      {16, (w)->rb_holzart_aluminium_sh, (w)->rb_holzart_aluminium_mh},         \
+      {17, (w)->rb_holzart_baubuche_gl70_sh, (w)->rb_holzart_baubuche_gl70_mh}, \
+      {18, (w)->rb_holzart_baubuche_pl_sh, (w)->rb_holzart_baubuche_pl_mh},     \
+      {19, (w)->rb_holzart_steico_lvl_sh, (w)->rb_holzart_steico_lvl_mh},       \
+  }
+
+int MainWindowBramid_2::material_type_sh() const {
+  MATERIAL_RADIOS(this);
+  for (const MaterialRadio& r : radios)
+    if (r.sh->isChecked()) return r.code;
+  return -1;
+}
+
+int MainWindowBramid_2::material_type_mh() const {
+  MATERIAL_RADIOS(this);
+  for (const MaterialRadio& r : radios)
+    if (r.mh->isChecked()) return r.code;
+  return -1;
+}
+
+void MainWindowBramid_2::set_material_type_sh(int code) {
+  MATERIAL_RADIOS(this);
+  for (const MaterialRadio& r : radios)
+    if (r.code == code) r.sh->setChecked(true);
+}
+
+void MainWindowBramid_2::set_material_type_mh(int code) {
+  MATERIAL_RADIOS(this);
+  for (const MaterialRadio& r : radios)
+    if (r.code == code) r.mh->setChecked(true);
+}
+
+#undef MATERIAL_RADIOS
+
+int MainWindowBramid_2::grade_of(const QComboBox* grades, int material) {
+  if (material == kSteelPlate || material == kAluminiumPlate) return grades->currentData().toInt();
+  return grades->currentIndex();
+}
+
+int MainWindowBramid_2::member_material_type(int stab) const {
+  if (stab == SH_LINKS || stab == SH_RECHTS) return material_type_sh();
+  if (stab == MH_LINKS || stab == MH_RECHTS) return material_type_mh();
+  return 20;
+}
+
+int MainWindowBramid_2::member_grade_index(int stab) const {
+  if (stab == SH_LINKS || stab == SH_RECHTS) return grade_of(cb_holzguete_sh, material_type_sh());
+  if (stab == MH_LINKS || stab == MH_RECHTS) return grade_of(cb_holzguete_mh, material_type_mh());
+  return -1;
+}
+
+int MainWindowBramid_2::member_service_class(int stab) const {
+  if (stab == SH_LINKS || stab == SH_RECHTS) return cob_nkl_sh->currentData().toInt();
+  if (stab == MH_LINKS || stab == MH_RECHTS) return cob_nkl_mh->currentData().toInt();
+  return -1;
+}
+
+// ---------------------------------------------------------------------------
+// The fastener tree by type names.
+
+QTreeWidgetItem* MainWindowBramid_2::tree_item_by_text(const QString& text) const {
+  const QList<QTreeWidgetItem*> found = tree_vm->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 0);
+  return found.isEmpty() ? nullptr : found.first();
+}
+
+QTreeWidgetItem* MainWindowBramid_2::tree_item_of_type(int type) const {
+  return tree_item_by_text(qstring_from_dos(Fastener_Type_Name(type, Is_Connector(type) ? 0 : 1)));
+}
+
+int MainWindowBramid_2::current_tree_type(bool* has_item) const {
+  const QTreeWidgetItem* item = tree_vm->currentItem();
+  if (has_item) *has_item = item != nullptr;
+  if (!item) return -1;
+  bool ok = false;
+  const int type = item->data(0, Qt::UserRole).toInt(&ok);
+  return ok ? type : -1;
+}
+
+// ---------------------------------------------------------------------------
+// Record to widgets.
+
+void MainWindowBramid_2::data2maske() {
+  TRACE_SLOT();
+  BRAMID_2_DATA& data = bramid_2_data;
+  BRAMID_2_INPUT& in = data.input;
+  VM_DATA_MASKE& m = in.vm_maske;
+
+  // 1. to 3.
+  action_cal_auto->setChecked(data.cal_auto != 0);
+  mode_combo->setCurrentIndex(mode_combo->findData(in.berechnungsmodus));
+  if (mode_combo->currentIndex() < 0) mode_combo->setCurrentIndex(0);
+  sl_SH->setValue(data.slider_sh);
+  sl_MH->setValue(data.slider_mh);
+  // The members page shows the same transparency.
+  sl_SH_2->setValue(data.slider_sh);
+  sl_MH_2->setValue(data.slider_mh);
+
+  // 4. to 10.
+  sb_t_sh->setValue(in.t_sh);
+  sb_t_mh->setValue(in.t_mh);
+  set_radios({{rb_1_schnittig, 1}, {rb_2_schnittig, 2}}, in.schnittig);
+  set_radios({{rb_verf_vereinfacht, 0}, {rb_verf_genau, 1}, {rb_verf_bemessung, 2}}, in.verfahren);
+  set_radios({{rb_verf_vereinfacht_2, 0}, {rb_verf_genau_2, 1}, {rb_verf_bemessung_2, 2}}, in.verfahren);
+  set_checked(cb_nw_staebe, in.nw_staebe);
+  set_checked(cb_nw_verbindungsmittel, in.nw_verbindungsmittel);
+  set_checked(cb_mit_kh, in.mit_kh);
+  set_checked(cb_Zuganschluss, in.zuganschluss);
+  set_checked(rb_zug_NA1, in.zug_na1);
+  set_checked(rb_zug_NA4, in.zug_na4);
+  set_radios({{rb_kled_staendig, 0},
+              {rb_kled_lang, 1},
+              {rb_kled_mittel, 2},
+              {rb_kled_kurz, 3},
+              {rb_kled_sehr_kurz, 4},
+              {rb_kled_kurz_sehr_kurz, 5}},
+             in.kled);
+  select_data(cob_nkl_sh, in.nkl_sh, -1);
+  set_material_type_sh(in.holzart_sh);
+
+  // 11. The fastener type: no fastener chosen (a negative type) is a bolt;
+  // a type that no tree item carries takes the bolt as well, and the
+  // engineer is told.
+  if (m.vm_typ < FT_NAIL) m.vm_typ = kBolt;
+  QTreeWidgetItem* item = tree_item_of_type(m.vm_typ);
+  if (!item) {
+    pending_notes_ << QStringLiteral(
+                          "Der gespeicherte Verbindungsmitteltyp %1 ist unbekannt; "
+                          "es gilt \"Bolzen\".")
+                          .arg(m.vm_typ);
+    m.vm_typ = kBolt;
+    item = tree_item_of_type(kBolt);
+  }
+  if (item) tree_vm->setCurrentItem(item);
+
+  // 12. to 17.
+  fill_cb_Holzguete_sh(false);
+  if (material_type_sh() == kSteelPlate || material_type_sh() == kAluminiumPlate)
+    select_data(cb_holzguete_sh, in.guete_sh, -1);
+  else
+    cb_holzguete_sh->setCurrentIndex(in.guete_sh);
+  select_data(cob_nkl_mh, in.nkl_mh, -1);
+  set_material_type_mh(in.holzart_mh);
+  sb_l1_SH->setValue(in.l1_sh);
+  sb_l2_SH->setValue(in.l2_sh);
+  sb_l1_MH->setValue(in.l1_mh);
+  sb_l2_MH->setValue(in.l2_mh);
+  set_checked(cb_buendig_l1_SH, in.buendig_l1_sh);
+  set_checked(cb_buendig_l2_SH, in.buendig_l2_sh);
+  set_checked(cb_buendig_l1_MH, in.buendig_l1_mh);
+  set_checked(cb_buendig_l2_MH, in.buendig_l2_mh);
+  fill_cb_Holzguete_mh(false);
+  if (material_type_mh() == kSteelPlate || material_type_mh() == kAluminiumPlate)
+    select_data(cb_holzguete_mh, in.guete_mh, -1);
+  else
+    cb_holzguete_mh->setCurrentIndex(in.guete_mh);
+  sb_alfa_faser->setValue(in.alfa_sh);
+  sb_delta->setValue(in.alfa_mh - in.alfa_sh);
+  sb_alfa_sh->setValue(in.alfa_sh);
+  sb_alfa_mh->setValue(in.alfa_mh);
+  select_data(cob_nkl_sh, in.nkl_sh, -1);
+
+  // 18. Options of the fastener page.
+  set_checked(cb_vorgebohrt, m.vorgebohrt);
+  set_checked(cb_vorgebohrt_12_8_1_8, m.vorgebohrt_12_8_1_8);
+  set_checked(cb_fasersaettigung, m.fasersaettigung);
+  {
+    const QSignalBlocker blocker(cb_mindestdicke_t);
+    set_checked(cb_mindestdicke_t, m.mindestdicke_t);
+  }
+  set_checked(cb_geharzt, m.geharzt);
+  set_checked(cb_rax_erhoehung822, m.rax_erhoehung);
+  set_checked(cb_rax_erhoehung823, m.rax_erhoehung);
+  set_checked(cb_fichte_tanne_kiefer, m.fichte_tanne_kiefer);
+  set_checked(cb_douglasie, m.douglasie);
+  set_checked(cb_Verfahren_10_6_4, m.verfahren_10_6_4);
+  set_checked(cb_passbolzen, m.passbolzen);
+  set_checked(cb_gewindestange, m.gewindestange);
+
+  // 19. to 23.
+  switch_method();
+  fill_cb_vm_l(m.vm_index);
+  cob_vm_d->setCurrentIndex(m.vm_index);
+  cob_vm_l->setCurrentIndex(m.l_index);
+  select_data(cob_vm_guete, m.stahl_guete, 1);
+  select_data(cob_sd_guete, m.stahl_guete, 1);
+  select_data(vm_duebel->ui.cob_guete_bolzen, m.stahl_guete, 1);
+  sb_frei_fuk->setValue(m.f_uk);
+  sb_frei_fuk->setEnabled(cob_vm_guete->currentData().toInt() == kFreeTensileStrength);
+  vm_duebel->ui.cob_bolzen->setCurrentIndex(m.bolzen_index);
+
+  // 24. The user-defined screws.
+  user_screw_to_form(m.benutzer_1, vm_ben_assy->ui);
+  set_radios({{vm_ben_assy->ui.rb_u_gepresst, 1}, {vm_ben_assy->ui.rb_u_gedreht, 2}}, m.benutzer_1.option_2);
+  user_screw_to_form(m.benutzer_2, vm_ben_spax->ui);
+
+  // 25. User-defined fasteners and washers.
+  {
+    Ui::vm_benutzer_nagel& u = vm_ben_nagel->ui;
+    u.gb_frei->setChecked(m.frei_nagel != 0);
+    u.sb_frei_nagel_d->setValue(m.frei_nagel_d);
+    u.sb_frei_nagel_l->setValue(m.frei_nagel_l);
+    u.sb_frei_nagel_dk->setValue(m.frei_nagel_dk);
+  }
+  {
+    Ui::vm_benutzer_sondernagel& u = vm_ben_sondernagel->ui;
+    u.gb_frei->setChecked(m.frei_sondernagel != 0);
+    u.sb_d->setValue(m.frei_sondernagel_d);
+    u.sb_l->setValue(m.frei_sondernagel_l);
+    u.sb_lef->setValue(m.frei_sondernagel_lef);
+    u.sb_dk->setValue(m.frei_sondernagel_dk);
+  }
+  {
+    Ui::vm_benutzer_klammer& u = vm_ben_klammer->ui;
+    u.gb_frei->setChecked(m.frei_klammer != 0);
+    u.sb_d->setValue(m.frei_klammer_d);
+    u.sb_lef->setValue(m.frei_klammer_lef);
+    u.sb_l->setValue(m.frei_klammer_l);
+    u.sb_br->setValue(m.frei_klammer_br);
+    u.sb_winkel_faser->setValue(in.alfa_klammer_sh);
+  }
+  {
+    Ui::vm_benutzer_schraube& u = vm_ben_schraube->ui;
+    u.gb_frei->setChecked(m.frei_schraube != 0);
+    u.sb_frei_schraube_d->setValue(m.frei_schraube_d);
+    u.sb_frei_schraube_d1->setValue(m.frei_schraube_d1);
+    u.sb_frei_schraube_l->setValue(m.frei_schraube_l);
+    u.sb_frei_schraube_lef->setValue(m.frei_schraube_lef);
+    u.sb_frei_schraube_dk->setValue(m.frei_schraube_dk);
+    u.sb_frei_schraube_du->setValue(m.frei_schraube_du);
+    u.gb_unterlegscheibe->setChecked(m.frei_schraube_unterleg != 0);
+    u.cb_frei_schraube_du_auto->setChecked(m.frei_schraube_du_auto != 0);
+  }
+  {
+    Ui::vm_spax_assy& u = vm_spax_assy->ui;
+    u.gb_unterlegscheibe->setChecked(m.unterleg != 0);
+    u.sb_frei_du->setValue(m.du_frei);
+    u.cb_frei_du_auto->setChecked(m.du_auto != 0);
+    u.sb_einschraubwinkel->setValue(m.einschraubwinkel_frei);
+    set_radios({{u.rb_Kohlenstoffstahl, 0}, {u.rb_rostfrei, 1}}, m.stahlart);
+  }
+  vm_unterleg->ui.sb_du->setValue(m.du_unterleg);
+  vm_unterleg->ui.cb_du_auto->setChecked(m.du_unterleg_auto != 0);
+  vm_duebel->ui.sb_du->setValue(m.du_duebel);
+  vm_duebel->ui.cb_du_auto->setChecked(m.du_duebel_auto != 0);
+
+  // 26. to 28.
+  set_radios({{rb_lire_SH, 0}, {rb_li_SH, 1}, {rb_re_SH, 2}}, in.seitig_sh);
+  set_radios({{rb_lire_MH, 0}, {rb_li_MH, 1}, {rb_re_MH, 2}}, in.seitig_mh);
+  for (const KNOTEN_SCHNITTGROESSEN& last : data.lasten) newLast(last);
+  set_radios({{rb_sum_Last_SH, 0}, {rb_sum_Last_MH, 1}, {rb_sum_Last_auto_SH, 2}, {rb_sum_Last_auto_MH, 3}},
+             data.sum_last);
+
+  // 29., 30.
+  capacity_table_to_widgets();
+  {
+    Ui::vm_benutzer_sondernagel& u = vm_ben_sondernagel->ui;
+    set_radios({{u.rb_TFKL1, 0}, {u.rb_TFKL2, 1}, {u.rb_TFKL3, 2}}, m.tfkl_ausziehen);
+    set_radios({{u.rb_TFKLA, 0}, {u.rb_TFKLB, 1}, {u.rb_TFKLC, 2}, {u.rb_TFKLD, 3}, {u.rb_TFKLE, 4}, {u.rb_TFKLF, 5}},
+               m.tfkl_kopf);
+  }
+
+  // 31., 32.
+  sb_b_sh->setValue(in.b_sh);
+  sb_b_mh->setValue(in.b_mh);
+  cb_b_SH_min->setChecked(in.b_sh_min == 1);
+  cb_b_MH_min->setChecked(in.b_mh_min == 1);
+  set_checked(cb_show_allowd_vm_area, in.zeige_vm_bereich);
+  set_radios({{rb_anordnung_raster_ortho_SH, 0},
+              {rb_anordnung_raster_ortho_MH, 1},
+              {rb_anordnung_raster_raute, 2},
+              {rb_anordnung_1kreis, 3},
+              {rb_anordnung_2kreis, 4}},
+             in.anordnung);
+  sb_zeilen->setValue(in.zeilen);
+  sb_spalten->setValue(in.spalten);
+  set_checked(cb_dx_min, in.dx_min);
+  set_checked(cb_dy_min, in.dy_min);
+  sb_r1->setValue(in.r1);
+  sb_r2->setValue(in.r2);
+  sb_r1_alfa->setValue(in.r1_alfa);
+  sb_r2_alfa->setValue(in.r2_alfa);
+  sb_n_r1->setValue(in.n_r1);
+  sb_n_r2->setValue(in.n_r2);
+  set_checked(cb_n_r1_max, in.n_r1_max);
+  set_checked(cb_n_r2_max, in.n_r2_max);
+  set_checked(cb_rand_SH_o_zug, in.rand_sh_o_zug);
+  set_checked(cb_rand_SH_u_zug, in.rand_sh_u_zug);
+  set_checked(cb_rand_SH_l_zug, in.rand_sh_l_zug);
+  set_checked(cb_rand_SH_r_zug, in.rand_sh_r_zug);
+  set_checked(cb_rand_MH_o_zug, in.rand_mh_o_zug);
+  set_checked(cb_rand_MH_u_zug, in.rand_mh_u_zug);
+  set_checked(cb_rand_MH_l_zug, in.rand_mh_l_zug);
+  set_checked(cb_rand_MH_r_zug, in.rand_mh_r_zug);
+  sb_vm_dx->setValue(in.vm_dx);
+  sb_vm_dy->setValue(in.vm_dy);
+
+  // 33., 34.
+  if (rb_sum_Last_auto_SH->isChecked() || rb_sum_Last_auto_MH->isChecked()) set_auto_sum_last();
+  setMyStyleSheet(QString());
+}
+
+// ---------------------------------------------------------------------------
+// Widgets to record.
+
+void MainWindowBramid_2::maske2data() {
+  TRACE_SLOT();
+  BRAMID_2_DATA& data = bramid_2_data;
+  BRAMID_2_INPUT& in = data.input;
+  VM_DATA_MASKE& m = in.vm_maske;
+
+  // 1. to 8.
+  set_auto_unterleg();
+  in.holzart_sh = material_type_sh();
+  in.holzart_mh = material_type_mh();
+  in.guete_sh = grade_of(cb_holzguete_sh, in.holzart_sh);
+  in.guete_mh = grade_of(cb_holzguete_mh, in.holzart_mh);
+  data.cal_auto = action_cal_auto->isChecked() ? 1 : 0;
+  in.schnittig = rb_1_schnittig->isChecked() ? 1 : 2;
+  in.berechnungsmodus = mode_combo->currentData().toInt();
+  data.slider_sh = sl_SH->value();
+  data.slider_mh = sl_MH->value();
+  maske2Last();
+
+  // 9. to 14.
+  take_radios({{rb_verf_vereinfacht, 0}, {rb_verf_genau, 1}, {rb_verf_bemessung, 2}}, &in.verfahren);
+  take_radios({{rb_kled_staendig, 0},
+               {rb_kled_lang, 1},
+               {rb_kled_mittel, 2},
+               {rb_kled_kurz, 3},
+               {rb_kled_kurz_sehr_kurz, 5},
+               {rb_kled_sehr_kurz, 4}},
+              &in.kled);
+  in.nkl_sh = cob_nkl_sh->currentData().toInt();
+  in.nkl_mh = cob_nkl_mh->currentData().toInt();
+  in.l1_sh = sb_l1_SH->value();
+  in.l2_sh = sb_l2_SH->value();
+  in.l1_mh = sb_l1_MH->value();
+  in.l2_mh = sb_l2_MH->value();
+  in.buendig_l1_sh = checked(cb_buendig_l1_SH);
+  in.buendig_l2_sh = checked(cb_buendig_l2_SH);
+  in.buendig_l1_mh = checked(cb_buendig_l1_MH);
+  in.buendig_l2_mh = checked(cb_buendig_l2_MH);
+  in.t_sh = sb_t_sh->value();
+  in.t_mh = sb_t_mh->value();
+  in.alfa_sh = sb_alfa_faser->value();
+  in.alfa_mh = sb_alfa_faser->value() + sb_delta->value();
+
+  // 15. The fastener of the tree and its lists.
+  bool has_item = false;
+  const int tree_type = current_tree_type(&has_item);
+  if (has_item) m.vm_typ = tree_type;
+  m.vm_index = cob_vm_d->currentIndex();
+  m.l_index = cob_vm_l->currentIndex();
+  m.d = cob_vm_d->currentData().toDouble();
+  m.l = cob_vm_l->currentData().toDouble();
+
+  // 16. User-defined fasteners and washers.
+  {
+    const Ui::vm_benutzer_nagel& u = vm_ben_nagel->ui;
+    m.frei_nagel = checked(u.gb_frei);
+    m.frei_nagel_d = u.sb_frei_nagel_d->value();
+    m.frei_nagel_l = u.sb_frei_nagel_l->value();
+    m.frei_nagel_dk = u.sb_frei_nagel_dk->value();
+  }
+  {
+    const Ui::vm_benutzer_sondernagel& u = vm_ben_sondernagel->ui;
+    m.frei_sondernagel = checked(u.gb_frei);
+    m.frei_sondernagel_d = u.sb_d->value();
+    m.frei_sondernagel_l = u.sb_l->value();
+    m.frei_sondernagel_lef = u.sb_lef->value();
+    m.frei_sondernagel_dk = u.sb_dk->value();
+  }
+  {
+    const Ui::vm_benutzer_klammer& u = vm_ben_klammer->ui;
+    m.frei_klammer = checked(u.gb_frei);
+    m.frei_klammer_d = u.sb_d->value();
+    m.frei_klammer_lef = u.sb_lef->value();
+    m.frei_klammer_l = u.sb_l->value();
+    m.frei_klammer_br = u.sb_br->value();
+    in.alfa_klammer_sh = u.sb_winkel_faser->value();
+    in.alfa_klammer_mh = u.sb_winkel_faser->value() - sb_delta->value();
+  }
+  {
+    const Ui::vm_benutzer_schraube& u = vm_ben_schraube->ui;
+    m.frei_schraube = checked(u.gb_frei);
+    m.frei_schraube_d = u.sb_frei_schraube_d->value();
+    m.frei_schraube_d1 = u.sb_frei_schraube_d1->value();
+    m.frei_schraube_l = u.sb_frei_schraube_l->value();
+    m.frei_schraube_lef = u.sb_frei_schraube_lef->value();
+    m.frei_schraube_dk = u.sb_frei_schraube_dk->value();
+    m.frei_schraube_du = u.sb_frei_schraube_du->value();
+    m.frei_schraube_unterleg = checked(u.gb_unterlegscheibe);
+    m.frei_schraube_du_auto = checked(u.cb_frei_schraube_du_auto);
+  }
+  {
+    const Ui::vm_spax_assy& u = vm_spax_assy->ui;
+    m.unterleg = checked(u.gb_unterlegscheibe);
+    m.du_frei = u.sb_frei_du->value();
+    m.du_auto = checked(u.cb_frei_du_auto);
+    m.einschraubwinkel_frei = u.sb_einschraubwinkel->value();
+    m.stahlart = checked(u.rb_rostfrei);
+  }
+  m.du_unterleg = vm_unterleg->ui.sb_du->value();
+  m.du_unterleg_auto = checked(vm_unterleg->ui.cb_du_auto);
+  m.du_duebel = vm_duebel->ui.sb_du->value();
+  m.du_duebel_auto = checked(vm_duebel->ui.cb_du_auto);
+
+  // 17., 18.
+  init_method_vm_maske(&m);
+  user_screw_from_form(vm_ben_assy->ui, &m.benutzer_1);
+  m.benutzer_1.option_2 = vm_ben_assy->ui.rb_u_gedreht->isChecked() ? 2 : 1;
+  user_screw_from_form(vm_ben_spax->ui, &m.benutzer_2);
+
+  // 19. to 21.
+  capacity_table_to_record();
+  {
+    const Ui::vm_benutzer_sondernagel& u = vm_ben_sondernagel->ui;
+    take_radios({{u.rb_TFKL1, 0}, {u.rb_TFKL2, 1}, {u.rb_TFKL3, 2}}, &m.tfkl_ausziehen);
+    take_radios({{u.rb_TFKLA, 0}, {u.rb_TFKLB, 1}, {u.rb_TFKLC, 2}, {u.rb_TFKLD, 3}, {u.rb_TFKLE, 4}, {u.rb_TFKLF, 5}},
+                &m.tfkl_kopf);
+  }
+  m.vm_typ = fastener_type_code(m.vm_typ, m.tfkl_ausziehen, m.tfkl_kopf);
+
+  // 22. Options. Staples are never predrilled. The F_v,Rk increase comes
+  // from the box that the fastener type offers, on whatever page the
+  // engineer calculates from.
+  m.vorgebohrt = m.vm_typ == kStaple ? 0 : checked(cb_vorgebohrt);
+  m.vorgebohrt_12_8_1_8 = checked(cb_vorgebohrt_12_8_1_8);
+  m.fasersaettigung = checked(cb_fasersaettigung);
+  m.mindestdicke_t = checked(cb_mindestdicke_t);
+  m.geharzt = checked(cb_geharzt);
+  if (cb_rax_erhoehung822->isVisibleTo(tab_verbindungsmittel))
+    m.rax_erhoehung = checked(cb_rax_erhoehung822);
+  else if (cb_rax_erhoehung823->isVisibleTo(tab_verbindungsmittel))
+    m.rax_erhoehung = checked(cb_rax_erhoehung823);
+  m.fichte_tanne_kiefer = checked(cb_fichte_tanne_kiefer);
+  m.douglasie = checked(cb_douglasie);
+  m.verfahren_10_6_4 = checked(cb_Verfahren_10_6_4);
+  m.passbolzen = checked(cb_passbolzen);
+  m.gewindestange = checked(cb_gewindestange);
+
+  // 23. to 26.
+  m.bolzen_index = vm_duebel->ui.cob_bolzen->currentIndex();
+  if (m.vm_typ == kDowel) {
+    m.stahl_guete = cob_sd_guete->currentData().toInt();
+  } else if (Is_Connector(m.vm_typ)) {
+    m.stahl_guete = vm_duebel->ui.cob_guete_bolzen->currentData().toInt();
+    m.d = Connector_Value(m.vm_typ, m.vm_index, "dc");
+  } else {
+    m.stahl_guete = cob_vm_guete->currentData().toInt();
+  }
+  m.f_uk = sb_frei_fuk->value();
+  capacity_lists_to_record();
+
+  // 27., 28.
+  in.b_sh = sb_b_sh->value();
+  in.b_mh = sb_b_mh->value();
+  in.b_sh_min = checked(cb_b_SH_min);
+  in.b_mh_min = checked(cb_b_MH_min);
+  take_radios({{rb_anordnung_raster_ortho_SH, 0},
+               {rb_anordnung_raster_ortho_MH, 1},
+               {rb_anordnung_raster_raute, 2},
+               {rb_anordnung_1kreis, 3},
+               {rb_anordnung_2kreis, 4}},
+              &in.anordnung);
+  in.zeige_vm_bereich = checked(cb_show_allowd_vm_area);
+  in.zeilen = sb_zeilen->value();
+  in.spalten = sb_spalten->value();
+  in.dx_min = checked(cb_dx_min);
+  in.dy_min = checked(cb_dy_min);
+  in.r1 = sb_r1->value();
+  in.r2 = sb_r2->value();
+  in.r1_alfa = sb_r1_alfa->value();
+  in.r2_alfa = sb_r2_alfa->value();
+  in.n_r1 = static_cast<int>(sb_n_r1->value());
+  in.n_r2 = static_cast<int>(sb_n_r2->value());
+  in.n_r1_max = checked(cb_n_r1_max);
+  in.n_r2_max = checked(cb_n_r2_max);
+  in.rand_sh_o_zug = checked(cb_rand_SH_o_zug);
+  in.rand_sh_u_zug = checked(cb_rand_SH_u_zug);
+  in.rand_sh_l_zug = checked(cb_rand_SH_l_zug);
+  in.rand_sh_r_zug = checked(cb_rand_SH_r_zug);
+  in.rand_mh_o_zug = checked(cb_rand_MH_o_zug);
+  in.rand_mh_u_zug = checked(cb_rand_MH_u_zug);
+  in.rand_mh_l_zug = checked(cb_rand_MH_l_zug);
+  in.rand_mh_r_zug = checked(cb_rand_MH_r_zug);
+  in.vm_dx = sb_vm_dx->value();
+  in.vm_dy = sb_vm_dy->value();
+
+  // 29., 30.
+  take_radios({{rb_li_SH, 1}, {rb_re_SH, 2}, {rb_lire_SH, 0}}, &in.seitig_sh);
+  take_radios({{rb_li_MH, 1}, {rb_re_MH, 2}, {rb_lire_MH, 0}}, &in.seitig_mh);
+  if (in.berechnungsmodus == BERECHNUNG_ANSCHLUSS) {
+    apply_shear_plane_rule();
+    data.cal_Koordinaten_vm();
+  }
+
+  // 31., 32.
+  take_radios({{rb_sum_Last_SH, 0}, {rb_sum_Last_MH, 1}, {rb_sum_Last_auto_SH, 2}, {rb_sum_Last_auto_MH, 3}},
+              &data.sum_last);
+  in.nw_staebe = checked(cb_nw_staebe);
+  // Enabled by its own rules: the page itself is closed outside the
+  // connection mode, which must not drop the connection's setting.
+  in.zuganschluss = cb_Zuganschluss->isChecked() && cb_Zuganschluss->isEnabledTo(tab_schnittgroessen) ? 1 : 0;
+  in.zug_na1 = checked(rb_zug_NA1);
+  in.zug_na4 = checked(rb_zug_NA4);
+  in.nw_verbindungsmittel = checked(cb_nw_verbindungsmittel);
+  in.mit_kh = checked(cb_mit_kh);
+}
+
+void MainWindowBramid_2::apply_shear_plane_rule() {
+  // The fastener dialog sets a group's count from the members it saw; the
+  // connection may have gone to one shear plane or a member may have become
+  // thinner since. Every group in use follows the connection as it is now.
+  BRAMID_2_INPUT& in = bramid_2_data.input;
+  QList<VM_DATA_MASKE*> used;
+  if (in.anordnung >= 0 && in.anordnung <= 2) used << &in.vm_raster;
+  if (in.anordnung == 3 || in.anordnung == 4) used << &in.vm_kreis1;
+  if (in.anordnung == 4) used << &in.vm_kreis2;
+  for (VM_DATA_MASKE* k : used) {
+    if (k->schnittig == 0) continue;
+    if (const int count = fastener_shear_planes(k->vm_typ, k->d, k->l, in.t_sh, in.t_mh, in.schnittig))
+      k->schnittig = count;
+  }
+}
+
+void MainWindowBramid_2::init_method_vm_maske(VM_DATA_MASKE* k) {
+  TRACE_SLOT();
+  if (!k) return;
+  VM_DATA_MASKE& m = *k;
+  const int type = m.vm_typ;
+  const int row_index = cob_vm_d->currentIndex();
+  const int li = cob_vm_l->currentIndex();
+  const FASTENER_ROW* row = fastener_catalogue_row(type, row_index);
+  if (type == kNail) {
+    const Ui::vm_benutzer_nagel& u = vm_ben_nagel->ui;
+    m.frei = checked(u.gb_frei);
+    m.d = u.sb_frei_nagel_d->value();
+    m.l = u.sb_frei_nagel_l->value();
+    m.dk = u.sb_frei_nagel_dk->value();
+  } else if (type == kSimpsonCna || type == kSimpsonCsa) {
+    if (row) {
+      m.d = row->d;
+      row_length(row, li, &m.l);
+      row_effective_length(row, li, &m.lef);
+      m.dk = row->dk;
+    }
+  } else if (Is_Special_Nail(type)) {
+    const Ui::vm_benutzer_sondernagel& u = vm_ben_sondernagel->ui;
+    m.frei = checked(u.gb_frei);
+    m.d = u.sb_d->value();
+    m.l = u.sb_l->value();
+    m.lef = u.sb_lef->value();
+    m.dk = u.sb_dk->value();
+  } else if (type == kStaple) {
+    const Ui::vm_benutzer_klammer& u = vm_ben_klammer->ui;
+    m.frei = checked(u.gb_frei);
+    m.d = u.sb_d->value();
+    m.l = u.sb_l->value();
+    m.lef = u.sb_lef->value();
+    m.dk = u.sb_br->value();
+  } else if (Is_Wood_Screw(type)) {
+    const Ui::vm_benutzer_schraube& u = vm_ben_schraube->ui;
+    m.frei = checked(u.gb_frei);
+    m.d = u.sb_frei_schraube_d->value();
+    m.l = u.sb_frei_schraube_l->value();
+    m.lef = u.sb_frei_schraube_lef->value();
+    m.d1 = u.sb_frei_schraube_d1->value();
+    m.dk = u.sb_frei_schraube_dk->value();
+    m.unterleg_calc = checked(u.gb_unterlegscheibe);
+    m.du = u.sb_frei_schraube_du->value();
+    m.du_auto_calc = checked(u.cb_frei_schraube_du_auto);
+  } else if (is_spax_assy_catalogue_screw(type)) {
+    const Ui::vm_spax_assy& u = vm_spax_assy->ui;
+    m.d = cob_vm_d->currentData().toDouble();
+    m.l = cob_vm_l->currentData().toDouble();
+    if (row) {
+      row_effective_length(row, li, &m.lef);
+      m.d1 = row->d1;
+      m.dk = row->dk;
+    }
+    m.rostfrei_calc = checked(u.rb_rostfrei);
+    m.einschraubwinkel = u.sb_einschraubwinkel->value();
+    if (type != FT_SPAX_T_TG) {
+      m.unterleg_calc = checked(u.gb_unterlegscheibe);
+      m.du = u.sb_frei_du->value();
+      m.du_auto_calc = checked(u.cb_frei_du_auto);
+    }
+    if (type == FT_ASSY_VG_S) m.u_art = u.rb_u_gedreht->isChecked() ? 2 : 1;
+  } else if (type == kAssyUser) {
+    const Ui::vm_benutzer_assy& u = vm_ben_assy->ui;
+    m.d = u.sb_ben_d->value();
+    m.l = u.sb_ben_l->value();
+    m.lef = u.sb_ben_lef_s->value();
+    m.dk = u.sb_ben_dk->value();
+  } else if (type == kSpaxUser) {
+    const Ui::vm_benutzer_spax& u = vm_ben_spax->ui;
+    m.d = u.sb_ben_d->value();
+    m.l = u.sb_ben_l->value();
+    m.lef = u.sb_ben_lef_s->value();
+    m.dk = u.sb_ben_dk->value();
+  } else if (type == kBolt) {
+    m.unterleg_calc = 1;
+    m.du = vm_unterleg->ui.sb_du->value();
+    m.du_auto_calc = checked(vm_unterleg->ui.cb_du_auto);
+  } else if (Is_Connector(type)) {
+    m.unterleg_calc = 1;
+    m.du = vm_duebel->ui.sb_du->value();
+    m.du_auto_calc = checked(vm_duebel->ui.cb_du_auto);
+  }
+  // The grade, and the connector's diameter d_c.
+  if (type == kDowel) {
+    m.stahl_guete = cob_sd_guete->currentData().toInt();
+  } else if (Is_Connector(type)) {
+    m.stahl_guete = vm_duebel->ui.cob_guete_bolzen->currentData().toInt();
+    m.d = Connector_Value(type, m.vm_index, "dc");
+  } else {
+    m.stahl_guete = cob_vm_guete->currentData().toInt();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Duplicated widgets.
+
+void MainWindowBramid_2::sync_rb_verfahren() {
+  TRACE_SLOT();
+  rb_verf_bemessung->setChecked(rb_verf_bemessung_2->isChecked());
+  rb_verf_vereinfacht->setChecked(rb_verf_vereinfacht_2->isChecked());
+  rb_verf_genau->setChecked(rb_verf_genau_2->isChecked());
+}
+
+void MainWindowBramid_2::sync_rb_verfahren_2() {
+  TRACE_SLOT();
+  rb_verf_bemessung_2->setChecked(rb_verf_bemessung->isChecked());
+  rb_verf_vereinfacht_2->setChecked(rb_verf_vereinfacht->isChecked());
+  rb_verf_genau_2->setChecked(rb_verf_genau->isChecked());
+}
+
+void MainWindowBramid_2::sync_winkel_widerstand() {
+  TRACE_SLOT();
+  BRAMID_2_INPUT& in = bramid_2_data.input;
+  in.alfa_sh = sb_alfa_sh->value();
+  in.alfa_mh = sb_alfa_mh->value();
+  {
+    const QSignalBlocker block_delta(sb_delta);
+    const QSignalBlocker block_alpha(sb_alfa_faser);
+    sb_delta->setValue(sb_alfa_mh->value() - sb_alfa_sh->value());
+    sb_alfa_faser->setValue(sb_alfa_sh->value());
+  }
+  set_nw_stab();
+  set_auto_sum_last();
+}
+
+void MainWindowBramid_2::sync_winkel_anschluss() {
+  TRACE_SLOT();
+  const QSignalBlocker block_mh(sb_alfa_mh);
+  const QSignalBlocker block_sh(sb_alfa_sh);
+  sb_alfa_sh->setValue(sb_alfa_faser->value());
+  sb_alfa_mh->setValue(sb_alfa_faser->value() + sb_delta->value());
+}
