@@ -63,7 +63,7 @@ bool metal(int32_t kind) { return Is_Metal_Plate(kind); }
 thread_local bool many_loads = false;
 
 // The simplified and exact methods take F_v_Rd = k_mod F_v_Rk / gamma_M in
-// step 25 whenever gamma_M > 0; the design-value kernel's F_v_Rd is then
+// the sums and design values whenever gamma_M > 0; the design-value kernel's F_v_Rd is then
 // read only by the hole bearing of an aluminium member.
 bool design_kernel_unread(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
   return many_loads && (c.method == 0 || c.method == 1) && r.gamma_M > 0.0 && c.kind_1 != MAT_ALU_PLATE &&
@@ -247,7 +247,7 @@ void simplified_gamma(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
 
 // The design kernels of the design-value method take the design rope share
 // (k_mod/gamma_M of the characteristic share) off the modes without rope
-// effect; step 25 gives it back to them or adds it to a mode with rope
+// effect; the sums and design values give it back to them or adds it to a mode with rope
 // effect. Other methods recompute the design value from F_v_Rk: no share.
 double design_rope_share(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
   const double g = std::max(c.gamma_M_1, c.gamma_M_2);

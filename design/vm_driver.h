@@ -34,7 +34,7 @@ int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result);
 // load and the check does not read them), the message lists (emptied and
 // filled by the load's rules only) and, in the simplified and exact methods,
 // the values that only the design-value kernels write and that the design
-// values of these methods do not read (F_v_Rd before step 25, mode_d,
+// values of these methods do not read (F_v_Rd before the design values, mode_d,
 // M_y_d, f_h1_d, f_h2_d, beta_d): those kernels are left out unless an
 // aluminium member's hole bearing compares with their F_v_Rd.
 struct FASTENER_GROUP_DESIGN {

@@ -38,7 +38,8 @@ double fastener_f_uk(const VM_DATA_MASKE& m) {
   return kUnlimitedSteel;
 }
 
-// Steps 1 to 9 of the assembly with alpha_1 and alpha_2 in degrees.
+// The assembly of the record from the mask and the input record, in the
+// steps below; alpha_1 and alpha_2 in degrees.
 void assemble(VM_CALC_PARAM* r, BRAMID_2_INPUT& in, VM_DATA_MASKE* mask, double alpha_1, double alpha_2, int swap,
               int schnittig) {
   VM_DATA_MASKE& m = *mask;
