@@ -94,7 +94,7 @@ std::string stored_word(const char* bytes, size_t max_bytes) {
   if (word.size() > kWordSize - 1) word.resize(kWordSize - 1);
   for (char& c : word)
     if (c == '\t' || c == '\v' || c == '\f') c = ' ';
-  if (word.empty()) word = " ";
+  if (word.empty()) word.push_back(' ');
   Encode_Blanks(word.data());
   return word;
 }

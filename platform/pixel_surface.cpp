@@ -87,7 +87,10 @@ void rec(const std::string& line) {
 
 std::string ints(std::initializer_list<int> v) {
   std::string s;
-  for (int i : v) s += " " + std::to_string(i);
+  for (int i : v) {
+    s += ' ';
+    s += std::to_string(i);
+  }
   return s;
 }
 
@@ -422,7 +425,10 @@ void pxSULn(unsigned int pattern) {
 
 void pxSUFA(const int* rows) {
   std::string line = "pxSUFA";
-  for (int i = 0; rows && i < 16; ++i) line += " " + std::to_string(rows[i]);
+  for (int i = 0; rows && i < 16; ++i) {
+    line += ' ';
+    line += std::to_string(rows[i]);
+  }
   rec(line);
   if (!rows) return;
   std::memcpy(px().fill_rows, rows, sizeof(px().fill_rows));
@@ -483,7 +489,12 @@ void pxFill(int n, const int* xs, const int* ys) {
   if (n < 1 || !xs || !ys) return;
   if (recording_px()) {
     std::string line = "pxFill " + std::to_string(n);
-    for (int i = 0; i < n; ++i) line += " " + std::to_string(xs[i]) + "," + std::to_string(ys[i]);
+    for (int i = 0; i < n; ++i) {
+      line += ' ';
+      line += std::to_string(xs[i]);
+      line += ',';
+      line += std::to_string(ys[i]);
+    }
     platform::record(line);
   }
   QPolygon poly;

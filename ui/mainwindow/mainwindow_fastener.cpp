@@ -200,11 +200,11 @@ void MainWindowBramid_2::switch_method() {
   auto restore_diameter = [this, d0]() {
     if (d0 >= 0 && d0 < cob_vm_d->count()) cob_vm_d->setCurrentIndex(d0);
   };
-  auto restore_lengths = [this, l0, &mask]() {
+  auto restore_lengths = [this, l0]() {
     fill_cb_vm_l(cob_vm_d->currentIndex());
     if (l0 >= 0 && l0 < cob_vm_l->count()) cob_vm_l->setCurrentIndex(mask.l_index);
   };
-  auto take_grade = [&mask](QComboBox* box, bool* taken) {
+  auto take_grade = [](QComboBox* box, bool* taken) {
     if (!*taken) {
       *taken = true;
       const int index = box->findData(mask.stahl_guete);
