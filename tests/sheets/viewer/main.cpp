@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "annex_pages.h"
 #include "codepage.h"
 #include "concrete.h"
 #include "form_sheet.h"
@@ -341,7 +342,12 @@ const std::vector<Sheet>& sheets() {
       {"stahl", "Freie Definition des Stahls", run_steel},
       {"bewehrung", "Bew.fläche Stabstahl", run_rebar},
   };
-  return all;
+  static std::vector<Sheet> with_annex;
+  if (with_annex.empty()) {
+    with_annex = all;
+    for (const AnnexPage& p : annex_pages()) with_annex.push_back({p.name, p.title, p.run});
+  }
+  return with_annex;
 }
 
 const Sheet* find(const std::string& name) {
@@ -359,7 +365,7 @@ int main(int argc, char** argv) {
   Register_View_Area_Items();
   std::vector<std::string> names(argv + 1, argv + argc);
   if (!names.empty() && names[0] == "--list") {
-    for (const Sheet& s : sheets()) std::printf("%-10s %s\n", s.name, s.title);
+    for (const Sheet& s : sheets()) std::printf("%-16s %s\n", s.name, s.title);
     return 0;
   }
   if (!names.empty()) {
