@@ -69,12 +69,53 @@ int ec5_page(int editable) {
       NAD_EC5_Write);
 }
 
+int ec3_page(int editable) {
+  static NAD_EC3_PARAM copy;
+  copy = *Get_NAD_EC3();
+  const NAD_EC3_PARAM before = copy;
+  const int r = run_page("EN 1993 Parameter", [&](int area) { NAD_EC3_Editor_Page(area, &copy, editable); });
+  return report(
+      r, before, copy, [](const NAD_EC3_PARAM& a, const NAD_EC3_PARAM& b) { return bytes_differ(&a, &b, sizeof a); },
+      NAD_EC3_Write);
+}
+
+int ec6_page(int editable) {
+  static NAD_EC6_PARAM copy;
+  copy = *Get_NAD_EC6();
+  const NAD_EC6_PARAM before = copy;
+  const int r = run_page("EN 1996 Parameter", [&](int area) { NAD_EC6_Editor_Page(area, &copy, editable); });
+  return report(
+      r, before, copy, [](const NAD_EC6_PARAM& a, const NAD_EC6_PARAM& b) { return bytes_differ(&a, &b, sizeof a); },
+      NAD_EC6_Write);
+}
+
+int ec9_page(int editable) {
+  static NAD_EC9_PARAM copy;
+  copy = *Get_NAD_EC9();
+  const NAD_EC9_PARAM before = copy;
+  const int r = run_page("EN 1999 Parameter", [&](int area) { NAD_EC9_Editor(area, &copy, editable); });
+  return report(
+      r, before, copy, [](const NAD_EC9_PARAM& a, const NAD_EC9_PARAM& b) { return bytes_differ(&a, &b, sizeof a); },
+      NAD_EC9_Write);
+}
+
 }  // namespace
 
 const std::vector<AnnexPage>& annex_pages() {
   static const std::vector<AnnexPage> all = {
       {"nad-ec5", "NAD: EN 1995 Parameter (bearbeitbar)", [] { return ec5_page(1); }},
       {"nad-ec5-lesen", "NAD: EN 1995 Parameter (nur lesen)", [] { return ec5_page(0); }},
+      {"nad-ec3", "NAD: EN 1993 Parameter (bearbeitbar)", [] { return ec3_page(1); }},
+      {"nad-ec3-lesen", "NAD: EN 1993 Parameter (nur lesen)", [] { return ec3_page(0); }},
+      {"nad-ec6", "NAD: EN 1996 Parameter (bearbeitbar)", [] { return ec6_page(1); }},
+      {"nad-ec9", "NAD: EN 1999 Parameter (bearbeitbar)", [] { return ec9_page(1); }},
+      {"nad-ec9-lesen", "NAD: EN 1999 Parameter (nur lesen)", [] { return ec9_page(0); }},
+      {"nad-ansicht", "NAD: Darstellungsoptionen",
+       [] {
+         const int r = Select_App_View_Sheet();
+         std::printf("Ergebnis %d\n", r);
+         return r;
+       }},
   };
   return all;
 }

@@ -26,6 +26,7 @@
 #include "grade_lists.h"
 #include "grade_pickers.h"
 #include "hints_panel.h"
+#include "nad_reports.h"
 #include "host_colour.h"
 #include "platform.h"
 #include "row_grid.h"
@@ -363,6 +364,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   platform::apply_default_environment();
   Register_View_Area_Items();
+  Register_NAD_Editor_Reports();
   std::vector<std::string> names(argv + 1, argv + argc);
   if (!names.empty() && names[0] == "--list") {
     for (const Sheet& s : sheets()) std::printf("%-16s %s\n", s.name, s.title);
