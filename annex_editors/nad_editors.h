@@ -9,9 +9,29 @@
 // still open and close the sections.
 #pragma once
 
+#include "nad_ec0.h"
+#include "nad_ec2.h"
 #include "nad_ec3.h"
 #include "nad_ec5.h"
 #include "nad_ec9.h"
+
+// EN 1990: the factor tables of buildings and of bridges as pictures under
+// "NAD\" with the value fields over their cells; each part only when the
+// running application needs it (positions 0 and 1 of part 0).
+void NAD_EC0_Editor(int area, NAD_EC0_PARAM* block, int editable);
+// The open flags of "Hochbau" and "Brückenbau" (initially 1).
+extern int nad_ec0_section_open[2];
+
+// EN 1992: the tabular sheet of EN 1992-1-1, EN 1992-1-2 (when position 27
+// is relevant) and EN 1992-2 (position 31). In national mode every build
+// sets k and k_m of EN 1992-1-2 to 1.0 in the block.
+void NAD_EC2_Editor(int area, NAD_EC2_PARAM* block, int editable);
+// Its row painter: the chapter and explanation columns shaded from y - 5 to
+// y + height (height != 0), the texts at x 10, 67 and 206; y + height.
+int NAD_EC2_Table_Row(int area, int y, int height, const char* chapter, const char* parameter,
+                      const char* explanation, int font_flags);
+// The open flags of EN 1992-1-1 (1), EN 1992-1-2 (0) and EN 1992-2 (1).
+extern int nad_ec2_section_open[3];
 
 // EN 1995 (timber): sections of pictures with values placed over them and
 // the chapter table of EN 1995-1-1, as far as the running application needs

@@ -17,6 +17,10 @@ void NadEditorTest::SetUp() {
   Activate_Prop_Sheet();
   area_ = Create_Scrollable_View_Area(60, 60, 460, 600, 0, 1);
   for (int& open : nad_ec5_section_open) open = 1;
+  nad_ec0_section_open[0] = nad_ec0_section_open[1] = 1;
+  nad_ec2_section_open[0] = 1;
+  nad_ec2_section_open[1] = 0;
+  nad_ec2_section_open[2] = 1;
   nad_ec3_1_open[0] = 1;
   nad_ec3_1_open[1] = 0;
   nad_ec3_8_open[0] = 1;

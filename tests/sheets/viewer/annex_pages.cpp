@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "nad_ec0.h"
+#include "nad_ec2.h"
 #include "nad_ec3.h"
 #include "nad_ec5.h"
 #include "nad_ec6.h"
@@ -69,6 +71,26 @@ int ec5_page(int editable) {
       NAD_EC5_Write);
 }
 
+int ec0_page(int editable) {
+  static NAD_EC0_PARAM copy;
+  copy = *Get_NAD_EC0();
+  const NAD_EC0_PARAM before = copy;
+  const int r = run_page("EN 1990 Lastfaktoren", [&](int area) { NAD_EC0_Editor(area, &copy, editable); });
+  return report(
+      r, before, copy, [](const NAD_EC0_PARAM& a, const NAD_EC0_PARAM& b) { return bytes_differ(&a, &b, sizeof a); },
+      NAD_EC0_Write);
+}
+
+int ec2_page(int editable) {
+  static NAD_EC2_PARAM copy;
+  copy = *Get_NAD_EC2();
+  const NAD_EC2_PARAM before = copy;
+  const int r = run_page("EN 1992 Parameter", [&](int area) { NAD_EC2_Editor(area, &copy, editable); });
+  return report(
+      r, before, copy, [](const NAD_EC2_PARAM& a, const NAD_EC2_PARAM& b) { return bytes_differ(&a, &b, sizeof a); },
+      NAD_EC2_Write);
+}
+
 int ec3_page(int editable) {
   static NAD_EC3_PARAM copy;
   copy = *Get_NAD_EC3();
@@ -103,6 +125,10 @@ int ec9_page(int editable) {
 
 const std::vector<AnnexPage>& annex_pages() {
   static const std::vector<AnnexPage> all = {
+      {"nad-ec0", "NAD: EN 1990 Lastfaktoren (bearbeitbar)", [] { return ec0_page(1); }},
+      {"nad-ec0-lesen", "NAD: EN 1990 Lastfaktoren (nur lesen)", [] { return ec0_page(0); }},
+      {"nad-ec2", "NAD: EN 1992 Parameter (bearbeitbar)", [] { return ec2_page(1); }},
+      {"nad-ec2-lesen", "NAD: EN 1992 Parameter (nur lesen)", [] { return ec2_page(0); }},
       {"nad-ec5", "NAD: EN 1995 Parameter (bearbeitbar)", [] { return ec5_page(1); }},
       {"nad-ec5-lesen", "NAD: EN 1995 Parameter (nur lesen)", [] { return ec5_page(0); }},
       {"nad-ec3", "NAD: EN 1993 Parameter (bearbeitbar)", [] { return ec3_page(1); }},
