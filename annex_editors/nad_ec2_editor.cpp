@@ -41,7 +41,7 @@ constexpr const char* kRho = "\xCB";
 
 // Value columns: a single value, a value with a text behind it, a pair.
 constexpr int kValueX = 136;
-constexpr int kValueTextX = 104;
+constexpr int kValueTextX = 108;
 constexpr int kPairX[2] = {90, 146};
 // The text of a switch at 2 ("= Funktion von x"), behind the longest symbol.
 constexpr int kFunctionX = 112;
@@ -159,6 +159,7 @@ struct Builder {
     bool mirror = false;          // shows another row's switch
     const char* after = nullptr;  // text behind the constant ("/gamma", " eta")
     const char* after_sub = nullptr;
+    bool after_constant = false;    // the text behind the constant
     bool after_argument = false;    // the text also behind the argument
     bool national_ignored = false;  // 9.2.1.1, 9.2.2, 9.6.2 in national mode
   };
@@ -195,7 +196,7 @@ struct Builder {
       else
         value(kValueX, y + 18, s.v, argument_format);
     } else {
-      if (s.after)
+      if (s.after && s.after_constant)
         value_with_text(y, s.v, s.constant_format, s.after, s.after_sub);
       else
         value(kValueX, y, s.v, s.constant_format);
@@ -474,6 +475,7 @@ struct Builder {
       l.constant_format = "%5.3f";
       l.after = " \xC1";
       l.after_sub = "1";
+      l.after_constant = true;
       l.picture = "NAD\\NAD_Func2d.bmp";
       switch_rows(l, {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft"_dos});
       if (f[12]) {
@@ -503,6 +505,7 @@ struct Builder {
       s.constant_format = "%5.3f";
       s.after = " \xC1";
       s.after_sub = "1";
+      s.after_constant = true;
       s.picture = "NAD\\NAD_Func7b.bmp";
       switch_rows(s, {"Festigkeitsabminderungsbeiwert für"_dos, "unter Querkraft geriss. Leichtbeton"});
     }

@@ -4,6 +4,11 @@
 //   EC5_Editor.bmp  the nine pictures of the EN 1995 editor, one below the
 //                   other, 394 pixels wide (tops and heights: the table
 //                   kNadEc5PicturePieces of annex/nad_editor_pages.cpp).
+//   NAD-Kbws.bmp, NAD_bridge_*.bmp  the tables of the EN 1990 editor (the
+//                   field positions: annex_editors/nad_ec0_editor.cpp).
+//   NAD_Func*.bmp   the functions of x beside the switches of the EN 1992
+//                   editor; each is the function the print-list report
+//                   writes for the same switch.
 //
 // The value fields of the editors stand over the pictures; every position
 // below is the picture's own pixel at which the editor places a field (the
@@ -19,6 +24,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPair>
+#include <QStringList>
+#include <QVector>
 #include <QString>
 
 #include <cstdio>
@@ -36,8 +44,8 @@ const QColor kNote(0, 70, 140);
 // subscript behind "k".
 class Picture {
  public:
-  Picture(int width, int height) : img_(width, height, QImage::Format_RGB32) {
-    img_.fill(kKey);
+  Picture(int width, int height, const QColor& key = kKey) : img_(width, height, QImage::Format_RGB32) {
+    img_.fill(key);
     p_.begin(&img_);
     p_.setRenderHint(QPainter::TextAntialiasing, false);
     font_ = QFont("DejaVu Sans");
@@ -59,22 +67,30 @@ class Picture {
     small_.setBold(on);
   }
   void colour(const QColor& c) { ink_ = c; }
+  void size(int pixels) {
+    font_.setPixelSize(pixels);
+    small_.setPixelSize(pixels * 3 / 4);
+  }
+  void fill(const QColor& c) { img_.fill(c); }
   // Writes the text with its left end at x, its baseline at y; returns the
   // x behind it.
   int text(int x, int y, const QString& t) {
     p_.setPen(ink_);
     for (int i = 0; i < t.size();) {
-      if (t[i] == '_' && i + 1 < t.size() && t[i + 1] == '{') {
+      if ((t[i] == '_' || t[i] == '^') && i + 1 < t.size() && t[i + 1] == '{') {
         const int end = t.indexOf('}', i + 2);
         const QString sub = t.mid(i + 2, end - i - 2);
         p_.setFont(small_);
-        p_.drawText(x, y + 3, sub);
+        p_.drawText(x, t[i] == '_' ? y + 3 : y - 5, sub);
         x += QFontMetrics(small_).horizontalAdvance(sub);
         i = end + 1;
         continue;
       }
-      int j = t.indexOf("_{", i);
-      if (j < 0) j = t.size();
+      int j = t.size();
+      for (const char* mark : {"_{", "^{"}) {
+        const int k = t.indexOf(mark, i);
+        if (k >= 0 && k < j) j = k;
+      }
       const QString run = t.mid(i, j - i);
       p_.setFont(font_);
       p_.drawText(x, y, run);
@@ -299,6 +315,245 @@ QImage torsion() {
   return p.image();
 }
 
+// --- EN 1990 editor (white is transparent there) ---
+
+const QColor kWhite(255, 255, 255);
+const QColor kCell(250, 250, 246);  // the cells under the value fields
+const QColor kTableHead(226, 238, 234);
+
+// A table of the EN 1990 sheet: the title lines, the head and one line per
+// row at the given baselines (22 px apart where the rows follow each other);
+// the value fields of the editor stand on the row lines at the columns xs
+// (their boxes reach 6 px left of x and `cell` px right of it).
+struct Ec0Table {
+  QStringList title;
+  QStringList heads;  // over the value columns
+  QString label_head;
+  QVector<int> xs;
+  int cell;
+  int label_width;  // right end of the label column
+};
+
+void ec0_rows(Picture& p, const Ec0Table& t, int first, const QVector<QPair<int, QString>>& rows, int right) {
+  const int head = first - 24;
+  int top = head - 18 - 14 * t.title.size();
+  p.bold(true);
+  for (int i = 0; i < t.title.size(); ++i) p.text(4, top + 12 + 14 * i, t.title[i]);
+  p.bold(false);
+  const int last = rows.isEmpty() ? first : rows.last().first;
+  p.box(2, head - 16, right, last + 9, kCell);
+  p.box(2, head - 16, right, head + 8, kTableHead);
+  p.text(6, head, t.label_head);
+  for (int i = 0; i < t.heads.size(); ++i) p.text(t.xs[i] + 4, head, t.heads[i]);
+  for (const auto& r : rows) {
+    p.text(6, r.first, r.second);
+    p.hline(3, right - 1, r.first + 8);
+  }
+  for (int x : t.xs) p.vline(x - 8, head - 15, last + 8);
+}
+
+QVector<QPair<int, QString>> consecutive(int first, const QStringList& labels) {
+  QVector<QPair<int, QString>> rows;
+  for (int i = 0; i < labels.size(); ++i) rows.append({first + 22 * i, labels[i]});
+  return rows;
+}
+
+const QStringList kBuildingActions = {"ständige Lasten",  "veränderliche Lasten", "Flüssigkeitsdruck/Maschinenlasten",
+                                      "Zwang",            "Vorspannung",          "außergewöhnliche Einwirkungen",
+                                      "Erdbeben"};
+
+// "NAD-Kbws.bmp": the four factor tables of buildings and the psi table
+// (picture rows: persistent 94, accidental 339, seismic 583 and 715,
+// serviceability 831, psi 1083, 1171, 1259; pairs at x 262, 321, psi at
+// x 231, 281, 331, 381).
+QImage ec0_buildings() {
+  Picture p(520, 1501, kWhite);
+  const Ec0Table factors{{}, {"γ_{F,sup}", "γ_{F,inf}"}, "Einwirkungsart", {262, 321}, 46, 250};
+  struct Situation {
+    const char* line2;
+    int first;
+    QVector<int> actions;
+  };
+  const Situation situations[4] = {{"der ständigen und vorübergehenden Bemessungssituation", 94, {0, 1, 2, 3, 4}},
+                                   {"der außergewöhnlichen Bemessungssituation", 339, {0, 1, 2, 3, 4, 5}},
+                                   {"der Erdbebenbemessungssituation", 583, {0, 1, 2, 3, 4, -1, 6}},
+                                   {"der Gebrauchstauglichkeits- und Ermüdungsnachweise", 831, {0, 1, 2, 3, 4}}};
+  for (const Situation& s : situations) {
+    Ec0Table t = factors;
+    t.title = QStringList{QString("Teilsicherheitsfaktoren für Einwirkungen"), QString::fromUtf8(s.line2)};
+    QVector<QPair<int, QString>> rows;
+    for (int i = 0; i < s.actions.size(); ++i)
+      if (s.actions[i] >= 0) rows.append({s.first + 22 * i, kBuildingActions[s.actions[i]]});
+    ec0_rows(p, t, s.first, rows, 372);
+  }
+  Ec0Table psi{{"Kombinationsbeiwerte", "ψ_{2,E}: ψ_{2} der Erdbebenbemessungssituation"},
+               {"ψ_{0}", "ψ_{1}", "ψ_{2}", "ψ_{2,E}"},
+               "Einwirkung                                     Kat.",
+               {231, 281, 331, 381},
+               38,
+               220};
+  QVector<QPair<int, QString>> rows;
+  const char* labels[12] = {"Wohn-, Büroräume", "Versammlungs-, Verkaufsräume", "Lagerräume", "Fahrzeuge bis 30 kN",
+                            "Fahrzeuge bis 160 kN", "Dächer", "Schnee/Eis bis 1000 m ü.NN", "Schnee/Eis über 1000 m ü.NN",
+                            "Wind", "Temperatur", "Baugrundsetzungen", "sonstige Einwirkungen"};
+  const char* categories[6] = {"A, B", "C, D", "E", "F", "G", "H"};
+  const int firsts[3] = {1083, 1171, 1259};
+  const int counts[3] = {3, 3, 6};
+  for (int g = 0, c = 0; g < 3; ++g)
+    for (int k = 0; k < counts[g]; ++k, ++c) rows.append({firsts[g] + 22 * k, QString::fromUtf8(labels[c])});
+  ec0_rows(p, psi, 1083, rows, 424);
+  for (int c = 0; c < 6; ++c) p.text(194, rows[c].first, categories[c]);
+  // The lines between the groups name them.
+  p.colour(kNote);
+  p.text(6, 1149, "Verkehrsflächen und Dächer (Kategorie nach EN 1991-1-1):");
+  p.text(6, 1237, "Klimatische und sonstige Einwirkungen:");
+  p.colour(kInk);
+  p.text(6, 1420, "Flüssigkeitsdruck/Maschinenlasten, Zwang sowie Baugrundsetzungen,");
+  p.text(6, 1436, "sonstige Einwirkungen sind nicht Teil der EN 1990 (Eurocode).");
+  return p.image();
+}
+
+const QStringList kBridgeActions = {"ständige Lasten",
+                                    "Vorspannung linear",
+                                    "Vorspannung nichtlinear",
+                                    "Vorspannung lokal",
+                                    "Setzung linear",
+                                    "Setzung nichtlinear",
+                                    "Straßenverkehr",
+                                    "Fußgängerverkehr",
+                                    "Schienenverkehr Lastgruppe 11 bis 31",
+                                    "Schienenverkehr Lastgr. 16, 17, SW/2",
+                                    "veränderliche Lasten"};
+
+// A bridge factor table: actions 0 to 10 from 94, temperature at 358 and
+// the situation's own action at 380.
+QImage ec0_bridge_factors(int height, const char* line2, const char* extra) {
+  Picture p(382, height, kWhite);
+  p.size(10);
+  Ec0Table t{{"Teilsicherheitsfaktoren für Einwirkungen", QString::fromUtf8(line2)},
+             {"γ_{F,sup}", "γ_{F,inf}"},
+             "Einwirkungsart",
+             {262, 321},
+             46,
+             250};
+  auto rows = consecutive(94, kBridgeActions);
+  rows.append({358, "Temperatur"});
+  if (extra) rows.append({380, QString::fromUtf8(extra)});
+  ec0_rows(p, t, 94, rows, 373);
+  return p.image();
+}
+
+QImage ec0_psi(int height, const char* title, const QStringList& labels) {
+  Picture p(382, height, kWhite);
+  p.size(10);
+  Ec0Table t{{QString::fromUtf8(title)}, {"ψ_{0}", "ψ_{1}", "ψ_{2}"}, "Einwirkung", {231, 281, 331}, 38, 220};
+  ec0_rows(p, t, 75, consecutive(75, labels), 374);
+  return p.image();
+}
+
+// Railway bridges: rows 0 to 8 from 75 ("LM 71", "SW/0" and the earth
+// pressure take a in place of psi_1), rows 9 to 30 from 291, a at 805, 827,
+// 849 (x 281).
+QImage ec0_railway() {
+  Picture p(382, 865, kWhite);
+  p.size(10);
+  Ec0Table t{{"Kombinationsbeiwerte Eisenbahnbrücken"}, {"ψ_{0}", "ψ_{1}", "ψ_{2}"}, "Einwirkung", {231, 281, 331},
+             38,  220};
+  const QStringList first = {"LM 71",
+                             "SW/0",
+                             "SW/2",
+                             "Unbeladener Zug",
+                             "HSLM",
+                             "Seitenstoß",
+                             "Lasten auf Dienstwege",
+                             "Betriebslastenzug",
+                             "Horizontaler Erddruck infolge"};
+  const QStringList second = {"Aerodynamische Einwirkungen",
+                              "gr11 (LM 71 + SW/0)",
+                              "gr12 (LM 71 + SW/0)",
+                              "gr13 (Bremsen/Anfahren)",
+                              "gr14 (Zentrifugalkraft/Seitenstoß)",
+                              "gr15 (unbeladener Zug)",
+                              "gr16 (SW/2)",
+                              "gr17 (SW/2)",
+                              "gr21 (LM 71 + SW/0)",
+                              "gr22 (LM 71 + SW/0)",
+                              "gr23 (Bremsen/Anfahren)",
+                              "gr24 (Zentrifugalkraft/Seitenstoß)",
+                              "gr26 (SW/2)",
+                              "gr27 (SW/2)",
+                              "gr31 (LM 71 + SW/0)",
+                              "Aerodynamische Einwirkungen",
+                              "Allg. Lasten aus Instandhaltung",
+                              "F_{wk}",
+                              "F_{W}^{**}",
+                              "T_{k}",
+                              "Q_{Sn,k} (Bauausführung)",
+                              "Q_{c}"};
+  auto rows = consecutive(75, first);
+  rows.append({273, "   Überschreitung der Verkehrslasten"});
+  rows += consecutive(291, second);
+  ec0_rows(p, t, 75, rows, 374);
+  // "a" in the psi_1 column of rows 0, 1 and 8 (no field there).
+  for (int r : {75, 97, 251}) {
+    p.box(273, r - 13, 320, r + 5, kWhite.darker(104));
+    p.text(292, r, "a");
+  }
+  p.bold(true);
+  p.text(4, 790, "Faktor a für ψ_{1} (Zeilen mit \"a\"):");
+  p.bold(false);
+  const char* tracks[3] = {"wenn nur 1 Gleis belastet wird", "wenn 2 Gleise gleichzeitig belastet werden",
+                           "wenn 3 oder mehr Gleise belastet werden"};
+  for (int k = 0; k < 3; ++k) {
+    p.text(6, 805 + 22 * k, QString::fromUtf8(tracks[k]));
+    p.text_right(268, 805 + 22 * k, "a =");
+  }
+  return p.image();
+}
+
+// --- EN 1992 editor: the functions of x beside the switches ---
+
+// A formula picture of 176 x 36 (or 72) over the explanation column; white
+// is transparent, so the row shade shows through.
+QImage function_picture(const QStringList& lines, int height = 36) {
+  Picture p(176, height, kWhite);
+  p.size(10);
+  p.colour(kNote);
+  for (int i = 0; i < lines.size(); ++i) p.text(4, 14 + 16 * i, lines[i]);
+  return p.image();
+}
+
+bool save(const QImage& img, const QString& path);
+
+bool ec2_functions(const QDir& dir) {
+  struct F {
+    const char* name;
+    QStringList lines;
+    int height;
+  };
+  const F pictures[] = {
+      {"NAD_Func1.bmp",
+       {"δ ≥ k_{1} + k_{2} x_{u}/d  (f_{ck} ≤ 50)", "δ ≥ k_{3} + k_{4} x_{u}/d  (f_{ck} > 50)",
+        "k_{2}, k_{4} = x (0,6 + 0,0014/ε_{cu2})"},
+       72},
+      {"NAD_Func2a.bmp", {"ν_{min} = x/γ_{c} · k^{3/2} · f_{ck}^{1/2}"}, 36},
+      {"NAD_Func2b.bmp", {"ν = x · (1 − f_{ck}/250)"}, 36},
+      {"NAD_Func2c.bmp", {"ν_{l,min} = x/γ_{c} · k^{3/2} · f_{lck}^{1/2}"}, 36},
+      {"NAD_Func2d.bmp", {"ν_{l} = x · η_{1} · (1 − f_{lck}/250)"}, 36},
+      {"NAD_Func3a.bmp", {"A_{s,min} = x · N_{Ed}/f_{yd}", "≥ (min A_{s,min}) · A_{c}"}, 36},
+      {"NAD_Func3b.bmp", {"A_{s,vmin} = x · A_{c}"}, 36},
+      {"NAD_Func4.bmp", {"λ_{c} = λ_{cu} + x (λ_{co} − λ_{cu})"}, 36},
+      {"NAD_Func5.bmp", {"A_{s,min} = x · f_{ctm}/f_{yk} · b_{t} d", "≥ 0,0013 b_{t} d"}, 36},
+      {"NAD_Func6.bmp", {"ρ_{w,min} = x · f_{ck}^{1/2} / f_{yk}"}, 36},
+      {"NAD_Func7a.bmp", {"ν_{1} = x · (1 − f_{ck}/250)"}, 36},
+      {"NAD_Func7b.bmp", {"ν_{1l} = x · η_{1} · (1 − f_{lck}/250)"}, 36},
+      {"NAD_Func8.bmp", {"λ_{lim} = x / n^{1/2}", "n = N_{Ed}/(A_{c} f_{cd})"}, 36},
+  };
+  bool ok = true;
+  for (const F& f : pictures) ok = save(function_picture(f.lines, f.height), dir.filePath(f.name)) && ok;
+  return ok;
+}
+
 bool save(const QImage& img, const QString& path) {
   if (img.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) return true;
   std::fprintf(stderr, "%s: nicht geschrieben\n", qPrintable(path));
@@ -335,5 +590,32 @@ int main(int argc, char** argv) {
   }
   const QDir dir(QString::fromLocal8Bit(argv[1]));
   bool ok = save(ec5_editor_pictures(), dir.filePath("EC5_Editor.bmp"));
+  ok = save(ec0_buildings(), dir.filePath("NAD-Kbws.bmp")) && ok;
+  ok = save(ec0_bridge_factors(376, "der ständigen und vorübergehenden Bemessungssituation", nullptr),
+            dir.filePath("NAD_bridge_str_b.bmp")) &&
+       ok;
+  ok = save(ec0_bridge_factors(401, "der außergewöhnlichen Bemessungssituation", "außergewöhnliche Einwirkung"),
+            dir.filePath("NAD_bridge_ausser.bmp")) &&
+       ok;
+  ok = save(ec0_bridge_factors(401, "der Erdbebenbemessungssituation", "Erdbeben"),
+            dir.filePath("NAD_bridge_erdbeben.bmp")) &&
+       ok;
+  ok = save(ec0_bridge_factors(376, "der Gebrauchstauglichkeits- und Ermüdungsnachweise", nullptr),
+            dir.filePath("NAD_bridge_gebrauch.bmp")) &&
+       ok;
+  ok = save(ec0_psi(401, "Kombinationsbeiwerte Straßenbrücken",
+                    {"gr1a Doppelachse", "gr1a Gleichmäßig verteilte Last", "gr1a Geh- und Radwegbelastung",
+                     "gr1b (Einzelachse)", "gr2 (Horizontalkräfte)", "gr3 (Gehwegbelastung)",
+                     "gr4 (LM4 - Menschengedränge)", "gr5 (LM5 - Spezialfahrzeuge)", "Wind ständige Bem.situation",
+                     "Temperatur", "Baugrundsetzungen", "Temperaturlasten", "Schneelasten (Bauzeit)",
+                     "Lasten aus Bauausführung"}),
+            dir.filePath("NAD_bridge_str_psi.bmp")) &&
+       ok;
+  ok = save(ec0_psi(242, "Kombinationsbeiwerte Fußgängerbrücken",
+                    {"gr1", "Q_{fwk}", "gr2", "F_{wk}", "T_{k}", "Q_{Sn,k}", "Q_{c}"}),
+            dir.filePath("NAD_bridge_fuss_psi.bmp")) &&
+       ok;
+  ok = save(ec0_railway(), dir.filePath("NAD_bridge_bahn_psi.bmp")) && ok;
+  ok = ec2_functions(dir) && ok;
   return ok ? 0 : 1;
 }
