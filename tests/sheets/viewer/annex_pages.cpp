@@ -12,6 +12,7 @@
 #include "nad_editor_pages.h"
 #include "nad_editors.h"
 #include "nad_record.h"
+#include "nad_registry.h"
 #include "pixel_surface.h"
 #include "prop_sheet.h"
 #include "view_area.h"
@@ -139,7 +140,7 @@ const std::vector<AnnexPage>& annex_pages() {
       {"nad-ansicht", "NAD: Darstellungsoptionen",
        [] {
          const int r = Select_App_View_Sheet();
-         std::printf("Ergebnis %d\n", r);
+         std::printf("Ergebnis %d: Anwendung %d\n", r, Get_NAD_App_Number());
          return r;
        }},
   };
