@@ -15,6 +15,22 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kNotVerifiableUtilisation = 2.0e100;
 
 double radians(double degrees) { return degrees * kPi / 180.0; }
+
+// k_mod of the joint in one load combination, EN 1995-1-1 (2.6): the root of
+// the two members' values for the combination's load-duration class. A steel
+// or aluminium plate takes the value of the timber member it joins (a
+// steel-to-timber joint has the k_mod of its timber); a member whose
+// material has no value for the class (the free class, a user material)
+// takes the load table's value of the combination.
+double joint_k_mod(const BRAMID_2_INPUT& in, int kled, double table_k_mod) {
+  const bool metal_sh = Is_Metal_Plate(in.holzart_sh), metal_mh = Is_Metal_Plate(in.holzart_mh);
+  double k_sh = table_k_mod, k_mh = table_k_mod;
+  if (!metal_sh && !Material_k_mod(in.holzart_sh, in.guete_sh, in.nkl_sh, kled, &k_sh, nullptr)) k_sh = table_k_mod;
+  if (!metal_mh && !Material_k_mod(in.holzart_mh, in.guete_mh, in.nkl_mh, kled, &k_mh, nullptr)) k_mh = table_k_mod;
+  if (metal_sh) k_sh = k_mh;
+  if (metal_mh) k_mh = k_sh;
+  return std::sqrt(k_sh * k_mh);
+}
 double degrees(double radians) { return radians * 180.0 / kPi; }
 
 // The effective number of a row of n fasteners at the mean spacing a, split
@@ -283,9 +299,7 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
     lfe.ergebnisse.resize(n_here);
     VM_ERGEBNIS* ergebnisse = lfe.ergebnisse.data();
 
-    double k_mod_mh = 0.0;
-    Material_k_mod(in.holzart_mh, in.guete_mh, in.nkl_mh, last.kled, &k_mod_mh, nullptr);
-    const double k_mod = std::sqrt(lf.k_mod * k_mod_mh);
+    const double k_mod = joint_k_mod(in, last.kled, lf.k_mod);
     lfe.k_mod = k_mod;
 
     for (int j = 0; j < n_here; ++j) {

@@ -926,6 +926,10 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
   FILE* file = path && *path ? std::fopen(path, "r") : nullptr;
   if (!file) {  // a new position: the defaults stand
     read_failed_ = 0;
+    // Both members fully visible in the drawings, as files before version
+    // 100 give them (the fields' zero made the members of a new position
+    // invisible).
+    slider_sh = slider_mh = 100;
     refresh_nad_pointers();
     return 1;
   }

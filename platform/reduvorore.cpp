@@ -19,6 +19,8 @@
 
 #include "codepage.h"
 #include "console.h"
+#include "host_message_line.h"
+#include "message_box.h"
 #include "platform.h"
 #include "window_titles.h"
 
@@ -150,12 +152,21 @@ void Init_Helpview(const char* folder, const char* file) {
 }
 
 void Helpview(const char* topic) {
-  // There is no help viewer on this platform: the call is recorded only.
   platform::record(std::string("Helpview ") + (topic ? topic : ""));
+  if (platform::recording() || !have_widgets()) return;
+  // There is no help viewer on this platform: the user is told so, with the
+  // topic asked for, instead of a button that does nothing.
+  platform::message_box(platform::BoxIcon::Information, QStringLiteral("Hilfe"),
+                        QStringLiteral("Zum Thema \u201E%1\u201C kann keine Hilfe angezeigt werden:\n"
+                                       "auf diesem System gibt es keinen Hilfebetrachter f\u00FCr %2.")
+                            .arg(cp437::to_qstring(topic ? topic : ""),
+                                 QString::fromLocal8Bit(host().help_file.c_str())));
 }
 
 void PrintMessage(const char* text) {
   platform::record(std::string("PrintMessage ") + (text ? text : ""));
+  // The window of this program shows the lines of one action together.
+  platform::gather_message_line(text);
   if (platform::recording()) return;
   // The host's message line is the console here: its code-page text is
   // converted to the terminal's encoding.

@@ -9,10 +9,13 @@ export QT_QPA_PLATFORM=offscreen ZQ_BACKEND=recording
 dir=build-bench
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZQ_BUILD_TESTS=OFF -DZQ_BUILD_BENCHMARKS=ON >/dev/null
 # zq_shipped_files: the shipped tree (annex files, catalogues) that the
-# benchmarks read as the program does.
-cmake --build "$dir" -j "$(nproc)" --target bench_design bench_model bench_print zq_shipped_files
+# benchmarks read as the program does; zq-dorv: the program whose start is
+# timed.
+cmake --build "$dir" -j "$(nproc)" --target bench_design bench_model bench_print bench_mainwindow zq-dorv zq_shipped_files
 "$dir/bench/design/bench_design" "$@"
 "$dir/bench/model/bench_model" "$@"
 # Peak memory of one connection check, each in a process of its own.
 for n in 1000 10000; do "$dir/bench/model/bench_model" --peak-memory "$n"; done
 "$dir/bench/print/bench_print" "$@"
+# The main window on the demo position: start, keystrokes with calculation.
+"$dir/bench/mainwindow/bench_mainwindow" "$@"

@@ -39,6 +39,8 @@ void reset(BRAMID_2_DATA& data) {
   data.lasten.clear();
   data.skizze_snidef = 0;
   data.koor_vm = 0;
+  // Both members fully visible in the drawings of the joint.
+  data.slider_sh = data.slider_mh = 100;
 }
 
 // The dowel of the single-fastener modes.

@@ -647,6 +647,8 @@ void MainWindowBramid_2::connect_inputs(NA_SelectDialog* annex_dialog) {
   // W67 to W75.
   for (QAction* a : {actionCalculation, action_cal_auto})
     connect(a, &QAction::triggered, this, &W::display_nachweise_main);
+  connect(actionDaten_sichern, &QAction::triggered, this, &W::begin_save);
+  connect(&bramid_2_data, &BRAMID_2_DATA::data_saved, this, &W::data_was_saved);
   connect(actionDaten_sichern, &QAction::triggered, this, &W::saveSettings);
   connect(actionDaten_sichern, &QAction::triggered, this, &W::saveSettings_fonts_colors);
   for (QAction* a : {actionDaten_sichern, actionDruckvorschau, actionDrucken})
@@ -657,6 +659,7 @@ void MainWindowBramid_2::connect_inputs(NA_SelectDialog* annex_dialog) {
   connect(actionSchnittgr_import, &QAction::triggered, this, &W::schnittgroessen_import);
   connect(actionNationalerAnhang, &QAction::triggered, annex_dialog, &QWidget::show);
   connect(actionDaten_sichern, &QAction::triggered, &bramid_2_data, &BRAMID_2_DATA::write_data);
+  connect(actionDaten_sichern, &QAction::triggered, this, &W::end_save);
   // W76, W77.
   connect(sb_delta, value_changed, this, &W::update_last_tview);
   for (QRadioButton* b :

@@ -25,9 +25,10 @@
 // Units: lengths in mm, angles in degrees, strengths in N/mm², forces in the
 // load table in kN and moments in kNm.
 //
-// The calculation modes, the result display, the settings and fonts and the
-// drawing of the joint are slots of this class as well; their bodies are in
-// mainwindow_pending.cpp.
+// The calculation modes and the program end (mainwindow_modes.cpp), the
+// result display (mainwindow_results.cpp), the settings, fonts and style
+// sheets (mainwindow_settings.cpp) and the drawing of the joint
+// (mainwindow_drawing.cpp) are slots of this class as well.
 #pragma once
 
 #include <QColor>
@@ -179,6 +180,9 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   // The whole import of members and internal forces from the environment.
   int import_members_and_forces();
 
+  // True when the arrangement of the connection holds a single fastener.
+  bool single_fastener() const;
+
   // ---- For tests ----
   // Every slot entry is appended to the list while it is set: its name (and
   // its argument where it has one), indented by two blanks per level of
@@ -269,7 +273,7 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   void update_last_tview();
   void maske2Last();
 
-  // ---- Calculation modes, actions, program end (mainwindow_pending.cpp) ----
+  // ---- Calculation modes, actions, program end  ----
   void set_berechnungsmodus(int index);
   void display_nachweise_main();
   void show_helpview();
@@ -277,11 +281,11 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   void Progammende_ohne_Speichern();
   void Progammende();
 
-  // ---- Result display (mainwindow_pending.cpp) ----
+  // ---- Result display  ----
   void display_nachweise_widerstand(QObject* obj);
   int display_nachweise_anschluss(int nachweis_cal);
 
-  // ---- Settings, fonts, colours, style sheets (mainwindow_pending.cpp) ----
+  // ---- Settings, fonts, colours, style sheets  ----
   void loadSettings();
   void saveSettings();
   void loadSettings_fonts_colors();
@@ -296,7 +300,7 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   void refreshMyStyleSheet();
   void set_tabelle_nachkomma();
 
-  // ---- Joint drawing (mainwindow_pending.cpp) ----
+  // ---- Joint drawing  ----
   void plot_ansicht();
   void plot_vm(QGraphicsScene* sc, VM_DATA_MASKE* vm_maske, int method, double d, double delta, double x, double y,
                QPointF drehPunkt, QPen PenSolid, QBrush Brush);
@@ -311,6 +315,13 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+
+ private slots:
+  // The save action around the data object's write: a save that wrote no
+  // file (no data_saved) leaves the save action enabled.
+  void begin_save();
+  void data_was_saved();
+  void end_save();
 
  private:
   // Construction steps.
@@ -352,6 +363,13 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   // Shows the notes that wait (one message), then empties the list.
   void show_pending_notes();
 
+  // Result rows of the connection mode: the first rows from the check
+  // results, shown; the rows from `from` on hidden and emptied.
+  void show_result_rows(int rows);
+  void clear_result_rows(int from);
+  // The font of both capacity-table views and their headers.
+  void set_table_fonts(const QFont& font);
+
   QStringList change_rule_widgets_;
   QStringList pending_notes_;
   // The fastener item that was current last: a group item made current (by
@@ -359,4 +377,6 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   QTreeWidgetItem* last_type_item_ = nullptr;
   // Set once every input widget is connected (end of construction).
   bool inputs_connected_ = false;
+  // Set by the data object's data_saved() during a save action.
+  bool save_confirmed_ = false;
 };

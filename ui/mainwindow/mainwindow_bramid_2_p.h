@@ -2,6 +2,7 @@
 // flags of the fastener rules and constants shared by several of its files.
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 // Records the entry of a slot in the trace set by
@@ -55,3 +56,25 @@ constexpr int kAssyUser = 43;
 constexpr int kSpaxUser = 44;
 constexpr int kSimpsonCna = 45;
 constexpr int kSimpsonCsa = 46;
+
+// Deletes the position's print list (oli_path); a missing file is no fault.
+void remove_print_list();
+
+// The result rows of the connection mode: the bar's value (the percentage
+// truncated, at most 120), whether the bar is red (above 100.1 %), the
+// percentage as shown ("100 %", the sign of infinity above 99999 %), and the
+// style of the group box for the largest utilisation (red above 1.001).
+int utilisation_bar_value(double percent);
+bool utilisation_bar_fails(double percent);
+QString utilisation_text(double percent);
+QString result_box_style(double max_utilisation, const QColor& ok, const QColor& fail);
+
+// The style of the tab widget with the default colours (36 pieces).
+QString tab_style_sheet();
+
+// The file name of an exported picture of the joint from the position's
+// title: separators, "..", control and reserved characters replaced, never
+// empty, ".png" appended. The root folder of the pictures: ZQ_PIX_DIR, else
+// the user's data folder DRAM followed by "/pix"; empty when neither is set.
+QString picture_file_name(const QString& title);
+QString picture_root_folder();

@@ -634,7 +634,9 @@ void MainWindowBramid_2::maske2data() {
   take_radios({{rb_sum_Last_SH, 0}, {rb_sum_Last_MH, 1}, {rb_sum_Last_auto_SH, 2}, {rb_sum_Last_auto_MH, 3}},
               &data.sum_last);
   in.nw_staebe = checked(cb_nw_staebe);
-  in.zuganschluss = cb_Zuganschluss->isChecked() && cb_Zuganschluss->isEnabled() ? 1 : 0;
+  // Enabled by its own rules: the page itself is closed outside the
+  // connection mode, which must not drop the connection's setting.
+  in.zuganschluss = cb_Zuganschluss->isChecked() && cb_Zuganschluss->isEnabledTo(tab_schnittgroessen) ? 1 : 0;
   in.zug_na1 = checked(rb_zug_NA1);
   in.zug_na4 = checked(rb_zug_NA4);
   in.nw_verbindungsmittel = checked(cb_nw_verbindungsmittel);

@@ -157,8 +157,10 @@ TEST(FastenerTypeCode, SpecialNailsTakeTheCodeOfTheirClasses) {
 TEST_F(FastenerPage, ValueListsHoldThirtyRowsAndDeleteOnClick) {
   open();
   MainWindowBramid_2* w = window.get();
+  w->mode_combo->setCurrentIndex(1);  // the page of the capacity table is open in mode 1 only
   w->rb_tabs_werte->setChecked(true);
   for (int i = 0; i < 31; ++i) w->pb_tabs_new->click();
+  ASSERT_EQ(w->model_tabs->rowCount(), 30);
   EXPECT_EQ(w->model_tabs->rowCount(), 30);
   EXPECT_EQ(w->model_tabs->item(0, 0)->text(), QStringLiteral("6.00"));
   EXPECT_EQ(w->model_tabs->item(0, 1)->text(), QStringLiteral("200"));

@@ -16,6 +16,11 @@ using mainwindow_test::WindowTest;
 
 class Loads : public WindowTest {
  protected:
+  // The load table's page is open in the connection mode.
+  void open_connection() {
+    open();
+    window->mode_combo->setCurrentIndex(2);
+  }
   QStandardItem* cell(int combination, int row, int column) const {
     return window->model_lasten->item(combination, 0)->child(row, column);
   }
@@ -27,7 +32,7 @@ class Loads : public WindowTest {
 };
 
 TEST_F(Loads, ACombinationHasARowPerMemberEndAndItsSums) {
-  open();
+  open_connection();
   window->rb_li_SH->click();
   window->rb_re_MH->click();
   window->pb_last_new->click();
@@ -50,7 +55,7 @@ TEST_F(Loads, ACombinationHasARowPerMemberEndAndItsSums) {
 }
 
 TEST_F(Loads, TheAutomaticResultantBalancesTheNode) {
-  open();
+  open_connection();
   window->sb_delta->setValue(30.0);
   window->rb_li_SH->click();
   window->pb_last_new->click();
@@ -84,7 +89,7 @@ TEST_F(Loads, TheAutomaticResultantBalancesTheNode) {
 }
 
 TEST_F(Loads, KmodFollowsTheClassUnlessItIsFree) {
-  open();
+  open_connection();
   window->pb_last_new->click();
   window->pb_last_new->click();
   // EN 1995-1-1, Table 3.1: solid timber (C24), service class 1, short-term
@@ -111,7 +116,7 @@ TEST_F(Loads, KmodFollowsTheClassUnlessItIsFree) {
 }
 
 TEST_F(Loads, DeletingAsksForAllAndNotForOne) {
-  open();
+  open_connection();
   window->pb_last_new->click();
   window->pb_last_new->click();
   platform::queue_answer(0);
@@ -129,7 +134,7 @@ TEST_F(Loads, DeletingAsksForAllAndNotForOne) {
 }
 
 TEST_F(Loads, RebuildsFollowTheSidesAndTheAngle) {
-  open();
+  open_connection();
   window->rb_li_SH->click();
   window->rb_li_MH->click();
   window->pb_last_new->click();
@@ -150,7 +155,7 @@ TEST_F(Loads, RebuildsFollowTheSidesAndTheAngle) {
 }
 
 TEST_F(Loads, AnUnknownClassInAFileTakesShortTermAndTellsTheEngineer) {
-  open();
+  open_connection();
   KNOTEN_SCHNITTGROESSEN last;
   last.name = QStringLiteral("Sturm");
   last.kled = 9;

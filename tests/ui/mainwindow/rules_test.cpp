@@ -180,6 +180,7 @@ TEST_F(Rules, GradeListsOfTheMaterials) {
 
 TEST_F(Rules, ShearCaseCaptionsAndMemberChecks) {
   open();
+  window->mode_combo->setCurrentIndex(2);  // the connection mode opens these pages
   MainWindowBramid_2* w = window.get();
   w->cb_nw_staebe->setChecked(true);
   w->rb_2_schnittig->click();
@@ -421,6 +422,7 @@ TEST_F(Rules, BoltInASteelSidePlate) {
 
 TEST_F(Rules, ArrangementTypesEnableTheirInputs) {
   open();
+  window->mode_combo->setCurrentIndex(2);  // the connection mode opens these pages
   window->rb_anordnung_1kreis->click();
   EXPECT_TRUE(window->gb_anordnung_kreis->isEnabled());
   EXPECT_FALSE(window->gb_anordnung_raster->isEnabled());
@@ -435,6 +437,7 @@ TEST_F(Rules, ArrangementTypesEnableTheirInputs) {
 
 TEST_F(Rules, TheFastenerDialogOpensOnTheGroupOfItsButton) {
   open();
+  window->mode_combo->setCurrentIndex(2);  // the connection mode opens these pages
   window->rb_anordnung_2kreis->click();
   window->sb_t_sh->setValue(48.0);
   window->pb_vm_kreis2->click();

@@ -21,7 +21,9 @@
 //  - the value lists' counts (the number of rows) and their second values as
 //    whole numbers;
 //  - zusatz_schalter, which every reading sets to 1, and bit 2 of the print
-//    options, likewise.
+//    options, likewise;
+//  - b_sh_min, b_mh_min 0: the connection mode unchecks the minimum-width
+//    boxes.
 #include <gtest/gtest.h>
 
 #include <QSignalBlocker>

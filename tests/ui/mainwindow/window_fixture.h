@@ -10,7 +10,9 @@
 #include <QTreeWidgetItemIterator>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "bramid_2_data.h"
@@ -65,6 +67,15 @@ class WindowTest : public ::testing::Test {
     window.reset();
     window = std::make_unique<MainWindowBramid_2>();
     return window.get();
+  }
+
+  // Copies the file of a path into the scratch folder under the name.
+  void copy_into_scratch(const std::string& path, const std::string& name) const {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    ASSERT_FALSE(bytes.str().empty()) << path;
+    scratch.write(name, bytes.str());
   }
 
   // Builds the window on a file of the given contents.

@@ -2,8 +2,10 @@
 // argument (this folder): the ten toolbar icons (45 x 37; ICO, the automatic
 // calculation switch as two PNGs for its two states), the three zoom icons of
 // the arrangement drawing (ICO, 45 x 43), the sign convention of the members
-// page "dorv_geo_rot.png" (238 x 226) and the sign convention of the load
-// table "snidef.png" (510 x 354).
+// page "dorv_geo_rot.png" (238 x 226), the sign convention of the load
+// table "snidef.png" (510 x 354) and the texture of the timber members in the
+// drawing of the joint "wood.png" (128 x 128, one pixel a millimetre, the
+// grain along x, seamless in both directions).
 //
 //   cmake --build build --target zq_draw_mainwindow_pictures
 //   QT_QPA_PLATFORM=offscreen build/ui/mainwindow/zq_draw_mainwindow_pictures ui/mainwindow/images
@@ -528,6 +530,40 @@ QImage load_signs() {
   return img;
 }
 
+// Timber grain: a light tile with darker annual rings running along x, each
+// ring a wave whose period divides the tile, so that tiles join seamlessly.
+QImage wood() {
+  constexpr int kSize = 128;
+  QImage img = canvas(kSize, kSize, QColor(232, 196, 146));
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  struct Ring {
+    double y, amplitude, waves, phase, width;
+    int shade;
+  };
+  const Ring rings[] = {
+      {6, 2.0, 1, 0.3, 1.6, 150},  {19, 2.5, 1, 1.1, 1.0, 170}, {31, 1.5, 2, 2.0, 2.2, 140},
+      {44, 3.0, 1, 2.9, 1.2, 165}, {58, 2.0, 1, 0.7, 1.8, 145}, {70, 1.2, 2, 1.7, 1.0, 175},
+      {83, 2.8, 1, 2.4, 2.0, 140}, {97, 1.8, 1, 0.1, 1.3, 160}, {109, 2.2, 2, 1.3, 1.7, 150},
+      {121, 1.5, 1, 2.6, 1.1, 170},
+  };
+  for (const Ring& r : rings) {
+    p.setPen(QPen(QColor(r.shade, r.shade * 2 / 3, r.shade * 2 / 5, 170), r.width));
+    for (int copy = -1; copy <= 1; ++copy) {
+      QPainterPath path;
+      for (int x = 0; x <= kSize; ++x) {
+        const double y = r.y + copy * kSize + r.amplitude * std::sin(2 * M_PI * r.waves * x / kSize + r.phase);
+        if (x == 0)
+          path.moveTo(x, y);
+        else
+          path.lineTo(x, y);
+      }
+      p.drawPath(path);
+    }
+  }
+  return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -555,5 +591,6 @@ int main(int argc, char** argv) {
   ok &= save(zoom(QStringLiteral("-")), path("zoom_-_no.ico"), "ico");
   ok &= save(member_signs(), path("dorv_geo_rot.png"), "png");
   ok &= save(load_signs(), path("snidef.png"), "png");
+  ok &= save(wood(), path("wood.png"), "png");
   return ok ? 0 : 1;
 }

@@ -1,0 +1,154 @@
+// The main window at the speed an engineer feels, on the demo position
+// (Demo_01: two C24 side members on a steel plate, 3 x 3 dowels, three load
+// combinations):
+//
+// - the program's start to its shown, filled window: the program itself
+//   started as the environment starts it, ending as soon as its window is
+//   up (ZQ_QUIT_AFTER_START), offscreen and with the recording back-end;
+//   and the window alone, built and shown in this process;
+// - in the connection mode, one keystroke in a number field (the side
+//   members' thickness, arrow up or down) and the calculation until the
+//   bars are set;
+// - one keystroke in the fastener dialog of the grid (the diameter list,
+//   arrow down or up) until its result pane is refreshed.
+//
+// Aims: start under 0.5 s, each keystroke under 50 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <clocale>
+#include <cstdio>
+#include <memory>
+
+#include "dialog_vm.h"
+#include "library_hooks.h"
+#include "mainwindow_bramid_2.h"
+#include "platform.h"
+#include "reduvorore.h"
+#include "startup_values.h"
+
+namespace {
+
+// A working folder with the demo positions, as the environment has it.
+QTemporaryDir& work_folder() {
+  static QTemporaryDir dir;
+  static bool filled = false;
+  if (!filled) {
+    for (const char* name : {"Demo_01.inp", "Demo_01.txt"})
+      QFile::copy(QStringLiteral(ZQ_DEMO_DIR "/") + QLatin1String(name), dir.filePath(QLatin1String(name)));
+    filled = true;
+  }
+  return dir;
+}
+
+void use_demo_position() {
+  const QByteArray inp = work_folder().filePath(QStringLiteral("Demo_01.inp")).toLocal8Bit();
+  std::snprintf(inp_path, sizeof inp_path, "%s", inp.constData());
+  std::snprintf(oli_path, sizeof oli_path, "%s",
+                work_folder().filePath(QStringLiteral("Demo_01.oli")).toLocal8Bit().constData());
+  program_data_dir = QString::fromLocal8Bit(qgetenv("EXEC")) + QStringLiteral("/zq-bramid/data/");
+  program_dir = QString::fromLocal8Bit(qgetenv("EXEC")) + QStringLiteral("/zq-bramid/");
+  position_title = QStringLiteral("Anschluss Zugstab an Stütze");
+  position_caption = QStringLiteral("Position 1: ") + position_title;
+}
+
+void BM_ProgramStartToShownWindow(benchmark::State& state) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("ZQ_QUIT_AFTER_START"), QStringLiteral("1"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("ZQ_BACKEND"), QStringLiteral("recording"));
+  for (auto _ : state) {
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(work_folder().path());
+    QElapsedTimer clock;
+    clock.start();
+    program.start(QStringLiteral(ZQ_PROGRAM),
+                  {QStringLiteral("Demo"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1")});
+    if (!program.waitForFinished(30000) || program.exitCode() != 0) {
+      state.SkipWithError("the program did not start and end");
+      return;
+    }
+    state.SetIterationTime(clock.nsecsElapsed() * 1e-9);
+  }
+}
+BENCHMARK(BM_ProgramStartToShownWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_WindowBuiltAndShown(benchmark::State& state) {
+  use_demo_position();
+  for (auto _ : state) {
+    auto window = std::make_unique<MainWindowBramid_2>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) state.SkipWithError("window not shown");
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    window.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_WindowBuiltAndShown)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ConnectionKeystrokeAndCalculation(benchmark::State& state) {
+  use_demo_position();
+  auto window = std::make_unique<MainWindowBramid_2>();
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) state.SkipWithError("window not shown");
+  window->actionCalculation->trigger();
+  bool up = true;
+  for (auto _ : state) {
+    QTest::keyClick(window->sb_t_sh, up ? Qt::Key_Up : Qt::Key_Down);
+    window->actionCalculation->trigger();
+    QCoreApplication::processEvents();
+    up = !up;
+  }
+  if (window->result_bars[0]->isHidden()) state.SkipWithError("no result bars");
+  window.reset();
+  QCoreApplication::processEvents();
+}
+BENCHMARK(BM_ConnectionKeystrokeAndCalculation)->Unit(benchmark::kMillisecond);
+
+void BM_FastenerDialogKeystroke(benchmark::State& state) {
+  use_demo_position();
+  auto window = std::make_unique<MainWindowBramid_2>();
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) state.SkipWithError("window not shown");
+  window->pb_vm_raster->click();
+  Dialog_vm* dialog = window->vm_dialog;
+  if (!QTest::qWaitForWindowExposed(dialog)) state.SkipWithError("dialog not shown");
+  bool down = true;
+  for (auto _ : state) {
+    QTest::keyClick(dialog->cob_vm_d, down ? Qt::Key_Down : Qt::Key_Up);
+    QCoreApplication::processEvents();
+    down = !down;
+  }
+  dialog->hide();
+  window.reset();
+  QCoreApplication::processEvents();
+}
+BENCHMARK(BM_FastenerDialogKeystroke)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The program's start-up as far as the window needs it: the host layer's
+  // defaults of EXEC, DATA and DRAM (the shipped tree of the build), the
+  // numeric locale, the libraries' hooks.
+  SetYRDDllDirectory(nullptr);
+  QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setFont(QFont(QStringLiteral("Arial"), 10));
+  Register_Library_Hooks();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,170 @@
+// The result display: percentages, bars and colours of the connection's
+// result rows, rows hidden and emptied when fewer checks run, the panes of
+// one fastener by kind, and an arrangement that cannot be checked.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStandardItemModel>
+
+#include "mainwindow_bramid_2_p.h"
+#include "window_fixture.h"
+
+namespace {
+
+using mainwindow_test::WindowTest;
+
+const char* const kDemo = ZQ_TEST_DATA_DIR "/../../../../resources/demo/Demo_01.inp";
+
+TEST(ResultRows, PercentagesBarsAndColours) {
+  struct Case {
+    double percent;
+    int bar;
+    bool red;
+    const char* text;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {0.0,      0,   false, "0 %"},
+      {63.1,     63,  false, "63 %"},
+      {100.05,   100, false, "100 %"},
+      {100.1,    100, false, "100 %"},
+      {100.2,    100, true,  "100 %"},
+      {120.6,    120, true,  "121 %"},
+      {99999.0,  120, true,  "99999 %"},
+      {99999.5,  120, true,  "\u221E"},
+      {1.0e102,  120, true,  "\u221E"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    EXPECT_EQ(utilisation_bar_value(c.percent), c.bar) << c.percent;
+    EXPECT_EQ(utilisation_bar_fails(c.percent), c.red) << c.percent;
+    EXPECT_EQ(utilisation_text(c.percent), QString::fromUtf8(c.text)) << c.percent;
+  }
+  const QColor ok(188, 255, 207), fail(255, 153, 153);
+  EXPECT_TRUE(result_box_style(1.001, ok, fail)
+                  .startsWith(QStringLiteral("QGroupBox { background-color: #bcffcf; color : green;")));
+  EXPECT_TRUE(result_box_style(1.0011, ok, fail)
+                  .startsWith(QStringLiteral("QGroupBox { background-color: #ff9999; color : red;")));
+  EXPECT_TRUE(result_box_style(std::nan(""), ok, fail).contains(QStringLiteral("#ff9999")));
+}
+
+class Results : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    copy_into_scratch(kDemo, "demo.inp");
+    std::snprintf(oli_path, sizeof oli_path, "%s", scratch.file("demo.oli").c_str());
+  }
+  void TearDown() override {
+    oli_path[0] = '\0';
+    WindowTest::TearDown();
+  }
+  int shown_rows() const {
+    int n = 0;
+    for (int i = 0; i < MainWindowBramid_2::result_row_count; ++i) n += window->result_bars[i]->isHidden() ? 0 : 1;
+    return n;
+  }
+};
+
+TEST_F(Results, TheDemoConnectionShowsOneGreenRowPerCheck) {
+  open(scratch.file("demo.inp"));
+  MainWindowBramid_2* w = window.get();
+  w->actionCalculation->trigger();
+  const QVector<CHECK_RESULT>& r = bramid_2_data.check_results;
+  ASSERT_EQ(r.size(), 4);
+  ASSERT_EQ(shown_rows(), 4);
+  for (int i = 0; i < 4; ++i) {
+    const double u = 100.0 * r[i].utilisation;
+    EXPECT_EQ(w->result_name_labels[i]->text(), r[i].title);
+    EXPECT_EQ(w->result_bars[i]->value(), static_cast<int>(u));
+    EXPECT_EQ(w->result_bars[i]->styleSheet(), w->bar_style_ok);
+    EXPECT_EQ(w->result_value_labels[i]->text(), QString::number(u, 'f', 0) + QStringLiteral(" %"));
+  }
+  EXPECT_EQ(r[0].title, QStringLiteral("Verbindungsmittel"));
+  EXPECT_EQ(r[3].title, QStringLiteral("Lochleibung"));
+  EXPECT_TRUE(w->gb_ergebnisse->styleSheet().contains(QStringLiteral("#bcffcf")));
+  EXPECT_FALSE(w->actionCalculation->isEnabled());
+
+  // Member checks off: the fastener check alone; the surplus rows are hidden
+  // and emptied.
+  w->cb_nw_staebe->setChecked(false);
+  EXPECT_TRUE(w->actionCalculation->isEnabled());
+  w->actionCalculation->trigger();
+  ASSERT_EQ(bramid_2_data.check_results.size(), 1);
+  EXPECT_EQ(shown_rows(), 1);
+  for (int i = 1; i < MainWindowBramid_2::result_row_count; ++i) {
+    EXPECT_TRUE(w->result_name_labels[i]->text().isEmpty()) << i;
+    EXPECT_TRUE(w->result_value_labels[i]->text().isEmpty()) << i;
+    EXPECT_EQ(w->result_bars[i]->value(), 0) << i;
+  }
+}
+
+TEST_F(Results, AnOverloadedConnectionTurnsRed) {
+  open(scratch.file("demo.inp"));
+  MainWindowBramid_2* w = window.get();
+  // Five times the loads: the dowels are overloaded (63 % at the demo's).
+  for (int c = 0; c < w->model_lasten->rowCount(); ++c)
+    for (int row = 0; row < 2; ++row) w->model_lasten->item(c, 0)->child(row, 2)->setText(QStringLiteral("275"));
+  w->actionCalculation->trigger();
+  ASSERT_GT(bramid_2_data.max_utilisation, 1.001);
+  EXPECT_EQ(w->result_bars[0]->styleSheet(), w->bar_style_fail);
+  EXPECT_TRUE(w->gb_ergebnisse->styleSheet().contains(QStringLiteral("#ff9999")));
+}
+
+TEST_F(Results, AnArrangementWithoutFastenersShowsItsMessageAndNoResults) {
+  open(scratch.file("demo.inp"));
+  MainWindowBramid_2* w = window.get();
+  w->actionCalculation->trigger();
+  ASSERT_EQ(shown_rows(), 4);
+  // Side members 30 mm wide: no dowel of 12 mm keeps its edge distances.
+  w->sb_b_sh->setValue(30.0);
+  platform::clear_recorded();
+  w->actionDruckvorschau->trigger();
+  EXPECT_TRUE(platform::was_recorded("Message_Box Fehler: Fehler! zu wenig Verbindungsmittel im Seitenholz"));
+  // No rows, bars or colour of the earlier check beside the changed input,
+  // and no print list.
+  EXPECT_EQ(shown_rows(), 0);
+  EXPECT_TRUE(w->result_name_labels[0]->text().isEmpty());
+  EXPECT_EQ(w->result_bars[0]->value(), 0);
+  EXPECT_TRUE(w->gb_ergebnisse->styleSheet().isEmpty());
+  EXPECT_TRUE(w->actionCalculation->isEnabled());
+  EXPECT_FALSE(QFile::exists(QString::fromLocal8Bit(oli_path)));
+  EXPECT_FALSE(platform::was_recorded("Quick_OLI_View"));
+}
+
+TEST_F(Results, ResistancePanesByFastenerKind) {
+  open();
+  MainWindowBramid_2* w = window.get();
+  w->mode_combo->setCurrentIndex(0);
+  // A shear-plate connector C1 with its bolt: the connector pane in both sets.
+  choose_type(26);
+  w->actionCalculation->trigger();
+  EXPECT_FALSE(w->vm_erg_duebel->isHidden());
+  EXPECT_FALSE(w->vm_erg_duebel_2->isHidden());
+  EXPECT_TRUE(w->vm_erg_widerstand->isHidden());
+  EXPECT_TRUE(w->vm_erg_fehler->isHidden());
+  EXPECT_TRUE(w->vm_erg_duebel->ui.lbw_FvRd_su->text().endsWith(QStringLiteral(" N")));
+  // The ring connector A1 and a bolt: the resistance pane.
+  for (int type : {25, 30}) {
+    choose_type(type);
+    w->actionCalculation->trigger();
+    EXPECT_FALSE(w->vm_erg_widerstand->isHidden()) << type;
+    EXPECT_FALSE(w->vm_erg_widerstand_2->isHidden()) << type;
+    EXPECT_TRUE(w->vm_erg_duebel->isHidden()) << type;
+  }
+  // Automatic calculation off: an input change computes and hides nothing.
+  w->sb_t_sh->setValue(w->sb_t_sh->value() + 2.0);
+  EXPECT_FALSE(w->vm_erg_widerstand->isHidden());
+  EXPECT_TRUE(w->actionCalculation->isEnabled());
+  // Mode 1: the calculation only hides the panes; its results stay stale.
+  w->mode_combo->setCurrentIndex(1);
+  w->actionCalculation->trigger();
+  EXPECT_TRUE(w->vm_erg_widerstand->isHidden());
+  EXPECT_TRUE(w->vm_erg_fehler->isHidden());
+  EXPECT_TRUE(w->actionCalculation->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// The result display: the resistance of one fastener in the two sets of
+// result panes (modes 0 and 1), and the checks of a whole connection as up
+// to sixteen rows of title, utilisation bar and percentage with a coloured
+// group box (mode 2).
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStandardItemModel>
+
+#include <cmath>
+
+#include "bramid_2_data.h"
+#include "mainwindow_bramid_2.h"
+#include "mainwindow_bramid_2_p.h"
+#include "qimsg.h"
+#include "result_panes.h"
+#include "vm_result_values.h"
+#include "vm_subforms.h"
+
+namespace {
+
+// A bar shows at most 120 %; above 100.1 % it turns red, and so does the
+// group box when the largest utilisation exceeds 1.001.
+constexpr int kBarMaximum = 120;
+constexpr double kBarFailPercent = 100.1;
+constexpr double kBoxFailUtilisation = 1.001;
+// Beyond this the percentage reads as infinite.
+constexpr double kInfinitePercent = 99999.0;
+
+const char* const kBoxTailFail =
+    "; color : red;  border-width: 1px; border-color: red; border-style: solid; border-radius: 4px;}";
+const char* const kBoxTailOk =
+    "; color : green;  border-width: 1px; border-color: green; border-style: solid; border-radius: 4px;}";
+
+}  // namespace
+
+int utilisation_bar_value(double percent) {
+  if (!(percent <= kBarMaximum)) return kBarMaximum;  // also for a value that is not a number
+  return static_cast<int>(std::trunc(percent));
+}
+
+bool utilisation_bar_fails(double percent) { return !(percent <= kBarFailPercent); }
+
+QString utilisation_text(double percent) {
+  if (!(percent <= kInfinitePercent)) return QString(QChar(0x221E));
+  return QString::number(percent, 'f', 0) + QStringLiteral(" %");
+}
+
+QString result_box_style(double max_utilisation, const QColor& ok, const QColor& fail) {
+  const bool failed = !(max_utilisation <= kBoxFailUtilisation);
+  return QStringLiteral("QGroupBox { background-color: ") + (failed ? fail : ok).name() +
+         QString::fromLatin1(failed ? kBoxTailFail : kBoxTailOk);
+}
+
+// ---------------------------------------------------------------------------
+// Modes 0 and 1.
+
+void MainWindowBramid_2::display_nachweise_widerstand(QObject* obj) {
+  TRACE_SLOT();
+  const int mode = mode_combo->currentData().toInt();
+  if (mode == BERECHNUNG_ANSCHLUSS) return;
+  const bool asked = obj && (obj == actionCalculation || obj == actionDrucken || obj == actionDruckvorschau);
+  if (!action_cal_auto->isChecked() && !asked) return;
+
+  for (QWidget* pane : std::initializer_list<QWidget*>{vm_erg_widerstand, vm_erg_duebel, vm_erg_fehler,
+                                                       vm_erg_widerstand_2, vm_erg_duebel_2, vm_erg_fehler_2})
+    pane->hide();
+  maske2data();
+  Erg_Verbindungsmittel erg{};
+  const int code = bramid_2_data.cal_nachweise(&erg, &bramid_2_data.input.vm_maske, 0);
+  actionCalculation->setEnabled(bramid_2_data.results_current == 0);
+  // Mode 1 computes nothing here: the capacity table comes into being while
+  // the print list is written.
+  if (code == 0 && mode != BERECHNUNG_EINZEL_VM) return;
+
+  const VM_RESULT_VALUES values = result_values_of(erg);
+  const int type = current_tree_type();
+  const int assy_thread = vm_ben_assy->ui.cob_ben_gewinde->currentIndex();
+  const int spax_thread = vm_ben_spax->ui.cob_ben_gewinde->currentIndex();
+  show_design_result(vm_erg_widerstand, vm_erg_duebel, vm_erg_fehler, code, values, type, assy_thread, spax_thread);
+  show_design_result(vm_erg_widerstand_2, vm_erg_duebel_2, vm_erg_fehler_2, code, values, type, assy_thread,
+                     spax_thread);
+}
+
+// ---------------------------------------------------------------------------
+// Mode 2.
+
+bool MainWindowBramid_2::single_fastener() const {
+  const BRAMID_2_INPUT& in = bramid_2_data.input;
+  switch (in.anordnung) {
+    case 0:
+    case 1:
+    case 2:
+      return in.zeilen * in.spalten == 1;
+    case 3:
+      return in.n_r1 == 1;
+    case 4:
+      return in.n_r1 + in.n_r2 == 1;
+    default:
+      return false;
+  }
+}
+
+void MainWindowBramid_2::show_result_rows(int rows) {
+  const int h = fontMetrics().height();
+  const QVector<CHECK_RESULT>& results = bramid_2_data.check_results;
+  const int shown = std::min<int>(rows, result_row_count);
+  for (int i = 0; i < shown; ++i) {
+    const double u = results[i].utilisation * 100.0;
+    QProgressBar* bar = result_bars[i];
+    bar->setValue(utilisation_bar_value(u));
+    bar->setStyleSheet(utilisation_bar_fails(u) ? bar_style_fail : bar_style_ok);
+    bar->setMaximumHeight(h);
+    result_name_labels[i]->setFont(font());
+    result_name_labels[i]->setText(results[i].title);
+    result_value_labels[i]->setFont(font());
+    result_value_labels[i]->setText(utilisation_text(u));
+    result_name_labels[i]->show();
+    result_value_labels[i]->show();
+    bar->show();
+  }
+  clear_result_rows(shown);
+}
+
+void MainWindowBramid_2::clear_result_rows(int from) {
+  const int h = fontMetrics().height();
+  for (int i = std::max(from, 0); i < result_row_count; ++i) {
+    result_name_labels[i]->hide();
+    result_value_labels[i]->hide();
+    result_bars[i]->hide();
+    result_bars[i]->setValue(0);
+    result_name_labels[i]->setFont(font());
+    result_name_labels[i]->setText(QString());
+    result_value_labels[i]->setFont(font());
+    result_value_labels[i]->setText(QString());
+    result_bars[i]->setMaximumHeight(h);
+  }
+}
+
+int MainWindowBramid_2::display_nachweise_anschluss(int nachweis_cal) {
+  TRACE_SLOT_ARG(nachweis_cal);
+  BRAMID_2_DATA& data = bramid_2_data;
+  int c = nachweis_cal;
+  QObject* from = sender();
+  if (from && (from == actionCalculation || from == actionDrucken || from == actionDruckvorschau)) {
+    c = 1;
+    data.results_current = 0;
+  }
+  gb_ergebnisse->repaint();
+  maske2data();
+
+  if (single_fastener()) {
+    auto* box = new QIMsg;
+    box->add_text(
+        "Achtung! nur ein Verbindungsmittel vorhanden!\nEs können keine Momente übertragen werden!\n"
+        "Alle Momente werden zu Null gesetzt!\nForfahren?"_latin1);
+    box->set_type(3);
+    box->set_question(true);
+    const bool yes = box->ask();
+    delete box;
+    if (!yes) return 0;
+    // One fastener carries no moment: the combinations go back into the
+    // table with their moments zeroed, and so into the data object.
+    QList<KNOTEN_SCHNITTGROESSEN> cases = data.lasten;
+    model_lasten->removeRows(0, model_lasten->rowCount());
+    for (KNOTEN_SCHNITTGROESSEN& k : cases) {
+      for (NODE_BAR& bar : k.staebe) bar.M = 0.0;
+      newLast(k);
+    }
+    data.lasten = cases;
+  }
+
+  const int r = data.check_nachweise(c);
+  const int k = r == 0 ? data.cal_nachweise(nullptr, nullptr, c) : 1;
+  if (k == 0) {
+    actionCalculation->setEnabled(data.results_current == 0);
+    show_result_rows(data.check_results.size());
+  } else if (r != 0) {
+    // The arrangement cannot be checked (its message is shown): no rows,
+    // bars or colour of an earlier check stand beside the changed input.
+    clear_result_rows(0);
+    gb_ergebnisse->setStyleSheet(QString());
+  }
+  clear_result_rows(data.check_results.size());
+  result_layout->setRowStretch(0, 2);
+  if (k == 0) gb_ergebnisse->setStyleSheet(result_box_style(data.max_utilisation, color_ok, color_fail));
+  return r;
+}
