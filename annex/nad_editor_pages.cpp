@@ -15,6 +15,7 @@
 #include "pixel_surface.h"
 #include "prop_sheet.h"
 #include "view_area.h"
+#include "widget_kit.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ bool has_text(const char* text) { return text && *text; }
 
 // The texts of a table row at the columns of the editor tables.
 void row_texts(int area, int y, const char* chapter, const char* parameter, const char* explanation, int font_flags) {
-  if (has_text(chapter)) Add_Text_to_View_Area(area, 10, y, chapter, font_flags, BLACK_CI, 0);
+  if (has_text(chapter))
+    Add_Text_to_View_Area(area, 10, y, chapter, NAD_Table_Chapter_Font(chapter, parameter, font_flags), BLACK_CI, 0);
   if (has_text(parameter)) Add_Text_to_View_Area(area, 67, y, parameter, font_flags, BLACK_CI, 0);
   if (has_text(explanation)) Add_Text_to_View_Area(area, 206, y, explanation, font_flags, BLACK_CI, 0);
 }
@@ -69,6 +71,14 @@ void gamma_m(int area, int y) {
 }
 
 }  // namespace
+
+int NAD_Table_Chapter_Font(const char* chapter, const char* parameter, int font_flags) {
+  if (!has_text(chapter) || !has_text(parameter)) return font_flags;
+  constexpr int kRoom = 67 - 10 - 4;
+  for (int flags : {font_flags, kNormal, kSmall})
+    if (Widget_Text_Width(chapter, flags) <= kRoom) return flags;
+  return kSmall;
+}
 
 int NAD_EC5_Table_Row(int area, int y, int height, const char* chapter, const char* parameter, const char* explanation,
                       int font_flags) {

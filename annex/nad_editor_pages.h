@@ -9,6 +9,11 @@
 #include "nad_ec3.h"
 #include "nad_ec6.h"
 
+// The font of an editor table's chapter text at x 10: the row's font, or a
+// smaller one where it would run into a parameter text at x 67 (this
+// system's sheet fonts are wider than the host's).
+int NAD_Table_Chapter_Font(const char* chapter, const char* parameter, int font_flags);
+
 // Row of an EN 1995 editor table: when height > 0 the chapter column (x 4 to
 // 56) and the explanation column (x 200 to 382) shaded from y - 10 to
 // y + height (a height of 1 counts as 2); the non-empty texts at x 10, 67

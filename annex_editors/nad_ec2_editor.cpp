@@ -7,6 +7,7 @@
 #include "host_colour.h"
 #include "nad_ec2_names.h"
 #include "nad_ec2_relevance.h"
+#include "nad_editor_pages.h"
 #include "nad_editors.h"
 #include "pixel_draw.h"
 #include "pixel_surface.h"
@@ -727,7 +728,8 @@ int NAD_EC2_Table_Row(int area, int y, int height, const char* chapter, const ch
     Add_Rect_to_View_Area(area, 4, y - 5, 56, y + height, colours.row);
     Add_Rect_to_View_Area(area, 200, y - 5, 382, y + height, colours.row);
   }
-  if (chapter && *chapter) Add_Text_to_View_Area(area, 10, y, chapter, font_flags, BLACK_CI, 0);
+  if (chapter && *chapter)
+    Add_Text_to_View_Area(area, 10, y, chapter, NAD_Table_Chapter_Font(chapter, parameter, font_flags), BLACK_CI, 0);
   if (parameter && *parameter) Add_Text_to_View_Area(area, 67, y, parameter, font_flags, BLACK_CI, 0);
   if (explanation && *explanation) Add_Text_to_View_Area(area, 206, y, explanation, font_flags, BLACK_CI, 0);
   return y + height;

@@ -4,6 +4,7 @@
 #include "codepage.h"
 #include "host_colour.h"
 #include "nad_ec3.h"
+#include "nad_editor_pages.h"
 #include "nad_editors.h"
 #include "view_area.h"
 
@@ -43,7 +44,8 @@ void shaded(int area, int top, int bottom) {
 }
 
 void texts(int area, int y, const char* chapter, const char* parameter, const char* explanation, int font_flags) {
-  if (has_text(chapter)) Add_Text_to_View_Area(area, 10, y, chapter, font_flags, BLACK_CI, 0);
+  if (has_text(chapter))
+    Add_Text_to_View_Area(area, 10, y, chapter, NAD_Table_Chapter_Font(chapter, parameter, font_flags), BLACK_CI, 0);
   if (has_text(parameter)) Add_Text_to_View_Area(area, 67, y, parameter, font_flags, BLACK_CI, 0);
   if (has_text(explanation)) Add_Text_to_View_Area(area, 206, y, explanation, font_flags, BLACK_CI, 0);
 }

@@ -136,7 +136,7 @@ constexpr int kWidth = 394;
 // at y 51 + 18 i (permanent ... very short).
 QImage kmod_table() {
   Picture p(kWidth, 145);
-  p.box(0, 2, 250, 140, kPaper);
+  p.box(0, 2, 250, 132, kPaper);
   p.box(0, 2, 250, 38, kHead);
   p.text(6, 24, "KLED");
   p.text(96, 16, "Nutzungsklasse");
@@ -147,7 +147,7 @@ QImage kmod_table() {
     p.text(6, 51 + 18 * i, QString::fromUtf8(rows[i]));
     if (i > 0) p.hline(1, 248, 51 + 18 * i - 14);
   }
-  p.vline(70, 3, 139);
+  p.vline(70, 3, 133);
   p.text(262, 51, "k_{mod}");
   p.text(262, 69, "Vollholz, BSH,");
   p.text(262, 87, "BSP, LVL,");

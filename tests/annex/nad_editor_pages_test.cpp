@@ -20,6 +20,7 @@
 #include "platform.h"
 #include "prop_sheet.h"
 #include "view_area.h"
+#include "widget_kit.h"
 
 namespace {
 
@@ -124,6 +125,17 @@ TEST_F(EditorPages, RowPaintersShadeTheTwoColumnsAndPlaceTheTexts) {
   NAD_EC5_Table_Row(area_, 50, 18, nullptr, "\xC0", nullptr, 0x1000);
   ASSERT_EQ(items(VA_TEXT).size(), 1u);
   EXPECT_EQ(items(VA_TEXT)[0]->x, 67);
+}
+
+// The caption "Kapitel" in the heading font would run into "Parameter" at
+// x 67: it takes a font that leaves the column's room (x 10 to 63); without a
+// parameter beside it a chapter keeps the row's font.
+TEST_F(EditorPages, AChapterTextKeepsOutOfTheParameterColumn) {
+  const int caption = NAD_Table_Chapter_Font("Kapitel", "Parameter", 0x11000);
+  EXPECT_LE(10 + Widget_Text_Width("Kapitel", caption), 67 - 4);
+  EXPECT_GT(10 + Widget_Text_Width("Kapitel", 0x11000), 67 - 4);  // the fault it mends
+  EXPECT_EQ(NAD_Table_Chapter_Font("2.3.1.2", "", 0x1000), 0x1000);
+  EXPECT_EQ(NAD_Table_Chapter_Font("(1)", "Faktor", 0x1000), 0x1000);
 }
 
 TEST_F(EditorPages, TheEn1995PictureCallbackDrawsOneOfNinePieces) {
