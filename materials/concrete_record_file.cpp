@@ -14,6 +14,14 @@
 
 namespace {
 
+// A name read from the file into its record's field, cut to the field.
+void copy_name(char* field, size_t size, const char* name) {
+  const size_t n = strnlen(name, size - 1);
+  std::memcpy(field, name, n);
+  field[n] = '\0';
+}
+
+
 FILE* read_stream = nullptr;
 FILE* write_stream = nullptr;
 std::vector<double> versions;  // the top is the current record's structure version
@@ -353,7 +361,7 @@ int Concrete_Record_Read(CONCRETE_GRADE* r) {
   char name[256] = {};
   double spare = 0.0;
   int e = RecFile_Read_Field(name, RECFILE_TEXT, 1.0, 0.0);
-  std::snprintf(r->name, sizeof r->name, "%s", name);
+  copy_name(r->name, sizeof r->name, name);
   e = e || RecFile_Read_Field(&r->f_ck, RECFILE_DOUBLE, 1.0, 0.0);
   e = e || RecFile_Read_Field(&r->alpha, RECFILE_DOUBLE, 1.0, 0.0);
   e = e || RecFile_Read_Field(&r->eps_c3, RECFILE_DOUBLE, 1.0, 0.0);
@@ -397,7 +405,7 @@ int Rebar_Record_Read(REBAR_STEEL* r) {
   char name[256] = {};
   double spare = 0.0;
   int e = RecFile_Read_Field(name, RECFILE_TEXT, 1.0, 0.0);
-  std::snprintf(r->name, sizeof r->name, "%s", name);
+  copy_name(r->name, sizeof r->name, name);
   e = e || RecFile_Read_Field(&r->f_yk, RECFILE_DOUBLE, 1.0, 0.0);
   e = e || RecFile_Read_Field(&r->f_tk, RECFILE_DOUBLE, 1.0, 0.0);
   e = e || RecFile_Read_Field(&r->eps_uk, RECFILE_DOUBLE, 1.0, 0.0);
