@@ -7,6 +7,8 @@ namespace {
 NAD_EDITOR_REPORTS editor_reports{};
 NAD_WARNING_SHEET_FN warning_sheet = nullptr;
 NAD_SELECT_SHEET_FN select_sheet = nullptr;
+NAD_EC3_1_EDITOR_FN ec3_1_editor = nullptr;
+NAD_EC3_8_EDITOR_FN ec3_8_editor = nullptr;
 // The print-list layout library, unless a test registers its own calls.
 const NAD_LAYOUT_CALLS kLayoutLibrary{OLI_setFlags,       OLI_setMarginsCM,   OLI_reserveSpaceCM,
                                       OLI_setYPositionCM, OLI_storeYPosition, OLI_restoreYPosition,
@@ -18,6 +20,13 @@ void Set_NAD_Editor_Reports(const NAD_EDITOR_REPORTS* reports) {
   editor_reports = reports ? *reports : NAD_EDITOR_REPORTS{};
 }
 const NAD_EDITOR_REPORTS* Get_NAD_Editor_Reports(void) { return &editor_reports; }
+
+void Set_NAD_EC3_Editors(NAD_EC3_1_EDITOR_FN ec3_1, NAD_EC3_8_EDITOR_FN ec3_8) {
+  ec3_1_editor = ec3_1;
+  ec3_8_editor = ec3_8;
+}
+NAD_EC3_1_EDITOR_FN Get_NAD_EC3_1_Editor(void) { return ec3_1_editor; }
+NAD_EC3_8_EDITOR_FN Get_NAD_EC3_8_Editor(void) { return ec3_8_editor; }
 
 void Set_NAD_Sheets(NAD_WARNING_SHEET_FN warning, NAD_SELECT_SHEET_FN select) {
   warning_sheet = warning;

@@ -22,6 +22,18 @@ typedef struct NAD_EDITOR_REPORTS {
 void Set_NAD_Editor_Reports(const NAD_EDITOR_REPORTS* reports);
 const NAD_EDITOR_REPORTS* Get_NAD_Editor_Reports(void);
 
+// The EN 1993 editors of the annex library, which NAD_EC3_Editor_Page runs
+// one below the other: each adds its sections to the area from *y on and
+// leaves in *y where the next section starts. Unregistered, the page stays
+// empty.
+struct NAD_EC3_1_PARAM;
+struct NAD_EC3_8_PARAM;
+typedef void (*NAD_EC3_1_EDITOR_FN)(int area, int* y, NAD_EC3_1_PARAM* block, int editable);
+typedef int* (*NAD_EC3_8_EDITOR_FN)(int area, int* y, NAD_EC3_8_PARAM* block, int editable);
+void Set_NAD_EC3_Editors(NAD_EC3_1_EDITOR_FN ec3_1, NAD_EC3_8_EDITOR_FN ec3_8);
+NAD_EC3_1_EDITOR_FN Get_NAD_EC3_1_Editor(void);
+NAD_EC3_8_EDITOR_FN Get_NAD_EC3_8_Editor(void);
+
 // The warning sheet shown when a named annex is not installed; non-zero when
 // the user asks to choose another annex.
 typedef int (*NAD_WARNING_SHEET_FN)(const char* given_name, const char* active_name);

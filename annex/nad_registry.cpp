@@ -208,6 +208,8 @@ const NAD_APPLICATION* NAD_App_Entry(int index) {
 
 int NAD_App_Part_Mask(void) { return current_mask; }
 
+int NAD_App_Current_Index(void) { return current_index; }
+
 void NAD_Choose_App(int index) {
   if (index >= 0 && index < static_cast<int>(applications.size())) {
     current_index = index;

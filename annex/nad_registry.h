@@ -23,6 +23,8 @@ int NAD_App_Has_Flags(void);
 // The registered applications, in the order found.
 int NAD_App_Count(void);
 const NAD_APPLICATION* NAD_App_Entry(int index);
+// Index of the current application's entry, -1 when none is current.
+int NAD_App_Current_Index(void);
 // Part mask of the current application (623 when not registered).
 int NAD_App_Part_Mask(void);
 // The choice of the view-options sheet: index of an entry to optimise the

@@ -1,4 +1,5 @@
 // Registration of the annex library's reports with the annex store.
+#include "nad_editors.h"
 #include "nad_hooks.h"
 #include "nad_reports.h"
 
@@ -12,4 +13,6 @@ void Register_NAD_Editor_Reports(void) {
   reports.en1993_1_9 = [](FILE* stream) { NAD_EN1993_1_9_Report(stream); };
   reports.en1993_6 = NAD_EN1993_6_Report;
   Set_NAD_Editor_Reports(&reports);
+  // The EN 1993 editors that the store's EN 1993 page runs.
+  Set_NAD_EC3_Editors(NAD_EC3_1_Editor, NAD_EC3_8_Editor);
 }

@@ -27,6 +27,7 @@ int NAD_EN1993_1_9_Report(FILE* stream);
 void NAD_EN1993_6_Report(FILE* stream);
 
 // Hands the reports above to the annex store (Set_NAD_Editor_Reports), so
-// that Print_NAD_Reports and Print_NAD_EC0_Report write them. The program
+// that Print_NAD_Reports and Print_NAD_EC0_Report write them, and the EN 1993
+// editors to the store's EN 1993 page (Set_NAD_EC3_Editors). The program
 // calls it at start.
 void Register_NAD_Editor_Reports(void);

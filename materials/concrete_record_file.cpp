@@ -14,6 +14,14 @@
 
 namespace {
 
+// A name read from the file into its record's field, cut to the field.
+void copy_name(char* field, size_t size, const char* name) {
+  const size_t n = strnlen(name, size - 1);
+  std::memcpy(field, name, n);
+  field[n] = '\0';
+}
+
+
 FILE* read_stream = nullptr;
 FILE* write_stream = nullptr;
 std::vector<double> versions;  // the top is the current record's structure version

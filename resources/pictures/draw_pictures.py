@@ -290,8 +290,25 @@ def arrow_strip(c, x0, y0):
     c.polygon([(x0 + 34, y0 + 0.5), (x0 + 41.5, y0 + 4.5), (x0 + 34, y0 + 8)], (0, 70, 160))
 
 
+def cancel_icon(ic):
+    # "abbrechen": a red cross.
+    for d in range(-1, 2):
+        ic.line(13, 5 + d, 26, 18 + d, (200, 30, 30))
+        ic.line(13, 18 + d, 26, 5 + d, (200, 30, 30))
+
+
+def ok_icon(ic):
+    # "ok": a green tick.
+    for d in range(-1, 2):
+        ic.line(12, 12 + d, 17, 17 + d, (0, 140, 60))
+        ic.line(17, 17 + d, 28, 5 + d, (0, 140, 60))
+
+
 def draw_buttons():
     c = Canvas(168, 640, KEY_BUTTONS)
+    # The view-options sheet: "abbrechen" at row 0, "ok" at row 30, 40 x 24.
+    button_states(c, 0, 0, 40, 24, cancel_icon)
+    button_states(c, 0, 30, 40, 24, ok_icon)
     for s in range(4):
         arrow_strip(c, s * 42, 577)
     button_states(c, 0, 587, 9, 7, lambda ic: None)

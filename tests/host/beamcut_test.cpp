@@ -189,6 +189,9 @@ TEST_F(LegacyStore, CutCountOtherThanRequestedLoadsNothing) {
 }
 
 TEST_F(LegacyStore, OlderResultFileWithoutInfoLoadsAllRows) {
+  // The tool's window stays open long enough for the waiting box to see it
+  // on a loaded machine as well.
+  zqtest::EnvGuard hold("ZQ_QUARNIX_HOLD_MS", "1000");
   quarnix_answers("V:1\n2 6\n1 2 3 4 5 6 0 0.8 " + enclosed("LK") + enclosed("A") + "\n6 5 4 3 2 1 3 0.7 " +
                   enclosed("LK") + enclosed("B") + "\n");
   COMPONENT_SELECTION c = component(temp() + "/Rahmen");

@@ -23,6 +23,9 @@ using hostfix::enclosed;
 class ComponentSelection : public hostfix::ToolTest {};
 
 TEST_F(ComponentSelection, AnswerFillsTheRecordAndIsRemovedAfterReading) {
+  // The tool's window stays open long enough for the waiting box to see it
+  // on a loaded machine as well.
+  zqtest::EnvGuard hold("ZQ_BRELVON_HOLD_MS", "1000");
   brelvon_answers(hostfix::brelvon_answer("Halle Nord", "/daten/Halle", 1, "/daten/Halle.7z"));
   const COMPONENT_SELECTION* s = select_host_component(3);
   ASSERT_NE(s, nullptr);

@@ -19,12 +19,14 @@
 #include <string>
 #include <vector>
 
+#include "annex_pages.h"
 #include "codepage.h"
 #include "concrete.h"
 #include "form_sheet.h"
 #include "grade_lists.h"
 #include "grade_pickers.h"
 #include "hints_panel.h"
+#include "nad_reports.h"
 #include "host_colour.h"
 #include "platform.h"
 #include "row_grid.h"
@@ -341,7 +343,12 @@ const std::vector<Sheet>& sheets() {
       {"stahl", "Freie Definition des Stahls", run_steel},
       {"bewehrung", "Bew.fläche Stabstahl", run_rebar},
   };
-  return all;
+  static std::vector<Sheet> with_annex;
+  if (with_annex.empty()) {
+    with_annex = all;
+    for (const AnnexPage& p : annex_pages()) with_annex.push_back({p.name, p.title, p.run});
+  }
+  return with_annex;
 }
 
 const Sheet* find(const std::string& name) {
@@ -357,9 +364,10 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   platform::apply_default_environment();
   Register_View_Area_Items();
+  Register_NAD_Editor_Reports();
   std::vector<std::string> names(argv + 1, argv + argc);
   if (!names.empty() && names[0] == "--list") {
-    for (const Sheet& s : sheets()) std::printf("%-10s %s\n", s.name, s.title);
+    for (const Sheet& s : sheets()) std::printf("%-16s %s\n", s.name, s.title);
     return 0;
   }
   if (!names.empty()) {
