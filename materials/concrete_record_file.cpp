@@ -79,13 +79,6 @@ int read_leading_version(double newest) {
   return 0;
 }
 
-// The name read into a record's name field: what fits, always ended.
-void copy_name(char* field, size_t size, const char* name) {
-  const size_t n = strnlen(name, size - 1);
-  std::memcpy(field, name, n);
-  field[n] = '\0';
-}
-
 }  // namespace
 
 extern "C" {
