@@ -46,9 +46,9 @@ void table_5_heading(Report& r) {
 }
 
 void table_5_national_lines(Report& r) {
-  r.put(" k\xCE\\cr\xCEr = 2.0/fv,k   für Nadelholz\n"_dos);
-  r.put(" k\xCE\\cr\xCEr = 0.67       für Laubholz\n"_dos);
-  r.put(" k\xCE\\cr\xCEr = 2.5/fv,k   für Brettschichtholz\n"_dos);
+  r.put("%s", " k\xCE\\cr\xCEr = 2.0/fv,k   für Nadelholz\n"_dos);
+  r.put("%s", " k\xCE\\cr\xCEr = 0.67       für Laubholz\n"_dos);
+  r.put("%s", " k\xCE\\cr\xCEr = 2.5/fv,k   für Brettschichtholz\n"_dos);
   r.put(" k\xCE\\cr\xCEr = 1.0        sonst\n");
 }
 

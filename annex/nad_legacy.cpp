@@ -1,5 +1,6 @@
 #include "nad_legacy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -21,9 +22,11 @@ int loaded = 0;
 
 constexpr int kLineSize = 200;  // lines of at most 199 characters
 
+// The name's first keep characters (fewer than the field holds), the rest of
+// the field zero.
 void set_name(LEGACY_NAD* r, const char* name, int keep) {
   std::memset(r->name, 0, sizeof r->name);
-  std::strncpy(r->name, name, static_cast<size_t>(keep));
+  std::memcpy(r->name, name, strnlen(name, std::min(static_cast<size_t>(keep), sizeof r->name - 1)));
 }
 
 void standard_load_factors(LEGACY_NAD* r) {

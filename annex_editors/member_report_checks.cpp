@@ -71,7 +71,7 @@ void limit_block(const char* part, const char* u, const char* d, const char* def
 void deflection_rare(const MEMBER_VALUES* v) {
   member_out(" %sNachweis der Verformungen (seltene BS):", member_indent());
   if (code(v, MV_DEFLECTION_RARE) == 0) {
-    member_out("  wird nicht geführt\n"_dos);
+    member_out("%s", "  wird nicht geführt\n"_dos);
     return;
   }
   gamma_line(v, MV_GAMMA_EMOD);
@@ -91,7 +91,7 @@ void deflection_rare(const MEMBER_VALUES* v) {
 void deflection_quasi_permanent(const MEMBER_VALUES* v) {
   member_out(" %sNachweis der Verformungen (quasiständige BS):"_dos, member_indent());
   if (code(v, MV_DEFLECTION_QP) == 0) {
-    member_out(" wird nicht geführt\n"_dos);
+    member_out("%s", " wird nicht geführt\n"_dos);
     return;
   }
   gamma_line(v, MV_GAMMA_EMOD);
@@ -111,7 +111,7 @@ void deflection_quasi_permanent(const MEMBER_VALUES* v) {
 void deflection_en(const MEMBER_VALUES* v) {
   member_out(" %sNachweis der Verformungen:", member_indent());
   if (code(v, MV_EN_DEFLECTION) == 0) {
-    member_out("  wird nicht geführt\n"_dos);
+    member_out("%s", "  wird nicht geführt\n"_dos);
     return;
   }
   gamma_line(v, 108);
@@ -211,11 +211,11 @@ void resistance(int check_code, const MEMBER_RECORD& member, const MEMBER_VALUES
   if (check_code == 124 || check_code == 224) {
     if (!(resistance_on && code(v, pick(en, MV_FIRE, 83)))) {
       member_out(" (Brandschutz)");
-      member_out(" wird nicht geführt\n"_dos);
+      member_out("%s", " wird nicht geführt\n"_dos);
       return;
     }
   } else if (!resistance_on) {
-    member_out(" wird nicht geführt\n"_dos);
+    member_out("%s", " wird nicht geführt\n"_dos);
     return;
   }
   const int k_at = fire ? pick(en, MV_FIRE_STABILITY, 119) : pick(en, MV_STABILITY, 104);

@@ -7,9 +7,25 @@ int residual_rectangle(int shape, int notch_side, double notch_depth, int exposu
                        int* exposed_mask) {
   const double none[4] = {0, 0, 0, 0};
   const double* c = side_charring ? side_charring : none;
+  MEMBER_SECTION sec;
+  sec.side = notch_side;
+  sec.reduction = notch_depth;
+  sec.exposure = exposure;
+  sec.fire_method = method;
+  sec.char_depth = charring;
+  sec.char_1 = c[0];
+  sec.char_2 = c[1];
+  sec.char_3 = c[2];
+  sec.char_4 = c[3];
   // Residual_Section gives (Δb, Δh, Δz, Δy): the same quantities as (Δb, Δd, e_y, e_z).
-  return Residual_Section(shape, notch_side, notch_depth, exposure, method, charring, c[0], c[1], c[2], c[3], d_b, d_d,
-                          e_y, e_z, exposed_mask);
+  RESIDUAL_SECTION r;
+  const int changed = Residual_Section(shape, sec, &r);
+  if (d_b) *d_b = r.d_b;
+  if (d_d) *d_d = r.d_h;
+  if (e_y) *e_y = r.d_z;
+  if (e_z) *e_z = r.d_y;
+  if (exposed_mask) *exposed_mask = r.exposed_mask;
+  return changed;
 }
 
 int Member_Material_Class(int grade_id) {

@@ -27,7 +27,14 @@ void Check_Alloc(const void* pointer) {
   if (!pointer) Out_Of_Memory();
 }
 
-void* Mem_Realloc(void* block, int length, int clear) {
+}  // extern "C"
+
+namespace {
+
+// The reallocation of Mem_Realloc and Mem_Try_Realloc; *failed tells a
+// failed allocation from a request of nothing (both give null).
+void* reallocate(void* block, int length, int clear, bool* failed) {
+  *failed = false;
   const long total = static_cast<long>(length) + extra_size;
   if (total <= 0) {
     // A request of nothing releases an existing block; the caller keeps null.
@@ -35,10 +42,29 @@ void* Mem_Realloc(void* block, int length, int clear) {
     return nullptr;
   }
   void* result = Dbg_Realloc(kFile, __LINE__, kLabel, block, static_cast<size_t>(total));
-  if (!result) Out_Of_Memory();
+  if (!result) {
+    *failed = true;
+    return nullptr;
+  }
   if (!block) ++live_blocks;
   if (clear) std::memset(result, 0, static_cast<size_t>(total));
   return result;
+}
+
+}  // namespace
+
+extern "C" {
+
+void* Mem_Realloc(void* block, int length, int clear) {
+  bool failed = false;
+  void* result = reallocate(block, length, clear, &failed);
+  if (failed) Out_Of_Memory();
+  return result;
+}
+
+void* Mem_Try_Realloc(void* block, int length, int clear) {
+  bool failed = false;
+  return reallocate(block, length, clear, &failed);
 }
 
 void* Mem_Alloc_Zero(int length) { return Mem_Realloc(nullptr, length, 1); }

@@ -1,6 +1,7 @@
 // olve: the allocator of the procedural libraries (an extra size added to
 // every request, a count of live blocks, the end of the process when memory
-// runs out) and the two small output routines Print_To_File and Console_Printf.
+// runs out, or a null result for a caller that can go on without it) and
+// the two small output routines Print_To_File and Console_Printf.
 #pragma once
 
 #include <cstdarg>
@@ -8,6 +9,10 @@
 
 extern "C" {
 void* Mem_Realloc(void* block, int length, int clear);
+// Mem_Realloc for a caller that can go on without the memory: when memory
+// runs out it returns null, the block stays as it was and the process goes
+// on (Mem_Realloc ends it). A request of nothing also gives null.
+void* Mem_Try_Realloc(void* block, int length, int clear);
 void* Mem_Alloc_Zero(int length);
 char* Mem_Strdup(const char* text);
 void Copy_Double_Array(int n, double** array, const double* values);

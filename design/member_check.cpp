@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+
+#include "holzgueten.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kNoSection = 1.0e6;  // stress coefficient of a missing section value
 
 // Stress coefficient factor/value, kNoSection when the section value is 0.
@@ -91,8 +93,8 @@ SectionParts section_parts(int shape, const double* d) {
     }
     case 4: {
       const double R = d[0] / 2, r = d[1] > 0 ? d[1] / 2 : 0;
-      s.A = kPi * (R * R - r * r);
-      s.I_1 = s.I_2 = kPi * (R * R * R * R - r * r * r * r) / 4;
+      s.A = std::numbers::pi * (R * R - r * r);
+      s.I_1 = s.I_2 = std::numbers::pi * (R * R * R * R - r * r * r * r) / 4;
       s.I_T = 2 * s.I_1;
       s.W_T = R > 0 ? s.I_T / R : 0;
       s.z_2 = s.z_3 = s.z_c = R;
@@ -144,10 +146,11 @@ double exposed_perimeter(int exposure, int mask, double b, double h) {
 // Factor k_fi of the 20 % fractile strength (EN 1995-1-2, Table 2.1).
 double fire_k_fi(int kind, bool annex) {
   if (annex) {
+    // By MATERIAL_TYPE 0 .. 4.
     constexpr double by_kind[5] = {1.25, 1.25, 1.15, 1.0, 1.1};
-    return kind >= 0 && kind < 5 ? by_kind[kind] : 1.0;
+    return kind >= MAT_SOFTWOOD && kind <= MAT_OSB ? by_kind[kind] : 1.0;
   }
-  return kind == 0 || kind == 1 ? 1.25 : kind == 2 ? 1.15 : 1.0;
+  return kind == MAT_SOFTWOOD || kind == MAT_HARDWOOD ? 1.25 : kind == MAT_GLULAM_EN ? 1.15 : 1.0;
 }
 
 }  // namespace
@@ -158,7 +161,7 @@ double Rect_Torsion_Constant(double* I_T, double a, double b) {
   if (I_T) *I_T = 0;
   if (!(a > 0 && b > 0)) return 0;
   if (b > a) std::swap(a, b);
-  const double lambda = kPi * a / (2 * b);
+  const double lambda = std::numbers::pi * a / (2 * b);
   double sum_1 = 0, sum_2 = 0;
   for (int i = 1; i <= 29; i += 2) {
     const double t1 = std::tanh(i * lambda) / std::pow(i, 5);
@@ -203,9 +206,10 @@ int Section_Properties(int shape, const SECTION_DIMS* dims, double* out, int cou
   return 0;
 }
 
-int Residual_Section(int shape, int side, double reduction, int exposure, int fire_method, double char_depth,
-                     double char_1, double char_2, double char_3, double char_4, double* d_b, double* d_h,
-                     double* d_z, double* d_y, int* exposed_mask) {
+int Residual_Section(int shape, const MEMBER_SECTION& sec, RESIDUAL_SECTION* out) {
+  const int side = sec.side, exposure = sec.exposure, fire_method = sec.fire_method;
+  const double reduction = sec.reduction, char_depth = sec.char_depth;
+  const double char_1 = sec.char_1, char_2 = sec.char_2, char_3 = sec.char_3, char_4 = sec.char_4;
   double db = 0, dh = 0, dz = 0, dy = 0;
   int mask = 0;
   bool changed = false;
@@ -241,11 +245,7 @@ int Residual_Section(int shape, int side, double reduction, int exposure, int fi
       if (mask) changed = true;
     }
   }
-  if (d_b) *d_b = db;
-  if (d_h) *d_h = dh;
-  if (d_z) *d_z = dz;
-  if (d_y) *d_y = dy;
-  if (exposed_mask) *exposed_mask = mask;
+  if (out) *out = RESIDUAL_SECTION{db, dh, dz, dy, mask};
   return changed ? 1 : 0;
 }
 
@@ -278,13 +278,14 @@ int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* sect
     sec.k_crit_1 = given->k_crit_1;
     sec.k_crit_2 = given->k_crit_2;
   } else {
-    double db, dh, dz, dy;
-    if (Residual_Section(shape, sec.side, sec.reduction, sec.exposure, sec.fire_method, sec.char_depth, sec.char_1,
-                         sec.char_2, sec.char_3, sec.char_4, &db, &dh, &dz, &dy, &mask)) {
-      dims.d[0] = static_cast<float>(dims.d[0] + db);
-      dims.d[1] = static_cast<float>(dims.d[1] + dh);
-      e_1 = dz;
-      e_2 = dy;
+    RESIDUAL_SECTION residual;
+    const int changed = Residual_Section(shape, sec, &residual);
+    mask = residual.exposed_mask;
+    if (changed) {
+      dims.d[0] = static_cast<float>(dims.d[0] + residual.d_b);
+      dims.d[1] = static_cast<float>(dims.d[1] + residual.d_h);
+      e_1 = residual.d_z;
+      e_2 = residual.d_y;
     }
   }
   e_1 *= 0.01;  // cm to m: the moments are in kNm

@@ -99,11 +99,19 @@ int Section_Properties(int shape, const SECTION_DIMS* dims, double* out, int cou
 // Torsion constant I_T (cm⁴) of a rectangle a × b; returns the torsional modulus W_T (cm³).
 double Rect_Torsion_Constant(double* I_T, double a, double b);
 
-// The residual rectangle after a side reduction and charring. 1 when the
-// section changed.
-int Residual_Section(int shape, int side, double reduction, int exposure, int fire_method, double char_depth,
-                     double char_1, double char_2, double char_3, double char_4, double* d_b, double* d_h,
-                     double* d_z, double* d_y, int* exposed_mask);
+// The change of a section by its side reduction and charring: widths and
+// depth (cm) and the eccentricities of the normal force, and the mask of the
+// exposed sides.
+struct RESIDUAL_SECTION {
+  double d_b, d_h;
+  double d_z, d_y;
+  int exposed_mask;
+};
+// The residual rectangle (shape 1) of the record's side reduction (side,
+// reduction) and charring (exposure, fire_method, char_depth, char_1 ..
+// char_4). 1 when the section changed; *out (may be null) is written in
+// either case.
+int Residual_Section(int shape, const MEMBER_SECTION& sec, RESIDUAL_SECTION* out);
 
 // Family index of a member-design grade identifier, -1 when unknown.
 int Timber_Grade_Family(int grade_id);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "holzgueten.h"
+
 double Size_Factor_Lvl(double h) { return h > 1 && h <= 600 ? std::min(std::pow(600 / h, 0.14), 1.1) : 1.0; }
 
 double Torsion_Beta(double r) {
@@ -35,11 +37,11 @@ double Column_k_c(double E, double f_c, double beta_c, double l_ef, double h, do
 double Support_k_c90(int kind, double l_1, double h) {
   if (l_1 < 2 * h) return 1.0;
   switch (kind) {
-    case 0: return 1.25;
-    case 2:
-    case 3:
-    case 17: return 1.5;
-    case 19: return h < 80 ? 1.25 : 1.0;
+    case MAT_SOFTWOOD: return 1.25;
+    case MAT_GLULAM_EN:
+    case MAT_GLULAM_DIN:
+    case MAT_BAUBUCHE_GL75: return 1.5;
+    case MAT_STEICO_LVL: return h < 80 ? 1.25 : 1.0;
     default: return 1.0;
   }
 }

@@ -7,14 +7,21 @@
 #include "strength.h"
 #include "vm_annex.h"
 
+namespace {
+// π of the relative slenderness of eq. (6.30), cut after twelve decimals as
+// the rule has always been evaluated (3e-13 relative to π); kept so that k_crit
+// stays as it was.
+constexpr double kPiOfEq6_30 = 3.141592653589;
+}  // namespace
+
 double Size_Factor(int kind, int grade, double h) {
   double rho_k = 0;
   Material_rho_k(kind, grade, h, &rho_k, nullptr);
   // EN 1995-1-1, 3.2(3): solid timber up to 700 kg/m³, depth below 150 mm
-  if ((kind == 0 || kind == 1 || kind == -10) && rho_k <= 700 && h > 1 && h <= 150)
+  if (Is_Solid_Timber(kind) && rho_k <= 700 && h > 1 && h <= 150)
     return std::min(std::pow(150 / h, 0.2), 1.3);
   // EN 1995-1-1, 3.3(3): glued laminated timber, depth below 600 mm
-  if ((kind == 2 || kind == 3 || kind == 17) && h > 1 && h <= 600) return std::min(std::pow(600 / h, 0.1), 1.1);
+  if (Is_Glulam(kind) && h > 1 && h <= 600) return std::min(std::pow(600 / h, 0.1), 1.1);
   return 1.0;
 }
 
@@ -32,7 +39,7 @@ double K_crit_Rect(int annex, double b, double h, double f_m_k, double l_ef, dou
   // λ²_rel,m = W·f_m,k·l_ef / (π·sqrt(E_0.05·I_z·G_0.05·I_tor)), EN 1995-1-1 eq. (6.30), (6.31)
   const double root = std::sqrt(E_05 * I_z * G_05 * I_tor);
   if (!(root > 0)) return 0;
-  return K_crit_From_Slenderness_Squared(W * f_m_k * l_ef / (3.141592653589 * root));
+  return K_crit_From_Slenderness_Squared(W * f_m_k * l_ef / (kPiOfEq6_30 * root));
 }
 
 double Column_k_c_Material(int kind, int grade, double l_ef, double h, double b, double* i, double* lambda,
@@ -43,25 +50,27 @@ double Column_k_c_Material(int kind, int grade, double l_ef, double h, double b,
   };
   Group g;
   switch (kind) {
-    case 0:
-    case 1: g = {0.2, 6, 6}; break;  // solid timber, EN 1995-1-1 eq. (6.29)
-    case 2:
-    case 3:
-    case 17: g = {0.1, 6, 6}; break;  // glued laminated timber and LVL
-    case 4:
-    case 6:
-    case 18:
-    case 19:
-    case -11: g = {0.1, 2, 5}; break;
-    case 5:
-    case 7:
-    case 8: g = {0.1, 5, 5}; break;
+    case MAT_SOFTWOOD:
+    case MAT_HARDWOOD: g = {0.2, 6, 6}; break;  // solid timber, EN 1995-1-1 eq. (6.29)
+    case MAT_GLULAM_EN:
+    case MAT_GLULAM_DIN:
+    case MAT_BAUBUCHE_GL75: g = {0.1, 6, 6}; break;  // glued laminated timber and LVL
+    case MAT_OSB:
+    case MAT_PLYWOOD:
+    case MAT_BAUBUCHE_PANEL:
+    case MAT_STEICO_LVL:
+    case MAT_STEICO_GLVL: g = {0.1, 2, 5}; break;
+    case MAT_GYPSUM_BOARD:
+    case MAT_PARTICLE_BOARD:
+    case MAT_FIBREBOARD: g = {0.1, 5, 5}; break;
     default: return 0;  // no material values for other kinds
   }
-  double E_05 = 0, f_c = 0;
+  double E_05 = 0;
   Material_Moduli(kind, grade, g.modulus_selector, b, nullptr, nullptr, &E_05, nullptr);
   // The compressive strength f_c,0,k is the third output of the strength
   // selectors used here (the second is the tensile strength).
-  Material_Strengths(kind, grade, 2, g.strength_selector, b, h, nullptr, nullptr, &f_c, nullptr, nullptr, nullptr);
+  MATERIAL_STRENGTHS s{};
+  Material_Strengths(kind, grade, 2, g.strength_selector, b, h, &s, nullptr);
+  const double f_c = s.third;
   return Column_k_c(E_05 * 0.001, f_c * 0.001, g.beta_c, l_ef, h, i, lambda, lambda_rel, k);
 }

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fastener_types.h"
 #include "member_factors.h"
 
-int Is_Small_Fastener(int type) { return (type >= 0 && type <= 24) || (type >= 34 && type <= 46) ? 1 : 0; }
+int Is_Small_Fastener(int type) { return Is_Nail_Staple_Or_Screw(type) ? 1 : 0; }
 
 int Spacing_Fits(double a, double b, double c, double d) { return c - b + d >= 4 * a ? 1 : 0; }
 

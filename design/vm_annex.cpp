@@ -1,3 +1,4 @@
+// The annex blocks of the design library: gamma_M of EN 1995-1-1, 2.4.1.
 #include "vm_annex.h"
 
 const NAD_EC5_PARAM* Vm_Ec5(void) {

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numbers>
 
+#include "angles.h"
 #include "holzgueten.h"
 #include "stguete.h"
 #include "strength.h"
@@ -16,15 +18,8 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRadPerDeg = kPi / 180.0;
-
-bool in(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-bool metal(int32_t kind) { return Is_Metal_Plate(kind) != 0; }
-bool panel(int32_t kind) { return Is_Panel_Or_Engineered(kind) != 0; }
-bool timber_kind(int32_t kind) { return kind == -10 || in(kind, 0, 3) || kind == 17; }
-bool special_nail(int32_t type) { return in(type, 16, 24) || in(type, 34, 42); }
-bool bolted_connector(int32_t type) { return in(type, 26, 28) || type == 32 || type == 33; }
+bool metal(int32_t kind) { return Is_Metal_Plate(kind); }
+bool panel(int32_t kind) { return Is_Panel_Or_Engineered(kind); }
 
 // Length along the fastener axis of a depth x measured perpendicular to the
 // members (s = sin of the insertion angle).
@@ -92,14 +87,14 @@ Axial special_nail_rule(const Context& x) {
   if (x.t_pen < 6.0 * d) a.note = 150;
   a.f_ax = Nail_Withdrawal_Parameter(p.type, p.moisture, p.predrilled, p.predrilled_core, x.rho2_rec);
   const int32_t k1 = p.kind_1;
-  if (k1 == 4 || k1 == 6 || k1 == 7 || k1 == 10 || k1 == 11) {
+  if (k1 == MAT_OSB || k1 == MAT_PLYWOOD || k1 == MAT_PARTICLE_BOARD || k1 == MAT_KERTO_S || k1 == MAT_KERTO_Q) {
     if (p.t_1 <= 11.99) {
       a.F_head = 400.0;
       a.f_head = D > 0.0 ? 400.0 / (D * D) : 0.0;
     } else {
       if (p.t_1 <= 19.99) {
         a.f_head = 8.0;
-      } else if (in(p.type, 34, 42)) {  // head classes D to F
+      } else if (Is_Special_Nail_DEF(p.type)) {
         a.f_head = Vm_National_Rules() ? (p.fibre_saturated ? 9.626666666666667 : 14.44) : 0.0;
       } else {
         a.f_head = Nail_Head_Parameter(p.type, p.fibre_saturated, 380.0);
@@ -127,7 +122,9 @@ Axial staple(const Context& x) {
     return a;
   }
   const int32_t k1 = p.kind_1;
-  if (((k1 == 6 || k1 == 8 || k1 == 10 || k1 == 11) && p.t_1 < 6.0) || (k1 == 4 && p.t_1 < 8.0)) return a;
+  if (((k1 == MAT_PLYWOOD || k1 == MAT_FIBREBOARD || k1 == MAT_KERTO_S || k1 == MAT_KERTO_Q) && p.t_1 < 6.0) ||
+      (k1 == MAT_OSB && p.t_1 < 8.0))
+    return a;
   double l = std::min(x.t_pen, 20.0 * d);
   if (p.resin_coated && p.theta_1 > 29.9 && p.theta_2 > 29.9) {
     const double r = std::min(x.rho2_rec, 500.0);
@@ -150,7 +147,7 @@ Axial staple(const Context& x) {
 }
 
 double washer_bearing(double f_c90, double D_w, double d) {
-  return 3.0 * f_c90 * kPi / 4.0 * (D_w * D_w - (d + 1.0) * (d + 1.0));
+  return 3.0 * f_c90 * std::numbers::pi / 4.0 * (D_w * D_w - (d + 1.0) * (d + 1.0));
 }
 
 // Wood screws, EN 1995-1-1 eq. (8.38) to (8.40).
@@ -199,7 +196,7 @@ void user_thread_lengths(const USER_SCREW& u, bool double_thread, const Context&
 
 // Refusals of thin members common to both screw families.
 int32_t thin_member_refusal(const VM_CALC_PARAM& p, int32_t plywood_code, int32_t panel_code) {
-  if ((p.kind_1 == 6 && p.t_1 < 6.0) || (p.kind_2 == 6 && p.t_2 < 6.0)) return plywood_code;
+  if ((p.kind_1 == MAT_PLYWOOD && p.t_1 < 6.0) || (p.kind_2 == MAT_PLYWOOD && p.t_2 < 6.0)) return plywood_code;
   if ((panel(p.kind_1) && p.t_1 < 8.0) || (panel(p.kind_2) && p.t_2 < 8.0)) return panel_code;
   if (!metal(p.kind_1) && p.t_1 < 1.2 * p.d) return 146;
   if (p.t_2 < 1.2 * p.d) return 147;
@@ -213,13 +210,13 @@ Axial spax(const Context& x, Erg_Verbindungsmittel* result) {
   const double d = p.d, alpha = p.insertion_angle;
   a.refusal = thin_member_refusal(p, 144, 145);
   if (a.refusal == 0 && alpha < 30.0)
-    a.refusal = alpha < 15.0 && (timber_kind(p.kind_1) || timber_kind(p.kind_2)) ? 1014 : 1013;
+    a.refusal = alpha < 15.0 && (Is_Timber_Or_Glulam(p.kind_1) || Is_Timber_Or_Glulam(p.kind_2)) ? 1014 : 1013;
   if (a.refusal) return a;
 
   bool head_thread = false;
-  if (p.type == 11 || p.type == 12) {
+  if (p.type == FT_SPAX_S_TG || p.type == FT_SPAX_T_TG) {
     a.l_point = std::min(p.l_ef, along_axis(x.t_pen, x.s));
-  } else if (p.type == 13) {
+  } else if (p.type == FT_SPAX_S_VG) {
     a.l_point = std::min(p.l_ef, along_axis(x.t_pen, x.s));
     a.l_head = p.l_ef - along_axis(x.t_pen, x.s);
     head_thread = true;
@@ -236,9 +233,10 @@ Axial spax(const Context& x, Erg_Verbindungsmittel* result) {
   a.F_point = std::min(a.F_point, F_tens);
 
   const double rho_head = panel(p.kind_1) ? std::min(x.rho1, 380.0) : x.rho1;
-  const double D = p.type == 12 ? p.d_head : std::max(p.d_head, p.d_washer);
-  if (p.type == 44) {
-    a.f_head = Spax_Head_Parameter(44, p.user_spax.head_kind, std::min(D, 32.0), p.d1, p.d_washer, p.t_1, p.kind_1);
+  const double D = p.type == FT_SPAX_T_TG ? p.d_head : std::max(p.d_head, p.d_washer);
+  if (p.type == FT_SPAX_USER) {
+    a.f_head =
+        Spax_Head_Parameter(FT_SPAX_USER, p.user_spax.head_kind, std::min(D, 32.0), p.d1, p.d_washer, p.t_1, p.kind_1);
   } else {
     a.f_head = Screw_Head_Parameter(p.type, p.kind_1, rho_head, p.t_1, D, p.d_washer > p.d_head ? 1 : 0);
   }
@@ -246,10 +244,11 @@ Axial spax(const Context& x, Erg_Verbindungsmittel* result) {
   const double k_h = p.t_1 >= 3.0 * D ? 1.3 : 1.0;
   a.F_head = a.f_head * D_c * D_c * density_factor(rho_head) * k_h;
   if (panel(p.kind_1) && p.t_1 < 12.0) a.F_head = std::min(a.F_head, 400.0);
-  if (p.type != 44 && p.d_head < 1.8 * p.d1) a.F_head = 0.0;
+  if (p.type != FT_SPAX_USER && p.d_head < 1.8 * p.d1) a.F_head = 0.0;
 
   if (head_thread) {
-    a.F_thread = Screw_Withdrawal_Parameter(13, 0, 0, x.rho1, d) * d * a.l_head * density_factor(x.rho1) / angle;
+    a.F_thread =
+        Screw_Withdrawal_Parameter(FT_SPAX_S_VG, 0, 0, x.rho1, d) * d * a.l_head * density_factor(x.rho1) / angle;
     a.F_head = std::max(a.F_head, a.F_thread);
   }
   Screw_Buckling(p, x.t_pen, result);
@@ -266,10 +265,10 @@ Axial assy(const Context& x, Erg_Verbindungsmittel* result) {
   if (a.refusal) return a;
 
   bool full_thread = true;
-  if (p.type == 43) {
-    const int32_t kind = p.user_assy.thread_kind;
-    user_thread_lengths(p.user_assy, kind == 1 || kind == 3, x, &a);
-    full_thread = kind == 2;
+  if (p.type == FT_ASSY_USER) {
+    const int32_t thread = p.user_assy.thread_kind;
+    user_thread_lengths(p.user_assy, thread == 1 || thread == 3, x, &a);
+    full_thread = thread == 2;
   } else {
     a.l_point = std::min(p.l_ef, along_axis(x.t_pen, x.s));
     a.l_head = along_axis(p.t_1 + p.l_ef - p.l, x.s);
@@ -285,8 +284,9 @@ Axial assy(const Context& x, Erg_Verbindungsmittel* result) {
 
   double rho_head = x.rho1;
   const int32_t k1 = p.kind_1;
-  if (k1 == 17 || k1 == 18) rho_head = std::min(x.rho1, 730.0);
-  else if (k1 == 1 || k1 == 19 || k1 == 10 || k1 == 11) rho_head = std::min(x.rho1, 590.0);
+  if (k1 == MAT_BAUBUCHE_GL75 || k1 == MAT_BAUBUCHE_PANEL) rho_head = std::min(x.rho1, 730.0);
+  else if (k1 == MAT_HARDWOOD || k1 == MAT_STEICO_LVL || k1 == MAT_KERTO_S || k1 == MAT_KERTO_Q)
+    rho_head = std::min(x.rho1, 590.0);
   else if (panel(k1)) rho_head = std::min(x.rho1, 380.0);
   const double D = std::max(p.d_head, p.d_washer);
   a.f_head = Assy_Head_Parameter(D, p.d_washer, p.d1, p.t_1, k1);
@@ -321,7 +321,7 @@ Axial bolt(const Context& x) {
   Axial a;
   const VM_CALC_PARAM& p = x.p;
   const double d = p.d;
-  const double A_w = kPi / 4.0 * (p.d_washer * p.d_washer - (d + 1.0) * (d + 1.0));
+  const double A_w = std::numbers::pi / 4.0 * (p.d_washer * p.d_washer - (d + 1.0) * (d + 1.0));
   double A = A_w;
   // 8.5.2(3): a steel plate under the head or nut bears like a washer of
   // min(12 t, 4 d). A plate as middle member in double shear lies under
@@ -331,7 +331,7 @@ Axial bolt(const Context& x) {
   if (plate_under_an_end) {
     const double t_plate = metal(p.kind_1) ? p.t_1 : p.t_2;
     const double D_p = std::min(12.0 * t_plate, 4.0 * d);
-    const double A_p = kPi / 4.0 * (D_p * D_p - (d + 1.0) * (d + 1.0));
+    const double A_p = std::numbers::pi / 4.0 * (D_p * D_p - (d + 1.0) * (d + 1.0));
     A = p.n_shear == 1 && A_w <= A_p ? A_w : A_p;
   }
   const double F_bearing = 3.0 * x.f_c90 * A;
@@ -356,7 +356,7 @@ Axial plate_fastener(const Context& x) {
   const VM_CALC_PARAM& p = x.p;
   const double d = p.d;
   const double l = std::min(p.l_ef, x.t_pen);
-  if (p.type == 45) {
+  if (p.type == FT_SIMPSON_CNA) {
     const double rho = x.rho2_rec;
     a.f_ax = l > 0.0 ? std::min((rho / 320.0) * (rho / 320.0) * (10.92 - 0.0158 * d - 0.0968 * l),
                                 0.0175 * rho * (1.0 + 1.5 * d / l))
@@ -386,7 +386,7 @@ long double Axial_Capacity_Values(VM_CALC_PARAM p, double t_pen, double f_c90, E
   double rho1 = 0.0, rho2 = 0.0;
   Material_rho_k(p.kind_1, p.grade_1, p.t_1, &rho1, p.user_material);
   Material_rho_k(p.kind_2, p.grade_2, p.t_2, &rho2, p.user_material);
-  const double alpha = p.insertion_angle * kRadPerDeg;
+  const double alpha = p.insertion_angle * kRadiansPerDegree;
   // The driver stores the density of member 2 before; a record that does not
   // hold one yet takes the material's.
   const Context x{p, t_pen, f_c90, rho1, rho2, result->rho_k_2 > 0.0 ? result->rho_k_2 : rho2, std::sin(alpha),
@@ -394,17 +394,17 @@ long double Axial_Capacity_Values(VM_CALC_PARAM p, double t_pen, double f_c90, E
 
   const int32_t type = p.type;
   Axial a;
-  if (type == 0) a = nail(x);
-  else if (special_nail(type)) a = special_nail_rule(x);
-  else if (type == 1) a = staple(x);
+  if (type == FT_NAIL) a = nail(x);
+  else if (Is_Classed_Special_Nail(type)) a = special_nail_rule(x);
+  else if (type == FT_STAPLE) a = staple(x);
   else if (Is_Wood_Screw(type)) a = wood_screw(x);
   else if (Is_Spax_Screw(type)) a = spax(x, result);
   else if (Is_Assy_Screw(type)) a = assy(x, result);
-  else if (type == 30) a = bolt(x);
-  else if (bolted_connector(type)) {
-    a.F_point = a.F_head = 3.0 * f_c90 * kPi / 4.0 *
+  else if (type == FT_BOLT) a = bolt(x);
+  else if (Is_Toothed_Plate(type)) {
+    a.F_point = a.F_head = 3.0 * f_c90 * std::numbers::pi / 4.0 *
                            (p.d_washer * p.d_washer - (1.0 + p.bolt_d) * (1.0 + p.bolt_d));
-  } else if (type == 45 || type == 46) {
+  } else if (Is_Plate_Nail(type)) {
     a = plate_fastener(x);
   }
   if (a.refusal) {
@@ -414,7 +414,7 @@ long double Axial_Capacity_Values(VM_CALC_PARAM p, double t_pen, double f_c90, E
 
   double F = metal(p.kind_1) ? a.F_point : std::min(a.F_point, a.F_head);
   F = std::max(F, 0.0) * 1.0;
-  if (type == 1 && p.moisture > 20.0) a.note = 1009;
+  if (type == FT_STAPLE && p.moisture > 20.0) a.note = 1009;
   v->note = a.note;
   v->f_head_k = a.f_head;
   v->F_ax_head_thread = a.F_thread;
@@ -429,7 +429,7 @@ long double Axial_Capacity_Values(VM_CALC_PARAM p, double t_pen, double f_c90, E
     const double gamma = std::max(p.gamma_M_1, p.gamma_M_2);
     v->F_ax_Rd = gamma > 0.0 ? std::sqrt(result->k_mod_1 * result->k_mod_2) * F / gamma : 0.0;
   }
-  v->has_f_ax_nail = type != 45 && type != 46;
+  v->has_f_ax_nail = !Is_Plate_Nail(type);
   if (v->has_f_ax_nail)
     v->f_ax_nail = Nail_Withdrawal_Parameter(type, p.moisture, p.predrilled, p.predrilled_core, x.rho2_rec);
   v->f_head_k_copy = a.f_head;
@@ -472,15 +472,16 @@ long double Axial_Apply(const AXIAL_VALUES& v, Erg_Verbindungsmittel* result) {
 
 int32_t Axial_Check_Applies(int32_t type, int32_t resin_coated, int32_t predrilled, int32_t /*unused*/, int32_t kind_1,
                             int32_t kind_2) {
-  const bool kerto_1 = kind_1 == 10 || kind_1 == 11, kerto_2 = kind_2 == 10 || kind_2 == 11;
-  if ((kerto_1 && kind_2 == 12) || (kind_1 == 12 && kerto_2) || kind_1 == 5) return 0;
-  if (type == 1) return resin_coated ? 1 : 0;
+  if ((Is_Kerto(kind_1) && kind_2 == MAT_STEEL_PLATE) || (kind_1 == MAT_STEEL_PLATE && Is_Kerto(kind_2)) ||
+      kind_1 == MAT_GYPSUM_BOARD)
+    return 0;
+  if (type == FT_STAPLE) return resin_coated ? 1 : 0;
   if (Is_Nail(type)) {
     if (predrilled) return 0;
     if (!Vm_National_Rules()) return 1;
-    return timber_kind(kind_1) || panel(kind_1) || metal(kind_1) ? 1 : 0;
+    return Is_Timber_Or_Glulam(kind_1) || panel(kind_1) || metal(kind_1) ? 1 : 0;
   }
-  if (Is_Screw(type) || type == 30 || bolted_connector(type)) return 1;
+  if (Is_Screw(type) || type == FT_BOLT || Is_Toothed_Plate(type)) return 1;
   return 0;
 }
 
@@ -493,17 +494,17 @@ long double Rope_Effect_Share(VM_CALC_PARAM p, double X, double t_pen, double f_
 long double Rope_Effect_Share_Of(const VM_CALC_PARAM& p, double X, double F_ax, Erg_Verbindungsmittel* result) {
   const int32_t type = p.type;
   double dF;
-  if (type == 45) {
+  if (type == FT_SIMPSON_CNA) {
     dF = 0.6 * F_ax;
   } else {
     // Share of the lateral part that the rope effect may reach, EN 1995-1-1
     // 8.2.2(2): round nails 15 %, other nails 50 %, bolts 25 %, screws 100 %.
     double share = 0.0;
     if (Is_Screw(type)) share = 1.0;
-    else if (type == 0 || type == 1) share = 0.15;
-    else if (special_nail(type)) share = 0.5;
-    else if (type == 46) share = 0.4;
-    else if (type == 30 || bolted_connector(type)) share = 0.25;
+    else if (type == FT_NAIL || type == FT_STAPLE) share = 0.15;
+    else if (Is_Classed_Special_Nail(type)) share = 0.5;
+    else if (type == FT_SIMPSON_CSA) share = 0.4;
+    else if (type == FT_BOLT || Is_Toothed_Plate(type)) share = 0.25;
     dF = std::min(share * X, F_ax / 4.0);
     // The limit is a share of the lateral (Johansen) part, not of the axial
     // capacity: where the record already holds the lateral part, the rope
@@ -520,13 +521,14 @@ namespace {
 // the strength tables.
 double member_f_c90(int32_t kind, int32_t grade, int32_t service_class, double t) {
   int32_t selector = 0;
-  if (in(kind, 0, 3) || kind == 17) selector = 7;
-  else if (kind == 4 || kind == 5 || kind == 6 || kind == 10 || kind == 11 || kind == 18 || kind == 19 || kind == -11)
+  if (Is_Strength_Class_Timber(kind) || kind == MAT_BAUBUCHE_GL75) selector = 7;
+  else if (kind == MAT_OSB || kind == MAT_GYPSUM_BOARD || kind == MAT_PLYWOOD || kind == MAT_KERTO_S ||
+           kind == MAT_KERTO_Q || kind == MAT_BAUBUCHE_PANEL || kind == MAT_STEICO_LVL || kind == MAT_STEICO_GLVL)
     selector = 1;
-  else if (kind == 7 || kind == 8 || kind == 9) selector = 4;
-  double f_c90 = 0.0;
-  Material_Strengths(kind, grade, service_class, selector, t, t, nullptr, nullptr, nullptr, nullptr, &f_c90, nullptr);
-  return f_c90 * 0.001;
+  else if (kind == MAT_PARTICLE_BOARD || kind == MAT_FIBREBOARD || kind == MAT_GYPSUM_FIBREBOARD) selector = 4;
+  MATERIAL_STRENGTHS s{};
+  Material_Strengths(kind, grade, service_class, selector, t, t, &s, nullptr);
+  return s.f_c_90_k * 0.001;
 }
 
 }  // namespace
@@ -553,7 +555,7 @@ int32_t Axial_Design(VM_CALC_PARAM p, Erg_Verbindungsmittel* result) {
     result->k_mod_1 = result->k_mod_2 = p.k_mod_given;
   }
 
-  const double f1 = p.grade_1 == -999 || p.grade_1 == 14 ? p.user_material[USER_F_C90_K]
+  const double f1 = Is_User_Grade(p.grade_1) ? p.user_material[USER_F_C90_K]
                                                          : member_f_c90(p.kind_1, p.grade_1, p.service_class_1, p.t_1);
   const double f2 = member_f_c90(p.kind_2, p.grade_2, p.service_class_2, p.t_2);
   const double f_c90 = metal1 ? f2 : (p.n_shear == 1 ? std::min(f1, f2) : f1);
@@ -562,16 +564,22 @@ int32_t Axial_Design(VM_CALC_PARAM p, Erg_Verbindungsmittel* result) {
   if (Is_Nail_Staple_Or_Screw(p.type)) {
     if (p.d > 0.0 && p.l > 0.0) {
       const double angle = Is_Screw(p.type) ? p.insertion_angle : 90.0;
-      double pen = 0.0;
-      Penetration_And_Reduction(p.type, p.f_u_k, p.n_shear, p.d, p.l, angle, p.predrilled, p.stainless, 0, 0, p.t_1,
-                                p.t_2, result->rho_k_1, result->rho_k_2, p.kind_1, p.kind_2, p.grade_1, p.grade_2,
-                                &p.user_embedment, nullptr, &pen, &result->n_shear_eff, nullptr, &result->t1_req,
-                                &result->t2_req);
+      // The members as the penetration rule reads them (no angle; the free
+      // law of member 1 only).
+      const JOINT_MEMBER m1{p.kind_1, p.grade_1, p.t_1, result->rho_k_1, 0.0, &p.user_embedment};
+      const JOINT_MEMBER m2{p.kind_2, p.grade_2, p.t_2, result->rho_k_2, 0.0, nullptr};
+      const JOINT_FASTENER f{p.type, p.d, p.l, angle, p.f_u_k, p.predrilled, p.stainless, 0, 0};
+      PENETRATION first{0.0, result->n_shear_eff, 0.0, result->t1_req, result->t2_req};
+      Penetration_And_Reduction(p.n_shear, f, m1, m2, &first);
+      const double pen = first.t_pen;
+      result->n_shear_eff = first.n_shear_eff;
+      result->t1_req = first.t1_req;
+      result->t2_req = first.t2_req;
       result->t_pen = pen;
       // The axial part counts only the length that lies in the members.
       VM_CALC_PARAM q = p;
       q.d_head = std::max(q.d_head, q.d);
-      const double s = std::sin(angle * kRadPerDeg);
+      const double s = std::sin(angle * kRadiansPerDegree);
       const bool special = Is_Special_Nail(q.type) != 0;
       if (q.n_shear == 1) {
         const double pt = std::min(q.t_2, pen);
@@ -580,10 +588,13 @@ int32_t Axial_Design(VM_CALC_PARAM p, Erg_Verbindungsmittel* result) {
         q.l = q.l + pen - q.t_1 / s;
       }
       q.l_ef = std::min(q.l_ef, q.l);
-      t_pen = 0.0;
-      Penetration_And_Reduction(q.type, q.f_u_k, q.n_shear, q.d, q.l, angle, 0, q.stainless, q.threaded_rod, 0, q.t_1,
-                                q.t_2, result->rho_k_1, result->rho_k_2, q.kind_1, q.kind_2, q.grade_1, q.grade_2,
-                                &q.user_embedment, nullptr, &t_pen, nullptr, nullptr, nullptr, nullptr);
+      // Once more with the length in the members: not predrilled, the
+      // threaded-rod switch handed on as the fitted-bolt flag.
+      const JOINT_MEMBER q1{q.kind_1, q.grade_1, q.t_1, result->rho_k_1, 0.0, &q.user_embedment};
+      const JOINT_FASTENER g{q.type, q.d, q.l, angle, q.f_u_k, 0, q.stainless, q.threaded_rod, 0};
+      PENETRATION second{};
+      Penetration_And_Reduction(q.n_shear, g, q1, m2, &second);
+      t_pen = second.t_pen;
       p = q;
     } else {
       t_pen = 0.0;

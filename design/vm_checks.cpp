@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "angles.h"
 #include "catalogue.h"
 #include "holzgueten.h"
 #include "vm_annex.h"
 
 namespace {
 
-constexpr double kRadPerDeg = 0.017453292519943295;
-
-bool metal(int32_t kind) { return Is_Metal_Plate(kind) != 0; }
-bool panel(int32_t kind) { return Is_Panel_Or_Engineered(kind) != 0; }
-bool board(int32_t kind) { return Is_Board_Panel(kind) != 0; }
-bool timber_like(int32_t kind) { return Is_Timber_Or_Glulam(kind) != 0; }
+bool metal(int32_t kind) { return Is_Metal_Plate(kind); }
+bool panel(int32_t kind) { return Is_Panel_Or_Engineered(kind); }
+bool board(int32_t kind) { return Is_Board_Panel(kind); }
+bool timber_like(int32_t kind) { return Is_Timber_Or_Glulam(kind); }
 bool either(const VM_CALC_PARAM& p, int32_t kind) { return p.kind_1 == kind || p.kind_2 == kind; }
 
 // Conditions of the SPAX-type approval (Z-9.1-449, ETA-12/0114).
@@ -25,17 +24,17 @@ int32_t check_spax(const VM_CALC_PARAM& p) {
 
   if (board(k2)) return 64;
   if (board(k1) && t1 < 1.2 * d) return 65;
-  if ((k1 == 6 || k1 == 8) && t1 < 6.0) return 65;
-  if (k1 == 9 && t1 < 6.0) return 65;
-  if ((k1 == 4 || k1 == 7) && t1 < 8.0) return 65;
-  if (k1 != 9 && !metal(k1) && !panel(k1) && t1 < 12.0) return 65;
-  if (either(p, 5)) return 27;
-  if (either(p, 9)) return 28;
+  if ((k1 == MAT_PLYWOOD || k1 == MAT_FIBREBOARD) && t1 < 6.0) return 65;
+  if (k1 == MAT_GYPSUM_FIBREBOARD && t1 < 6.0) return 65;
+  if ((k1 == MAT_OSB || k1 == MAT_PARTICLE_BOARD) && t1 < 8.0) return 65;
+  if (k1 != MAT_GYPSUM_FIBREBOARD && !metal(k1) && !panel(k1) && t1 < 12.0) return 65;
+  if (either(p, MAT_GYPSUM_BOARD)) return 27;
+  if (either(p, MAT_GYPSUM_FIBREBOARD)) return 28;
   if (panel(k1) && p.d_washer < p.d_head && d > 11.9) return 34;
   if (panel(k1) && t1 < 1.2 * d) return 33;
   if (panel(k2) && t2 < 1.2 * d) return 33;
 
-  if (p.type == 13 && not_predrilled) {
+  if (p.type == FT_SPAX_S_VG && not_predrilled) {
     if (!panel(k1) && !metal(k1) && t1 < 30.0) return 36;
     const bool middle_lines = !metal(k2);
     if (middle_lines && !panel(k1) && t2 < 30.0) return 39;
@@ -46,7 +45,7 @@ int32_t check_spax(const VM_CALC_PARAM& p) {
   }
 
   if (not_predrilled) {
-    if (either(p, 1)) return 63;
+    if (either(p, MAT_HARDWOOD)) return 63;
     if (d >= 8.0 && (timber_like(k1) || timber_like(k2)) && p.spruce_fir_pine == 0) return 58;
   }
   if (p.n_shear == 2 && metal(k1)) return 10;
@@ -60,9 +59,9 @@ int32_t check_assy(const VM_CALC_PARAM& p) {
   const double d = p.d, t1 = p.t_1, t2 = p.t_2;
   const int32_t k1 = p.kind_1, k2 = p.kind_2;
 
-  if (either(p, 5)) return 29;
-  if (either(p, 9)) return 31;
-  if (p.type == 14 && metal(k1)) return 32;
+  if (either(p, MAT_GYPSUM_BOARD)) return 29;
+  if (either(p, MAT_GYPSUM_FIBREBOARD)) return 31;
+  if (p.type == FT_ASSY_VG_Z && metal(k1)) return 32;
   if (panel(k1) && t1 < 1.2 * d) return 35;
   if (!metal(k1) && !board(k1)) {
     if (t1 < 80.0 && d >= 12.0) return 51;
@@ -92,9 +91,9 @@ int32_t check_assy(const VM_CALC_PARAM& p) {
 // thicknesses of toothed plates, EN 1995-1-1, 8.10(2).
 int32_t check_connector(const VM_CALC_PARAM& p) {
   const int32_t type = p.type;
-  if (Vm_National_Rules() && (type == 25 || type == 31) && (p.service_class_1 == 3 || p.service_class_2 == 3))
+  if (Vm_National_Rules() && Is_Ring_Or_Shear_Plate(type) && (p.service_class_1 == 3 || p.service_class_2 == 3))
     return 81;
-  if (type == 26 || type == 27 || type == 28 || type == 32 || type == 33) {
+  if (Is_Toothed_Plate(type)) {
     const double he = Connector_Value(type, p.row, "he");
     const bool single = p.n_shear != 2;
     if (metal(p.kind_1)) {
@@ -121,7 +120,7 @@ double splitting_thickness(double d, double rho, int32_t eq_8_18) {
 
 int32_t check_nail_splitting(const VM_CALC_PARAM& p, double rho1, double rho2) {
   if (p.predrilled) return 0;
-  const bool solid_1 = Is_Solid_Timber(p.kind_1) != 0, solid_2 = Is_Solid_Timber(p.kind_2) != 0;
+  const bool solid_1 = Is_Solid_Timber(p.kind_1), solid_2 = Is_Solid_Timber(p.kind_2);
   const int32_t eq_8_18 = p.min_thickness_8_18;
   if (solid_2 && p.t_2 < splitting_thickness(p.d, rho2, eq_8_18)) {
     if (eq_8_18) return p.n_shear == 2 ? 20 : 19;
@@ -139,8 +138,8 @@ int32_t Check_Calc_Param(VM_CALC_PARAM p) {
   Material_rho_k(p.kind_2, p.grade_2, p.t_2, &rho2, p.user_material);
 
   const int32_t type = p.type;
-  if (type == -2 || type == -1) return 0;
-  if (p.f_u_k < 10.0 && (Is_Wood_Screw(type) || type == 1 || Is_Special_Nail(type))) return 82;
+  if (Is_Glued_Or_None(type)) return 0;
+  if (p.f_u_k < 10.0 && (Is_Wood_Screw(type) || type == FT_STAPLE || Is_Special_Nail(type))) return 82;
   if (metal(p.kind_1) && metal(p.kind_2)) return 12;
   if (Is_Spax_Screw(type)) {
     if (const int32_t code = check_spax(p)) return code;
@@ -150,13 +149,13 @@ int32_t Check_Calc_Param(VM_CALC_PARAM p) {
     if (const int32_t code = check_connector(p)) return code;
   }
   if (Is_Special_Nail(type) && !Vm_National_Rules()) return 89;
-  if (Is_Nail(type) || type == 1) return check_nail_splitting(p, rho1, rho2);
+  if (Is_Nail(type) || type == FT_STAPLE) return check_nail_splitting(p, rho1, rho2);
   return 0;
 }
 
-int32_t Penetration_Check(int32_t n, double d, double l, double angle, double t1, double t2, double* penetration,
-                          int32_t* effective_planes) {
-  const double m = l * std::sin(angle * kRadPerDeg);  // depth perpendicular to the members
+int32_t Penetration_Check(int32_t n, double d, double l, double insertion_angle_deg, double t1, double t2,
+                          double* penetration, int32_t* effective_planes) {
+  const double m = l * std::sin(insertion_angle_deg * kRadiansPerDegree);  // depth perpendicular to the members
   const double g = 4.0 * d;
   const double h = Vm_National_Rules() ? 4.0 * d : d;
   int32_t result = 0, planes = 0;
@@ -209,18 +208,16 @@ int32_t Penetration_Check(int32_t n, double d, double l, double angle, double t1
   return result;
 }
 
-int32_t Penetration_Check_Two_Sided(double t_side_1, double t_middle, double t_side_2, double l_1, double l_2, double d,
-                                    int32_t flag, double angle_1, double angle_2, int32_t* n_segments,
-                                    int32_t* overlap) {
-  const double h = Vm_National_Rules() ? 4.0 * d : d;
-  double p1 = l_1 * std::sin(angle_1 * kRadPerDeg) - t_side_1;
-  double p2 = l_2 * std::sin(angle_2 * kRadPerDeg) - t_side_2;
-  if (flag) {
-    p1 = std::min(p1, t_middle);
-    p2 = std::min(p2, t_middle);
+int32_t Penetration_Check_Two_Sided(const TWO_SIDED_DRIVING& x, int32_t* n_segments, int32_t* overlap) {
+  const double h = Vm_National_Rules() ? 4.0 * x.d : x.d;
+  double p1 = x.l_1 * std::sin(x.angle_1_deg * kRadiansPerDegree) - x.t_side_1;
+  double p2 = x.l_2 * std::sin(x.angle_2_deg * kRadiansPerDegree) - x.t_side_2;
+  if (x.flag) {
+    p1 = std::min(p1, x.t_middle);
+    p2 = std::min(p2, x.t_middle);
   }
   const int32_t segments = (p1 >= h ? 1 : 0) + (p2 >= h ? 1 : 0);
-  const int32_t overlapping = p1 > 0.0 && p2 > 0.0 && p1 + p2 > t_middle + 1.0 ? 1 : 0;
+  const int32_t overlapping = p1 > 0.0 && p2 > 0.0 && p1 + p2 > x.t_middle + 1.0 ? 1 : 0;
   if (n_segments != nullptr) *n_segments = segments;
   if (overlap != nullptr) *overlap = overlapping;
   return segments;
@@ -228,5 +225,6 @@ int32_t Penetration_Check_Two_Sided(double t_side_1, double t_middle, double t_s
 
 int32_t Penetration_Overlap_Check(double t_side_1, double t_middle, double t_side_2, double l_1, double l_2, double d,
                                   int32_t flag, int32_t* n_segments, int32_t* overlap) {
-  return Penetration_Check_Two_Sided(t_side_1, t_middle, t_side_2, l_1, l_2, d, flag, 90.0, 90.0, n_segments, overlap);
+  return Penetration_Check_Two_Sided({t_side_1, t_middle, t_side_2, l_1, l_2, d, 90.0, 90.0, flag}, n_segments,
+                                     overlap);
 }

@@ -13,23 +13,31 @@
 int32_t Check_Calc_Param(VM_CALC_PARAM param);
 
 // Penetration of a nail, staple or screw of length l at the insertion angle
-// (degrees) through member 1 (t1) into member 2 (t2), in single or double
-// shear (n). Returns 0 no usable point-side penetration, 1 or 2 the point
-// ends in member 2, 3 the point ends in the second side member of a
-// double-shear joint, 4 the fastener passes through. Appends its codes and
-// notes to calc_messages. Both outputs may be null.
-int32_t Penetration_Check(int32_t n, double d, double l, double angle, double t1, double t2, double* penetration,
-                          int32_t* effective_planes);
+// (axis to grain, degrees) through member 1 (t1) into member 2 (t2), in
+// single or double shear (n). Returns 0 no usable point-side penetration, 1
+// or 2 the point ends in member 2, 3 the point ends in the second side member
+// of a double-shear joint, 4 the fastener passes through. Appends its codes
+// and notes to calc_messages. Both outputs may be null.
+int32_t Penetration_Check(int32_t n, double d, double l, double insertion_angle_deg, double t1, double t2,
+                          double* penetration, int32_t* effective_planes);
 
-// Two fasteners driven into one middle member (t_middle) from both faces,
-// through side members t_side_1 and t_side_2, at the insertion angles angle_1
-// and angle_2 (degrees). n_segments: how many point-side penetrations reach the
-// least depth (4 d under the national rules, else d); overlap: 1 when the two
-// penetrations overlap by more than 1 mm. With flag set, a penetration is
-// counted only up to the thickness of the middle member. Appends nothing.
-int32_t Penetration_Check_Two_Sided(double t_side_1, double t_middle, double t_side_2, double l_1, double l_2, double d,
-                                    int32_t flag, double angle_1, double angle_2, int32_t* n_segments,
-                                    int32_t* overlap);
+// Two fasteners of diameter d and the lengths l_1 and l_2 driven into one
+// middle member (t_middle) from both faces, through side members t_side_1
+// and t_side_2, at the insertion angles angle_1_deg and angle_2_deg. With
+// flag set, a penetration is counted only up to the thickness of the middle
+// member.
+struct TWO_SIDED_DRIVING {
+  double t_side_1, t_middle, t_side_2;
+  double l_1, l_2;
+  double d;
+  double angle_1_deg, angle_2_deg;
+  int32_t flag;
+};
+
+// n_segments: how many point-side penetrations reach the least depth (4 d
+// under the national rules, else d); overlap: 1 when the two penetrations
+// overlap by more than 1 mm. Returns n_segments; appends nothing.
+int32_t Penetration_Check_Two_Sided(const TWO_SIDED_DRIVING& x, int32_t* n_segments, int32_t* overlap);
 // The same for fasteners driven at right angles.
 int32_t Penetration_Overlap_Check(double t_side_1, double t_middle, double t_side_2, double l_1, double l_2, double d,
                                   int32_t flag, int32_t* n_segments, int32_t* overlap);

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr double kRadPerDeg = 0.017453292519944444;
-
 // k3 = rho/350 (eq. 8.65): A1 and B1 at most 1.75, toothed plates 1.5.
 double k3_ring(double rho) {
   const double k = 0.002857142857142857 * rho;
@@ -14,8 +12,6 @@ double k3_ring(double rho) {
 }
 double k3_toothed(double rho) { return std::min(1.5, 0.002857142857142857 * rho); }
 
-bool toothed_large(int32_t type) { return type == 28 || type == 33; }                 // C10, C11
-bool toothed_small(int32_t type) { return type == 26 || type == 27 || type == 32; }  // C1, C5, C2
 
 // k1 of two members against their required thicknesses (at most 1).
 double k1_two(double t1, double t1_req, double t2, double t2_req) {
@@ -25,7 +21,7 @@ double k1_two(double t1, double t1_req, double t2, double t2_req) {
 
 // Least loaded end distance and the factor k2 of a toothed plate (eq. 8.74).
 void toothed_end(int32_t type, double d_c, double d, double* a3t_min, double* k2) {
-  if (toothed_large(type)) {
+  if (Is_Large_Toothed_Plate(type)) {
     *a3t_min = std::max({7.0 * d, 80.0, 1.5 * d_c});
     *k2 = std::min(1.0, *a3t_min / (2.0 * d_c));
   } else {
@@ -35,23 +31,23 @@ void toothed_end(int32_t type, double d_c, double d, double* a3t_min, double* k2
 }
 
 double toothed_base(int32_t type, double d_c) {
-  if (toothed_large(type)) return 25.0 * std::pow(d_c, 1.5);
-  if (toothed_small(type)) return 18.0 * std::pow(d_c, 1.5);
+  if (Is_Large_Toothed_Plate(type)) return 25.0 * std::pow(d_c, 1.5);
+  if (Is_Toothed_Plate(type)) return 18.0 * std::pow(d_c, 1.5);
   return 0.0;
 }
 
 }  // namespace
 
-double Connector_Angle_Factor(double d_c, double alpha) {
-  const double s = std::sin(alpha * kRadPerDeg), c = std::cos(alpha * kRadPerDeg);
+double Connector_Angle_Factor(double d_c, double alpha_rad) {
+  const double s = std::sin(alpha_rad), c = std::cos(alpha_rad);
   return 1.0 / ((1.3 + 0.001 * d_c) * s * s + c * c);
 }
 
-double Ring_Connector_Lateral(double d_c, double h_e, double alpha, double t1, double t2, double rho,
+double Ring_Connector_Lateral(double d_c, double h_e, double alpha_rad, double t1, double t2, double rho,
                               Erg_Verbindungsmittel* result) {
   const double t1_req = std::max(3.0 * h_e, 24.0), t2_req = std::max(5.0 * h_e, 24.0);
   const double k3 = k3_ring(rho);
-  const double k_alpha = Connector_Angle_Factor(d_c, alpha);
+  const double k_alpha = Connector_Angle_Factor(d_c, alpha_rad);
   const double F0 = k_alpha * std::min(35.0 * std::pow(d_c, 1.5), 31.5 * d_c * h_e);
   const double k1 = k1_two(t1, t1_req, t2, t2_req);
   const double R = F0 * k1 * k3;
@@ -66,14 +62,15 @@ double Ring_Connector_Lateral(double d_c, double h_e, double alpha, double t1, d
   return R;
 }
 
-double Shear_Plate_Lateral(double d_c, double h_e, double alpha, double t2, double rho, Erg_Verbindungsmittel* result) {
+double Shear_Plate_Lateral(double d_c, double h_e, double alpha_rad, double t2, double rho,
+                           Erg_Verbindungsmittel* result) {
   const double F0 = std::min(1.1 * 35.0 * std::pow(d_c, 1.5), 31.5 * d_c * h_e);
   // The member holding the plate needs the same thickness as member 2 of a
   // ring connector, max(5 h_e, 24 mm), EN 1995-1-1, 8.9(2); the tenth of it
   // would let a member of a few millimetres carry the full capacity.
   const double t_req = std::max(5.0 * h_e, 24.0);
   const double k1 = std::min(1.0, t2 / t_req);
-  const double k_alpha = Connector_Angle_Factor(d_c, alpha);
+  const double k_alpha = Connector_Angle_Factor(d_c, alpha_rad);
   const double k3 = k3_ring(rho);
   const double R = k1 * F0 * k_alpha * k3;
   if (result != nullptr) {

@@ -1,8 +1,9 @@
 // Ring and shear-plate connectors (EN 1995-1-1, 8.9 and 8.10): the capacity
 // of the connector itself; its bolt is designed by the dowel and plate
 // kernels. d_c connector diameter, h_e embedment depth, d bolt diameter,
-// t1/t2 member thicknesses (mm), rho characteristic density (kg/m³), alpha
-// force-to-grain angle in DEGREES. Capacities in N per connector. Each
+// t1/t2 member thicknesses (mm), rho characteristic density (kg/m³),
+// alpha_rad the force-to-grain angle in radians, as every rule of the library
+// takes it (vm_angles.h). Capacities in N per connector. Each
 // kernel writes its factors into the result record when it is not null.
 #pragma once
 
@@ -11,17 +12,18 @@
 #include "vm_records.h"
 
 // k_alpha = 1 / ((1.3 + 0.001 d_c) sin² alpha + cos² alpha), eq. (8.66).
-double Connector_Angle_Factor(double d_c, double alpha);
+double Connector_Angle_Factor(double d_c, double alpha_rad);
 
 // Ring connector A1 (type 25) between two timber members, eq. (8.61) to
 // (8.66): k1 k3 k_alpha min(35 d_c^1.5, 31.5 d_c h_e); k3 = rho/350, at most
 // 1.75 above 350 kg/m³.
-double Ring_Connector_Lateral(double d_c, double h_e, double alpha, double t1, double t2, double rho,
+double Ring_Connector_Lateral(double d_c, double h_e, double alpha_rad, double t1, double t2, double rho,
                               Erg_Verbindungsmittel* result);
 
 // Shear plate B1 (type 31): k1 k3 k_alpha min(1.1 · 35 d_c^1.5, 31.5 d_c h_e),
 // member 2 of thickness t2 required max(5 h_e, 24 mm).
-double Shear_Plate_Lateral(double d_c, double h_e, double alpha, double t2, double rho, Erg_Verbindungsmittel* result);
+double Shear_Plate_Lateral(double d_c, double h_e, double alpha_rad, double t2, double rho,
+                           Erg_Verbindungsmittel* result);
 
 // Toothed plates C1, C2, C5 (18 d_c^1.5) and C10, C11 (25 d_c^1.5) between
 // two timber members, eq. (8.72) to (8.75), and with a metal plate as member

@@ -10,6 +10,7 @@
 #include "holzgueten.h"
 #include "stguete.h"
 #include "strength.h"
+#include "vm_angles.h"
 #include "vm_annex.h"
 #include "vm_axial.h"
 #include "vm_checks.h"
@@ -25,9 +26,36 @@
 
 namespace {
 
-constexpr double kRadPerDeg = 0.017453292519944444;
+// The record's force-to-grain angles (degrees) as the rules take them
+// (radians): the driver's one conversion of them.
+struct RuleAngles {
+  double alpha_1_rad, alpha_2_rad;
+};
+RuleAngles rule_angles(const VM_CALC_PARAM& c) { return {Rule_Radians(c.alpha_1), Rule_Radians(c.alpha_2)}; }
 
-bool metal(int32_t kind) { return kind == 12 || kind == 16; }
+// The record's joint as the rules read it: the fastener, and both members
+// with the densities of the result record, the record's free embedment law
+// and the force-to-grain angles in radians. A kernel call changes a copy
+// where the rule reads another value (a point-side thickness, the bolt of a
+// connector, the bolt's strength).
+struct Joint {
+  JOINT_FASTENER f;
+  JOINT_MEMBER m1, m2;
+};
+Joint joint_of(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
+  const RuleAngles a = rule_angles(c);
+  const EMBEDMENT_LAW* law = &c.user_embedment;
+  return {{c.type, c.d, c.l, c.insertion_angle, c.f_u_k, c.predrilled, c.stainless, c.fitted_bolt, c.threaded_rod},
+          {c.kind_1, c.grade_1, c.t_1, r.rho_k_1, a.alpha_1_rad, law},
+          {c.kind_2, c.grade_2, c.t_2, r.rho_k_2, a.alpha_2_rad, law}};
+}
+
+// The partial and modification factors of the design-value kernels.
+DESIGN_FACTORS design_factors(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
+  return {c.gamma_M_1, c.gamma_M_2, c.gamma_M_steel, r.k_mod_1, r.k_mod_2};
+}
+
+bool metal(int32_t kind) { return Is_Metal_Plate(kind); }
 
 // Set while a group designed for many loads runs a load: the design-value
 // kernels are left out where their result is not read (see
@@ -35,12 +63,13 @@ bool metal(int32_t kind) { return kind == 12 || kind == 16; }
 thread_local bool many_loads = false;
 
 // The simplified and exact methods take F_v_Rd = k_mod F_v_Rk / gamma_M in
-// step 25 whenever gamma_M > 0; the design-value kernel's F_v_Rd is then
+// the sums and design values whenever gamma_M > 0; the design-value kernel's F_v_Rd is then
 // read only by the hole bearing of an aluminium member.
 bool design_kernel_unread(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
-  return many_loads && (c.method == 0 || c.method == 1) && r.gamma_M > 0.0 && c.kind_1 != 16 && c.kind_2 != 16;
+  return many_loads && (c.method == 0 || c.method == 1) && r.gamma_M > 0.0 && c.kind_1 != MAT_ALU_PLATE &&
+         c.kind_2 != MAT_ALU_PLATE;
 }
-bool small_fastener(int32_t type) { return Is_Screw(type) || Is_Nail(type) || type == 1; }
+bool small_fastener(int32_t type) { return Is_Nail_Staple_Or_Screw(type); }
 
 // The six distances of a member beside a metal plate from the hole d0.
 void plate_distances(double d0, double* a) {
@@ -49,78 +78,83 @@ void plate_distances(double d0, double* a) {
 }
 
 int32_t member_spacings(int32_t type, const VM_CALC_PARAM& c, int32_t kind, double rho, double d, double d_bolt,
-                        double alpha_deg, double theta, double* a) {
-  return Min_Spacings(type, c.predrilled, c.fitted_bolt, c.douglas_fir, c.min_thickness_8_18, kind, rho, d, d_bolt,
-                      alpha_deg * kRadPerDeg, theta, c.t_1, c.t_2, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]);
+                        double alpha_rad, double theta_deg, double* a) {
+  return Min_Spacings(
+      {type, c.predrilled, c.fitted_bolt, c.min_thickness_8_18, kind, rho, d, d_bolt, alpha_rad, theta_deg}, a);
 }
 
 bool user_spax_rules(const VM_CALC_PARAM& c, int32_t kind) {
-  const bool solid = kind == 17 || kind == -10 || (kind >= 0 && kind <= 3);
-  return c.type == 44 && !c.predrilled && solid && (c.user_spax.tip_kind == 1 || c.user_spax.tip_kind == 2);
+  return c.type == FT_SPAX_USER && !c.predrilled && Is_Timber_Or_Glulam(kind) &&
+         (c.user_spax.tip_kind == 1 || c.user_spax.tip_kind == 2);
 }
 
-// Step 6: minimum spacings of both members.
+// Minimum spacings and edge and end distances of both members
+// (EN 1995-1-1, 8.3.1.2, 8.5.1.1, 8.6, 8.9, 8.10, 8.7.2).
 void spacings(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
+  const RuleAngles a = rule_angles(c);
   const bool metal1 = metal(c.kind_1);
-  const int32_t kind2 = metal1 ? 12 : c.kind_2;
+  const int32_t kind2 = metal1 ? MAT_STEEL_PLATE : c.kind_2;
   if (Is_Connector(c.type)) {
     if (metal1) {
-      double d0 = c.type == 31 ? Connector_Value(31, c.row, "d3") : c.bolt_d;
+      double d0 = c.type == FT_PLATE_B1 ? Connector_Value(FT_PLATE_B1, c.row, "d3") : c.bolt_d;
       if (!c.fitted_bolt) d0 += 1.0;
       plate_distances(d0, r->a_1);
     } else {
-      r->spacing_status_1 = member_spacings(c.type, c, c.kind_1, r->rho_k_1, c.d, c.bolt_d, c.alpha_1, c.theta_1,
-                                            r->a_1);
+      r->spacing_status_1 = member_spacings(c.type, c, c.kind_1, r->rho_k_1, c.d, c.bolt_d, a.alpha_1_rad,
+                                            c.theta_1, r->a_1);
     }
-    r->spacing_status_2 = member_spacings(c.type, c, kind2, r->rho_k_2, c.d, c.bolt_d, c.alpha_2, c.theta_2, r->a_2);
+    r->spacing_status_2 = member_spacings(c.type, c, kind2, r->rho_k_2, c.d, c.bolt_d, a.alpha_2_rad, c.theta_2,
+                                          r->a_2);
     return;
   }
   if (metal1) {
-    const bool clearance = !c.fitted_bolt || (c.type == 30 && c.bolt_hole_clearance);
+    const bool clearance = !c.fitted_bolt || (c.type == FT_BOLT && c.bolt_hole_clearance);
     plate_distances(clearance ? c.d + 1.0 : c.d, r->a_1);
   } else if (user_spax_rules(c, c.kind_1)) {
-    double* a = r->a_1;
-    User_Spax_Min_Spacings(c.user_spax, c.predrilled, c.kind_1, c.alpha_1 * kRadPerDeg, &a[0], &a[1], &a[2], &a[3],
-                           &a[4], &a[5]);
+    User_Spax_Min_Spacings(c.user_spax, c.predrilled, c.kind_1, a.alpha_1_rad, r->a_1);
   } else {
-    r->spacing_status_1 = member_spacings(c.type, c, c.kind_1, r->rho_k_1, c.d, c.d, c.alpha_1, c.theta_1, r->a_1);
+    r->spacing_status_1 = member_spacings(c.type, c, c.kind_1, r->rho_k_1, c.d, c.d, a.alpha_1_rad, c.theta_1,
+                                          r->a_1);
   }
   if (user_spax_rules(c, kind2)) {
-    double* a = r->a_2;
-    User_Spax_Min_Spacings(c.user_spax, c.predrilled, kind2, c.alpha_2 * kRadPerDeg, &a[0], &a[1], &a[2], &a[3], &a[4],
-                           &a[5]);
+    User_Spax_Min_Spacings(c.user_spax, c.predrilled, kind2, a.alpha_2_rad, r->a_2);
   } else {
-    r->spacing_status_2 = member_spacings(c.type, c, kind2, r->rho_k_2, c.d, c.d, c.alpha_2, c.theta_2, r->a_2);
+    r->spacing_status_2 = member_spacings(c.type, c, kind2, r->rho_k_2, c.d, c.d, a.alpha_2_rad, c.theta_2, r->a_2);
   }
 }
 
-// Step 11: compression strength perpendicular to the grain under the head
-// (N/mm²).
+// Compression strength perpendicular to the grain under the head or washer
+// (N/mm², EN 1995-1-1, 8.5.2).
 double compression_perpendicular(const VM_CALC_PARAM& c) {
   const bool metal1 = metal(c.kind_1);
   double f1 = 0.0;
   if (!metal1) {
-    f1 = c.grade_1 == -999 || c.grade_1 == 14 ? c.user_material[USER_F_C90_K] * 1000.0
+    f1 = Is_User_Grade(c.grade_1) ? c.user_material[USER_F_C90_K] * 1000.0
                                                : Material_f_c90_k(c.kind_1, c.grade_1, c.service_class_1, 1);
   }
   const double f2 = Material_f_c90_k(c.kind_2, c.grade_2, c.service_class_2, 1);
   double f = metal1 ? f2 : f1;
-  if (c.type == 30 && c.n_shear == 1 && !metal1 && !metal(c.kind_2)) f = std::min(f1, f2);
+  if (c.type == FT_BOLT && c.n_shear == 1 && !metal1 && !metal(c.kind_2)) f = std::min(f1, f2);
   return f * 0.001;
 }
 
-// Step 12: point-side penetration for the axial part.
+// Point-side penetration for the axial part (EN 1995-1-1, 8.3.2, 8.7.2).
 double axial_penetration(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
-  double t_p = c.t_2;
+  PENETRATION pen{};
+  pen.t_pen = c.t_2;
   if (small_fastener(c.type)) {
-    Penetration_And_Reduction(c.type, c.f_u_k, c.n_shear, c.d, c.l, c.insertion_angle, 0, c.stainless, c.threaded_rod,
-                              0, c.t_1, c.t_2, r.rho_k_1, r.rho_k_2, c.kind_1, c.kind_2, c.grade_1, c.grade_2,
-                              &c.user_embedment, &c.user_embedment, &t_p, nullptr, nullptr, nullptr, nullptr);
+    // Not predrilled; the rule hands the threaded-rod switch on as the
+    // fitted-bolt flag.
+    Joint j = joint_of(c, r);
+    j.f.predrilled = 0;
+    j.f.fitted = c.threaded_rod;
+    Penetration_And_Reduction(c.n_shear, j.f, j.m1, j.m2, &pen);
   }
-  return t_p;
+  return pen.t_pen;
 }
 
-// Step 13: axial capacity and rope-effect share.
+// Axial capacity and the rope-effect share F_ax,Rk/4 with its limit
+// (EN 1995-1-1, 8.2.2(2)).
 void axial_part(const VM_CALC_PARAM& c, double t_p, double f_c90, Erg_Verbindungsmittel* r) {
   r->F_ax_Rk = static_cast<double>(Axial_Capacity(c, t_p, f_c90, r));
   double dF = 0.0;
@@ -130,7 +164,7 @@ void axial_part(const VM_CALC_PARAM& c, double t_p, double f_c90, Erg_Verbindung
   r->dF_rope = dF;
 }
 
-// Step 24 for a group designed for many loads: the axial capacity after the
+// The second axial part for a group designed for many loads: the axial capacity after the
 // lateral part depends on the record as the lateral part leaves it (the
 // same for every load of the group), the penetration, the densities and
 // k_mod, not on the angles: its values are kept and written again while
@@ -173,7 +207,7 @@ double bolt_strength(const VM_CALC_PARAM& c) {
   return g != nullptr ? g->f_u : c.f_u_k;
 }
 
-// Step 19: hole bearing of an aluminium plate member of grade g and
+// Hole bearing of an aluminium plate member of grade g and
 // thickness t for a bolt of diameter d.
 void aluminium_check(const VM_CALC_PARAM& c, int32_t grade, double t, double d, Erg_Verbindungsmittel* r) {
   // Bearing of an aluminium plate: gamma_M2 (EN 1999-1-1, Table 8.1), not the
@@ -198,13 +232,13 @@ void aluminium_check(const VM_CALC_PARAM& c, int32_t grade, double t, double d, 
 double hole_bolt_diameter(const VM_CALC_PARAM& c) { return Is_Connector(c.type) ? c.bolt_d : c.d; }
 
 void aluminium_member_1(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
-  if (c.kind_1 == 16) aluminium_check(c, c.grade_1, c.t_1, hole_bolt_diameter(c), r);
+  if (c.kind_1 == MAT_ALU_PLATE) aluminium_check(c, c.grade_1, c.t_1, hole_bolt_diameter(c), r);
 }
 void aluminium_member_2(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
-  if (c.kind_2 == 16) aluminium_check(c, c.grade_2, c.t_2, hole_bolt_diameter(c), r);
+  if (c.kind_2 == MAT_ALU_PLATE) aluminium_check(c, c.grade_2, c.t_2, hole_bolt_diameter(c), r);
 }
 
-// Step 20: partial factor of the simplified method.
+// Partial factor of the simplified method.
 void simplified_gamma(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   if (r->mode_k == 30) r->gamma_M = Vm_Ec9()->gamma_m2;
   else if (c.method >= 0 && c.method <= 2) r->gamma_M = 1.1;
@@ -213,7 +247,7 @@ void simplified_gamma(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
 
 // The design kernels of the design-value method take the design rope share
 // (k_mod/gamma_M of the characteristic share) off the modes without rope
-// effect; step 25 gives it back to them or adds it to a mode with rope
+// effect; the sums and design values give it back to them or adds it to a mode with rope
 // effect. Other methods recompute the design value from F_v_Rk: no share.
 double design_rope_share(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
   const double g = std::max(c.gamma_M_1, c.gamma_M_2);
@@ -231,59 +265,108 @@ int32_t with_design_share(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, Kern
   return status;
 }
 
-// The failure-mode pair between two timber members.
+// The failure-mode pair between two timber members, for the rules' type,
+// diameter, predrilling, threaded rod, point-side thickness and f_u.
 int32_t johansen_pair(const VM_CALC_PARAM& c, int32_t type, double d, int32_t predrilled, int32_t threaded, double t2,
                       double f_u, Erg_Verbindungsmittel* r) {
-  const double a1 = c.alpha_1 * kRadPerDeg, a2 = c.alpha_2 * kRadPerDeg;
-  const EMBEDMENT_LAW* law = &c.user_embedment;
-  Johansen_Timber_Lateral(c.method, c.n_shear, d, c.l, c.insertion_angle, predrilled, c.stainless, c.fitted_bolt,
-                          threaded, type, a1, a2, c.t_1, t2, r->rho_k_1, r->rho_k_2, c.kind_1, c.kind_2, c.grade_1,
-                          c.grade_2, f_u, law, law, r);
+  const auto joint = [&] {
+    Joint j = joint_of(c, *r);
+    j.f.type = type;
+    j.f.d = d;
+    j.f.predrilled = predrilled;
+    j.f.threaded = threaded;
+    j.f.f_u = f_u;
+    j.m2.t = t2;
+    return j;
+  };
+  const Joint j = joint();
+  Johansen_Timber_Lateral(c.method, c.n_shear, j.f, j.m1, j.m2, r);
   if (design_kernel_unread(c, *r)) return 0;
   return with_design_share(c, r, [&] {
-    return Johansen_Timber_Design(c.gamma_M_1, c.gamma_M_2, c.gamma_M_steel, r->k_mod_1, r->k_mod_2, c.n_shear, d,
-                                  c.l, c.insertion_angle, predrilled, c.stainless, c.fitted_bolt, threaded, type, a1,
-                                  a2, c.t_1, t2, r->rho_k_1, r->rho_k_2, c.kind_1, c.kind_2, c.grade_1, c.grade_2,
-                                  f_u, law, law, r);
+    const Joint jd = joint();
+    return Johansen_Timber_Design(design_factors(c, *r), c.n_shear, jd.f, jd.m1, jd.m2, r);
   });
 }
 
+// The failure modes with a metal plate as the middle member (member 2), for
+// the bolt's strength f_ub.
 int32_t middle_plate_pair(const VM_CALC_PARAM& c, double f_ub, Erg_Verbindungsmittel* r) {
-  const double a1 = c.alpha_1 * kRadPerDeg;
-  Plate_Middle_Johansen_Lateral(c.method, c.d, c.type, c.predrilled, c.stainless, c.threaded_rod, c.fitted_bolt, a1,
-                                c.t_1, r->rho_k_1, c.kind_1, c.grade_1, f_ub, r);
+  Joint j = joint_of(c, *r);
+  j.f.f_u = f_ub;
+  Plate_Middle_Johansen_Lateral(c.method, j.f, j.m1, r);
   if (design_kernel_unread(c, *r)) return 0;
   return with_design_share(c, r, [&] {
-    return Plate_Middle_Johansen_Design(c.gamma_M_1, c.gamma_M_steel, r->k_mod_1, c.d, c.type, c.predrilled,
-                                        c.stainless, c.threaded_rod, c.fitted_bolt, a1, c.t_1, r->rho_k_1, c.kind_1,
-                                        c.grade_1, f_ub, r);
+    Joint jd = joint_of(c, *r);
+    jd.f.f_u = f_ub;
+    return Plate_Middle_Johansen_Design(design_factors(c, *r), jd.f, jd.m1, r);
   });
 }
 
 int32_t side_plate_pair(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
-  Plate_Side_Johansen_Lateral(c, r);
+  const double a2 = rule_angles(c).alpha_2_rad;
+  Plate_Side_Johansen_Lateral(c, a2, r);
   if (design_kernel_unread(c, *r)) return 0;
-  return with_design_share(c, r, [&] { return Plate_Side_Johansen_Design(c, r); });
+  return with_design_share(c, r, [&] { return Plate_Side_Johansen_Design(c, a2, r); });
 }
 
-// Step 15: nails, staples and screws. Returns a refusal code (6, 7, 8), a
-// positive design status, or 0 with *status the design status.
+// The fastener of the failure modes between two timber members, as the
+// family's rule gives it: type, diameter, predrilling, threaded rod,
+// point-side thickness and tensile strength.
+struct PairRule {
+  int32_t type;
+  double d;
+  int32_t predrilled;
+  int32_t threaded;
+  double t2;
+  double f_u;
+};
+
+// The failure-mode kernels of the exact and design-value methods by the
+// members: two timber members (a staple as two nails), a metal side plate,
+// a metal middle plate; then the hole bearing of an aluminium member 1.
+// Returns a positive design status, else 0 with *status the status.
+int32_t failure_modes(const VM_CALC_PARAM& c, const PairRule& pair, double f_ub, Erg_Verbindungsmittel* r,
+                      int32_t* status) {
+  const bool metal1 = metal(c.kind_1), metal2 = metal(c.kind_2);
+  int32_t st = 0;
+  if (c.type == FT_STAPLE) {
+    st = johansen_pair(c, FT_NAIL, pair.d, 0, 0, pair.t2, pair.f_u, r);
+    r->F_v_Rk *= 2.0;  // two legs
+    r->F_v_Rd *= 2.0;
+  } else if (!metal1 && !metal2) {
+    st = johansen_pair(c, pair.type, pair.d, pair.predrilled, pair.threaded, pair.t2, pair.f_u, r);
+  } else if (metal1) {
+    side_plate_pair(c, r);
+  } else {
+    st = middle_plate_pair(c, f_ub, r);
+    aluminium_member_2(c, r);
+  }
+  aluminium_member_1(c, r);
+  *status = st;
+  return st > 0 ? st : 0;
+}
+
+// The lateral part of nails, staples and screws (EN 1995-1-1, 8.3.1, 8.4,
+// 8.7.1). Returns a refusal code (6, 7, 8), a positive design status, or 0
+// with *status the design status.
 int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
-  if (c.type == 1) c.f_u_k = std::max(c.f_u_k, 800.0);
+  if (c.type == FT_STAPLE) c.f_u_k = std::max(c.f_u_k, 800.0);
   if (c.d <= 0.0 || c.l <= 0.0) return 0;
-  const EMBEDMENT_LAW* law = &c.user_embedment;
-  int32_t n_eff = 0;
-  const int32_t state = Penetration_And_Reduction(
-      c.type, c.f_u_k, c.n_shear, c.d, c.l, c.insertion_angle, c.predrilled, c.stainless, 0, 0, c.t_1, c.t_2,
-      r->rho_k_1, r->rho_k_2, c.kind_1, c.kind_2, c.grade_1, c.grade_2, law, law, &r->t_pen, &n_eff, nullptr,
-      &r->t1_req, &r->t2_req);
+  Joint pj = joint_of(c, *r);
+  pj.f.fitted = 0;
+  PENETRATION pen{r->t_pen, 0, 0.0, r->t1_req, r->t2_req};
+  const int32_t state = Penetration_And_Reduction(c.n_shear, pj.f, pj.m1, pj.m2, &pen);
+  const int32_t n_eff = pen.n_shear_eff;
+  r->t_pen = pen.t_pen;
+  r->t1_req = pen.t1_req;
+  r->t2_req = pen.t2_req;
   r->n_shear_eff = n_eff;
   c.d_b = c.d;
   const int32_t refusal = Penetration_Refusal(c.n_shear, n_eff, r->t_pen, c.d, state);
   if (refusal != 0) return refusal;
   c.d_head = std::max(c.d_head, c.d);
   // Length and point-side thickness handed to the kernels.
-  const double s = std::sin(c.insertion_angle * kRadPerDeg);
+  const double s = std::sin(Rule_Radians(c.insertion_angle));
   double p;
   if (c.n_shear == 1) {
     p = std::min(c.t_2, r->t_pen);
@@ -295,63 +378,44 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
     else if (c.t_1 / s > r->t_pen) c.l = r->t_pen + c.l - c.t_1 / s;
   }
   c.l_ef = std::min(c.l_ef, c.l);
-  const double a1 = c.alpha_1 * kRadPerDeg, a2 = c.alpha_2 * kRadPerDeg;
+  // The joint the kernels read: the length as cut above, the point-side
+  // thickness p.
+  Joint j = joint_of(c, *r);
+  j.m2.t = p;
   const bool metal1 = metal(c.kind_1), metal2 = metal(c.kind_2);
   const double f_ub = bolt_strength(c);
   if (c.method == 0) {
-    if (c.kind_1 == 9) {
-      r->F_v_Rk = c.type == 1 ? static_cast<double>(Staple_Gypsum_Fibre_Lateral(
-                                    c.d, c.l, c.f_u_k, c.t_1, p, r->rho_k_1, r->rho_k_2, 9, c.kind_2, c.grade_1,
-                                    c.grade_2, r))
-                              : static_cast<double>(Nail_Gypsum_Fibre_Lateral(c.d, c.l, c.f_u_k, c.predrilled, c.t_1,
-                                                                              p, r->rho_k_1, r->rho_k_2, 9, c.kind_2,
-                                                                              c.grade_1, c.grade_2, r));
+    if (c.kind_1 == MAT_GYPSUM_FIBREBOARD) {
+      r->F_v_Rk = c.type == FT_STAPLE ? static_cast<double>(Staple_Gypsum_Fibre_Lateral(j.f, j.m1, j.m2, r))
+                                      : static_cast<double>(Nail_Gypsum_Fibre_Lateral(j.f, j.m1, j.m2, r));
     } else if (!metal1 && !metal2) {
       long double v;
-      if (c.type == 1)
-        v = Staple_Lateral(c.n_shear, c.d, c.l, c.f_u_k, c.t_1, p, r->rho_k_1, r->rho_k_2, c.kind_1, c.kind_2,
-                           c.grade_1, c.grade_2, law, law, r);
-      else if (Is_Wood_Screw(c.type))
-        v = Wood_Screw_Lateral(c.n_shear, c.d, c.l, c.f_u_k, 0, c.t_1, p, r->rho_k_1, r->rho_k_2, a1, a2, c.kind_1,
-                               c.kind_2, c.grade_1, c.grade_2, law, law, r);
-      else if (Is_Screw(c.type))
-        v = Self_Tapping_Screw_Lateral(c.n_shear, c.type, c.d, c.l, c.insertion_angle, c.predrilled, c.stainless,
-                                       c.t_1, p, r->rho_k_1, r->rho_k_2, a1, a2, c.kind_1, c.kind_2, c.grade_1,
-                                       c.grade_2, law, law, r);
-      else if (Is_Panel_Or_Engineered(c.kind_1) != Is_Panel_Or_Engineered(c.kind_2))
-        v = Nail_Panel_Lateral(c.n_shear, c.d, c.l, c.f_u_k, c.predrilled, c.t_1, p, r->rho_k_1, r->rho_k_2, a1, a2,
-                               c.kind_1, c.kind_2, c.grade_1, c.grade_2, law, law, r);
-      else
-        v = Nail_Lateral_Capacity(c.n_shear, c.d, c.l, c.f_u_k, c.predrilled, 0, c.t_1, p, r->rho_k_1, r->rho_k_2,
-                                  a1, a2, c.kind_1, c.kind_2, c.grade_1, c.grade_2, law, law, r);
+      if (c.type == FT_STAPLE) {
+        v = Staple_Lateral(c.n_shear, j.f, j.m1, j.m2, r);
+      } else if (Is_Wood_Screw(c.type)) {
+        JOINT_FASTENER screw = j.f;
+        screw.predrilled = 0;  // the wood-screw rule reads the screw as not predrilled
+        v = Wood_Screw_Lateral(c.n_shear, screw, j.m1, j.m2, r);
+      } else if (Is_Screw(c.type)) {
+        v = Self_Tapping_Screw_Lateral(c.n_shear, j.f, j.m1, j.m2, r);
+      } else if (Is_Panel_Or_Engineered(c.kind_1) != Is_Panel_Or_Engineered(c.kind_2)) {
+        v = Nail_Panel_Lateral(c.n_shear, j.f, j.m1, j.m2, r);
+      } else {
+        v = Nail_Lateral_Capacity(c.n_shear, j.f, j.m1, j.m2, r);
+      }
       r->F_v_Rk = static_cast<double>(v);
     } else if (metal1) {
-      Plate_Side_Small_Lateral(c.type, c.n_shear, c.d, c.l, c.insertion_angle, p, c.predrilled, c.stainless, c.t_1,
-                               a2, c.f_u_k, c.kind_1, c.kind_2, c.grade_1, c.grade_2, r->rho_k_2, r);
+      Plate_Side_Small_Lateral(c.n_shear, j.f, j.m1, j.m2, r);
     } else {
-      r->F_v_Rk = Plate_Middle_Lateral(c.type, c.d, c.t_1, c.predrilled, c.stainless, c.fitted_bolt, c.threaded_rod,
-                                       a1, f_ub, c.kind_1, c.grade_1, r->rho_k_1, law, law, r);
+      JOINT_FASTENER f = j.f;
+      f.f_u = f_ub;
+      r->F_v_Rk = Plate_Middle_Lateral(f, j.m1, r);
       aluminium_member_2(c, r);
     }
     simplified_gamma(c, r);
     return 0;
   }
-  int32_t st = 0;
-  if (c.type == 1) {
-    st = johansen_pair(c, 0, c.d, 0, 0, p, c.f_u_k, r);
-    r->F_v_Rk *= 2.0;  // two legs
-    r->F_v_Rd *= 2.0;
-  } else if (!metal1 && !metal2) {
-    st = johansen_pair(c, c.type, c.d, c.predrilled, c.threaded_rod, p, c.f_u_k, r);
-  } else if (metal1) {
-    side_plate_pair(c, r);
-  } else {
-    st = middle_plate_pair(c, f_ub, r);
-    aluminium_member_2(c, r);
-  }
-  aluminium_member_1(c, r);
-  *status = st;
-  return st > 0 ? st : 0;
+  return failure_modes(c, {c.type, c.d, c.predrilled, c.threaded_rod, p, c.f_u_k}, f_ub, r, status);
 }
 
 // The values of the result record that belong to member 1 and member 2.
@@ -384,69 +448,55 @@ int32_t point_side_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
   return code;
 }
 
-// Step 16: dowels and bolts.
+// The lateral part of dowels and bolts (EN 1995-1-1, 8.5.1, 8.6).
 int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
   if (!metal(c.kind_1) && metal(c.kind_2) && c.n_shear != 2) return point_side_plate(c, r, status);
   const double f_ub = bolt_strength(c);
-  const double a1 = c.alpha_1 * kRadPerDeg, a2 = c.alpha_2 * kRadPerDeg;
-  const EMBEDMENT_LAW* law = &c.user_embedment;
   const bool metal1 = metal(c.kind_1), metal2 = metal(c.kind_2);
   r->n_shear_eff = c.n_shear == 2 ? 2 : 1;
   if (c.method == 0) {
+    // The simplified rules with the bolt's strength.
+    Joint j = joint_of(c, *r);
+    j.f.f_u = f_ub;
     if (!metal1 && !metal2) {
-      r->F_v_Rk = Dowel_Lateral(c.n_shear, c.d, c.stainless, c.type == 30 ? c.fitted_bolt : 1, c.threaded_rod, c.t_1,
-                                c.t_2, r->rho_k_2, r->rho_k_1, c.kind_1, c.kind_2, c.grade_1, c.grade_2, f_ub, a1, a2,
-                                law, law, r);
+      // A dowel is fitted; a bolt as the record says.
+      j.f.fitted = c.type == FT_BOLT ? c.fitted_bolt : 1;
+      r->F_v_Rk = Dowel_Lateral(c.n_shear, j.f, j.m1, j.m2, r);
     } else if (!metal1) {
-      r->F_v_Rk = Plate_Middle_Lateral(c.type, c.d, c.t_1, c.predrilled, c.stainless, c.fitted_bolt, c.threaded_rod,
-                                       a1, f_ub, c.kind_1, c.grade_1, r->rho_k_1, law, law, r);
+      r->F_v_Rk = Plate_Middle_Lateral(j.f, j.m1, r);
       aluminium_member_2(c, r);
     } else {
-      r->F_v_Rk = Plate_Side_Dowel_Lateral(c.type, c.n_shear, c.d, c.d, c.t_2, c.predrilled, c.stainless,
-                                           c.fitted_bolt, c.threaded_rod, c.t_1, a2, f_ub, c.kind_1, c.kind_2,
-                                           c.grade_2, r->rho_k_2, r);
+      r->F_v_Rk = Plate_Side_Dowel_Lateral(c.n_shear, j.f, c.d, c.t_1, c.kind_1, j.m2, r);
     }
     simplified_gamma(c, r);
     aluminium_member_1(c, r);
     return 0;
   }
-  int32_t st = 0;
-  if (!metal1 && !metal2) {
-    st = johansen_pair(c, c.type, c.d, 0, c.threaded_rod, c.t_2, f_ub, r);
-  } else if (metal1) {
-    side_plate_pair(c, r);
-  } else {
-    st = middle_plate_pair(c, f_ub, r);
-    aluminium_member_2(c, r);
-  }
-  aluminium_member_1(c, r);
-  *status = st;
-  return st > 0 ? st : 0;
+  return failure_modes(c, {c.type, c.d, 0, c.threaded_rod, c.t_2, f_ub}, f_ub, r, status);
 }
 
-// Step 17: toothed-plate connectors with their bolt.
+// Toothed-plate connectors with their bolt (EN 1995-1-1, 8.10).
 int32_t toothed_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
   const double h_e = Connector_Value(c.type, c.row, "he");
   const double f_ub = bolt_strength(c);
-  const double a1 = c.alpha_1 * kRadPerDeg, a2 = c.alpha_2 * kRadPerDeg;
-  const EMBEDMENT_LAW* law = &c.user_embedment;
   const bool metal1 = metal(c.kind_1);
+  // The simplified rules of the connector's bolt.
+  Joint bolt = joint_of(c, *r);
+  bolt.f.type = FT_BOLT;
+  bolt.f.d = c.bolt_d;
+  bolt.f.f_u = f_ub;
   int32_t st = 0;
   if (!metal1) {
     if (c.method == 0) {
-      r->F_v_Rk = Dowel_Lateral(c.n_shear, c.bolt_d, c.stainless, c.fitted_bolt, c.threaded_rod, c.t_1, c.t_2,
-                                r->rho_k_2, r->rho_k_1, c.kind_1, c.kind_2, c.grade_1, c.grade_2, f_ub, a1, a2, law,
-                                law, r);
+      r->F_v_Rk = Dowel_Lateral(c.n_shear, bolt.f, bolt.m1, bolt.m2, r);
       simplified_gamma(c, r);
     } else {
-      st = johansen_pair(c, 30, c.bolt_d, 0, c.threaded_rod, c.t_2, f_ub, r);
+      st = johansen_pair(c, FT_BOLT, c.bolt_d, 0, c.threaded_rod, c.t_2, f_ub, r);
       if (st > 0) return st;
     }
   } else {
     if (c.method == 0) {
-      r->F_v_Rk = Plate_Side_Dowel_Lateral(30, c.n_shear, c.bolt_d, c.d_b, c.t_2, c.predrilled, c.stainless,
-                                           c.fitted_bolt, c.threaded_rod, c.t_1, a2, f_ub, c.kind_1, c.kind_2,
-                                           c.grade_2, r->rho_k_2, r);
+      r->F_v_Rk = Plate_Side_Dowel_Lateral(c.n_shear, bolt.f, c.d_b, c.t_1, c.kind_1, bolt.m2, r);
       simplified_gamma(c, r);
     } else {
       side_plate_pair(c, r);
@@ -463,33 +513,34 @@ int32_t toothed_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
   return 0;
 }
 
-// Step 18: ring connector A1 and shear plate B1 (no bolt part).
+// Ring connector A1 and shear plate B1, no bolt part (EN 1995-1-1, 8.9).
 void ring_or_shear_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   const double h_e = Connector_Value(c.type, c.row, "he");
   // A shear plate between two timber members carries like a ring connector,
   // EN 1995-1-1 8.9 with k4 = 1; the 1.1 of the shear-plate kernel belongs
   // to steel-to-timber joints.
-  if (c.type == 25 || !metal(c.kind_1)) {
-    const double k1 = Connector_Angle_Factor(c.d, c.alpha_1), k2 = Connector_Angle_Factor(c.d, c.alpha_2);
-    r->F_c_Rk = Ring_Connector_Lateral(c.d, h_e, k2 > k1 ? c.alpha_1 : c.alpha_2, c.t_1, c.t_2,
+  if (c.type == FT_RING_A1 || !metal(c.kind_1)) {
+    const RuleAngles a = rule_angles(c);
+    const double k1 = Connector_Angle_Factor(c.d, a.alpha_1_rad), k2 = Connector_Angle_Factor(c.d, a.alpha_2_rad);
+    r->F_c_Rk = Ring_Connector_Lateral(c.d, h_e, k2 > k1 ? a.alpha_1_rad : a.alpha_2_rad, c.t_1, c.t_2,
                                        std::min(r->rho_k_1, r->rho_k_2), r);
   } else {
-    r->F_c_Rk = Shear_Plate_Lateral(c.d, h_e, c.alpha_2, c.t_2, r->rho_k_2, r);
+    r->F_c_Rk = Shear_Plate_Lateral(c.d, h_e, rule_angles(c).alpha_2_rad, c.t_2, r->rho_k_2, r);
   }
   r->gamma_M_conn = c.gamma_M_1;
   r->n_shear_eff = c.n_shear == 2 ? 2 : 1;
 }
 
-// Steps 14 to 18: the lateral part of the fastener's family. Returns a
+// The lateral part of the fastener's family. Returns a
 // refusal code or 0; *status is the design kernel's status.
 int32_t lateral_part(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
   if (small_fastener(c.type)) return small_fastener_lateral(c, r, status);
-  if (c.type == 29 || c.type == 30) {
+  if (Is_Dowel_Or_Bolt(c.type)) {
     c.d_b = c.d;
     return dowel_lateral(c, r, status);
   }
-  if (c.type == 26 || c.type == 27 || c.type == 28 || c.type == 32 || c.type == 33) return toothed_plate(c, r, status);
-  if (c.type == 25 || c.type == 31) ring_or_shear_plate(c, r);
+  if (Is_Toothed_Plate(c.type)) return toothed_plate(c, r, status);
+  if (Is_Ring_Or_Shear_Plate(c.type)) ring_or_shear_plate(c, r);
   return 0;
 }
 
@@ -531,42 +582,44 @@ int32_t Mode_Carries_Rope_Effect(int32_t mode) {
 
 namespace {
 
-// Steps 1 to 8 and 10 to 12: the part of a design that depends neither on
-// the force-to-grain angles nor on k_mod (the spacings, which depend on the
-// angles, only when asked). Step 9 follows in the load part; it writes only
-// the two k_mod, which steps 10 to 12 do not read.
+// The part of a design that depends neither on the force-to-grain angles
+// nor on k_mod: inputs, densities, spacings (which depend on the angles:
+// only when asked), slip modulus, the members' k_mod kept for the load part,
+// f_c,90 under the head and the axial penetration. The k_mod are applied in
+// the load part; nothing here reads them.
 int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP_DESIGN* g) {
   VM_CALC_PARAM& c = g->calc;  // the driver's own copy
   c = calc;
-  // 1. User screws.
-  if (c.type == 43) Copy_User_Assy_Inputs(&c);
-  if (c.type == 44) Copy_User_Spax_Inputs(&c);
-  // 2. Input checks; a refusal leaves the result record as it was.
+  // User screws take their values from the user catalogue.
+  if (c.type == FT_ASSY_USER) Copy_User_Assy_Inputs(&c);
+  if (c.type == FT_SPAX_USER) Copy_User_Spax_Inputs(&c);
+  // Input checks; a refusal leaves the result record as it was.
   g->code = Check_Calc_Param(c);
   g->axial_valid = 0;
   g->axial_2_valid = 0;
   g->many_loads = with_spacings ? 0 : 1;
   if (g->code != 0) return g->code;
-  // 3. Clear.
+  // A clean result record and message list.
   Erg_Verbindungsmittel& r = g->base;
   std::memset(&r, 0, sizeof r);
   calc_messages.n_codes = 0;
   calc_messages.n_notes = 0;
-  // 4. Densities.
+  // Characteristic densities of both members.
   Material_rho_k(c.kind_1, c.grade_1, c.t_1, &r.rho_k_1, c.user_material);
   Material_rho_k(c.kind_2, c.grade_2, c.t_2, &r.rho_k_2, c.user_material);
-  // 5. Special nails of the approvals: the exact method with 600 N/mm².
-  if (c.type == 45 || c.type == 46) {
+  // Special nails of the approvals: the exact method with 600 N/mm².
+  if (Is_Plate_Nail(c.type)) {
     c.method = 1;
     c.f_u_k = 600.0;
   }
-  // 6. to 8.
+  // Spacings (when asked), the slip modulus K_ser (EN 1995-1-1, 7.1) and the
+  // partial factors before the kernels set them.
   if (with_spacings) spacings(c, &r);
-  r.K_ser = Slip_Modulus(c.type, c.predrilled, c.d, c.kind_1, c.grade_1, c.t_1, c.kind_2, c.grade_2, c.t_2,
-                         c.user_material);
+  r.K_ser = Slip_Modulus(c);
   r.gamma_M = r.gamma_M_conn = 1.0;
-  // 9. (computed values) Modification factors of the materials; a metal
-  // member takes the other member's value.
+  // The members' modification factors k_mod (EN 1995-1-1, 3.1.3; the joint
+  // takes the root of the two, 2.3.2.1(2)); a metal member takes the other
+  // member's value.
   {
     Erg_Verbindungsmittel k = r;
     const bool m1 = metal(c.kind_1), m2 = metal(c.kind_2);
@@ -577,7 +630,8 @@ int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP
     g->k_mod_1 = k.k_mod_1;
     g->k_mod_2 = k.k_mod_2;
   }
-  // 10. to 12.
+  // The insertion angle (90° but for screws), f_c,90 under the head, the
+  // axial penetration, the family and whether its axial values are complete.
   if (!Is_Screw(c.type)) c.insertion_angle = 90.0;
   g->f_c90 = compression_perpendicular(c);
   g->t_p = axial_penetration(c, r);
@@ -587,8 +641,9 @@ int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP
   return 0;
 }
 
-// Step 9 and steps 13 to 27 for one pair of angles and one k_mod.
-int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1, double alpha_2, double k_mod_given,
+// The load part for one pair of angles and one k_mod: k_mod, the axial and
+// lateral parts, the sums and design values (EN 1995-1-1, 2.4.3).
+int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_deg, double k_mod_given,
                   int32_t compute_k_mod, Erg_Verbindungsmittel* result) {
   // The working copy: the fields that the lateral part changes come back
   // from the group's record.
@@ -598,12 +653,12 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1, double alpha_2, doub
   c.d_head = g->calc.d_head;
   c.l = g->calc.l;
   c.l_ef = g->calc.l_ef;
-  c.alpha_1 = alpha_1;
-  c.alpha_2 = alpha_2;
+  c.alpha_1 = alpha_1_deg;
+  c.alpha_2 = alpha_2_deg;
   c.k_mod_given = k_mod_given;
   c.compute_k_mod = compute_k_mod;
   Erg_Verbindungsmittel& r = *result;
-  // 9. Modification factors.
+  // Modification factors: given, or those of the group part.
   double k_mod_1 = k_mod_given, k_mod_2 = k_mod_given;
   if (c.compute_k_mod || c.k_mod_given < 1e-7) {
     k_mod_1 = g->k_mod_1;
@@ -612,7 +667,7 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1, double alpha_2, doub
   const double theta = std::min(c.theta_1, c.theta_2);
   double f_c90 = g->f_c90;
   double t_p = g->t_p;
-  // 13. The first axial part reads neither the angles nor the lateral part:
+  // The first axial part reads neither the angles nor the lateral part:
   // the same for every load of the same k_mod.
   if (g->axial_valid && g->axial_k_mod_1 == k_mod_1 && g->axial_k_mod_2 == k_mod_2) {
     r = g->axial;
@@ -630,20 +685,20 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1, double alpha_2, doub
   // The failure-mode kernels take this share off the modes without rope
   // effect; it is what such a mode gets back at the end.
   const double dF_first = r.dF_rope;
-  // 14. to 18. Lateral part.
+  // Lateral part.
   int32_t status = 0;
   const int32_t code = lateral_part(c, &r, &status);
   if (code != 0) return code;
-  // 21. Raised capacity of nails, staples and screws.
-  if ((c.raise_lateral_20 || c.raise_lateral_20_b) && c.kind_1 != 9 && g->small) {
+  // Raised capacity of nails, staples and screws.
+  if ((c.raise_lateral_20 || c.raise_lateral_20_b) && c.kind_1 != MAT_GYPSUM_FIBREBOARD && g->small) {
     r.F_v_Rk *= 1.2;
     r.F_v_Rd *= 1.2;
   }
-  // 22. to 24. Axial part again on the record as it now stands (the lateral
+  // Axial part again on the record as it now stands (the lateral
   // part changes neither the members nor the type: f_c90 stays).
   t_p = g->small ? axial_penetration(c, r) : c.t_2;
-  const bool flat_staple = c.type == 1 && theta < 30.0;
-  if (flat_staple) {
+  const bool flat_staple = c.type == FT_STAPLE && theta < 30.0;
+  if (flat_staple) {  // EN 1995-1-1, 8.4
     r.F_v_Rk *= 0.7;
     r.F_v_Rd *= 0.7;
   }
@@ -652,18 +707,20 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1, double alpha_2, doub
   else
     axial_part(c, t_p, f_c90, &r);
   if (flat_staple) r.dF_rope *= 0.7;
-  // 25. Sums and design values. The rope share is added to the fastener part
-  // where the governing mode bends the fastener. A mode without rope effect
-  // of the failure-mode methods gets back exactly what its kernel took off
-  // (the second rope share may be smaller, being limited by the lateral
-  // part, and would otherwise cut that mode's capacity). The hole bearing of
+  // Sums and design values, F_Rd = k_mod F_Rk / gamma_M (EN 1995-1-1,
+  // 2.4.3), k_mod the root of the members' values (2.3.2.1(2)). The rope
+  // share is added to the fastener part where the governing mode bends the
+  // fastener. A mode without rope effect of the failure-mode methods gets
+  // back exactly what its kernel took off (the second rope share may be
+  // smaller, being limited by the lateral part, and would otherwise cut that
+  // mode's capacity). The hole bearing of
   // an aluminium plate gains nothing from the rope effect.
   const double dF = r.dF_rope;
   const bool failure_modes = c.method == 1 || c.method == 2;
   if (r.mode_k == 30) {
     // nothing added
   } else if (failure_modes && r.mode_k != 0 && !Mode_Carries_Rope_Effect(r.mode_k)) {
-    r.F_v_Rk += dF_first * (c.type == 1 ? 2.0 : 1.0) * (flat_staple ? 0.7 : 1.0);
+    r.F_v_Rk += dF_first * (c.type == FT_STAPLE ? 2.0 : 1.0) * (flat_staple ? 0.7 : 1.0);
   } else {
     r.F_v_Rk += dF;
   }
@@ -684,7 +741,7 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1, double alpha_2, doub
       if (Mode_Carries_Rope_Effect(r.mode_d))
         r.F_v_Rd += k * dF / g;
       else if (r.mode_d != 0)
-        r.F_v_Rd += k * dF_first / g * (c.type == 1 ? 2.0 : 1.0) * (flat_staple ? 0.7 : 1.0);
+        r.F_v_Rd += k * dF_first / g * (c.type == FT_STAPLE ? 2.0 : 1.0) * (flat_staple ? 0.7 : 1.0);
     }
   }
   // A connector factor that was not given falls back to gamma_M of
@@ -692,13 +749,13 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1, double alpha_2, doub
   if (!(r.gamma_M_conn > 0.0)) r.gamma_M_conn = Vm_Ec5()->gamma_m_connections;
   r.F_c_Rd = r.gamma_M_conn > 0.0 ? k * r.F_c_Rk / r.gamma_M_conn : 0.0;
   r.F_Rd = r.F_v_Rd + r.F_c_Rd;
-  // 26. Units.
+  // Forces in kN where the caller asked for them.
   if (c.result_in_kN) {
     for (double* v : {&r.F_c_Rk, &r.F_c_Rd, &r.F_v_Rk, &r.F_v_Rd, &r.F_Rk, &r.F_Rd, &r.F_ax_Rk, &r.F_ax_Rd,
                       &r.dF_rope})
       *v *= 0.001;
   }
-  // 27.
+  // A negative design status is the result, else 0.
   return status < 0 ? status : 0;
 }
 
@@ -717,14 +774,14 @@ int32_t Design_Fastener_Group(const VM_CALC_PARAM& calc, FASTENER_GROUP_DESIGN* 
   return group_part(calc, false, group);
 }
 
-int32_t Design_Fastener_Load(FASTENER_GROUP_DESIGN* group, double alpha_1, double alpha_2, double k_mod_given,
+int32_t Design_Fastener_Load(FASTENER_GROUP_DESIGN* group, double alpha_1_deg, double alpha_2_deg, double k_mod_given,
                              int32_t compute_k_mod, Erg_Verbindungsmittel* result) {
   if (group == nullptr || result == nullptr) return 0;
   if (group->code != 0) return group->code;
   calc_messages.n_codes = 0;
   calc_messages.n_notes = 0;
   many_loads = group->many_loads != 0;
-  const int32_t code = load_part(group, alpha_1, alpha_2, k_mod_given, compute_k_mod, result);
+  const int32_t code = load_part(group, alpha_1_deg, alpha_2_deg, k_mod_given, compute_k_mod, result);
   many_loads = false;
   return code;
 }

@@ -34,7 +34,7 @@ int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result);
 // load and the check does not read them), the message lists (emptied and
 // filled by the load's rules only) and, in the simplified and exact methods,
 // the values that only the design-value kernels write and that the design
-// values of these methods do not read (F_v_Rd before step 25, mode_d,
+// values of these methods do not read (F_v_Rd before the design values, mode_d,
 // M_y_d, f_h1_d, f_h2_d, beta_d): those kernels are left out unless an
 // aluminium member's hole bearing compares with their F_v_Rd.
 struct FASTENER_GROUP_DESIGN {
@@ -67,7 +67,7 @@ int32_t Design_Fastener_Group(const VM_CALC_PARAM& calc, FASTENER_GROUP_DESIGN* 
 // alpha_2 of the record, k_mod_given and compute_k_mod as in the record.
 // Returns what Design_Fastener returns; with the input checks' code the
 // result record is left as it was.
-int32_t Design_Fastener_Load(FASTENER_GROUP_DESIGN* group, double alpha_1, double alpha_2, double k_mod_given,
+int32_t Design_Fastener_Load(FASTENER_GROUP_DESIGN* group, double alpha_1_deg, double alpha_2_deg, double k_mod_given,
                              int32_t compute_k_mod, Erg_Verbindungsmittel* result);
 
 // 1 when the governing failure mode carries the rope effect (the modes with

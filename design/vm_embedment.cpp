@@ -7,64 +7,54 @@
 
 namespace {
 
-bool is_metal(int32_t kind) { return kind == 12 || kind == 16; }
-
 // Embedment class of the fastener: dowel-type rules (eq. 8.31 to 8.33) or
 // nail rules (eq. 8.15, 8.16 and the panel formulas of 8.3.1.3).
 bool bolt_class(int32_t type, double d, int32_t predrilled) {
-  if (type < 0 || type > 46) return true;
-  if (type >= 25 && type <= 33) return true;
+  if (!Is_Mechanical_Fastener(type)) return true;
+  if (Is_Connector(type) || Is_Dowel_Or_Bolt(type)) return true;
   if (Is_Wood_Screw(type) && d > 6.01) return true;
-  if ((Is_Wood_Screw(type) || Is_Spax_Screw(type) || Is_Assy_Screw(type)) && predrilled && d > 8.01) return true;
+  if (Is_Screw(type) && predrilled && d > 8.01) return true;
   return false;
 }
 
 // Denominator of eq. (8.31): k90 sin² alpha + cos² alpha.
-double angle_denominator(double d, int32_t kind, double alpha) {
-  const double s = std::sin(alpha), c = std::cos(alpha);
+double angle_denominator(double d, int32_t kind, double alpha_rad) {
+  const double s = std::sin(alpha_rad), c = std::cos(alpha_rad);
   return K90_Factor(d, kind) * s * s + c * c;
 }
 
-bool predrill_reduced(int32_t kind) { return kind == 19 || kind == -11 || kind == -12 || kind == -13; }
-
-struct Member {
-  int32_t kind;
-  int32_t grade;
-  double rho;
-  double t;
-  double alpha;
-};
+bool predrill_reduced(int32_t kind) { return kind == MAT_STEICO_LVL || kind == MAT_STEICO_GLVL || Is_I_Joist(kind); }
 
 // The table value of one member (not a metal plate); *defined is cleared
 // where the kind has no formula. rho_1 is the density of member 1, which the
 // LVL products of the nail class use for either member; reduce_08 allows
 // their predrilled factor 0.8.
-double member_value(const Member& m, bool cls_b, int32_t predrilled, double d, double rho_1, bool reduce_08,
+double member_value(const JOINT_MEMBER& m, bool cls_b, int32_t predrilled, double d, double rho_1, bool reduce_08,
                     bool* defined) {
   *defined = true;
   const double k = 1.0 - 0.01 * d;
   switch (m.kind) {
-    case 0: case 1: case 2: case 3: case 17:
-      if (cls_b) return 0.082 * k * m.rho / angle_denominator(d, m.kind, m.alpha);
-      return Embedment_Timber(d, m.rho, predrilled);
-    case 18: case 19: case -11: case -12: case -13:
-      if (cls_b) return 0.082 * k * m.rho / angle_denominator(d, m.kind, m.alpha);
+    case MAT_SOFTWOOD: case MAT_HARDWOOD: case MAT_GLULAM_EN: case MAT_GLULAM_DIN: case MAT_BAUBUCHE_GL75:
+      if (cls_b) return 0.082 * k * m.rho_k / angle_denominator(d, m.kind, m.alpha_rad);
+      return Embedment_Timber(d, m.rho_k, predrilled);
+    case MAT_BAUBUCHE_PANEL: case MAT_STEICO_LVL: case MAT_STEICO_GLVL: case MAT_IJOIST_WALL: case MAT_IJOIST_JOIST:
+      if (cls_b) return 0.082 * k * m.rho_k / angle_denominator(d, m.kind, m.alpha_rad);
       if (!predrilled) return 0.082 * rho_1 * std::pow(d, -0.3);
       return 0.082 * k * rho_1 * (reduce_08 && predrill_reduced(m.kind) ? 0.8 : 1.0);
-    case 4: case 7:
+    case MAT_OSB: case MAT_PARTICLE_BOARD:
       return Embedment_Osb(d, m.t, cls_b ? 1 : predrilled);
-    case 5:
+    case MAT_GYPSUM_BOARD:
       if (!cls_b) return Embedment_Gypsum(d, m.t);
       break;
-    case 6:
-      return Embedment_Plywood(d, m.rho, cls_b ? 1 : predrilled);
-    case 8:
+    case MAT_PLYWOOD:
+      return Embedment_Plywood(d, m.rho_k, cls_b ? 1 : predrilled);
+    case MAT_FIBREBOARD:
       if (!cls_b) return Embedment_Hardboard(d, m.t);
       break;
-    case 9:
+    case MAT_GYPSUM_FIBREBOARD:
       return 7.0 * std::pow(d, -0.7) * std::pow(m.t, 0.9);
-    case 10: case 11:
-      return Embedment_Lvl(d) / angle_denominator(d, m.kind, m.alpha);
+    case MAT_KERTO_S: case MAT_KERTO_Q:
+      return Embedment_Lvl(d) / angle_denominator(d, m.kind, m.alpha_rad);
     default:
       break;
   }
@@ -73,10 +63,10 @@ double member_value(const Member& m, bool cls_b, int32_t predrilled, double d, d
 }
 
 // Annex rules of the nail class for laminated beech and thin I-joist webs.
-double nail_class_factor(const Member& m, double d) {
+double nail_class_factor(const JOINT_MEMBER& m, double d) {
   double f = 1.0;
-  if (m.kind == 17 && m.grade == 1 && d > 7.9) f *= 0.8;
-  if ((m.kind == -13 || m.kind == -12) && m.grade != 0 && m.t < 3.1) f /= 3.0;
+  if (m.kind == MAT_BAUBUCHE_GL75 && m.grade == 1 && d > 7.9) f *= 0.8;
+  if (Is_I_Joist(m.kind) && m.grade != 0 && m.t < 3.1) f /= 3.0;
   return f;
 }
 
@@ -86,43 +76,40 @@ double free_law(const EMBEDMENT_LAW& law, double d, double t, double rho) {
 
 }  // namespace
 
-int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, double alpha_1, double alpha_2, double t_1,
-                            double t_2, double rho_1, double rho_2, int32_t kind_1, int32_t kind_2, int32_t grade_1,
-                            int32_t grade_2, const EMBEDMENT_LAW* law_1, const EMBEDMENT_LAW* law_2, double* f_h1,
-                            double* f_h2) {
+int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, const JOINT_MEMBER& m1, const JOINT_MEMBER& m2,
+                            double* f_h1, double* f_h2) {
+  const int32_t kind_1 = m1.kind, kind_2 = m2.kind;
+  const double rho_1 = m1.rho_k, rho_2 = m2.rho_k;
   if (!(d > 0.0)) {  // no diameter: no embedment strength
     if (f_h1 != nullptr) *f_h1 = 0.0;
     if (f_h2 != nullptr) *f_h2 = 0.0;
-    return !is_metal(kind_2) ? 159 : !is_metal(kind_1) ? 158 : 0;
+    return !Is_Metal_Plate(kind_2) ? 159 : !Is_Metal_Plate(kind_1) ? 158 : 0;
   }
   // Wood screws of 8 mm and more are always set in predrilled holes.
   if (Is_Wood_Screw(type) && d >= 8.0) predrilled = 1;
   const bool cls_b = bolt_class(type, d, predrilled);
-  const Member m1{kind_1, grade_1, rho_1, t_1, alpha_1};
-  const Member m2{kind_2, grade_2, rho_2, t_2, alpha_2};
-  const bool metal_1 = is_metal(kind_1), metal_2 = is_metal(kind_2);
+  const bool metal_1 = Is_Metal_Plate(kind_1), metal_2 = Is_Metal_Plate(kind_2);
   double f1 = 0.0, f2 = 0.0;
   bool def = true;
 
-  const auto solid = [](int32_t k) { return k == -10 || k == 0 || k == 1; };
   if (cls_b) {
     if (!metal_1) f1 = member_value(m1, true, predrilled, d, rho_1, true, &def);
     if (!metal_2) f2 = member_value(m2, true, predrilled, d, rho_1, true, &def);
     if (metal_1 && !metal_2) f1 = f2;
     if (metal_2 && !metal_1) f2 = f1;
-  } else if (solid(kind_1) && solid(kind_2)) {
+  } else if (Is_Solid_Timber(kind_1) && Is_Solid_Timber(kind_2)) {
     // Two solid timber members: the lower density for both (no angle).
     f1 = f2 = Embedment_Timber(d, std::min(rho_1, rho_2), predrilled);
   } else if (kind_1 == kind_2 && !metal_1) {
-    if (kind_1 == 6) {
+    if (kind_1 == MAT_PLYWOOD) {
       f1 = f2 = Embedment_Plywood(d, rho_2, predrilled);
     } else {
       f1 = member_value(m1, false, predrilled, d, rho_1, true, &def) * nail_class_factor(m1, d);
-      if (kind_2 == 17) {
+      if (kind_2 == MAT_BAUBUCHE_GL75) {
         f2 = f1;
       } else {
-        Member m2r = m2;
-        m2r.rho = rho_1;
+        JOINT_MEMBER m2r = m2;
+        m2r.rho_k = rho_1;
         f2 = member_value(m2r, false, predrilled, d, rho_1, false, &def) * nail_class_factor(m2, d);
       }
     }
@@ -137,18 +124,17 @@ int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, double a
   // the nail rule has no angle term and would overrate a load across the
   // grain. The lower of the two stands.
   if (!cls_b && Is_Nail(type) && predrilled && d > 8.01) {
-    const auto timber = [](int32_t k) { return k >= 0 && k <= 3; };
-    const auto bolt_value = [&](const Member& m) {
-      return 0.082 * (1.0 - 0.01 * d) * m.rho / angle_denominator(d, m.kind, m.alpha);
+    const auto bolt_value = [&](const JOINT_MEMBER& m) {
+      return 0.082 * (1.0 - 0.01 * d) * m.rho_k / angle_denominator(d, m.kind, m.alpha_rad);
     };
-    if (!metal_1 && timber(kind_1)) f1 = std::min(f1, bolt_value(m1));
-    if (!metal_2 && timber(kind_2)) f2 = std::min(f2, bolt_value(m2));
+    if (!metal_1 && Is_Strength_Class_Timber(kind_1)) f1 = std::min(f1, bolt_value(m1));
+    if (!metal_2 && Is_Strength_Class_Timber(kind_2)) f2 = std::min(f2, bolt_value(m2));
     if (metal_1 && !metal_2) f1 = f2;
   }
 
   // Free laws of user materials.
-  if (law_1 != nullptr && law_1->on && kind_1 == -999) f1 = free_law(*law_1, d, t_1, rho_1);
-  if (law_2 != nullptr && law_2->on && kind_2 == -999) f2 = free_law(*law_2, d, t_2, rho_2);
+  if (m1.law != nullptr && m1.law->on && kind_1 == MAT_USER) f1 = free_law(*m1.law, d, m1.t, rho_1);
+  if (m2.law != nullptr && m2.law->on && kind_2 == MAT_USER) f2 = free_law(*m2.law, d, m2.t, rho_2);
 
   int32_t status = 0;
   if (!metal_1 && f1 <= 0.001) status = 158;
@@ -160,11 +146,18 @@ int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, double a
 
 double K90_Factor(double d, int32_t kind) {
   switch (kind) {
-    case 0: case 2: case 3: case -10:
+    case MAT_SOFTWOOD: case MAT_GLULAM_EN: case MAT_GLULAM_DIN: case MAT_SOLID_UNNAMED:
       return 1.35 + 0.015 * d;
-    case 1: case 17:
+    case MAT_HARDWOOD: case MAT_BAUBUCHE_GL75:
       return 0.90 + 0.015 * d;
-    case 10: case 11: case 13: case 18: case 19: case -11: case -12: case -13:
+    case MAT_KERTO_S:
+    case MAT_KERTO_Q:
+    case MAT_SOFTWOOD_UNNAMED:
+    case MAT_BAUBUCHE_PANEL:
+    case MAT_STEICO_LVL:
+    case MAT_STEICO_GLVL:
+    case MAT_IJOIST_WALL:
+    case MAT_IJOIST_JOIST:
       return 1.30 + 0.015 * d;
     default:
       return 0.0;
@@ -314,11 +307,12 @@ double Mean_Density(int32_t kind, int32_t grade, double t, const double* user_ma
   return 1.2 * rho_k;
 }
 
-double Slip_Modulus(int32_t type, int32_t predrilled, double d, int32_t kind_1, int32_t grade_1, double t_1,
-                    int32_t kind_2, int32_t grade_2, double t_2, const double* user_material) {
-  const double rho_m1 = Mean_Density(kind_1, grade_1, t_1, user_material);
-  const double rho_m2 = Mean_Density(kind_2, grade_2, t_2, user_material);
-  const bool metal_1 = is_metal(kind_1), metal_2 = is_metal(kind_2);
+double Slip_Modulus(const VM_CALC_PARAM& c) {
+  const int32_t type = c.type, predrilled = c.predrilled;
+  const double d = c.d;
+  const double rho_m1 = Mean_Density(c.kind_1, c.grade_1, c.t_1, c.user_material);
+  const double rho_m2 = Mean_Density(c.kind_2, c.grade_2, c.t_2, c.user_material);
+  const bool metal_1 = Is_Metal_Plate(c.kind_1), metal_2 = Is_Metal_Plate(c.kind_2);
   // EN 1995-1-1, 7.1(2): two members of different mean densities take
   // sqrt(rho_m,1 rho_m,2); beside a metal plate the timber member's.
   double rho_m;
@@ -328,17 +322,17 @@ double Slip_Modulus(int32_t type, int32_t predrilled, double d, int32_t kind_1, 
   const double r15 = std::pow(rho_m, 1.5);
 
   double k;
-  if (type == 29 || type == 30) {
+  if (Is_Dowel_Or_Bolt(type)) {
     k = r15 * d / 23.0;
-  } else if (Is_Nail(type) || Is_Wood_Screw(type) || Is_Spax_Screw(type) || Is_Assy_Screw(type)) {
+  } else if (Is_Nail_Or_Screw(type)) {
     k = predrilled ? r15 * d / 23.0 : r15 * std::pow(d, 0.8) / 30.0;
-  } else if (type == 1) {
+  } else if (type == FT_STAPLE) {
     // Table 7.1: rho_m^1.5 d^0.8/80 per staple and shear plane (a staple is
     // one fastener here, though it carries like two nails).
     k = r15 * std::pow(d, 0.8) / 80.0;
-  } else if (type == 25 || type == 31 || type == 28 || type == 33) {
+  } else if (Is_Ring_Or_Shear_Plate(type) || Is_Large_Toothed_Plate(type)) {
     k = 0.5 * d * rho_m;
-  } else if (type == 26 || type == 27 || type == 32) {
+  } else if (Is_Toothed_Plate(type)) {
     k = 0.375 * d * rho_m;
   } else {
     k = 0.0;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "vm_joint.h"
 #include "vm_records.h"
 
 // Mean density rho_m of a member (kg/m³) for the slip modulus (EN 1995-1-1,
@@ -16,19 +17,19 @@
 // 1.2 rho_k (panels, the DIN glulam classes, Steico products, user values).
 double Mean_Density(int32_t kind, int32_t grade, double t, const double* user_material);
 
-// K_ser per shear plane and fastener (Table 7.1) with the mean densities of
-// Mean_Density (with the user values for kind 14 or grade -999). For
-// connectors d is the connector diameter d_c.
-double Slip_Modulus(int32_t type, int32_t predrilled, double d, int32_t kind_1, int32_t grade_1, double t_1,
-                    int32_t kind_2, int32_t grade_2, double t_2, const double* user_material);
+// K_ser per shear plane and fastener (Table 7.1) of the record's fastener
+// (type, predrilled, d) between its members (kinds, grades, thicknesses),
+// with the mean densities of Mean_Density (with the record's user values for
+// kind 14 or grade -999). For connectors d is the connector diameter d_c.
+double Slip_Modulus(const VM_CALC_PARAM& c);
 
-// Embedment strengths of both members. alpha_1, alpha_2 in RADIANS; law_1 and
-// law_2 may be null; the outputs are optional. Returns 0, 158 (member 1 has no
-// embedment strength) or 159 (member 2 has none; wins when both apply).
-int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, double alpha_1, double alpha_2, double t_1,
-                            double t_2, double rho_1, double rho_2, int32_t kind_1, int32_t kind_2, int32_t grade_1,
-                            int32_t grade_2, const EMBEDMENT_LAW* law_1, const EMBEDMENT_LAW* law_2, double* f_h1,
-                            double* f_h2);
+// Embedment strengths of both members for a fastener of the type with the
+// diameter d (the hole's, where the rule takes it) and predrilling; the
+// members' angles in radians, their laws may be null; the outputs are
+// optional. Returns 0, 158 (member 1 has no embedment strength) or 159
+// (member 2 has none; wins when both apply).
+int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, const JOINT_MEMBER& m1, const JOINT_MEMBER& m2,
+                            double* f_h1, double* f_h2);
 
 // k90 of eq. (8.33) by member kind; 0 for kinds without it.
 double K90_Factor(double d, int32_t kind);

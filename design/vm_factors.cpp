@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numbers>
 
+#include "angles.h"
 #include "catalogue.h"
 #include "codepage.h"
 #include "holzgueten.h"
@@ -16,27 +18,36 @@ double Gamma_M(int32_t kind, int32_t fibreboard_variant, int32_t accidental) {
   if (ec5 == nullptr) return 0.0;
   if (accidental) return ec5->gamma_m_accidental;
   switch (kind) {
-    case 0: case 1:
+    case MAT_SOFTWOOD: case MAT_HARDWOOD:
       return ec5->gamma_m_solid_timber;
-    case 2: case 3: case 10: case 11: case 17: case 18: case 19: case -11: case -12: case -13:
+    case MAT_GLULAM_EN:
+    case MAT_GLULAM_DIN:
+    case MAT_KERTO_S:
+    case MAT_KERTO_Q:
+    case MAT_BAUBUCHE_GL75:
+    case MAT_BAUBUCHE_PANEL:
+    case MAT_STEICO_LVL:
+    case MAT_STEICO_GLVL:
+    case MAT_IJOIST_WALL:
+    case MAT_IJOIST_JOIST:
       return ec5->gamma_m_glulam;
-    case 4: case 6:
+    case MAT_OSB: case MAT_PLYWOOD:
       return ec5->gamma_m_lvl_plywood_osb;
-    case 5: case 9:
+    case MAT_GYPSUM_BOARD: case MAT_GYPSUM_FIBREBOARD:
       return ec5->gamma_m_gypsum_boards;
-    case 7:
+    case MAT_PARTICLE_BOARD:
       return ec5->gamma_m_particle_board;
-    case 8:
+    case MAT_FIBREBOARD:
       if (fibreboard_variant == 0) return ec5->gamma_m_hard_fibreboard;
       if (fibreboard_variant == 1) return ec5->gamma_m_medium_fibreboard;
       return ec5->gamma_m_soft_fibreboard;
-    case 12:
+    case MAT_STEEL_PLATE:
       return ec5->gamma_m_steel_in_connections;
-    case 16: {
+    case MAT_ALU_PLATE: {
       const NAD_EC9_PARAM* ec9 = Vm_Ec9();
       return ec9 != nullptr ? ec9->gamma_m0 : 0.0;
     }
-    case 20:
+    case 20:  // not a material of the tables; the annex rule gives it 1.3
       return 1.3;
     default:
       return 0.0;
@@ -51,10 +62,9 @@ struct Strengths {
 
 Strengths strengths(int32_t kind, int32_t grade, int32_t service_class, int32_t selector, double h, double b,
                     double* size_factor) {
-  Strengths s;
-  Material_Strengths(kind, grade, service_class, selector, h, b, &s.f_m_k, &s.second, &s.third, &s.f_v_k, &s.f_c_90_k,
-                     size_factor);
-  return s;
+  MATERIAL_STRENGTHS m{};
+  Material_Strengths(kind, grade, service_class, selector, h, b, &m, size_factor);
+  return Strengths{m.f_m_k, m.second, m.third, m.f_v_k, m.f_c_90_k};
 }
 
 // kN/m² to a design value in N/mm².
@@ -68,7 +78,7 @@ double design(double value_kn_m2, double k_mod, double gamma_M) {
 double tension_joint_factor(int32_t type, int32_t predrilled) {
   const NAD_EC5_PARAM* ec5 = Vm_Ec5();
   if (ec5 == nullptr || ec5->na816_tension_joints == 0) return 1.0;
-  if ((Is_Nail(type) && predrilled) || type == 1 || type == 29) return 0.4;
+  if ((Is_Nail(type) && predrilled) || type == FT_STAPLE || type == FT_DOWEL) return 0.4;
   return 2.0 / 3.0;
 }
 
@@ -79,8 +89,8 @@ double Material_f_m_d(int32_t kind, int32_t grade, int32_t selector, double h, d
   return design(strengths(kind, grade, 2, selector, h, b, size_factor).f_m_k, k_mod, gamma_M);
 }
 
-double Material_f_t_d(int32_t, int32_t, int32_t kind, int32_t grade, int32_t selector, double h, double b,
-                      double k_mod, double gamma_M, double* size_factor) {
+double Material_f_t_d(int32_t kind, int32_t grade, int32_t selector, double h, double b, double k_mod, double gamma_M,
+                      double* size_factor) {
   return design(strengths(kind, grade, 2, selector, h, b, size_factor).second, k_mod, gamma_M);
 }
 
@@ -93,24 +103,23 @@ double Material_f_v_d(int32_t kind, int32_t grade, int32_t selector, double h, d
   double f_v = strengths(kind, grade, 2, selector, h, h, nullptr).f_v_k;
   const bool national = Vm_National_Rules() != 0;
   if (national) {
-    if (kind == 0) f_v = 4000.0;
-    else if (kind == 2 || kind == 3 || kind == 17) f_v = 3500.0;
-  } else if (kind == 0 || kind == 2 || kind == 3 || kind == 17) {
+    if (kind == MAT_SOFTWOOD) f_v = 4000.0;
+    else if (Is_Glulam(kind)) f_v = 3500.0;
+  } else if (kind == MAT_SOFTWOOD || Is_Glulam(kind)) {
     f_v = 0.67 * f_v;
   }
   return design(f_v, k_mod, gamma_M);
 }
 
-double Material_f_t_d_Joint(int32_t type, int32_t predrilled, int32_t kind, int32_t grade, int32_t selector, double h,
-                            double b, double* size_factor) {
-  const double f_t = strengths(kind, grade, 2, selector, h, b, size_factor).second * 0.001;
+double Material_f_t_d_Joint(int32_t type, int32_t predrilled, const MEMBER_STRENGTH_CASE& m, double* size_factor) {
+  const double f_t = strengths(m.kind, m.grade, 2, m.selector, m.h, m.b, size_factor).second * 0.001;
   return f_t * tension_joint_factor(type, predrilled);
 }
 
-double Material_f_t_d_Joint_Design(int32_t type, int32_t predrilled, int32_t kind, int32_t grade, int32_t selector,
-                                   double h, double b, double k_mod, double gamma_M, double* size_factor) {
+double Material_f_t_d_Joint_Design(int32_t type, int32_t predrilled, const MEMBER_STRENGTH_CASE& m, double k_mod,
+                                   double gamma_M, double* size_factor) {
   if (!(gamma_M > 0.0)) return 0.0;
-  return Material_f_t_d_Joint(type, predrilled, kind, grade, selector, h, b, size_factor) * k_mod / gamma_M;
+  return Material_f_t_d_Joint(type, predrilled, m, size_factor) * k_mod / gamma_M;
 }
 
 double Unit_Factor(void) { return 1.0; }
@@ -119,15 +128,20 @@ double K_cr(int32_t kind, double f_v_k) {
   const NAD_EC5_PARAM* ec5 = Vm_Ec5();
   if (ec5 == nullptr) return 1.0;
   if (ec5->k_cr_variant == 2) {
-    if (kind == 1) return 0.67;
-    if (kind == 0 || kind == 2 || kind == 3 || kind == 17) {
+    if (kind == MAT_HARDWOOD) return 0.67;
+    if (kind == MAT_SOFTWOOD || Is_Glulam(kind)) {
       if (!(f_v_k > 0.0)) return 1.0;  // no shear strength: nothing to reduce
-      return (kind == 0 ? 2.0 : 2.5) / f_v_k;
+      return (kind == MAT_SOFTWOOD ? 2.0 : 2.5) / f_v_k;
     }
     return 1.0;
   }
   switch (kind) {
-    case 0: case 1: case 2: case 3: case 17: case -10:
+    case MAT_SOFTWOOD:
+    case MAT_HARDWOOD:
+    case MAT_GLULAM_EN:
+    case MAT_GLULAM_DIN:
+    case MAT_BAUBUCHE_GL75:
+    case MAT_SOLID_UNNAMED:
       return ec5->k_cr_solid_glulam;
     default:
       return ec5->k_cr_other;
@@ -135,19 +149,28 @@ double K_cr(int32_t kind, double f_v_k) {
 }
 
 double Material_Factor(int32_t kind) {
-  if (kind == 0 || kind == 1) return 1.25;
-  if (kind >= 2 && kind <= 11) return 1.15;
-  if (kind == 17 || kind == 18 || kind == 19 || kind == -11 || kind == -12 || kind == -13) return 1.1;
+  if (kind == MAT_SOFTWOOD || kind == MAT_HARDWOOD) return 1.25;
+  if (kind >= MAT_GLULAM_EN && kind <= MAT_KERTO_Q) return 1.15;
+  if (kind == MAT_BAUBUCHE_GL75 || kind == MAT_BAUBUCHE_PANEL || kind == MAT_STEICO_LVL || kind == MAT_STEICO_GLVL ||
+      Is_I_Joist(kind))
+    return 1.1;
   return 1.0;
 }
 
 int32_t Material_Equation_Class(int32_t kind, double x) {
   switch (kind) {
-    case -11: case 7: case 8: case 9: case 10: case 11: case 18: case 19:
+    case MAT_STEICO_GLVL:
+    case MAT_PARTICLE_BOARD:
+    case MAT_FIBREBOARD:
+    case MAT_GYPSUM_FIBREBOARD:
+    case MAT_KERTO_S:
+    case MAT_KERTO_Q:
+    case MAT_BAUBUCHE_PANEL:
+    case MAT_STEICO_LVL:
       return 5;
-    case 0: case 1: case 2: case 3: case 17:
+    case MAT_SOFTWOOD: case MAT_HARDWOOD: case MAT_GLULAM_EN: case MAT_GLULAM_DIN: case MAT_BAUBUCHE_GL75:
       return (x > -1.0 && x < 1.0) ? 6 : 7;
-    case 4: case 5: case 6:
+    case MAT_OSB: case MAT_GYPSUM_BOARD: case MAT_PLYWOOD:
       return (x > -1.0 && x < 1.0) ? 2 : 3;
     default:
       return -1;
@@ -197,14 +220,13 @@ const char* Verification_Method_Text(int32_t method, int32_t annex_flag) {
 
 int32_t Screw_Buckling(VM_CALC_PARAM p, double x, Erg_Verbindungsmittel* r) {
   if (r == nullptr) return 0;
-  constexpr double kPi = 3.14159265358979323846;
-  const double alpha = p.insertion_angle * kPi / 180.0;
+  const double alpha = Radians_From_Degrees(p.insertion_angle);
   const double sin_a = std::sin(alpha), cos_a = std::cos(alpha);
   const double d = p.d, d1 = p.d1;
 
   // 1. Plastic resistance of the core.
   const double f_y_k = p.stainless ? 500.0 : 1000.0;
-  const double N_pl_k = f_y_k * kPi * d1 * d1 / 4.0;
+  const double N_pl_k = f_y_k * std::numbers::pi * d1 * d1 / 4.0;
   const NAD_EC3_PARAM* ec3 = Vm_Ec3();
   const double gamma_M1 = ec3 != nullptr ? ec3->ec3_1.gamma_m1 : 1.1;
   const double N_pl_d = gamma_M1 > 0.0 ? N_pl_k / gamma_M1 : 0.0;
@@ -277,18 +299,18 @@ double bolt_list_diameter(int32_t bolt_index) {
 
 double Fastener_Area_Deduction(int32_t type, double d, int32_t row, int32_t bolt_index, int32_t predrilled,
                                int32_t fitted, double t) {
-  if (type == 1) return d > 6.0 ? 2.0 * d * t : 0.0;
-  if (type == 0 || (type >= 2 && type <= 24) || (type >= 34 && type <= 46))
+  if (type == FT_STAPLE) return d > 6.0 ? 2.0 * d * t : 0.0;
+  if (Is_Nail_Or_Screw(type))
     return (predrilled || d > 6.0) ? d * t : 0.0;
   if (Is_Connector(type)) {
     // Ring and shear-plate connectors lie in a groove of depth he: the bolt
     // hole runs through the rest of the member.
-    if (type == 25 || type == 31) t -= Connector_Value(type, row, "he");
+    if (Is_Ring_Or_Shear_Plate(type)) t -= Connector_Value(type, row, "he");
     const double hole = bolt_list_diameter(bolt_index) + (fitted ? 0.0 : 1.0);
     return Connector_Value(type, row, "F") + t * hole;
   }
-  if (type == 29) return d * t;
-  if (type == 30) return fitted ? d * t : (d + 1.0) * t;
+  if (type == FT_DOWEL) return d * t;
+  if (type == FT_BOLT) return fitted ? d * t : (d + 1.0) * t;
   return 0.0;
 }
 
@@ -297,22 +319,22 @@ double Fastener_Area_Deduction_Cat(int32_t type, int32_t row, int32_t bolt_index
   const double b = Fastener_Diameter(type, row);
   double w = b, area = 0.0;
   switch (type) {
-    case 0:
+    case FT_NAIL:
       w = b - 1.0;
       area = (predrilled || b > 7.0) ? (b - 1.0) * t * 0.9 : 0.0;
       break;
-    case 30:
+    case FT_BOLT:
       w = fitted ? b : b + 1.0;
       area = t * w;
       break;
-    case 29:
+    case FT_DOWEL:
       area = t * b;
       break;
-    case 31:
-      w = Connector_Value(31, row, "d3");
+    case FT_PLATE_B1:
+      w = Connector_Value(FT_PLATE_B1, row, "d3");
       area = t * w;
       break;
-    case 32: case 33: {
+    case FT_PLATE_C2: case FT_PLATE_C11: {
       const double c = bolt_list_diameter(bolt_index) + 1.0;
       area = t * c;
       w = (b + c) / 2.0;
@@ -362,8 +384,8 @@ double Washer_Outer_Diameter(double d, int32_t series) {
 int32_t Default_User_Screw(int32_t type, USER_SCREW* s) {
   if (s == nullptr) return 0;
   s->option_4 = 1;
-  if (type != 43 && type != 44) return 0;
-  const bool assy = type == 43;
+  if (!Is_User_Screw(type)) return 0;
+  const bool assy = type == FT_ASSY_USER;
   std::snprintf(s->name, sizeof s->name, "%-26s", assy ? "Assy" : "Spax");
   s->option_1 = 1;
   s->head_kind = assy ? 6 : 1;

@@ -21,17 +21,26 @@ double Gamma_M(int32_t kind, int32_t fibreboard_variant, int32_t accidental);
 // a gamma_M that is not positive gives 0.
 double Material_f_m_d(int32_t kind, int32_t grade, int32_t selector, double h, double b, double k_mod,
                       double gamma_M, double* size_factor);
-double Material_f_t_d(int32_t unused_1, int32_t unused_2, int32_t kind, int32_t grade, int32_t selector, double h,
-                      double b, double k_mod, double gamma_M, double* size_factor);
+double Material_f_t_d(int32_t kind, int32_t grade, int32_t selector, double h, double b, double k_mod, double gamma_M,
+                      double* size_factor);
 double Material_f_c_d(int32_t kind, int32_t grade, int32_t service_class, int32_t unused, double h, double k_mod,
                       double gamma_M);
 double Material_f_v_d(int32_t kind, int32_t grade, int32_t selector, double h, double k_mod, double gamma_M);
-// Tensile strength of a member in a symmetric tension joint, reduced by the
-// annex rule (characteristic, and as design value).
-double Material_f_t_d_Joint(int32_t type, int32_t predrilled, int32_t kind, int32_t grade, int32_t selector, double h,
-                            double b, double* size_factor);
-double Material_f_t_d_Joint_Design(int32_t type, int32_t predrilled, int32_t kind, int32_t grade, int32_t selector,
-                                   double h, double b, double k_mod, double gamma_M, double* size_factor);
+// A member's section as the strength tables read it: kind and grade, the
+// stress selector of Material_Strengths and the section's depth h and
+// width b (mm).
+struct MEMBER_STRENGTH_CASE {
+  int32_t kind;  // MATERIAL_TYPE
+  int32_t grade;
+  int32_t selector;
+  double h, b;
+};
+// Tensile strength of a member in a symmetric tension joint of the fastener
+// type (predrilled or not), reduced by the annex rule (characteristic, and
+// as design value).
+double Material_f_t_d_Joint(int32_t type, int32_t predrilled, const MEMBER_STRENGTH_CASE& m, double* size_factor);
+double Material_f_t_d_Joint_Design(int32_t type, int32_t predrilled, const MEMBER_STRENGTH_CASE& m, double k_mod,
+                                   double gamma_M, double* size_factor);
 
 double Unit_Factor(void);
 // Crack factor k_cr (EN 1995-1-1, 6.1.7(2), or the annex values).

@@ -1,3 +1,5 @@
+// Hole bearing of the plate of a steel-to-timber joint (EN 1995-1-1, 8.2.3;
+// EN 1993-1-8, Table 3.4).
 #include "vm_hole_bearing.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // Bearing of a bolt in the hole of a metal plate (EN 1993-1-8, Table 3.4;
 // EN 1999-1-1, Table 8.5), with the plate's distances at the minimum rows of
 // Steel_Bolt_Min_Spacings: e1 = e2 = 1.2 d0, p1 = 2.2 d0, p2 = 2.4 d0.
+// The plate of a steel-to-timber joint (EN 1995-1-1, 8.2.3) is checked by
+// the steel and aluminium standards; EN 1995-1-1 gives no formula here.
 #pragma once
 
 #include <cstdint>

@@ -12,11 +12,11 @@ namespace {
 
 // Fasteners whose point-side penetration limits the middle or point-side
 // member: nails, special nails, staples and wood screws.
-bool penetration_limited(int32_t type) { return Is_Nail(type) || type == 1 || Is_Wood_Screw(type); }
+bool penetration_limited(int32_t type) { return Is_Nail(type) || type == FT_STAPLE || Is_Wood_Screw(type); }
 
 // Hole diameter of the embedment rule: a bolt without the fitted option sits
 // in a hole d + 1 mm.
-double hole_diameter(int32_t type, double d, int32_t fitted) { return type == 30 && !fitted ? d + 1.0 : d; }
+double hole_diameter(int32_t type, double d, int32_t fitted) { return type == FT_BOLT && !fitted ? d + 1.0 : d; }
 
 // Shear planes and point-side thickness after the penetration rule: n' = 1
 // turns a double-shear joint into a single-shear one.
@@ -39,9 +39,9 @@ namespace {
 double yield_moment(int32_t type, double d, double f_u, int32_t stainless, int32_t threaded, int32_t design) {
   if (Is_Spax_Screw(type)) return stainless ? Spax_Yield_Moment_Stainless(d) : Spax_Yield_Moment(d);
   if (Is_Assy_Screw(type)) return stainless ? Assy_Yield_Moment_Stainless(d) : Assy_Yield_Moment(d);
-  if (type == 30 && threaded) return Yield_Moment_Round(Thread_Diameter(d), f_u);
+  if (type == FT_BOLT && threaded) return Yield_Moment_Round(Thread_Diameter(d), f_u);
   if (Is_Wood_Screw(type)) return design ? 60.0 * std::pow(d, 2.6) : Yield_Moment_Half(d, f_u);
-  if (type == 46) return d < 4.1 ? 3500.0 : 5000.0;
+  if (type == FT_SIMPSON_CSA) return d < 4.1 ? 3500.0 : 5000.0;
   return Yield_Moment_Round(d, f_u);
 }
 
@@ -64,8 +64,8 @@ double Johansen_Yield_Moment(int32_t type, double d, double f_u, int32_t stainle
   return value;
 }
 
-double Johansen_Modes(int32_t n, double f_h1, double f_h2, double t1, double t2, double d, double M_y, double c_d,
-                      double c_f, double dF, int32_t* mode) {
+double Johansen_Modes(int32_t n, const JOHANSEN_VALUES& v_in, double c_d, double c_f, double dF, int32_t* mode) {
+  const double f_h1 = v_in.f_h1, f_h2 = v_in.f_h2, t1 = v_in.t1, t2 = v_in.t2, d = v_in.d, M_y = v_in.M_y;
   const double beta = f_h1 != 0.0 ? f_h2 / f_h1 : 0.0;
   double v[6];
   int32_t first = 0, count = 0;
@@ -109,35 +109,31 @@ double Johansen_Modes(int32_t n, double f_h1, double f_h2, double t1, double t2,
   return std::isnan(v[best]) ? 0.0 : v[best];
 }
 
-double Dowel_Lateral(int32_t shear_planes, double d, int32_t stainless, int32_t fitted, int32_t threaded, double t1,
-                     double t2, double rho2, double rho1, int32_t kind1, int32_t kind2, int32_t grade1, int32_t grade2,
-                     double f_u, double alpha1, double alpha2, const EMBEDMENT_LAW* law1, const EMBEDMENT_LAW* law2,
+double Dowel_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, const JOINT_MEMBER& m1, const JOINT_MEMBER& m2,
                      Erg_Verbindungsmittel* result) {
-  const bool metal1 = kind1 == 12 || kind1 == 16;
+  const double d = f.d, t1 = m1.t, t2 = m2.t, f_u = f.f_u;
+  const bool metal1 = Is_Metal_Plate(m1.kind);
+  // The required thicknesses of a dowel.
+  JOINT_FASTENER dowel = f;
+  dowel.type = FT_DOWEL;
+  dowel.predrilled = 1;
   // 1. Required thickness of member 1 (a dowel; a plate needs none).
-  const double t1_req =
-      metal1 ? 0.1
-             : static_cast<double>(Required_Thickness_1(29, 1, stainless, d, fitted, threaded, alpha1, alpha2, 0.0, f_u,
-                                                        t1, t2, rho1, rho2, kind1, kind2, grade1, grade2, law1, law2));
+  const double t1_req = metal1 ? 0.1 : static_cast<double>(Required_Thickness_1(dowel, 0.0, m1, m2));
   // 2. Required thickness of member 2.
   double t2_req = 0.0;
   if (shear_planes == 1) {
-    t2_req = static_cast<double>(Required_Thickness_2_Single(d, 29, 1, stainless, fitted, threaded, alpha1, alpha2,
-                                                             0.0, f_u, t1, t2, rho1, rho2, kind1, kind2, grade1,
-                                                             grade2, law1, law2));
+    t2_req = static_cast<double>(Required_Thickness_2_Single(dowel, 0.0, m1, m2));
   } else {
     double f1 = 0.0, f2 = 0.0;
-    Embedment_Strengths(29, d, 0, alpha1, alpha2, t1, t2, rho1, rho2, kind1, kind2, grade1, grade2, law1, law2, &f1,
-                        &f2);
+    Embedment_Strengths(FT_DOWEL, d, 0, m1, m2, &f1, &f2);
     const double beta0 = f1 != 0.0 ? f2 / f1 : 0.0;
     t2_req = 1.15 * (4.0 / std::sqrt(1.0 + beta0)) * std::sqrt(Yield_Moment_Round(d, f_u) / (f2 * d));
   }
   // 3. Yield moment, with the core diameter of a threaded rod.
-  const double M_y = Yield_Moment_Round(threaded ? Thread_Diameter(d) : d, f_u);
+  const double M_y = Yield_Moment_Round(f.threaded ? Thread_Diameter(d) : d, f_u);
   // 4. Embedment strengths in the hole of d + 1 mm unless fitted.
   double f_h1 = 0.0, f_h2 = 0.0;
-  const int32_t status = Embedment_Strengths(29, fitted ? d : d + 1.0, 1, alpha1, alpha2, t1, t2, rho1, rho2, kind1,
-                                             kind2, grade1, grade2, law1, law2, &f_h1, &f_h2);
+  const int32_t status = Embedment_Strengths(FT_DOWEL, f.fitted ? d : d + 1.0, 1, m1, m2, &f_h1, &f_h2);
   const double beta = f_h1 != 0.0 ? f_h2 / f_h1 : 0.0;
   // 5. Reduction for members thinner than required.
   double k = 1.0;
@@ -159,31 +155,30 @@ double Dowel_Lateral(int32_t shear_planes, double d, int32_t stainless, int32_t 
   return R;
 }
 
-int32_t Johansen_Timber_Lateral(int32_t method, int32_t shear_planes, double d, double l, double screw_angle,
-                                int32_t predrilled, int32_t stainless, int32_t fitted, int32_t threaded, int32_t type,
-                                double alpha1, double alpha2, double t1, double t2, double rho1, double rho2,
-                                int32_t kind1, int32_t kind2, int32_t grade1, int32_t grade2, double f_u,
-                                const EMBEDMENT_LAW* law1, const EMBEDMENT_LAW* law2, Erg_Verbindungsmittel* result,
-                                int32_t* mode) {
+int32_t Johansen_Timber_Lateral(int32_t method, int32_t shear_planes, const JOINT_FASTENER& f, const JOINT_MEMBER& m1,
+                                const JOINT_MEMBER& m2, Erg_Verbindungsmittel* result, int32_t* mode) {
+  const int32_t type = f.type;
+  const double d = f.d;
   double f_h1 = 0.0, f_h2 = 0.0;
-  const int32_t status = Embedment_Strengths(type, hole_diameter(type, d, fitted), predrilled, alpha1, alpha2, t1, t2,
-                                             rho1, rho2, kind1, kind2, grade1, grade2, law1, law2, &f_h1, &f_h2);
-  const double M_y = Johansen_Yield_Moment(type, d, f_u, stainless, threaded, 0);
+  const int32_t status =
+      Embedment_Strengths(type, hole_diameter(type, d, f.fitted), f.predrilled, m1, m2, &f_h1, &f_h2);
+  const double M_y = Johansen_Yield_Moment(type, d, f.f_u, f.stainless, f.threaded, 0);
   int32_t n = shear_planes;
-  double t2p = t2;
-  penetration_rule(type, &n, d, l, screw_angle, t1, &t2p);
+  double t2p = m2.t;
+  penetration_rule(type, &n, d, f.l, f.insertion_angle_deg, m1.t, &t2p);
   const bool exact = method != 2;
   const double dF = result != nullptr ? result->dF_rope : 0.0;
   int32_t governing = 0;
-  double R = Johansen_Modes(n, f_h1, f_h2, t1, t2p, d, M_y, exact ? 1.05 : 1.0, exact ? 1.15 : 1.0, dF, &governing);
-  if (type == 1 && kind1 == 9 && d > 1.5) R *= 1.5 / d;  // staples in gypsum fibreboard
+  double R = Johansen_Modes(n, {f_h1, f_h2, m1.t, t2p, d, M_y}, exact ? 1.05 : 1.0, exact ? 1.15 : 1.0, dF,
+                            &governing);
+  if (type == FT_STAPLE && m1.kind == MAT_GYPSUM_FIBREBOARD && d > 1.5) R *= 1.5 / d;  // staples in gypsum fibreboard
   if (result != nullptr) {
     result->embed_status = status;
     result->gamma_M = static_cast<double>(Lateral_Gamma_M(method));
     result->mode_k = governing;
     result->red_factor = 1.0;
     result->M_y_Rk = M_y;
-    result->f_u_k = f_u;
+    result->f_u_k = f.f_u;
     result->f_h1_k = f_h1;
     result->f_h2_k = f_h2;
     result->beta = f_h1 != 0.0 ? f_h2 / f_h1 : 0.0;
@@ -193,27 +188,24 @@ int32_t Johansen_Timber_Lateral(int32_t method, int32_t shear_planes, double d, 
   return 0;
 }
 
-int32_t Johansen_Timber_Design(double gamma_M_1, double gamma_M_2, double gamma_M_steel, double k_mod_1,
-                               double k_mod_2, int32_t shear_planes, double d, double l, double screw_angle,
-                               int32_t predrilled, int32_t stainless, int32_t fitted, int32_t threaded, int32_t type,
-                               double alpha1, double alpha2, double t1, double t2, double rho1, double rho2,
-                               int32_t kind1, int32_t kind2, int32_t grade1, int32_t grade2, double f_u,
-                               const EMBEDMENT_LAW* law1, const EMBEDMENT_LAW* law2, Erg_Verbindungsmittel* result) {
+int32_t Johansen_Timber_Design(const DESIGN_FACTORS& g, int32_t shear_planes, const JOINT_FASTENER& f,
+                               const JOINT_MEMBER& m1, const JOINT_MEMBER& m2, Erg_Verbindungsmittel* result) {
+  const int32_t type = f.type;
+  const double d = f.d;
   double f_h1 = 0.0, f_h2 = 0.0;
-  Embedment_Strengths(type, hole_diameter(type, d, fitted), predrilled, alpha1, alpha2, t1, t2, rho1, rho2, kind1,
-                      kind2, grade1, grade2, law1, law2, &f_h1, &f_h2);
+  Embedment_Strengths(type, hole_diameter(type, d, f.fitted), f.predrilled, m1, m2, &f_h1, &f_h2);
   // A partial factor that is not positive gives no design value (never a
   // division by zero or a negative strength).
-  const double f_h1_d = gamma_M_1 > 0.0 ? k_mod_1 / gamma_M_1 * f_h1 : 0.0;
-  const double f_h2_d = gamma_M_2 > 0.0 ? k_mod_2 / gamma_M_2 * f_h2 : 0.0;
-  const double M_y = Johansen_Yield_Moment(type, d, f_u, stainless, threaded, 1);
-  const double M_y_d = gamma_M_steel > 0.0 ? M_y / gamma_M_steel : 0.0;
+  const double f_h1_d = g.gamma_M_1 > 0.0 ? g.k_mod_1 / g.gamma_M_1 * f_h1 : 0.0;
+  const double f_h2_d = g.gamma_M_2 > 0.0 ? g.k_mod_2 / g.gamma_M_2 * f_h2 : 0.0;
+  const double M_y = Johansen_Yield_Moment(type, d, f.f_u, f.stainless, f.threaded, 1);
+  const double M_y_d = g.gamma_M_steel > 0.0 ? M_y / g.gamma_M_steel : 0.0;
   int32_t n = shear_planes;
-  double t2p = t2;
-  penetration_rule(type, &n, d, l, screw_angle, t1, &t2p);
+  double t2p = m2.t;
+  penetration_rule(type, &n, d, f.l, f.insertion_angle_deg, m1.t, &t2p);
   if (result == nullptr) return 0;
   result->M_y_d = M_y_d;
-  result->f_u_k = f_u;
+  result->f_u_k = f.f_u;
   result->f_h1_d = f_h1_d;
   result->f_h2_d = f_h2_d;
   if (std::fabs(f_h1_d) <= 0.00001) {
@@ -223,8 +215,8 @@ int32_t Johansen_Timber_Design(double gamma_M_1, double gamma_M_2, double gamma_
   int32_t governing = 0;
   // The design rope share that the driver stores in dF_rope comes off the
   // modes without rope effect, as in the characteristic kernel.
-  double R = Johansen_Modes(n, f_h1_d, f_h2_d, t1, t2p, d, M_y_d, 1.0, 1.0, result->dF_rope, &governing);
-  if (type == 1 && kind1 == 9 && d > 1.5) R *= 1.5 / d;
+  double R = Johansen_Modes(n, {f_h1_d, f_h2_d, m1.t, t2p, d, M_y_d}, 1.0, 1.0, result->dF_rope, &governing);
+  if (type == FT_STAPLE && m1.kind == MAT_GYPSUM_FIBREBOARD && d > 1.5) R *= 1.5 / d;
   result->mode_d = governing;
   result->red_factor = 1.0;
   // The ratio of the design values has a field of its own: the driver runs

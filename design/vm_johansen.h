@@ -12,13 +12,14 @@
 //   and a design yield moment.
 //
 // d, l, t in mm; densities kg/m³; f_u N/mm²; moments Nmm; forces N per shear
-// plane. Force-to-grain angles in RADIANS, the screw angle in degrees.
-// law_1/law_2 are the free embedment laws of the members (may be null). The
-// result record must not be null.
+// plane. The joint as vm_joint.h gives it: the members' force-to-grain
+// angles in radians, the fastener's insertion angle in degrees, the free
+// embedment laws of the members (may be null).
 #pragma once
 
 #include <cstdint>
 
+#include "vm_joint.h"
 #include "vm_records.h"
 
 // Failure-mode codes between timber members (written to mode_k and mode_d).
@@ -33,12 +34,11 @@ enum JOHANSEN_MODE {
 // (design: 60 d^2.6), type 46 3500 or 5000, all others 0.3 f_u d^2.6.
 double Johansen_Yield_Moment(int32_t type, double d, double f_u, int32_t stainless, int32_t threaded, int32_t design);
 
-// Simplified method (method 0): characteristic capacity per shear plane.
-// Note the order rho2 before rho1. Writes f_u_k, M_y_Rk, f_h1_k, f_h2_k,
-// beta, red_factor, F_v_Rk, embed_status and raises t1_req, t2_req.
-double Dowel_Lateral(int32_t shear_planes, double d, int32_t stainless, int32_t fitted, int32_t threaded, double t1,
-                     double t2, double rho2, double rho1, int32_t kind1, int32_t kind2, int32_t grade1, int32_t grade2,
-                     double f_u, double alpha1, double alpha2, const EMBEDMENT_LAW* law1, const EMBEDMENT_LAW* law2,
+// Simplified method (method 0): characteristic capacity per shear plane of
+// a dowel (the fastener's d, f_u, stainless, fitted and threaded; its type is
+// not read). Writes f_u_k, M_y_Rk, f_h1_k, f_h2_k, beta, red_factor, F_v_Rk,
+// embed_status and raises t1_req, t2_req.
+double Dowel_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, const JOINT_MEMBER& m1, const JOINT_MEMBER& m2,
                      Erg_Verbindungsmittel* result);
 
 // Exact method (1) and the characteristic values of the design-value method
@@ -47,27 +47,28 @@ double Dowel_Lateral(int32_t shear_planes, double d, int32_t stainless, int32_t 
 // total afterwards. Writes gamma_M, mode_k, red_factor, M_y_Rk, f_u_k,
 // f_h1_k, f_h2_k, beta, F_v_Rk and embed_status. Returns 0; the governing
 // mode through the optional output.
-int32_t Johansen_Timber_Lateral(int32_t method, int32_t shear_planes, double d, double l, double screw_angle,
-                                int32_t predrilled, int32_t stainless, int32_t fitted, int32_t threaded, int32_t type,
-                                double alpha1, double alpha2, double t1, double t2, double rho1, double rho2,
-                                int32_t kind1, int32_t kind2, int32_t grade1, int32_t grade2, double f_u,
-                                const EMBEDMENT_LAW* law1, const EMBEDMENT_LAW* law2, Erg_Verbindungsmittel* result,
-                                int32_t* mode = nullptr);
+int32_t Johansen_Timber_Lateral(int32_t method, int32_t shear_planes, const JOINT_FASTENER& f, const JOINT_MEMBER& m1,
+                                const JOINT_MEMBER& m2, Erg_Verbindungsmittel* result, int32_t* mode = nullptr);
 
 // Design-value method: f_h,i,d = (k_mod,i/gamma_M,i) f_h,i, M_y,d =
 // M_y/gamma_M,steel, no factors 1.05 and 1.15, no rope share. Writes mode_d,
 // red_factor, M_y_d, f_u_k, f_h1_d, f_h2_d, beta_d (f_h,2,d/f_h,1,d; beta
 // stays the characteristic ratio) and F_v_Rd. Returns 0.
-int32_t Johansen_Timber_Design(double gamma_M_1, double gamma_M_2, double gamma_M_steel, double k_mod_1,
-                               double k_mod_2, int32_t shear_planes, double d, double l, double screw_angle,
-                               int32_t predrilled, int32_t stainless, int32_t fitted, int32_t threaded, int32_t type,
-                               double alpha1, double alpha2, double t1, double t2, double rho1, double rho2,
-                               int32_t kind1, int32_t kind2, int32_t grade1, int32_t grade2, double f_u,
-                               const EMBEDMENT_LAW* law1, const EMBEDMENT_LAW* law2, Erg_Verbindungsmittel* result);
+int32_t Johansen_Timber_Design(const DESIGN_FACTORS& g, int32_t shear_planes, const JOINT_FASTENER& f,
+                               const JOINT_MEMBER& m1, const JOINT_MEMBER& m2, Erg_Verbindungsmittel* result);
+
+// The embedment strengths, thicknesses, diameter and yield moment that the
+// failure modes of EN 1995-1-1 eq. (8.6) and (8.7) read (characteristic or
+// design values).
+struct JOHANSEN_VALUES {
+  double f_h1, f_h2;
+  double t1, t2;
+  double d;
+  double M_y;
+};
 
 // Value and code of the governing failure mode between two members (shared
 // with the plate kernels' tests): n shear planes 1 (modes a..f) or 2 (g..k),
 // c_d and c_f the factors of the modes with yield moment, dF subtracted from
 // the modes without rope effect. A tie goes to the mode listed first.
-double Johansen_Modes(int32_t n, double f_h1, double f_h2, double t1, double t2, double d, double M_y, double c_d,
-                      double c_f, double dF, int32_t* mode);
+double Johansen_Modes(int32_t n, const JOHANSEN_VALUES& v, double c_d, double c_f, double dF, int32_t* mode);

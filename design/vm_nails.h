@@ -4,42 +4,44 @@
 // M_y = 0.3 f_u d^2.6 and the reduction factor k of the required
 // thicknesses and the penetration.
 //
-// d, l, t in mm; densities kg/m³; f_u N/mm². alpha_1, alpha_2 are the
-// force-to-grain angles in RADIANS; law_1, law_2 the free embedment laws of
-// the members (may be null). Each kernel writes red_factor, f_u_k, M_y_Rk,
-// f_h1_k and f_h2_k of the result record when it is not null; the penetration
-// codes go to calc_messages.
+// The joint as vm_joint.h gives it (d, l, f_u and predrilled of the
+// fastener; the members' angles and free embedment laws are read only by
+// the kernels that say so). Each kernel writes red_factor, f_u_k, M_y_Rk,
+// f_h1_k and f_h2_k of the result record when it is not null; the
+// penetration codes go to calc_messages.
+//
+// Clauses: DIN EN 1995-1-1/NA, NCI to 8.2 (the simplified method);
+// EN 1995-1-1, 8.3.1.1 (nails: M_y,Rk eq. (8.14), f_h,k eq. (8.15) and
+// (8.16), the point-side penetration), 8.3.1.3 (panel-to-timber), 8.4
+// (staples as two nails).
 #pragma once
 
 #include <cstdint>
 
+#include "vm_joint.h"
 #include "vm_records.h"
 
 // Nails, special nails and screws through a gypsum fibreboard member 1 (9):
-// 0.7 k sqrt(2 M_y f_h,1 d).
-long double Nail_Gypsum_Fibre_Lateral(double d, double l, double f_u, int32_t predrilled, double t1, double t2,
-                                      double rho1, double rho2, int32_t kind1, int32_t kind2, int32_t grade1,
-                                      int32_t grade2, Erg_Verbindungsmittel* result);
-// Staples through a gypsum fibreboard member 1: 1.4 k sqrt(2 M_y f_h,1 d).
-long double Staple_Gypsum_Fibre_Lateral(double d, double l, double f_u, double t1, double t2, double rho1,
-                                        double rho2, int32_t kind1, int32_t kind2, int32_t grade1, int32_t grade2,
+// 0.7 k sqrt(2 M_y f_h,1 d); the members along the grain, without free laws.
+long double Nail_Gypsum_Fibre_Lateral(const JOINT_FASTENER& f, const JOINT_MEMBER& m1, const JOINT_MEMBER& m2,
+                                      Erg_Verbindungsmittel* result);
+// Staples through a gypsum fibreboard member 1: 1.4 k sqrt(2 M_y f_h,1 d)
+// (not predrilled, along the grain, without free laws).
+long double Staple_Gypsum_Fibre_Lateral(const JOINT_FASTENER& f, const JOINT_MEMBER& m1, const JOINT_MEMBER& m2,
                                         Erg_Verbindungsmittel* result);
 // Nails and special nails when exactly one member is a panel or engineered
-// product: k c_p sqrt(2 M_y f_h,p d); also writes panel_factor.
-long double Nail_Panel_Lateral(int32_t shear_planes, double d, double l, double f_u, int32_t predrilled, double t1,
-                               double t2, double rho1, double rho2, double alpha_1, double alpha_2, int32_t kind1,
-                               int32_t kind2, int32_t grade1, int32_t grade2, const EMBEDMENT_LAW* law_1,
-                               const EMBEDMENT_LAW* law_2, Erg_Verbindungsmittel* result);
-// Staples (two legs) in timber and panel joints; also writes panel_factor.
-long double Staple_Lateral(int32_t shear_planes, double d, double l, double f_u, double t1, double t2, double rho1,
-                           double rho2, int32_t kind1, int32_t kind2, int32_t grade1, int32_t grade2,
-                           const EMBEDMENT_LAW* law_1, const EMBEDMENT_LAW* law_2, Erg_Verbindungsmittel* result);
-// Nails between two timber members with the beta term:
+// product, at the members' force-to-grain angles: k c_p sqrt(2 M_y f_h,p d);
+// also writes panel_factor.
+long double Nail_Panel_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, const JOINT_MEMBER& m1,
+                               const JOINT_MEMBER& m2, Erg_Verbindungsmittel* result);
+// Staples (two legs, not predrilled, along the grain) in timber and panel
+// joints; also writes panel_factor.
+long double Staple_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, const JOINT_MEMBER& m1,
+                           const JOINT_MEMBER& m2, Erg_Verbindungsmittel* result);
+// Nails between two timber members (along the grain) with the beta term:
 // k sqrt(2 beta/(1+beta)) sqrt(2 M_y f_h,1 d); also writes beta and F_v_Rk.
-long double Nail_Timber_Lateral(int32_t shear_planes, double d, double l, double f_u, int32_t predrilled, double t1,
-                                double t2, double rho1, double rho2, int32_t kind1, int32_t kind2, int32_t grade1,
-                                int32_t grade2, const EMBEDMENT_LAW* law_1, const EMBEDMENT_LAW* law_2,
-                                Erg_Verbindungsmittel* result);
+long double Nail_Timber_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, const JOINT_MEMBER& m1,
+                                const JOINT_MEMBER& m2, Erg_Verbindungsmittel* result);
 
 // Least timber thickness of nails against splitting, EN 1995-1-1 eq. (8.19)
 // and (8.18).

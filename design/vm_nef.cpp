@@ -8,8 +8,8 @@
 namespace {
 
 // Acute angle between force and grain, degrees in [0, 90].
-double acute_angle(double angle) {
-  double t = std::fabs(angle);
+double acute_angle(double angle_deg) {
+  double t = std::fabs(angle_deg);
   if (!(t < 360.0)) t = std::fmod(t, 360.0);  // below 360 the remainder is t itself
   if (t > 180.0) t = 360.0 - t;
   if (t > 90.0) t = 180.0 - t;
@@ -47,17 +47,17 @@ double Effective_Number_Dowels_Along(double d, int32_t n, double a1) {
   return std::min(dn, std::pow(dn, 0.9) * std::pow(spacing_ratio(a1, 13.0 * d), 0.25));
 }
 
-double Effective_Number_At_Angle(double n0, int32_t n, double angle) {
+double Effective_Number_At_Angle(double n0, int32_t n, double angle_deg) {
   if (n < 2) return n;
-  return interpolate(n0, n, acute_angle(angle));
+  return interpolate(n0, n, acute_angle(angle_deg));
 }
 
-double Effective_Number_Dowels(double d, int32_t n, double a1, double angle) {
+double Effective_Number_Dowels(double d, int32_t n, double a1, double angle_deg) {
   if (n < 2) return n;
-  return Effective_Number_At_Angle(Effective_Number_Dowels_Along(d, n, a1), n, angle);
+  return Effective_Number_At_Angle(Effective_Number_Dowels_Along(d, n, a1), n, angle_deg);
 }
 
-double Effective_Number_Connectors(int32_t n, double angle) {
+double Effective_Number_Connectors(int32_t n, double angle_deg) {
   if (n < 2) return n;
   // EN 1995-1-1 eq. (8.71) holds for rows of up to 20 connectors; it falls
   // after its largest value at n = 11 (the standard's own course, not to be
@@ -72,25 +72,26 @@ double Effective_Number_Nails_Along(double d, int32_t predrilled, int32_t n, dou
   return std::pow(static_cast<double>(n), k_ef(d, predrilled, a1));
 }
 
-double Effective_Number_Nails(double d, int32_t predrilled, int32_t n, double a1, double angle) {
+double Effective_Number_Nails(double d, int32_t predrilled, int32_t n, double a1, double angle_deg) {
   if (n < 2) return n;
-  return Effective_Number_At_Angle(Effective_Number_Nails_Along(d, predrilled, n, a1), n, angle);
+  return Effective_Number_At_Angle(Effective_Number_Nails_Along(d, predrilled, n, a1), n, angle_deg);
 }
 
-double Effective_Number(int32_t type, double d, int32_t predrilled, int32_t n, double a1, double angle) {
-  if (type == 1 || Is_Nail(type)) return Effective_Number_Nails(d, predrilled, n, a1, angle);
-  if (Is_Wood_Screw(type) || Is_Spax_Screw(type) || Is_Assy_Screw(type))
-    return d <= 6.001 ? Effective_Number_Nails(d, predrilled, n, a1, angle) : Effective_Number_Dowels(d, n, a1, angle);
-  if (type == 29 || type == 30) return Effective_Number_Dowels(d, n, a1, angle);
-  if (Is_Connector(type)) return Effective_Number_Connectors(n, angle);
+double Effective_Number(int32_t type, double d, int32_t predrilled, int32_t n, double a1, double angle_deg) {
+  if (type == FT_STAPLE || Is_Nail(type)) return Effective_Number_Nails(d, predrilled, n, a1, angle_deg);
+  if (Is_Screw(type))
+    return d <= 6.001 ? Effective_Number_Nails(d, predrilled, n, a1, angle_deg)
+                      : Effective_Number_Dowels(d, n, a1, angle_deg);
+  if (Is_Dowel_Or_Bolt(type)) return Effective_Number_Dowels(d, n, a1, angle_deg);
+  if (Is_Connector(type)) return Effective_Number_Connectors(n, angle_deg);
   return n;
 }
 
-double Effective_Number_Variant(double d, int32_t n, double a1, double x, double angle) {
+double Effective_Number_Variant(double d, int32_t n, double a1, double x, double angle_deg) {
   if (n < 2) return n;
   const double dn = n;
   const double n0 = std::min(dn, std::pow(dn, 0.9) * std::pow(spacing_ratio(0.02 * a1 * x, d * d), 0.25));
-  return interpolate(n0, n, acute_angle(angle));
+  return interpolate(n0, n, acute_angle(angle_deg));
 }
 
 double Effective_Number_Power(int32_t n) {

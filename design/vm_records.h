@@ -5,10 +5,15 @@
 //
 // Member 1 is the side member (head side), member 2 the middle member or, in
 // single shear, the point-side member. Units: mm, N, N/mm², kg/m³, degrees.
+//
+// No formulas: the fields carry the symbols of EN 1995-1-1, Section 8
+// (F_v,Rk, F_ax,Rk, M_y,Rk, f_h,k, the rope effect of 8.2.2(2)), k_mod of
+// 3.1.3 and 2.3.2.1(2) and gamma_M of 2.4.1 (Table 2.3).
 #pragma once
 
 #include <cstdint>
 
+#include "fastener_types.h"
 #include "holzgueten.h"
 
 // A user-defined screw of one of the two proprietary self-tapping families
@@ -225,30 +230,21 @@ void Calc_Message_Add_Note(int32_t code);
 // Empties both lists and both counts.
 void Calc_Messages_Clear(void);
 
-// Code families. Each returns 1 or 0.
-int32_t Is_Wood_Screw(int32_t type);
-int32_t Is_Spax_Screw(int32_t type);
-int32_t Is_Assy_Screw(int32_t type);
+// Code families: the groups of fastener types and member kinds are those of
+// fastener_types.h and holzgueten.h (Is_Nail, Is_Screw, Is_Connector,
+// Is_Metal_Plate, Is_Panel_Or_Engineered, ...). The variant predicates of the
+// screws return 1 or 0.
 int32_t Is_Full_Thread_Screw(int32_t type, int32_t assy_thread_kind, int32_t spax_thread_kind);
 int32_t Is_Countersunk_Screw(int32_t type, int32_t head_kind);
-int32_t Is_Special_Nail(int32_t type);
-int32_t Is_Nail(int32_t type);
-int32_t Is_Nail_Or_Screw(int32_t type);
-int32_t Is_Nail_Staple_Or_Screw(int32_t type);
+// The same group as Is_Nail_Staple_Or_Screw.
 int32_t Is_Nail_Staple_Or_Screw_B(int32_t type);
-int32_t Is_Connector(int32_t type);
 // For the screws 2..15, 43, 44: 30 (bolt rules) when d > 6.001 mm, else 0
 // (nail rules); every other type unchanged.
 int32_t Lateral_Rule_Type(int32_t type, double d);
-int32_t Is_Panel_Or_Engineered(int32_t kind);
-int32_t Is_Board_Panel(int32_t kind);
-int32_t Is_I_Joist(int32_t kind);
-int32_t Is_Solid_Timber(int32_t kind);
-int32_t Is_Metal_Plate(int32_t kind);
-int32_t Is_Glulam(int32_t kind);
-int32_t Is_Timber_Or_Glulam(int32_t kind);
-// Any screw type 2..15, 43, 44.
-int32_t Is_Screw(int32_t type);
+
+// Kind and grade of a side of the joint that a rule does not read: no
+// material table knows them, so no rule applies to that side.
+enum { NO_MEMBER_KIND = -1, NO_MEMBER_GRADE = -1 };
 
 // Copy the user screw of type 43 (44) into the working fields of the record;
 // any other type leaves it unchanged. Both return the record pointer.

@@ -6,27 +6,28 @@
 // red_factor, beta, f_u_k, M_y_Rk, f_h1_k and f_h2_k of the result record
 // when it is not null.
 //
-// d, l, t in mm; densities kg/m³; alpha_1, alpha_2 force-to-grain angles in
-// RADIANS; screw_angle the insertion angle in degrees; law_1, law_2 the free
-// embedment laws (may be null).
+// The joint as vm_joint.h gives it: the fastener's d, l, f_u, predrilling
+// (and for the self-tapping screws type, insertion angle and stainless), the
+// members with their force-to-grain angles (radians) and free embedment laws.
+//
+// Clauses: DIN EN 1995-1-1/NA, NCI to 8.2 (the simplified method);
+// EN 1995-1-1, 8.7.1 (laterally loaded screws, as nails or as bolts by the
+// effective diameter), 8.3.1.1 and 8.5.1.1 (their embedment strengths); the
+// approvals ETA-12/0114 (SPAX) and ETA-11/0190 (ASSY) for M_y,Rk.
 #pragma once
 
 #include <cstdint>
 
+#include "vm_joint.h"
 #include "vm_records.h"
 
-long double Wood_Screw_Lateral(int32_t shear_planes, double d, double l, double f_u, int32_t predrilled, double t1,
-                               double t2, double rho1, double rho2, double alpha_1, double alpha_2, int32_t kind1,
-                               int32_t kind2, int32_t grade1, int32_t grade2, const EMBEDMENT_LAW* law_1,
-                               const EMBEDMENT_LAW* law_2, Erg_Verbindungsmittel* result);
+long double Wood_Screw_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, const JOINT_MEMBER& m1,
+                               const JOINT_MEMBER& m2, Erg_Verbindungsmittel* result);
 
 // M_y of the approvals (SPAX 90 d^2.6, stainless 60 d^2.6; the ASSY tables);
 // f_u_k is reported as 400 N/mm² whatever was entered.
-long double Self_Tapping_Screw_Lateral(int32_t shear_planes, int32_t type, double d, double l, double screw_angle,
-                                       int32_t predrilled, int32_t stainless, double t1, double t2, double rho1,
-                                       double rho2, double alpha_1, double alpha_2, int32_t kind1, int32_t kind2,
-                                       int32_t grade1, int32_t grade2, const EMBEDMENT_LAW* law_1,
-                                       const EMBEDMENT_LAW* law_2, Erg_Verbindungsmittel* result);
+long double Self_Tapping_Screw_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, const JOINT_MEMBER& m1,
+                                       const JOINT_MEMBER& m2, Erg_Verbindungsmittel* result);
 
 // Partial factor of the lateral part: 1.0 in the design-value method
 // (method 2), else gamma_M of connections of the active annex.

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vm_angles.h"
 #include "vm_annex.h"
 
 namespace {
-
-constexpr double kDegPerRad = 57.29577951307855;
 
 enum { A1, A2, A3T, A3C, A4T, A4C };
 
@@ -22,7 +21,7 @@ struct Angle {
 };
 
 Angle angle_terms(double alpha) {
-  return Angle{std::fabs(std::cos(alpha)), std::fabs(std::sin(alpha)), std::sin(alpha), alpha * kDegPerRad};
+  return Angle{std::fabs(std::cos(alpha)), std::fabs(std::sin(alpha)), std::sin(alpha), Rule_Degrees(alpha)};
 }
 
 // Angles at which a3,c of bolts takes (1 + 6 |sin alpha|) d, EN 1995-1-1
@@ -78,12 +77,12 @@ void nail_rules(int32_t kind, int32_t predrilled, double rho_k, double d, const 
     v[A4T] = (small ? 5.0 + 2.0 * a.s : 5.0 + 5.0 * a.s) * d;
     v[A4C] = 5.0 * d;
   } else {
-    v[A1] = kind == 5 ? 10.0 * d : (7.0 + 8.0 * a.c) * d;
+    v[A1] = kind == MAT_GYPSUM_BOARD ? 10.0 * d : (7.0 + 8.0 * a.c) * d;
     v[A2] = 7.0 * d;
     v[A3T] = (15.0 + 5.0 * a.c) * d;
     v[A3C] = 15.0 * d;
     v[A4T] = (small ? 7.0 + 2.0 * a.s : 7.0 + 5.0 * a.s) * d;
-    v[A4C] = (kind == 4 || kind == 7) && Vm_National_Rules() ? 3.0 * d : 7.0 * d;
+    v[A4C] = (kind == MAT_OSB || kind == MAT_PARTICLE_BOARD) && Vm_National_Rules() ? 3.0 * d : 7.0 * d;
   }
 }
 
@@ -112,14 +111,14 @@ int32_t connector_rules(int32_t type, double dc, double d_bolt, const Angle& a, 
   // force pointing away from it (alpha <= 30°) and in the band
   // 150° <= alpha < 210° of Tables 8.7 and 8.8.
   const bool steep = a.deg > 30.0 && !(a.deg >= 150.0 && a.deg < 210.0);
-  if (type == 25 || type == 31 || type == 28 || type == 33) {
+  if (type == FT_RING_A1 || type == FT_PLATE_B1 || type == FT_PLATE_C10 || type == FT_PLATE_C11) {
     c1 = 1.2 + 0.8 * a.c;
     c3 = 2.0;
     c4 = steep ? 0.4 + 1.6 * a.s : 1.2;
-    code = (type == 25 || type == 31) ? SPACING_RING_A1_B1 : SPACING_TOOTHED_C10_C11;
+    code = (type == FT_RING_A1 || type == FT_PLATE_B1) ? SPACING_RING_A1_B1 : SPACING_TOOTHED_C10_C11;
   } else {
     c1 = 1.2 + 0.3 * a.c;
-    c3 = type == 27 ? 2.0 : 1.5;
+    c3 = type == FT_PLATE_C5 ? 2.0 : 1.5;
     c4 = steep ? 0.9 + 0.6 * a.s : 1.2;
     code = SPACING_TOOTHED_C1_C2_C5;
   }
@@ -134,7 +133,7 @@ int32_t connector_rules(int32_t type, double dc, double d_bolt, const Angle& a, 
 
 // Laminated veneer lumber, kinds 10 (Kerto-S) and 11 (Kerto-Q).
 void lvl_nail_rules(int32_t kind, double d, const Angle& a, double v[6]) {
-  if (kind == 10) {
+  if (kind == MAT_KERTO_S) {
     v[A1] = (d < 5.0 ? 5.0 + 5.0 * a.c : 5.0 + 7.0 * a.c) * d;
     v[A2] = 5.0 * d;
     v[A3T] = (10.0 + 5.0 * a.c) * d;
@@ -152,7 +151,7 @@ void lvl_nail_rules(int32_t kind, double d, const Angle& a, double v[6]) {
 }
 
 void lvl_bolt_rules(int32_t kind, double d, const Angle& a, double v[6]) {
-  if (kind == 10) {
+  if (kind == MAT_KERTO_S) {
     v[A1] = (4.0 + 3.0 * a.c) * d;
     v[A3T] = std::max(7.0 * d, 105.0);
     v[A3C] = bolt_end_band(a.deg) ? (1.0 + 6.0 * a.s) * d : 4.0 * d;
@@ -167,7 +166,7 @@ void lvl_bolt_rules(int32_t kind, double d, const Angle& a, double v[6]) {
 }
 
 void lvl_dowel_rules(int32_t kind, double d, const Angle& a, double v[6]) {
-  if (kind == 10) {
+  if (kind == MAT_KERTO_S) {
     v[A1] = (4.0 + 3.0 * a.c) * d;
     v[A2] = 4.0 * d;
     v[A3T] = std::max(7.0 * d, 105.0);
@@ -188,51 +187,50 @@ int32_t lvl_rules(int32_t type, int32_t kind, double d, double theta, const Angl
     lvl_nail_rules(kind, d, a, v);
     return SPACING_NAILS;
   }
-  if (type == 1) {
+  if (type == FT_STAPLE) {
     staple_rules(kind, d, theta, a, v);
     return SPACING_STAPLES;
   }
-  if (type == 30 || Is_Wood_Screw(type) || self_tapping) {
+  if (type == FT_BOLT || Is_Wood_Screw(type) || self_tapping) {
     lvl_bolt_rules(kind, d, a, v);
     return SPACING_BOLTS;
   }
-  if (type == 29) {
+  if (type == FT_DOWEL) {
     lvl_dowel_rules(kind, d, a, v);
     return SPACING_BOLTS;
   }
   return SPACING_NONE;
 }
 
-void write_out(const double v[6], double* a1, double* a2, double* a3t, double* a3c, double* a4t, double* a4c) {
-  double* const out[6] = {a1, a2, a3t, a3c, a4t, a4c};
-  for (int i = 0; i < 6; ++i)
-    if (out[i] != nullptr) *out[i] = v[i];
+void write_out(const double v[6], double* a) {
+  if (a == nullptr) return;
+  for (int i = 0; i < 6; ++i) a[i] = v[i];
 }
 
 }  // namespace
 
-int32_t Min_Spacings(int32_t type, int32_t predrilled, int32_t fitted_bolt, int32_t douglas_fir,
-                     int32_t min_thickness_8_18, int32_t kind, double rho_k, double d, double d_bolt,
-                     double alpha, double theta, double t_1, double t_2, double* a1, double* a2,
-                     double* a3t, double* a3c, double* a4t, double* a4c) {
+int32_t Min_Spacings(const SPACING_CASE& c, double* out) {
+  const int32_t type = c.type, predrilled = c.predrilled, kind = c.kind;
+  const double rho_k = c.rho_k, d_bolt = c.d_bolt, theta_deg = c.theta_deg;
+  double d = c.d;
   // The Simpson fastener 46 of 4.1 to 5.1 mm keeps the spacings of 4 mm.
-  if (type == 46 && d > 4.1 && d < 5.1) d = 4.0;
-  const Angle a = angle_terms(alpha);
+  if (type == FT_SIMPSON_CSA && d > 4.1 && d < 5.1) d = 4.0;
+  const Angle a = angle_terms(c.alpha_rad);
   double v[6] = {0, 0, 0, 0, 0, 0};
   int32_t code = SPACING_NONE;
 
   if (Is_Connector(type)) {
     code = connector_rules(type, d, d_bolt, a, v);
-  } else if (kind == 10 || kind == 11) {
-    code = lvl_rules(type, kind, d, theta, a, v);
-  } else if (type == 1) {
-    staple_rules(kind, d, theta, a, v);
+  } else if (kind == MAT_KERTO_S || kind == MAT_KERTO_Q) {
+    code = lvl_rules(type, kind, d, theta_deg, a, v);
+  } else if (type == FT_STAPLE) {
+    staple_rules(kind, d, theta_deg, a, v);
     code = SPACING_STAPLES;
-  } else if (type == 29) {
+  } else if (type == FT_DOWEL) {
     dowel_rules(d, a, v);
     code = SPACING_DOWELS;
-  } else if (type == 30 || (Is_Wood_Screw(type) && d > 6.01)) {
-    if (fitted_bolt) {
+  } else if (type == FT_BOLT || (Is_Wood_Screw(type) && d > 6.01)) {
+    if (c.fitted_bolt) {
       dowel_rules(d, a, v);
       code = SPACING_DOWELS;
     } else {
@@ -243,10 +241,10 @@ int32_t Min_Spacings(int32_t type, int32_t predrilled, int32_t fitted_bolt, int3
     // Screws take the predrilled nail set whatever the input says.
     const bool nail = Is_Nail(type);
     nail_rules(kind, nail ? predrilled : 1, rho_k, d, a, v);
-    if (nail && !predrilled && min_thickness_8_18) {  // 8.3.1.2(7): raised edge distances with eq. (8.18)
+    if (nail && !predrilled && c.min_thickness_8_18) {  // 8.3.1.2(7): raised edge distances with eq. (8.18)
       v[A4T] = v[A4C] = (rho_k <= 420.0 ? 10.0 : 14.0) * d;
     }
-    if (kind == 12 || kind == 16) {  // 8.3.1.4: steel-to-timber joints
+    if (kind == MAT_STEEL_PLATE || kind == MAT_ALU_PLATE) {  // 8.3.1.4: steel-to-timber joints
       if (!(Is_Wood_Screw(type) && d > 6.0)) {
         v[A1] *= 0.7;
         v[A2] *= 0.7;
@@ -257,7 +255,7 @@ int32_t Min_Spacings(int32_t type, int32_t predrilled, int32_t fitted_bolt, int3
     }
     code = SPACING_NAILS;
   }
-  if (code != SPACING_NONE) write_out(v, a1, a2, a3t, a3c, a4t, a4c);
+  if (code != SPACING_NONE) write_out(v, out);
   return code;
 }
 
@@ -292,21 +290,20 @@ double user_spax_loaded_edge(double d, double alpha) {
 
 }  // namespace
 
-int32_t User_Spax_Min_Spacings(USER_SCREW screw, int32_t predrilled, int32_t kind, double alpha, double* a1,
-                               double* a2, double* a3t, double* a3c, double* a4t, double* a4c) {
+int32_t User_Spax_Min_Spacings(const USER_SCREW& screw, int32_t predrilled, int32_t kind, double alpha_rad, double* a) {
   if (!user_spax_applies(screw, predrilled, kind, 1, 2)) return 0;
   const double d = screw.d;
-  const double v[6] = {5.0 * d, (3.0 + std::fabs(std::sin(alpha))) * d, 12.0 * d, 12.0 * d,
-                       user_spax_loaded_edge(d, alpha), 3.0 * d};
-  write_out(v, a1, a2, a3t, a3c, a4t, a4c);
+  const double v[6] = {5.0 * d, (3.0 + std::fabs(std::sin(alpha_rad))) * d, 12.0 * d, 12.0 * d,
+                       user_spax_loaded_edge(d, alpha_rad), 3.0 * d};
+  write_out(v, a);
   return 1;
 }
 
-int32_t User_Spax_Min_Spacings_B(USER_SCREW screw, int32_t predrilled, int32_t kind, double alpha, double* a1,
-                                 double* a2, double* a3t, double* a3c, double* a4t, double* a4c) {
+int32_t User_Spax_Min_Spacings_B(const USER_SCREW& screw, int32_t predrilled, int32_t kind, double alpha_rad,
+                                 double* a) {
   if (!user_spax_applies(screw, predrilled, kind, 2, 3)) return 0;
   const double d = screw.d;
-  const double v[6] = {5.0 * d, 2.5 * d, 12.0 * d, 5.0 * d, user_spax_loaded_edge(d, alpha), 3.0 * d};
-  write_out(v, a1, a2, a3t, a3c, a4t, a4c);
+  const double v[6] = {5.0 * d, 2.5 * d, 12.0 * d, 5.0 * d, user_spax_loaded_edge(d, alpha_rad), 3.0 * d};
+  write_out(v, a);
   return 1;
 }

@@ -4,8 +4,8 @@
 //
 // The six distances of a member are, in this order: a1 (parallel to the
 // grain), a2 (perpendicular), a3,t (loaded end), a3,c (unloaded end),
-// a4,t (loaded edge), a4,c (unloaded edge). All in mm. Every output is
-// optional and written only when its pointer is non-null.
+// a4,t (loaded edge), a4,c (unloaded edge). All in mm, written into an array
+// of six.
 #pragma once
 
 #include <cstdint>
@@ -24,15 +24,23 @@ enum SPACING_RULE {
   SPACING_TOOTHED_C10_C11 = 9,
 };
 
-// alpha: angle between force and grain in RADIANS; theta: staple crown to
-// grain in DEGREES. d is the connector diameter d_c for connectors, d_bolt
-// the diameter of their bolt (d for every other type). douglas_fir, t_1 and
-// t_2 do not enter the rules. Returns the spacing rule code; code 0 leaves
-// every output as it was.
-int32_t Min_Spacings(int32_t type, int32_t predrilled, int32_t fitted_bolt, int32_t douglas_fir,
-                     int32_t min_thickness_8_18, int32_t kind, double rho_k, double d, double d_bolt,
-                     double alpha, double theta, double t_1, double t_2, double* a1, double* a2,
-                     double* a3t, double* a3c, double* a4t, double* a4c);
+// The fastener and the member that the spacing rules read.
+struct SPACING_CASE {
+  int32_t type;                // FASTENER_TYPE
+  int32_t predrilled;
+  int32_t fitted_bolt;
+  int32_t min_thickness_8_18;  // raised edge distances of nails with EN eq. (8.18)
+  int32_t kind;                // MATERIAL_TYPE of the member (12 for one beside a metal plate)
+  double rho_k;                // its characteristic density
+  double d;                    // diameter; the connector diameter d_c for connectors
+  double d_bolt;               // the bolt of a connector; d for every other type
+  double alpha_rad;            // force to grain, radians, as every rule of the library takes it (vm_angles.h)
+  double theta_deg;            // staple crown to grain, degrees
+};
+
+// The six distances of the case into a (a1, a2, a3,t, a3,c, a4,t, a4,c;
+// a may be null). Returns the spacing rule code; code 0 leaves a as it was.
+int32_t Min_Spacings(const SPACING_CASE& c, double* a);
 
 // Minimum distances of a bolt in a steel or aluminium plate (EN 1993-1-8,
 // Table 3.3 at its lower limits), from the hole diameter d0 = d + 1 mm, or d
@@ -43,10 +51,10 @@ void Steel_Bolt_Min_Spacings(double d, int32_t fitted_bolt, double* p1, double* 
 double Bolt_Hole_Diameter(double d);
 
 // User-defined SPAX-type screw without predrilling in solid timber and
-// glulam (kinds -10, 0, 1, 2, 3, 17); alpha in radians. Returns 1 and writes
-// the distances when the rules apply (tip kind 1 or 2), else 0 and nothing.
-int32_t User_Spax_Min_Spacings(USER_SCREW screw, int32_t predrilled, int32_t kind, double alpha, double* a1,
-                               double* a2, double* a3t, double* a3c, double* a4t, double* a4c);
+// glulam (kinds -10, 0, 1, 2, 3, 17); alpha_rad the force-to-grain angle.
+// Returns 1 and writes the six distances into a (may be null) when the rules
+// apply (tip kind 1 or 2), else 0 and nothing.
+int32_t User_Spax_Min_Spacings(const USER_SCREW& screw, int32_t predrilled, int32_t kind, double alpha_rad, double* a);
 // Twin for the tip kinds 2 and 3 with the reduced a2 and a3,c.
-int32_t User_Spax_Min_Spacings_B(USER_SCREW screw, int32_t predrilled, int32_t kind, double alpha, double* a1,
-                                 double* a2, double* a3t, double* a3c, double* a4t, double* a4c);
+int32_t User_Spax_Min_Spacings_B(const USER_SCREW& screw, int32_t predrilled, int32_t kind, double alpha_rad,
+                                 double* a);

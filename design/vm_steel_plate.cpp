@@ -12,14 +12,11 @@
 namespace {
 
 constexpr double kSqrt2 = 1.4142135623730951;
-constexpr double kRadPerDeg = 0.017453292519944444;
 // Reference thickness of aluminium plates relative to steel: 1.4422 d.
 constexpr double kAluFactor = 1.4422495703074083;
 
-bool is_connector_bolt(int32_t type) { return type == 26 || type == 27 || type == 28 || type == 32 || type == 33; }
-bool is_small_fastener(int32_t type) { return Is_Nail(type) || type == 1 || Is_Screw(type); }
 
-double hole_diameter(int32_t type, double d, int32_t fitted) { return type == 30 && !fitted ? d + 1.0 : d; }
+double hole_diameter(int32_t type, double d, int32_t fitted) { return type == FT_BOLT && !fitted ? d + 1.0 : d; }
 
 // f_h = 0.082 (1 - 0.01 d) rho / (k90 sin² alpha + cos² alpha), EN 1995-1-1
 // eq. (8.31) to (8.33), which 8.6(1) applies to every dowel: a dowel of 8 mm
@@ -43,7 +40,7 @@ PlateEmbedment plate_embedment(double d, int32_t kind, double rho, double alpha)
 
 // Yield moment of the simplified plate kernels before the wood-screw halving.
 double simplified_yield_moment(int32_t type, double d, double f_u, int32_t stainless, int32_t threaded) {
-  if (type >= 25 && type <= 28) return Yield_Moment_Round(d, f_u);
+  if (Is_Timber_Connector(type)) return Yield_Moment_Round(d, f_u);
   if (Is_Wood_Screw(type)) return Yield_Moment_Round(d, f_u);
   return Johansen_Yield_Moment(type, d, f_u, stainless, threaded, 0);
 }
@@ -53,9 +50,26 @@ double capacity_yield_moment(int32_t type, double M_y) { return Is_Wood_Screw(ty
 
 void raise(double* field, double value) { *field = std::max(*field, value); }
 
+// The timber member's embedment strength f_h,2 of the required thickness of
+// the simplified plate kernels (the member on both sides of the pair, the
+// first without a grade).
+double required_thickness_embedment(const JOINT_FASTENER& f, const JOINT_MEMBER& timber) {
+  double f1 = 0.0, f2 = 0.0;
+  JOINT_MEMBER first = timber;
+  first.grade = NO_MEMBER_GRADE;
+  Embedment_Strengths(f.type, hole_diameter(f.type, f.d, f.fitted), f.predrilled, first, timber, &f1, &f2);
+  return f2;
+}
+
+// The reduction k = t/t_req of a timber member thinner than required.
+double thickness_reduction(double t, double t_req) {
+  const double k = t_req > t ? t / t_req : 1.0;
+  return std::isnan(k) ? 0.0 : k;
+}
+
 // f_u of a bolt or connector bolt from its steel grade, else the input.
 double bolt_f_u(const VM_CALC_PARAM& calc) {
-  const bool bolt = calc.type == 30 || (calc.type >= 25 && calc.type <= 28) || (calc.type >= 31 && calc.type <= 33);
+  const bool bolt = calc.type == FT_BOLT || Is_Connector(calc.type);
   if (bolt && calc.bolt_grade >= 0) {
     const STEEL_GRADE* g = Steel_Grade_Record(calc.bolt_grade);
     if (g != nullptr) return g->f_u;
@@ -71,12 +85,25 @@ struct SidePlate {
   int32_t mode = 0;
 };
 
-// Failure modes with side plates. f_h, M_y (thread) and M_s (shank of a wood
-// screw, else M_y) are characteristic or design values; c_f 1.15 or 1; dF the
-// rope share subtracted from a, e, j and l; limit_2 selects the design form of
-// the wood-screw limit.
-void side_plate_modes(SidePlate* sp, int32_t n, bool wood_screw, double f_h, double M_y, double M_s, double t,
-                      double d, double t_s, double c_f, double dF, bool design_limit) {
+// What the failure modes with side plates read. f_h, M_y (thread) and M_s
+// (shank of a wood screw, else M_y) are characteristic or design values; t
+// the timber thickness, t_s the smooth shank in it; c_f 1.15 or 1; dF the
+// rope share subtracted from a, e, j and l; design_limit selects the design
+// form of the wood-screw limit.
+struct SideModes {
+  int32_t n;
+  bool wood_screw;
+  double f_h, M_y, M_s;
+  double t, d, t_s;
+  double c_f, dF;
+  bool design_limit;
+};
+
+void side_plate_modes(SidePlate* sp, const SideModes& in) {
+  const int32_t n = in.n;
+  const bool wood_screw = in.wood_screw;
+  const double f_h = in.f_h, M_y = in.M_y, M_s = in.M_s, t = in.t, d = in.d, t_s = in.t_s, c_f = in.c_f, dF = in.dF;
+  const bool design_limit = in.design_limit;
   double thin = 0.0, thick = 0.0;
   int32_t thin_mode = 0, thick_mode = 0;
   if (n == 1) {
@@ -145,20 +172,42 @@ struct SideCase {
   double t_s;
   SidePlate sp;
 };
-SideCase side_case(const VM_CALC_PARAM& calc, const Erg_Verbindungsmittel& result, int32_t member1_kind) {
+SideCase side_case(const VM_CALC_PARAM& calc, double alpha_2_rad, const Erg_Verbindungsmittel& result,
+                   int32_t member1_kind) {
   SideCase c;
   c.sp.plate_class = Plate_Thickness_Class(calc.type, calc.kind_1, calc.d_b, calc.t_1, &c.sp.x);
-  c.type = is_connector_bolt(calc.type) ? 30 : calc.type;
-  c.d = is_connector_bolt(calc.type) ? calc.bolt_d : calc.d;
+  c.type = Is_Toothed_Plate(calc.type) ? FT_BOLT : calc.type;
+  c.d = Is_Toothed_Plate(calc.type) ? calc.bolt_d : calc.d;
   c.f_u = bolt_f_u(calc);
   double f1 = 0.0;
   c.f_h = 0.0;
-  c.status = Embedment_Strengths(c.type, hole_diameter(c.type, c.d, calc.fitted_bolt), calc.predrilled, 0.0,
-                                 calc.alpha_2 * kRadPerDeg, 0.0, calc.t_2, 0.0, result.rho_k_2, member1_kind,
-                                 calc.kind_2, -1, calc.grade_2, nullptr, nullptr, &f1, &c.f_h);
-  c.t = calc.n_shear == 1 && is_small_fastener(calc.type) ? std::min(calc.t_2, result.t_pen) : calc.t_2;
+  const JOINT_MEMBER plate{member1_kind, NO_MEMBER_GRADE, 0.0, 0.0, 0.0, nullptr};
+  const JOINT_MEMBER timber{calc.kind_2, calc.grade_2, calc.t_2, result.rho_k_2, alpha_2_rad, nullptr};
+  c.status = Embedment_Strengths(c.type, hole_diameter(c.type, c.d, calc.fitted_bolt), calc.predrilled, plate, timber,
+                                 &f1, &c.f_h);
+  c.t = calc.n_shear == 1 && Is_Nail_Staple_Or_Screw(calc.type) ? std::min(calc.t_2, result.t_pen) : calc.t_2;
   c.t_s = calc.l - calc.t_1 - calc.l_ef;
   return c;
+}
+
+// The values of a simplified plate kernel in the result record: f_u_k,
+// M_y_Rk, the reduction k, k90 and f_h,0 of the inline embedment strength,
+// its f_h for member 2 (for member 1 as well when the plate is the middle
+// member) and both required thicknesses raised to t_req.
+void write_plate_values(Erg_Verbindungsmittel* r, double f_u, double M_y, double k, const PlateEmbedment& e,
+                        double t_req, bool member_1_too) {
+  if (r == nullptr) return;
+  r->f_u_k = f_u;
+  r->M_y_Rk = M_y;
+  r->red_factor = k;
+  r->k90 = e.k90;
+  r->f_h0_k = e.f_h0;
+  if (member_1_too) r->f_h1_k = e.f_h;
+  r->f_h2_k = e.f_h;
+  if (!std::isnan(t_req)) {
+    raise(&r->t1_req, t_req);
+    raise(&r->t2_req, t_req);
+  }
 }
 
 }  // namespace
@@ -166,11 +215,11 @@ SideCase side_case(const VM_CALC_PARAM& calc, const Erg_Verbindungsmittel& resul
 int32_t Plate_Thickness_Class(int32_t type, int32_t plate_kind, double d, double t_p, double* factor) {
   int32_t cls = PLATE_THICK;
   double x = 1.0;
-  const bool alu = plate_kind == 16;
+  const bool alu = plate_kind == MAT_ALU_PLATE;
   const double dr = alu ? kAluFactor * d : d;
-  if (type == 45 || type == 46) {
+  if (Is_Plate_Nail(type)) {
     x = -1.0;
-  } else if ((type == 22 || type == 23 || type == 24) && t_p >= (alu ? 2.8844991406148166 : 2.0)) {
+  } else if (Is_Special_Nail_3ABC(type) && t_p >= (alu ? 2.8844991406148166 : 2.0)) {
     x = 1.0;
   } else if (t_p + 0.0005 >= dr) {
     x = 1.0;
@@ -185,87 +234,53 @@ int32_t Plate_Thickness_Class(int32_t type, int32_t plate_kind, double d, double
   return cls;
 }
 
-double Plate_Middle_Lateral(int32_t type, double d, double t, int32_t predrilled, int32_t stainless, int32_t fitted,
-                            int32_t threaded, double alpha, double f_u, int32_t kind, int32_t grade, double rho,
-                            const EMBEDMENT_LAW* law1, const EMBEDMENT_LAW* law2, Erg_Verbindungsmittel* result) {
+double Plate_Middle_Lateral(const JOINT_FASTENER& f, const JOINT_MEMBER& timber, Erg_Verbindungsmittel* result) {
+  const int32_t type = f.type;
+  const double d = f.d, t = timber.t;
   // 1. Yield moment and required thickness 4.6 sqrt(M_y/(d f_h)).
-  const double M_req = simplified_yield_moment(type, d, f_u, stainless, threaded);
+  const double M_req = simplified_yield_moment(type, d, f.f_u, f.stainless, f.threaded);
   double t_req = 24.0;
-  if (!(type >= 25 && type <= 28)) {
-    double f1 = 0.0, f2 = 0.0;
-    Embedment_Strengths(type, hole_diameter(type, d, fitted), predrilled, alpha, alpha, t, t, rho, rho, kind, kind, -1,
-                        grade, law1, law2, &f1, &f2);
-    t_req = 4.6 * std::sqrt(M_req / (d * f2));
-  }
+  if (!Is_Timber_Connector(type)) t_req = 4.6 * std::sqrt(M_req / (d * required_thickness_embedment(f, timber)));
   const double M_y = capacity_yield_moment(type, M_req);
   // 2. to 4.
-  const PlateEmbedment e = plate_embedment(d, kind, rho, alpha);
-  double k = t_req > t ? t / t_req : 1.0;
-  if (std::isnan(k)) k = 0.0;
+  const PlateEmbedment e = plate_embedment(d, timber.kind, timber.rho_k, timber.alpha_rad);
+  const double k = thickness_reduction(t, t_req);
   double R = k * std::sqrt(2.0 * M_y * e.f_h * d) * kSqrt2;
   if (std::isnan(R)) R = 0.0;
-  if (result != nullptr) {
-    result->f_u_k = f_u;
-    result->M_y_Rk = M_y;
-    result->red_factor = k;
-    result->k90 = e.k90;
-    result->f_h0_k = e.f_h0;
-    result->f_h1_k = e.f_h;
-    result->f_h2_k = e.f_h;
-    if (!std::isnan(t_req)) {
-      raise(&result->t1_req, t_req);
-      raise(&result->t2_req, t_req);
-    }
-  }
+  write_plate_values(result, f.f_u, M_y, k, e, t_req, true);
   return R;
 }
 
-double Plate_Side_Dowel_Lateral(int32_t type, int32_t shear_planes, double d, double d_class, double t,
-                                int32_t predrilled, int32_t stainless, int32_t fitted, int32_t threaded, double t_p,
-                                double alpha, double f_u, int32_t plate_kind, int32_t kind, int32_t grade, double rho,
-                                Erg_Verbindungsmittel* result) {
+double Plate_Side_Dowel_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, double d_class, double t_p,
+                                int32_t plate_kind, const JOINT_MEMBER& timber, Erg_Verbindungsmittel* result) {
+  const int32_t type = f.type;
+  const double d = f.d, t = timber.t;
+  // These kernels read no free embedment law.
+  JOINT_MEMBER m = timber;
+  m.law = nullptr;
   double x = 0.0;
   const int32_t cls = Plate_Thickness_Class(type, plate_kind, d_class, t_p, &x);
   double R = 0.0;
   if (cls == PLATE_THICK) {
-    R = Plate_Middle_Lateral(type, d, t, predrilled, stainless, fitted, threaded, alpha, f_u, kind, grade, rho, nullptr,
-                             nullptr, result);
+    R = Plate_Middle_Lateral(f, m, result);
   } else {
     // Thin plate: k sqrt(2 M_y f_h d), EN 1995-1-1 eq. (8.9 b) without 1.15.
-    const double M_req = simplified_yield_moment(type, d, f_u, stainless, threaded);
+    const double M_req = simplified_yield_moment(type, d, f.f_u, f.stainless, f.threaded);
     double t_req = 24.0;
     if (shear_planes == 2) {
-      t_req = static_cast<double>(Required_Thickness_Steel_Double(d, type, predrilled, stainless, fitted, threaded,
-                                                                  alpha, 0.0, f_u, t, rho, kind, grade, nullptr,
-                                                                  nullptr));
-    } else if (!(type >= 25 && type <= 28)) {
-      double f1 = 0.0, f2 = 0.0;
-      Embedment_Strengths(type, hole_diameter(type, d, fitted), predrilled, alpha, alpha, t, t, rho, rho, kind, kind,
-                          -1, grade, nullptr, nullptr, &f1, &f2);
-      t_req = 3.926345596729059 * std::sqrt(M_req / (d * f2));
+      t_req = static_cast<double>(Required_Thickness_Steel_Double(f, 0.0, m));
+    } else if (!Is_Timber_Connector(type)) {
+      t_req = 3.926345596729059 * std::sqrt(M_req / (d * required_thickness_embedment(f, m)));
     }
     const double M_y = capacity_yield_moment(type, M_req);
-    const PlateEmbedment e = plate_embedment(d, kind, rho, alpha);
-    double k = t_req > t ? t / t_req : 1.0;
-    if (std::isnan(k)) k = 0.0;
+    const PlateEmbedment e = plate_embedment(d, m.kind, m.rho_k, m.alpha_rad);
+    const double k = thickness_reduction(t, t_req);
     double thin = k * std::sqrt(2.0 * M_y * e.f_h * d);
     if (std::isnan(thin)) thin = 0.0;
-    if (result != nullptr) {
-      result->f_u_k = f_u;
-      result->M_y_Rk = M_y;
-      result->red_factor = k;
-      result->k90 = e.k90;
-      result->f_h0_k = e.f_h0;
-      result->f_h2_k = e.f_h;
-      if (!std::isnan(t_req)) {
-        raise(&result->t1_req, t_req);
-        raise(&result->t2_req, t_req);
-      }
-    }
+    write_plate_values(result, f.f_u, M_y, k, e, t_req, false);
     R = thin;
     if (cls == PLATE_BETWEEN) {
-      const double thick = Plate_Middle_Lateral(type, d, t, predrilled, stainless, fitted, threaded, alpha, f_u, kind,
-                                                grade, rho, nullptr, nullptr, result);
+      const double thick = Plate_Middle_Lateral(f, m, result);
       R = (1.0 - x) * thin + x * thick;
     }
   }
@@ -276,14 +291,14 @@ double Plate_Side_Dowel_Lateral(int32_t type, int32_t shear_planes, double d, do
   return R;
 }
 
-double Plate_Side_Small_Lateral(int32_t type, int32_t shear_planes, double d, double l, double screw_angle, double t,
-                                int32_t predrilled, int32_t stainless, double t_p, double alpha, double f_u,
-                                int32_t plate_kind, int32_t kind, int32_t grade1, int32_t grade2, double rho,
-                                Erg_Verbindungsmittel* result) {
+double Plate_Side_Small_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, const JOINT_MEMBER& plate,
+                                const JOINT_MEMBER& timber, Erg_Verbindungsmittel* result) {
+  const int32_t type = f.type;
+  const double d = f.d;
   double x = 0.0;
-  const int32_t cls = Plate_Thickness_Class(type, plate_kind, d, t_p, &x);
+  const int32_t cls = Plate_Thickness_Class(type, plate.kind, d, plate.t, &x);
   double c_s = 1.0, n = 9.0;
-  if (type == 45 || type == 46) {
+  if (Is_Plate_Nail(type)) {
     c_s = 0.6;
     n = 8.0;
   } else if (cls == PLATE_THICK) {
@@ -293,18 +308,27 @@ double Plate_Side_Small_Lateral(int32_t type, int32_t shear_planes, double d, do
     c_s = (1.0 - x) + 1.4 * x;
     n = 9.0 * (1.0 - x) + 10.0 * x;
   }
-  const double M_y = Johansen_Yield_Moment(type, d, f_u, stainless, 0, 0);
-  double k = 0.0;
-  Penetration_And_Reduction(type, 600.0, shear_planes, d, l, screw_angle, predrilled, stainless, 0, 0, t_p, t, 0.0, rho,
-                            12, kind, grade1, grade2, nullptr, nullptr, nullptr, nullptr, &k, nullptr, nullptr);
+  const double M_y = Johansen_Yield_Moment(type, d, f.f_u, f.stainless, 0, 0);
+  // The reduction factor: the plate as member 1 (a steel plate of its
+  // thickness to the rules), the timber along the grain, f_u 600, no free
+  // laws.
+  JOINT_FASTENER rule = f;
+  rule.f_u = 600.0;
+  rule.fitted = 0;
+  const JOINT_MEMBER plate_1{MAT_STEEL_PLATE, plate.grade, plate.t, 0.0, 0.0, nullptr};
+  const JOINT_MEMBER timber_2{timber.kind, timber.grade, timber.t, timber.rho_k, 0.0, nullptr};
+  PENETRATION pen{};
+  Penetration_And_Reduction(shear_planes, rule, plate_1, timber_2, &pen);
+  const double k = pen.k;
   double f1 = 0.0, f_h = 0.0;
-  Embedment_Strengths(type, d, predrilled, 0.0, alpha, 0.0, t, 0.0, rho, -1, kind, -1, grade2, nullptr, nullptr, &f1,
-                      &f_h);
+  const JOINT_MEMBER no_member{NO_MEMBER_KIND, NO_MEMBER_GRADE, 0.0, 0.0, 0.0, nullptr};
+  const JOINT_MEMBER at_angle{timber.kind, timber.grade, timber.t, timber.rho_k, timber.alpha_rad, nullptr};
+  Embedment_Strengths(type, d, f.predrilled, no_member, at_angle, &f1, &f_h);
   double R = k * c_s * std::sqrt(2.0 * M_y * f_h * d);
   if (std::isnan(R)) R = 0.0;
   if (result != nullptr) {
     result->plate_class = cls;
-    result->f_u_k = f_u;
+    result->f_u_k = f.f_u;
     result->M_y_Rk = M_y;
     result->red_factor = k;
     result->plate_factor = c_s;
@@ -316,16 +340,16 @@ double Plate_Side_Small_Lateral(int32_t type, int32_t shear_planes, double d, do
   return R;
 }
 
-int32_t Plate_Side_Johansen_Lateral(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
+int32_t Plate_Side_Johansen_Lateral(const VM_CALC_PARAM& calc, double alpha_2_rad, Erg_Verbindungsmittel* result) {
   if (result == nullptr) return 0;
-  SideCase c = side_case(calc, *result, 12);
+  SideCase c = side_case(calc, alpha_2_rad, *result, MAT_STEEL_PLATE);
   const bool wood_screw = Is_Wood_Screw(c.type);
   // Wood screws: thread 0.15 f_u d^2.6, shank 0.3 f_u d^2.6.
   const double M_y = Johansen_Yield_Moment(c.type, c.d, c.f_u, calc.stainless, calc.threaded_rod, 0);
   const double M_s = wood_screw ? Yield_Moment_Round(c.d, c.f_u) : M_y;
   const bool exact = calc.method != 2;
-  side_plate_modes(&c.sp, calc.n_shear, wood_screw, c.f_h, M_y, M_s, c.t, c.d, c.t_s, exact ? 1.15 : 1.0,
-                   result->dF_rope, false);
+  side_plate_modes(&c.sp, {calc.n_shear, wood_screw, c.f_h, M_y, M_s, c.t, c.d, c.t_s, exact ? 1.15 : 1.0,
+                           result->dF_rope, false});
   const double gamma_M = static_cast<double>(Lateral_Gamma_M(calc.method));
   result->embed_status = c.status;
   result->plate_class = c.sp.plate_class;
@@ -339,9 +363,9 @@ int32_t Plate_Side_Johansen_Lateral(VM_CALC_PARAM calc, Erg_Verbindungsmittel* r
   return 0;
 }
 
-int32_t Plate_Side_Johansen_Design(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result) {
+int32_t Plate_Side_Johansen_Design(const VM_CALC_PARAM& calc, double alpha_2_rad, Erg_Verbindungsmittel* result) {
   if (result == nullptr) return 0;
-  SideCase c = side_case(calc, *result, -1);
+  SideCase c = side_case(calc, alpha_2_rad, *result, NO_MEMBER_KIND);
   const bool wood_screw = Is_Wood_Screw(c.type);
   const double f_h_d = calc.gamma_M_2 > 0.0 ? result->k_mod_2 / calc.gamma_M_2 * c.f_h : 0.0;
   const double g_s = calc.gamma_M_steel;
@@ -350,7 +374,7 @@ int32_t Plate_Side_Johansen_Design(VM_CALC_PARAM calc, Erg_Verbindungsmittel* re
   double M_s = wood_screw ? Yield_Moment_Round(c.d, 400.0) : M_y;
   M_y = g_s > 0.0 ? M_y / g_s : 0.0;
   M_s = g_s > 0.0 ? M_s / g_s : 0.0;
-  side_plate_modes(&c.sp, calc.n_shear, wood_screw, f_h_d, M_y, M_s, c.t, c.d, c.t_s, 1.0, result->dF_rope, true);
+  side_plate_modes(&c.sp, {calc.n_shear, wood_screw, f_h_d, M_y, M_s, c.t, c.d, c.t_s, 1.0, result->dF_rope, true});
   result->plate_class = c.sp.plate_class;
   result->mode_d = c.sp.mode;
   result->F_v_Rd = c.sp.R;
@@ -376,17 +400,19 @@ double middle_modes(double f_h, double t, double d, double M_y, double c_f, doub
 
 }  // namespace
 
-int32_t Plate_Middle_Johansen_Lateral(int32_t method, double d, int32_t type, int32_t predrilled, int32_t stainless,
-                                      int32_t threaded, int32_t fitted, double alpha1, double t1, double rho1,
-                                      int32_t kind1, int32_t grade1, double f_u, Erg_Verbindungsmittel* result,
-                                      int32_t* mode) {
-  const double M_y = Johansen_Yield_Moment(type, d, f_u, stainless, threaded, 0);
+int32_t Plate_Middle_Johansen_Lateral(int32_t method, const JOINT_FASTENER& f, const JOINT_MEMBER& timber,
+                                      Erg_Verbindungsmittel* result, int32_t* mode) {
+  const int32_t type = f.type;
+  const double d = f.d;
+  const double M_y = Johansen_Yield_Moment(type, d, f.f_u, f.stainless, f.threaded, 0);
   double f_h1 = 0.0, f2 = 0.0;
-  const int32_t status = Embedment_Strengths(type, hole_diameter(type, d, fitted), predrilled, alpha1, 0.0, t1, 0.0,
-                                             rho1, 0.0, kind1, 12, grade1, -1, nullptr, nullptr, &f_h1, &f2);
+  const JOINT_MEMBER m1{timber.kind, timber.grade, timber.t, timber.rho_k, timber.alpha_rad, nullptr};
+  const JOINT_MEMBER plate{MAT_STEEL_PLATE, NO_MEMBER_GRADE, 0.0, 0.0, 0.0, nullptr};
+  const int32_t status =
+      Embedment_Strengths(type, hole_diameter(type, d, f.fitted), f.predrilled, m1, plate, &f_h1, &f2);
   const double dF = result != nullptr ? result->dF_rope : 0.0;
   int32_t governing = 0;
-  const double R = middle_modes(f_h1, t1, d, M_y, method != 2 ? 1.15 : 1.0, dF, &governing);
+  const double R = middle_modes(f_h1, timber.t, d, M_y, method != 2 ? 1.15 : 1.0, dF, &governing);
   if (result != nullptr) {
     const double gamma_M = static_cast<double>(Lateral_Gamma_M(method));
     result->embed_status = status;
@@ -395,31 +421,33 @@ int32_t Plate_Middle_Johansen_Lateral(int32_t method, double d, int32_t type, in
     result->F_v_Rk = R;
     result->F_v_Rd = gamma_M > 0.0 ? R / gamma_M : 0.0;
     result->M_y_Rk = M_y;
-    result->f_u_k = f_u;
+    result->f_u_k = f.f_u;
     result->f_h1_k = f_h1;
   }
   if (mode != nullptr) *mode = governing;
   return 0;
 }
 
-int32_t Plate_Middle_Johansen_Design(double gamma_M_1, double gamma_M_steel, double k_mod_1, double d, int32_t type,
-                                     int32_t predrilled, int32_t stainless, int32_t threaded, int32_t fitted,
-                                     double alpha1, double t1, double rho1, int32_t kind1, int32_t grade1, double f_u,
+int32_t Plate_Middle_Johansen_Design(const DESIGN_FACTORS& g, const JOINT_FASTENER& f, const JOINT_MEMBER& timber,
                                      Erg_Verbindungsmittel* result) {
+  const int32_t type = f.type;
+  const double d = f.d;
   double f_h1 = 0.0, f2 = 0.0;
-  Embedment_Strengths(type, hole_diameter(type, d, fitted), predrilled, alpha1, 0.0, t1, 0.0, rho1, 0.0, kind1, -1,
-                      grade1, -1, nullptr, nullptr, &f_h1, &f2);
-  const double f_h1_d = gamma_M_1 > 0.0 ? k_mod_1 / gamma_M_1 * f_h1 : 0.0;
+  const JOINT_MEMBER m1{timber.kind, timber.grade, timber.t, timber.rho_k, timber.alpha_rad, nullptr};
+  const JOINT_MEMBER no_member{NO_MEMBER_KIND, NO_MEMBER_GRADE, 0.0, 0.0, 0.0, nullptr};
+  Embedment_Strengths(type, hole_diameter(type, d, f.fitted), f.predrilled, m1, no_member, &f_h1, &f2);
+  const double f_h1_d = g.gamma_M_1 > 0.0 ? g.k_mod_1 / g.gamma_M_1 * f_h1 : 0.0;
   const double M = Is_Wood_Screw(type) ? Yield_Moment_Half(d, 400.0)
-                                       : Johansen_Yield_Moment(type, d, f_u, stainless, threaded, 1);
-  const double M_y_d = gamma_M_steel > 0.0 ? M / gamma_M_steel : 0.0;
+                                       : Johansen_Yield_Moment(type, d, f.f_u, f.stainless, f.threaded, 1);
+  const double M_y_d = g.gamma_M_steel > 0.0 ? M / g.gamma_M_steel : 0.0;
   int32_t governing = 0;
-  const double R = middle_modes(f_h1_d, t1, d, M_y_d, 1.0, result != nullptr ? result->dF_rope : 0.0, &governing);
+  const double R =
+      middle_modes(f_h1_d, timber.t, d, M_y_d, 1.0, result != nullptr ? result->dF_rope : 0.0, &governing);
   if (result != nullptr) {
     result->F_v_Rd = R;
     result->mode_d = governing;
     result->M_y_d = M_y_d;
-    result->f_u_k = f_u;
+    result->f_u_k = f.f_u;
     result->f_h1_d = f_h1_d;
   }
   return 0;

@@ -3,15 +3,19 @@
 // simplified kernels of the German annex and the failure modes of
 // EN 1995-1-1, 8.2.3, with characteristic and with design values.
 //
-// t_p is the plate thickness, t the thickness of the timber member, alpha its
-// force-to-grain angle in RADIANS (the kernels that take the whole
-// calculation record read its angles in degrees). d, l, t in mm; densities
-// kg/m³; f_u N/mm²; moments Nmm; forces N per shear plane. Every kernel
-// writes its fields only when the result record is not null.
+// The fastener and the timber member as vm_joint.h gives them (the timber's
+// force-to-grain angle in radians, as every rule of the library takes it;
+// the fastener's insertion angle in degrees); t_p is the plate thickness.
+// The kernels that take the whole calculation record take the angle of its
+// member 2 beside it, in radians: they do not read the record's degrees.
+// d, l, t in mm; densities kg/m³; f_u N/mm²; moments Nmm; forces N per shear
+// plane. Every kernel writes its fields only when the result record is not
+// null.
 #pragma once
 
 #include <cstdint>
 
+#include "vm_joint.h"
 #include "vm_records.h"
 
 // Failure-mode codes of fasteners with metal plates (mode_k, mode_d).
@@ -37,40 +41,34 @@ enum PLATE_CLASS { PLATE_THIN = 0, PLATE_BETWEEN = 1, PLATE_THICK = 2 };
 int32_t Plate_Thickness_Class(int32_t type, int32_t plate_kind, double d, double t_p, double* factor);
 
 // Simplified method, plate as middle member (and the thick-plate part of the
-// side-plate kernel): k 2 sqrt(M_y f_h d).
-double Plate_Middle_Lateral(int32_t type, double d, double t, int32_t predrilled, int32_t stainless, int32_t fitted,
-                            int32_t threaded, double alpha, double f_u, int32_t kind, int32_t grade, double rho,
-                            const EMBEDMENT_LAW* law1, const EMBEDMENT_LAW* law2, Erg_Verbindungsmittel* result);
+// side-plate kernel): k 2 sqrt(M_y f_h d) in the timber member.
+double Plate_Middle_Lateral(const JOINT_FASTENER& f, const JOINT_MEMBER& timber, Erg_Verbindungsmittel* result);
 
-// Simplified method, plates as side members, dowels and bolts (and the bolts
-// of connectors); d_class is the diameter that classifies the plate.
-double Plate_Side_Dowel_Lateral(int32_t type, int32_t shear_planes, double d, double d_class, double t,
-                                int32_t predrilled, int32_t stainless, int32_t fitted, int32_t threaded, double t_p,
-                                double alpha, double f_u, int32_t plate_kind, int32_t kind, int32_t grade, double rho,
-                                Erg_Verbindungsmittel* result);
+// Simplified method, plates of the kind and thickness t_p as side members,
+// dowels and bolts (and the bolts of connectors); d_class is the diameter
+// that classifies the plate. The timber member's free law is not read.
+double Plate_Side_Dowel_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, double d_class, double t_p,
+                                int32_t plate_kind, const JOINT_MEMBER& timber, Erg_Verbindungsmittel* result);
 
-// Simplified method, nails, staples and screws through a side plate:
-// k c_s sqrt(2 M_y f_h d); also stores F_v_Rk.
-double Plate_Side_Small_Lateral(int32_t type, int32_t shear_planes, double d, double l, double screw_angle, double t,
-                                int32_t predrilled, int32_t stainless, double t_p, double alpha, double f_u,
-                                int32_t plate_kind, int32_t kind, int32_t grade1, int32_t grade2, double rho,
-                                Erg_Verbindungsmittel* result);
+// Simplified method, nails, staples and screws through a side plate (its
+// kind, grade and thickness): k c_s sqrt(2 M_y f_h d); also stores F_v_Rk.
+double Plate_Side_Small_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, const JOINT_MEMBER& plate,
+                                const JOINT_MEMBER& timber, Erg_Verbindungsmittel* result);
 
 // Failure modes with side plates (EN 1995-1-1 eq. 8.9 to 8.13), exact method
-// and characteristic values of the design-value method; read the record and
-// rho_k_2, t_pen and dF_rope of the result record. Return 0.
-int32_t Plate_Side_Johansen_Lateral(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result);
+// and characteristic values of the design-value method; read the record, the
+// force-to-grain angle of its member 2 in radians and rho_k_2, t_pen and
+// dF_rope of the result record. Return 0.
+int32_t Plate_Side_Johansen_Lateral(const VM_CALC_PARAM& calc, double alpha_2_rad, Erg_Verbindungsmittel* result);
 // The same with design values (k_mod_2 of the result record, gamma_M_2,
 // gamma_M_steel).
-int32_t Plate_Side_Johansen_Design(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result);
+int32_t Plate_Side_Johansen_Design(const VM_CALC_PARAM& calc, double alpha_2_rad, Erg_Verbindungsmittel* result);
 
-// Failure modes with a plate as middle member (eq. 8.11 f to h); return 0 and
-// the governing mode through the optional output.
-int32_t Plate_Middle_Johansen_Lateral(int32_t method, double d, int32_t type, int32_t predrilled, int32_t stainless,
-                                      int32_t threaded, int32_t fitted, double alpha1, double t1, double rho1,
-                                      int32_t kind1, int32_t grade1, double f_u, Erg_Verbindungsmittel* result,
-                                      int32_t* mode = nullptr);
-int32_t Plate_Middle_Johansen_Design(double gamma_M_1, double gamma_M_steel, double k_mod_1, double d, int32_t type,
-                                     int32_t predrilled, int32_t stainless, int32_t threaded, int32_t fitted,
-                                     double alpha1, double t1, double rho1, int32_t kind1, int32_t grade1, double f_u,
+// Failure modes with a plate as middle member (eq. 8.11 f to h) in the
+// timber member 1 (its free law is not read); return 0 and the governing
+// mode through the optional output. The design form reads gamma_M_1,
+// gamma_M_steel and k_mod_1.
+int32_t Plate_Middle_Johansen_Lateral(int32_t method, const JOINT_FASTENER& f, const JOINT_MEMBER& timber,
+                                      Erg_Verbindungsmittel* result, int32_t* mode = nullptr);
+int32_t Plate_Middle_Johansen_Design(const DESIGN_FACTORS& g, const JOINT_FASTENER& f, const JOINT_MEMBER& timber,
                                      Erg_Verbindungsmittel* result);

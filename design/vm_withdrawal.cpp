@@ -1,16 +1,15 @@
+// Withdrawal and head pull-through parameters (EN 1995-1-1, 8.3.2, 8.4,
+// 8.7.2 with the German annex's parameters).
 #include "vm_withdrawal.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "vm_annex.h"
 #include "vm_records.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-bool in(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 // rho_k² with rho_k counted up to 500 kg/m³.
 double rho_squared(double rho) {
@@ -19,21 +18,22 @@ double rho_squared(double rho) {
 }
 
 // Load classes of the special nails: withdrawal class 1..3 and head class
-// A..F as 1..6; 0 for other types.
+// A..F as 1..6; 0 for other types. The codes run through the heads of one
+// withdrawal class, then the next class: 1A, 1B, 1C, 2A, ..., 3C and 1D, 1E,
+// 1F, 2D, ..., 3F.
 int32_t special_withdrawal_class(int32_t type) {
-  if (in(type, 16, 18) || in(type, 34, 36)) return 1;
-  if (in(type, 19, 21) || in(type, 37, 39)) return 2;
-  if (in(type, 22, 24) || in(type, 40, 42)) return 3;
+  if (Is_Special_Nail_ABC(type)) return (type - FT_SPECIAL_NAIL_FIRST) / 3 + 1;
+  if (Is_Special_Nail_DEF(type)) return (type - FT_SPECIAL_NAIL2_FIRST) / 3 + 1;
   return 0;
 }
 
 int32_t special_head_class(int32_t type) {
-  if (in(type, 16, 24)) return (type - 16) % 3 + 1;  // A, B, C
-  if (in(type, 34, 42)) return (type - 34) % 3 + 4;  // D, E, F
+  if (Is_Special_Nail_ABC(type)) return (type - FT_SPECIAL_NAIL_FIRST) % 3 + 1;   // A, B, C
+  if (Is_Special_Nail_DEF(type)) return (type - FT_SPECIAL_NAIL2_FIRST) % 3 + 4;  // D, E, F
   return 0;
 }
 
-bool panel(int32_t kind) { return Is_Panel_Or_Engineered(kind) != 0; }
+bool panel(int32_t kind) { return Is_Panel_Or_Engineered(kind); }
 
 // SPAX head rows by head (or washer) diameter D; the band limits differ
 // between the two functions that use them.
@@ -50,9 +50,12 @@ double panel_head_rule(double value, int32_t kind, double t, double d_h) {
   if (!panel(kind)) return value;
   if (t >= 11.999 && t <= 20.001) return 8.0;
   if (t < 12.0) {
-    if (kind == 5 || kind == 9 || kind == -13 || kind == -12 || kind == 18) return 0.0;
-    if ((kind == 6 || kind == 8) && t < 6.0) return 0.0;
-    if ((kind == 4 || kind == 7 || kind == 10 || kind == 11 || kind == 19 || kind == -11 || kind == -10) && t < 8.0)
+    if (kind == MAT_GYPSUM_BOARD || kind == MAT_GYPSUM_FIBREBOARD || Is_I_Joist(kind) || kind == MAT_BAUBUCHE_PANEL)
+      return 0.0;
+    if ((kind == MAT_PLYWOOD || kind == MAT_FIBREBOARD) && t < 6.0) return 0.0;
+    if ((kind == MAT_OSB || kind == MAT_PARTICLE_BOARD || Is_Kerto(kind) || kind == MAT_STEICO_LVL ||
+         kind == MAT_STEICO_GLVL || kind == MAT_SOLID_UNNAMED) &&
+        t < 8.0)
       return 0.0;
     if (t < 1.2 * d_h) return 0.0;
   }
@@ -60,7 +63,8 @@ double panel_head_rule(double value, int32_t kind, double t, double d_h) {
 }
 
 bool spax_countersunk_head(int32_t type, int32_t head_variant) {
-  return type == 11 || type == 13 || (type == 44 && (head_variant == 1 || head_variant == 2 || head_variant == 4));
+  return type == FT_SPAX_S_TG || type == FT_SPAX_S_VG ||
+         (type == FT_SPAX_USER && (head_variant == 1 || head_variant == 2 || head_variant == 4));
 }
 
 }  // namespace
@@ -69,9 +73,9 @@ long double Nail_Withdrawal_Parameter(int32_t type, double moisture, int32_t pre
                                       double rho) {
   const double r2 = rho_squared(rho);
   double f = 0.0;
-  if (type == 0) {
+  if (type == FT_NAIL) {
     f = 20e-6 * r2;
-  } else if (type == 1) {
+  } else if (type == FT_STAPLE) {
     f = 20e-6 * r2;
     if (moisture > 20.0) f *= 2.0 / 3.0;
   } else {
@@ -96,7 +100,7 @@ long double Nail_Withdrawal_Parameter(int32_t type, double moisture, int32_t pre
 long double Nail_Head_Parameter(int32_t type, int32_t fibre_saturated, double rho) {
   const double r2 = rho_squared(rho);
   double f = 0.0;
-  if (type == 0 || type == 1) {
+  if (type == FT_NAIL || type == FT_STAPLE) {
     f = 70e-6 * r2;
   } else if (const int32_t cls = special_head_class(type)) {
     static const double factors[] = {60e-6, 80e-6, 100e-6, 120e-6, 140e-6, 160e-6};
@@ -125,7 +129,7 @@ long double Screw_Withdrawal_Parameter(int32_t type, int32_t /*unused_1*/, int32
   if (!Vm_National_Rules()) return 0.0L;
   if (Is_Wood_Screw(type)) {
     static const double factors[] = {60e-6, 70e-6, 80e-6};
-    return factors[(type - 2) / 3] * rho_squared(rho);
+    return factors[(type - FT_SCREW_FIRST) / 3] * rho_squared(rho);
   }
   if (Is_Spax_Screw(type)) return Spax_Withdrawal_Parameter(d);
   if (Is_Assy_Screw(type)) return Assy_Withdrawal_Parameter(d);
@@ -162,11 +166,12 @@ long double Screw_Head_Parameter(int32_t type, int32_t kind, double rho, double 
   if (!Vm_National_Rules()) return 0.0L;
   if (Is_Wood_Screw(type)) {
     static const double factors[] = {60e-6, 80e-6, 100e-6};
-    return factors[(type - 2) % 3] * rho_squared(rho);
+    return factors[(type - FT_SCREW_FIRST) % 3] * rho_squared(rho);
   }
-  if (type == 11 || type == 12 || type == 13) {
+  if (Is_Catalogue_Spax_Screw(type)) {
     const double D = std::min(d_h, 32.0);
-    double f = (type == 11 || type == 13) && !washer ? spax_countersunk(D, 16.1) : spax_washer_head(D, 16.1, 22.1);
+    double f = (type == FT_SPAX_S_TG || type == FT_SPAX_S_VG) && !washer ? spax_countersunk(D, 16.1)
+                                                                       : spax_washer_head(D, 16.1, 22.1);
     if (panel(kind) && t <= 20.0) {
       const double r = std::min(rho, 380.0);
       f = 80e-6 * r * r;
@@ -191,14 +196,16 @@ long double Assy_Head_Parameter_Nominal(double d_h, double d, double t, int32_t 
   return f;
 }
 
-long double Washer_Area(double d, double D) { return kPi / 4.0 * (D * D - (d + 1.0) * (d + 1.0)); }
+long double Washer_Area(double d, double D) { return std::numbers::pi / 4.0 * (D * D - (d + 1.0) * (d + 1.0)); }
 
 long double Washer_Area_Limited(double d, int32_t /*unused_1*/, int32_t /*unused_2*/, double t_plate) {
   const double D = std::min(4.0 * d, 12.0 * t_plate);
   return Washer_Area(d, D);
 }
 
-long double Washer_Bearing_Area(double d, double D) { return 3.0 * kPi / 4.0 * (D * D - (d + 2.0) * (d + 2.0)); }
+long double Washer_Bearing_Area(double d, double D) {
+  return 3.0 * std::numbers::pi / 4.0 * (D * D - (d + 2.0) * (d + 2.0));
+}
 
 long double Penetration_Ratio_Factor(double d, double l, int32_t variant) {
   if (!(d > 0.0)) return 0.0L;

@@ -7,6 +7,10 @@
 // rho in kg/m³, d, d1 (core), d_h (head), t (member under the head) in mm;
 // kind is the MATERIAL_TYPE of the member under the head; d_washer -1 when
 // no washer is used.
+//
+// Clauses: EN 1995-1-1, 8.3.2 (axially loaded nails: f_ax,k and f_head,k),
+// 8.4 (staples), 8.7.2 (axially loaded screws) and 8.5.2 (washers), with the
+// parameters of the German annex DIN EN 1995-1-1/NA, NCI to 8.3.2 and 8.7.2.
 #pragma once
 
 #include <cstdint>

@@ -9,40 +9,109 @@
 // operation overwrites: copy them at once. Nothing here allocates.
 #pragma once
 
+#include <cstdint>
+
 #include "view_areas.h"
 
 extern "C" {
 
-enum {
+// FASTENER_TYPE: the code of a fastener type as the input file, the
+// calculation record and the catalogue store it (an int32_t in the records).
+enum FASTENER_TYPE : int32_t {
   FT_NONE = -2,            // "ohne Verbund"
   FT_GLUED = -1,           // "Klebeverbindung"
   FT_NAIL = 0,
   FT_STAPLE = 1,
-  FT_SCREW_FIRST = 2,      // "Schraube 1A" .. "Schraube 3C" = 2 .. 10
+  FT_SCREW_FIRST = 2,      // "Schraube 1A" .. "Schraube 3C" = 2 .. 10 (wood screws)
   FT_SCREW_LAST = 10,
-  FT_SPAX_S_TG = 11,
-  FT_SPAX_T_TG = 12,
-  FT_SPAX_S_VG = 13,
-  FT_ASSY_VG_Z = 14,
-  FT_ASSY_VG_S = 15,
+  FT_SPAX_S_TG = 11,       // SPAX countersunk head, partial thread
+  FT_SPAX_T_TG = 12,       // SPAX washer head, partial thread
+  FT_SPAX_S_VG = 13,       // SPAX countersunk head, full thread
+  FT_ASSY_VG_Z = 14,       // ASSY full thread, cylinder head
+  FT_ASSY_VG_S = 15,       // ASSY full thread, countersunk head
   FT_SPECIAL_NAIL_FIRST = 16,  // "Sondernagel 1A" .. "3C" = 16 .. 24
+  FT_SPECIAL_NAIL_3A = 22,     // load class 3: "Sondernagel 3A" .. "3C" = 22 .. 24
   FT_SPECIAL_NAIL_LAST = 24,
-  FT_RING_A1 = 25,
-  FT_PLATE_C1 = 26,
+  FT_RING_A1 = 25,         // ring connector A1
+  FT_PLATE_C1 = 26,        // toothed plates C1, C5, C10 (timber to timber)
   FT_PLATE_C5 = 27,
   FT_PLATE_C10 = 28,
   FT_DOWEL = 29,
   FT_BOLT = 30,
-  FT_PLATE_B1 = 31,
-  FT_PLATE_C2 = 32,
+  FT_PLATE_B1 = 31,        // shear plate B1 (steel to timber, the pair of A1)
+  FT_PLATE_C2 = 32,        // toothed plates C2, C11 (steel to timber)
   FT_PLATE_C11 = 33,
   FT_SPECIAL_NAIL2_FIRST = 34,  // "Sondernagel 1D" .. "3F" = 34 .. 42
   FT_SPECIAL_NAIL2_LAST = 42,
-  FT_ASSY_USER = 43,
-  FT_SPAX_USER = 44,
-  FT_SIMPSON_CNA = 45,
+  FT_ASSY_USER = 43,       // user-defined ASSY-type screw
+  FT_SPAX_USER = 44,       // user-defined SPAX-type screw
+  FT_SIMPSON_CNA = 45,     // approved nails through a metal plate
   FT_SIMPSON_CSA = 46
 };
+
+// The groups of fastener types that the rules tell apart. Each says whether
+// the code belongs to the group.
+inline constexpr bool Is_Fastener_Code(int32_t t) { return t >= FT_NONE && t <= FT_SIMPSON_CSA; }
+// A mechanical fastener: every code but "ohne Verbund" and "Klebeverbindung".
+inline constexpr bool Is_Mechanical_Fastener(int32_t t) { return t >= FT_NAIL && t <= FT_SIMPSON_CSA; }
+// "ohne Verbund" and "Klebeverbindung": no mechanical fastener to design.
+inline constexpr bool Is_Glued_Or_None(int32_t t) { return t == FT_NONE || t == FT_GLUED; }
+// Wood screws "Schraube 1A" .. "3C".
+inline constexpr bool Is_Wood_Screw(int32_t t) { return t >= FT_SCREW_FIRST && t <= FT_SCREW_LAST; }
+// The SPAX-type family: the three catalogue screws and the user-defined one.
+inline constexpr bool Is_Spax_Screw(int32_t t) {
+  return t == FT_SPAX_S_TG || t == FT_SPAX_T_TG || t == FT_SPAX_S_VG || t == FT_SPAX_USER;
+}
+// The ASSY-type family: the two catalogue screws and the user-defined one.
+inline constexpr bool Is_Assy_Screw(int32_t t) { return t == FT_ASSY_VG_Z || t == FT_ASSY_VG_S || t == FT_ASSY_USER; }
+// The self-tapping screws of the two approved families.
+inline constexpr bool Is_Self_Tapping_Screw(int32_t t) { return Is_Spax_Screw(t) || Is_Assy_Screw(t); }
+// The SPAX screws of the catalogue (11 .. 13).
+inline constexpr bool Is_Catalogue_Spax_Screw(int32_t t) { return t >= FT_SPAX_S_TG && t <= FT_SPAX_S_VG; }
+// The self-tapping screws of the catalogue (11 .. 15).
+inline constexpr bool Is_Catalogue_Self_Tapping_Screw(int32_t t) { return t >= FT_SPAX_S_TG && t <= FT_ASSY_VG_S; }
+// The two user-defined self-tapping screws.
+inline constexpr bool Is_User_Screw(int32_t t) { return t == FT_ASSY_USER || t == FT_SPAX_USER; }
+// Any screw: wood screws and both self-tapping families.
+inline constexpr bool Is_Screw(int32_t t) { return Is_Wood_Screw(t) || Is_Self_Tapping_Screw(t); }
+// Special nails with the heads A to C ("Sondernagel 1A" .. "3C").
+inline constexpr bool Is_Special_Nail_ABC(int32_t t) { return t >= FT_SPECIAL_NAIL_FIRST && t <= FT_SPECIAL_NAIL_LAST; }
+// Special nails with the heads D to F ("Sondernagel 1D" .. "3F").
+inline constexpr bool Is_Special_Nail_DEF(int32_t t) {
+  return t >= FT_SPECIAL_NAIL2_FIRST && t <= FT_SPECIAL_NAIL2_LAST;
+}
+// Special nails of the load classes "Sondernagel 1A" .. "3F".
+inline constexpr bool Is_Classed_Special_Nail(int32_t t) {
+  return Is_Special_Nail_ABC(t) || Is_Special_Nail_DEF(t);
+}
+// Special nails of load class 3 with the heads A to C.
+inline constexpr bool Is_Special_Nail_3ABC(int32_t t) { return t >= FT_SPECIAL_NAIL_3A && t <= FT_SPECIAL_NAIL_LAST; }
+// The approved nails driven through a metal plate (Simpson CNA, CSA).
+inline constexpr bool Is_Plate_Nail(int32_t t) { return t == FT_SIMPSON_CNA || t == FT_SIMPSON_CSA; }
+// Special nails: the classed ones and the approved plate nails.
+inline constexpr bool Is_Special_Nail(int32_t t) { return Is_Classed_Special_Nail(t) || Is_Plate_Nail(t); }
+// Nails: plain and special nails.
+inline constexpr bool Is_Nail(int32_t t) { return t == FT_NAIL || Is_Special_Nail(t); }
+inline constexpr bool Is_Nail_Or_Screw(int32_t t) { return Is_Nail(t) || Is_Screw(t); }
+// The small fasteners: nails, staples and screws (0 .. 24, 34 .. 46).
+inline constexpr bool Is_Nail_Staple_Or_Screw(int32_t t) { return Is_Nail_Or_Screw(t) || t == FT_STAPLE; }
+// Dowels and bolts.
+inline constexpr bool Is_Dowel_Or_Bolt(int32_t t) { return t == FT_DOWEL || t == FT_BOLT; }
+// Ring, shear-plate and toothed-plate connectors.
+inline constexpr bool Is_Connector(int32_t t) {
+  return (t >= FT_RING_A1 && t <= FT_PLATE_C10) || (t >= FT_PLATE_B1 && t <= FT_PLATE_C11);
+}
+// The connectors of joints between two timber members (A1, C1, C5, C10);
+// their pairs B1, C2, C11 (31 .. 33) are those of steel-to-timber joints.
+inline constexpr bool Is_Timber_Connector(int32_t t) { return t >= FT_RING_A1 && t <= FT_PLATE_C10; }
+// The ring connector A1 and the shear plate B1, which carry without a bolt part.
+inline constexpr bool Is_Ring_Or_Shear_Plate(int32_t t) { return t == FT_RING_A1 || t == FT_PLATE_B1; }
+// The toothed plates C1, C2, C5, C10 and C11, which carry with their bolt.
+inline constexpr bool Is_Toothed_Plate(int32_t t) {
+  return t == FT_PLATE_C1 || t == FT_PLATE_C5 || t == FT_PLATE_C10 || t == FT_PLATE_C2 || t == FT_PLATE_C11;
+}
+// The large toothed plates C10 and C11 (25 d_c^1.5); the others take 18 d_c^1.5.
+inline constexpr bool Is_Large_Toothed_Plate(int32_t t) { return t == FT_PLATE_C10 || t == FT_PLATE_C11; }
 
 // Name of a code; family non-zero gives the family wording ("Holzschraube",
 // "Ringdübel A1/B1", ...). "nicht definiert" outside -2 .. 46.

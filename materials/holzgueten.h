@@ -15,10 +15,13 @@
 // their outputs.
 #pragma once
 
+#include <cstdint>
+
 extern "C" {
 
-// MATERIAL_TYPE codes.
-enum {
+// MATERIAL_TYPE: the code of a member material as the input file and the
+// calculation record store it (an int32_t in the records).
+enum MATERIAL_TYPE : int32_t {
   MAT_SOFTWOOD = 0,            // solid softwood, EN 338 C classes
   MAT_HARDWOOD = 1,            // solid hardwood, EN 338 D classes
   MAT_GLULAM_EN = 2,           // glued laminated timber, EN 14080 classes
@@ -45,6 +48,44 @@ enum {
   MAT_IJOIST_JOIST = -13,      // composite I-joist
   MAT_USER = -999              // user values, as code or as grade
 };
+
+// The groups of member materials that the rules tell apart. Each says whether
+// the code belongs to the group.
+//
+// Steel and aluminium plates.
+inline constexpr bool Is_Metal_Plate(int32_t k) { return k == MAT_STEEL_PLATE || k == MAT_ALU_PLATE; }
+// Solid timber: softwood, hardwood and the solid kind without a display name.
+inline constexpr bool Is_Solid_Timber(int32_t k) {
+  return k == MAT_SOLID_UNNAMED || k == MAT_SOFTWOOD || k == MAT_HARDWOOD;
+}
+// Glued laminated timber: the EN and DIN classes and laminated beech GL75.
+inline constexpr bool Is_Glulam(int32_t k) {
+  return k == MAT_GLULAM_EN || k == MAT_GLULAM_DIN || k == MAT_BAUBUCHE_GL75;
+}
+inline constexpr bool Is_Timber_Or_Glulam(int32_t k) { return Is_Solid_Timber(k) || Is_Glulam(k); }
+// The strength classes of EN 338 and the glulam classes (0 .. 3).
+inline constexpr bool Is_Strength_Class_Timber(int32_t k) { return k >= MAT_SOFTWOOD && k <= MAT_GLULAM_DIN; }
+// The panels OSB, gypsum plasterboard, plywood, particle board and fibreboard (4 .. 8).
+inline constexpr bool Is_Sheet_Panel(int32_t k) { return k >= MAT_OSB && k <= MAT_FIBREBOARD; }
+// The boards among them and gypsum fibreboard: every panel but plywood.
+inline constexpr bool Is_Board_Panel(int32_t k) {
+  return k == MAT_OSB || k == MAT_GYPSUM_BOARD || k == MAT_PARTICLE_BOARD || k == MAT_FIBREBOARD ||
+         k == MAT_GYPSUM_FIBREBOARD;
+}
+// Kerto-S and Kerto-Q.
+inline constexpr bool Is_Kerto(int32_t k) { return k == MAT_KERTO_S || k == MAT_KERTO_Q; }
+// The composite I-joist products.
+inline constexpr bool Is_I_Joist(int32_t k) { return k == MAT_IJOIST_JOIST || k == MAT_IJOIST_WALL; }
+// Panels and engineered products: the panels 4 .. 9, Kerto, laminated beech
+// panels, the Steico products, the I-joists (and, as the rules read it, the
+// solid kind without a display name, -10).
+inline constexpr bool Is_Panel_Or_Engineered(int32_t k) {
+  return (k >= MAT_IJOIST_JOIST && k <= MAT_SOLID_UNNAMED) || (k >= MAT_OSB && k <= MAT_KERTO_Q) ||
+         k == MAT_BAUBUCHE_PANEL || k == MAT_STEICO_LVL;
+}
+// A grade that stands for the user's values: MAT_USER, and (as several
+// design rules take it) the grade 14, the code of free values given as grade.
+inline constexpr bool Is_User_Grade(int32_t grade) { return grade == MAT_USER || grade == MAT_FREE; }
 
 // Load-duration classes as passed to the operations.
 enum {

@@ -217,11 +217,12 @@ PICK_ITEM* Fastener_Length_Pick_List(int type, int row, int colour, int* count) 
   return g.lengths;
 }
 
-int Pick_List_Choose(int sheet, int x, int y, const PICK_CHOICE* list, PICK_ITEM* items, int font_flags, int shown,
-                     int count, int* position, int* activity) {
+int Pick_List_Choose(const CHOICE_FIELD_PLACE& field, const PICK_CHOICE* list, PICK_ITEM* items, int count,
+                     int* position, int* activity) {
   if (count >= 100 || !position || *position < 0 || *position >= count || !list || !items) return -1;
   for (int i = 0; i < count; ++i) items[i] = PICK_ITEM{list[i].value, list[i].text};
-  Add_Choice_Field_to_View_Area(sheet, x, y, items, font_flags, shown, count, position, activity);
+  Add_Choice_Field_to_View_Area(field.sheet, field.x, field.y, items, field.font_flags, field.shown, count, position,
+                                activity);
   return list[*position].code;
 }
 

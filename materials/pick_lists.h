@@ -33,12 +33,20 @@ PICK_CHOICE* Material_Kind_Choice_List(int* width, int* count, int colour);
 // outside the catalogue.
 PICK_ITEM* Fastener_Length_Pick_List(int type, int row, int colour, int* count);
 
-// Shows a choice list in a legacy sheet's view area (a choice field at x, y
-// in the font, showing the characters; active while *activity is non-zero)
-// and returns the code of the entry at the position; -1 when count >= 100,
-// the position is null or outside 0 .. count - 1 (nothing shown).
-int Pick_List_Choose(int sheet, int x, int y, const PICK_CHOICE* list, PICK_ITEM* items, int font_flags, int shown,
-                     int count, int* position, int* activity);
+// Where a choice field stands in a legacy sheet's view area: at x, y in the
+// font, showing the characters.
+struct CHOICE_FIELD_PLACE {
+  int sheet;
+  int x, y;
+  int font_flags;
+  int shown;
+};
+// Shows a choice list of count entries in the field (active while *activity
+// is non-zero; items receives the entries) and returns the code of the entry
+// at the position; -1 when count >= 100, the position is null or outside
+// 0 .. count - 1 (nothing shown).
+int Pick_List_Choose(const CHOICE_FIELD_PLACE& field, const PICK_CHOICE* list, PICK_ITEM* items, int count,
+                     int* position, int* activity);
 
 // Raises a stored list index by one when it is 2 or more (input files older
 // than format version 27); returns the new value.

@@ -8,6 +8,7 @@
 
 #include "olve.h"
 #include "ps_stringlist.h"
+#include "user_grade_store.h"
 
 namespace {
 
@@ -23,20 +24,7 @@ constexpr STEEL_GRADE steel(int id, const char* name, double f_y_1, double f_y_2
 const STEEL_GRADE default_en = steel(STEEL_EN_TABLE | STEEL_DEFAULT_NUMBER, unknown, 235, 215, 40, 100, 360, 0.95);
 const STEEL_GRADE default_din = steel(STEEL_DEFAULT_NUMBER, unknown, 240, 215, 40, 100, 360, 0.95);
 
-STEEL_GRADE* user_grades = nullptr;
-int user_count = 0;
-int user_capacity = 0;
-int last_hit = 0;
-
 bool en_table(int id) { return ((static_cast<unsigned>(id) >> 16) & 0xFFFF) == 1; }
-
-int find_user(int id) {
-  const int wanted = (id & 0x7FFF) | STEEL_USER_BIT;
-  if (last_hit >= 0 && last_hit < user_count && user_grades[last_hit].id == wanted) return last_hit;
-  for (int i = 0; i < user_count; ++i)
-    if (user_grades[i].id == wanted) return last_hit = i;
-  return -1;
-}
 
 void release(STEEL_GRADE* g) {
   if (g->name && g->name != unknown) {
@@ -46,11 +34,13 @@ void release(STEEL_GRADE* g) {
   g->name = nullptr;
 }
 
+// The user grades.
+User_Grade_Store<STEEL_GRADE, STEEL_USER_BIT, release> user_grades;
+
 // The grade of an id, or null when it is not found.
 const STEEL_GRADE* lookup(int id) {
   if (id & STEEL_USER_BIT) {
-    const int i = find_user(id);
-    return i >= 0 ? &user_grades[i] : nullptr;
+    return user_grades.at(user_grades.find(id));
   }
   const int number = id & 0xFFFF;
   if (number >= STEEL_BUILTIN_COUNT) return nullptr;
@@ -196,47 +186,18 @@ int Steel_Grade_Add(const STEEL_GRADE* grade) {
   STEEL_GRADE copy = *grade;
   copy.id = number | STEEL_USER_BIT;
   copy.name = grade->name ? Mem_Strdup(grade->name) : unknown;
-  const int existing = find_user(number);
-  if (existing >= 0) {
-    release(&user_grades[existing]);
-    user_grades[existing] = copy;
-    return copy.id;
-  }
-  if (user_count == user_capacity) {
-    void* grown = Mem_Realloc(user_grades, (user_capacity + 10) * (int)sizeof(STEEL_GRADE), 0);
-    if (!grown) {
-      release(&copy);
-      return 0;
-    }
-    user_grades = static_cast<STEEL_GRADE*>(grown);
-    user_capacity += 10;
-  }
-  user_grades[user_count++] = copy;
-  return copy.id;
+  return user_grades.put(copy);
 }
 
-int Steel_Grade_Remove(int id) {
-  const int i = find_user(id);
-  if (i < 0) return 0;
-  release(&user_grades[i]);
-  std::memmove(&user_grades[i], &user_grades[i + 1], (user_count - i - 1) * sizeof(STEEL_GRADE));
-  --user_count;
-  last_hit = 0;
-  return 1;
-}
+int Steel_Grade_Remove(int id) { return user_grades.remove(id); }
 
-void Steel_Grades_Clear(void) {
-  for (int i = 0; i < user_count; ++i) release(&user_grades[i]);
-  Mem_Free(&user_grades);
-  user_count = 0;
-  user_capacity = 0;
-  last_hit = 0;
-}
+void Steel_Grades_Clear(void) { user_grades.clear(); }
 
-int Steel_User_Count(void) { return user_count; }
+int Steel_User_Count(void) { return user_grades.count(); }
 
 const STEEL_GRADE* Steel_User_Grade(int index) {
-  return index >= 0 && index < user_count ? &user_grades[index] : &default_en;
+  const STEEL_GRADE* g = user_grades.at(index);
+  return g ? g : &default_en;
 }
 
 const STEEL_GRADE* Steel_Default_Grade(int table) { return table == 1 ? &default_en : &default_din; }

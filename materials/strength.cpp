@@ -322,9 +322,9 @@ int gl75_strengths(int grade, int service_class, int selector, double h, double 
 extern "C" {
 
 int Material_Strengths(int code, int grade, int service_class, int selector, double h, double b,
-                       double* f_m_k, double* second, double* third, double* f_v_k, double* f_c_90_k,
-                       double* size_factor) {
-  const Outputs o{f_m_k, second, third, f_v_k, f_c_90_k};
+                       MATERIAL_STRENGTHS* out, double* size_factor) {
+  const Outputs o = out != nullptr ? Outputs{&out->f_m_k, &out->second, &out->third, &out->f_v_k, &out->f_c_90_k}
+                                   : Outputs{nullptr, nullptr, nullptr, nullptr, nullptr};
   switch (code) {
     case MAT_SOFTWOOD: case MAT_SOFTWOOD_UNNAMED: case MAT_HARDWOOD: case MAT_GLULAM_EN: case MAT_GLULAM_DIN:
       return timber_strengths(code, grade, selector, h, b, o, size_factor);
@@ -567,9 +567,9 @@ double Material_f_c90_k(int code, int grade, int service_class, int parallel) {
     }
     case MAT_FIBREBOARD: v = grade == 0 ? 12 : grade == 1 ? 8 : 0; break;
     case MAT_GYPSUM_FIBREBOARD: {
-      double third = 0.0;
-      Material_Strengths(code, grade, service_class, 4, 0, 0, nullptr, nullptr, &third, nullptr, nullptr, nullptr);
-      return third;
+      MATERIAL_STRENGTHS s{};
+      Material_Strengths(code, grade, service_class, 4, 0, 0, &s, nullptr);
+      return s.third;
     }
     case MAT_KERTO_S: v = grade == 0 ? 6 : 0; break;
     case MAT_KERTO_Q: v = grade == 0 || grade == 1 ? 9 : 0; break;

@@ -13,13 +13,20 @@
 
 extern "C" {
 
-// f_m,k, second and third output by selector, f_v,k, f_c,90,k and the size
-// factor, for a section of sizes h and b in mm (h is the panel thickness).
-// Returns 1, also for panel thicknesses outside every band; 0 for a grade
-// outside the code's list or a code without values.
+// The strengths of a section, kN/m^2: f_m,k, the second and third value by
+// the selector, f_v,k and f_c,90,k.
+struct MATERIAL_STRENGTHS {
+  double f_m_k, second, third, f_v_k, f_c_90_k;
+};
+// The strengths of the material for a section of sizes h and b in mm (h is
+// the panel thickness) into *out (may be null); a value the material does
+// not give is not written, so the caller presets what it reads. With a
+// size_factor output the size factor applies where it holds (to f_m,k and a
+// tension parallel to the grain) and is written there; without it no size
+// factor is applied. Returns 1, also for panel thicknesses outside every
+// band; 0 for a grade outside the code's list or a code without values.
 int Material_Strengths(int code, int grade, int service_class, int selector, double h, double b,
-                       double* f_m_k, double* second, double* third, double* f_v_k, double* f_c_90_k,
-                       double* size_factor);
+                       MATERIAL_STRENGTHS* out, double* size_factor);
 // E_mean, G_mean, E_05 and G_05 by stiffness selector; thickness in mm.
 int Material_Moduli(int code, int grade, int selector, double thickness, double* E_mean,
                     double* G_mean, double* E_05, double* G_05);

@@ -104,8 +104,9 @@ class BRAMID_2_DATA : public QObject {
   // Member check engine record of one member (check_members.cpp).
   int fill_member_record(int stab_typ, MEMBER_SECTION* record, double k_mod, SECTION_DIMS* dims,
                          double* section_values, int* n_values, int* value_mask);
-  // The connection check of mode 2 (calc_driver.cpp): steps 1 to 9 of the
-  // calculation driver; cal_nachweise calls it in the connection mode.
+  // The connection check of mode 2 (connection_check.cpp): the fastener group,
+  // the load distribution and the checks of the fasteners, the members and
+  // the bearing; cal_nachweise calls it in the connection mode.
   int cal_nachweise_anschluss(int nachweis_cal);
   // check_nachweise after the fastener coordinates are computed: group,
   // load distribution, or the message on an empty arrangement.

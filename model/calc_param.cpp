@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double kDegPerRad = 57.29577951308232;
 constexpr double kUnlimitedSteel = 600.0;  // f_u,k of fasteners whose steel the rules fix
 
 // A whole number kept as a double, truncated toward zero; a value that no
@@ -33,11 +32,14 @@ double bolt_list_diameter(int index) {
 // strength), else the fixed 600 N/mm².
 double fastener_f_uk(const VM_DATA_MASKE& m) {
   const int t = m.vm_typ;
-  if (Is_Wood_Screw(t) || t == 1 || (Is_Special_Nail(t) && t != 45) || (t == 30 && m.stahl_guete < 0)) return m.f_uk;
+  if (Is_Wood_Screw(t) || t == FT_STAPLE || (Is_Special_Nail(t) && t != FT_SIMPSON_CNA) ||
+      (t == FT_BOLT && m.stahl_guete < 0))
+    return m.f_uk;
   return kUnlimitedSteel;
 }
 
-// Steps 1 to 9 of the assembly with alpha_1 and alpha_2 in degrees.
+// The assembly of the record from the mask and the input record, in the
+// steps below; alpha_1 and alpha_2 in degrees.
 void assemble(VM_CALC_PARAM* r, BRAMID_2_INPUT& in, VM_DATA_MASKE* mask, double alpha_1, double alpha_2, int swap,
               int schnittig) {
   VM_DATA_MASKE& m = *mask;
@@ -97,29 +99,29 @@ void assemble(VM_CALC_PARAM* r, BRAMID_2_INPUT& in, VM_DATA_MASKE* mask, double 
   r->compute_k_mod = 1;
   r->one_sided_plate = (in.seitig_sh == 1 && Is_Metal_Plate(in.holzart_sh)) ? 1 : 0;
   // 5. the bolt through a connector
-  if (m.vm_typ == 31)
-    r->d_b = Connector_Value(31, m.vm_index, "d3");
+  if (m.vm_typ == FT_PLATE_B1)
+    r->d_b = Connector_Value(FT_PLATE_B1, m.vm_index, "d3");
   else if (Is_Connector(m.vm_typ))
     r->d_b = r->bolt_d;
   else
     r->d_b = m.d;
   // 6. insertion angle: only the SPAX and ASSY families are driven at an angle
-  if (Is_Spax_Screw(m.vm_typ) || Is_Assy_Screw(m.vm_typ)) {
+  if (Is_Self_Tapping_Screw(m.vm_typ)) {
     r->insertion_angle = m.einschraubwinkel;
   } else {
     m.einschraubwinkel = 90.0;
     r->insertion_angle = 90.0;
   }
-  // 7. steel strength and washer (none for type 12)
+  // 7. steel strength and washer (none for the SPAX washer head)
   r->f_u_k = fastener_f_uk(m);
-  r->d_washer = (m.unterleg_calc && m.vm_typ != 12) ? m.du : -1.0;
+  r->d_washer = (m.unterleg_calc && m.vm_typ != FT_SPAX_T_TG) ? m.du : -1.0;
   // 8. user-defined screws into the working fields
   r->user_assy = m.benutzer_1;
   r->user_spax = m.benutzer_2;
   Copy_User_Assy_Inputs(r);
   Copy_User_Spax_Inputs(r);
-  if (m.vm_typ == 43) m.einschraubwinkel = m.benutzer_1.insertion_angle;
-  if (m.vm_typ == 44) m.einschraubwinkel = m.benutzer_2.insertion_angle;
+  if (m.vm_typ == FT_ASSY_USER) m.einschraubwinkel = m.benutzer_1.insertion_angle;
+  if (m.vm_typ == FT_SPAX_USER) m.einschraubwinkel = m.benutzer_2.insertion_angle;
   // 9. driven from the middle member: it becomes member 1, the head side.
   // The force-to-grain and crown angles belong to the member and go with it;
   // left behind, a middle member loaded across the grain would be designed
@@ -151,20 +153,13 @@ int fill_calc_param(VM_CALC_PARAM* record, VM_DATA_MASKE* mask, double alfa_1, i
   return 1;
 }
 
-VM_CALC_PARAM* fill_calc_param_2(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_DATA_MASKE* mask, double alfa_1_rad,
-                                 double alfa_2_rad, int swap, int schnittig) {
+VM_CALC_PARAM* fill_calc_param_2(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_DATA_MASKE* mask, double alfa_1_deg,
+                                 double alfa_2_deg, int swap, int schnittig) {
   if (!record || !data || !mask) return nullptr;
-  assemble(record, data->input, mask, alfa_1_rad * kDegPerRad, alfa_2_rad * kDegPerRad, swap, schnittig);
+  assemble(record, data->input, mask, alfa_1_deg, alfa_2_deg, swap, schnittig);
   record->n_fasteners = data->vm_gruppe.positionen.size();
   data->calc_param = *record;
   return record;
-}
-
-void calc_param_2_angles(double alfa_1_rad, double alfa_2_rad, int swap, double* alpha_1, double* alpha_2) {
-  double a1 = alfa_1_rad * kDegPerRad, a2 = alfa_2_rad * kDegPerRad;
-  if (swap) std::swap(a1, a2);
-  *alpha_1 = a1;
-  *alpha_2 = a2;
 }
 
 int fill_calc_param_inline(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_DATA_MASKE* mask, int swap,

@@ -25,17 +25,14 @@ void init_gamma_m(void);
 // the mask is missing).
 int fill_calc_param(VM_CALC_PARAM* record, VM_DATA_MASKE* mask, double alfa_1, int swap, int schnittig);
 
-// The same for the fastener layout of the data object: both angles in
-// radians (side member, middle member), the number of fasteners from the
-// position list; the record is also kept as the data object's last record.
-// Returns the record (null when the record, the data object or the mask is
-// missing).
-VM_CALC_PARAM* fill_calc_param_2(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_DATA_MASKE* mask, double alfa_1_rad,
-                                double alfa_2_rad, int swap, int schnittig);
-
-// The force-to-grain angles (degrees) that fill_calc_param_2 writes into the
-// record for the angles in radians and the swap.
-void calc_param_2_angles(double alfa_1_rad, double alfa_2_rad, int swap, double* alpha_1, double* alpha_2);
+// The same for the fastener layout of the data object: both force-to-grain
+// angles in degrees, as the record holds them (side member, middle member;
+// they go with their members when the swap exchanges these), the number of
+// fasteners from the position list; the record is also kept as the data
+// object's last record. Returns the record (null when the record, the data
+// object or the mask is missing).
+VM_CALC_PARAM* fill_calc_param_2(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_DATA_MASKE* mask, double alfa_1_deg,
+                                double alfa_2_deg, int swap, int schnittig);
 
 // The assembly of the single-fastener paths: alfa_1 = the input's alfa_sh,
 // the number of fasteners from the input record.

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "alguete.h"
 #include "bramid_2_data.h"
 #include "catalogue.h"
 #include "check_fasteners.h"
 #include "layout.h"
 #include "nad_ec3.h"
 #include "nad_record.h"
-#include "alguete.h"
 #include "stguete.h"
 #include "vm_spacing.h"
 
@@ -23,9 +23,10 @@ double k1_of(double c_times_ratio) { return c_times_ratio > 4.2 ? 2.5 : c_times_
 
 }  // namespace
 
-void Bearing_Resistances(double d, double d0, double t, double f_u, double f_ub, double e1, double e2, double p1,
-                         double p2, int steel, BEARING_FACTORS* out) {
+void Bearing_Resistances(const BEARING_CASE& b, BEARING_FACTORS* out) {
   if (out == nullptr) return;
+  const double d = b.d, d0 = b.d0, t = b.t, f_u = b.f_u, f_ub = b.f_ub, e1 = b.e1, e2 = b.e2, p1 = b.p1, p2 = b.p2;
+  const int steel = b.steel;
   *out = BEARING_FACTORS{};
   if (!(d0 > 0.0) || !(f_u > 0.0)) return;
   const double r = f_ub / f_u;
@@ -114,28 +115,28 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   Init_Dowel_Bolt_Diameters();
   const int bi = k->bolzen_index;
   double d_b = (bi >= 0 && bi < Bolt_Diameters.count && bi < 8) ? Bolt_Diameters.d[bi] : 0.0;
-  if (calc_param.type == 31) d_b = Connector_Value(31, k->vm_index, "d3");
+  if (calc_param.type == FT_PLATE_B1) d_b = Connector_Value(FT_PLATE_B1, k->vm_index, "d3");
   const double force_factor = in.schnittig == 1 ? 2.0 : 1.0;
 
   const double e = min_edge_distance();
   const double e1 = e, e2 = e;
 
-  const bool sh_plate = Is_Metal_Plate(in.holzart_sh) != 0;
+  const bool sh_plate = Is_Metal_Plate(in.holzart_sh);
   const int plate_kind = sh_plate ? in.holzart_sh : in.holzart_mh;
   const int plate_grade = sh_plate ? in.guete_sh : in.guete_mh;
   double f_u = 0.0;
-  if (plate_kind == 12) {
+  if (plate_kind == MAT_STEEL_PLATE) {
     const STEEL_GRADE* g = Steel_Grade_Record(plate_grade | (Activ_NAD_EC5 != nullptr ? STEEL_EN_TABLE : 0));
     if (g != nullptr) f_u = g->f_u;
-  } else if (plate_kind == 16) {
+  } else if (plate_kind == MAT_ALU_PLATE) {
     const ALU_GRADE* g = Alu_Grade_Record(plate_grade);
     if (g != nullptr) f_u = g->f_u;
   }
 
   double f_ub = k->f_uk;
-  if (Is_Spax_Screw(k->vm_typ) || Is_Assy_Screw(k->vm_typ)) {
+  if (Is_Self_Tapping_Screw(k->vm_typ)) {
     f_ub = 500.0;
-  } else if (k->vm_typ == 29 || k->vm_typ == 30) {
+  } else if (Is_Dowel_Or_Bolt(k->vm_typ)) {
     // A negative grade stands for the strength given with the fastener.
     const STEEL_GRADE* g = calc_param.bolt_grade >= 0 ? Steel_Grade_Record(calc_param.bolt_grade) : nullptr;
     f_ub = g != nullptr ? g->f_u : k->f_uk;
@@ -143,16 +144,16 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
 
   const double d = k->d;
   double d0 = d;
-  const bool dowel_or_bolt_rule = k->vm_typ == 30 && (!k->passbolzen || d_b != 0.0);
+  const bool dowel_or_bolt_rule = k->vm_typ == FT_BOLT && (!k->passbolzen || d_b != 0.0);
   if (!sh_plate) {
     if (dowel_or_bolt_rule) d0 = Bolt_Hole_Diameter(d);
-  } else if (k->vm_typ == 29 || k->vm_typ == 30) {
+  } else if (Is_Dowel_Or_Bolt(k->vm_typ)) {
     if (dowel_or_bolt_rule) d0 = Bolt_Hole_Diameter(d);
-  } else if (k->vm_typ == 31) {
-    d0 = Connector_Value(31, k->vm_index, "d3");
-  } else if (k->vm_typ == 33) {
-    d0 = Connector_Value(33, k->vm_index, "d1");
-  } else if (k->vm_typ == 32) {
+  } else if (k->vm_typ == FT_PLATE_B1) {
+    d0 = Connector_Value(FT_PLATE_B1, k->vm_index, "d3");
+  } else if (k->vm_typ == FT_PLATE_C11) {
+    d0 = Connector_Value(FT_PLATE_C11, k->vm_index, "d1");
+  } else if (k->vm_typ == FT_PLATE_C2) {
     d0 = d_b + 0.4;
   } else if (!k->passbolzen) {
     d0 = Bolt_Hole_Diameter(d);
@@ -163,9 +164,9 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   if (vm_gruppe.P == 1) p2 *= 2.0;
   const double p1 = in.vm_dx;
 
-  const int steel = (in.holzart_sh == 12 || in.holzart_mh == 12) ? 1 : 0;
+  const int steel = (in.holzart_sh == MAT_STEEL_PLATE || in.holzart_mh == MAT_STEEL_PLATE) ? 1 : 0;
   BEARING_FACTORS f;
-  Bearing_Resistances(d, d0, t, f_u, f_ub, e1, e2, p1, p2, steel, &f);
+  Bearing_Resistances({d, d0, t, f_u, f_ub, e1, e2, p1, p2, steel}, &f);
   lochleibung_massgebend.F_b_rand = f.F_end;
   lochleibung_massgebend.F_b_innen = f.F_inner;
   lochleibung_massgebend.alpha_b_rand = f.alpha_end;

@@ -9,12 +9,18 @@ struct BEARING_FACTORS {
   double F_end = 0.0, F_inner = 0.0;          // F_b before the partial factor (N)
 };
 
-// d the fastener diameter, d0 the hole diameter, t the plate thickness (mm),
-// f_u of the plate and f_ub of the fastener (N/mm²), e1, e2, p1, p2 (mm);
-// steel: 1 when the joint has a steel plate (k1 of an end fastener also
-// bounded by 1.4·p2/d0 - 1.7), 0 for an aluminium plate.
-void Bearing_Resistances(double d, double d0, double t, double f_u, double f_ub, double e1, double e2, double p1,
-                         double p2, int steel, BEARING_FACTORS* out);
+// The bolts in a plate: d the fastener diameter, d0 the hole diameter, t the
+// plate thickness (mm), f_u of the plate and f_ub of the fastener (N/mm²),
+// the end and edge distances e1, e2 and the spacings p1, p2 (mm); steel: 1
+// when the joint has a steel plate (k1 of an end fastener also bounded by
+// 1.4·p2/d0 - 1.7), 0 for an aluminium plate.
+struct BEARING_CASE {
+  double d, d0, t;
+  double f_u, f_ub;
+  double e1, e2, p1, p2;
+  int steel;
+};
+void Bearing_Resistances(const BEARING_CASE& b, BEARING_FACTORS* out);
 
 // End (1) or inner (0) class of the n fasteners of a grid from each
 // fastener's own column and row: a fastener in the first or last occupied

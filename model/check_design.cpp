@@ -8,16 +8,30 @@
 // part of the design that depends on its angles and k_mod
 // (Design_Fastener_Load), which gives exactly what Design_Fastener gives for
 // the record with those angles.
+//
+// The fastener check gives the force directions in radians, the calculation
+// record holds degrees: record_angles is the one conversion between them.
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "angles.h"
 #include "bramid_2_data.h"
 #include "calc_param.h"
 #include "check_fasteners.h"
 #include "vm_driver.h"
 
 namespace {
+
+// The force-to-grain angles of the check (radians: alfa_1 to the side
+// member's grain, winkel to the middle member's) in the calculation record's
+// degrees.
+struct RECORD_ANGLES {
+  double alfa_1_deg, alfa_2_deg;
+};
+RECORD_ANGLES record_angles(double alfa_1_rad, double winkel_rad) {
+  return {alfa_1_rad * kDegreesPerRadian, winkel_rad * kDegreesPerRadian};
+}
 
 // Driven from the middle member in single shear: the members change places
 // in the calculation record.
@@ -70,7 +84,7 @@ GROUP* group_of(CHECK_CONTEXT* x, const VM_POSITION& position) {
   return x->last = x->groups.back().get();
 }
 
-int design(void* context, const VM_POSITION& position, double alfa_1, double winkel, int, int, double k_mod,
+int design(void* context, const VM_POSITION& position, double alfa_1_rad, double winkel_rad, int, int, double k_mod,
            const VM_CALC_PARAM** record, Erg_Verbindungsmittel* erg) {
   auto* x = static_cast<CHECK_CONTEXT*>(context);
   if (position.maske == nullptr) {
@@ -83,20 +97,22 @@ int design(void* context, const VM_POSITION& position, double alfa_1, double win
   *record = g->design.code == 0 ? &g->design.calc : &g->record;
   // alfa_1: the force to the side member's grain; winkel: to the middle
   // member's grain. Both follow their members when these change places.
-  double alpha_1, alpha_2;
-  calc_param_2_angles(alfa_1, winkel, g->swap, &alpha_1, &alpha_2);
+  const RECORD_ANGLES a = record_angles(alfa_1_rad, winkel_rad);
+  const double alpha_1 = g->swap ? a.alfa_2_deg : a.alfa_1_deg;
+  const double alpha_2 = g->swap ? a.alfa_1_deg : a.alfa_2_deg;
   if (g->design.code != 0) std::memset(erg, 0, sizeof *erg);
   return Design_Fastener_Load(&g->design, alpha_1, alpha_2, k_mod, 0, erg);
 }
 
 // The whole design of one pair as the check designs it: the calculation
 // record (kept as the data object's record) and the design driver.
-int full_design(BRAMID_2_DATA* data, const VM_POSITION& position, double alfa_1, double winkel, double k_mod,
-                VM_CALC_PARAM* record, Erg_Verbindungsmittel* erg) {
+int full_design(BRAMID_2_DATA* data, const VM_POSITION& position, double alfa_1_rad, double winkel_rad,
+                double k_mod, VM_CALC_PARAM* record, Erg_Verbindungsmittel* erg) {
   *record = VM_CALC_PARAM{};
   std::memset(erg, 0, sizeof *erg);
   if (position.maske == nullptr) return -1;
-  if (!fill_calc_param_2(record, data, position.maske, alfa_1, winkel, swapped(data, position),
+  const RECORD_ANGLES a = record_angles(alfa_1_rad, winkel_rad);
+  if (!fill_calc_param_2(record, data, position.maske, a.alfa_1_deg, a.alfa_2_deg, swapped(data, position),
                          position.maske->schnittig))
     return -1;
   record->k_mod_given = k_mod;
@@ -104,11 +120,11 @@ int full_design(BRAMID_2_DATA* data, const VM_POSITION& position, double alfa_1,
   return Design_Fastener(*record, erg);
 }
 
-void finish(void* context, const VM_POSITION& position, double alfa_1, double winkel, double k_mod) {
+void finish(void* context, const VM_POSITION& position, double alfa_1_rad, double winkel_rad, double k_mod) {
   auto* x = static_cast<CHECK_CONTEXT*>(context);
   VM_CALC_PARAM record;
   Erg_Verbindungsmittel erg;
-  full_design(x->data, position, alfa_1, winkel, k_mod, &record, &erg);
+  full_design(x->data, position, alfa_1_rad, winkel_rad, k_mod, &record, &erg);
   x->data->calc_param = record;
 }
 
@@ -133,7 +149,7 @@ int BRAMID_2_DATA::fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* 
   const VM_LASTFALL& lf = vm_gruppe.lastfaelle[lastfall];
   const VM_POSITION& position = vm_gruppe.positionen[vm];
   const VM_KRAFT kraft = Fastener_Force(lf, position);
-  const double delta = (input.alfa_mh - input.alfa_sh) * 3.141592653589793 / 180.0;
+  const double delta = Radians_From_Degrees(input.alfa_mh - input.alfa_sh);
   // The check's own record and messages stay as the check left them.
   const VM_CALC_PARAM kept = calc_param;
   VM_CALC_PARAM scratch;

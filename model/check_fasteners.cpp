@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <vector>
 
+#include "angles.h"
 #include "bramid_2_data.h"
 #include "holzgueten.h"
 #include "vm_nef.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kNotVerifiableUtilisation = 2.0e100;
-
-double radians(double degrees) { return degrees * kPi / 180.0; }
 
 // k_mod of the joint in one load combination, EN 1995-1-1 (2.6): the root of
 // the two members' values for the combination's load-duration class. A steel
@@ -31,7 +30,6 @@ double joint_k_mod(const BRAMID_2_INPUT& in, int kled, double table_k_mod) {
   if (metal_mh) k_mh = k_sh;
   return std::sqrt(k_sh * k_mh);
 }
-double degrees(double radians) { return radians * 180.0 / kPi; }
 
 // The effective number of a row of n fasteners at the mean spacing a, split
 // into what the angle does not change (computed once per row) and the
@@ -47,8 +45,7 @@ ROW_NEF row_nef(const VM_CALC_PARAM& p, int n, double a) {
   r.n = n;
   if (Is_Connector(p.type)) {
     r.value = Effective_Number_Connectors(n, 0.0);
-  } else if (p.type == 29 || p.type == 30 ||
-             ((Is_Wood_Screw(p.type) || Is_Spax_Screw(p.type) || Is_Assy_Screw(p.type)) && p.d > 6.0)) {
+  } else if (Is_Dowel_Or_Bolt(p.type) || (Is_Screw(p.type) && p.d > 6.0)) {
     r.by_angle = true;
     r.value = Effective_Number_Dowels_Along(p.d, n, a);
   } else if (Is_Nail_Staple_Or_Screw(p.type)) {
@@ -58,13 +55,13 @@ ROW_NEF row_nef(const VM_CALC_PARAM& p, int n, double a) {
   return r;
 }
 
-double nef_at(const ROW_NEF& r, double angle) {
-  return r.by_angle ? Effective_Number_At_Angle(r.value, r.n, angle) : r.value;
+double nef_at(const ROW_NEF& r, double angle_deg) {
+  return r.by_angle ? Effective_Number_At_Angle(r.value, r.n, angle_deg) : r.value;
 }
 
 // Effective number of a row of n fasteners at the mean spacing a.
-double effective_number(const VM_CALC_PARAM& p, int n, double a, double angle) {
-  return nef_at(row_nef(p, n, a), angle);
+double effective_number(const VM_CALC_PARAM& p, int n, double a, double angle_deg) {
+  return nef_at(row_nef(p, n, a), angle_deg);
 }
 
 // Utilisations of one fastener (Fastener_Utilisation) with cos δ and sin δ.
@@ -92,7 +89,7 @@ int utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, double R, do
 
 }  // namespace
 
-void cal_vm_schwerpunkt(VM_GRUPPE* g, double angle) {
+void cal_vm_schwerpunkt(VM_GRUPPE* g, double angle_deg) {
   if (g == nullptr) return;
   double sw = 0.0, sxw = 0.0, syw = 0.0;
   g->sum_x2 = g->sum_y2 = g->sum_abs_x = 0.0;
@@ -120,7 +117,7 @@ void cal_vm_schwerpunkt(VM_GRUPPE* g, double angle) {
   g->I_p = ip;
   g->r_s = std::sqrt(g->x_s * g->x_s + g->y_s * g->y_s);
   if (g->x_s > 0) g->r_s = -g->r_s;
-  g->phi_s = degrees(std::atan2(g->y_s, -g->x_s)) - angle;
+  g->phi_s = Degrees_From_Radians(std::atan2(g->y_s, -g->x_s)) - angle_deg;
   g->e_y = g->e_x = g->k_s = 0.0;
 
   // k_s in the frame of the grid (positions mapped through the inverse of
@@ -146,13 +143,13 @@ void cal_vm_schwerpunkt(VM_GRUPPE* g, double angle) {
   }
 }
 
-void cal_vm_kraefte(VM_GRUPPE* g, double F_a, double M, double F_c, double k_mod, double phi) {
+void cal_vm_kraefte(VM_GRUPPE* g, double F_a, double M, double F_c, double k_mod, double phi_deg) {
   if (g == nullptr) return;
   const int n = static_cast<int>(g->positionen.size());
   VM_LASTFALL lf(n, g->I_p, g->x_s, g->y_s, g->r_s, g->e_y, g->e_x, g->phi_s, F_a, M, F_c, k_mod);
   lf.M_strich = M - (F_a * g->e_x + F_c * g->e_y);
   lf.M_exzentrisch = F_a * g->e_x + F_c * g->e_y;
-  lf.phi = phi;
+  lf.phi = phi_deg;
   g->lastfaelle.append(lf);
 }
 
@@ -167,8 +164,8 @@ const VM_HEBEL& VM_FORCES::lever(const VM_LASTFALL& lf, const QList<VM_POSITION>
   if (static_cast<size_t>(j) >= levers_.size()) levers_.resize(positions.size());
   Lever& l = levers_[j];
   if (!(l.valid && l.phi == lf.phi && l.x_s == lf.x_s && l.y_s == lf.y_s)) {
-    l.h = Fastener_Lever(positions[j], lf.x_s, lf.y_s, std::cos(lf.phi * M_PI / 180.0),
-                         std::sin(lf.phi * M_PI / 180.0));
+    l.h = Fastener_Lever(positions[j], lf.x_s, lf.y_s, std::cos(Radians_From_Degrees(lf.phi)),
+                         std::sin(Radians_From_Degrees(lf.phi)));
     l.phi = lf.phi;
     l.x_s = lf.x_s;
     l.y_s = lf.y_s;
@@ -177,20 +174,20 @@ const VM_HEBEL& VM_FORCES::lever(const VM_LASTFALL& lf, const QList<VM_POSITION>
   return l.h;
 }
 
-double max_vm_kraft(VM_GRUPPE* g, double M, double F, int, double angle) {
+double max_vm_kraft(VM_GRUPPE* g, double M, double F, int, double angle_deg) {
   if (g == nullptr) return 0.0;
-  if (g->I_p < 0.0) cal_vm_schwerpunkt(g, angle);
+  if (g->I_p < 0.0) cal_vm_schwerpunkt(g, angle_deg);
   const double den = g->sum_x2 + g->sum_y2;
   const double moment = den > 0.0 ? 0.5 * std::fabs(M) * g->sum_abs_x / den : 0.0;
   return 0.5 * std::fabs(F) + moment;
 }
 
-void cal_vm_reihen(QList<VM_POSITION>* positionen, const double* tolerance, double angle_1, double angle_2) {
+void cal_vm_reihen(QList<VM_POSITION>* positionen, const double* tolerance, double angle_1_deg, double angle_2_deg) {
   if (positionen == nullptr) return;
   const int n = static_cast<int>(positionen->size());
   std::vector<double> xr(n), yr(n);
   for (int dir = 0; dir < 2; ++dir) {
-    const double a = radians(dir == 0 ? angle_1 : angle_2);
+    const double a = Radians_From_Degrees(dir == 0 ? angle_1_deg : angle_2_deg);
     const double c = std::cos(a), s = std::sin(a);
     for (int i = 0; i < n; ++i) {
       const VM_POSITION& p = (*positionen)[i];
@@ -219,22 +216,22 @@ void cal_vm_reihen(QList<VM_POSITION>* positionen, const double* tolerance, doub
   }
 }
 
-double cal_nef_1(const VM_CALC_PARAM& param, VM_POSITION* position, double angle) {
+double cal_nef_1(const VM_CALC_PARAM& param, VM_POSITION* position, double angle_deg) {
   if (position == nullptr) return 1.0;
-  position->n_ef_1 = effective_number(param, position->n_reihe_1, position->a_reihe_1, angle);
+  position->n_ef_1 = effective_number(param, position->n_reihe_1, position->a_reihe_1, angle_deg);
   return position->n_ef_1;
 }
 
-double cal_nef_2(const VM_CALC_PARAM& param, VM_POSITION* position, double angle) {
+double cal_nef_2(const VM_CALC_PARAM& param, VM_POSITION* position, double angle_deg) {
   if (position == nullptr) return 1.0;
-  position->n_ef_2 = effective_number(param, position->n_reihe_2, position->a_reihe_2, angle);
+  position->n_ef_2 = effective_number(param, position->n_reihe_2, position->a_reihe_2, angle_deg);
   return position->n_ef_2;
 }
 
-double Normalised_Alpha_1(double force_angle, double delta) {
-  double a = force_angle + delta;
-  if (a > kPi) a -= kPi;
-  if (a < 0.0) a += kPi;
+double Normalised_Alpha_1(double force_angle_rad, double delta_rad) {
+  double a = force_angle_rad + delta_rad;
+  if (a > std::numbers::pi) a -= std::numbers::pi;
+  if (a < 0.0) a += std::numbers::pi;
   return a;
 }
 
@@ -255,7 +252,7 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
   const BRAMID_2_INPUT& in = data->input;
   const double shear_factor = in.schnittig == 2 ? 2.0 : 1.0;
   const double delta_deg = in.alfa_mh - in.alfa_sh;
-  const double delta = radians(delta_deg);
+  const double delta = Radians_From_Degrees(delta_deg);
   const double cos_delta = std::cos(delta), sin_delta = std::sin(delta);
 
   // Rows along the side member's grain (direction 1) and along the middle
@@ -353,7 +350,7 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
       }
       e.mode = param->method == 2 ? erg.mode_d : erg.mode_k;
 
-      const double angle_deg = degrees(kraft.winkel);
+      const double angle_deg = Degrees_From_Radians(kraft.winkel);
       e.n_ef_1 = position.n_ef_1 = nef_at(w.nef_1, std::fabs(angle_deg + delta_deg));
       e.n_ef_2 = position.n_ef_2 = nef_at(w.nef_2, std::fabs(angle_deg));
       // A row longer than the effective-number rule reaches (connectors,

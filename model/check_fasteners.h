@@ -19,19 +19,19 @@
 class BRAMID_2_DATA;
 
 // Centroid, polar moment and moment-lever value k_s of the group's positions.
-// angle (degrees) is subtracted from the direction of the centroid phi_s.
-void cal_vm_schwerpunkt(VM_GRUPPE* gruppe, double angle);
+// angle_deg is subtracted from the direction of the centroid phi_s.
+void cal_vm_schwerpunkt(VM_GRUPPE* gruppe, double angle_deg);
 
-// Appends one load combination distributed onto the fasteners. phi is the
-// angle of direction A (the middle member's grain) in the frame of the
-// positions, degrees.
+// Appends one load combination distributed onto the fasteners. phi_deg is
+// the angle of direction A (the middle member's grain) in the frame of the
+// positions.
 //
 // The moment share of fastener i is perpendicular to its radius from the
 // centroid and turns with M: in the frame of the positions M/I_p·(-Δy, Δx),
 // in the directions A and C -ΔC·M/I_p and ΔA·M/I_p, where ΔA, ΔC are the
 // offsets from the centroid along A and C. The shares add up to no force and
 // to the moment M (Σ r²·M/I_p = M).
-void cal_vm_kraefte(VM_GRUPPE* gruppe, double F_a, double M, double F_c, double k_mod, double phi = 0.0);
+void cal_vm_kraefte(VM_GRUPPE* gruppe, double F_a, double M, double F_c, double k_mod, double phi_deg = 0.0);
 
 // The force on the fastener at the position in the distributed combination
 // lf, exactly as the distribution computes it.
@@ -62,21 +62,23 @@ class VM_FORCES {
 };
 
 // Largest fastener force 0.5|F| + 0.5|M|·Σ|x| / (Σx² + Σy²).
-double max_vm_kraft(VM_GRUPPE* gruppe, double M, double F, int unused, double angle);
+double max_vm_kraft(VM_GRUPPE* gruppe, double M, double F, int unused, double angle_deg);
 
 // Row counts and mean spacings of every position along two directions: rows
 // are the positions whose coordinate y' = x·sin a + y·cos a lies within the
 // position's tolerance (tolerance[i], mm) of the position's own. A row along
-// a member at the angle psi is found with a = -psi.
-void cal_vm_reihen(QList<VM_POSITION>* positionen, const double* tolerance, double angle_1, double angle_2);
+// a member at the angle psi is found with a = -psi. Angles in degrees.
+void cal_vm_reihen(QList<VM_POSITION>* positionen, const double* tolerance, double angle_1_deg, double angle_2_deg);
 
 // Effective number of the position's row along direction 1 or 2 for the
-// fastener of the record; stored in the position and returned.
-double cal_nef_1(const VM_CALC_PARAM& param, VM_POSITION* position, double angle);
-double cal_nef_2(const VM_CALC_PARAM& param, VM_POSITION* position, double angle);
+// fastener of the record at the force-to-grain angle (degrees); stored in
+// the position and returned.
+double cal_nef_1(const VM_CALC_PARAM& param, VM_POSITION* position, double angle_deg);
+double cal_nef_2(const VM_CALC_PARAM& param, VM_POSITION* position, double angle_deg);
 
-// Angle to the side member's grain: force angle + delta, folded into [0, π].
-double Normalised_Alpha_1(double force_angle, double delta);
+// Angle to the side member's grain: force angle + delta, folded into [0, π];
+// radians, as the forces of the distribution take their direction.
+double Normalised_Alpha_1(double force_angle_rad, double delta_rad);
 
 // Utilisations of one fastener with the capacity R (N) under the force of
 // kraft: |F|/R, the rows along direction 2 (n_2·|F_A| / (n_ef_2·R)) and
@@ -90,8 +92,10 @@ int Fastener_Utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, dou
 constexpr double kNotVerifiable = 99.9;
 
 // Design of one fastener for the check: the position's fastener for the
-// angle alfa_1 (radians, to the side member's grain) and the force angle
-// (radians, to the middle member's grain) with k_mod. Returns the design's
+// angle alfa_1_rad (to the side member's grain) and the force angle
+// winkel_rad (to the middle member's grain), both radians as the force
+// directions of the distribution are (the design converts them into the
+// calculation record's degrees), with k_mod. Returns the design's
 // message code (0 = success) and fills the result record (all of it: a
 // design refused by its input checks leaves it cleared; in the simplified
 // and exact methods the values of the design-value kernels may be left out);
@@ -103,12 +107,13 @@ struct VM_CHECK_DESIGN {
   void* context = nullptr;
   // Tolerance of the row search of a position: the fastener diameter, mm.
   double (*row_tolerance)(void* context, const VM_POSITION& position) = nullptr;
-  int (*design)(void* context, const VM_POSITION& position, double alfa_1, double winkel, int anzahl, int kled,
-                double k_mod, const VM_CALC_PARAM** param, Erg_Verbindungsmittel* erg) = nullptr;
+  int (*design)(void* context, const VM_POSITION& position, double alfa_1_rad, double winkel_rad, int anzahl,
+                int kled, double k_mod, const VM_CALC_PARAM** param, Erg_Verbindungsmittel* erg) = nullptr;
   // Called once after the last design (may be null): the state that the
   // design of the last pair leaves (the data object's calculation record,
   // the design library's messages) is set as a full design of it leaves it.
-  void (*finish)(void* context, const VM_POSITION& position, double alfa_1, double winkel, double k_mod) = nullptr;
+  void (*finish)(void* context, const VM_POSITION& position, double alfa_1_rad, double winkel_rad,
+                 double k_mod) = nullptr;
 };
 
 // The check proper over all load combinations of the group; fills the

@@ -25,10 +25,27 @@ constexpr double kGammaAluDefault = 1.10;
 
 bool accidental(int kled) { return kled == 6 || kled == 7; }
 
-int member_kind(const BRAMID_2_INPUT& in, int stab_typ) { return stab_typ < 2 ? in.holzart_sh : in.holzart_mh; }
-int member_grade(const BRAMID_2_INPUT& in, int stab_typ) { return stab_typ < 2 ? in.guete_sh : in.guete_mh; }
-double member_t(const BRAMID_2_INPUT& in, int stab_typ) { return stab_typ < 2 ? in.t_sh : in.t_mh; }
-double member_b(const BRAMID_2_INPUT& in, int stab_typ) { return stab_typ < 2 ? in.b_sh : in.b_mh; }
+// The side members (left, right) come before the middle members.
+bool side_member(int stab_typ) { return stab_typ < MH_LINKS; }
+int member_kind(const BRAMID_2_INPUT& in, int stab_typ) {
+  return side_member(stab_typ) ? in.holzart_sh : in.holzart_mh;
+}
+int member_grade(const BRAMID_2_INPUT& in, int stab_typ) { return side_member(stab_typ) ? in.guete_sh : in.guete_mh; }
+double member_t(const BRAMID_2_INPUT& in, int stab_typ) { return side_member(stab_typ) ? in.t_sh : in.t_mh; }
+double member_b(const BRAMID_2_INPUT& in, int stab_typ) { return side_member(stab_typ) ? in.b_sh : in.b_mh; }
+
+// The net area, moment of inertia and section modulus of the member (the
+// side or the middle member's values of the connection) into its result.
+void member_net_section(BRAMID_2_DATA* data, int stab_typ, MEMBER_RESULT* mr) {
+  double A_n = 0, W_n = 0, I_n = 0;
+  if (side_member(stab_typ))
+    data->net_section(&A_n, &I_n, &W_n, nullptr, nullptr, nullptr);
+  else
+    data->net_section(nullptr, nullptr, nullptr, &A_n, &I_n, &W_n);
+  mr->A_n = A_n;
+  mr->W_n = W_n;
+  mr->I_n = I_n;
+}
 
 // Reduction of the tensile strength in a tension joint.
 double tension_joint_factor(const BRAMID_2_INPUT& in, int type) {
@@ -83,7 +100,7 @@ int Plate_Stresses(double A_n, double W_n, double N, double V, double M, double*
 
 int BRAMID_2_DATA::fill_member_record(int stab_typ, MEMBER_SECTION* rec, double k_mod, SECTION_DIMS* dims,
                                       double* values, int* n_values, int* value_mask) {
-  if (rec == nullptr || dims == nullptr || stab_typ < 0 || stab_typ > 3) return 0;
+  if (rec == nullptr || dims == nullptr || stab_typ < SH_LINKS || stab_typ > MH_RECHTS) return 0;
   const int kind = member_kind(input, stab_typ), grade = member_grade(input, stab_typ);
   const double t = member_t(input, stab_typ), b = member_b(input, stab_typ);
   MEMBER_RESULT& mr = member_results[stab_typ];
@@ -91,9 +108,10 @@ int BRAMID_2_DATA::fill_member_record(int stab_typ, MEMBER_SECTION* rec, double 
   *rec = Default_Member_Section();
   rec->k_mod = k_mod;
   rec->flags |= kMemberRecordFlag;
-  double fm = 0, ft = 0, fc = 0, fv = 0, kh = 1.0;
-  Material_Strengths(kind, grade, member_nkl(stab_typ), Is_Panel_Or_Engineered(kind) ? 2 : 6, t, b, &fm, &ft, &fc,
-                     &fv, nullptr, &kh);
+  MATERIAL_STRENGTHS k{};
+  double kh = 1.0;
+  Material_Strengths(kind, grade, member_nkl(stab_typ), Is_Panel_Or_Engineered(kind) ? 2 : 6, t, b, &k, &kh);
+  const double fm = k.f_m_k, ft = k.second, fc = k.third, fv = k.f_v_k;
   rec->f_m_y_k = rec->f_m_z_k = fm / 1000.0;
   rec->f_t_0_k = ft / 1000.0;
   rec->f_c_0_k = fc / 1000.0;
@@ -104,14 +122,8 @@ int BRAMID_2_DATA::fill_member_record(int stab_typ, MEMBER_SECTION* rec, double 
   set_crack_factor(rec);  // a null result: no national factor, the general one stays
   rec->k_f_my = rec->k_f_mz = rec->k_f_t = 1.0;
 
-  double A_n = 0, W_n = 0, I_n = 0;
-  if (stab_typ < 2)
-    net_section(&A_n, &I_n, &W_n, nullptr, nullptr, nullptr);
-  else
-    net_section(nullptr, nullptr, nullptr, &A_n, &I_n, &W_n);
-  mr.A_n = A_n;
-  mr.W_n = W_n;
-  mr.I_n = I_n;
+  member_net_section(this, stab_typ, &mr);
+  const double A_n = mr.A_n, W_n = mr.W_n;
 
   // The net section on the rectangle of the reduced thickness A_n/b and the
   // depth b (cm): given A, W_2 and W_3 (the far fibre negative) replace the
@@ -159,7 +171,7 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
 
   if (Is_Metal_Plate(kind)) {
     double f_y = 0.0;
-    if (kind == 12) {
+    if (kind == MAT_STEEL_PLATE) {
       const STEEL_GRADE* g = Steel_Grade_Record(grade | (Activ_NAD_EC5 != nullptr ? STEEL_EN_TABLE : 0));
       if (g != nullptr) f_y = g->f_y_1;
     } else {
@@ -167,23 +179,17 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
       const ALU_GRADE* g = Alu_Grade_Record(grade);
       if (g != nullptr) f_y = g->f_o;
     }
-    double A_n = 0, W_n = 0, I_n = 0;
-    if (m < 2)
-      net_section(&A_n, &I_n, &W_n, nullptr, nullptr, nullptr);
-    else
-      net_section(nullptr, nullptr, nullptr, &A_n, &I_n, &W_n);
-    mr.A_n = A_n;
-    mr.W_n = W_n;
-    mr.I_n = I_n;
+    member_net_section(this, m, &mr);
+    const double A_n = mr.A_n, W_n = mr.W_n;
     for (int i = 0; i < n_lf; ++i) {
       const int kled = lasten[i].kled;
       MEMBER_CASE_RESULT cr;
       cr.gamma_m_stahl = 1.25;
       if (Activ_NAD_EC3 != nullptr)
         cr.gamma_m_stahl = accidental(kled) ? Activ_NAD_EC3->ec3_1.gamma_m0_acc : Activ_NAD_EC3->ec3_1.gamma_m0;
-      cr.gamma_m_alu = Gamma_M(16, grade, accidental(kled) ? 1 : 0);
+      cr.gamma_m_alu = Gamma_M(MAT_ALU_PLATE, grade, accidental(kled) ? 1 : 0);
       if (!(cr.gamma_m_alu > 0.0)) cr.gamma_m_alu = kGammaAluDefault;
-      const double gamma = kind == 12 ? cr.gamma_m_stahl : cr.gamma_m_alu;
+      const double gamma = kind == MAT_STEEL_PLATE ? cr.gamma_m_stahl : cr.gamma_m_alu;
       cr.f_y_d = gamma > 0.0 ? f_y / gamma : 0.0;
       cr.tau_Rd = cr.f_y_d * kInvSqrt3;
       double N, V, M;
@@ -211,9 +217,10 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
   // Timber: characteristic strengths of the member once.
   const double ft_factor = tension_joint_factor(input, calc_param.type);
   {
-    double fm = 0, ft = 0, fc = 0, fv = 0, fc90 = 0, kh = 1.0;
-    Material_Strengths(kind, grade, member_nkl(m), Is_Panel_Or_Engineered(kind) ? 2 : 6, t, b, &fm, &ft, &fc, &fv,
-                       &fc90, &kh);
+    MATERIAL_STRENGTHS k{};
+    double kh = 1.0;  // the size factor applies; its value is not read here
+    Material_Strengths(kind, grade, member_nkl(m), Is_Panel_Or_Engineered(kind) ? 2 : 6, t, b, &k, &kh);
+    const double fm = k.f_m_k, ft = k.second, fc = k.third, fv = k.f_v_k, fc90 = k.f_c_90_k;
     const double k_bending = input.mit_kh ? Unit_Factor() : 1.0;
     const double k_tension = input.mit_kh ? Unit_Factor() : 1.0;
     mr.f_m_k = fm / 1000.0 * k_bending;

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "angles.h"
+
 int VM_KRAFT::cal(double Fx, double M_, double Fy, const VM_POSITION& position, int n, double xs, double ys,
                   double ip, double phi) {
   // A runs along the middle member's grain at phi (degrees), C at +90°.
   VM_HEBEL h;
   if (n > 1 && ip > 0.0)
-    h = Fastener_Lever(position, xs, ys, std::cos(phi * M_PI / 180.0), std::sin(phi * M_PI / 180.0));
+    h = Fastener_Lever(position, xs, ys, std::cos(Radians_From_Degrees(phi)), std::sin(Radians_From_Degrees(phi)));
   Fastener_Shares(this, Fx, M_, Fy, h, n, ip);
   return 1;
 }

@@ -2,16 +2,11 @@
 
 #include <cmath>
 
+#include "angles.h"
 #include "boost_qt.h"
 #include "catalogue.h"
 #include "dos_text.h"
 #include "vm_factors.h"
-
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-}  // namespace
 
 double Min_Distance_To_Outline(const QPolygonF& outline, const QList<VM_POSITION>& positionen) {
   double best = 1e300;
@@ -39,7 +34,7 @@ void Group_Rows(const QList<VM_POSITION>& positionen, double angle, double toler
   reihen->found_positions = found;
   reihen->reihen.clear();
   reihen->punkte.clear();
-  const double a = angle * kPi / 180.0;
+  const double a = Radians_From_Degrees(angle);
   const double c = std::cos(a), s = std::sin(a);
   QPolygonF rotated;
   rotated.reserve(positionen.size());
@@ -113,9 +108,9 @@ void BRAMID_2_DATA::net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, 
     dA_sh = sh_metal ? deduction_cat(t_sh, nullptr) : deduction(t_sh);
     if (!mh_metal) {
       dA_mh = 2.0 * deduction(t_mh / 2.0);
-    } else if (p.type == 31) {
+    } else if (p.type == FT_PLATE_B1) {
       // The connector's bolt hole of diameter d3 runs through the plate.
-      w = Connector_Value(31, p.row, "d3");
+      w = Connector_Value(FT_PLATE_B1, p.row, "d3");
       dA_mh = w * t_mh;
     } else {
       dA_mh = deduction_cat(t_mh, &w);
@@ -123,8 +118,8 @@ void BRAMID_2_DATA::net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, 
   } else if (p.n_shear == 1) {
     if (!sh_metal) {
       dA_sh = deduction(t_sh);
-    } else if (p.type == 31) {
-      dA_sh = Connector_Value(31, p.row, "d3") * t_sh;
+    } else if (p.type == FT_PLATE_B1) {
+      dA_sh = Connector_Value(FT_PLATE_B1, p.row, "d3") * t_sh;
     } else {
       dA_sh = deduction_cat(t_sh, &w);
     }
@@ -150,22 +145,22 @@ void BRAMID_2_DATA::net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, 
 }
 
 MEMBER_RESULT* BRAMID_2_DATA::get_member_result(int stab_typ) {
-  return stab_typ >= 0 && stab_typ < 4 ? &member_results[stab_typ] : nullptr;
+  return stab_typ >= SH_LINKS && stab_typ <= MH_RECHTS ? &member_results[stab_typ] : nullptr;
 }
 
 MEMBER_CASE_RESULT* BRAMID_2_DATA::get_member_case_result(int stab_typ, int index) {
-  if (stab_typ < 0 || stab_typ >= 4) return nullptr;
+  if (stab_typ < SH_LINKS || stab_typ > MH_RECHTS) return nullptr;
   QVector<MEMBER_CASE_RESULT>& list = member_case_results[stab_typ];
   return index >= 0 && index < list.size() ? &list[index] : nullptr;
 }
 
 int BRAMID_2_DATA::count_member_case_results(int stab_typ) const {
-  if (stab_typ < 0 || stab_typ >= 4) return -2;
+  if (stab_typ < SH_LINKS || stab_typ > MH_RECHTS) return -2;
   return static_cast<int>(member_case_results[stab_typ].size());
 }
 
 QString BRAMID_2_DATA::member_name(int stab_typ, int variant) const {
-  if (stab_typ < 0 || stab_typ >= 4) return QString();
+  if (stab_typ < SH_LINKS || stab_typ > MH_RECHTS) return QString();
   static const char* const names_links_rechts[4] = {"Seitenholz links", "Seitenholz rechts", "Mittenholz links",
                                                      "Mittenholz rechts"};
   static const char* const names_1_2[4] = {"Seitenholz 1", "Seitenholz 1", "Seitenholz 2", "Seitenholz 2"};
@@ -179,8 +174,8 @@ QString BRAMID_2_DATA::member_name(int stab_typ, int variant) const {
 }
 
 int BRAMID_2_DATA::member_nkl(int stab_typ) const {
-  if (stab_typ == 0 || stab_typ == 1) return input.nkl_sh;
-  if (stab_typ == 2 || stab_typ == 3) return input.nkl_mh;
+  if (stab_typ == SH_LINKS || stab_typ == SH_RECHTS) return input.nkl_sh;
+  if (stab_typ == MH_LINKS || stab_typ == MH_RECHTS) return input.nkl_mh;
   return -1;
 }
 

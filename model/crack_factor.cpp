@@ -17,12 +17,12 @@ MEMBER_SECTION* BRAMID_2_DATA::set_crack_factor(MEMBER_SECTION* record) {
     return record;
   }
   // National rule: k_cr = 2.0 / f_v,k (solid timber), 2.5 / f_v,k (glued
-  // laminated timber), 1.0 for kind 17. A record without a shear strength
+  // laminated timber), 1.0 for laminated beech GL75. A record without a shear strength
   // keeps the general factor.
   double k;
   if (Is_Solid_Timber(kind)) {
     k = 2.0;
-  } else if (kind == 17) {
+  } else if (kind == MAT_BAUBUCHE_GL75) {
     record->k_cr_1 = record->k_cr_2 = 1.0;
     return record;
   } else if (Is_Glulam(kind)) {

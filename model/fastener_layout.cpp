@@ -4,6 +4,7 @@
 #include <QTransform>
 #include <algorithm>
 
+#include "angles.h"
 #include "bramid_2_data.h"
 #include "catalogue.h"
 #include "holzgueten.h"
@@ -13,19 +14,16 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr int kSteelPlate = 12;
-
 enum { A1 = 0, A2, A3T, A3C, A4T, A4C };
 
 // The timber rules of one member into its six distances; the status is the
 // spacing rule code.
-void timber_rule(const VM_DATA_MASKE& k, const BRAMID_2_INPUT& in, int kind, double rho, double d_bolt,
-                 double alpha_rad, double* a, int* status) {
+void timber_rule(const VM_DATA_MASKE& k, int kind, double rho, double d_bolt, double alpha_rad, double* a,
+                 int* status) {
   // The staple crown angle goes to the rules in degrees.
-  *status = Min_Spacings(k.vm_typ, k.vorgebohrt, k.passbolzen, k.douglasie, k.mindestdicke_t, kind, rho, k.d, d_bolt,
-                         alpha_rad, k.winkel_abstaende, in.t_sh, in.t_mh, &a[A1], &a[A2], &a[A3T], &a[A3C], &a[A4T],
-                         &a[A4C]);
+  const SPACING_CASE c{k.vm_typ, k.vorgebohrt, k.passbolzen, k.mindestdicke_t, kind, rho, k.d, d_bolt, alpha_rad,
+                       k.winkel_abstaende};
+  *status = Min_Spacings(c, a);
 }
 
 // A bolt in a steel or aluminium plate (EN 1993-1-8, table 3.1): spacings
@@ -54,21 +52,21 @@ void BRAMID_2_DATA::cal_vm_abstaende(VM_DATA_MASKE* vm_maske, Erg_Verbindungsmit
   Material_rho_k(in.holzart_mh, in.guete_mh, in.t_mh, &rho_2, nullptr);
   ret->rho_k_1 = rho_1;
   ret->rho_k_2 = rho_2;
-  const double a_1 = alfa_SH * kPi / 180.0;
-  const double a_2 = alfa_MH * kPi / 180.0;
+  const double a_1 = Radians_From_Degrees(alfa_SH);
+  const double a_2 = Radians_From_Degrees(alfa_MH);
   const int sh_metal = Is_Metal_Plate(in.holzart_sh);
   const int mh_metal = Is_Metal_Plate(in.holzart_mh);
 
   if (Is_Connector(k.vm_typ)) {
     const double d_bolt = bolt_list_diameter(k.bolzen_index);
     // the shear plate B1 brings its own bolt
-    const double d_plate_bolt = k.vm_typ == 31 ? Connector_Value(31, k.vm_index, "d3") : d_bolt;
+    const double d_plate_bolt = k.vm_typ == FT_PLATE_B1 ? Connector_Value(FT_PLATE_B1, k.vm_index, "d3") : d_bolt;
     if (sh_metal)
       steel_rule(d_plate_bolt, k.passbolzen, ret->a_1);
     else
-      timber_rule(k, in, in.holzart_sh, rho_1, d_bolt, a_1, ret->a_1, &ret->spacing_status_1);
+      timber_rule(k, in.holzart_sh, rho_1, d_bolt, a_1, ret->a_1, &ret->spacing_status_1);
     if (!mh_metal)
-      timber_rule(k, in, in.holzart_mh, rho_2, d_bolt, a_2, ret->a_2, &ret->spacing_status_2);
+      timber_rule(k, in.holzart_mh, rho_2, d_bolt, a_2, ret->a_2, &ret->spacing_status_2);
     else
       steel_rule(d_plate_bolt, k.passbolzen, ret->a_2);
     return;
@@ -78,9 +76,9 @@ void BRAMID_2_DATA::cal_vm_abstaende(VM_DATA_MASKE* vm_maske, Erg_Verbindungsmit
   if (sh_metal)
     steel_rule(d_bolt, k.passbolzen, ret->a_1);
   else
-    timber_rule(k, in, in.holzart_sh, rho_1, d_bolt, a_1, ret->a_1, &ret->spacing_status_1);
+    timber_rule(k, in.holzart_sh, rho_1, d_bolt, a_1, ret->a_1, &ret->spacing_status_1);
   if (!mh_metal)
-    timber_rule(k, in, sh_metal ? kSteelPlate : in.holzart_mh, rho_2, d_bolt, a_2, ret->a_2,
+    timber_rule(k, sh_metal ? MAT_STEEL_PLATE : in.holzart_mh, rho_2, d_bolt, a_2, ret->a_2,
                 &ret->spacing_status_2);
   else
     steel_rule(d_bolt, k.passbolzen, ret->a_2);

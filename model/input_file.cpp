@@ -94,7 +94,7 @@ std::string stored_word(const char* bytes, size_t max_bytes) {
   if (word.size() > kWordSize - 1) word.resize(kWordSize - 1);
   for (char& c : word)
     if (c == '\t' || c == '\v' || c == '\f') c = ' ';
-  if (word.empty()) word = " ";
+  if (word.empty()) word.push_back(' ');
   Encode_Blanks(word.data());
   return word;
 }
@@ -468,45 +468,45 @@ void legacy_index(BRAMID_2_INPUT& in) {
     if (!found || always_free) m.frei = 1;
   };
 
-  if (type == 0) {
+  if (type == FT_NAIL) {
     static const int nails[23][2] = {{6, 2},   {6, 3},   {6, 4},   {6, 5},   {8, 0},   {8, 1},   {10, 0}, {12, 0},
                                      {12, 1},  {12, 1},  {13, 2},  {13, 3},  {14, 3},  {15, 1},  {15, 2}, {15, 3},
                                      {16, 3},  {18, 0},  {18, 1},  {19, 2},  {20, 1},  {21, 0},  {21, 1}};
     if (k >= 0 && k <= 22) set(nails[k][0], nails[k][1]);
     m.frei = k > 22 ? 1 : 0;
-  } else if (type == 1) {
+  } else if (type == FT_STAPLE) {
     if (k >= 0 && k <= 8) set(0, k);
     else if (k >= 9 && k <= 16) set(1, k - 9);
     else if (k >= 17 && k <= 20) set(2, k - 17);
     m.frei = k > 20 ? 1 : 0;
-  } else if (type >= 2 && type <= 10) {
+  } else if (Is_Wood_Screw(type)) {
     static const int screws[24][2] = {{1, 2}, {1, 4},  {1, 8},  {1, 11}, {2, 4},  {2, 6},  {2, 8}, {2, 11},
                                       {2, 17}, {3, 2}, {3, 4},  {3, 6},  {3, 8},  {3, 10}, {3, 12}, {3, 15},
                                       {4, 2}, {4, 4},  {4, 6},  {4, 7},  {-1, -1}, {4, 9}, {4, 11}, {4, 13}};
     if (k >= 0 && k <= 23 && k != 20) set(screws[k][0], screws[k][1]);
     m.frei = k > 23 ? 1 : 0;
-  } else if (type == 11) {
+  } else if (type == FT_SPAX_S_TG) {
     rows({17, 35, 52}, false);
-  } else if (type == 12) {
+  } else if (type == FT_SPAX_T_TG) {
     rows({17, 35}, false);
-  } else if (type == 13) {
+  } else if (type == FT_SPAX_S_VG) {
     rows({13, 25, 39}, false);
-  } else if (type == 14) {
+  } else if (type == FT_ASSY_VG_Z) {
     rows({6, 20, 43}, false);
-  } else if (type == 15) {
+  } else if (type == FT_ASSY_VG_S) {
     rows({9, 19}, true);
-  } else if (type >= 16 && type <= 24) {
+  } else if (Is_Special_Nail_ABC(type)) {
     m.frei = 1;
     m.d = 4.0;
     if (k == 0) m.l = 40.0;
     else if (k == 1) m.l = 50.0;
     else if (k == 2) m.l = 60.0;
-  } else if (type == 29 || type == 30) {
+  } else if (Is_Dowel_Or_Bolt(type)) {
     m.frei = 0;
     m.vm_index = k;
-    const DIAMETER_LIST& list = type == 29 ? Dowel_Diameters : Bolt_Diameters;
+    const DIAMETER_LIST& list = type == FT_DOWEL ? Dowel_Diameters : Bolt_Diameters;
     if (k >= 0 && k < list.count) m.d = list.d[k];
-  } else if ((type >= 25 && type <= 28) || (type >= 31 && type <= 33)) {
+  } else if (Is_Connector(type)) {
     m.frei = 0;
     m.vm_index = k;
     m.bolzen_index = in.vm_index_alt_2;
@@ -578,7 +578,7 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
   int type_copy = 0;
   STEP(8, " %d %d %d %d %d %d %d %d", &m.vm_typ, &type_copy, &in.vm_index_alt, &in.vm_index_alt_2, &m.vorgebohrt,
        &m.tfkl_ausziehen, &m.tfkl_kopf, &m.frei);
-  if (v <= 14 && type_copy == 1 && in.verfahren == 1) in.verfahren = 2;  // staples: design-value method
+  if (v <= 14 && type_copy == FT_STAPLE && in.verfahren == 1) in.verfahren = 2;  // staples: design-value method
   STEP(6, " %lf %lf %lf %lf %lf %lf", &m.d, &m.dk, &m.du, &m.l, &m.lef, &in.zusatz_wert);
   if (v <= 5) {
     STEP(7, " %d %d %d %d %d %d %d", &m.rax_erhoehung, &m.verfahren_10_6_4, &m.geharzt, &m.passbolzen,
@@ -688,7 +688,7 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
     m.du_duebel = m.du;
     m.du_unterleg = m.du_duebel;
     if (m.frei) {
-      if (m.vm_typ == 0) {
+      if (m.vm_typ == FT_NAIL) {
         m.frei_nagel = 1;
         m.frei_nagel_d = m.d;
         m.frei_nagel_l = m.l;
@@ -699,7 +699,7 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
         m.frei_sondernagel_l = m.l;
         m.frei_sondernagel_dk = m.dk;
         m.frei_sondernagel_lef = m.lef;
-      } else if (m.vm_typ == 1) {
+      } else if (m.vm_typ == FT_STAPLE) {
         m.frei_klammer = 1;
         m.frei_klammer_d = m.d;
         m.frei_klammer_l = m.l;
@@ -843,9 +843,9 @@ void after_reading(FILE* file, BRAMID_2_DATA& data, int v) {
   // Edition 2 of the ASSY-plus countersunk-head catalogue has one row more.
   if (in.katalog_ausgabe[7] == 1 && Catalogue_ec5_assy_plus_vg_s.edition == 2) {
     for (VM_DATA_MASKE* k : masks)
-      if (k->vm_typ == 15) shift(k->vm_index, 1);
+      if (k->vm_typ == FT_ASSY_VG_S) shift(k->vm_index, 1);
     for (VM_DATA_MASKE* k : masks)
-      if (k->vm_typ == 14 && k->vm_index == 1) shift(k->l_index, 2);
+      if (k->vm_typ == FT_ASSY_VG_Z && k->vm_index == 1) shift(k->l_index, 2);
   }
   if (v >= 16 && v <= 22) {
     // A file of these versions without its annex block gets the default
@@ -854,14 +854,14 @@ void after_reading(FILE* file, BRAMID_2_DATA& data, int v) {
   } else if (v >= 23) {
     Read_NAD_ActivName(file);
   }
-  if (v <= 23 && (m.vm_typ == 11 || m.vm_typ == 12 || m.vm_typ == 13)) shift(m.vm_index, 2);
+  if (v <= 23 && Is_Catalogue_Spax_Screw(m.vm_typ)) shift(m.vm_index, 2);
   Set_Bit(1, &in.druck_optionen, 2);
   if (v <= 13) {
     if (Is_Wood_Screw(m.vm_typ)) m.f_uk = 400.0;
-    else if (m.vm_typ == 1) m.f_uk = 800.0;
+    else if (m.vm_typ == FT_STAPLE) m.f_uk = 800.0;
     else if (Is_Special_Nail(m.vm_typ)) m.f_uk = 600.0;
-    if (in.holzart_sh == 4) shift(in.guete_sh, 1);
-    if (in.holzart_mh == 4) shift(in.guete_mh, 1);
+    if (in.holzart_sh == MAT_OSB) shift(in.guete_sh, 1);
+    if (in.holzart_mh == MAT_OSB) shift(in.guete_mh, 1);
     if (m.stahl_guete >= 5 && m.stahl_guete <= 7) m.stahl_guete += 24;
     in.gamma_m_mh = in.gamma_m_sh;
   }
@@ -970,8 +970,8 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
   read_failed_ = damaged_line ? 1 : 0;
   // Grades of older files.
   if (v <= 21 && input.norm_ec5 == 1) {
-    if (input.holzart_sh == 1) shift(input.guete_sh, 2);
-    if (input.holzart_mh == 1) shift(input.guete_mh, 2);
+    if (input.holzart_sh == MAT_HARDWOOD) shift(input.guete_sh, 2);
+    if (input.holzart_mh == MAT_HARDWOOD) shift(input.guete_mh, 2);
   }
   if (v <= 26) {
     Upgrade_Old_Index(&input.holzart_mh);

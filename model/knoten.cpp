@@ -2,18 +2,15 @@
 
 #include <cmath>
 
-namespace {
-constexpr double kPi = 3.141592653589793;
-double radians(double degrees) { return degrees * kPi / 180.0; }
-}  // namespace
+#include "angles.h"
 
 double NODE_BAR::force_x() const {
-  const double t = radians(winkel);
+  const double t = Radians_From_Degrees(winkel);
   return N * std::cos(t) - V * std::sin(t);
 }
 
 double NODE_BAR::force_y() const {
-  const double t = radians(winkel);
+  const double t = Radians_From_Degrees(winkel);
   return N * std::sin(t) + V * std::cos(t);
 }
 
@@ -43,7 +40,7 @@ void KNOTEN_SCHNITTGROESSEN::set_equilibrium(int k) {
   }
   // Bar k carries -(sum) in the frame of the joint, turned into its own axes.
   NODE_BAR& bar = staebe[k];
-  const double t = radians(bar.winkel);
+  const double t = Radians_From_Degrees(bar.winkel);
   bar.M = -sm;
   bar.N = -(sx * std::cos(t) + sy * std::sin(t));
   bar.V = sx * std::sin(t) - sy * std::cos(t);

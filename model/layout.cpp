@@ -2,11 +2,10 @@
 
 #include <cmath>
 
+#include "angles.h"
 #include "vm_records.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // The side from the alternation, then the sign changes.
 int alternate_side(int* alternate) {
@@ -44,7 +43,7 @@ double Diamond_Shear(int anordnung, int rows, double dy, double alfa_sh, double 
   if (!std::isfinite(delta) || !(std::fabs(delta) > 1.0)) return 0.0;
   // Within 1 degree of anti-parallel the rows would shift out of sight.
   if (!(std::fabs(std::remainder(delta, 180.0)) > 1.0)) return 0.0;
-  return dy / std::tan(delta * kPi / 180.0);
+  return dy / std::tan(Radians_From_Degrees(delta));
 }
 
 QPointF Grid_Point(int rows, int cols, double dx, double dy, double shear, int c, int r) {
@@ -55,7 +54,7 @@ QPointF Grid_Point(int rows, int cols, double dx, double dy, double shear, int c
 
 QPointF Circle_Point(double r, double alfa0_deg, int i, int n) {
   const double step = n > 0 ? 360.0 / n : 0.0;
-  const double theta = (alfa0_deg + i * step) * kPi / 180.0;
+  const double theta = Radians_From_Degrees(alfa0_deg + i * step);
   return QPointF(r * std::cos(theta), r * std::sin(theta));
 }
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "angles.h"
 #include "boost_qt.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // A strip narrower or shorter than nothing by up to the tolerance on each
 // side still holds the positions within the tolerance of both minimums.
 constexpr double kClose = 2.0 * kAreaBoundaryTolerance;
@@ -29,7 +29,7 @@ double Flush_End_Offset(int flush, double h, double delta_deg) {
   // stays square.
   const double off_parallel = std::fabs(std::remainder(delta_deg, 180.0));
   if (!(off_parallel > 1.0)) return 0.0;
-  return h / std::tan(delta_deg * kPi / 180.0);
+  return h / std::tan(Radians_From_Degrees(delta_deg));
 }
 
 QPolygonF Side_Member_Points(double h, double l1, double l2, double e1, double e2) {
@@ -48,8 +48,11 @@ QPolygonF Cross_Section_Points(double t, double h) {
   return ring_of({{t / 2, -h}, {-t / 2, -h}, {-t / 2, h}, {t / 2, h}});
 }
 
-QPolygonF Member_Area(int member, double h, double l1, double l2, int flush1, int flush2, double delta,
-                      double upper, double lower, double left, double right, double angle) {
+QPolygonF Member_Area(const MEMBER_STRIP& strip) {
+  const int member = strip.member;
+  const double h = strip.h, l1 = strip.l1, l2 = strip.l2, delta = strip.delta_deg, angle = strip.angle_deg;
+  const double upper = strip.upper, lower = strip.lower, left = strip.left, right = strip.right;
+  const int flush1 = strip.flush1, flush2 = strip.flush2;
   // Half height of the usable strip; the skew of a flush end follows it.
   const double g = h - (upper + lower) / 2.0;
   const double e1 = Flush_End_Offset(flush1, g, delta);

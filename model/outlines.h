@@ -30,20 +30,26 @@ QPolygonF Long_Strip_Points(double h, double L);
 // A cross-section: thickness t times width 2 h, centred on the origin.
 QPolygonF Cross_Section_Points(double t, double h);
 
-// The usable strip of one member, inside its end and edge distances, rotated
-// by `angle`: member 0 is the side member, 1 the middle member (their flush
-// ends skew the opposite ways). h half width, l1 and l2 the lengths to the
-// left and right end, flush1 and flush2 the flush-end switches, delta the
-// angle between the members (alfa_sh - alfa_mh), upper and lower the edge
-// distances, left and right the end distances.
+// One member with the end and edge distances that its fasteners keep.
+struct MEMBER_STRIP {
+  int member;             // 0 the side member, 1 the middle member (their flush ends skew the opposite ways)
+  double h;               // half width
+  double l1, l2;          // lengths from the node to the left and the right end
+  int flush1, flush2;     // the ends are cut flush
+  double delta_deg;       // angle between the members, alfa_sh - alfa_mh
+  double upper, lower;    // edge distances
+  double left, right;     // end distances
+  double angle_deg;       // the member's angle, by which the strip is rotated
+};
+
+// The usable strip of one member, inside its end and edge distances.
 //
 // When the distances leave no room (the strip's height or one of its long
 // edges is negative by more than twice kAreaBoundaryTolerance) the result is
 // an empty polygon: such a member offers no place for a fastener. Distances
 // that take the whole width or length within that give a strip of the
 // tolerance's width around the line of positions that meets both of them.
-QPolygonF Member_Area(int member, double h, double l1, double l2, int flush1, int flush2, double delta,
-                      double upper, double lower, double left, double right, double angle);
+QPolygonF Member_Area(const MEMBER_STRIP& strip);
 
 // The outline that encloses no area: (-1, -1), (-1, -1), (1, 1), (1, 1),
 // closed.

@@ -1,13 +1,14 @@
 #include "geometry.h"
 
 #include <cmath>
+#include <numbers>
 
+#include "angles.h"
 #include "olve.h"
 #include "sorting.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kEqual = 0.00001;
 
 struct Frame {
@@ -104,17 +105,17 @@ int RotateScalePointsToInt(double* xs, double* ys, int n, double x0, double y0, 
 
 double LineDirectionAngle(double x1, double y1, double x2, double y2) {
   const double dx = x2 - x1;
-  if (dx > -kEqual && dx < kEqual) return y2 > y1 ? kPi / 2.0 : 3.0 * kPi / 2.0;
+  if (dx > -kEqual && dx < kEqual) return y2 > y1 ? std::numbers::pi / 2.0 : 3.0 * std::numbers::pi / 2.0;
   const double t = std::atan((y2 - y1) / dx);
-  return x1 > x2 ? t + kPi : t;
+  return x1 > x2 ? t + std::numbers::pi : t;
 }
 
 double VectorAngle(double x1, double y1, double x2, double y2) {
   const double dx = x2 - x1, dy = y2 - y1;
-  if (std::fabs(dx) < kEqual) return dy > 0.0 ? kPi / 2.0 : 3.0 * kPi / 2.0;
-  if (std::fabs(dy) < kEqual) return dx > 0.0 ? 0.0 : kPi;
+  if (std::fabs(dx) < kEqual) return dy > 0.0 ? std::numbers::pi / 2.0 : 3.0 * std::numbers::pi / 2.0;
+  if (std::fabs(dy) < kEqual) return dx > 0.0 ? 0.0 : std::numbers::pi;
   const double a = std::atan2(dy, dx);
-  return a < 0.0 ? a + 2.0 * kPi : a;
+  return a < 0.0 ? a + 2.0 * std::numbers::pi : a;
 }
 
 double AngleBetweenLines(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
@@ -135,11 +136,11 @@ double BisectorDegrees(double a, double b) {
 }
 
 double BisectorRadians(double a, double b) {
-  return BisectorDegrees(a * 57.29577951308232, b * 57.29577951308232) * 0.017453292519943295;
+  return BisectorDegrees(a * kDegreesPerRadian, b * kDegreesPerRadian) * kRadiansPerDegree;
 }
 
 double NormalizeRadians(double a) {
-  while (RoundToDecimals(a, 4) < 0.0) a += 2.0 * kPi;
+  while (RoundToDecimals(a, 4) < 0.0) a += 2.0 * std::numbers::pi;
   return a;
 }
 
@@ -190,7 +191,7 @@ double DistancePointLine(double x0, double y0, double x1, double y1, double x2, 
 double MirrorValue(double a, double b) { return 2.0 * b - a; }
 
 int CirclePolygon(double r, double cx, double cy, int n, double* xs, double* ys) {
-  const double t = 2.0 * kPi / n;
+  const double t = 2.0 * std::numbers::pi / n;
   const double R = r * std::sqrt(t / std::sin(t));
   for (int i = 0; i < n; ++i) {
     xs[i] = cx + R * std::cos(i * t);

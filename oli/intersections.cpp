@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numbers>
 
 #include "line_rules.h"
 #include "olve.h"
@@ -12,8 +13,6 @@
 using namespace linerules;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Where fixed arrays or counting alone take the points.
 struct FixedArrays {
@@ -36,7 +35,7 @@ int circle_overlap(double r1, double r2, double d, double* area, double* depth, 
   *depth = r1 + r2 - d;
   if (r1 + d <= r2 || r2 + d <= r1) {
     const double r = std::min(r1, r2);
-    *area = kPi * r * r;
+    *area = std::numbers::pi * r * r;
     *depth = *chord = 2.0 * r;
     return 1;
   }
@@ -52,9 +51,9 @@ int circle_overlap(double r1, double r2, double d, double* area, double* depth, 
   // of the chord, the smaller circle contributes its larger segment.
   const double centre_to_chord_end = std::sqrt(d * d + c * c / 4.0);
   if (r1 > r2 && r1 > centre_to_chord_end)
-    A2 = kPi * r2 * r2 - A2;
+    A2 = std::numbers::pi * r2 * r2 - A2;
   else if (r1 < r2 && r2 > centre_to_chord_end)
-    A1 = kPi * r1 * r1 - A1;
+    A1 = std::numbers::pi * r1 * r1 - A1;
   *area = A1 + A2;
   return 1;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numbers>
 
 #include "geometry.h"
 #include "olve.h"
@@ -124,7 +125,7 @@ void PixelDimension(int mode, double x1, double y1, double x2, double y2, const 
   pxLine(X[2], Y[2], X[4], Y[4]);
   pxLine(X[5], Y[5], X[7], Y[7]);
   // 8. The texts along the line.
-  pxOrnt(static_cast<float>(M_PI - theta), 0.0f);
+  pxOrnt(static_cast<float>(std::numbers::pi - theta), 0.0f);
   pxChH(12.0f);
   if (nm > 0) pxGBTt(X[8], Y[8], X[8], Y[8], main_text, nm, 210);
   pxChH(8.4f);

@@ -7,6 +7,7 @@
 // points are turned by the direction and moved to the tip. Every arrow saves
 // the drawing state first and restores it at its end.
 #include <cmath>
+#include <numbers>
 
 #include "plot_composite_internal.h"
 #include "plot_composites.h"
@@ -41,7 +42,7 @@ void draw_arrow(ArrowFrame& f, int style) {
 
 // An angle below 0 raised by whole turns into [0, 2pi); others unchanged.
 double raise_negative_angle(double angle) {
-  const double turn = 2.0 * kPi;
+  const double turn = 2.0 * std::numbers::pi;
   if (angle < 0.0) angle += std::ceil(-angle / turn) * turn;
   while (angle < 0.0) angle += turn;
   return angle;
@@ -51,11 +52,11 @@ double raise_negative_angle(double angle) {
 // pointing in the direction (radians, 0 or more): the label lies beyond the
 // tail, so it is aligned by the side that faces the arrow.
 void label_selectors(double angle, int* v, int* k) {
-  if (angle < kPi / 4.0 || angle >= 7.0 * kPi / 4.0) {
+  if (angle < std::numbers::pi / 4.0 || angle >= 7.0 * std::numbers::pi / 4.0) {
     *v = 4, *k = 1;
-  } else if (angle < 3.0 * kPi / 4.0) {
+  } else if (angle < 3.0 * std::numbers::pi / 4.0) {
     *v = 2, *k = 4;
-  } else if (angle < 5.0 * kPi / 4.0) {
+  } else if (angle < 5.0 * std::numbers::pi / 4.0) {
     *v = 4, *k = 3;
   } else {
     *v = 0, *k = 4;
@@ -109,7 +110,7 @@ void OliPlotArrow(double x, double y, double angle, double L, double a, double b
 
 void OliPlotArrowBetween(double x1, double y1, double x2, double y2, double a, double b, int style) {
   const double L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-  OliPlotArrow(x1, y1, std::atan2(y2 - y1, x2 - x1) + kPi, L, a, b, style);
+  OliPlotArrow(x1, y1, std::atan2(y2 - y1, x2 - x1) + std::numbers::pi, L, a, b, style);
 }
 
 void OliPlotArrowLabel(double x, double y, double angle, double L, double a, double b, int style, double h,
@@ -133,14 +134,14 @@ void OliPlotMomentArrow(double cx, double cy, double r, double start, double end
                         double h, const char* label) {
   const double ex = cx + r * std::cos(end);
   const double ey = cy + r * std::sin(end);
-  const double t = end + kPi / 2.0;
+  const double t = end + std::numbers::pi / 2.0;
   const double tip_x = ex + a * std::cos(t);
   const double tip_y = ey + a * std::sin(t);
   PageGuard guard;
   guard.point(cx, cy).value(r).value(start).point(ex, ey).point(tip_x, tip_y).value(a).value(b).value(h);
   if (!guard.ok()) return;
   OliPlotPushState();
-  OliPlotArc(cx, cy, 2.0 * std::fabs(r), start * kDegPerRad, (end - start) * kDegPerRad);
+  OliPlotArc(cx, cy, 2.0 * std::fabs(r), start * kDegreesPerRadian, (end - start) * kDegreesPerRadian);
   // An arrow as long as its head, whose head's base is the end of the arc.
   OliPlotArrowLabel(tip_x, tip_y, t, a, a, b, style, h, label);
   OliPlotPopState();

@@ -19,18 +19,32 @@ void write_colour(const char* format, const int rgb[3], double shade) {
   if (OliPlotState.verbose) Print_To_File(OliPlotFile, format, r, g, b);
 }
 
-void set_line(int r, int g, int b) {
-  OliPlotState.line_rgb[0] = r;
-  OliPlotState.line_rgb[1] = g;
-  OliPlotState.line_rgb[2] = b;
-  write_colour("50 %d %d %d\n", OliPlotState.line_rgb, OliPlotState.line_shade);
+// The line colour (command 50) or the fill colour (command 51) of the state.
+struct Colour_Slot {
+  int* rgb;
+  double* shade;
+  const char* format;
+};
+
+Colour_Slot line_slot() { return {OliPlotState.line_rgb, &OliPlotState.line_shade, "50 %d %d %d\n"}; }
+Colour_Slot fill_slot() { return {OliPlotState.fill_rgb, &OliPlotState.fill_shade, "51 %d %d %d\n"}; }
+
+void set_rgb(const Colour_Slot& slot, int r, int g, int b) {
+  slot.rgb[0] = r;
+  slot.rgb[1] = g;
+  slot.rgb[2] = b;
+  write_colour(slot.format, slot.rgb, *slot.shade);
 }
 
-void set_fill(int r, int g, int b) {
-  OliPlotState.fill_rgb[0] = r;
-  OliPlotState.fill_rgb[1] = g;
-  OliPlotState.fill_rgb[2] = b;
-  write_colour("51 %d %d %d\n", OliPlotState.fill_rgb, OliPlotState.fill_shade);
+void set_packed(const Colour_Slot& slot, int rgb) {
+  int r, g, b;
+  OliPlotUnpackRgb(rgb, &r, &g, &b);
+  set_rgb(slot, r, g, b);
+}
+
+void set_shade(const Colour_Slot& slot, double percent) {
+  *slot.shade = percent;
+  write_colour(slot.format, slot.rgb, percent);
 }
 
 }  // namespace
@@ -48,31 +62,17 @@ void OliPlotColourIndex(int n) {
 
 void OliPlotResetColour(void) { OliPlotColourIndex(0); }
 
-void OliPlotLineColour(int r, int g, int b) { set_line(r, g, b); }
+void OliPlotLineColour(int r, int g, int b) { set_rgb(line_slot(), r, g, b); }
 
-void OliPlotLineColourPacked(int rgb) {
-  int r, g, b;
-  OliPlotUnpackRgb(rgb, &r, &g, &b);
-  set_line(r, g, b);
-}
+void OliPlotLineColourPacked(int rgb) { set_packed(line_slot(), rgb); }
 
-void OliPlotSetLineShade(double percent) {
-  OliPlotState.line_shade = percent;
-  write_colour("50 %d %d %d\n", OliPlotState.line_rgb, percent);
-}
+void OliPlotSetLineShade(double percent) { set_shade(line_slot(), percent); }
 
-void OliPlotFillColour(int r, int g, int b) { set_fill(r, g, b); }
+void OliPlotFillColour(int r, int g, int b) { set_rgb(fill_slot(), r, g, b); }
 
-void OliPlotFillColourPacked(int rgb) {
-  int r, g, b;
-  OliPlotUnpackRgb(rgb, &r, &g, &b);
-  set_fill(r, g, b);
-}
+void OliPlotFillColourPacked(int rgb) { set_packed(fill_slot(), rgb); }
 
-void OliPlotSetFillShade(double percent) {
-  OliPlotState.fill_shade = percent;
-  write_colour("51 %d %d %d\n", OliPlotState.fill_rgb, percent);
-}
+void OliPlotSetFillShade(double percent) { set_shade(fill_slot(), percent); }
 
 void OliPlotShadeRgb(int* r, int* g, int* b, double percent) { Shade_RGB_Channels(r, g, b, percent); }
 

@@ -117,7 +117,7 @@ double OliPlotDimension(double x1, double y1, double x2, double y2, double s, co
     }
   } else {
     // Oblique ticks at 45 degrees to the line, 0.4*sqrt(2)*s each way.
-    const double b = a + kPi / 4.0;
+    const double b = a + std::numbers::pi / 4.0;
     const double r = 0.5656854249492381 * s;
     const double q = 1.5 * r * std::cos(b) / xs;
     double p = 1.5 * r * std::sin(b) / ys;
@@ -126,9 +126,9 @@ double OliPlotDimension(double x1, double y1, double x2, double y2, double s, co
       if (mark[i]) OliPlotLine(px[i] - q, py[i] - p, px[i] + q, py[i] + p);
   }
 
-  double ta = a + (st.y_reversed == 1 ? kPi : 0.0);
+  double ta = a + (st.y_reversed == 1 ? std::numbers::pi : 0.0);
   ta *= st.angle_sign;
-  while (ta > 2.0 * kPi) ta -= 2.0 * kPi;
+  while (ta > 2.0 * std::numbers::pi) ta -= 2.0 * std::numbers::pi;
   st.text_angle = ta;
   if (entity_open()) OliPlotEntitySetFont(2);
 

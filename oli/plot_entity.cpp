@@ -146,6 +146,14 @@ void open_entity(FILE* f, double x1, double y1, double x2, double y2, double sca
   OliPlotEntitySetFilling(0);
 }
 
+// open_entity with the title of a printf format and its arguments.
+void open_entity_titled(FILE* f, double x1, double y1, double x2, double y2, double scale, double rotation,
+                        OLI_ENTITY_HEADER_WRITER header, const char* format, va_list args) {
+  char title[256];
+  format_text(title, format, args);
+  open_entity(f, x1, y1, x2, y2, scale, rotation, title, header);
+}
+
 }  // namespace
 
 extern "C" {
@@ -204,26 +212,18 @@ void OliPlotEntityOpen(FILE* f, double x1, double y1, double x2, double y2, doub
 
 void OliPlotEntityOpenColour(FILE* f, double x1, double y1, double x2, double y2, double scale,
                              double rotation, const char* format, ...) {
-  char title[256] = "";
-  if (format) {
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(title, sizeof title, format, args);
-    va_end(args);
-  }
-  open_entity(f, x1, y1, x2, y2, scale, rotation, title, VistromeWriteTables);
+  va_list args;
+  va_start(args, format);
+  open_entity_titled(f, x1, y1, x2, y2, scale, rotation, VistromeWriteTables, format, args);
+  va_end(args);
 }
 
 void OliPlotEntityOpenGrey(FILE* f, double x1, double y1, double x2, double y2, double scale, double rotation,
                            const char* format, ...) {
-  char title[256] = "";
-  if (format) {
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(title, sizeof title, format, args);
-    va_end(args);
-  }
-  open_entity(f, x1, y1, x2, y2, scale, rotation, title, VistromeWriteGreyTables);
+  va_list args;
+  va_start(args, format);
+  open_entity_titled(f, x1, y1, x2, y2, scale, rotation, VistromeWriteGreyTables, format, args);
+  va_end(args);
 }
 
 void OliPlotEntityClose(void) {

@@ -1,17 +1,17 @@
 // Shared helpers of the plot writer's source files (not for other folders).
 #pragma once
 
+#include <cstdarg>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
+#include "angles.h"
 #include "geometry.h"
 #include "sorting.h"
 #include "zoliplot.h"
 
 namespace zoliplot {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegPerRad = 57.29577951308232;
 
 // A world point rotated about the origin by minus the drawing rotation.
 void rotate(double x, double y, double* rx, double* ry);
@@ -25,6 +25,10 @@ void widen(double x, double y);
 // The text with CR, LF and the delimiter bytes 0xAE/0xAF made blanks, so that
 // it can never end its command line or its text field early.
 std::string clean_text(const char* text);
+
+// The text of a printf format and its arguments, cut to the 255 bytes of a
+// plot text or title; empty without a format.
+void format_text(char (&text)[256], const char* format, va_list args);
 
 // Writes one command 1 line of already rotated points (page factor applied
 // here) and widens nothing.

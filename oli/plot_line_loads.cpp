@@ -8,6 +8,7 @@
 // units of the line and open arrow heads.
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "plot_composite_internal.h"
 #include "plot_composites.h"
@@ -104,7 +105,7 @@ void line_load_family(Family kind, double x1, double y1, double x2, double y2, d
         OliPlotArrow(tx, ty, phi, d, 0.35 * d, 0.2 * d, 0);
       } else {
         point(i, &tx, &ty);
-        OliPlotArrow(tx, ty, phi + kPi, d, 0.35 * d, 0.2 * d, 0);
+        OliPlotArrow(tx, ty, phi + std::numbers::pi, d, 0.35 * d, 0.2 * d, 0);
       }
     }
     return;
@@ -183,7 +184,7 @@ void OliPlotLineLoadLinear(double x1, double y1, double x2, double y2, double q1
   const double dq = (q2 - q1) / n;
   begin_vertical_load(h);
   for (int i = 0; i <= n; ++i) {
-    ArrowFrame f = vertical_arrow(x1 + i * step_x, y1 + i * step_y, -kPi / 2.0, q1 + i * dq);
+    ArrowFrame f = vertical_arrow(x1 + i * step_x, y1 + i * step_y, -std::numbers::pi / 2.0, q1 + i * dq);
     OliPlotPushState();
     draw_shaft_and_head(f);
     OliPlotPopState();

@@ -37,7 +37,7 @@ void widen_points(int n, const double* x, const double* y) {
 void write_circle_corners(double rcx, double rcy, double r, bool round_on_page) {
   Print_To_File(OliPlotFile, " 18 %d", 32);
   for (int j = 0; j < 32; ++j) {
-    const double a = j * kPi / 16.0;
+    const double a = j * std::numbers::pi / 16.0;
     const double px = (rcx + r * std::cos(a)) * OliPlotState.x_scale;
     const double py = round_on_page ? rcy * OliPlotState.y_scale + r * OliPlotState.x_scale * std::sin(a)
                                     : (rcy + r * std::sin(a)) * OliPlotState.y_scale;
@@ -65,7 +65,7 @@ void dot(double cx, double cy, double d, bool round_on_page) {
 // absurdly distant angle is first brought near in one step, so that no input
 // keeps the loop running for ages.
 void raise_by_turns(double* a, double limit) {
-  const double turn = 2.0 * kPi;
+  const double turn = 2.0 * std::numbers::pi;
   if (limit - *a > 1000.0 * turn) *a += std::floor((limit - *a) / turn) * turn;
   while (*a < limit) *a += turn;
 }
@@ -83,36 +83,64 @@ void write_rectangle_command(double x1, double y1, double x2, double y2) {
   Print_To_File(OliPlotFile, " 24  %lf %lf %lf %lf\n", page_x(x1), page_y(y2), page_x(x2), page_y(y1));
 }
 
+// Command 1 of a world segment, the extents widened; with its entity record
+// when asked.
+void write_segment(double x1, double y1, double x2, double y2, bool with_entity) {
+  widen(x1, y1);
+  widen(x2, y2);
+  double rx1, ry1, rx2, ry2;
+  rotate(x1, y1, &rx1, &ry1);
+  rotate(x2, y2, &rx2, &ry2);
+  write_line_command(rx1, ry1, rx2, ry2);
+  if (with_entity) entity_line(rx1, ry1, rx2, ry2);
+}
+
+// The command 24 of a rectangle given by two world corners: the extents
+// widened, the corners rotated and ordered the way the window's axes run;
+// the rotated, ordered corners are returned.
+void write_outer_rectangle(double x1, double y1, double x2, double y2, double* rx1, double* ry1, double* rx2,
+                           double* ry2) {
+  widen(x1, y1);
+  widen(x2, y2);
+  rotate(x1, y1, rx1, ry1);
+  rotate(x2, y2, rx2, ry2);
+  order(rx1, rx2, OliPlotState.x_direction == 1);
+  order(ry1, ry2, OliPlotState.y_direction == 0);
+  write_rectangle_command(*rx1, *ry1, *rx2, *ry2);
+}
+
+// The entity ring of a rectangle of rotated corners (flag 0: rectangles and
+// openings); last_4_decimals as for entity_ring.
+void entity_rectangle_ring(double rx1, double ry1, double rx2, double ry2, bool last_4_decimals) {
+  const double xs[4] = {rx1, rx1, rx2, rx2};
+  const double ys[4] = {ry1, ry2, ry2, ry1};
+  entity_ring(4, xs, ys, 0, last_4_decimals);
+}
+
 // The arc's chords; direct arcs write their own command lines without entity
 // records.
 void arc(double cx, double cy, double d, double start, double sweep, bool direct) {
   const double r = d / 2.0;
-  double s = start * kPi / 180.0;
-  double e = s + sweep * kPi / 180.0;
+  double s = Radians_From_Degrees(start);
+  double e = s + Radians_From_Degrees(sweep);
   if (!std::isfinite(s) || !std::isfinite(e)) return;
-  const double step = sweep <= 180.0 ? kPi / 32.0 : kPi / 16.0;
+  const double step = sweep <= 180.0 ? std::numbers::pi / 32.0 : std::numbers::pi / 16.0;
   entity_group(true);
   raise_by_turns(&s, 0.0);
   raise_by_turns(&e, s);
   double px = cx + r * std::cos(s);
   double py = cy + r * std::sin(s);
   auto chord = [&](double qx, double qy) {
-    if (direct) {
-      widen(px, py);
-      widen(qx, qy);
-      double rx1, ry1, rx2, ry2;
-      rotate(px, py, &rx1, &ry1);
-      rotate(qx, qy, &rx2, &ry2);
-      write_line_command(rx1, ry1, rx2, ry2);
-    } else {
+    if (direct)
+      write_segment(px, py, qx, qy, false);
+    else
       OliPlotLine(px, py, qx, qy);
-    }
     px = qx;
     py = qy;
   };
   for (int k = 0;; ++k) {
     const double a = k * step;
-    if (a >= 4.0 * kPi) break;
+    if (a >= 4.0 * std::numbers::pi) break;
     if (s < a && a <= e) chord(cx + r * std::cos(a), cy + r * std::sin(a));
     if (RoundToDecimals(a - e, 5) >= 0.0) break;
   }
@@ -150,15 +178,7 @@ void OliPlotPageToWorldLength(double len, double* lx, double* ly) {
   if (ly) *ly = len / OliPlotState.y_scale;
 }
 
-void OliPlotLine(double x1, double y1, double x2, double y2) {
-  widen(x1, y1);
-  widen(x2, y2);
-  double rx1, ry1, rx2, ry2;
-  rotate(x1, y1, &rx1, &ry1);
-  rotate(x2, y2, &rx2, &ry2);
-  write_line_command(rx1, ry1, rx2, ry2);
-  entity_line(rx1, ry1, rx2, ry2);
-}
+void OliPlotLine(double x1, double y1, double x2, double y2) { write_segment(x1, y1, x2, y2, true); }
 
 void OliPlotRectangleOutline(double x1, double y1, double x2, double y2) {
   OliPlotLine(x1, y1, x1, y2);
@@ -249,7 +269,7 @@ void OliPlotPolygonWithOpenings(int n, double* x, double* y, int nPolys, const i
     offset += count;
   }
   for (int k = 0; k < nCircles; ++k) {
-    const double r = std::sqrt(std::fmax(areas[k], 0.0) / kPi);
+    const double r = std::sqrt(std::fmax(areas[k], 0.0) / std::numbers::pi);
     double rcx, rcy;
     rotate(cx[k], cy[k], &rcx, &rcy);
     write_circle_corners(rcx, rcy, r, false);
@@ -258,19 +278,9 @@ void OliPlotPolygonWithOpenings(int n, double* x, double* y, int nPolys, const i
 }
 
 void OliPlotRectangle(double x1, double y1, double x2, double y2) {
-  widen(x1, y1);
-  widen(x2, y2);
   double rx1, ry1, rx2, ry2;
-  rotate(x1, y1, &rx1, &ry1);
-  rotate(x2, y2, &rx2, &ry2);
-  order(&rx1, &rx2, OliPlotState.x_direction == 1);
-  order(&ry1, &ry2, OliPlotState.y_direction == 0);
-  write_rectangle_command(rx1, ry1, rx2, ry2);
-  if (entity_area_header(0)) {
-    const double xs[4] = {rx1, rx1, rx2, rx2};
-    const double ys[4] = {ry1, ry2, ry2, ry1};
-    entity_ring(4, xs, ys, 0, true);
-  }
+  write_outer_rectangle(x1, y1, x2, y2, &rx1, &ry1, &rx2, &ry2);
+  if (entity_area_header(0)) entity_rectangle_ring(rx1, ry1, rx2, ry2, true);
 }
 
 void OliPlotRectangleCentred(double cx, double cy, double w, double h) {
@@ -279,14 +289,8 @@ void OliPlotRectangleCentred(double cx, double cy, double w, double h) {
 
 void OliPlotRectangleWithHole(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                               double y4) {
-  widen(x1, y1);
-  widen(x2, y2);
   double rx1, ry1, rx2, ry2;
-  rotate(x1, y1, &rx1, &ry1);
-  rotate(x2, y2, &rx2, &ry2);
-  order(&rx1, &rx2, OliPlotState.x_direction == 1);
-  order(&ry1, &ry2, OliPlotState.y_direction == 0);
-  write_rectangle_command(rx1, ry1, rx2, ry2);
+  write_outer_rectangle(x1, y1, x2, y2, &rx1, &ry1, &rx2, &ry2);
   OliPlotColourIndex(0);
   double rx3, ry3, rx4, ry4;
   rotate(x3, y3, &rx3, &ry3);
@@ -296,14 +300,8 @@ void OliPlotRectangleWithHole(double x1, double y1, double x2, double y2, double
   const bool hole = rx3 > rx1 && rx4 < rx2 && ry3 > ry1 && ry4 < ry2;
   if (hole) write_rectangle_command(rx3, ry3, rx4, ry4);
   if (entity_area_header(hole ? 1 : 0)) {
-    const double xs[4] = {rx1, rx1, rx2, rx2};
-    const double ys[4] = {ry1, ry2, ry2, ry1};
-    entity_ring(4, xs, ys, 0, true);
-    if (hole) {
-      const double hx[4] = {rx3, rx3, rx4, rx4};
-      const double hy[4] = {ry3, ry4, ry4, ry3};
-      entity_ring(4, hx, hy, 0, false);
-    }
+    entity_rectangle_ring(rx1, ry1, rx2, ry2, true);
+    if (hole) entity_rectangle_ring(rx3, ry3, rx4, ry4, false);
   }
 }
 
@@ -331,15 +329,15 @@ void OliPlotFilledSector(double cx, double cy, double d, double start, double sw
   widen(cx - d, cy - d);
   widen(cx + d, cy + d);
   const double r = d / 2.0;
-  double s = start * kPi / 180.0;
-  double e = s + sweep * kPi / 180.0;
+  double s = Radians_From_Degrees(start);
+  double e = s + Radians_From_Degrees(sweep);
   if (!std::isfinite(s) || !std::isfinite(e)) return;
   raise_by_turns(&s, 0.0);
   raise_by_turns(&e, s);
   // The intermediate corners at whole steps of pi/16 strictly after the start.
   int first = -1, count = 0;
   for (int k = 0; k <= 64; ++k) {
-    const double a = k * kPi / 16.0;
+    const double a = k * std::numbers::pi / 16.0;
     if (s < a && a <= e) {
       if (first < 0) first = k;
       ++count;
@@ -353,7 +351,7 @@ void OliPlotFilledSector(double cx, double cy, double d, double start, double sw
   Print_To_File(OliPlotFile, " %lf %lf", cx * xs, cy * ys);
   Print_To_File(OliPlotFile, " %lf %lf", (cx + r * std::cos(s)) * xs, (cy + r * std::sin(s)) * ys);
   for (int k = first; k >= 0 && k < first + count; ++k) {
-    const double a = k * kPi / 16.0;
+    const double a = k * std::numbers::pi / 16.0;
     Print_To_File(OliPlotFile, " %lf %lf", (cx + r * std::cos(a)) * xs, (cy + r * std::sin(a)) * ys);
   }
   Print_To_File(OliPlotFile, " %lf %lf", (cx + r * std::cos(e)) * xs, (cy + r * std::sin(e)) * ys);
@@ -362,7 +360,7 @@ void OliPlotFilledSector(double cx, double cy, double d, double start, double sw
 }
 
 void OliPlotSlotOutline(double cx, double cy, double w, double h) {
-  const double step = kPi / 16.0;
+  const double step = std::numbers::pi / 16.0;
   auto half = [&](double mx, double my, double r, double a0) {
     for (int k = 0; k < 16; ++k) {
       const double a = a0 + k * step;
@@ -374,15 +372,15 @@ void OliPlotSlotOutline(double cx, double cy, double w, double h) {
     const double r = w / 2.0;
     half(cx, cy + h / 2.0, r, 0.0);
     OliPlotLine(cx - w / 2.0, cy + h / 2.0, cx - w / 2.0, cy - h / 2.0);
-    half(cx, cy - h / 2.0, r, kPi);
+    half(cx, cy - h / 2.0, r, std::numbers::pi);
     OliPlotLine(cx + w / 2.0, cy - h / 2.0, cx + w / 2.0, cy + h / 2.0);
   } else {
     const double r = h / 2.0;
     const double left = cx - w / 2.0 + h / 2.0;
     const double right = cx + w / 2.0 - h / 2.0;
-    half(left, cy, r, kPi / 2.0);
+    half(left, cy, r, std::numbers::pi / 2.0);
     OliPlotLine(left, cy - h / 2.0, right, cy - h / 2.0);
-    half(right, cy, r, 3.0 * kPi / 2.0);
+    half(right, cy, r, 3.0 * std::numbers::pi / 2.0);
     OliPlotLine(right, cy + h / 2.0, left, cy + h / 2.0);
   }
 }
@@ -390,7 +388,7 @@ void OliPlotSlotOutline(double cx, double cy, double w, double h) {
 void OliPlotFilledSlot(double cx, double cy, double w, double h) {
   const double xs = OliPlotState.x_scale;
   const double ys = OliPlotState.y_scale;
-  const double step = kPi / 16.0;
+  const double step = std::numbers::pi / 16.0;
   auto half = [&](double mx, double my, double r, double a0) {
     for (int k = 0; k < 16; ++k) {
       const double a = a0 + k * step;
@@ -404,9 +402,9 @@ void OliPlotFilledSlot(double cx, double cy, double w, double h) {
     widen(left, cy - h / 2.0);
     widen(right, cy + h / 2.0);
     Print_To_File(OliPlotFile, " 18 %d", 34);
-    half(left, cy, h / 2.0, kPi / 2.0);
+    half(left, cy, h / 2.0, std::numbers::pi / 2.0);
     corner(right, cy - h / 2.0);
-    half(right, cy, h / 2.0, 3.0 * kPi / 2.0);
+    half(right, cy, h / 2.0, 3.0 * std::numbers::pi / 2.0);
     corner(left, cy + h / 2.0);
   } else {
     // The extents span the two end circles' centres across, as for a lying slot.
@@ -415,7 +413,7 @@ void OliPlotFilledSlot(double cx, double cy, double w, double h) {
     Print_To_File(OliPlotFile, " 18 %d", 34);
     half(cx, cy + h / 2.0, w / 2.0, 0.0);
     corner(cx - w / 2.0, cy + h / 2.0);
-    half(cx, cy - h / 2.0, w / 2.0, kPi);
+    half(cx, cy - h / 2.0, w / 2.0, std::numbers::pi);
     corner(cx + w / 2.0, cy - h / 2.0);
   }
   Print_To_File(OliPlotFile, "\n");
@@ -435,7 +433,7 @@ void OliPlotRing(double cx, double cy, double dOuter, double dInner) {
   Print_To_File(OliPlotFile, " 18 %d", 66);
   for (const double r : {dOuter / 2.0, dInner / 2.0}) {
     for (int j = 0; j <= 32; ++j) {
-      const double a = j * kPi / 16.0;
+      const double a = j * std::numbers::pi / 16.0;
       Print_To_File(OliPlotFile, " %lf %lf", (rcx + r * std::cos(a)) * xs, (rcy + r * std::sin(a)) * ys);
     }
   }

@@ -82,6 +82,29 @@ void write_title_group(FILE* f, const char* titles, int first_slot) {
   }
 }
 
+// Command 30 (save) or 31 (restore), in verbose mode also 52 or 53, and the
+// one saved level of the rotation, the text angle and, while the entity
+// stream is open, the entity attributes: saved or restored.
+void save_or_restore_state(bool save) {
+  OLI_PLOT_STATE& st = OliPlotState;
+  Print_To_File(OliPlotFile, save ? " 30\n" : " 31\n");
+  if (st.verbose) Print_To_File(OliPlotFile, save ? " 52\n" : " 53\n");
+  auto keep = [save](auto& current, auto& saved) {
+    if (save)
+      saved = current;
+    else
+      current = saved;
+  };
+  keep(st.rotation, st.saved_rotation);
+  keep(st.text_angle, st.saved_text_angle);
+  if (OliPlotEntityFile) {
+    keep(st.pen, st.saved_pen);
+    keep(st.filling, st.saved_filling);
+    keep(st.line_type, st.saved_line_type);
+    keep(st.font, st.saved_font);
+  }
+}
+
 }  // namespace
 
 extern "C" {
@@ -159,33 +182,9 @@ int OliPlotGetVerbose(void) { return OliPlotState.verbose; }
 void OliSetOutputFormatLevel(int level) { OliPlotState.format_level = level; }
 int OliGetOutputFormatLevel(void) { return OliPlotState.format_level; }
 
-void OliPlotPushState(void) {
-  OLI_PLOT_STATE& st = OliPlotState;
-  Print_To_File(OliPlotFile, " 30\n");
-  if (st.verbose) Print_To_File(OliPlotFile, " 52\n");
-  st.saved_rotation = st.rotation;
-  st.saved_text_angle = st.text_angle;
-  if (OliPlotEntityFile) {
-    st.saved_pen = st.pen;
-    st.saved_filling = st.filling;
-    st.saved_line_type = st.line_type;
-    st.saved_font = st.font;
-  }
-}
+void OliPlotPushState(void) { save_or_restore_state(true); }
 
-void OliPlotPopState(void) {
-  OLI_PLOT_STATE& st = OliPlotState;
-  Print_To_File(OliPlotFile, " 31\n");
-  if (st.verbose) Print_To_File(OliPlotFile, " 53\n");
-  st.rotation = st.saved_rotation;
-  st.text_angle = st.saved_text_angle;
-  if (OliPlotEntityFile) {
-    st.pen = st.saved_pen;
-    st.filling = st.saved_filling;
-    st.line_type = st.saved_line_type;
-    st.font = st.saved_font;
-  }
-}
+void OliPlotPopState(void) { save_or_restore_state(false); }
 
 void OliPlotLinePattern(int kind) {
   struct Pattern {

@@ -9,6 +9,7 @@
 // y, so that a mark keeps its look on the page in every window.
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "olve.h"
 #include "plot_composite_internal.h"
@@ -50,16 +51,17 @@ void OliPlotArrowLabelled(double x, double y, double L, double direction, const 
   const double g = 0.2 * L / ys();
   // The shaft runs across the page in the scale of its own axis.
   double l = L / OliPlotState.larger_scale;
-  if (RoundToDecimals(direction, 4) == 0.0 || RoundToDecimals(direction - kPi, 4) == 0.0)
+  if (RoundToDecimals(direction, 4) == 0.0 || RoundToDecimals(direction - std::numbers::pi, 4) == 0.0)
     l = L / xs();
-  else if (RoundToDecimals(direction - kPi / 2.0, 4) == 0.0 || RoundToDecimals(direction - 1.5 * kPi, 4) == 0.0)
+  else if (RoundToDecimals(direction - std::numbers::pi / 2.0, 4) == 0.0 ||
+           RoundToDecimals(direction - 1.5 * std::numbers::pi, 4) == 0.0)
     l = L / ys();
   double px[6] = {0.0, l - h / 2.0, l, l - h, l - h, l + h};
   double py[6] = {0.0, 0.0, 0.0, g / 2.0, -g / 2.0, 0.0};
   UnrotateScalePoints(px, py, 6, x, y, direction, 1.0);
   double tx[2] = {-h / 2.0, h / 2.0};
   double ty[2] = {0.0, 0.0};
-  UnrotateScalePoints(tx, ty, 2, x, y, direction + kPi / 2.0, 1.0);
+  UnrotateScalePoints(tx, ty, 2, x, y, direction + std::numbers::pi / 2.0, 1.0);
   if (!PageGuard().points(6, px, py).points(2, tx, ty).value(L).ok()) return;
 
   OliPlotPushState();
@@ -143,7 +145,7 @@ void OliPlotSupportSymbol(double x, double y, double angle, int colour, int hing
   const double base = m - 0.04 * e * oy / ys();
   double px[5] = {0.0, half, -half, half, -half};
   double py[5] = {0.0, m, m, base, base};
-  UnrotateScalePoints(px, py, 5, x, y, -angle * kPi / 180.0, 1.0);
+  UnrotateScalePoints(px, py, 5, x, y, Radians_From_Degrees(-angle), 1.0);
   const double d = 0.065 * e / xs();
   if (!PageGuard().points(5, px, py).value(d).value(e).ok()) return;
 
@@ -166,7 +168,7 @@ void OliPlotFixedEndHatch(double x, double y, double angle, double e) {
   const double c = 0.1 * e / ys();
   double px[4] = {b, b, -b, -b};
   double py[4] = {0.0, c, c, 0.0};
-  UnrotateScalePoints(px, py, 4, x, y, -angle * kPi / 180.0, 1.0);
+  UnrotateScalePoints(px, py, 4, x, y, Radians_From_Degrees(-angle), 1.0);
   if (!PageGuard().points(4, px, py).value(e).ok()) return;
 
   OliPlotPushState();
@@ -230,7 +232,8 @@ void OliPlotRebarLabel(double x1, double y1, double x2, double y2, double e, int
     *py = my + c * len / ys();
   };
   const double slash = 1.5 * 0.5657 * e;
-  const double sl_x = slash * std::cos(a + kPi / 4.0) / xs(), sl_y = slash * std::sin(a + kPi / 4.0) / ys();
+  const double sl_x = slash * std::cos(a + std::numbers::pi / 4.0) / xs(),
+               sl_y = slash * std::sin(a + std::numbers::pi / 4.0) / ys();
   double area_x, area_y, dia_x, dia_y, cover_x, cover_y, grade_x, grade_y;
   across(1.6 * e, &area_x, &area_y);
   across(4.8 * e, &dia_x, &dia_y);
@@ -298,13 +301,13 @@ void OliPlotSectionLine(double x1, double y1, double x2, double y2, double e, co
   OliPlotColourIndex(64);
   write_solid_style();
   if (startText) {
-    double tx[3] = {ax, ax + q * std::cos(a + 2 * kPi / 3), ax + q * std::cos(a + kPi / 3)};
-    double ty[3] = {ay, ay + q * std::sin(a + 2 * kPi / 3), ay + q * std::sin(a + kPi / 3)};
+    double tx[3] = {ax, ax + q * std::cos(a + 2 * std::numbers::pi / 3), ax + q * std::cos(a + std::numbers::pi / 3)};
+    double ty[3] = {ay, ay + q * std::sin(a + 2 * std::numbers::pi / 3), ay + q * std::sin(a + std::numbers::pi / 3)};
     fill_triangle_if_colour(tx, ty);
   }
   if (endText) {
-    double tx[3] = {bx, bx - q * std::cos(a - kPi / 3), bx - q * std::cos(a - 2 * kPi / 3)};
-    double ty[3] = {by, by - q * std::sin(a - kPi / 3), by - q * std::sin(a - 2 * kPi / 3)};
+    double tx[3] = {bx, bx - q * std::cos(a - std::numbers::pi / 3), bx - q * std::cos(a - 2 * std::numbers::pi / 3)};
+    double ty[3] = {by, by - q * std::sin(a - std::numbers::pi / 3), by - q * std::sin(a - 2 * std::numbers::pi / 3)};
     fill_triangle_if_colour(tx, ty);
   }
   write_text_height(0.25);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <numbers>
 
 #include "olve.h"
 #include "plot_composite_internal.h"
@@ -130,14 +131,19 @@ struct HatchVectors {
 };
 HatchVectors hatch_vectors(double a, double s, int side) {
   const double sa = std::sin(a), ca = std::cos(a);
-  const double m = std::sin(a - kPi / 4), n = std::cos(a - kPi / 4);
+  const double m = std::sin(a - std::numbers::pi / 4), n = std::cos(a - std::numbers::pi / 4);
   switch (side) {
     case 0:
       return {-s * sa, -s * ca, -s * ca, -s * sa, 1.41 * s * m, -1.41 * s * n};
     case 1:
       return {s * sa, s * ca, s * ca, s * sa, 1.41 * s * m, 1.41 * s * n};
     case 2:
-      return {s * sa, -s * ca, -s * ca, s * sa, 1.41 * s * std::sin(a + kPi / 4), 1.41 * s * std::cos(a + kPi / 4)};
+      return {s * sa,
+              -s * ca,
+              -s * ca,
+              s * sa,
+              1.41 * s * std::sin(a + std::numbers::pi / 4),
+              1.41 * s * std::cos(a + std::numbers::pi / 4)};
     case 3:
       return {-s * sa, s * ca, s * ca, -s * sa, 1.41 * s * m, 1.41 * s * n};
     default:
@@ -148,8 +154,8 @@ HatchVectors hatch_vectors(double a, double s, int side) {
 // True when the direction lies within 0.00001 of a multiple of pi/2; k is
 // that multiple.
 bool axis_parallel(double a, double* k) {
-  *k = std::round(a / (kPi / 2.0));
-  return std::fabs(a - *k * kPi / 2.0) < 0.00001;
+  *k = std::round(a / (std::numbers::pi / 2.0));
+  return std::fabs(a - *k * std::numbers::pi / 2.0) < 0.00001;
 }
 
 // At most this many hatch strokes are written into the viewer file.
@@ -228,7 +234,7 @@ void OliPlotEdgeHatch(double x1, double y1, double x2, double y2, double s, int 
   if (!parallel) {
     // On a sloped edge the strip lies parallel to it, at the distance s along
     // its normal, on the side the same hatch takes on the nearest axis.
-    const HatchVectors near = hatch_vectors(k * kPi / 2.0, s, side);
+    const HatchVectors near = hatch_vectors(k * std::numbers::pi / 2.0, s, side);
     const double nx = -std::sin(a), ny = std::cos(a);
     const double toward = near.ox * nx + near.oy * ny;
     const double d = toward > 0.0 ? std::fabs(s) : toward < 0.0 ? -std::fabs(s) : 0.0;

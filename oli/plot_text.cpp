@@ -15,22 +15,29 @@ using namespace zoliplot;
 
 namespace {
 
-// Command 9 (unrotated point) with its code and entity record.
-void text_aligned_plain(double x, double y, int code, int entity_alignment, const char* entity_angle,
-                        const char* text) {
+// Command 9 (unrotated point) with its code and entity record; the entity
+// angle as for entity_text.
+void text_at_point(double x, double y, int code, int entity_alignment, double angle, const char* angle_text,
+                   const char* text) {
   const std::string clean = clean_text(text);
   const double px = x * OliPlotState.x_scale;
   const double py = y * OliPlotState.y_scale;
   Print_To_File(OliPlotFile, " 9 %lf %lf %lf %lf %d \xAE%s\xAF\n", px, py, px, py, code, clean.c_str());
-  entity_text(x, y, entity_alignment, 0.0, entity_angle, clean.c_str());
+  entity_text(x, y, entity_alignment, angle, angle_text, clean.c_str());
+}
+
+// Command 9 with the entity angle written as the fixed text "0." or "90.".
+void text_aligned_plain(double x, double y, int code, int entity_alignment, const char* entity_angle,
+                        const char* text) {
+  text_at_point(x, y, code, entity_alignment, 0.0, entity_angle, text);
 }
 
 // Command 14 with (text angle - rotation) in degrees.
 void write_text_angle() {
-  Print_To_File(OliPlotFile, " 14 %lf 0\n", (OliPlotState.text_angle - OliPlotState.rotation) * kDegPerRad);
+  Print_To_File(OliPlotFile, " 14 %lf 0\n", (OliPlotState.text_angle - OliPlotState.rotation) * kDegreesPerRadian);
 }
 
-double entity_angle_degrees() { return (OliPlotState.rotation + OliPlotState.text_angle) * kDegPerRad; }
+double entity_angle_degrees() { return (OliPlotState.rotation + OliPlotState.text_angle) * kDegreesPerRadian; }
 
 // Command 14 and command 10 at the rotated point.
 void text_aligned_angled(double x, double y, int code, int entity_alignment, const char* text) {
@@ -80,13 +87,32 @@ void boxed(double x, double y, double b, const char* text) {
   OliPlotPopState();
 }
 
+// A printf-style text at the point with the alignment of the selectors v and
+// k: angled (command 14 and 10 at the rotated point) or at the unrotated
+// point (command 9, the entity at the drawing's text angle).
+void text_formatted(double x, double y, int v, int k, bool angled, const char* format, va_list args) {
+  char buffer[256];
+  format_text(buffer, format, args);
+  int code, entity;
+  selector_alignment(v, k, &code, &entity);
+  if (angled)
+    text_aligned_angled(x, y, code, entity, buffer);
+  else
+    text_at_point(x, y, code, entity, entity_angle_degrees(), nullptr, buffer);
+}
+
 }  // namespace
+
+void zoliplot::format_text(char (&text)[256], const char* format, va_list args) {
+  text[0] = '\0';
+  if (format) std::vsnprintf(text, sizeof text, format, args);
+}
 
 extern "C" {
 
 void OliPlotSetTextAngle(double a) {
   double t = a * OliPlotState.angle_sign;
-  const double turn = 2.0 * kPi;
+  const double turn = 2.0 * std::numbers::pi;
   if (t > turn && std::isfinite(t)) {
     // Whole turns off into (0, 2pi]; a distant angle is brought near in one step.
     if (t > 1000.0 * turn) t -= std::floor(t / turn - 1.0) * turn;
@@ -130,33 +156,17 @@ void OliPlotTextVertical(double x, double y, const char* text) { text_aligned_pl
 void OliPlotTextAligned(double x, double y, const char* text) { text_aligned_angled(x, y, 210, 5, text); }
 
 void OliPlotTextFormat(double x, double y, int v, int k, const char* format, ...) {
-  char buffer[256] = "";
-  if (format) {
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-  }
-  int code, entity;
-  selector_alignment(v, k, &code, &entity);
-  const std::string clean = clean_text(buffer);
-  const double px = x * OliPlotState.x_scale;
-  const double py = y * OliPlotState.y_scale;
-  Print_To_File(OliPlotFile, " 9 %lf %lf %lf %lf %d \xAE%s\xAF\n", px, py, px, py, code, clean.c_str());
-  entity_text(x, y, entity, entity_angle_degrees(), nullptr, clean.c_str());
+  va_list args;
+  va_start(args, format);
+  text_formatted(x, y, v, k, false, format, args);
+  va_end(args);
 }
 
 void OliPlotTextFormatAngled(double x, double y, int v, int k, const char* format, ...) {
-  char buffer[256] = "";
-  if (format) {
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-  }
-  int code, entity;
-  selector_alignment(v, k, &code, &entity);
-  text_aligned_angled(x, y, code, entity, buffer);
+  va_list args;
+  va_start(args, format);
+  text_formatted(x, y, v, k, true, format, args);
+  va_end(args);
 }
 
 void OliPlotLabel(double x, double y, double h, const char* text) {

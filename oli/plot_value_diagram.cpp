@@ -11,6 +11,7 @@
 // arrays; nothing is allocated.
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "plot_composite_internal.h"
 #include "plot_composites.h"
@@ -179,7 +180,7 @@ int value_diagram(bool spaced, double x1, double y1, double x2, double y2, const
     if (caption[0]) OliPlotText((xa + x2) / 2.0, y1 - 0.95 * h, caption);
   } else {
     write_text_height(h);
-    OliPlotSetTextAngle(kPi / 2.0);
+    OliPlotSetTextAngle(std::numbers::pi / 2.0);
     OliPlotTextAligned(label_x, mid_y, axisLabel);
     OliPlotSetTextAngle(0.0);
     if (caption[0]) OliPlotTextAligned((xmin + xmax) / 2.0, ymin - 0.95 * h, caption);

@@ -1,12 +1,12 @@
 #include "rebar.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "sorting.h"
 
 namespace {
-constexpr double kQuarterPi = 0.7853981633974483;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kQuarterPi = std::numbers::pi / 4.0;
 }  // namespace
 
 extern "C" {
@@ -87,10 +87,10 @@ int BarPitchesInWidth(double a, double b, double c, double d) {
   return static_cast<int>((a - 2.0 * b - d) / (c + d));
 }
 
-double ChordOfDivision(int n, double r) { return n <= 0 ? 1e100 : 2.0 * r * std::sin(kPi / n); }
+double ChordOfDivision(int n, double r) { return n <= 0 ? 1e100 : 2.0 * r * std::sin(std::numbers::pi / n); }
 
 double PitchOverLength(int n, double length) { return n < 2 ? 1e100 : length / (n - 1); }
 
-int BarsOnCircle(double s, double r) { return static_cast<int>(kPi / std::asin(s / (2.0 * r))); }
+int BarsOnCircle(double s, double r) { return static_cast<int>(std::numbers::pi / std::asin(s / (2.0 * r))); }
 
 }  // extern "C"

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ struct PxState {
   float char_height = 12.0f;
   float expansion = 1.0f;
   float spacing = 0.0f;
-  float orientation = static_cast<float>(M_PI);
+  float orientation = static_cast<float>(std::numbers::pi);
 };
 
 namespace {
@@ -86,7 +87,10 @@ void rec(const std::string& line) {
 
 std::string ints(std::initializer_list<int> v) {
   std::string s;
-  for (int i : v) s += " " + std::to_string(i);
+  for (int i : v) {
+    s += ' ';
+    s += std::to_string(i);
+  }
   return s;
 }
 
@@ -421,7 +425,10 @@ void pxSULn(unsigned int pattern) {
 
 void pxSUFA(const int* rows) {
   std::string line = "pxSUFA";
-  for (int i = 0; rows && i < 16; ++i) line += " " + std::to_string(rows[i]);
+  for (int i = 0; rows && i < 16; ++i) {
+    line += ' ';
+    line += std::to_string(rows[i]);
+  }
   rec(line);
   if (!rows) return;
   std::memcpy(px().fill_rows, rows, sizeof(px().fill_rows));
@@ -482,7 +489,12 @@ void pxFill(int n, const int* xs, const int* ys) {
   if (n < 1 || !xs || !ys) return;
   if (recording_px()) {
     std::string line = "pxFill " + std::to_string(n);
-    for (int i = 0; i < n; ++i) line += " " + std::to_string(xs[i]) + "," + std::to_string(ys[i]);
+    for (int i = 0; i < n; ++i) {
+      line += ' ';
+      line += std::to_string(xs[i]);
+      line += ',';
+      line += std::to_string(ys[i]);
+    }
     platform::record(line);
   }
   QPolygon poly;
@@ -622,12 +634,13 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int n, int mode) {
   double u0 = 0.0;
   if (k & 2) u0 = -w / 2;
   if (k & 4) u0 = -w;
-  double turn = std::remainder(M_PI - s.orientation, 2.0 * M_PI);  // counter-clockwise on the screen
+  // Counter-clockwise on the screen.
+  double turn = std::remainder(std::numbers::pi - s.orientation, 2.0 * std::numbers::pi);
   // Texts are turned upright: one that would stand on its head is turned by
   // half a turn about its anchor and keeps the band beside the anchor that
   // it would have covered.
-  const bool flipped = std::fabs(turn) > M_PI / 2 + 1e-9;
-  if (flipped) turn += turn > 0 ? -M_PI : M_PI;
+  const bool flipped = std::fabs(turn) > std::numbers::pi / 2 + 1e-9;
+  if (flipped) turn += turn > 0 ? -std::numbers::pi : std::numbers::pi;
   double v0 = 0.35 * h;                      // the text centred on the anchor
   if (k & 8) v0 = flipped ? 0.75 * h : 0.0;  // the baseline on the anchor
   const int reach = static_cast<int>(std::ceil(w + 2 * h)) + 4;
@@ -644,7 +657,7 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int n, int mode) {
     p.setFont(f);
     p.setPen(Qt::white);
     p.translate(x1 - box.left(), y1 - box.top());
-    p.rotate(-turn * 180.0 / M_PI);
+    p.rotate(-turn * 180.0 / std::numbers::pi);
     const double advance = 0.6 * h * s.expansion + s.spacing * h;
     for (int i = 0; i < n; ++i) {
       const unsigned char byte = static_cast<unsigned char>(text[i]);

@@ -269,7 +269,10 @@ int YRDSpawnv(int mode, const char* program, const char* const* argv) {
   if (argv && argv[0])
     for (int i = 1; argv[i]; ++i) args << QString::fromLocal8Bit(argv[i]);
   std::string rec = std::string("YRDSpawnv ") + std::to_string(mode) + " " + program;
-  for (const auto& a : args) rec += " " + a.toStdString();
+  for (const auto& a : args) {
+    rec += ' ';
+    rec += a.toStdString();
+  }
   platform::record(rec);
   const QString path = QString::fromStdString(platform::resolve_case(program));
   if (mode == 0) {

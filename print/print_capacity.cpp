@@ -80,7 +80,7 @@ void member_block(FILE* file, const BRAMID_2_INPUT& in, bool side, double rho, i
 
   if (Is_Metal_Plate(kind)) {
     if (side) {
-      OliHeadingPlain(file, 2, "%s", kind == 12 ? "Stahlblech" : "Aluminiumblech");
+      OliHeadingPlain(file, 2, "%s", kind == MAT_STEEL_PLATE ? "Stahlblech" : "Aluminiumblech");
       if (!t_varied)
         plate_class_line(file, in, material);
       else
@@ -126,7 +126,7 @@ void member_block(FILE* file, const BRAMID_2_INPUT& in, bool side, double rho, i
   const double crown = side ? in.alfa_klammer_sh : in.alfa_klammer_mh;
   if (!angle_varied) {
     Print_Angle_Line(file, type, alpha, crown, !side);
-  } else if (type == 1) {
+  } else if (type == FT_STAPLE) {
     if (crown >= 30.0)
       Print_Line(file, "Klammerrücken-Faserwinkel ╗ = %.1lf ° >= 30° => keine Abminderung gem. %s, ║ variabel"_dos,
                  crown, "8.4(5)");
@@ -147,8 +147,8 @@ void fastener_block(BRAMID_2_DATA* data, FILE* file, int R, int C) {
   const char* pre = m.vorgebohrt ? ", vorgebohrt" : ", nicht vorgebohrt";
   const char* fibre = m.fasersaettigung ? ", Bauholz mit Fasersättigung"_dos : "";
   const bool washer = m.unterleg_calc && m.du > 1.0;
-  const bool spax = type == 11 || type == 12 || type == 13;
-  const bool assy = type == 14 || type == 15;
+  const bool spax = type == FT_SPAX_S_TG || type == FT_SPAX_T_TG || type == FT_SPAX_S_VG;
+  const bool assy = type == FT_ASSY_VG_Z || type == FT_ASSY_VG_S;
   if (R != kSize && C != kSize) {
     if (Is_Nail(type)) {
       Print_Line(file, "%s, %.1lf x %.1lf mm %s", name.c_str(), m.d, m.l, pre + 2);
@@ -160,8 +160,8 @@ void fastener_block(BRAMID_2_DATA* data, FILE* file, int R, int C) {
                  m.stahlart ? "aus rostfreiem Stahl" : "aus Kohlenstoffstahl", pre, m.douglasie ? ", Douglasie" : "",
                  m.einschraubwinkel);
       if (m.fichte_tanne_kiefer) OliText(file, "%s", "Verwendung der Holzarten: Fichte, Tanne oder Kiefer");
-      if (type == 14 && washer) Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
-    } else if (type == 1) {
+      if (type == FT_ASSY_VG_Z && washer) Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
+    } else if (type == FT_STAPLE) {
       Print_Line(file, "%s, %.2lf x %.0lf mm, br = %.1lf mm %s", name.c_str(), m.d, m.l, m.dk,
                  m.geharzt ? ", geharzt" : "");
     } else if (Is_Wood_Screw(type)) {
@@ -185,8 +185,8 @@ void fastener_block(BRAMID_2_DATA* data, FILE* file, int R, int C) {
     } else if (spax || assy) {
       Print_Line(file, "%s, l x d variabel, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf mm, Einschraubwinkel ╗ = %.1lf °"_dos,
                  name.c_str(), m.dk, m.lef, m.einschraubwinkel);
-      if (washer && type != 12) Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
-    } else if (type == 1) {
+      if (washer && type != FT_SPAX_T_TG) Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
+    } else if (type == FT_STAPLE) {
       Print_Line(file, "%s, l x d variabel%s", name.c_str(), m.geharzt ? ", geharzt" : "");
     } else {
       Print_Line(file, "%s, d variabel", name.c_str());
@@ -270,10 +270,10 @@ void Print_Capacity_General(BRAMID_2_DATA* data, FILE* file) {
           safe(Get_NAD_Display_Name()), in.gamma_m_sh, in.gamma_m_mh);
   {
     std::string text = in.schnittig == 1 ? "Einschnittige Verbindung" : "Zweischnittige Verbindung";
-    if (type != 25 && type != 31) text += Method_Text(in, type);
+    if (type != FT_RING_A1 && type != FT_PLATE_B1) text += Method_Text(in, type);
     OliText(file, "%s", text.c_str());
   }
-  if (type != 25 && type != 31) {
+  if (type != FT_RING_A1 && type != FT_PLATE_B1) {
     const char* suffix = safe(Fastener_Approval_Suffix(type));
     const char* gamma = "└"_dos;
     if (in.norm_ec5) {

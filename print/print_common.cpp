@@ -96,10 +96,13 @@ const char* Member_2_Name(int shear_planes, int material_kind) {
   return "undefiniert";
 }
 
-bool Is_Bolt_Connector(int type) { return type == 26 || type == 27 || type == 28 || type == 32 || type == 33; }
+bool Is_Bolt_Connector(int type) {
+  return type == FT_PLATE_C1 || type == FT_PLATE_C5 || type == FT_PLATE_C10 || type == FT_PLATE_C2 ||
+         type == FT_PLATE_C11;
+}
 
 bool Is_Pair_Type(int type) {
-  return Is_Nail(type) || Is_Wood_Screw(type) || Is_Spax_Screw(type) || Is_Assy_Screw(type) || type == 1;
+  return Is_Nail(type) || Is_Wood_Screw(type) || Is_Spax_Screw(type) || Is_Assy_Screw(type) || type == FT_STAPLE;
 }
 
 double Connector_Bolt_Diameter(int bolt_index) {

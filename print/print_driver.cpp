@@ -180,7 +180,7 @@ int Calculate_Print_Results_Noted(BRAMID_2_DATA* data, const char* check_note) {
   if (Test_Bit(in.druck_optionen, 7)) {
     OliText(file, "%s", "   \n");
     NAD_EC5_Report(file);
-    if (in.holzart_sh == 16 || in.holzart_mh == 16) NAD_EC9_Report(file);
+    if (in.holzart_sh == MAT_ALU_PLATE || in.holzart_mh == MAT_ALU_PLATE) NAD_EC9_Report(file);
   }
   OLI_setBookmark(file, 15, nullptr);
   OliCloseBookmarks(file);

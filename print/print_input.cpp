@@ -114,7 +114,7 @@ const char* Load_Duration_Word(int kled) {
 }
 
 void Print_Angle_Line(FILE* file, int type, double alpha, double crown, bool middle) {
-  if (type == 1) {
+  if (type == FT_STAPLE) {
     if (crown >= 30.0)
       Print_Line(
           file,
@@ -189,7 +189,7 @@ void user_washer_lines(FILE* file, int type, const USER_SCREW& s) {
 }
 
 void user_screw_block(FILE* file, int type, const VM_DATA_MASKE& m, const char* name) {
-  const bool assy = type == 43;
+  const bool assy = type == FT_ASSY_USER;
   const USER_SCREW& s = assy ? m.benutzer_1 : m.benutzer_2;
   const std::string user = user_screw_name(s);
   Print_Line(file, "%s(%s)", user.c_str(), name);
@@ -235,11 +235,11 @@ void Print_Fastener_Description(BRAMID_2_DATA* data, FILE* file, const VM_DATA_M
     Print_Line(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf mm%s"_dos, name.c_str(), m.d, m.l,
                m.dk, m.lef, predrilled_comma(m.vorgebohrt));
     if (m.vorgebohrt_12_8_1_8) OliText(file, "%s", "Vorgebohrt mit Bohrlochdurchmesser ≤ Kerndurchmesser"_dos);
-  } else if (type == 0) {
+  } else if (type == FT_NAIL) {
     Print_Line(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = %.1lf mm%s%s"_dos, name.c_str(), m.d, m.l, m.dk,
                predrilled_comma(m.vorgebohrt), fibre);
-  } else if (type == 11 || type == 12 || type == 13) {
-    if (type == 13)
+  } else if (type == FT_SPAX_S_TG || type == FT_SPAX_T_TG || type == FT_SPAX_S_VG) {
+    if (type == FT_SPAX_S_VG)
       Print_Line(
           file,
           "%s, %.1lf x %.1lf mm, d╬\\1╬r = %.1lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf mm, Einschr.w. ╗ = %.1lf °"_dos,
@@ -249,22 +249,22 @@ void Print_Fastener_Description(BRAMID_2_DATA* data, FILE* file, const VM_DATA_M
                  name.c_str(), m.d, m.l, m.dk, m.lef, m.einschraubwinkel);
     Print_Line(file, "%s, %s", steel_text(m.stahlart), predrilled_text(m.vorgebohrt));
     if (m.fichte_tanne_kiefer) OliText(file, "%s", "Verwendung der Holzarten: Fichte, Tanne oder Kiefer");
-    if (washer_used(m) && type != 12) Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
-  } else if (type == 44 || type == 43) {
+    if (washer_used(m) && type != FT_SPAX_T_TG) Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
+  } else if (type == FT_SPAX_USER || type == FT_ASSY_USER) {
     user_screw_block(file, type, m, name.c_str());
-  } else if (type == 14 || type == 15) {
+  } else if (type == FT_ASSY_VG_Z || type == FT_ASSY_VG_S) {
     Print_Line(file, "%s, %.0lf x %.0lf mm, l╬\\ef╬r = %.1lf mm, d╬\\1╬r = %.1lf mm, d╬\\k╬r = %.1lf mm%s"_dos,
                name.c_str(), m.d, m.l, m.lef, m.d1, m.dk, m.douglasie ? ", Douglasie" : "");
     Print_Line(file, "%s, %s", steel_text(m.stahlart), predrilled_text(m.vorgebohrt));
     Print_Line(file, "Einschraubwinkel ╗ = %.1lf °"_dos, m.einschraubwinkel);
     if (m.fichte_tanne_kiefer) OliText(file, "%s", "Verwendung der Holzarten: Fichte, Tanne oder Kiefer");
     if (washer_used(m)) {
-      if (type == 14)
+      if (type == FT_ASSY_VG_Z)
         Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
       else
         Print_Line(file, "%s Unterlegscheibe d = %.0lf mm", m.u_art == 1 ? "gepresste" : "gedrehte", m.du);
     }
-  } else if (type == 1) {
+  } else if (type == FT_STAPLE) {
     Print_Line(file, "%s, %.2lf x %.0lf mm, br = %.1lf mm %s%s", name.c_str(), m.d, m.l, m.dk,
                m.geharzt ? ", geharzt" : "", fibre);
   } else if (Is_Wood_Screw(type)) {
@@ -277,15 +277,15 @@ void Print_Fastener_Description(BRAMID_2_DATA* data, FILE* file, const VM_DATA_M
       OliText(file, "%s", grade.c_str());
     else
       Print_Line(file, "f╬\\u,k╬r = %.1lf N/mm╬/2╬r"_dos, m.f_uk);
-  } else if (type == 29) {
+  } else if (type == FT_DOWEL) {
     Print_Line(file, "Stabdübel %.0lf mm, %s"_dos, m.d, grade.c_str());
-  } else if (type == 30) {
+  } else if (type == FT_BOLT) {
     if (m.stahl_guete < 0)
       Print_Line(file, "%s %.0lf mm, f╬\\u,k╬r = %.1lf N/mm╬/2╬r, %s╬r"_dos, rod, m.d, m.f_uk, fitted);
     else
       Print_Line(file, "%s %.0lf mm, %s %s╬r"_dos, rod, m.d, grade.c_str(), fitted);
     if (washer_used(m)) Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
-  } else if (type == 25) {
+  } else if (type == FT_RING_A1) {
     Print_Line(file, "Ringdübel Typ A1 dc %.0lf"_dos, m.d);
     Print_Line(file, "%s M %.0lf, %s%s╬r"_dos, rod, Connector_Bolt_Diameter(m.bolzen_index), grade.c_str(), fitted);
   } else if (Is_Connector(type)) {
@@ -300,7 +300,8 @@ void Print_Fastener_Description(BRAMID_2_DATA* data, FILE* file, const VM_DATA_M
     if (m.vm_seitig >= 0 && m.vm_seitig <= 3) OliText(file, "%s", sides[m.vm_seitig]);
   }
   if (m.rax_erhoehung) {
-    const bool washer_types = type == 26 || type == 27 || type == 28 || type == 30 || type == 32 || type == 33;
+    const bool washer_types = type == FT_PLATE_C1 || type == FT_PLATE_C5 || type == FT_PLATE_C10 || type == FT_BOLT ||
+                              type == FT_PLATE_C2 || type == FT_PLATE_C11;
     if (in.norm_ec5) {
       if (washer_types)
         Print_Line(file, "F╬\\v,Rk╬r wird gemäß DIN EN 1995, 8.2.2(2) erhöht mit Unterlegscheibe d = %.0lf mm"_dos,
@@ -356,7 +357,7 @@ void Print_General_Data(BRAMID_2_DATA* data, FILE* file) {
   OliHeadingPlain(file, 1, "%s", "Allgemeine Angaben");
   {
     std::string text = in.schnittig == 1 ? "Einschnittige Verbindung" : "Zweischnittige Verbindung";
-    if (type != 25 && type != 31) text += Method_Text(in, type);
+    if (type != FT_RING_A1 && type != FT_PLATE_B1) text += Method_Text(in, type);
     OliText(file, "%s", text.c_str());
   }
   if (mode == BERECHNUNG_ANSCHLUSS) {
@@ -373,7 +374,7 @@ void Print_General_Data(BRAMID_2_DATA* data, FILE* file) {
   if (Is_Metal_Plate(in.holzart_sh)) {
     const double d = Is_Connector(type) ? Connector_Bolt_Diameter(mask->bolzen_index) : mask->d;
     const int cls = Plate_Thickness_Class(type, in.holzart_sh, d, in.t_sh, nullptr);
-    OliHeadingPlain(file, 2, "%s", in.holzart_sh == 12 ? "Stahlblech" : "Aluminiumblech");
+    OliHeadingPlain(file, 2, "%s", in.holzart_sh == MAT_STEEL_PLATE ? "Stahlblech" : "Aluminiumblech");
     const std::string material = safe(Material_Name(in.holzart_sh, in.guete_sh));
     if (cls == 2)
       Print_Line(file, "%s, t = %.1lf mm, b = %.0lf mm, dickes Blech", material.c_str(), in.t_sh, in.b_sh);

@@ -45,7 +45,7 @@ void heading(FILE* file) {
   OliHeadingPlain(file, 2, "%s", "Wirksame Anzahl in Faserrichtung hintereinander liegender Verbindungsmittel");
 }
 
-bool is_lvl(int kind) { return kind == 10 || kind == 11; }
+bool is_lvl(int kind) { return Is_Kerto(kind); }
 
 // Thickness of the LVL rule.
 double lvl_thickness(BRAMID_2_DATA* data) {
@@ -64,8 +64,10 @@ double lvl_thickness(BRAMID_2_DATA* data) {
 }
 
 const char* fastener_word(int type) {
-  if (type == 1) return "Klammern";
-  if ((type >= 2 && type <= 15) || type == 43 || type == 44 || type == 46) return "Schrauben";
+  if (type == FT_STAPLE) return "Klammern";
+  if ((type >= FT_SCREW_FIRST && type <= FT_ASSY_VG_S) || type == FT_ASSY_USER || type == FT_SPAX_USER ||
+      type == FT_SIMPSON_CSA)
+    return "Schrauben";
   return "Nägel"_dos;
 }
 
@@ -86,8 +88,8 @@ void Print_Effective_Number_Section(BRAMID_2_DATA* data, FILE* file, double a1) 
   const VM_DATA_MASKE& m = in.vm_maske;
   const int type = m.vm_typ;
   double d = m.d;
-  if (type == 43) d = m.benutzer_1.d;
-  if (type == 44) d = m.benutzer_2.d;
+  if (type == FT_ASSY_USER) d = m.benutzer_1.d;
+  if (type == FT_SPAX_USER) d = m.benutzer_2.d;
 
   if (is_lvl(in.holzart_sh) || is_lvl(in.holzart_mh)) {
     const double t = lvl_thickness(data);
@@ -100,9 +102,9 @@ void Print_Effective_Number_Section(BRAMID_2_DATA* data, FILE* file, double a1) 
     OliText(file, "%s", "Tabelle für Ring- und Scheibendübel nach DIN EN 1995-1-1, Gl. (8.71)"_dos);
     nef_table(file, 2, 10, [&](int n, double angle) { return Effective_Number_Connectors(n, angle); });
     Print_Effective_Number(file, Connector_Bolt_Diameter(m.bolzen_index), a1);
-  } else if (type == 29 || type == 30 || (Is_Screw(type) && d > 6.0)) {
+  } else if (type == FT_DOWEL || type == FT_BOLT || (Is_Screw(type) && d > 6.0)) {
     Print_Effective_Number(file, d, a1);
-  } else if (Is_Nail(type) || type == 1 || Is_Screw(type)) {
+  } else if (Is_Nail(type) || type == FT_STAPLE || Is_Screw(type)) {
     heading(file);
     Print_Line(file,
                "Tabelle für %s %s mit ╬bd = %.1lf mm, a╬\\1╬r╬b = %.1lf mm╬r nach DIN EN 1995-1-1, 8.3.1.1(8)"_dos,

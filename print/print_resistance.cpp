@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "angles.h"
 #include "calc_param.h"
 #include "catalogue.h"
 #include "holzgueten.h"
@@ -28,7 +29,6 @@ using namespace zqprint;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
 const char* safe(const char* text) { return text ? text : ""; }
 
@@ -37,7 +37,7 @@ const char* safe(const char* text) { return text ? text : ""; }
 void turned_rectangle(double x1, double y1, double x2, double y2, double px, double py, double angle) {
   double xs[4] = {x1, x2, x2, x1};
   double ys[4] = {y1, y1, y2, y2};
-  const double a = angle * kPi / 180.0, c = std::cos(a), s = std::sin(a);
+  const double a = Radians_From_Degrees(angle), c = std::cos(a), s = std::sin(a);
   for (int i = 0; i < 4; ++i) {
     const double dx = xs[i] - px, dy = ys[i] - py;
     xs[i] = px + c * dx - s * dy;
@@ -54,25 +54,26 @@ void section_fastener(const BRAMID_2_INPUT& in, double x0, double x1) {
   const VM_DATA_MASKE& m = in.vm_maske;
   const int type = m.vm_typ;
   OliPlotFillColour(0, 0, 0);
-  if (type == 0 || type == 1 || (type >= 16 && type <= 24) || (type >= 34 && type <= 42)) {
-    if (type == 0 || type == 1) OliPlotColourIndex(55);
+  if (type == FT_NAIL || type == FT_STAPLE || (type >= FT_SPECIAL_NAIL_FIRST && type <= FT_SPECIAL_NAIL_LAST) ||
+      (type >= FT_SPECIAL_NAIL2_FIRST && type <= FT_SPECIAL_NAIL2_LAST)) {
+    if (type == FT_NAIL || type == FT_STAPLE) OliPlotColourIndex(55);
     const double r = m.d / 2;
     rectangle(x0, -r, x0 + m.l, r);
     rectangle(x0 - 1.5 * r, -4 * r, x0, 4 * r);
-  } else if ((type >= 2 && type <= 15) || type == 43 || type == 44) {
+  } else if ((type >= FT_SCREW_FIRST && type <= FT_ASSY_VG_S) || type == FT_ASSY_USER || type == FT_SPAX_USER) {
     double d = m.d, l = m.l;
-    if (type == 43) d = m.benutzer_1.d, l = m.benutzer_1.l;
-    if (type == 44) d = m.benutzer_2.d, l = m.benutzer_2.l;
+    if (type == FT_ASSY_USER) d = m.benutzer_1.d, l = m.benutzer_1.l;
+    if (type == FT_SPAX_USER) d = m.benutzer_2.d, l = m.benutzer_2.l;
     const double r = d / 2;
     // 90° leaves the screw horizontal, 60° turns the shaft 30° upwards.
     const double turn = 90.0 - m.einschraubwinkel;
     turned_rectangle(x0, -r, x0 + l, r, x0, 0.0, turn);
     turned_rectangle(x0 - 2.5 * r, -2.5 * r, x0 + 0.5 * r, 2.5 * r, x0, 0.0, turn);
-  } else if (type == 29 || type == 30) {
+  } else if (type == FT_DOWEL || type == FT_BOLT) {
     OliPlotColourIndex(55);
     const double r = m.d / 2;
     rectangle(x0, -r, x1, r);
-    if (type == 30) {
+    if (type == FT_BOLT) {
       rectangle(x0 - 1.4 * r, -1.7 * r, x0, 1.7 * r);
       rectangle(x1, -1.7 * r, x1 + 1.4 * r, 1.7 * r);
     }
@@ -85,7 +86,7 @@ void section_fastener(const BRAMID_2_INPUT& in, double x0, double x1) {
     OliPlotColourIndex(50);
     const double dc = Connector_Value(type, m.vm_index, "dc");
     const double hc = Connector_Value(type, m.vm_index, "hc");
-    const bool inner_half_only = type == 26 || type == 31 || type == 32;
+    const bool inner_half_only = type == FT_PLATE_C1 || type == FT_PLATE_B1 || type == FT_PLATE_C2;
     const double tM = in.t_mh;
     // face at -tM/2: outside is -x; face at +tM/2 (double shear): outside is +x
     rectangle(inner_half_only ? -tM / 2 : -tM / 2 - hc / 2, -dc / 2, -tM / 2 + hc / 2, dc / 2);
@@ -160,18 +161,20 @@ namespace {
 void penetration_lines(FILE* file, const VM_CALC_PARAM& rec, const Erg_Verbindungsmittel& erg) {
   const int type = rec.type;
   const bool screw = Is_Screw(type);
-  if (!screw && !Is_Nail(type) && type != 1) return;
-  double t_pen = 0.0;
-  int32_t n_eff = 0;
-  EMBEDMENT_LAW law = rec.user_embedment;
-  const int state = Penetration_And_Reduction(type, rec.f_u_k, rec.n_shear, rec.d, rec.l, rec.insertion_angle,
-                                              rec.predrilled, rec.stainless, rec.fitted_bolt, 0, rec.t_1, rec.t_2,
-                                              erg.rho_k_1, erg.rho_k_2, rec.kind_1, rec.kind_2, rec.grade_1,
-                                              rec.grade_2, &law, &law, &t_pen, &n_eff, nullptr, nullptr, nullptr);
+  if (!screw && !Is_Nail(type) && type != FT_STAPLE) return;
+  const EMBEDMENT_LAW* law = &rec.user_embedment;
+  const JOINT_FASTENER f{type,          rec.d,           rec.l, rec.insertion_angle, rec.f_u_k, rec.predrilled,
+                         rec.stainless, rec.fitted_bolt, 0};
+  const JOINT_MEMBER m1{rec.kind_1, rec.grade_1, rec.t_1, erg.rho_k_1, Radians_From_Degrees(rec.alpha_1), law};
+  const JOINT_MEMBER m2{rec.kind_2, rec.grade_2, rec.t_2, erg.rho_k_2, Radians_From_Degrees(rec.alpha_2), law};
+  PENETRATION pen{};
+  const int state = Penetration_And_Reduction(rec.n_shear, f, m1, m2, &pen);
+  const double t_pen = pen.t_pen;
+  const int32_t n_eff = pen.n_shear_eff;
   const int n = rec.n_shear;
   const double d4 = 4 * rec.d;
   if (!screw) {
-    const char* word = type == 1 ? "Klammer" : "Nagel";
+    const char* word = type == FT_STAPLE ? "Klammer" : "Nagel";
     if (state == 0)
       Print_Line(file, "%s endet in der Seitenholz 1 => längeren %s wählen!"_dos, word, word);
     else if (state == 4)
@@ -218,7 +221,7 @@ void lateral_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM& re
   const int type = rec.type;
   const int method = in.verfahren;
   const char* cw = "F╬\\v,R"_dos;
-  const char* per = type == 1 ? "Klammer" : "Scherfläche"_dos;
+  const char* per = type == FT_STAPLE ? "Klammer" : "Scherfläche"_dos;
   const bool rope = std::fabs(e.dF_rope) >= 0.00001;
   const int mode = method == 2 && e.mode_d != 0 ? e.mode_d : e.mode_k;
   const std::string label = mode >= 1 && mode <= 30 ? Equation_Label(mode) : "---";
@@ -239,7 +242,7 @@ void lateral_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM& re
       Print_Line(file, "f╬\\uk╬r = %.0lf N/mm╬/2╬r, M╬\\yk╬r = %.0lf Nmm"_dos, e.f_u_k, e.M_y_Rk);
     }
   };
-  if (type == 25 || type == 31) {
+  if (type == FT_RING_A1 || type == FT_PLATE_B1) {
     Print_Line(file, "└╬\\M╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N╬r je %s╬r%s"_dos, e.gamma_M_conn, cw,
                e.F_Rk, cw, e.F_Rd, "Scherfläche"_dos, "");
     return;
@@ -327,7 +330,7 @@ void withdrawal_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM&
     Print_Line(file,
                "f╬\\ax,d╬r = %4.1lf N/mm╬/2╬r, N╬\\pl,d╬r = %.2lf N ╬bê F╬\\ax,Rd╬r╬b = %.1lf N (%s maßgebend)"_dos,
                e.f_ax_b_d, e.N_pl_d, e.F_buckling_Rd, e.buckling_governs_d ? "Knicken" : "Eindrücken"_dos);
-  } else if (type == 30) {
+  } else if (type == FT_BOLT) {
     Print_Line(file,
                "╬bAusziehwiderstand: F╬\\head,k╬r = %.1lf N, F╬\\ax,k╬r = %.1lf N %s ╬bê ╬b%sk╬r╬b = %.1lf N, "
                "╬b%sd╬r╬b = %.1lf N"_dos,
@@ -406,7 +409,7 @@ int Print_Resistance_Results(BRAMID_2_DATA* data, FILE* file, double* a1max) {
                                a[4],
                                a[3],
                                a[5],
-                               Material_f_t_d(0, 0, kind, grade, selector, t, b, k_mod, gamma, nullptr),
+                               Material_f_t_d(kind, grade, selector, t, b, k_mod, gamma, nullptr),
                                Material_f_m_d(kind, grade, selector, t, b, k_mod, gamma, nullptr),
                                Material_f_c_d(kind, grade, first ? in.nkl_sh : in.nkl_mh, 0, t, k_mod, gamma),
                                Material_f_v_d(kind, grade, selector, t, k_mod, gamma),
@@ -415,9 +418,9 @@ int Print_Resistance_Results(BRAMID_2_DATA* data, FILE* file, double* a1max) {
                                first ? e.t1_req : e.t2_req};
     for (int j = 0; j < 13; ++j) v[j][r] = Is_Metal_Plate(kind) ? OLI_NO_VALUE : values[j];
   }
-  const bool embedment = Is_Screw(type) || Is_Nail(type) || type == 1 || type == 29 || type == 30 || type == 26 ||
-                         type == 27 || type == 28 || type == 33;
-  const bool required = in.verfahren == 0 || type == 25 || type == 31;
+  const bool embedment = Is_Screw(type) || Is_Nail(type) || type == FT_STAPLE || type == FT_DOWEL || type == FT_BOLT ||
+                         type == FT_PLATE_C1 || type == FT_PLATE_C5 || type == FT_PLATE_C10 || type == FT_PLATE_C11;
+  const bool required = in.verfahren == 0 || type == FT_RING_A1 || type == FT_PLATE_B1;
   const char* stress = "N/mm╬/2╬r"_dos;
   Columns c(14);
   int k = 0;

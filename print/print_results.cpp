@@ -49,10 +49,10 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
   const int type = data->calc_param.type;
   const int method = data->calc_param.method;
   const bool plate_sh = Is_Metal_Plate(in.holzart_sh), plate_mh = Is_Metal_Plate(in.holzart_mh);
-  const bool family = (type >= 26 && type <= 30) || type == 32 || type == 33;
-  const bool with_f_h = family || (type == 0 && method == 1);
-  const bool with_label = (family || type == 0) && method != 0;
-  const bool with_f_red = (family || type == 0) && method == 0;
+  const bool family = (type >= FT_PLATE_C1 && type <= FT_BOLT) || type == FT_PLATE_C2 || type == FT_PLATE_C11;
+  const bool with_f_h = family || (type == FT_NAIL && method == 1);
+  const bool with_label = (family || type == FT_NAIL) && method != 0;
+  const bool with_f_red = (family || type == FT_NAIL) && method == 0;
   const bool detailed = data->nw_vm_ausfuhrlich != 0;
   // The check keeps capacities, utilisations, modes and codes; embedment
   // strengths and f_red come from the design of the pair, made again.
@@ -159,10 +159,11 @@ double size_factor(BRAMID_2_DATA* data, int member) {
   const bool side = member < 2;
   const int kind = side ? in.holzart_sh : in.holzart_mh;
   if (Is_Metal_Plate(kind)) return 1.0;
-  double f_m = 0, second = 0, third = 0, f_v = 0, f_c90 = 0, k_h = 1.0;
+  MATERIAL_STRENGTHS strengths{};
+  double k_h = 1.0;
   Material_Strengths(kind, side ? in.guete_sh : in.guete_mh, data->member_nkl(member),
-                     Is_Panel_Or_Engineered(kind) ? 2 : 6, side ? in.t_sh : in.t_mh, side ? in.b_sh : in.b_mh, &f_m,
-                     &second, &third, &f_v, &f_c90, &k_h);
+                     Is_Panel_Or_Engineered(kind) ? 2 : 6, side ? in.t_sh : in.t_mh, side ? in.b_sh : in.b_mh,
+                     &strengths, &k_h);
   return k_h;
 }
 

@@ -3,6 +3,7 @@
 // the fixed sketch that names the spacings and end and edge distances.
 #include <cmath>
 
+#include "angles.h"
 #include "geometry.h"
 #include "print_internal.h"
 #include "print_list.h"
@@ -12,7 +13,6 @@ using namespace zqprint;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
 }  // namespace
 
@@ -56,10 +56,10 @@ void Plot_Force_Arrow(double angle_rad, double length, double head_length, doubl
 }
 
 void Plot_Connector_Symbol(double x, double y, int type, double d) {
-  if (type < 25 || type > 33 || type == 29 || type == 30) return;
+  if (type < FT_RING_A1 || type > FT_PLATE_C11 || type == FT_DOWEL || type == FT_BOLT) return;
   if (!(d > 0.0) || !std::isfinite(d)) return;
   const double half_cross = 0.575 * d;  // the cross is 1.15 d long
-  if (type == 27) {
+  if (type == FT_PLATE_C5) {
     // The square shear plate: black with a white quarter at low sizes.
     auto square = [&](double cx, double cy, double side) {
       double xs[4] = {cx - side / 2, cx + side / 2, cx + side / 2, cx - side / 2};
@@ -156,8 +156,8 @@ void Plot_Spacing_Sketch_A34(FILE* file, int grid, double text_height) {
   OliPlotLine(550, 80, 550, 280);
   break_line(800, 60, 300);
   dot(675, 180);
-  Plot_Arrow_Head(675, kPi / 8);
-  Plot_Arrow_Head(675, -kPi / 8);
+  Plot_Arrow_Head(675, std::numbers::pi / 8);
+  Plot_Arrow_Head(675, -std::numbers::pi / 8);
   dimension(550, 20, 675, 20, "a3,t");
 
   // Panel 3: the unloaded end.
@@ -167,8 +167,8 @@ void Plot_Spacing_Sketch_A34(FILE* file, int grid, double text_height) {
   OliPlotLine(850, 80, 850, 280);
   break_line(1100, 60, 300);
   dot(975, 180);
-  Plot_Arrow_Head(975, 7 * kPi / 8);
-  Plot_Arrow_Head(975, -7 * kPi / 8);
+  Plot_Arrow_Head(975, 7 * std::numbers::pi / 8);
+  Plot_Arrow_Head(975, -7 * std::numbers::pi / 8);
   dimension(850, 20, 975, 20, "a3,c");
 
   // Panel 4: the loaded and the unloaded edge.
@@ -178,8 +178,8 @@ void Plot_Spacing_Sketch_A34(FILE* file, int grid, double text_height) {
   break_line(1230, 60, 300);
   break_line(1480, 60, 300);
   dot(1355, 180);
-  Plot_Arrow_Head(1355, 3 * kPi / 8);
-  Plot_Arrow_Head(1355, 5 * kPi / 8);
+  Plot_Arrow_Head(1355, 3 * std::numbers::pi / 8);
+  Plot_Arrow_Head(1355, 5 * std::numbers::pi / 8);
   dimension(1196, 80, 1196, 180, "a4,t");
   dimension(1196, 180, 1196, 280, "a4,c");
 

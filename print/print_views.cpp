@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "angles.h"
 #include "numeric.h"
 #include "print_internal.h"
 #include "print_list.h"
@@ -23,7 +24,6 @@ using namespace zqprint;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
 // The corners of a closed ring without the repeated first point.
 std::vector<QPointF> corners(const QPolygonF& ring) {
@@ -194,14 +194,15 @@ void axis_symbol(double angle_rad) {
 }
 
 bool is_circular_connector(int type) {
-  return type == 25 || type == 26 || type == 28 || type == 31 || type == 32 || type == 33;
+  return type == FT_RING_A1 || type == FT_PLATE_C1 || type == FT_PLATE_C10 || type == FT_PLATE_B1 ||
+         type == FT_PLATE_C2 || type == FT_PLATE_C11;
 }
 
 }  // namespace
 
 void Plot_Fastener_Positions(BRAMID_2_DATA* data, double angle_deg) {
   if (!data) return;
-  const double a = angle_deg * kPi / 180.0, c = std::cos(a), s = std::sin(a);
+  const double a = Radians_From_Degrees(angle_deg), c = std::cos(a), s = std::sin(a);
   OliPlotPushState();
   Plot_Line_Width(0.02);
   OliPlotFillColour(255, 255, 255);
@@ -214,13 +215,13 @@ void Plot_Fastener_Positions(BRAMID_2_DATA* data, double angle_deg) {
     if (Is_Connector(type)) {
       OliPlotColourIndex(55);
       OliPlotFillColour(255, 255, 255);
-      if (is_circular_connector(type) || type == 27) Plot_Connector_Symbol(x, y, type, d);
-    } else if (type == 1) {
+      if (is_circular_connector(type) || type == FT_PLATE_C5) Plot_Connector_Symbol(x, y, type, d);
+    } else if (type == FT_STAPLE) {
       OliPlotColourIndex(2);
       OliPlotFillColour(47, 80, 132);
       const double half = std::max(p.maske->dk, 2 * d) / 2;
       OliPlotLine(x - half, y, x + half, y);
-    } else if (type == 29 || type == 30) {
+    } else if (type == FT_DOWEL || type == FT_BOLT) {
       OliPlotColourIndex(2);
       OliPlotFillColour(109, 158, 237);
       OliPlotDot(x, y, d);
@@ -303,7 +304,7 @@ void Print_View_Sketch(BRAMID_2_DATA* data, FILE* file) {
   Plot_Line_Width(0.02);
   OliPlotFillColour(255, 255, 255);
   OliPlotLineColour(0, 0, 0);
-  if ((type >= 25 && type <= 28) || (type >= 31 && type <= 33)) {
+  if ((type >= FT_RING_A1 && type <= FT_PLATE_C10) || (type >= FT_PLATE_B1 && type <= FT_PLATE_C11)) {
     OliPlotColourIndex(55);
     Plot_Connector_Symbol(0.0, 0.0, type, m.d);
   } else {
@@ -319,7 +320,7 @@ void Print_View_Sketch(BRAMID_2_DATA* data, FILE* file) {
   OliPlotFillColour(200, 0, 0);
   Plot_Line_Width(0.08);
   Plot_Pattern("0.20 0.01");
-  Plot_Force_Arrow(-in.alfa_mh * kPi / 180.0, 0.4 * X, X / 12.0, X / 15.0, 2);
+  Plot_Force_Arrow(Radians_From_Degrees(-in.alfa_mh), 0.4 * X, X / 12.0, X / 15.0, 2);
   Plot_Text_Height(0.4);
   Plot_Select_8(6);
   OliPlotTextBottomAligned(-X / 6.0, X / 9.0, "Fv,d");
@@ -496,7 +497,7 @@ void single_member_view(BRAMID_2_DATA* data, FILE* file, bool side) {
 
   const double angle = side ? -in.alfa_sh : -in.alfa_mh;
   Plot_Fastener_Positions(data, angle);
-  axis_symbol(angle * kPi / 180.0);
+  axis_symbol(Radians_From_Degrees(angle));
   Plot_End();
 }
 

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 namespace {
 
@@ -61,12 +62,12 @@ QImage europe() {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 204, 0));
   for (int i = 0; i < 12; ++i) {
-    const double a = i * M_PI / 6;
+    const double a = i * std::numbers::pi / 6;
     const QPointF s = c + QPointF(std::sin(a), -std::cos(a)) * 5.2;
     QPolygonF star;
     for (int k = 0; k < 10; ++k) {
       const double r = k % 2 ? 0.55 : 1.35;
-      const double b = k * M_PI / 5;
+      const double b = k * std::numbers::pi / 5;
       star << s + QPointF(std::sin(b), -std::cos(b)) * r;
     }
     p.drawPolygon(star);

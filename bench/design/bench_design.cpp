@@ -1,63 +1,33 @@
 // Throughput of Design_Fastener over a mix of fastener families, member
-// kinds and calculation methods. The annex blocks are set here by hand so
-// that nothing is read from files; each iteration designs one case of the
-// mix. Reports designs per second as items_per_second.
+// kinds and calculation methods. The annex blocks are set by hand so that
+// nothing is read from files, with the annex guard and the records of the
+// design tests (tests/design/annex_guard.h, design_records.h); each
+// iteration designs one case of the mix. Reports designs per second as
+// items_per_second.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <vector>
 
-#include "nad_record.h"
+#include "annex_guard.h"
+#include "design_records.h"
+#include "fastener_types.h"
+#include "holzgueten.h"
 #include "vm_driver.h"
 
 namespace {
 
-NAD_EC5_PARAM ec5;
-NAD_EC3_PARAM ec3;
-NAD_EC9_PARAM ec9;
-
-void set_annex() {
-  std::memset(&ec5, 0, sizeof ec5);
-  std::memset(&ec3, 0, sizeof ec3);
-  std::memset(&ec9, 0, sizeof ec9);
-  ec5.national_mode = 1;
-  ec5.gamma_m_connections = 1.3;
-  ec5.gamma_m_steel_in_connections = 1.1;
-  ec5.gamma_m_solid_timber = 1.3;
-  ec5.gamma_m_glulam = 1.25;
-  ec5.gamma_m_lvl_plywood_osb = 1.2;
-  ec3.ec3_1.gamma_m1 = 1.1;
-  ec9.gamma_m0 = 1.1;
-  ec9.gamma_m1 = 1.1;
-  Activ_NAD_EC5 = &ec5;
-  Activ_NAD_EC3 = &ec3;
-  Activ_NAD_EC9 = &ec9;
-}
-
+// The record of the mix: the driver's record of the design tests with the
+// fastener's head, tensile strength and insertion, 40 and 80 mm of spruce at
+// 30° to the grain, moisture 20 %.
 VM_CALC_PARAM base(int type, double d, double l, int method) {
-  VM_CALC_PARAM c;
-  std::memset(&c, 0, sizeof c);
-  c.type = type;
-  c.d = c.d_b = c.bolt_d = d;
-  c.l = l;
+  VM_CALC_PARAM c = driver_record(type, d, l, method);
+  c.bolt_d = d;
   c.l_ef = l;
   c.d_head = 2 * d;
   c.f_u_k = 600;
-  c.bolt_grade = -1;
-  c.n_shear = 1;
-  c.method = method;
-  c.kind_1 = c.kind_2 = 0;
-  c.grade_1 = c.grade_2 = 5;  // C24
   c.t_1 = 40;
   c.t_2 = 80;
   c.alpha_2 = 30;
-  c.service_class_1 = c.service_class_2 = 1;
-  c.load_duration = 2;
-  c.compute_k_mod = 1;
-  c.k_mod_given = -1;
-  c.gamma_M_1 = c.gamma_M_2 = 1.3;
-  c.gamma_M_steel = 1.1;
-  c.d_washer = -1;
   c.moisture = 20;
   c.insertion_angle = 90;
   c.min_thickness_8_18 = 1;
@@ -68,10 +38,10 @@ VM_CALC_PARAM base(int type, double d, double l, int method) {
 std::vector<VM_CALC_PARAM> mix() {
   std::vector<VM_CALC_PARAM> v;
   for (int method = 0; method <= 2; ++method) {
-    VM_CALC_PARAM c = base(29, 12, 120, method);  // dowel between timber
+    VM_CALC_PARAM c = base(FT_DOWEL, 12, 120, method);  // dowel between timber
     c.t_1 = 80;
     v.push_back(c);
-    c = base(30, 16, 200, method);  // bolt with washer and rope effect, double shear
+    c = base(FT_BOLT, 16, 200, method);  // bolt with washer and rope effect, double shear
     c.t_1 = 60;
     c.t_2 = 100;
     c.n_shear = 2;
@@ -79,27 +49,27 @@ std::vector<VM_CALC_PARAM> mix() {
     c.d_washer = 58;
     c.rope_effect = 1;
     v.push_back(c);
-    c = base(29, 12, 100, method);  // dowel, steel side plate
-    c.kind_1 = 12;
+    c = base(FT_DOWEL, 12, 100, method);  // dowel, steel side plate
+    c.kind_1 = MAT_STEEL_PLATE;
     c.t_1 = 8;
     c.fitted_bolt = 1;
     v.push_back(c);
-    c = base(30, 12, 200, method);  // bolt, steel middle plate
-    c.kind_2 = 12;
+    c = base(FT_BOLT, 12, 200, method);  // bolt, steel middle plate
+    c.kind_2 = MAT_STEEL_PLATE;
     c.t_1 = 80;
     c.t_2 = 10;
     c.n_shear = 2;
     c.f_u_k = 400;
     v.push_back(c);
-    c = base(0, 4, 100, method);  // nail
+    c = base(FT_NAIL, 4, 100, method);  // nail
     c.rope_effect = 1;
     v.push_back(c);
-    c = base(2, 6, 100, method);  // wood screw
+    c = base(FT_SCREW_FIRST, 6, 100, method);  // wood screw
     c.f_u_k = 400;
     c.rope_effect = 1;
     v.push_back(c);
   }
-  VM_CALC_PARAM c = base(25, 65, 0, 1);  // ring connector A1
+  VM_CALC_PARAM c = base(FT_RING_A1, 65, 0, 1);  // ring connector A1
   c.bolt_d = 12;
   c.t_1 = 60;
   v.push_back(c);
@@ -107,7 +77,7 @@ std::vector<VM_CALC_PARAM> mix() {
 }
 
 void BM_Design_Fastener_Mix(benchmark::State& state) {
-  set_annex();
+  AnnexGuard annex(1);
   const std::vector<VM_CALC_PARAM> cases = mix();
   Erg_Verbindungsmittel r;
   std::size_t i = 0;

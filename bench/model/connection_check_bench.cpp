@@ -24,6 +24,8 @@
 #include <string>
 
 #include "bramid_2_data.h"
+#include "fastener_types.h"
+#include "holzgueten.h"
 #include "reduvorore.h"
 
 namespace {
@@ -33,10 +35,10 @@ std::unique_ptr<BRAMID_2_DATA> make_joint(int combinations) {
   // Catalogues, defaults and the annex, as for a new position.
   data->read_input_file("");
   BRAMID_2_INPUT& in = data->input;
-  in.berechnungsmodus = 2;
+  in.berechnungsmodus = BERECHNUNG_ANSCHLUSS;
   in.schnittig = 2;
-  in.holzart_sh = 0;
-  in.holzart_mh = 12;
+  in.holzart_sh = MAT_SOFTWOOD;
+  in.holzart_mh = MAT_STEEL_PLATE;
   in.guete_mh = 0;
   in.t_sh = 80;
   in.b_sh = 1200;
@@ -48,7 +50,7 @@ std::unique_ptr<BRAMID_2_DATA> make_joint(int combinations) {
   in.vm_dx = in.vm_dy = 100;
   in.nw_verbindungsmittel = 1;
   in.nw_staebe = 1;
-  in.vm_raster.vm_typ = 30;
+  in.vm_raster.vm_typ = FT_BOLT;
   in.vm_raster.d = 16;
   in.vm_raster.bolzen_index = 4;
   in.vm_raster.f_uk = 400;

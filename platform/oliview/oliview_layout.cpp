@@ -28,7 +28,6 @@ namespace {
 
 constexpr double kEps = 1e-6;
 constexpr double kMaxCoordinate = 1e5;                  // cm; larger values come from damaged files only
-constexpr long kMaxCount = 100000;                      // corners of a polygon, dash lengths, ...
 constexpr double kTableCharWidth = kTextWidth / 106.0;  // tables are measured in characters of font 7
 constexpr double kLeastWrapWidth = 3.0;                 // cm between the margins below which no line wraps
 constexpr double kPaperEdge = 0.5;                      // cm that an unwrapped line keeps from the paper's edge

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 
 #include "oliview_doc.h"
 #include "oliview_internal.h"
@@ -253,7 +254,8 @@ struct Reader {
         const QPointF c = (poly[0] + poly[1]) / 2;
         const double r = radius * scale;
         poly.clear();
-        for (int j = 0; j < 64; ++j) poly << c + QPointF(r * std::cos(j * M_PI / 32), r * std::sin(j * M_PI / 32));
+        for (int j = 0; j < 64; ++j)
+          poly << c + QPointF(r * std::cos(j * std::numbers::pi / 32), r * std::sin(j * std::numbers::pi / 32));
       }
       rings.push_back(poly);
     }

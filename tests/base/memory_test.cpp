@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cstdlib>
 #include <cstring>
 
 #include "dbg_alloc.h"
@@ -104,4 +107,30 @@ TEST(MemoryDeathTest, OutOfMemoryEndsWithCodeZeroAndItsMessage) {
   Messages_On();
   Output_Message_In_Mode(MESSAGE_MODE_CONSOLE, "Speicher nicht aussreichend!");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Speicher nicht aussreichend!\n");
+}
+
+// When memory runs out, Mem_Try_Realloc gives null and the process goes on
+// with its block untouched (Mem_Realloc would end it). The child process
+// limits its address space so that a request of 512 MiB must fail; the
+// address sanitizer's allocator reports such a failure itself, so the case
+// runs in the normal build only.
+TEST(MemoryDeathTest, TryReallocGivesNullAndKeepsTheBlockWhenMemoryRunsOut) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator ends the process itself";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        auto* block = static_cast<char*>(Mem_Try_Realloc(nullptr, 16, 0));
+        if (!block) std::_Exit(1);
+        std::strcpy(block, "kept");
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = 256L << 20;
+        if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+        void* grown = Mem_Try_Realloc(block, 512 << 20, 0);
+        std::_Exit(grown == nullptr && std::strcmp(block, "kept") == 0 ? 3 : 4);
+      },
+      ::testing::ExitedWithCode(3), "");
+#endif
 }

@@ -4,11 +4,12 @@
 
 #include <cmath>
 
+#include "angles.h"
 #include "vm_connectors.h"
 
 TEST(Connectors, AngleFactor) {
   EXPECT_DOUBLE_EQ(Connector_Angle_Factor(65, 0), 1.0);
-  EXPECT_NEAR(Connector_Angle_Factor(65, 90), 1.0 / 1.365, 1e-12);  // eq. (8.66)
+  EXPECT_NEAR(Connector_Angle_Factor(65, 90 * kRadiansPerDegree), 1.0 / 1.365, 1e-12);  // eq. (8.66)
 }
 
 TEST(Connectors, RingConnectorA1) {
@@ -21,7 +22,7 @@ TEST(Connectors, RingConnectorA1) {
   EXPECT_DOUBLE_EQ(r.t1_req, 45.0);
   EXPECT_DOUBLE_EQ(r.t2_req, 75.0);
   // 90°, rho 420: k_alpha = 1/1.365, k3 = 1.2 -> 14332.903.
-  EXPECT_NEAR(Ring_Connector_Lateral(65, 15, 90, 40, 80, 420, nullptr), 14332.903, 0.05);
+  EXPECT_NEAR(Ring_Connector_Lateral(65, 15, 90 * kRadiansPerDegree, 40, 80, 420, nullptr), 14332.903, 0.05);
   // k3 = rho/350 below 350, at most 1.75 above.
   Ring_Connector_Lateral(65, 15, 0, 80, 80, 300, &r);
   EXPECT_NEAR(r.k3, 0.857143, 1e-6);

@@ -54,3 +54,21 @@ inline VM_CALC_PARAM side_plate_record(double d, double t_plate, double t_timber
   c.gamma_M_steel = 1.1;
   return c;
 }
+
+// The record that the slip modulus reads: the fastener (type, predrilling,
+// diameter) and both members (kind, grade, thickness).
+inline VM_CALC_PARAM slip_record(int type, int predrilled, double d, int kind_1, int grade_1, double t_1, int kind_2,
+                                 int grade_2, double t_2) {
+  VM_CALC_PARAM c;
+  std::memset(&c, 0, sizeof c);
+  c.type = type;
+  c.predrilled = predrilled;
+  c.d = d;
+  c.kind_1 = kind_1;
+  c.grade_1 = grade_1;
+  c.t_1 = t_1;
+  c.kind_2 = kind_2;
+  c.grade_2 = grade_2;
+  c.t_2 = t_2;
+  return c;
+}

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "annex_guard.h"
+#include "design_records.h"
 #include "vm_embedment.h"
 
 namespace {
@@ -19,8 +20,8 @@ struct Pair {
 Pair embed(int type, double d, int predrilled, double a1_deg, double a2_deg, double t1, double t2, double rho1,
            double rho2, int k1, int k2, int g1 = 0, int g2 = 0, const EMBEDMENT_LAW* law1 = nullptr) {
   Pair p;
-  p.status = Embedment_Strengths(type, d, predrilled, a1_deg * kRad, a2_deg * kRad, t1, t2, rho1, rho2, k1, k2, g1, g2,
-                                 law1, nullptr, &p.f1, &p.f2);
+  p.status = Embedment_Strengths(type, d, predrilled, {k1, g1, t1, rho1, a1_deg * kRad, law1},
+                                 {k2, g2, t2, rho2, a2_deg * kRad, nullptr}, &p.f1, &p.f2);
   return p;
 }
 
@@ -148,14 +149,15 @@ TEST(Embedment, K90AndTables) {
 // 420^1.5 x 12 / 23 = 4490.8 N/mm; beside a steel plate doubled (7.1(3)).
 TEST(SlipModulus, DowelInC24) {
   AnnexGuard annex(1);
-  const double k = Slip_Modulus(29, 0, 12, 0, 5, 60, 0, 5, 80, nullptr);
+  const double k = Slip_Modulus(slip_record(29, 0, 12, 0, 5, 60, 0, 5, 80));
   EXPECT_NEAR(k, 4490.8, 0.05);
-  EXPECT_NEAR(Slip_Modulus(29, 0, 12, 12, 0, 8, 0, 5, 80, nullptr), 2 * k, 1e-6);
+  EXPECT_NEAR(Slip_Modulus(slip_record(29, 0, 12, 12, 0, 8, 0, 5, 80)), 2 * k, 1e-6);
   // Nails without predrilling: rho_m^1.5 d^0.8 / 30.
-  EXPECT_NEAR(Slip_Modulus(0, 0, 4, 0, 5, 40, 0, 5, 60, nullptr), std::pow(420.0, 1.5) * std::pow(4.0, 0.8) / 30, 1e-6);
+  EXPECT_NEAR(Slip_Modulus(slip_record(0, 0, 4, 0, 5, 40, 0, 5, 60)), std::pow(420.0, 1.5) * std::pow(4.0, 0.8) / 30,
+              1e-6);
   // Ring connector A1: d_c rho_m / 2.
-  EXPECT_NEAR(Slip_Modulus(25, 0, 65, 0, 5, 60, 0, 5, 80, nullptr), 65 * 420 / 2.0, 1e-6);
-  EXPECT_EQ(Slip_Modulus(47, 0, 12, 0, 5, 60, 0, 5, 80, nullptr), 0.0);
+  EXPECT_NEAR(Slip_Modulus(slip_record(25, 0, 65, 0, 5, 60, 0, 5, 80)), 65 * 420 / 2.0, 1e-6);
+  EXPECT_EQ(Slip_Modulus(slip_record(47, 0, 12, 0, 5, 60, 0, 5, 80)), 0.0);
 }
 
 // Table 7.1 with the member's mean density rho_m (EN 1995-1-1, 7.1(1)), by
@@ -170,10 +172,10 @@ TEST(SlipModulus, DowelInC24) {
 //   Kerto-S (rho_m 510): 510^1.5 · 12/23 = 6009.1.
 TEST(SlipModulus, MeanDensityOfTheMembers) {
   AnnexGuard annex(1);
-  EXPECT_NEAR(Slip_Modulus(29, 0, 12, 2, 13, 60, 2, 13, 80, nullptr), 4815.4, 0.1);
-  EXPECT_NEAR(Slip_Modulus(29, 0, 12, 0, 5, 60, 0, 5, 80, nullptr), 4490.8, 0.1);
-  EXPECT_NEAR(Slip_Modulus(29, 0, 12, 12, 0, 8, 2, 13, 80, nullptr), 9630.8, 0.1);
-  EXPECT_NEAR(Slip_Modulus(29, 0, 12, 2, 13, 60, 0, 5, 80, nullptr), 4650.3, 0.1);
-  EXPECT_NEAR(Slip_Modulus(29, 0, 12, 3, 5, 60, 3, 5, 80, nullptr), 5693.8, 0.1);
-  EXPECT_NEAR(Slip_Modulus(29, 0, 12, 10, 0, 60, 10, 0, 80, nullptr), 6009.1, 0.1);
+  EXPECT_NEAR(Slip_Modulus(slip_record(29, 0, 12, 2, 13, 60, 2, 13, 80)), 4815.4, 0.1);
+  EXPECT_NEAR(Slip_Modulus(slip_record(29, 0, 12, 0, 5, 60, 0, 5, 80)), 4490.8, 0.1);
+  EXPECT_NEAR(Slip_Modulus(slip_record(29, 0, 12, 12, 0, 8, 2, 13, 80)), 9630.8, 0.1);
+  EXPECT_NEAR(Slip_Modulus(slip_record(29, 0, 12, 2, 13, 60, 0, 5, 80)), 4650.3, 0.1);
+  EXPECT_NEAR(Slip_Modulus(slip_record(29, 0, 12, 3, 5, 60, 3, 5, 80)), 5693.8, 0.1);
+  EXPECT_NEAR(Slip_Modulus(slip_record(29, 0, 12, 10, 0, 60, 10, 0, 80)), 6009.1, 0.1);
 }

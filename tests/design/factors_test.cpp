@@ -46,13 +46,13 @@ TEST(DesignStrengths, SoftwoodC24) {
 
 TEST(DesignStrengths, TensionJointReduction) {
   AnnexGuard annex(1);
-  const double f_t = Material_f_t_d_Joint(30, 0, 0, 5, 6, 200, 80, nullptr);
+  const double f_t = Material_f_t_d_Joint(30, 0, {0, 5, 6, 200, 80}, nullptr);
   EXPECT_NEAR(f_t, 14.5, 1e-9);  // switch off: f_t,0,k of C24
   annex.ec5().na816_tension_joints = 1;
-  EXPECT_NEAR(Material_f_t_d_Joint(30, 0, 0, 5, 6, 200, 80, nullptr), 14.5 * 2 / 3, 1e-9);
-  EXPECT_NEAR(Material_f_t_d_Joint(0, 1, 0, 5, 6, 200, 80, nullptr), 14.5 * 0.4, 1e-9);
-  EXPECT_NEAR(Material_f_t_d_Joint(0, 0, 0, 5, 6, 200, 80, nullptr), 14.5 * 2 / 3, 1e-9);
-  EXPECT_NEAR(Material_f_t_d_Joint_Design(29, 0, 0, 5, 6, 200, 80, 0.9, 1.3, nullptr), 14.5 * 0.4 * 0.9 / 1.3, 1e-9);
+  EXPECT_NEAR(Material_f_t_d_Joint(30, 0, {0, 5, 6, 200, 80}, nullptr), 14.5 * 2 / 3, 1e-9);
+  EXPECT_NEAR(Material_f_t_d_Joint(0, 1, {0, 5, 6, 200, 80}, nullptr), 14.5 * 0.4, 1e-9);
+  EXPECT_NEAR(Material_f_t_d_Joint(0, 0, {0, 5, 6, 200, 80}, nullptr), 14.5 * 2 / 3, 1e-9);
+  EXPECT_NEAR(Material_f_t_d_Joint_Design(29, 0, {0, 5, 6, 200, 80}, 0.9, 1.3, nullptr), 14.5 * 0.4 * 0.9 / 1.3, 1e-9);
 }
 
 // Failure modes of EN 1995-1-1, 8.2.2 and 8.2.3 and their letters.

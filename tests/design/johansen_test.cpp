@@ -27,8 +27,9 @@ Erg_Verbindungsmittel lateral(const Case& c, double dF = 0.0) {
   Erg_Verbindungsmittel r{};
   r.dF_rope = dF;
   int mode = -1;
-  EXPECT_EQ(Johansen_Timber_Lateral(c.method, c.n, c.d, 200, 90, 0, 0, c.fitted, c.threaded, c.type, c.a1 * kRad,
-                                    c.a2 * kRad, c.t1, c.t2, 350, 350, 0, 0, 5, 5, c.f_u, nullptr, nullptr, &r, &mode),
+  EXPECT_EQ(Johansen_Timber_Lateral(c.method, c.n, {c.type, c.d, 200, 90, c.f_u, 0, 0, c.fitted, c.threaded},
+                                    {0, 5, c.t1, 350, c.a1 * kRad, nullptr}, {0, 5, c.t2, 350, c.a2 * kRad, nullptr},
+                                    &r, &mode),
             0);
   EXPECT_EQ(mode, r.mode_k);
   return r;
@@ -116,8 +117,8 @@ TEST(Johansen, DesignValues) {
   // (f) sqrt(2 · 62791.71 · 15.54215 · 12) = 4839.632 below (d) 5729.6.
   Erg_Verbindungsmittel r{};
   r.dF_rope = 500.0;  // design rope share: off the modes without rope effect only
-  EXPECT_EQ(Johansen_Timber_Design(1.3, 1.3, 1.1, 0.8, 0.8, 1, 12, 200, 90, 0, 0, 0, 0, 29, 0, 0, 80, 80, 350, 350, 0, 0,
-                                   5, 5, 360, nullptr, nullptr, &r),
+  EXPECT_EQ(Johansen_Timber_Design({1.3, 1.3, 1.1, 0.8, 0.8}, 1, {29, 12, 200, 90, 360, 0, 0, 0, 0},
+                                   {0, 5, 80, 350, 0, nullptr}, {0, 5, 80, 350, 0, nullptr}, &r),
             0);
   EXPECT_EQ(r.mode_d, 6);
   EXPECT_NEAR(r.F_v_Rd, 4839.632, 0.05);
@@ -127,14 +128,14 @@ TEST(Johansen, DesignValues) {
   // share the driver gives back: 992.047.
   r = Erg_Verbindungsmittel{};
   r.dF_rope = 500.0;
-  Johansen_Timber_Design(1.3, 1.3, 1.1, 0.8, 0.8, 1, 12, 200, 90, 0, 0, 0, 0, 29, 0, 0, 8, 80, 350, 350, 0, 0, 5, 5, 360,
-                         nullptr, nullptr, &r);
+  Johansen_Timber_Design({1.3, 1.3, 1.1, 0.8, 0.8}, 1, {29, 12, 200, 90, 360, 0, 0, 0, 0}, {0, 5, 8, 350, 0, nullptr},
+                         {0, 5, 80, 350, 0, nullptr}, &r);
   EXPECT_EQ(r.mode_d, 1);
   EXPECT_NEAR(r.F_v_Rd, 992.047, 0.05);
   // A partial factor that is not positive gives no design value.
   r = Erg_Verbindungsmittel{};
-  Johansen_Timber_Design(0.0, 1.3, 1.1, 0.8, 0.8, 1, 12, 200, 90, 0, 0, 0, 0, 29, 0, 0, 80, 80, 350, 350, 0, 0, 5, 5, 360,
-                         nullptr, nullptr, &r);
+  Johansen_Timber_Design({0.0, 1.3, 1.1, 0.8, 0.8}, 1, {29, 12, 200, 90, 360, 0, 0, 0, 0}, {0, 5, 80, 350, 0, nullptr},
+                         {0, 5, 80, 350, 0, nullptr}, &r);
   EXPECT_DOUBLE_EQ(r.F_v_Rd, 0.0);
 }
 
@@ -145,13 +146,13 @@ TEST(Johansen, NailWithOneEffectiveShearPlaneUsesSingleShearModes) {
   // plane, single-shear modes. With l = 90 it reaches 20 mm: two planes.
   Erg_Verbindungsmittel r{};
   int mode = 0;
-  Johansen_Timber_Lateral(1, 2, 4, 80, 90, 0, 0, 0, 0, 0, 0, 0, 30, 40, 350, 350, 0, 0, 5, 5, 600, nullptr, nullptr, &r,
-                          &mode);
+  Johansen_Timber_Lateral(1, 2, {0, 4, 80, 90, 600, 0, 0, 0, 0}, {0, 5, 30, 350, 0, nullptr},
+                          {0, 5, 40, 350, 0, nullptr}, &r, &mode);
   EXPECT_GE(mode, 1);
   EXPECT_LE(mode, 6);
   r = Erg_Verbindungsmittel{};
-  Johansen_Timber_Lateral(1, 2, 4, 90, 90, 0, 0, 0, 0, 0, 0, 0, 30, 40, 350, 350, 0, 0, 5, 5, 600, nullptr, nullptr, &r,
-                          &mode);
+  Johansen_Timber_Lateral(1, 2, {0, 4, 90, 90, 600, 0, 0, 0, 0}, {0, 5, 30, 350, 0, nullptr},
+                          {0, 5, 40, 350, 0, nullptr}, &r, &mode);
   EXPECT_GE(mode, 7);
   EXPECT_LE(mode, 10);
 }
@@ -162,7 +163,8 @@ TEST(DowelLateral, SimplifiedMethod) {
   // = 6470.464; t1,req = 2.3 (1 + sqrt(1/2)) sqrt(M_y/(f_h d)) = 59.274 and
   // t2,req = 1.15 (2 + 2/sqrt 2) sqrt(M_y/(f_h d)) = 59.274 below 80.
   Erg_Verbindungsmittel r{};
-  double R = Dowel_Lateral(1, 12, 0, 1, 0, 80, 80, 350, 350, 0, 0, 5, 5, 360, 0, 0, nullptr, nullptr, &r);
+  double R =
+      Dowel_Lateral(1, {29, 12, 0, 90, 360, 0, 0, 1, 0}, {0, 5, 80, 350, 0, nullptr}, {0, 5, 80, 350, 0, nullptr}, &r);
   EXPECT_NEAR(R, 6470.464, 0.05);
   EXPECT_NEAR(r.F_v_Rk, 6470.464, 0.05);
   EXPECT_DOUBLE_EQ(r.red_factor, 1.0);
@@ -170,10 +172,11 @@ TEST(DowelLateral, SimplifiedMethod) {
   EXPECT_NEAR(r.t2_req, 59.274, 1e-3);
   // Member 1 of 40 mm: k = 40/59.274 -> 4366.488.
   r = Erg_Verbindungsmittel{};
-  R = Dowel_Lateral(1, 12, 0, 1, 0, 40, 80, 350, 350, 0, 0, 5, 5, 360, 0, 0, nullptr, nullptr, &r);
+  R = Dowel_Lateral(1, {29, 12, 0, 90, 360, 0, 0, 1, 0}, {0, 5, 40, 350, 0, nullptr}, {0, 5, 80, 350, 0, nullptr}, &r);
   EXPECT_NEAR(R, 4366.488, 0.05);
   EXPECT_NEAR(r.red_factor, 40.0 / 59.27385, 1e-6);
   // Not fitted: embedment with d + 1 = 13: 24.969 -> 6433.595.
-  R = Dowel_Lateral(1, 12, 0, 0, 0, 80, 80, 350, 350, 0, 0, 5, 5, 360, 0, 0, nullptr, nullptr, nullptr);
+  R = Dowel_Lateral(1, {29, 12, 0, 90, 360, 0, 0, 0, 0}, {0, 5, 80, 350, 0, nullptr}, {0, 5, 80, 350, 0, nullptr},
+                    nullptr);
   EXPECT_NEAR(R, 6433.595, 0.05);
 }

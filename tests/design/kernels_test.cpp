@@ -40,8 +40,9 @@ TEST_F(Kernels, NailsWithOnePanelMember) {
                         {6, 1, 600, 404.7590, 10.0 / 21, 0.9}};
   for (const Case& c : cases) {
     Erg_Verbindungsmittel r{};
-    const double F = v(Nail_Panel_Lateral(1, 3, 50, 600, 0, 10, 40, c.rho1, 350, 0, 0, c.kind1, 0, c.grade1, 5,
-                                          nullptr, nullptr, &r));
+    const double F =
+        v(Nail_Panel_Lateral(1, {0, 3, 50, 90, 600, 0, 0, 0, 0}, {c.kind1, c.grade1, 10, c.rho1, 0, nullptr},
+                             {0, 5, 40, 350, 0, nullptr}, &r));
     SCOPED_TRACE(c.kind1 * 10 + c.grade1);
     EXPECT_NEAR(F, c.F, 1e-2);
     EXPECT_NEAR(r.red_factor, c.k, 1e-12);
@@ -50,9 +51,13 @@ TEST_F(Kernels, NailsWithOnePanelMember) {
   }
   // LVL (kind 10) beside softwood, either way round: no panel factor, 0.
   Erg_Verbindungsmittel r{};
-  EXPECT_EQ(v(Nail_Panel_Lateral(1, 3, 50, 600, 0, 40, 40, 350, 480, 0, 0, 0, 10, 5, 0, nullptr, nullptr, &r)), 0.0);
+  EXPECT_EQ(v(Nail_Panel_Lateral(1, {0, 3, 50, 90, 600, 0, 0, 0, 0}, {0, 5, 40, 350, 0, nullptr},
+                                 {10, 0, 40, 480, 0, nullptr}, &r)),
+            0.0);
   EXPECT_EQ(r.panel_factor, 0.0);
-  EXPECT_EQ(v(Nail_Panel_Lateral(1, 3, 50, 600, 0, 40, 40, 480, 350, 0, 0, 10, 0, 0, 5, nullptr, nullptr, &r)), 0.0);
+  EXPECT_EQ(v(Nail_Panel_Lateral(1, {0, 3, 50, 90, 600, 0, 0, 0, 0}, {10, 0, 40, 480, 0, nullptr},
+                                 {0, 5, 40, 350, 0, nullptr}, &r)),
+            0.0);
 }
 
 TEST_F(Kernels, Staples) {
@@ -75,8 +80,8 @@ TEST_F(Kernels, Staples) {
   };
   for (const Case& c : cases) {
     Erg_Verbindungsmittel r{};
-    const double F = v(Staple_Lateral(1, 1.8, 50, 800, c.t1, 40, c.rho1, c.rho2, c.kind1, c.kind2, 0, 0, nullptr,
-                                      nullptr, &r));
+    const double F = v(Staple_Lateral(1, {1, 1.8, 50, 90, 800, 0, 0, 0, 0}, {c.kind1, 0, c.t1, c.rho1, 0.0, nullptr},
+                                      {c.kind2, 0, 40, c.rho2, 0.0, nullptr}, &r));
     SCOPED_TRACE(c.kind1 * 10 + c.kind2);
     EXPECT_NEAR(F, c.F, 1e-2);
     EXPECT_NEAR(r.M_y_Rk, 1106.4193, 1e-3);
@@ -84,7 +89,9 @@ TEST_F(Kernels, Staples) {
   }
   // A staple that stays in member 1: 0.
   Erg_Verbindungsmittel r{};
-  EXPECT_EQ(v(Staple_Lateral(1, 1.8, 15, 800, 15, 40, 350, 350, 0, 0, 0, 0, nullptr, nullptr, &r)), 0.0);
+  EXPECT_EQ(v(Staple_Lateral(1, {1, 1.8, 15, 90, 800, 0, 0, 0, 0}, {0, 0, 15, 350, 0.0, nullptr},
+                             {0, 0, 40, 350, 0.0, nullptr}, &r)),
+            0.0);
   EXPECT_EQ(calc_messages.notes[0], 84);
 }
 
@@ -94,26 +101,33 @@ TEST_F(Kernels, GypsumFibreboard) {
   // for t <= 12.5 mm. t = 12.5: f_h,1 = 33.060, k = 0.363153, 0.7 k sqrt(...) = 176.96 N;
   // t = 12.6: f_h,1 = 33.298, k = 0.413265, 202.10 N.
   Erg_Verbindungsmittel r{};
-  EXPECT_NEAR(v(Nail_Gypsum_Fibre_Lateral(2.8, 50, 600, 0, 12.5, 40, 1150, 350, 9, 0, 0, 5, &r)), 176.9607, 1e-2);
+  EXPECT_NEAR(v(Nail_Gypsum_Fibre_Lateral({0, 2.8, 50, 90, 600, 0, 0, 0, 0}, {9, 0, 12.5, 1150, 0.0, nullptr},
+                                          {0, 5, 40, 350, 0.0, nullptr}, &r)),
+              176.9607, 1e-2);
   EXPECT_NEAR(r.red_factor, 0.3631532, 1e-6);
   // The classification runs twice: code 86 twice.
   EXPECT_EQ(std::vector<int>(calc_messages.codes, calc_messages.codes + calc_messages.n_codes),
             (std::vector<int>{86, 86}));
-  EXPECT_NEAR(v(Nail_Gypsum_Fibre_Lateral(2.8, 50.1, 600, 0, 12.6, 40, 1150, 350, 9, 0, 0, 5, &r)), 202.1032, 1e-2);
+  EXPECT_NEAR(v(Nail_Gypsum_Fibre_Lateral({0, 2.8, 50.1, 90, 600, 0, 0, 0, 0}, {9, 0, 12.6, 1150, 0.0, nullptr},
+                                          {0, 5, 40, 350, 0.0, nullptr}, &r)),
+              202.1032, 1e-2);
   // Staples: 1.4 k sqrt(2 M_y f_h,1 d) without the 2.5/d rule; d 1.8, f_u 800,
   // t = 12.5 < 7 d = 12.6: k = (12.5/12.6)² = 0.98419;
   // f_h,1 = 7 · 1.8^-0.7 · 12.5^0.9 = 45.043: 1.4 · 0.98419 · sqrt(2 · 1106.419 · 45.043 · 1.8) = 583.62 N.
   const double f = 7 * std::pow(1.8, -0.7) * std::pow(12.5, 0.9);
   const double expected = 1.4 * (12.5 / 12.6) * (12.5 / 12.6) * std::sqrt(2 * 1106.4193 * f * 1.8);
   EXPECT_NEAR(expected, 583.62, 1e-2);
-  EXPECT_NEAR(v(Staple_Gypsum_Fibre_Lateral(1.8, 50, 800, 12.5, 40, 1150, 350, 9, 0, 0, 5, &r)), expected, 1e-2);
+  EXPECT_NEAR(v(Staple_Gypsum_Fibre_Lateral({1, 1.8, 50, 90, 800, 0, 0, 0, 0}, {9, 0, 12.5, 1150, 0.0, nullptr},
+                                            {0, 5, 40, 350, 0.0, nullptr}, &r)),
+              expected, 1e-2);
 }
 
 TEST_F(Kernels, NailBetweenTimberWithBeta) {
   // d 4, C24 (350) into glulam (385): beta = 1.1, t1,req 37.056 < 40, t2,req
   // 34.641 < 60: k = 1; sqrt(2.2/2.1) · 1001.13 = 1024.69 N.
   Erg_Verbindungsmittel r{};
-  EXPECT_NEAR(v(Nail_Timber_Lateral(1, 4, 100, 600, 0, 40, 60, 350, 385, 0, 2, 5, 2, nullptr, nullptr, &r)),
+  EXPECT_NEAR(v(Nail_Timber_Lateral(1, {0, 4, 100, 90, 600, 0, 0, 0, 0}, {0, 5, 40, 350, 0.0, nullptr},
+                                    {2, 2, 60, 385, 0.0, nullptr}, &r)),
               1024.6909, 1e-2);
   EXPECT_NEAR(r.beta, 1.1, 1e-12);
   EXPECT_NEAR(r.F_v_Rk, 1024.6909, 1e-2);
@@ -132,7 +146,8 @@ TEST_F(Kernels, WoodScrews) {
   const Case cases[] = {{400, 40, 100, 1128.4469, 1.0, 6329.1371}, {600, 30, 70, 1237.1003, 0.8951136, 9493.7056}};
   for (const Case& c : cases) {
     Erg_Verbindungsmittel r{};
-    EXPECT_NEAR(v(Wood_Screw_Lateral(1, 6, c.l, c.f_u, 0, c.t1, 60, 350, 350, 0, 0, 0, 0, 5, 5, nullptr, nullptr, &r)),
+    EXPECT_NEAR(v(Wood_Screw_Lateral(1, {2, 6, c.l, 90, c.f_u, 0, 0, 0, 0}, {0, 5, c.t1, 350, 0, nullptr},
+                                     {0, 5, 60, 350, 0, nullptr}, &r)),
                 c.F, 1e-2);
     EXPECT_NEAR(r.red_factor, c.k, 1e-6);
     EXPECT_NEAR(r.M_y_Rk, c.M_y, 1e-3);
@@ -158,8 +173,8 @@ TEST_F(Kernels, SelfTappingScrews) {
   for (const Case& c : cases) {
     Erg_Verbindungsmittel r{};
     SCOPED_TRACE(c.type * 10 + c.stainless);
-    EXPECT_NEAR(v(Self_Tapping_Screw_Lateral(1, c.type, c.d, c.l, 90, 0, c.stainless, c.t1, c.t2, 350, 350, 0, 0, 0, 0,
-                                             5, 5, nullptr, nullptr, &r)),
+    EXPECT_NEAR(v(Self_Tapping_Screw_Lateral(1, {c.type, c.d, c.l, 90, 400, 0, c.stainless, 0, 0},
+                                             {0, 5, c.t1, 350, 0, nullptr}, {0, 5, c.t2, 350, 0, nullptr}, &r)),
                 c.F, 1e-2);
     EXPECT_NEAR(r.red_factor, c.k, 1e-6);
     EXPECT_NEAR(r.M_y_Rk, c.M_y, 1e-3);
@@ -167,8 +182,8 @@ TEST_F(Kernels, SelfTappingScrews) {
   }
   // A type outside both families has no yield moment: 0.
   Erg_Verbindungsmittel r{};
-  EXPECT_EQ(v(Self_Tapping_Screw_Lateral(1, 2, 6, 100, 90, 0, 0, 40, 60, 350, 350, 0, 0, 0, 0, 5, 5, nullptr, nullptr,
-                                         &r)),
+  EXPECT_EQ(v(Self_Tapping_Screw_Lateral(1, {2, 6, 100, 90, 400, 0, 0, 0, 0}, {0, 5, 40, 350, 0, nullptr},
+                                         {0, 5, 60, 350, 0, nullptr}, &r)),
             0.0);
 }
 
@@ -192,12 +207,20 @@ TEST_F(Kernels, AbsurdDiametersGiveZeroNotNaN) {
   for (double d : {0.0, -4.0}) {
     Erg_Verbindungsmittel r{};
     SCOPED_TRACE(d);
-    EXPECT_EQ(v(Nail_Panel_Lateral(1, d, 50, 600, 0, 10, 40, 550, 350, 0, 0, 4, 0, 0, 5, nullptr, nullptr, &r)), 0.0);
-    EXPECT_EQ(v(Staple_Lateral(1, d, 50, 800, 15, 40, 350, 350, 0, 0, 0, 0, nullptr, nullptr, &r)), 0.0);
-    EXPECT_EQ(v(Nail_Timber_Lateral(1, d, 100, 600, 0, 40, 60, 350, 385, 0, 2, 5, 2, nullptr, nullptr, &r)), 0.0);
-    EXPECT_EQ(v(Wood_Screw_Lateral(1, d, 100, 400, 0, 40, 60, 350, 350, 0, 0, 0, 0, 5, 5, nullptr, nullptr, &r)), 0.0);
-    EXPECT_EQ(v(Self_Tapping_Screw_Lateral(1, 11, d, 100, 90, 0, 0, 40, 60, 350, 350, 0, 0, 0, 0, 5, 5, nullptr,
-                                           nullptr, &r)),
+    EXPECT_EQ(v(Nail_Panel_Lateral(1, {0, d, 50, 90, 600, 0, 0, 0, 0}, {4, 0, 10, 550, 0, nullptr},
+                                   {0, 5, 40, 350, 0, nullptr}, &r)),
+              0.0);
+    EXPECT_EQ(v(Staple_Lateral(1, {1, d, 50, 90, 800, 0, 0, 0, 0}, {0, 0, 15, 350, 0.0, nullptr},
+                               {0, 0, 40, 350, 0.0, nullptr}, &r)),
+              0.0);
+    EXPECT_EQ(v(Nail_Timber_Lateral(1, {0, d, 100, 90, 600, 0, 0, 0, 0}, {0, 5, 40, 350, 0.0, nullptr},
+                                    {2, 2, 60, 385, 0.0, nullptr}, &r)),
+              0.0);
+    EXPECT_EQ(v(Wood_Screw_Lateral(1, {2, d, 100, 90, 400, 0, 0, 0, 0}, {0, 5, 40, 350, 0, nullptr},
+                                   {0, 5, 60, 350, 0, nullptr}, &r)),
+              0.0);
+    EXPECT_EQ(v(Self_Tapping_Screw_Lateral(1, {11, d, 100, 90, 400, 0, 0, 0, 0}, {0, 5, 40, 350, 0, nullptr},
+                                           {0, 5, 60, 350, 0, nullptr}, &r)),
               0.0);
     EXPECT_FALSE(std::isnan(r.M_y_Rk));
   }

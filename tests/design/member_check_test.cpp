@@ -226,23 +226,38 @@ TEST(SectionProperties, TorsionConstantOfARectangle) {
   EXPECT_EQ(it, 0);
 }
 
+// The record's side reduction and charring.
+MEMBER_SECTION reduced(int side, double reduction, int exposure, int fire_method, double char_depth, double char_1 = 0,
+                       double char_3 = 0) {
+  MEMBER_SECTION sec;
+  sec.side = side;
+  sec.reduction = reduction;
+  sec.exposure = exposure;
+  sec.fire_method = fire_method;
+  sec.char_depth = char_depth;
+  sec.char_1 = char_1;
+  sec.char_3 = char_3;
+  return sec;
+}
+
 TEST(SectionProperties, ResidualSection) {
-  double db, dh, dz, dy;
-  int mask;
-  EXPECT_EQ(Residual_Section(1, 2, 1.5, -1, 1, 0, 0, 0, 0, 0, &db, &dh, &dz, &dy, &mask), 1);
+  RESIDUAL_SECTION r;
+  const double &db = r.d_b, &dh = r.d_h, &dz = r.d_z, &dy = r.d_y;
+  const int& mask = r.exposed_mask;
+  EXPECT_EQ(Residual_Section(1, reduced(2, 1.5, -1, 1, 0), &r), 1);
   EXPECT_EQ(db, -1.5);
   EXPECT_EQ(dz, 0.75);
   // Reduced cross-section: d_ef = d_char + 0.7 cm on three sides (one long side protected)
-  EXPECT_EQ(Residual_Section(1, 0, 0, 1, 2, 2.0, 0, 0, 0, 0, &db, &dh, &dz, &dy, &mask), 1);
+  EXPECT_EQ(Residual_Section(1, reduced(0, 0, 1, 2, 2.0), &r), 1);
   EXPECT_NEAR(db, -5.4, 1e-12);
   EXPECT_NEAR(dh, -2.7, 1e-12);
   EXPECT_NEAR(dy, 1.35, 1e-12);
   EXPECT_EQ(mask, 14);
-  EXPECT_EQ(Residual_Section(1, 0, 0, 1000, 1, 0, 1.0, 0, 0.5, 0, &db, &dh, &dz, &dy, &mask), 1);
+  EXPECT_EQ(Residual_Section(1, reduced(0, 0, 1000, 1, 0, 1.0, 0.5), &r), 1);
   EXPECT_EQ(dh, -1.5);
   EXPECT_EQ(dy, -0.25);
   EXPECT_EQ(mask, 5);
-  EXPECT_EQ(Residual_Section(2, 1, 1.0, 0, 1, 2, 0, 0, 0, 0, &db, &dh, &dz, &dy, &mask), 0);
+  EXPECT_EQ(Residual_Section(2, reduced(1, 1.0, 0, 1, 2), &r), 0);
 }
 
 TEST(SectionProperties, GradeFamilies) {

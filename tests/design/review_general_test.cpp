@@ -38,13 +38,13 @@ VM_CALC_PARAM base_record(int type, double d, double l, int method) { return dri
 TEST(ReviewSlip, DowelBetweenTwoGradesAndNailBesideSteel) {
   // Dowel d 16, C24 / GL24h: sqrt(420 · 420)^1.5 · 16/23 = 5987.783 N/mm
   // (with 1.2 rho_k, (1.2 sqrt(350 · 385))^1.5 · 16/23 = 6431.475 was 7 % stiffer).
-  EXPECT_NEAR(Slip_Modulus(29, 1, 16, 0, 5, 50, 2, 2, 100, nullptr), 5987.783, 0.01);
+  EXPECT_NEAR(Slip_Modulus(slip_record(29, 1, 16, 0, 5, 50, 2, 2, 100)), 5987.783, 0.01);
   // Nail d 4 not predrilled beside a steel plate on C24:
   // 2 · 420^1.5 · 4^0.8/30 = 1739.525 N/mm.
-  EXPECT_NEAR(Slip_Modulus(0, 0, 4, 12, 0, 3, 0, 5, 60, nullptr), 1739.525, 0.01);
+  EXPECT_NEAR(Slip_Modulus(slip_record(0, 0, 4, 12, 0, 3, 0, 5, 60)), 1739.525, 0.01);
   // Staple d 1.53, C24/C24: 420^1.5 · 1.53^0.8/80 = 151.195 N/mm per staple
   // (Table 7.1; twice that would overrate the joint's stiffness).
-  EXPECT_NEAR(Slip_Modulus(1, 0, 1.53, 0, 5, 20, 0, 5, 60, nullptr), 151.195, 0.01);
+  EXPECT_NEAR(Slip_Modulus(slip_record(1, 0, 1.53, 0, 5, 20, 0, 5, 60)), 151.195, 0.01);
 }
 
 // Effective number in a row, eq. (8.17) and (8.34) with the linear
@@ -67,10 +67,10 @@ TEST(ReviewEffectiveNumber, NailsAndDowels) {
 TEST(ReviewSpacings, NailsHeavyTimberAndPredrilled) {
   AnnexGuard annex(1);
   double a[6];
-  Min_Spacings(0, 0, 0, 0, 0, 0, 450, 6, 6, 30 * kRad, 90, 40, 60, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]);
+  Min_Spacings({0, 0, 0, 0, 0, 450, 6, 6, 30 * kRad, 90}, a);
   const double heavy[6] = {83.569, 42, 115.981, 90, 57, 42};
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(a[i], heavy[i], 1e-3) << i;
-  Min_Spacings(0, 1, 0, 0, 0, 0, 350, 3.4, 3.4, 0.0, 90, 40, 60, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]);
+  Min_Spacings({0, 1, 0, 0, 0, 350, 3.4, 3.4, 0.0, 90}, a);
   const double pre[6] = {17, 10.2, 40.8, 23.8, 10.2, 10.2};
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(a[i], pre[i], 1e-3) << i;
 }

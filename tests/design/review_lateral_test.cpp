@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "annex_guard.h"
+#include "vm_angles.h"
 #include "vm_connectors.h"
 #include "vm_johansen.h"
 #include "vm_screws.h"
@@ -32,7 +33,7 @@ Erg_Verbindungsmittel side(const VM_CALC_PARAM& c) {
   Erg_Verbindungsmittel r{};
   r.rho_k_2 = 350;
   r.k_mod_2 = 0.8;
-  EXPECT_EQ(Plate_Side_Johansen_Lateral(c, &r), 0);
+  EXPECT_EQ(Plate_Side_Johansen_Lateral(c, Rule_Radians(c.alpha_2), &r), 0);
   return r;
 }
 
@@ -48,8 +49,8 @@ TEST(ReviewJohansen, DoubleShearMiddleMemberAcrossTheGrain) {
   AnnexGuard annex(1);
   Erg_Verbindungsmittel r{};
   int mode = 0;
-  Johansen_Timber_Lateral(1, 2, 16, 200, 90, 0, 0, 1, 0, 29, 0.0, 90 * kRad, 50, 100, 350, 350, 0, 0, 5, 5, 360,
-                          nullptr, nullptr, &r, &mode);
+  Johansen_Timber_Lateral(1, 2, {29, 16, 200, 90, 360, 0, 0, 1, 0}, {0, 5, 50, 350, 0.0, nullptr},
+                          {0, 5, 100, 350, 90 * kRad, nullptr}, &r, &mode);
   EXPECT_EQ(mode, 9);
   EXPECT_NEAR(r.F_v_Rk, 8607.624, 0.05);
   EXPECT_NEAR(r.f_h2_k, 15.162264, 1e-6);
@@ -57,8 +58,8 @@ TEST(ReviewJohansen, DoubleShearMiddleMemberAcrossTheGrain) {
   // Design values (method 2): f_h,d = 0.9/1.3 f_h, M_y,d = M_y/1.1, no 1.05
   // and 1.15: g 13352.123, h 8397.562, j 6119.926, k 7396.764.
   r = Erg_Verbindungsmittel{};
-  Johansen_Timber_Design(1.3, 1.3, 1.1, 0.9, 0.9, 2, 16, 200, 90, 0, 0, 1, 0, 29, 0.0, 90 * kRad, 50, 100, 350, 350, 0,
-                         0, 5, 5, 360, nullptr, nullptr, &r);
+  Johansen_Timber_Design({1.3, 1.3, 1.1, 0.9, 0.9}, 2, {29, 16, 200, 90, 360, 0, 0, 1, 0},
+                         {0, 5, 50, 350, 0.0, nullptr}, {0, 5, 100, 350, 90 * kRad, nullptr}, &r);
   EXPECT_EQ(r.mode_d, 9);
   EXPECT_NEAR(r.F_v_Rd, 6119.926, 0.05);
 }
@@ -73,13 +74,13 @@ TEST(ReviewJohansen, SingleShearModesCAndD) {
   AnnexGuard annex(1);
   Erg_Verbindungsmittel r{};
   int mode = 0;
-  Johansen_Timber_Lateral(1, 1, 16, 140, 90, 0, 0, 1, 0, 30, 0.0, 0.0, 40, 100, 385, 350, 2, 0, 2, 5, 400, nullptr,
-                          nullptr, &r, &mode);
+  Johansen_Timber_Lateral(1, 1, {30, 16, 140, 90, 400, 0, 0, 1, 0}, {2, 2, 40, 385, 0.0, nullptr},
+                          {0, 5, 100, 350, 0.0, nullptr}, &r, &mode);
   EXPECT_EQ(mode, 4);
   EXPECT_NEAR(r.F_v_Rk, 9433.242, 0.05);
   r = Erg_Verbindungsmittel{};
-  Johansen_Timber_Lateral(1, 1, 16, 120, 90, 0, 0, 1, 0, 30, 0.0, 90 * kRad, 60, 60, 385, 350, 2, 0, 2, 5, 400,
-                          nullptr, nullptr, &r, &mode);
+  Johansen_Timber_Lateral(1, 1, {30, 16, 120, 90, 400, 0, 0, 1, 0}, {2, 2, 60, 385, 0.0, nullptr},
+                          {0, 5, 60, 350, 90 * kRad, nullptr}, &r, &mode);
   EXPECT_EQ(mode, 3);
   EXPECT_NEAR(r.F_v_Rk, 8191.879, 0.05);
 }
@@ -118,7 +119,7 @@ TEST(ReviewSidePlate, ThinPlateModeAUsesTheFactorOfTheStandard) {
   Erg_Verbindungsmittel d{};
   d.rho_k_2 = 350;
   d.k_mod_2 = 0.8;
-  Plate_Side_Johansen_Design(c, &d);
+  Plate_Side_Johansen_Design(c, Rule_Radians(c.alpha_2), &d);
   EXPECT_EQ(d.mode_d, 11);
   EXPECT_NEAR(d.F_v_Rd, 2848.453, 0.05);
 }
@@ -131,7 +132,7 @@ TEST(ReviewMiddlePlate, AcrossTheGrain) {
   AnnexGuard annex(1);
   Erg_Verbindungsmittel r{};
   int mode = 0;
-  Plate_Middle_Johansen_Lateral(1, 16, 30, 0, 0, 0, 1, 90 * kRad, 60, 385, 2, 2, 400, &r, &mode);
+  Plate_Middle_Johansen_Lateral(1, {30, 16, 0, 90, 400, 0, 0, 1, 0}, {2, 2, 60, 385, 90 * kRad, nullptr}, &r, &mode);
   EXPECT_EQ(mode, 17);
   EXPECT_NEAR(r.F_v_Rk, 10176.432, 0.05);
   EXPECT_NEAR(r.f_h1_k, 16.678491, 1e-6);
@@ -144,13 +145,13 @@ TEST(ReviewConnectors, RingShearPlateToothedPlate) {
   // 31.5 · 65 · 15) = 18341.636; k1 = min(1, 40/45, 60/75) = 0.8; k3 = 1:
   // 0.8 · 0.916380 · 18341.636 = 13446.331.
   Erg_Verbindungsmittel r{};
-  EXPECT_NEAR(Ring_Connector_Lateral(65, 15, 30, 40, 60, 350, &r), 13446.331, 0.05);
+  EXPECT_NEAR(Ring_Connector_Lateral(65, 15, 30 * kRad, 40, 60, 350, &r), 13446.331, 0.05);
   EXPECT_NEAR(r.k1, 0.8, 1e-12);
   // B1 d_c 67, h_e 15, alpha 90°, t2 80, GL24h: k_alpha = 1/1.367,
   // F0 = min(1.1 · 35 · 67^1.5, 31.5 · 67 · 15) = 21114.117, k3 = 385/350 = 1.1,
   // k1 = min(1, 80/75) = 1: 16990.146.
   r = Erg_Verbindungsmittel{};
-  EXPECT_NEAR(Shear_Plate_Lateral(67, 15, 90, 80, 385, &r), 16990.146, 0.05);
+  EXPECT_NEAR(Shear_Plate_Lateral(67, 15, 90 * kRad, 80, 385, &r), 16990.146, 0.05);
   // C1 d_c 62 with M12, h_e 15, t1 40, t2 80, GL24h: k1 = 40/45, k3 = 1.1:
   // 18 · 62^1.5 · 0.888889 · 1.1 = 8592.117 (eq. 8.72; k2 reported, not applied).
   r = Erg_Verbindungsmittel{};
@@ -167,8 +168,8 @@ TEST(ReviewConnectors, RingShearPlateToothedPlate) {
 TEST(ReviewSimplified, NailTooThinSideMember) {
   AnnexGuard annex(1);
   Erg_Verbindungsmittel r{};
-  const double R = static_cast<double>(Nail_Lateral_Capacity(1, 3.4, 80, 600, 0, 0, 24, 80, 350, 350, 0.0, 0.0, 0, 0,
-                                                             5, 5, nullptr, nullptr, &r));
+  const double R = static_cast<double>(Nail_Lateral_Capacity(
+      1, {0, 3.4, 80, 90, 600, 0, 0, 0, 0}, {0, 5, 24, 350, 0.0, nullptr}, {0, 5, 80, 350, 0.0, nullptr}, &r));
   EXPECT_NEAR(R, 584.326, 0.01);
   EXPECT_NEAR(r.red_factor, 0.763172, 1e-6);
   EXPECT_NEAR(r.f_h1_k, 19.881000, 1e-6);
@@ -184,7 +185,8 @@ TEST(ReviewSimplified, NailTooThinSideMember) {
 TEST(ReviewSimplified, DowelAcrossTheGrainThinMembers) {
   AnnexGuard annex(1);
   Erg_Verbindungsmittel r{};
-  const double R = Dowel_Lateral(1, 16, 0, 1, 0, 60, 60, 350, 350, 0, 0, 5, 5, 360, 0.0, 90 * kRad, nullptr, nullptr, &r);
+  const double R = Dowel_Lateral(1, {29, 16, 0, 90, 360, 0, 0, 1, 0}, {0, 5, 60, 350, 0.0, nullptr},
+                                 {0, 5, 60, 350, 90 * kRad, nullptr}, &r);
   EXPECT_NEAR(R, 5560.435, 0.05);
   EXPECT_NEAR(r.red_factor, 0.596376, 1e-6);
   EXPECT_NEAR(r.t1_req, 72.533, 1e-3);
@@ -204,8 +206,8 @@ TEST(ReviewSimplified, DowelAcrossTheGrainThinMembers) {
 TEST(ReviewScrews, WoodScrewEightMillimetresAcrossTheGrain) {
   AnnexGuard annex(1);
   Erg_Verbindungsmittel r{};
-  const double R = static_cast<double>(Wood_Screw_Lateral(1, 8, 100, 400, 0, 30, 80, 385, 350, 0.0, 90 * kRad, 2, 0,
-                                                          2, 5, nullptr, nullptr, &r));
+  const double R = static_cast<double>(Wood_Screw_Lateral(
+      1, {2, 8, 100, 90, 400, 0, 0, 0, 0}, {2, 2, 30, 385, 0.0, nullptr}, {0, 5, 80, 350, 90 * kRad, nullptr}, &r));
   EXPECT_NEAR(R, 1828.571, 0.01);
   EXPECT_NEAR(r.red_factor, 0.839102, 1e-6);
   EXPECT_NEAR(r.f_h2_k, 17.961905, 1e-6);

@@ -32,8 +32,14 @@ Reduction reduce(int type, int n, double d, double l, double t1, double t2, int 
                  double rho1 = 350, double rho2 = 350, int grade1 = 5, int grade2 = 5, double f_u = 600,
                  double angle = 90) {
   Reduction r;
-  r.state = Penetration_And_Reduction(type, f_u, n, d, l, angle, 0, 0, 0, 0, t1, t2, rho1, rho2, kind1, kind2, grade1,
-                                      grade2, nullptr, nullptr, &r.t_pen, &r.planes, &r.k, &r.t1_req, &r.t2_req);
+  PENETRATION p{r.t_pen, r.planes, r.k, r.t1_req, r.t2_req};
+  r.state = Penetration_And_Reduction(n, {type, d, l, angle, f_u, 0, 0, 0, 0}, {kind1, grade1, t1, rho1, 0, nullptr},
+                                      {kind2, grade2, t2, rho2, 0, nullptr}, &p);
+  r.t_pen = p.t_pen;
+  r.planes = p.n_shear_eff;
+  r.k = p.k;
+  r.t1_req = p.t1_req;
+  r.t2_req = p.t2_req;
   return r;
 }
 
@@ -54,34 +60,40 @@ class Simplified : public ::testing::Test {
 
 TEST_F(Simplified, RequiredThicknessesOfANailInC24) {
   // Both angles 90°: nail-class embedment does not depend on the angle.
-  EXPECT_NEAR(static_cast<double>(Required_Thickness_1(0, 0, 0, 4, 0, 0, kRight, kRight, 0, 600, 40, 60, 350, 350, 0,
-                                                       0, 5, 5, nullptr, nullptr)),
-              kT4, 1e-4);
-  EXPECT_NEAR(static_cast<double>(Required_Thickness_2_Single(4, 0, 0, 0, 0, 0, kRight, kRight, 0, 600, 40, 60, 350,
-                                                              350, 0, 0, 5, 5, nullptr, nullptr)),
-              kT4, 1e-4);
+  EXPECT_NEAR(
+      static_cast<double>(Required_Thickness_1({0, 4, 0, 90, 600, 0, 0, 0, 0}, 0, {0, 5, 40, 350, kRight, nullptr},
+                                               {0, 5, 60, 350, kRight, nullptr})),
+      kT4, 1e-4);
+  EXPECT_NEAR(
+      static_cast<double>(Required_Thickness_2_Single(
+          {0, 4, 0, 90, 600, 0, 0, 0, 0}, 0, {0, 5, 40, 350, kRight, nullptr}, {0, 5, 60, 350, kRight, nullptr})),
+      kT4, 1e-4);
   // Member 1 a steel plate: 0.1 mm.
-  EXPECT_DOUBLE_EQ(static_cast<double>(Required_Thickness_1_Plate(4, 0, 0, 0, 0, 0, kRight, kRight, 0, 600, 3, 60,
-                                                                  350, 350, 12, 0, 0, 5, nullptr, nullptr)),
-                   0.1);
+  EXPECT_DOUBLE_EQ(
+      static_cast<double>(Required_Thickness_1_Plate(
+          {0, 4, 0, 90, 600, 0, 0, 0, 0}, 0, {12, 0, 3, 350, kRight, nullptr}, {0, 5, 60, 350, kRight, nullptr})),
+      0.1);
   // A screw other than a plain nail takes the double-shear form 4.6/S R.
-  EXPECT_NEAR(static_cast<double>(Required_Thickness_2(1, 4, 100, 90, 16, 0, 0, 0, 0, kRight, kRight, 0, 600, 40, 60,
-                                                       350, 350, 0, 0, 5, 5, nullptr, nullptr)),
-              30.4015, 1e-4);
+  EXPECT_NEAR(
+      static_cast<double>(Required_Thickness_2(1, {16, 4, 100, 90, 600, 0, 0, 0, 0}, 0,
+                                               {0, 5, 40, 350, kRight, nullptr}, {0, 5, 60, 350, kRight, nullptr})),
+      30.4015, 1e-4);
   // Connectors: max(3 h_e, 24) and max(5 h_e, 24).
-  EXPECT_DOUBLE_EQ(static_cast<double>(Required_Thickness_1(25, 0, 0, 65, 0, 0, kRight, kRight, 15, 0, 40, 60, 350,
-                                                            350, 0, 0, 5, 5, nullptr, nullptr)),
-                   45.0);
-  EXPECT_DOUBLE_EQ(static_cast<double>(Required_Thickness_2(1, 65, 0, 90, 26, 0, 0, 0, 0, kRight, kRight, 4, 0, 40, 60,
-                                                            350, 350, 0, 0, 5, 5, nullptr, nullptr)),
-                   24.0);
+  EXPECT_DOUBLE_EQ(
+      static_cast<double>(Required_Thickness_1({25, 65, 0, 90, 0, 0, 0, 0, 0}, 15, {0, 5, 40, 350, kRight, nullptr},
+                                               {0, 5, 60, 350, kRight, nullptr})),
+      45.0);
+  EXPECT_DOUBLE_EQ(
+      static_cast<double>(Required_Thickness_2(1, {26, 65, 0, 90, 0, 0, 0, 0, 0}, 4, {0, 5, 40, 350, kRight, nullptr},
+                                               {0, 5, 60, 350, kRight, nullptr})),
+      24.0);
   // Between two thin steel plates: 1.15 · 2 sqrt 2 · sqrt(M_y/(d f_h)) =
   // 3.25269 · 9.34658 = 30.401 mm; single shear 1.15 (2 + sqrt 2) · 9.34658 = 36.698 mm.
-  EXPECT_NEAR(static_cast<double>(Required_Thickness_Steel_Double(4, 0, 0, 0, 0, 0, kRight, 0, 600, 60, 350, 0, 5,
-                                                                  nullptr, nullptr)),
+  EXPECT_NEAR(static_cast<double>(
+                  Required_Thickness_Steel_Double({0, 4, 0, 90, 600, 0, 0, 0, 0}, 0, {0, 5, 60, 350, kRight, nullptr})),
               30.4015, 1e-4);
-  EXPECT_NEAR(static_cast<double>(Required_Thickness_Steel_Single(4, 0, 0, 0, 0, 0, kRight, 0, 600, 60, 350, 0, 5,
-                                                                  nullptr, nullptr)),
+  EXPECT_NEAR(static_cast<double>(
+                  Required_Thickness_Steel_Single({0, 4, 0, 90, 600, 0, 0, 0, 0}, 0, {0, 5, 60, 350, kRight, nullptr})),
               kT4, 1e-4);
 }
 
@@ -172,8 +184,8 @@ TEST_F(Simplified, NailLateralCapacity) {
   for (const Case& c : cases) {
     Calc_Messages_Clear();
     Erg_Verbindungsmittel r{};
-    const double F = static_cast<double>(
-        Nail_Lateral_Capacity(1, 4, c.l, 600, 0, 0, 40, 60, 350, 350, 0, 0, 0, 0, 5, 5, nullptr, nullptr, &r));
+    const double F = static_cast<double>(Nail_Lateral_Capacity(
+        1, {0, 4, c.l, 90, 600, 0, 0, 0, 0}, {0, 5, 40, 350, 0, nullptr}, {0, 5, 60, 350, 0, nullptr}, &r));
     SCOPED_TRACE(c.l);
     EXPECT_NEAR(F, c.F, 1e-3);
     EXPECT_NEAR(r.F_v_Rk, c.F, 1e-3);
@@ -183,7 +195,8 @@ TEST_F(Simplified, NailLateralCapacity) {
     EXPECT_NEAR(r.f_h2_k, 18.93494, 1e-4);
     EXPECT_DOUBLE_EQ(r.f_u_k, 600.0);
   }
-  EXPECT_EQ(Nail_Lateral_Capacity(1, 4, 100, 600, 0, 0, 40, 60, 350, 350, 0, 0, 0, 0, 5, 5, nullptr, nullptr, nullptr),
+  EXPECT_EQ(Nail_Lateral_Capacity(1, {0, 4, 100, 90, 600, 0, 0, 0, 0}, {0, 5, 40, 350, 0, nullptr},
+                                  {0, 5, 60, 350, 0, nullptr}, nullptr),
             0.0L);
 }
 
@@ -234,11 +247,12 @@ TEST_F(Simplified, NailThroughPanelMember1) {
 }
 
 TEST_F(Simplified, OtherTypesAreLeftAlone) {
-  double t_pen = -7, k = -7, t1 = -7, t2 = -7;
-  int planes = -7;
-  EXPECT_EQ(Penetration_And_Reduction(30, 400, 1, 12, 120, 90, 0, 0, 0, 0, 40, 60, 350, 350, 0, 0, 5, 5, nullptr,
-                                      nullptr, &t_pen, &planes, &k, &t1, &t2),
+  PENETRATION p{-7, -7, -7, -7, -7};
+  EXPECT_EQ(Penetration_And_Reduction(1, {30, 12, 120, 90, 400, 0, 0, 0, 0}, {0, 5, 40, 350, 0, nullptr},
+                                      {0, 5, 60, 350, 0, nullptr}, &p),
             0);
+  const double t_pen = p.t_pen, k = p.k, t1 = p.t1_req, t2 = p.t2_req;
+  const int planes = p.n_shear_eff;
   EXPECT_EQ(t_pen, -7);
   EXPECT_EQ(planes, -7);
   EXPECT_EQ(k, -7);
@@ -246,8 +260,8 @@ TEST_F(Simplified, OtherTypesAreLeftAlone) {
   EXPECT_EQ(t2, -7);
   EXPECT_EQ(calc_messages.n_codes + calc_messages.n_notes, 0);
   // Null outputs are allowed.
-  EXPECT_EQ(Penetration_And_Reduction(0, 600, 1, 4, 100, 90, 0, 0, 0, 0, 40, 60, 350, 350, 0, 0, 5, 5, nullptr,
-                                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+  EXPECT_EQ(Penetration_And_Reduction(1, {0, 4, 100, 90, 600, 0, 0, 0, 0}, {0, 5, 40, 350, 0, nullptr},
+                                      {0, 5, 60, 350, 0, nullptr}, nullptr),
             1);
 }
 
@@ -255,10 +269,10 @@ TEST_F(Simplified, SingleMemberEmbedment) {
   // Eq. (8.16): 0.082 (1 - 0.01 · 10) · 350 = 25.83 N/mm².
   EXPECT_NEAR(static_cast<double>(Embedment_Parallel_Predrilled(10, 350)), 25.83, 1e-9);
   double f = -1;
-  EXPECT_EQ(Embedment_Strength_Single(&f, 4, 0, 0, 0, 40, 350, 0, 5, nullptr), 0);
+  EXPECT_EQ(Embedment_Strength_Single(&f, 0, 4, 0, {0, 5, 40, 350, 0, nullptr}), 0);
   EXPECT_NEAR(f, 18.93494, 1e-4);
-  EXPECT_EQ(Embedment_Strength_Single(&f, 4, 0, 0, 0, 10, 0, 12, 0, nullptr), 0);
+  EXPECT_EQ(Embedment_Strength_Single(&f, 0, 4, 0, {12, 0, 10, 0, 0, nullptr}), 0);
   EXPECT_EQ(f, 0.0);
   // A kind without an embedment formula.
-  EXPECT_EQ(Embedment_Strength_Single(&f, 4, 0, 0, 0, 10, 350, 15, 0, nullptr), 158);
+  EXPECT_EQ(Embedment_Strength_Single(&f, 0, 4, 0, {15, 0, 10, 350, 0, nullptr}), 158);
 }

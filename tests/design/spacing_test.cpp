@@ -19,8 +19,8 @@ struct Six {
 Six spacings(int type, int predrilled, int fitted, int kind, double rho, double d, double alpha_deg,
              double theta = 90.0, int eq_8_18 = 0, double d_bolt = -1.0) {
   Six s;
-  s.code = Min_Spacings(type, predrilled, fitted, 0, eq_8_18, kind, rho, d, d_bolt < 0 ? d : d_bolt, alpha_deg * kRad,
-                        theta, 40.0, 60.0, &s.v[0], &s.v[1], &s.v[2], &s.v[3], &s.v[4], &s.v[5]);
+  s.code = Min_Spacings(
+      {type, predrilled, fitted, eq_8_18, kind, rho, d, d_bolt < 0 ? d : d_bolt, alpha_deg * kRad, theta}, s.v);
   return s;
 }
 
@@ -175,7 +175,7 @@ TEST(MinSpacings, TypesWithoutRulesLeaveOutputs) {
     for (double v : s.v) EXPECT_EQ(v, -1);
   }
   // Null outputs are skipped.
-  EXPECT_EQ(Min_Spacings(0, 0, 0, 0, 0, 0, 350, 4, 4, 0, 90, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+  EXPECT_EQ(Min_Spacings({0, 0, 0, 0, 0, 350, 4, 4, 0, 90}, nullptr),
             SPACING_NAILS);
 }
 
@@ -199,18 +199,18 @@ TEST(MinSpacings, UserSpaxWithoutPredrilling) {
   s.d = 8;
   s.tip_kind = 1;
   double v[6] = {-1, -1, -1, -1, -1, -1};
-  ASSERT_EQ(User_Spax_Min_Spacings(s, 0, 0, 90 * kRad, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]), 1);
+  ASSERT_EQ(User_Spax_Min_Spacings(s, 0, 0, 90 * kRad, v), 1);
   // a1 = 5d, a2 = (3 + 1)d, a3 = 12d, a4,t = (3 + 4)d, a4,c = 3d.
   const double e[6] = {40, 32, 96, 96, 56, 24};
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(v[i], e[i], 1e-9);
   // Force pointing away from the edge: the edge is unloaded, 3d and never less.
-  User_Spax_Min_Spacings(s, 0, 0, 270 * kRad, nullptr, nullptr, nullptr, nullptr, &v[4], nullptr);
+  User_Spax_Min_Spacings(s, 0, 0, 270 * kRad, v);
   EXPECT_NEAR(v[4], 24, 1e-9);
-  EXPECT_EQ(User_Spax_Min_Spacings(s, 1, 0, 0, &v[0], nullptr, nullptr, nullptr, nullptr, nullptr), 0);
-  EXPECT_EQ(User_Spax_Min_Spacings(s, 0, 4, 0, &v[0], nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(User_Spax_Min_Spacings(s, 1, 0, 0, v), 0);
+  EXPECT_EQ(User_Spax_Min_Spacings(s, 0, 4, 0, v), 0);
   s.tip_kind = 3;
-  EXPECT_EQ(User_Spax_Min_Spacings(s, 0, 0, 0, &v[0], nullptr, nullptr, nullptr, nullptr, nullptr), 0);
-  ASSERT_EQ(User_Spax_Min_Spacings_B(s, 0, 0, 0, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]), 1);
+  EXPECT_EQ(User_Spax_Min_Spacings(s, 0, 0, 0, v), 0);
+  ASSERT_EQ(User_Spax_Min_Spacings_B(s, 0, 0, 0, v), 1);
   EXPECT_NEAR(v[1], 20, 1e-9);  // 2.5d
   EXPECT_NEAR(v[3], 40, 1e-9);  // 5d
 }

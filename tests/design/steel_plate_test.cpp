@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "annex_guard.h"
+#include "vm_angles.h"
 #include "vm_steel_plate.h"
 
 namespace {
@@ -23,8 +24,8 @@ Erg_Verbindungsmittel side(const VM_CALC_PARAM& c, double dF = 0.0) {
   r.rho_k_2 = 350;
   r.k_mod_2 = 0.8;
   r.dF_rope = dF;
-  EXPECT_EQ(Plate_Side_Johansen_Lateral(c, &r), 0);
-  EXPECT_EQ(Plate_Side_Johansen_Design(c, &r), 0);
+  EXPECT_EQ(Plate_Side_Johansen_Lateral(c, Rule_Radians(c.alpha_2), &r), 0);
+  EXPECT_EQ(Plate_Side_Johansen_Design(c, Rule_Radians(c.alpha_2), &r), 0);
   return r;
 }
 
@@ -129,18 +130,19 @@ TEST(MiddlePlate, Modes) {
   // t1 = 30: g 6689.746 below f 9092.16 and h.
   Erg_Verbindungsmittel r{};
   int mode = 0;
-  Plate_Middle_Johansen_Lateral(1, 12, 29, 0, 0, 0, 1, 0.0, 80, 350, 0, 5, 360, &r, &mode);
+  Plate_Middle_Johansen_Lateral(1, {29, 12, 0, 90, 360, 0, 0, 1, 0}, {0, 5, 80, 350, 0.0, nullptr}, &r, &mode);
   EXPECT_EQ(mode, 18);
   EXPECT_NEAR(r.F_v_Rk, 10523.210, 0.05);
   EXPECT_NEAR(r.F_v_Rd, 10523.210 / 1.3, 0.05);
   r = Erg_Verbindungsmittel{};
-  Plate_Middle_Johansen_Lateral(1, 12, 29, 0, 0, 0, 1, 0.0, 30, 350, 0, 5, 360, &r, &mode);
+  Plate_Middle_Johansen_Lateral(1, {29, 12, 0, 90, 360, 0, 0, 1, 0}, {0, 5, 30, 350, 0.0, nullptr}, &r, &mode);
   EXPECT_EQ(mode, 17);
   EXPECT_NEAR(r.F_v_Rk, 6689.746, 0.05);
   // Design: f_h,d 15.542154, M_y,d 62791.71, t1 = 80:
   // h = 2 sqrt(62791.71 · 15.542154 · 12) = 6844.274.
   r = Erg_Verbindungsmittel{};
-  Plate_Middle_Johansen_Design(1.3, 1.1, 0.8, 12, 29, 0, 0, 0, 1, 0.0, 80, 350, 0, 5, 360, &r);
+  Plate_Middle_Johansen_Design({1.3, 0.0, 1.1, 0.8, 0.0}, {29, 12, 0, 90, 360, 0, 0, 1, 0},
+                               {0, 5, 80, 350, 0.0, nullptr}, &r);
   EXPECT_EQ(r.mode_d, 18);
   EXPECT_NEAR(r.F_v_Rd, 6844.274, 0.05);
 }
@@ -150,30 +152,30 @@ TEST(SimplifiedPlate, MiddleAndSide) {
   // Middle plate: 2 sqrt(M_y f_h d) with t_req = 4.6 sqrt(M_y/(d f_h)) = 69.44:
   // 2 sqrt(69070.88 · 25.256 · 12) = 9150.617 for t = 80.
   Erg_Verbindungsmittel r{};
-  double R = Plate_Middle_Lateral(29, 12, 80, 0, 0, 1, 0, 0.0, 360, 0, 5, 350, nullptr, nullptr, &r);
+  double R = Plate_Middle_Lateral({29, 12, 0, 90, 360, 0, 0, 1, 0}, {0, 5, 80, 350, 0.0, nullptr}, &r);
   EXPECT_NEAR(R, 9150.617, 0.05);
   EXPECT_NEAR(r.t1_req, 4.6 * std::sqrt(69070.881 / (12 * 25.256)), 1e-3);
   EXPECT_NEAR(r.k90, 1.35 + 0.18, 1e-12);
   // At 90°: f_h = 25.256/1.53 = 16.50719, 2 sqrt(M_y f_h d) = 7397.836; with
   // t_req = 4.6 sqrt(M_y/(d f_h)) = 85.897 a member of 80 mm takes k = 80/85.897.
-  R = Plate_Middle_Lateral(29, 12, 100, 0, 0, 1, 0, 1.570796326795, 360, 0, 5, 350, nullptr, nullptr, &r);
+  R = Plate_Middle_Lateral({29, 12, 0, 90, 360, 0, 0, 1, 0}, {0, 5, 100, 350, 1.570796326795, nullptr}, &r);
   EXPECT_NEAR(R, 7397.836, 0.05);
-  R = Plate_Middle_Lateral(29, 12, 80, 0, 0, 1, 0, 1.570796326795, 360, 0, 5, 350, nullptr, nullptr, &r);
+  R = Plate_Middle_Lateral({29, 12, 0, 90, 360, 0, 0, 1, 0}, {0, 5, 80, 350, 1.570796326795, nullptr}, &r);
   EXPECT_NEAR(R, 7397.836 * 80 / 85.897028, 0.05);
   r = Erg_Verbindungsmittel{};
-  Plate_Middle_Lateral(29, 8, 80, 0, 0, 1, 0, 1.570796326795, 360, 0, 5, 350, nullptr, nullptr, &r);
+  Plate_Middle_Lateral({29, 8, 0, 90, 360, 0, 0, 1, 0}, {0, 5, 80, 350, 1.570796326795, nullptr}, &r);
   EXPECT_NEAR(r.k90, 1.35 + 0.12, 1e-12);  // every dowel, eq. (8.33)
   // A plywood member (no k90) keeps its finite strength at 90°.
   r = Erg_Verbindungsmittel{};
-  R = Plate_Middle_Lateral(29, 12, 80, 0, 0, 1, 0, 1.570796326795, 360, 6, 0, 450, nullptr, nullptr, &r);
+  R = Plate_Middle_Lateral({29, 12, 0, 90, 360, 0, 0, 1, 0}, {6, 0, 80, 450, 1.570796326795, nullptr}, &r);
   EXPECT_TRUE(std::isfinite(R));
   EXPECT_NEAR(r.f_h1_k, 0.082 * 0.88 * 450, 1e-9);
   // Side plates, thin (5 mm), single shear: sqrt(2 M_y f_h d) = 6470.464;
   // between (9 mm): mean of thin and thick.
-  R = Plate_Side_Dowel_Lateral(29, 1, 12, 12, 80, 0, 0, 1, 0, 5, 0.0, 360, 12, 0, 5, 350, &r);
+  R = Plate_Side_Dowel_Lateral(1, {29, 12, 0, 90, 360, 0, 0, 1, 0}, 12, 5, 12, {0, 5, 80, 350, 0.0, nullptr}, &r);
   EXPECT_NEAR(R, 6470.464, 0.05);
   EXPECT_EQ(r.plate_class, 0);
-  R = Plate_Side_Dowel_Lateral(29, 1, 12, 12, 80, 0, 0, 1, 0, 9, 0.0, 360, 12, 0, 5, 350, &r);
+  R = Plate_Side_Dowel_Lateral(1, {29, 12, 0, 90, 360, 0, 0, 1, 0}, 12, 9, 12, {0, 5, 80, 350, 0.0, nullptr}, &r);
   EXPECT_NEAR(R, 0.5 * 6470.464 + 0.5 * 9150.617, 0.05);
   EXPECT_EQ(r.plate_class, 1);
   EXPECT_DOUBLE_EQ(r.plate_interp, 0.5);
@@ -202,8 +204,8 @@ TEST(SimplifiedPlate, DowelOfEightMillimetresAcrossTheGrain) {
   };
   for (const Case& k : cases) {
     Erg_Verbindungsmittel r{};
-    const double R = Plate_Side_Dowel_Lateral(29, 2, 8, 8, 100, 0, 0, 1, 0, k.t_p, k.angle_deg * 0.017453292519943295,
-                                              360, 12, 0, 5, 350, &r);
+    const double R = Plate_Side_Dowel_Lateral(2, {29, 8, 0, 90, 360, 0, 0, 1, 0}, 8, k.t_p, 12,
+                                              {0, 5, 100, 350, k.angle_deg * 0.017453292519943295, nullptr}, &r);
     EXPECT_NEAR(R, k.R, 0.01) << k.angle_deg << " " << k.t_p;
     EXPECT_NEAR(r.f_h2_k, k.f_h, 1e-4) << k.angle_deg << " " << k.t_p;
     EXPECT_NEAR(r.k90, 1.47, 1e-12);
@@ -230,13 +232,13 @@ TEST(SidePlate, WoodScrewThreadInsideThePlate) {
   Erg_Verbindungsmittel r{};
   r.rho_k_2 = 350;
   r.t_pen = 52;
-  Plate_Side_Johansen_Lateral(c, &r);
+  Plate_Side_Johansen_Lateral(c, Rule_Radians(c.alpha_2), &r);
   EXPECT_EQ(r.mode_k, 15);
   EXPECT_NEAR(r.F_v_Rk, 3865.452, 0.05);
   // A smooth shank of 20 mm in the timber (l_ef = 32) keeps the shank hinge
   // 2 sqrt(M_y,s f_h d) = 4753.54 · 1.15 = 5466.57 above mode c 5260.80.
   c.l_ef = 32;
-  Plate_Side_Johansen_Lateral(c, &r);
+  Plate_Side_Johansen_Lateral(c, Rule_Radians(c.alpha_2), &r);
   EXPECT_EQ(r.mode_k, 14);
   EXPECT_NEAR(r.F_v_Rk, 5260.797, 0.05);
 }

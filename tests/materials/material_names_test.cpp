@@ -201,17 +201,17 @@ TEST(PickLists, ChoiceListsAndChoose) {
   PICK_ITEM items[100];
   int position = 2, changed = 0;
   platform::clear_recorded();
-  EXPECT_EQ(Pick_List_Choose(1, 0, 0, kinds, items, 0, 0, 10, &position, &changed), 6);
+  EXPECT_EQ(Pick_List_Choose({1, 0, 0, 0, 0}, kinds, items, 10, &position, &changed), 6);
   EXPECT_STREQ(items[2].text, "Sperrholz");
   EXPECT_EQ(items[2].value, 2);
   EXPECT_TRUE(platform::was_recorded("Add_Choice_Field_to_View_Area 1 10 2"));
   position = 10;
-  EXPECT_EQ(Pick_List_Choose(1, 0, 0, kinds, items, 0, 0, 10, &position, &changed), -1);
-  EXPECT_EQ(Pick_List_Choose(1, 0, 0, kinds, items, 0, 0, 10, nullptr, &changed), -1);
+  EXPECT_EQ(Pick_List_Choose({1, 0, 0, 0, 0}, kinds, items, 10, &position, &changed), -1);
+  EXPECT_EQ(Pick_List_Choose({1, 0, 0, 0, 0}, kinds, items, 10, nullptr, &changed), -1);
   PICK_CHOICE hundred[100] = {};
   position = 0;
   platform::clear_recorded();
-  EXPECT_EQ(Pick_List_Choose(1, 0, 0, hundred, items, 0, 0, 100, &position, &changed), -1);
+  EXPECT_EQ(Pick_List_Choose({1, 0, 0, 0, 0}, hundred, items, 100, &position, &changed), -1);
   EXPECT_TRUE(platform::recorded().empty());
 }
 

@@ -15,8 +15,14 @@ struct Out {
   double f_m = kUntouched, second = kUntouched, third = kUntouched, f_v = kUntouched, f_c90 = kUntouched,
          size = kUntouched;
   int call(int code, int grade, int sc, int sel, double h, double b, bool with_size = true) {
-    return Material_Strengths(code, grade, sc, sel, h, b, &f_m, &second, &third, &f_v, &f_c90,
-                              with_size ? &size : nullptr);
+    MATERIAL_STRENGTHS s{f_m, second, third, f_v, f_c90};
+    const int result = Material_Strengths(code, grade, sc, sel, h, b, &s, with_size ? &size : nullptr);
+    f_m = s.f_m_k;
+    second = s.second;
+    third = s.third;
+    f_v = s.f_v_k;
+    f_c90 = s.f_c_90_k;
+    return result;
   }
 };
 
@@ -305,9 +311,7 @@ TEST(MaterialStrengths, CodesWithoutValuesWriteNothing) {
   Out o;
   EXPECT_EQ(o.call(MAT_OSB, 3, 2, 0, 12, 0), 0);
   EXPECT_EQ(o.f_c90, kUntouched);
-  EXPECT_EQ(Material_Strengths(MAT_SOFTWOOD, 5, 2, 6, 100, 80, nullptr, nullptr, nullptr, nullptr, nullptr,
-                               nullptr),
-            1);
+  EXPECT_EQ(Material_Strengths(MAT_SOFTWOOD, 5, 2, 6, 100, 80, nullptr, nullptr), 1);
 }
 
 TEST(MaterialModuli, TimberAndPanels) {

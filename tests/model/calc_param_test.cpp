@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "angles.h"
 #include "bramid_2_data.h"
 #include "calc_param.h"
 #include "catalogue.h"
@@ -196,7 +197,7 @@ TEST_F(CalcRecord, MemberSwapCarriesTheMembersWithTheirAngles) {
   EXPECT_EQ(r.t_1, 30.0);
 }
 
-TEST_F(CalcRecord, SecondFormTakesRadiansAndKeepsTheRecord) {
+TEST_F(CalcRecord, SecondFormTakesDegreesAndKeepsTheRecord) {
   VM_DATA_MASKE m{};
   m.vm_typ = 30;
   m.d = 16;
@@ -205,16 +206,18 @@ TEST_F(CalcRecord, SecondFormTakesRadiansAndKeepsTheRecord) {
   in().anzahl_vm = 7;
   VM_CALC_PARAM r;
   // arguments: record, data object, mask, angle of the side member and of
-  // the middle member in radians, swap, shear planes
-  EXPECT_EQ(fill_calc_param_2(&r, &data(), &m, 0.5, 1.0, 0, 2), &r);
+  // the middle member in degrees (here those of 0.5 and 1 radian), swap,
+  // shear planes
+  const double a1 = 0.5 * kDegreesPerRadian, a2 = 1.0 * kDegreesPerRadian;
+  EXPECT_EQ(fill_calc_param_2(&r, &data(), &m, a1, a2, 0, 2), &r);
   EXPECT_NEAR(r.alpha_1, 28.64788975654116, 1e-12);
   EXPECT_NEAR(r.alpha_2, 57.29577951308232, 1e-12);
   EXPECT_EQ(r.n_fasteners, 2);
   EXPECT_EQ(r.n_shear, 2);
   EXPECT_EQ(std::memcmp(&r, &data().calc_param, sizeof r), 0);
-  fill_calc_param_2(&r, &data(), &m, 0.5, 1.0, 1, 1);
+  fill_calc_param_2(&r, &data(), &m, a1, a2, 1, 1);
   EXPECT_NEAR(r.alpha_1, 57.29577951308232, 1e-12);
-  EXPECT_EQ(fill_calc_param_2(&r, &data(), nullptr, 0.5, 1.0, 0, 2), nullptr);
+  EXPECT_EQ(fill_calc_param_2(&r, &data(), nullptr, a1, a2, 0, 2), nullptr);
 }
 
 // Mode 0: a bolt M12 of f_u,k = 400 N/mm² through C24 (rho_k = 350 kg/m³), side

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bolted_joint.h"
 #include "bramid_2_data.h"
 #include "catalogue.h"
 #include "check_bearing.h"
@@ -273,7 +274,7 @@ TEST(FastenerCheck, ARowOfMoreThanTwentyConnectorsIsNotVerifiable) {
 // F_b,inner = 2.033333·0.861111·57600 = 100853.33 N.
 TEST(Bearing, BoltsInASteelPlate) {
   BEARING_FACTORS f;
-  Bearing_Resistances(16, 18, 10, 360, 400, 30, 30, 60, 48, 1, &f);
+  Bearing_Resistances({16, 18, 10, 360, 400, 30, 30, 60, 48, 1}, &f);
   EXPECT_NEAR(f.alpha_end, 5.0 / 9.0, 1e-12);
   EXPECT_NEAR(f.alpha_inner, 60.0 / 54.0 - 0.25, 1e-12);
   EXPECT_NEAR(f.k1_end, 1.4 * 48 / 18 - 1.7, 1e-12);
@@ -281,14 +282,14 @@ TEST(Bearing, BoltsInASteelPlate) {
   EXPECT_NEAR(f.F_end, 65066.667, 1e-3);
   EXPECT_NEAR(f.F_inner, 100853.333, 1e-3);
   // An aluminium plate has no p2 bound on the end fastener: k1,end = 2.5.
-  Bearing_Resistances(16, 18, 10, 360, 400, 30, 30, 60, 48, 0, &f);
+  Bearing_Resistances({16, 18, 10, 360, 400, 30, 30, 60, 48, 0}, &f);
   EXPECT_DOUBLE_EQ(f.k1_end, 2.5);
   // e2 = 1.5·d0, p2 = 2.5·d0: 2.8·1.5 - 1.7 = 2.5, 1.4·2.5 - 1.7 = 1.8.
-  Bearing_Resistances(16, 18, 10, 360, 400, 30, 27, 60, 45, 1, &f);
+  Bearing_Resistances({16, 18, 10, 360, 400, 30, 27, 60, 45, 1}, &f);
   EXPECT_NEAR(f.k1_end, 1.8, 1e-12);
   EXPECT_NEAR(f.k1_inner, 1.8, 1e-12);
   // No plate strength: nothing.
-  Bearing_Resistances(16, 18, 10, 0, 400, 30, 30, 60, 48, 1, &f);
+  Bearing_Resistances({16, 18, 10, 0, 400, 30, 30, 60, 48, 1}, &f);
   EXPECT_EQ(f.F_end, 0.0);
 }
 
@@ -473,9 +474,9 @@ TEST(MemberCheck, NetSectionUtilisationInTension) {
   k.staebe[0].k_mod = 0.8;
   j.data->lasten = {k, k};
   ASSERT_EQ(j.data->cal_nw_holz(SH_LINKS), 0);
-  double ft = 0;
-  Material_Strengths(0, j.data->input.guete_sh, j.data->input.nkl_sh, 6, 40, 200, nullptr, &ft, nullptr, nullptr,
-                     nullptr, nullptr);
+  MATERIAL_STRENGTHS s{};
+  Material_Strengths(0, j.data->input.guete_sh, j.data->input.nkl_sh, 6, 40, 200, &s, nullptr);
+  const double ft = s.second;
   ASSERT_GT(ft, 0.0);
   const double gamma = Gamma_M(0, j.data->input.guete_sh, 0);
   const double expected = (100000.0 / 6440.0) / (0.8 * ft / 1000.0 / gamma);
@@ -628,42 +629,8 @@ namespace {
 // √(0.8·0.8) = 0.8, γM = 1.3: R = 0.8·12024.9/1.3 = 7399.9 N. 3 kN along the
 // middle member: u = 3000/7399.9 = 0.40541. Tolerance 0.5 %.
 TEST(ConnectionCheck, BoltedJointThroughTheDesignDriver) {
-  BRAMID_2_DATA& d = bramid_2_data;
-  const BRAMID_2_INPUT saved = d.input;
-  set_input_defaults(&d.input);
-  BRAMID_2_INPUT& in = d.input;
-  in.berechnungsmodus = BERECHNUNG_ANSCHLUSS;
-  in.schnittig = 2;
-  in.holzart_sh = in.holzart_mh = 0;
-  in.guete_sh = in.guete_mh = 5;
-  in.nkl_sh = in.nkl_mh = 1;
-  in.t_sh = 40;
-  in.t_mh = 80;
-  in.b_sh = in.b_mh = 200;
-  in.l1_sh = in.l2_sh = in.l1_mh = in.l2_mh = 500;
-  in.alfa_sh = in.alfa_mh = 0;
-  in.verfahren = 1;
-  in.anordnung = 0;
-  in.zeilen = in.spalten = 1;
-  in.vm_dx = in.vm_dy = 60;
-  in.nw_verbindungsmittel = 1;
-  in.nw_staebe = 0;
-  VM_DATA_MASKE& k = in.vm_raster;
-  k.vm_typ = 30;
-  k.d = 12;
-  k.l = 170;
-  k.stahl_guete = -1;
-  k.f_uk = 400;
-  k.passbolzen = 0;
-  k.unterleg_calc = 0;
-  k.schnittig = 2;
-  k.vm_seitig = 1;
-  KNOTEN_SCHNITTGROESSEN last;
-  last.kled = 2;
-  last.staebe[3].N = 3.0;
-  d.lasten = {last};
-  d.sum_last = 1;
-  d.results_current = 0;
+  BoltedJoint j(3.0, 0.0);
+  BRAMID_2_DATA& d = j.d;
 
   ASSERT_EQ(d.check_nachweise(0), 0);
   ASSERT_EQ(d.vm_gruppe.positionen.size(), 1);
@@ -677,12 +644,6 @@ TEST(ConnectionCheck, BoltedJointThroughTheDesignDriver) {
   EXPECT_EQ(d.check_results[0].title, QStringLiteral("Verbindungsmittel"));
   EXPECT_NEAR(d.check_results[0].utilisation, 0.40541, 0.40541 * 0.005);
   EXPECT_EQ(d.results_current, 1);
-
-  d.input = saved;
-  d.lasten.clear();
-  d.vm_gruppe.positionen.clear();
-  d.vm_gruppe.lastfaelle.clear();
-  d.results_current = 0;
 }
 
 }  // namespace

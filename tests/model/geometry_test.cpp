@@ -42,8 +42,8 @@ double ring_area(const QPolygonF& ring) { return std::fabs(boost::geometry::area
 //                 turned by 90 degrees (x, y) -> (-y, x): x in [-70, 60], y in [-420, 420]
 //   intersection: x in [-70, 60], y in [-60, 70]
 TEST(ConnectionArea, MembersCrossingAtRightAngles) {
-  const QPolygonF side = Member_Area(0, 100, 500, 500, 0, 0, -90, 30, 40, 70, 70, 0);
-  const QPolygonF middle = Member_Area(1, 120, 500, 500, 0, 0, -90, 50, 60, 80, 80, 90);
+  const QPolygonF side = Member_Area({0, 100, 500, 500, 0, 0, -90, 30, 40, 70, 70, 0});
+  const QPolygonF middle = Member_Area({1, 120, 500, 500, 0, 0, -90, 50, 60, 80, 80, 90});
   expect_corners(side, {{-430, -60}, {-430, 70}, {430, 70}, {430, -60}});
   const QPolygonF area = Connection_Area(side, middle);
   expect_corners(area, {{-70, -60}, {-70, 70}, {60, 70}, {60, -60}});
@@ -61,9 +61,9 @@ TEST(ConnectionArea, MembersCrossingAtRightAngles) {
 // = 40 has its left end cut by e = 40 / tan 45 = 40: lower corner at x = -l1 + end
 // distance + 40, upper corner at -40.
 TEST(ConnectionArea, FlushEndSkewsTheStrip) {
-  const QPolygonF side = Member_Area(0, 50, 200, 300, 1, 0, 45, 10, 10, 20, 30, 0);
+  const QPolygonF side = Member_Area({0, 50, 200, 300, 1, 0, 45, 10, 10, 20, 30, 0});
   expect_corners(side, {{-180 + 40, -40}, {-180 - 40, 40}, {270, 40}, {270, -40}});
-  const QPolygonF middle = Member_Area(1, 50, 200, 300, 1, 0, 45, 10, 10, 20, 30, 0);
+  const QPolygonF middle = Member_Area({1, 50, 200, 300, 1, 0, 45, 10, 10, 20, 30, 0});
   expect_corners(middle, {{-180 - 40, -40}, {-180 + 40, 40}, {270, 40}, {270, -40}});
   // Below 1 degree the end stays square.
   EXPECT_EQ(Flush_End_Offset(1, 40, 0.5), 0.0);
@@ -72,22 +72,22 @@ TEST(ConnectionArea, FlushEndSkewsTheStrip) {
 
 TEST(ConnectionArea, DistancesWiderThanTheMemberLeaveNoArea) {
   // edge distances 60 + 50 > width 100
-  EXPECT_TRUE(Member_Area(0, 50, 500, 500, 0, 0, -90, 60, 50, 70, 70, 0).isEmpty());
+  EXPECT_TRUE(Member_Area({0, 50, 500, 500, 0, 0, -90, 60, 50, 70, 70, 0}).isEmpty());
   // end distances 300 + 300 > length 250 + 250
-  EXPECT_TRUE(Member_Area(1, 120, 250, 250, 0, 0, -90, 50, 60, 300, 300, 90).isEmpty());
+  EXPECT_TRUE(Member_Area({1, 120, 250, 250, 0, 0, -90, 50, 60, 300, 300, 90}).isEmpty());
   // wider than the member by more than twice the tolerance: no room
-  EXPECT_TRUE(Member_Area(0, 50, 500, 500, 0, 0, -90, 50, 50.03, 70, 70, 0).isEmpty());
+  EXPECT_TRUE(Member_Area({0, 50, 500, 500, 0, 0, -90, 50, 50.03, 70, 70, 0}).isEmpty());
   // Exactly the width: the line 50 mm from both edges meets both minimums;
   // the strip opens to the tolerance's width around it. So does a length
   // taken whole by the end distances.
-  for (const QPolygonF& line : {Member_Area(0, 50, 500, 500, 0, 0, -90, 50, 50, 70, 70, 0),
-                                Member_Area(0, 50, 500, 500, 0, 0, -90, 50.01, 50.01, 70, 70, 0),
-                                Member_Area(0, 50, 100, 100, 0, 0, -90, 10, 10, 100, 100, 0)}) {
+  for (const QPolygonF& line : {Member_Area({0, 50, 500, 500, 0, 0, -90, 50, 50, 70, 70, 0}),
+                                Member_Area({0, 50, 500, 500, 0, 0, -90, 50.01, 50.01, 70, 70, 0}),
+                                Member_Area({0, 50, 100, 100, 0, 0, -90, 10, 10, 100, 100, 0})}) {
     ASSERT_FALSE(line.isEmpty());
     EXPECT_EQ(point_in_area(QPointF(0, 0), line), 1);
     EXPECT_EQ(point_in_area(QPointF(0.5, 0.5), line), 0);
   }
-  const QPolygonF middle = Member_Area(1, 120, 500, 500, 0, 0, -90, 50, 60, 80, 80, 90);
+  const QPolygonF middle = Member_Area({1, 120, 500, 500, 0, 0, -90, 50, 60, 80, 80, 90});
   const QPolygonF area = Connection_Area(QPolygonF(), middle);
   EXPECT_GT(area.size(), 2);  // the degenerate outline, not "no restriction"
   EXPECT_NEAR(ring_area(area), 0.0, 1e-12);
@@ -96,7 +96,7 @@ TEST(ConnectionArea, DistancesWiderThanTheMemberLeaveNoArea) {
 }
 
 TEST(ConnectionArea, MembersThatDoNotOverlapGiveTheDegenerateOutline) {
-  const QPolygonF side = Member_Area(0, 50, 100, 100, 0, 0, 0, 10, 10, 10, 10, 0);
+  const QPolygonF side = Member_Area({0, 50, 100, 100, 0, 0, 0, 10, 10, 10, 10, 0});
   QPolygonF far = side;
   far.translate(0, 500);
   const QPolygonF area = Connection_Area(side, far);
@@ -110,8 +110,8 @@ TEST(ConnectionArea, NearlyParallelMembersNeverThrow) {
     for (int flush : {0, 1}) {
       QPolygonF area;
       EXPECT_NO_THROW({
-        const QPolygonF side = Member_Area(0, 60, 400, 400, flush, flush, delta, 20, 20, 50, 50, delta);
-        const QPolygonF middle = Member_Area(1, 80, 400, 400, flush, flush, delta, 25, 25, 50, 50, 0);
+        const QPolygonF side = Member_Area({0, 60, 400, 400, flush, flush, delta, 20, 20, 50, 50, delta});
+        const QPolygonF middle = Member_Area({1, 80, 400, 400, flush, flush, delta, 25, 25, 50, 50, 0});
         area = Connection_Area(side, middle);
         for (double x = -100; x <= 100; x += 25) point_in_area(QPointF(x, 0), area);
       }) << delta;

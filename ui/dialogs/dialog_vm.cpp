@@ -265,12 +265,12 @@ void Dialog_vm::shrink() {
 QString Dialog_vm::reason_not_designable(int type) const {
   // A catalogued fastener without a chosen catalogue row (an empty
   // catalogue such as that of the shear plate B1) has no dimensions.
-  const bool user_defined =
-      (type == 0 && vm_ben_nagel->ui.gb_frei->isChecked()) || (type == 1 && vm_ben_klammer->ui.gb_frei->isChecked()) ||
-      (Is_Wood_Screw(type) && vm_ben_schraube->ui.gb_frei->isChecked()) ||
-      (Is_Special_Nail(type) && type != 45 && type != 46 && vm_ben_sondernagel->ui.gb_frei->isChecked());
+  const bool user_defined = (type == FT_NAIL && vm_ben_nagel->ui.gb_frei->isChecked()) ||
+                            (type == FT_STAPLE && vm_ben_klammer->ui.gb_frei->isChecked()) ||
+                            (Is_Wood_Screw(type) && vm_ben_schraube->ui.gb_frei->isChecked()) ||
+                            (Is_Classed_Special_Nail(type) && vm_ben_sondernagel->ui.gb_frei->isChecked());
   const bool catalogued =
-      type != 43 && type != 44 && (Is_Small_Fastener(type) || type == 29 || type == 30 || Is_Connector(type));
+      !Is_User_Screw(type) && (Is_Small_Fastener(type) || Is_Dowel_Or_Bolt(type) || Is_Connector(type));
   if (catalogued && !user_defined && cob_vm_d->currentIndex() < 0)
     return QStringLiteral("Kein Durchmesser gewählt: der Katalog dieses Verbindungsmittels enthält keine Einträge.");
   if (fastener_shear_planes(vm_maske->vm_typ, vm_maske->d, vm_maske->l, t_sh, t_mh, schnitte) == 0) {
@@ -369,7 +369,7 @@ QTreeWidgetItem* Dialog_vm::tree_item_by_caption(const QString& caption) const {
 }
 
 QTreeWidgetItem* Dialog_vm::tree_item_of_type(int type) const {
-  if (type < 0) return nullptr;
+  if (type < FT_NAIL) return nullptr;
   return tree_item_by_caption(qstring_from_dos(Fastener_Type_Name(type, Is_Connector(type) ? 0 : 1)));
 }
 

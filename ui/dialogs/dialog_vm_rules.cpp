@@ -57,7 +57,7 @@ void Dialog_vm::fill_cb_vm_l(int index) {
   const double l = cob_vm_l->currentData().toDouble();
   double l_ef = 0.0;
   const bool has_l_ef = row_effective_length(row, 0, &l_ef);
-  if (type == 0 && row) {
+  if (type == FT_NAIL && row) {
     Ui::vm_benutzer_nagel& u = vm_ben_nagel->ui;
     if (u.gb_frei->isChecked()) {
       if (row->dk > 0.0) u.sb_frei_nagel_dk->setValue(row->dk);
@@ -75,7 +75,7 @@ void Dialog_vm::fill_cb_vm_l(int index) {
       u.sb_dk->setValue(row->dk);
       if (has_l_ef) u.sb_lef->setValue(l_ef);
     }
-  } else if (type == 1 && row) {
+  } else if (type == FT_STAPLE && row) {
     Ui::vm_benutzer_klammer& u = vm_ben_klammer->ui;
     if (!u.gb_frei->isChecked()) {
       u.sb_d->setValue(d);
@@ -91,7 +91,7 @@ void Dialog_vm::fill_cb_vm_l(int index) {
       u.sb_frei_schraube_d1->setValue(row->d1);
       if (has_l_ef) u.sb_frei_schraube_lef->setValue(l_ef);
     }
-  } else if (type >= 11 && type <= 15) {
+  } else if (Is_Catalogue_Self_Tapping_Screw(type)) {
     set_auto_unterleg();
   } else if (Is_Connector(type)) {
     enable_duebel_bolzen();
@@ -110,12 +110,12 @@ void Dialog_vm::set_frei_l() {
   const double l = cob_vm_l->currentData().toDouble();
   double l_ef = 0.0;
   const bool has_l_ef = row_effective_length(fastener_catalogue_row(type, r), j, &l_ef);
-  if (type == 0) {
+  if (type == FT_NAIL) {
     vm_ben_nagel->ui.sb_frei_nagel_l->setValue(l);
   } else if (Is_Special_Nail(type)) {
     vm_ben_sondernagel->ui.sb_l->setValue(l);
     if (has_l_ef) vm_ben_sondernagel->ui.sb_lef->setValue(l_ef);
-  } else if (type == 1) {
+  } else if (type == FT_STAPLE) {
     vm_ben_klammer->ui.sb_l->setValue(l);
     if (has_l_ef) vm_ben_klammer->ui.sb_lef->setValue(l_ef);
   } else if (Is_Wood_Screw(type)) {
@@ -129,22 +129,22 @@ void Dialog_vm::set_vm_d_l_para() {
   double d = cob_vm_d->currentData().toDouble();
   double l = cob_vm_l->currentData().toDouble();
   const int type = vm_maske->vm_typ;
-  if (type == 0) {
+  if (type == FT_NAIL) {
     d = vm_ben_nagel->ui.sb_frei_nagel_d->value();
     l = vm_ben_nagel->ui.sb_frei_nagel_l->value();
   } else if (Is_Special_Nail(type)) {
     d = vm_ben_sondernagel->ui.sb_d->value();
     l = vm_ben_sondernagel->ui.sb_l->value();
-  } else if (type == 1) {
+  } else if (type == FT_STAPLE) {
     d = vm_ben_klammer->ui.sb_d->value();
     l = vm_ben_klammer->ui.sb_l->value();
   } else if (Is_Wood_Screw(type)) {
     d = vm_ben_schraube->ui.sb_frei_schraube_d->value();
     l = vm_ben_schraube->ui.sb_frei_schraube_l->value();
-  } else if (type == 43) {
+  } else if (type == FT_ASSY_USER) {
     d = vm_ben_assy->ui.sb_ben_d->value();
     l = vm_ben_assy->ui.sb_ben_l->value();
-  } else if (type == 44) {
+  } else if (type == FT_SPAX_USER) {
     d = vm_ben_spax->ui.sb_ben_d->value();
     l = vm_ben_spax->ui.sb_ben_l->value();
   }
@@ -160,18 +160,18 @@ void Dialog_vm::set_auto_unterleg() {
     Ui::vm_benutzer_schraube& u = vm_ben_schraube->ui;
     if (u.cb_frei_schraube_du_auto->isChecked())
       u.sb_frei_schraube_du->setValue(washer(u.sb_frei_schraube_d->value(), kWasherSeriesBolt));
-  } else if (type >= 11 && type <= 15 && type != 12) {
+  } else if (Is_Catalogue_Self_Tapping_Screw(type) && type != FT_SPAX_T_TG) {
     Ui::vm_spax_assy& u = vm_spax_assy->ui;
     int series = kWasherSeriesSpax;
-    if (type == 14) series = kWasherSeriesBolt;
-    if (type == 15) series = u.rb_u_gedreht->isChecked() ? kWasherSeriesTurned : kWasherSeriesPressed;
+    if (type == FT_ASSY_VG_Z) series = kWasherSeriesBolt;
+    if (type == FT_ASSY_VG_S) series = u.rb_u_gedreht->isChecked() ? kWasherSeriesTurned : kWasherSeriesPressed;
     if (u.cb_frei_du_auto->isChecked()) u.sb_frei_du->setValue(washer(d_list, series));
-  } else if (type == 30) {
+  } else if (type == FT_BOLT) {
     if (vm_unterleg->ui.cb_du_auto->isChecked()) vm_unterleg->ui.sb_du->setValue(washer(d_list, kWasherSeriesBolt));
-  } else if (type == 43) {
+  } else if (type == FT_ASSY_USER) {
     Ui::vm_benutzer_assy& u = vm_ben_assy->ui;
     const bool turned = u.rb_u_gedreht->isChecked();
-    const bool countersunk = Is_Countersunk_Screw(43, u.cob_ben_kopf->currentIndex()) != 0;
+    const bool countersunk = Is_Countersunk_Screw(FT_ASSY_USER, u.cob_ben_kopf->currentIndex()) != 0;
     u.rb_u_gedreht->setEnabled(countersunk);
     u.rb_u_gepresst->setEnabled(countersunk);
     u.cb_ben_du_auto->setEnabled(!countersunk);
@@ -181,9 +181,9 @@ void Dialog_vm::set_auto_unterleg() {
       series = turned ? kWasherSeriesTurned : kWasherSeriesPressed;
     }
     if (u.cb_ben_du_auto->isChecked()) u.sb_ben_du->setValue(washer(u.sb_ben_d->value(), series));
-  } else if (type == 44) {
+  } else if (type == FT_SPAX_USER) {
     Ui::vm_benutzer_spax& u = vm_ben_spax->ui;
-    u.cb_ben_du_auto->setEnabled(!Is_Countersunk_Screw(44, u.cob_ben_kopf->currentIndex()));
+    u.cb_ben_du_auto->setEnabled(!Is_Countersunk_Screw(FT_SPAX_USER, u.cob_ben_kopf->currentIndex()));
     if (u.cb_ben_du_auto->isChecked()) u.sb_ben_du->setValue(washer(u.sb_ben_d->value(), kWasherSeriesBolt));
   } else if (Is_Connector(type)) {
     Ui::vm_duebel& u = vm_duebel->ui;
@@ -214,9 +214,9 @@ void Dialog_vm::set_assy_benutzer() {
 }
 
 QGroupBox* Dialog_vm::user_defined_group(int type) const {
-  if (type == 0) return vm_ben_nagel->ui.gb_frei;
+  if (type == FT_NAIL) return vm_ben_nagel->ui.gb_frei;
   if (Is_Special_Nail(type)) return vm_ben_sondernagel->ui.gb_frei;
-  if (type == 1) return vm_ben_klammer->ui.gb_frei;
+  if (type == FT_STAPLE) return vm_ben_klammer->ui.gb_frei;
   if (Is_Wood_Screw(type)) return vm_ben_schraube->ui.gb_frei;
   return nullptr;
 }

@@ -341,7 +341,7 @@ void Dialog_vm::maske2data() {
 
   // 16. to 18.
   m.bolzen_index = vm_duebel->ui.cob_bolzen->currentIndex();
-  if (m.vm_typ == 29) {
+  if (m.vm_typ == FT_DOWEL) {
     m.stahl_guete = cob_sd_guete->currentData().toInt();
   } else if (Is_Connector(m.vm_typ)) {
     m.stahl_guete = vm_duebel->ui.cob_guete_bolzen->currentData().toInt();

@@ -27,33 +27,33 @@ namespace {
 // found whatever the letter case of their names.
 const char* picture_of(int type) {
   switch (type) {
-    case 0:
+    case FT_NAIL:
       return "nagel.bmp";
-    case 11:
+    case FT_SPAX_S_TG:
       return "SPAX_Teil_Senk.bmp";
-    case 12:
+    case FT_SPAX_T_TG:
       return "SPAX_Teil_Teller.bmp";
-    case 13:
-    case 14:
-    case 15:
+    case FT_SPAX_S_VG:
+    case FT_ASSY_VG_Z:
+    case FT_ASSY_VG_S:
       return "SPAX_voll.bmp";
-    case 29:
+    case FT_DOWEL:
       return "Stabduebel_G10.bmp";
-    case 30:
+    case FT_BOLT:
       return "bolzen.bmp";
-    case 25:
+    case FT_RING_A1:
       return "Ringduebel_A1.bmp";
-    case 26:
+    case FT_PLATE_C1:
       return "Scheibenduebel_C1.bmp";
-    case 27:
+    case FT_PLATE_C5:
       return "Scheibenduebel_C5.bmp";
-    case 28:
+    case FT_PLATE_C10:
       return "Scheibenduebel_C10.bmp";
-    case 31:
+    case FT_PLATE_B1:
       return "Scheibenduebel_B1.bmp";
-    case 32:
+    case FT_PLATE_C2:
       return "Scheibenduebel_C2.bmp";
-    case 33:
+    case FT_PLATE_C11:
       return "Scheibenduebel_C11.bmp";
     default:
       break;
@@ -63,15 +63,13 @@ const char* picture_of(int type) {
   return nullptr;
 }
 
-bool is_spax_or_assy_catalogue_screw(int type) { return type >= 11 && type <= 15; }
-
 }  // namespace
 
 void Dialog_vm::switch_method() {
   bool has_item = false, converted = false;
   const int type = current_type(&has_item, &converted);
   if (!has_item) return;
-  if (converted && type < 0) {
+  if (converted && type < FT_NAIL) {
     // A group entry: nothing changes, the type entry stays current.
     if (last_type_item_) {
       const QSignalBlocker blocker(tree_vm);
@@ -155,7 +153,7 @@ void Dialog_vm::switch_method() {
   };
   const double f_uk = vm_maske ? vm_maske->f_uk : sb_frei_fuk->value();
 
-  if (type == 0) {
+  if (type == FT_NAIL) {
     show_picture(type);
     enable_lists();
     append_diameter_items(cob_vm_d, type);
@@ -169,7 +167,7 @@ void Dialog_vm::switch_method() {
     enable_lists();
     append_diameter_items(cob_vm_d, type);
     vm_ben_sondernagel->show();
-    const bool approved = type == 45 || type == 46;
+    const bool approved = Is_Plate_Nail(type);
     if (approved) {
       vm_ben_sondernagel->ui.gb_frei->setChecked(false);
       if (verfahren) *verfahren = 1;
@@ -183,7 +181,7 @@ void Dialog_vm::switch_method() {
     show_all({cb_vorgebohrt, cb_vorgebohrt_12_8_1_8, cb_rax_erhoehung822, cb_mindestdicke_t, cb_Verfahren_10_6_4});
     restore(l_index);
     check_benutzerdefiniert();
-  } else if (type == 1) {
+  } else if (type == FT_STAPLE) {
     enable_lists();
     append_diameter_items(cob_vm_d, type);
     vm_ben_klammer->show();
@@ -208,13 +206,13 @@ void Dialog_vm::switch_method() {
     restore(l_index);
     check_benutzerdefiniert();
     check_vorgebohrt();
-  } else if (is_spax_or_assy_catalogue_screw(type)) {
+  } else if (Is_Catalogue_Self_Tapping_Screw(type)) {
     show_picture(type);
     enable_lists();
     append_diameter_items(cob_vm_d, type);
     vm_spax_assy->show();
-    vm_spax_assy->ui.gb_unterlegscheibe->setVisible(type != 12);
-    if (type == 15) {
+    vm_spax_assy->ui.gb_unterlegscheibe->setVisible(type != FT_SPAX_T_TG);
+    if (type == FT_ASSY_VG_S) {
       show_all({vm_spax_assy->ui.rb_u_gedreht, vm_spax_assy->ui.rb_u_gepresst});
       const int kind = vm_maske ? vm_maske->u_art : 0;
       if (kind == 2) vm_spax_assy->ui.rb_u_gedreht->setChecked(true);
@@ -225,14 +223,14 @@ void Dialog_vm::switch_method() {
               cb_douglasie});
     restore(l_index);
     check_vorgebohrt();
-  } else if (type == 43 || type == 44) {
+  } else if (Is_User_Screw(type)) {
     for (QWidget* w : std::initializer_list<QWidget*>{cob_vm_d, cob_vm_l, lbl_vm_d, lbl_vm_l}) w->hide();
-    (type == 43 ? static_cast<QWidget*>(vm_ben_assy) : vm_ben_spax)->show();
+    (type == FT_ASSY_USER ? static_cast<QWidget*>(vm_ben_assy) : vm_ben_spax)->show();
     cb_vorgebohrt->setEnabled(true);
     show_all({cb_vorgebohrt, cb_rax_erhoehung823, cb_mindestdicke_t, cb_Verfahren_10_6_4, cb_fichte_tanne_kiefer,
               cb_douglasie});
     check_vorgebohrt();
-  } else if (type == 29) {
+  } else if (type == FT_DOWEL) {
     show_picture(type);
     cob_vm_l->hide();
     lbl_vm_l->hide();
@@ -241,7 +239,7 @@ void Dialog_vm::switch_method() {
     show_all({lbl_sd_guete, cob_sd_guete});
     restore_diameter();
     select_first_grade(cob_sd_guete, &guete_init_stabduebel);
-  } else if (type == 30) {
+  } else if (type == FT_BOLT) {
     show_picture(type);
     cob_vm_l->hide();
     lbl_vm_l->hide();
@@ -261,7 +259,7 @@ void Dialog_vm::switch_method() {
     append_diameter_items(cob_vm_d, type);
     vm_duebel->show();
     cb_gewindestange->show();
-    if (type != 25) show_all({cb_passbolzen, cb_rax_erhoehung822});
+    if (type != FT_RING_A1) show_all({cb_passbolzen, cb_rax_erhoehung822});
     restore_diameter();
     select_by_data(vm_duebel->ui.cob_guete_bolzen, vm_maske ? vm_maske->stahl_guete : 0, 1);
     enable_duebel_bolzen();
@@ -327,7 +325,7 @@ void Dialog_vm::init_method_vm_maske(VM_DATA_MASKE* m) {
   const int type = m->vm_typ;
   const double d_list = cob_vm_d->currentData().toDouble();
   const double l_list = cob_vm_l->currentData().toDouble();
-  if (type == 0) {
+  if (type == FT_NAIL) {
     const Ui::vm_benutzer_nagel& u = vm_ben_nagel->ui;
     m->frei = u.gb_frei->isChecked();
     m->d = u.sb_frei_nagel_d->value();
@@ -340,7 +338,7 @@ void Dialog_vm::init_method_vm_maske(VM_DATA_MASKE* m) {
     m->lef = u.sb_lef->value();
     m->l = u.sb_l->value();
     m->dk = u.sb_dk->value();
-  } else if (type == 1) {
+  } else if (type == FT_STAPLE) {
     const Ui::vm_benutzer_klammer& u = vm_ben_klammer->ui;
     m->frei = u.gb_frei->isChecked();
     m->d = u.sb_d->value();
@@ -358,7 +356,7 @@ void Dialog_vm::init_method_vm_maske(VM_DATA_MASKE* m) {
     m->unterleg_calc = u.gb_unterlegscheibe->isChecked();
     m->du = u.sb_frei_schraube_du->value();
     m->du_auto_calc = u.cb_frei_schraube_du_auto->isChecked();
-  } else if (is_spax_or_assy_catalogue_screw(type)) {
+  } else if (Is_Catalogue_Self_Tapping_Screw(type)) {
     const Ui::vm_spax_assy& u = vm_spax_assy->ui;
     m->d = d_list;
     m->l = l_list;
@@ -371,19 +369,19 @@ void Dialog_vm::init_method_vm_maske(VM_DATA_MASKE* m) {
     }
     m->rostfrei_calc = u.rb_rostfrei->isChecked();
     m->einschraubwinkel = u.sb_einschraubwinkel->value();
-    if (type != 12) {
+    if (type != FT_SPAX_T_TG) {
       m->unterleg_calc = u.gb_unterlegscheibe->isChecked();
       m->du = u.sb_frei_du->value();
       m->du_auto_calc = u.cb_frei_du_auto->isChecked();
     }
-    if (type == 15) m->u_art = u.rb_u_gedreht->isChecked() ? 2 : 1;
-  } else if (type == 30) {
+    if (type == FT_ASSY_VG_S) m->u_art = u.rb_u_gedreht->isChecked() ? 2 : 1;
+  } else if (type == FT_BOLT) {
     m->unterleg_calc = 1;
     m->du = vm_unterleg->ui.sb_du->value();
     m->du_auto_calc = vm_unterleg->ui.cb_du_auto->isChecked();
-  } else if (type == 43 || type == 44) {
-    const Ui::vm_benutzer_assy* a = type == 43 ? &vm_ben_assy->ui : nullptr;
-    const Ui::vm_benutzer_spax* s = type == 44 ? &vm_ben_spax->ui : nullptr;
+  } else if (Is_User_Screw(type)) {
+    const Ui::vm_benutzer_assy* a = type == FT_ASSY_USER ? &vm_ben_assy->ui : nullptr;
+    const Ui::vm_benutzer_spax* s = type == FT_SPAX_USER ? &vm_ben_spax->ui : nullptr;
     m->d = a ? a->sb_ben_d->value() : s->sb_ben_d->value();
     m->dk = a ? a->sb_ben_dk->value() : s->sb_ben_dk->value();
     m->l = a ? a->sb_ben_l->value() : s->sb_ben_l->value();
@@ -395,7 +393,7 @@ void Dialog_vm::init_method_vm_maske(VM_DATA_MASKE* m) {
     m->du = vm_duebel->ui.sb_du->value();
     m->du_auto_calc = vm_duebel->ui.cb_du_auto->isChecked();
   }
-  if (type == 29)
+  if (type == FT_DOWEL)
     m->stahl_guete = cob_sd_guete->currentData().toInt();
   else if (Is_Connector(type))
     m->stahl_guete = vm_duebel->ui.cob_guete_bolzen->currentData().toInt();

@@ -10,7 +10,7 @@ namespace {
 constexpr int kLineWidth = 60;
 
 // A connector that acts with a bolt: not the ring connector A1 (25) and not B1 (31).
-bool is_connector_unit(int type) { return Is_Connector(type) && type != 25 && type != 31; }
+bool is_connector_unit(int type) { return Is_Connector(type) && !Is_Ring_Or_Shear_Plate(type); }
 
 void show_failure(VM_ERG_FEHLER* fehler, int code) {
   if (!fehler) return;

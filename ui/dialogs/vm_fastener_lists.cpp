@@ -23,23 +23,23 @@ void append_fixed_list(QComboBox* box, const DIAMETER_LIST& list) {
 
 const FASTENER_CATALOGUE* fastener_catalogue_of(int type) {
   switch (type) {
-    case 0:
+    case FT_NAIL:
       return &Catalogue_ec5_nagel;
-    case 1:
+    case FT_STAPLE:
       return &Catalogue_ec5_klammer;
-    case 11:
+    case FT_SPAX_S_TG:
       return &Catalogue_ec5_spax_s_tg;
-    case 12:
+    case FT_SPAX_T_TG:
       return &Catalogue_ec5_spax_t_tg;
-    case 13:
+    case FT_SPAX_S_VG:
       return &Catalogue_ec5_spax_s_vg;
-    case 14:
+    case FT_ASSY_VG_Z:
       return &Catalogue_ec5_assy_plus_vg_z;
-    case 15:
+    case FT_ASSY_VG_S:
       return &Catalogue_ec5_assy_plus_vg_s;
-    case 45:
+    case FT_SIMPSON_CNA:
       return &Catalogue_ec5_simpson_cna;
-    case 46:
+    case FT_SIMPSON_CSA:
       return &Catalogue_ec5_simpson_csa;
     default:
       break;
@@ -79,9 +79,9 @@ void append_diameter_items(QComboBox* box, int type) {
   if (const FASTENER_CATALOGUE* c = fastener_catalogue_of(type)) {
     const int n = std::clamp(c->count, 0, static_cast<int32_t>(CATALOGUE_MAX_ROWS));
     for (int i = 0; i < n; ++i) box->addItem(diameter_text(c->rows[i].d), c->rows[i].d);
-  } else if (type == 29) {
+  } else if (type == FT_DOWEL) {
     append_fixed_list(box, Dowel_Diameters);
-  } else if (type == 30) {
+  } else if (type == FT_BOLT) {
     append_fixed_list(box, Bolt_Diameters);
   } else if (Is_Connector(type)) {
     const int n = std::clamp(Fastener_Catalogue_Count(type), 0, static_cast<int>(CATALOGUE_MAX_ROWS));

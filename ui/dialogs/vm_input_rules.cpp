@@ -90,5 +90,5 @@ bool spruce_fir_pine_offered(bool predrilled, int holzart_sh, int holzart_mh) {
 }
 
 bool douglas_fir_offered(double d, int holzart_sh, int holzart_mh) {
-  return d > kDouglasFirLimit && (holzart_sh == 0 || holzart_mh == 0);
+  return d > kDouglasFirLimit && (holzart_sh == MAT_SOFTWOOD || holzart_mh == MAT_SOFTWOOD);
 }

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 
+#include "fastener_types.h"
+
 // Records the entry of a slot in the trace set by
 // MainWindowBramid_2::set_slot_trace (nothing happens without one).
 class SlotTrace {
@@ -44,18 +46,18 @@ constexpr int kUserScrewNameBytes = 99;
 constexpr int kOptionTextWidth = 40;
 
 // Fastener types the window's rules name.
-constexpr int kNail = 0;
-constexpr int kStaple = 1;
-constexpr int kWoodScrewEntry = 5;
-constexpr int kSpecialNailEntry = 16;
-constexpr int kDowel = 29;
-constexpr int kBolt = 30;
-constexpr int kRingA1 = 25;
-constexpr int kPlateB1 = 31;
-constexpr int kAssyUser = 43;
-constexpr int kSpaxUser = 44;
-constexpr int kSimpsonCna = 45;
-constexpr int kSimpsonCsa = 46;
+constexpr int kNail = FT_NAIL;
+constexpr int kStaple = FT_STAPLE;
+constexpr int kWoodScrewEntry = 5;  // "Schraube 2A", the wood screw the tree opens on
+constexpr int kSpecialNailEntry = FT_SPECIAL_NAIL_FIRST;
+constexpr int kDowel = FT_DOWEL;
+constexpr int kBolt = FT_BOLT;
+constexpr int kRingA1 = FT_RING_A1;
+constexpr int kPlateB1 = FT_PLATE_B1;
+constexpr int kAssyUser = FT_ASSY_USER;
+constexpr int kSpaxUser = FT_SPAX_USER;
+constexpr int kSimpsonCna = FT_SIMPSON_CNA;
+constexpr int kSimpsonCsa = FT_SIMPSON_CSA;
 
 // Deletes the position's print list (oli_path); a missing file is no fault.
 void remove_print_list();

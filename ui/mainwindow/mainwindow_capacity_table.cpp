@@ -20,7 +20,7 @@ const char* const kTrashIcon = ":/button/images/trash.png";
 // Whether the fastener type has a length, so that a diameter × length
 // content takes two values per entry.
 bool has_length(int type) {
-  return Is_Nail(type) || Is_Wood_Screw(type) || Is_Spax_Screw(type) || Is_Assy_Screw(type) || type == 1;
+  return Is_Nail(type) || Is_Wood_Screw(type) || Is_Spax_Screw(type) || Is_Assy_Screw(type) || type == FT_STAPLE;
 }
 
 void append_value_row(QStandardItemModel* model, QTableView* view, double d, double l) {
@@ -66,7 +66,7 @@ void MainWindowBramid_2::set_tab_aequidistand() {
   TRACE_SLOT();
   bool has_item = false;
   const int type = current_tree_type(&has_item);
-  if (!has_item || type < 0) return;
+  if (!has_item || type < FT_NAIL) return;
   const QString d_min = QStringLiteral("<html><head/><body><p>min - ∅</p></body></html>");
   const QString d_step = QStringLiteral("<html><head/><body><p>&Delta; - ∅</p></body></html>");
   const QString v_min = QStringLiteral("<html><head/><body><p>min - Wert</p></body></html>");

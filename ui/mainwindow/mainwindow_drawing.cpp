@@ -169,7 +169,7 @@ void MainWindowBramid_2::plot_ansicht() {
   const bool connection = mode == BERECHNUNG_ANSCHLUSS;
   VM_DATA_MASKE* mask = &in.vm_maske;
   if (connection) mask = in.anordnung == 3 || in.anordnung == 4 ? &in.vm_kreis1 : &in.vm_raster;
-  if (mask->vm_typ < 0) return;
+  if (mask->vm_typ < FT_NAIL) return;
 
   // 4. A new scene in both views.
   if (scene_plot) {

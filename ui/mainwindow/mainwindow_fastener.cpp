@@ -83,7 +83,7 @@ const char* picture_of(int type) {
   return nullptr;
 }
 
-bool is_spax_assy_catalogue_screw(int type) { return type >= 11 && type <= 15; }
+bool is_spax_assy_catalogue_screw(int type) { return Is_Catalogue_Self_Tapping_Screw(type); }
 
 }  // namespace
 
@@ -133,7 +133,7 @@ void MainWindowBramid_2::switch_method() {
   bool has_item = false;
   const int type = current_tree_type(&has_item);
   if (!has_item) return;
-  if (type < 0) {
+  if (type < FT_NAIL) {
     // A group item: the page stays, and so does the fastener of the record.
     if (last_type_item_) {
       const QSignalBlocker blocker(tree_vm);
@@ -200,11 +200,11 @@ void MainWindowBramid_2::switch_method() {
   auto restore_diameter = [this, d0]() {
     if (d0 >= 0 && d0 < cob_vm_d->count()) cob_vm_d->setCurrentIndex(d0);
   };
-  auto restore_lengths = [this, l0, &mask]() {
+  auto restore_lengths = [this, l0]() {
     fill_cb_vm_l(cob_vm_d->currentIndex());
     if (l0 >= 0 && l0 < cob_vm_l->count()) cob_vm_l->setCurrentIndex(mask.l_index);
   };
-  auto take_grade = [&mask](QComboBox* box, bool* taken) {
+  auto take_grade = [](QComboBox* box, bool* taken) {
     if (!*taken) {
       *taken = true;
       const int index = box->findData(mask.stahl_guete);
@@ -283,8 +283,8 @@ void MainWindowBramid_2::switch_method() {
     show_picture(type);
     lists_with_lengths();
     vm_spax_assy->show();
-    vm_spax_assy->ui.gb_unterlegscheibe->setVisible(type != 12);
-    if (type == 15) {
+    vm_spax_assy->ui.gb_unterlegscheibe->setVisible(type != FT_SPAX_T_TG);
+    if (type == FT_ASSY_VG_S) {
       show_all({vm_spax_assy->ui.rb_u_gedreht, vm_spax_assy->ui.rb_u_gepresst});
       if (mask.u_art == 2) vm_spax_assy->ui.rb_u_gedreht->setChecked(true);
       if (mask.u_art == 1) vm_spax_assy->ui.rb_u_gepresst->setChecked(true);

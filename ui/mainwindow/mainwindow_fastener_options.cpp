@@ -77,11 +77,11 @@ void MainWindowBramid_2::set_auto_unterleg() {
     Ui::vm_benutzer_schraube& u = vm_ben_schraube->ui;
     if (u.cb_frei_schraube_du_auto->isChecked())
       u.sb_frei_schraube_du->setValue(Washer_Outer_Diameter(u.sb_frei_schraube_d->value(), kWasherSeriesBolt));
-  } else if (type == 11 || type == 13 || type == 14 || type == 15) {
+  } else if (type == FT_SPAX_S_TG || type == FT_SPAX_S_VG || type == FT_ASSY_VG_Z || type == FT_ASSY_VG_S) {
     Ui::vm_spax_assy& u = vm_spax_assy->ui;
     int series = kWasherSeriesSpax;
-    if (type == 14) series = kWasherSeriesBolt;
-    if (type == 15) series = u.rb_u_gedreht->isChecked() ? kWasherSeriesTurned : kWasherSeriesPressed;
+    if (type == FT_ASSY_VG_Z) series = kWasherSeriesBolt;
+    if (type == FT_ASSY_VG_S) series = u.rb_u_gedreht->isChecked() ? kWasherSeriesTurned : kWasherSeriesPressed;
     if (u.cb_frei_du_auto->isChecked()) u.sb_frei_du->setValue(Washer_Outer_Diameter(d_list, series));
   } else if (type == kAssyUser) {
     Ui::vm_benutzer_assy& u = vm_ben_assy->ui;

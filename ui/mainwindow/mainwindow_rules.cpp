@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "angles.h"
 #include "catalogue.h"
 #include "dos_text.h"
 #include "material_names.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
 // Materials whose grades the material tables name by index.
 bool has_grade_names(int material_type) {
@@ -103,19 +103,19 @@ double member_min_width(double a4t, double a4c, double alpha) {
 
 double grid_dx_min(double a1_sh, double a1_mh, double delta, int rows) {
   if (rows <= 1) return a1_sh;
-  return std::max(a1_sh, std::cos(delta * kPi / 180.0) * a1_mh);
+  return std::max(a1_sh, std::cos(Radians_From_Degrees(delta)) * a1_mh);
 }
 
 double grid_dy_min(double a2_sh, double a2_mh, double delta, int columns) {
   if (columns <= 1) return a2_sh;
-  return std::max(a2_sh, std::cos(delta * kPi / 180.0) * a2_mh);
+  return std::max(a2_sh, std::cos(Radians_From_Degrees(delta)) * a2_mh);
 }
 
 double circle2_max_radius(double r1, double a1_max) { return r1 - a1_max; }
 
 int circle_max_count(double r, double a) {
   if (!(a > 0.0)) return -1;
-  const double n = 2.0 * r * kPi / a;
+  const double n = 2.0 * r * std::numbers::pi / a;
   if (!(n >= 0.0) || n > 1.0e9) return -1;
   return static_cast<int>(n);
 }

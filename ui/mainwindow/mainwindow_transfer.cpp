@@ -103,7 +103,7 @@ void user_screw_from_form(const Form& u, USER_SCREW* s) {
   s->option_3 = checked(u.cb_ben_du_auto);
 }
 
-bool is_spax_assy_catalogue_screw(int type) { return type >= 11 && type <= 15; }
+bool is_spax_assy_catalogue_screw(int type) { return Is_Catalogue_Self_Tapping_Screw(type); }
 
 }  // namespace
 
@@ -255,7 +255,7 @@ void MainWindowBramid_2::data2maske() {
   // 11. The fastener type: no fastener chosen (a negative type) is a bolt;
   // a type that no tree item carries takes the bolt as well, and the
   // engineer is told.
-  if (m.vm_typ < 0) m.vm_typ = kBolt;
+  if (m.vm_typ < FT_NAIL) m.vm_typ = kBolt;
   QTreeWidgetItem* item = tree_item_of_type(m.vm_typ);
   if (!item) {
     pending_notes_ << QStringLiteral(
@@ -716,12 +716,12 @@ void MainWindowBramid_2::init_method_vm_maske(VM_DATA_MASKE* k) {
     }
     m.rostfrei_calc = checked(u.rb_rostfrei);
     m.einschraubwinkel = u.sb_einschraubwinkel->value();
-    if (type != 12) {
+    if (type != FT_SPAX_T_TG) {
       m.unterleg_calc = checked(u.gb_unterlegscheibe);
       m.du = u.sb_frei_du->value();
       m.du_auto_calc = checked(u.cb_frei_du_auto);
     }
-    if (type == 15) m.u_art = u.rb_u_gedreht->isChecked() ? 2 : 1;
+    if (type == FT_ASSY_VG_S) m.u_art = u.rb_u_gedreht->isChecked() ? 2 : 1;
   } else if (type == kAssyUser) {
     const Ui::vm_benutzer_assy& u = vm_ben_assy->ui;
     m.d = u.sb_ben_d->value();

@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -128,7 +129,7 @@ void draw_section(QPainter& p, const Member& m) {
   const QPointF centre = m.to + d * 9.5;
   p.save();
   p.translate(centre);
-  p.rotate(std::atan2(d.y(), d.x()) * 180.0 / M_PI);
+  p.rotate(std::atan2(d.y(), d.x()) * 180.0 / std::numbers::pi);
   p.setPen(QPen(kEdge, 1.0));
   p.setBrush(QColor(205, 160, 95));
   if (m.two_pieces) {

@@ -4,14 +4,13 @@
 // list.
 #include <cmath>
 
+#include "angles.h"
 #include "bramid_2_data.h"
 #include "check_fasteners.h"
 #include "codepage.h"
 #include "message_box.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 void append_result(BRAMID_2_DATA* data, const char* title_dos, double utilisation) {
   // A utilisation that is not a number verifies nothing.
@@ -36,7 +35,7 @@ int BRAMID_2_DATA::check_nachweise_prepared(int show_message) {
                                             cp437::to_qstring(text));
     return 1;
   }
-  const double delta = (input.alfa_mh - input.alfa_sh) * kPi / 180.0;
+  const double delta = Radians_From_Degrees(input.alfa_mh - input.alfa_sh);
   for (const KNOTEN_SCHNITTGROESSEN& last : lasten) {
     const NODE_BAR* s = last.staebe;
     double F_a, F_c, M;
