@@ -29,8 +29,8 @@ struct Checker {
 
   const char* written_warning(const char* name, double value, double standard) {
     static char text[300];
-    std::snprintf(text, sizeof(text), "Nationaler Anhang \xAE%s\xAF: unzulässiger Wert %s = %g, es gilt %g"_dos,
-                  annex, name, value, standard);
+    std::snprintf(text, sizeof(text), "Nationaler Anhang \xAE%s\xAF: unzulässiger Wert %s = %g, es gilt %g"_dos, annex,
+                  name, value, standard);
     return text;
   }
 
@@ -51,15 +51,22 @@ int NAD_Check_Values(NAD_RECORD* r) {
 
   NAD_EC5_PARAM& e = r->ec5;
   const NAD_EC5_PARAM& s = standard.ec5;
-  c.partial_factor(&e.gamma_m_lvl_plywood_osb, s.gamma_m_lvl_plywood_osb, "Teilsicherheitsbeiwert LVL, Sperrholz, OSB (EC 5)"_dos);
-  c.partial_factor(&e.gamma_m_particle_board, s.gamma_m_particle_board, "Teilsicherheitsbeiwert Spanplatten (EC 5)"_dos);
-  c.partial_factor(&e.gamma_m_hard_fibreboard, s.gamma_m_hard_fibreboard, "Teilsicherheitsbeiwert Harte Faserplatten (EC 5)"_dos);
-  c.partial_factor(&e.gamma_m_medium_fibreboard, s.gamma_m_medium_fibreboard, "Teilsicherheitsbeiwert Mittelharte Faserplatten (EC 5)"_dos);
+  c.partial_factor(&e.gamma_m_lvl_plywood_osb, s.gamma_m_lvl_plywood_osb,
+                   "Teilsicherheitsbeiwert LVL, Sperrholz, OSB (EC 5)"_dos);
+  c.partial_factor(&e.gamma_m_particle_board, s.gamma_m_particle_board,
+                   "Teilsicherheitsbeiwert Spanplatten (EC 5)"_dos);
+  c.partial_factor(&e.gamma_m_hard_fibreboard, s.gamma_m_hard_fibreboard,
+                   "Teilsicherheitsbeiwert Harte Faserplatten (EC 5)"_dos);
+  c.partial_factor(&e.gamma_m_medium_fibreboard, s.gamma_m_medium_fibreboard,
+                   "Teilsicherheitsbeiwert Mittelharte Faserplatten (EC 5)"_dos);
   c.partial_factor(&e.gamma_m_mdf, s.gamma_m_mdf, "Teilsicherheitsbeiwert MDF-Faserplatten (EC 5)"_dos);
-  c.partial_factor(&e.gamma_m_soft_fibreboard, s.gamma_m_soft_fibreboard, "Teilsicherheitsbeiwert Weiche Faserplatten (EC 5)"_dos);
+  c.partial_factor(&e.gamma_m_soft_fibreboard, s.gamma_m_soft_fibreboard,
+                   "Teilsicherheitsbeiwert Weiche Faserplatten (EC 5)"_dos);
   c.partial_factor(&e.gamma_m_connections, s.gamma_m_connections, "Teilsicherheitsbeiwert Verbindungen (EC 5)"_dos);
-  c.partial_factor(&e.gamma_m_punched_metal_plates, s.gamma_m_punched_metal_plates, "Teilsicherheitsbeiwert Nagelplatten (EC 5)"_dos);
-  c.partial_factor(&e.gamma_m_steel_in_connections, s.gamma_m_steel_in_connections, "Teilsicherheitsbeiwert Stahl in Verbindungen (EC 5)"_dos);
+  c.partial_factor(&e.gamma_m_punched_metal_plates, s.gamma_m_punched_metal_plates,
+                   "Teilsicherheitsbeiwert Nagelplatten (EC 5)"_dos);
+  c.partial_factor(&e.gamma_m_steel_in_connections, s.gamma_m_steel_in_connections,
+                   "Teilsicherheitsbeiwert Stahl in Verbindungen (EC 5)"_dos);
   c.partial_factor(&e.gamma_m_gypsum_boards, s.gamma_m_gypsum_boards, "Teilsicherheitsbeiwert Gipskarton (EC 5)"_dos);
   c.partial_factor(&e.gamma_m_solid_timber, s.gamma_m_solid_timber, "Teilsicherheitsbeiwert Vollholz (EC 5)"_dos);
   c.partial_factor(&e.gamma_m_glulam, s.gamma_m_glulam, "Teilsicherheitsbeiwert Brettschichtholz (EC 5)"_dos);

@@ -5,7 +5,6 @@
 
 #include <cstring>
 
-
 namespace {
 
 // Standard values. Buildings: gamma_sup/gamma_inf per kind of action in the
@@ -37,19 +36,21 @@ const double kBuildingPsi[NAD_EC0_CATEGORIES][4] = {
 // Bridges: permanent, prestress linear, non-linear, local, settlement linear,
 // non-linear, road traffic, pedestrian traffic, rail load groups 11-31, rail
 // 16/17/SW2, variable, construction, temperature, accidental, earthquake.
-const double kBridgePersistent[NAD_EC0_BRIDGE_ACTIONS][2] = {
-    {1.35, 1}, {1, 1}, {1, 1}, {1.2, 1}, {1.2, 0}, {1.35, 0}, {1.5, 0}, {1.5, 0},
-    {1.45, 0}, {1.2, 0}, {1.5, 0}, {1.5, 0}, {1.5, 0}, {0, 0}, {0, 0}};
-const double kBridgeOther[NAD_EC0_BRIDGE_ACTIONS][2] = {
-    {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 0}, {1, 0}, {1, 0}, {1, 0},
-    {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {0, 0}, {0, 0}};
+const double kBridgePersistent[NAD_EC0_BRIDGE_ACTIONS][2] = {{1.35, 1}, {1, 1},   {1, 1},   {1.2, 1},  {1.2, 0},
+                                                             {1.35, 0}, {1.5, 0}, {1.5, 0}, {1.45, 0}, {1.2, 0},
+                                                             {1.5, 0},  {1.5, 0}, {1.5, 0}, {0, 0},    {0, 0}};
+const double kBridgeOther[NAD_EC0_BRIDGE_ACTIONS][2] = {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 0}, {1, 0}, {1, 0}, {1, 0},
+                                                        {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {0, 0}, {0, 0}};
 
+// clang-format off
 const double kRoadPsi[NAD_EC0_ROAD_ACTIONS][3] = {
     {0.75, 0.75, 0}, {0.4, 0.4, 0}, {0.4, 0.4, 0}, {0, 0.75, 0}, {0, 0, 0},
     {0, 0.4, 0},     {0, 0, 0},     {0, 0, 0},     {0.6, 0.2, 0}, {0.8, 0, 0},
     {1, 0, 0},       {0.6, 0.6, 0.5}, {0.8, 0, 0}, {1, 0, 1}};
-const double kFootPsi[NAD_EC0_FOOT_ACTIONS][3] = {
-    {0.4, 0.4, 0}, {0, 0, 0}, {0, 0, 0}, {0.3, 0.2, 0}, {0.6, 0.6, 0.5}, {0.8, 0, 0}, {1, 0, 1}};
+// clang-format on
+const double kFootPsi[NAD_EC0_FOOT_ACTIONS][3] = {{0.4, 0.4, 0},   {0, 0, 0},   {0, 0, 0}, {0.3, 0.2, 0},
+                                                  {0.6, 0.6, 0.5}, {0.8, 0, 0}, {1, 0, 1}};
+// clang-format off
 const double kRailPsi[NAD_EC0_RAIL_ACTIONS][3] = {
     {0.8, -0.1, 0}, {0.8, -0.1, 0}, {0, 1, 0},      {1, 0, 0},      {1, 1, 0},
     {1, 0.8, 0},    {0.8, 0.5, 0},  {1, 1, 0},      {0.8, -0.2, 0}, {0.8, 0.5, 0},
@@ -58,6 +59,7 @@ const double kRailPsi[NAD_EC0_RAIL_ACTIONS][3] = {
     {0.8, 0.7, 0},  {0.8, 0.7, 0},  {0.8, 0.7, 0},  {0.8, 0.6, 0},  {0.8, 0.5, 0},
     {0.8, 0.5, 0},  {0.75, 0.5, 0}, {1, 0, 0},      {0.6, 0.6, 0.5}, {0.8, 0, 0},
     {1, 0, 1}};
+// clang-format on
 const double kRailA[3] = {0.8, 0.7, 0.6};
 
 bool read_pair(FILE* f, double v[2]) { return NAD_Read_Double(f, &v[0]) && NAD_Read_Double(f, &v[1]); }
@@ -96,8 +98,7 @@ int NAD_EC0_Write(FILE* f, const NAD_EC0_PARAM* b) {
   return ferror(f) ? 0 : 1;
 }
 
-int NAD_EC0_Read_Load_Factors(FILE* f, int version,
-                              double factors[NAD_EC0_SITUATIONS][NAD_EC0_BUILDING_ACTIONS][2],
+int NAD_EC0_Read_Load_Factors(FILE* f, int version, double factors[NAD_EC0_SITUATIONS][NAD_EC0_BUILDING_ACTIONS][2],
                               double* psi, int psi_stride) {
   if (!f || !factors || !psi) return 0;
   const int situations = version > 0 ? NAD_EC0_SITUATIONS : 1;

@@ -7,12 +7,12 @@
 enum {
   NAD_EC0_SITUATIONS = 4,        // persistent/transient, accidental, seismic, SLS/fatigue
   NAD_EC0_BUILDING_ACTIONS = 7,  // permanent, variable, fluid/machine, restraint, prestress, accidental, earthquake
-  NAD_EC0_CATEGORIES = 12,       // A/B, C/D, E, F, G, H, snow <=1000 m, snow >1000 m, wind, temperature, settlement, other
+  NAD_EC0_CATEGORIES = 12,  // A/B, C/D, E, F, G, H, snow <=1000 m, snow >1000 m, wind, temperature, settlement, other
   NAD_EC0_BRIDGE_ACTIONS = 15,
   NAD_EC0_ROAD_ACTIONS = 14,
   NAD_EC0_FOOT_ACTIONS = 7,
   NAD_EC0_RAIL_ACTIONS = 31,
-  NAD_EC0_LAYOUT = 5,            // layout version of the second part written now
+  NAD_EC0_LAYOUT = 5,  // layout version of the second part written now
 };
 
 // The leading int is the layout version of the second part of the text form
@@ -20,7 +20,7 @@ enum {
 typedef struct NAD_EC0_PARAM {
   int version;
   double building_factors[NAD_EC0_SITUATIONS][NAD_EC0_BUILDING_ACTIONS][2];  // gamma_sup, gamma_inf
-  double building_psi[NAD_EC0_CATEGORIES][4];                              // psi0, psi1, psi2, psi2,E
+  double building_psi[NAD_EC0_CATEGORIES][4];                                // psi0, psi1, psi2, psi2,E
   double bridge_factors[NAD_EC0_SITUATIONS][NAD_EC0_BRIDGE_ACTIONS][2];
   double road_bridge_psi[NAD_EC0_ROAD_ACTIONS][3];
   double footbridge_psi[NAD_EC0_FOOT_ACTIONS][3];
@@ -45,5 +45,5 @@ int NAD_EC0_Read(FILE* stream, NAD_EC0_PARAM* block, int flag = 1);
 // triples. Returns 1 when all were read.
 // psi points at the first psi0 of twelve rows of psi_stride doubles.
 int NAD_EC0_Read_Load_Factors(FILE* stream, int version,
-                              double factors[NAD_EC0_SITUATIONS][NAD_EC0_BUILDING_ACTIONS][2],
-                              double* psi, int psi_stride);
+                              double factors[NAD_EC0_SITUATIONS][NAD_EC0_BUILDING_ACTIONS][2], double* psi,
+                              int psi_stride);

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstring>
 
-
 namespace {
 
 #define AT(member, index) (offsetof(NAD_EC2_PARAM, member) + (index) * sizeof(double))
@@ -28,6 +27,7 @@ namespace {
 // 20*A*B*C = 20*0.7*1.1*0.7 = 10.78; line 30 theta_0 = 1/200). The nine
 // switches of line 1 follow the order of the switches in the record. Values
 // whose meaning cannot be told from their place keep their name by place.
+// clang-format off
 const NAD_EC2_FIELD kFields[] = {
     {1, 1, "ndp_1_1", "As_min_beam_mode", 1, AT(As_min_beam_mode, 0), 2.0, 1.0, 0, 0},
     {1, 2, "ndp_1_2", "k2_mode", 1, AT(k2_mode, 0), 2.0, 1.0, 0, 0},
@@ -187,6 +187,7 @@ const NAD_EC2_FIELD kFields[] = {
     {29, 4, "ndp_29_4", "r_inf[1]", 0, AT(r_inf, 1), 0, 0, 17, NAD_EC2_STANDARD_UNSET|NAD_EC2_OTHER_UNSET},
     {30, 1, "ndp_30_1", "theta_0_denominator", 0, AT(theta_0_denominator, 0), 200.0, 200.0, 18, 0},
 };
+// clang-format on
 #undef AT
 
 static_assert(sizeof kFields / sizeof kFields[0] == NAD_EC2_VALUE_COUNT);
@@ -198,8 +199,7 @@ const char kJointSurfaceNames[4][11] = {"verzahnt", "rau", "glatt", "sehr glatt"
 void set_names(NAD_EC2_PARAM* b) {
   std::memcpy(b->exposure_class_names, kExposureClassNames, sizeof kExposureClassNames);
   std::memcpy(b->joint_surface_names, kJointSurfaceNames, sizeof kJointSurfaceNames);
-  const char* situations[4] = {"ständig/veränderlich"_dos, "Ermüdung"_dos, "Erdbeben"_dos,
-                               "außergewöhnlich"_dos};
+  const char* situations[4] = {"ständig/veränderlich"_dos, "Ermüdung"_dos, "Erdbeben"_dos, "außergewöhnlich"_dos};
   std::memset(b->situation_names, 0, sizeof b->situation_names);
   for (int i = 0; i < 4; ++i) std::strncpy(b->situation_names[i], situations[i], sizeof b->situation_names[i] - 1);
 }
@@ -240,6 +240,7 @@ struct SwitchRule {
   const char* field;
   int low, high, reset;
 };
+// clang-format off
 const SwitchRule kSwitchRules[] = {
     {"As_min_beam_mode", 1, 2, 2}, {"k2_mode", 1, 2, 2},
     {"k4_mode", 1, 2, 2},          {"v_min_mode", 1, 2, 2},
@@ -252,6 +253,7 @@ const SwitchRule kSwitchRules[] = {
     {"steel_class_fire", 0, 1, 0}, {"ndp_17_1", -2147483647 - 1, 2, 1},
     {"hsc_class_fire", 1, 3, 1},
 };
+// clang-format on
 
 }  // namespace
 
@@ -371,10 +373,10 @@ int NAD_EC2_Read(FILE* stream, NAD_EC2_PARAM* b) {
   }
   if (k <= 14 && b->national_mode != 0) {
     const double line25[12] = {0.85, 1, 0.15, 0.0525, 0.12, 1, 1.75, 1, 0.75, 1, 0.15, 0.003};
-    double* bridge[12] = {&b->alpha_cc_bridge, &b->alpha_ct_bridge, &b->C_Rd_c_bridge, &b->v_min_bridge,
-                          &b->k1_shear_bridge, &b->cot_theta_min_bridge, &b->cot_theta_max_bridge,
-                          &b->alpha_cw_bridge, &b->nu_1_bridge, &b->k1_fatigue_bridge,
-                          &b->As_min_column_bridge, &b->As_min_column_lower_bridge};
+    double* bridge[12] = {&b->alpha_cc_bridge,      &b->alpha_ct_bridge,      &b->C_Rd_c_bridge,
+                          &b->v_min_bridge,         &b->k1_shear_bridge,      &b->cot_theta_min_bridge,
+                          &b->cot_theta_max_bridge, &b->alpha_cw_bridge,      &b->nu_1_bridge,
+                          &b->k1_fatigue_bridge,    &b->As_min_column_bridge, &b->As_min_column_lower_bridge};
     for (int i = 0; i < 12; ++i) *bridge[i] = line25[i];
     b->As_min_column_mode_bridge = 2;
     b->v_min_mode_bridge = 2;

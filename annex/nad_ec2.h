@@ -21,19 +21,16 @@ typedef struct NAD_EC2_PARAM {
   char situation_names[4][21];
 
   // Line 1: constant-or-function switches (1 constant, 2 function of x).
-  int As_min_beam_mode, k2_mode, k4_mode, v_min_mode, nu_mode, v_l_min_mode, nu_l_mode, nu_1_mode,
-      rho_w_min_mode;
+  int As_min_beam_mode, k2_mode, k4_mode, v_min_mode, nu_mode, v_l_min_mode, nu_l_mode, nu_1_mode, rho_w_min_mode;
   double delta_c_dev, delta_c_dur_st, delta_c_dur_add;  // cm
   double ndp_1_13, ndp_1_14;
   // Line 2.
   double As_min_beam, rho_w_min, ndp_2_3, gamma_cE;
   double k1_redistribution, k2_redistribution, k3_redistribution, k4_redistribution;
   // Line 3.
-  double k5_redistribution, k6_redistribution, nu_torsion, C_Rd_c, v_min, k1_shear, nu_shear, C_lRd_c,
-      v_l_min, k_l1;
+  double k5_redistribution, k6_redistribution, nu_torsion, C_Rd_c, v_min, k1_shear, nu_shear, C_lRd_c, v_l_min, k_l1;
   // Line 4.
-  double nu_l_shear, cot_theta_min, cot_theta_max, ndp_4_4, nu_1, alpha_cw, k_flange, k1_fatigue, k3_crack,
-      k4_crack;
+  double nu_l_shear, cot_theta_min, cot_theta_max, ndp_4_4, nu_1, alpha_cw, k_flange, k1_fatigue, k3_crack, k4_crack;
   // Lines 5, 18: joint faces indented, rough, smooth, very smooth.
   double joint_c[4], joint_mu[4], joint_nu[4];
   // Lines 6, 7: per exposure class, cm.
@@ -109,10 +106,10 @@ typedef struct NAD_EC2_FIELD {
   const char* ndp_name;    // name by place: "ndp_1_1", or the group name "cover_min[0]"
   const char* field_name;  // the record field: "As_min_beam_mode", "c_min_dur[0]"
   int is_int;
-  size_t offset;           // of the value inside NAD_EC2_PARAM
-  double standard;         // NAD_EC2_Defaults
-  double other_kinds;      // NAD_EC2_Defaults_By_Kind for kinds other than 4 and 21
-  int from_version;        // first layout version whose files hold the value
+  size_t offset;       // of the value inside NAD_EC2_PARAM
+  double standard;     // NAD_EC2_Defaults
+  double other_kinds;  // NAD_EC2_Defaults_By_Kind for kinds other than 4 and 21
+  int from_version;    // first layout version whose files hold the value
   int flags;
 } NAD_EC2_FIELD;
 

@@ -91,8 +91,8 @@ void NAD_EC3_1_Write(FILE* s, const NAD_EC3_1_PARAM* p) {
     std::fprintf(s, " %lf", v);
   std::fprintf(s, " %d", p->chi_lt_modified);
   std::fprintf(s, " %lf\n", p->kc_value);
-  std::fprintf(s, " %lf %lf %d %lf %d %lf\n", p->lambda_lt0, p->beta_lt, p->kc_from_table, p->f_value,
-               p->f_given, p->gamma_m_fi);
+  std::fprintf(s, " %lf %lf %d %lf %d %lf\n", p->lambda_lt0, p->beta_lt, p->kc_from_table, p->f_value, p->f_given,
+               p->gamma_m_fi);
 }
 
 void NAD_EC3_8_Write(FILE* s, const NAD_EC3_8_PARAM* p) {
@@ -102,8 +102,7 @@ void NAD_EC3_8_Write(FILE* s, const NAD_EC3_8_PARAM* p) {
     std::fprintf(s, " %lf", v);
   std::fprintf(s, "\n");
   std::fprintf(s, " %d %lf\n", p->shear_lag_note, p->eta);
-  for (double v : {p->gamma_mf_tolerant_low, p->gamma_mf_safe_low, p->gamma_mf_tolerant_high,
-                   p->gamma_mf_safe_high})
+  for (double v : {p->gamma_mf_tolerant_low, p->gamma_mf_safe_low, p->gamma_mf_tolerant_high, p->gamma_mf_safe_high})
     std::fprintf(s, " %lf", v);
   std::fprintf(s, "\n");
   std::fprintf(s, " %lf\n", p->gamma_m_ser_crane);
@@ -142,8 +141,8 @@ int NAD_EC3_1_Read(FILE* s, NAD_EC3_1_PARAM* p) {
   if (v >= 3 && !read_doubles(s, {&p->kc_value})) return 1;
   if (v >= 4) {
     // The last line counts as failed only when the file ends before it.
-    const int n = std::fscanf(s, "%lf%lf%d%lf%d%lf", &p->lambda_lt0, &p->beta_lt, &p->kc_from_table,
-                              &p->f_value, &p->f_given, &p->gamma_m_fi);
+    const int n = std::fscanf(s, "%lf%lf%d%lf%d%lf", &p->lambda_lt0, &p->beta_lt, &p->kc_from_table, &p->f_value,
+                              &p->f_given, &p->gamma_m_fi);
     if (n == EOF) return 1;
   }
   return 0;
@@ -156,12 +155,11 @@ int NAD_EC3_8_Read(FILE* s, NAD_EC3_8_PARAM* p) {
   int v = 0;
   if (!read_int(s, &v)) return 1;
   p->version = v;
-  if (!read_doubles(s, {&p->gamma_m3, &p->gamma_m4, &p->gamma_m5, &p->gamma_m6_ser, &p->gamma_m7,
-                        &p->gamma_m3_ser}))
+  if (!read_doubles(s, {&p->gamma_m3, &p->gamma_m4, &p->gamma_m5, &p->gamma_m6_ser, &p->gamma_m7, &p->gamma_m3_ser}))
     return 1;
   if (v >= 2 && (!read_int(s, &p->shear_lag_note) || !read_doubles(s, {&p->eta}))) return 1;
-  if (v >= 3 && !read_doubles(s, {&p->gamma_mf_tolerant_low, &p->gamma_mf_safe_low,
-                                  &p->gamma_mf_tolerant_high, &p->gamma_mf_safe_high}))
+  if (v >= 3 && !read_doubles(s, {&p->gamma_mf_tolerant_low, &p->gamma_mf_safe_low, &p->gamma_mf_tolerant_high,
+                                  &p->gamma_mf_safe_high}))
     return 1;
   if (v >= 4 && !read_doubles(s, {&p->gamma_m_ser_crane})) return 1;
   return 0;
@@ -183,7 +181,7 @@ int NAD_EC3_Read(FILE* s, NAD_EC3_PARAM* b, int status) {
       if (!read_int(s, &b->na_mode)) return 1;
       const int result = NAD_EC3_1_Read(s, &b->ec3_1);
       if (result != 0) return result;
-      double* fields[6] = {&b->ec3_8.gamma_m3, &b->ec3_8.gamma_m4,     &b->ec3_8.gamma_m5,
+      double* fields[6] = {&b->ec3_8.gamma_m3,     &b->ec3_8.gamma_m4, &b->ec3_8.gamma_m5,
                            &b->ec3_8.gamma_m6_ser, &b->ec3_8.gamma_m7, &b->ec3_8.gamma_m3_ser};
       for (double* f : fields)
         if (std::fscanf(s, "%lf", f) != 1) break;
@@ -211,8 +209,7 @@ int NAD_EC3_1_Differs(const NAD_EC3_1_PARAM* a, const NAD_EC3_1_PARAM* b) {
       apart(a->lambda_lt0, b->lambda_lt0) || apart(a->beta_lt, b->beta_lt) || apart(a->f_value, b->f_value) ||
       apart(a->gamma_m_fi, b->gamma_m_fi))
     return 1;
-  return a->chi_lt_modified != b->chi_lt_modified || a->kc_from_table != b->kc_from_table ||
-                 a->f_given != b->f_given
+  return a->chi_lt_modified != b->chi_lt_modified || a->kc_from_table != b->kc_from_table || a->f_given != b->f_given
              ? 1
              : 0;
 }
@@ -223,8 +220,7 @@ int NAD_EC3_8_Differs(const NAD_EC3_8_PARAM* a, const NAD_EC3_8_PARAM* b) {
   if (apart(a->gamma_m3, b->gamma_m3) || apart(a->gamma_m4, b->gamma_m4) || apart(a->gamma_m5, b->gamma_m5) ||
       apart(a->gamma_m6_ser, b->gamma_m6_ser) || apart(a->gamma_m7, b->gamma_m7) ||
       apart(a->gamma_m3_ser, b->gamma_m3_ser) || apart(a->eta, b->eta) ||
-      apart(a->gamma_mf_tolerant_low, b->gamma_mf_tolerant_low) ||
-      apart(a->gamma_mf_safe_low, b->gamma_mf_safe_low) ||
+      apart(a->gamma_mf_tolerant_low, b->gamma_mf_tolerant_low) || apart(a->gamma_mf_safe_low, b->gamma_mf_safe_low) ||
       apart(a->gamma_mf_tolerant_high, b->gamma_mf_tolerant_high) ||
       apart(a->gamma_mf_safe_high, b->gamma_mf_safe_high) || apart(a->gamma_m_ser_crane, b->gamma_m_ser_crane))
     return 1;
@@ -280,7 +276,7 @@ void NAD_EC3_Report(FILE* stream) {
   Print_To_File(stream, "#END_OF_TEXT\n");
   NAD_OLI_setYPositionCM(stream, 1, -0.5f);
   const NAD_EDITOR_REPORTS* reports = Get_NAD_Editor_Reports();
-  for (NAD_REPORT_FN report : {reports->ec3_1, reports->en1993_1_8, reports->en1993_1_5, reports->en1993_1_9,
-                               reports->en1993_6})
+  for (NAD_REPORT_FN report :
+       {reports->ec3_1, reports->en1993_1_8, reports->en1993_1_5, reports->en1993_1_9, reports->en1993_6})
     if (report) report(stream);
 }

@@ -7,7 +7,7 @@
 
 typedef struct NAD_EC3_1_PARAM {
   int version;
-  double gamma_m0;      // 6.1(1), persistent and transient
+  double gamma_m0;  // 6.1(1), persistent and transient
   double gamma_m1;
   double gamma_m2;
   double gamma_m0_acc;  // accidental situation
@@ -25,19 +25,19 @@ typedef struct NAD_EC3_1_PARAM {
 
 typedef struct NAD_EC3_8_PARAM {
   int version;
-  double gamma_m3;      // EN 1993-1-8, 2.2(2)
+  double gamma_m3;  // EN 1993-1-8, 2.2(2)
   double gamma_m4;
   double gamma_m5;
   double gamma_m6_ser;
   double gamma_m7;
   double gamma_m3_ser;
-  int shear_lag_note;   // EN 1993-1-5, 3.1(1)
-  double eta;           // EN 1993-1-5, 5.1(2)
-  double gamma_mf_tolerant_low;   // EN 1993-1-9, 3(7)
+  int shear_lag_note;            // EN 1993-1-5, 3.1(1)
+  double eta;                    // EN 1993-1-5, 5.1(2)
+  double gamma_mf_tolerant_low;  // EN 1993-1-9, 3(7)
   double gamma_mf_safe_low;
   double gamma_mf_tolerant_high;
   double gamma_mf_safe_high;
-  double gamma_m_ser_crane;       // EN 1993-6, 7.5(1)
+  double gamma_m_ser_crane;  // EN 1993-6, 7.5(1)
 } NAD_EC3_8_PARAM;
 
 typedef struct NAD_EC3_PARAM {

@@ -80,48 +80,40 @@ void NAD_EC5_Write(FILE* s, const NAD_EC5_PARAM* b) {
   if (!ok(std::fprintf(s, " %d\n", b->national_mode))) return;
   if (!ok(std::fprintf(s, " %d\n", b->na1_load_duration))) return;
   // Kept for older readers: the former "EC k_cr" switch and its values.
-  if (!ok(std::fprintf(s, " %d %lf %lf %lf\n", b->k_cr_variant == 0 ? 1 : 0, b->k_cr_solid_glulam,
-                       b->k_cr_solid_glulam, b->k_cr_other)))
+  if (!ok(std::fprintf(s, " %d %lf %lf %lf\n", b->k_cr_variant == 0 ? 1 : 0, b->k_cr_solid_glulam, b->k_cr_solid_glulam,
+                       b->k_cr_other)))
     return;
   if (!ok(std::fprintf(s, " %d\n", b->na11_penetration))) return;
   if (!ok(std::fprintf(s, " %lf %lf %lf %lf %lf %lf\n", b->gamma_m_solid_timber, b->gamma_m_glulam,
-                       b->gamma_m_lvl_plywood_osb, b->gamma_m_particle_board,
-                       b->gamma_m_hard_fibreboard, b->gamma_m_medium_fibreboard)))
+                       b->gamma_m_lvl_plywood_osb, b->gamma_m_particle_board, b->gamma_m_hard_fibreboard,
+                       b->gamma_m_medium_fibreboard)))
     return;
-  if (!ok(std::fprintf(s, " %lf %lf %lf %lf %lf\n", b->gamma_m_mdf, b->gamma_m_soft_fibreboard,
-                       b->gamma_m_connections, b->gamma_m_punched_metal_plates,
-                       b->gamma_m_accidental)))
+  if (!ok(std::fprintf(s, " %lf %lf %lf %lf %lf\n", b->gamma_m_mdf, b->gamma_m_soft_fibreboard, b->gamma_m_connections,
+                       b->gamma_m_punched_metal_plates, b->gamma_m_accidental)))
     return;
-  if (!ok(std::fprintf(s, " %lf %lf\n", b->gamma_m_steel_in_connections, b->gamma_m_gypsum_boards)))
-    return;
+  if (!ok(std::fprintf(s, " %lf %lf\n", b->gamma_m_steel_in_connections, b->gamma_m_gypsum_boards))) return;
   if (!ok(std::fprintf(s, " %d\n", b->na4_kmod))) return;
   if (!ok(std::fprintf(s, " %d\n", b->na15_profiled_nails))) return;
   if (!ok(std::fprintf(s, " %d\n", b->na_threaded_rods))) return;
   if (!ok(std::fprintf(s, " %d %d\n", b->na_lateral_torsional, b->na_simplified_fasteners))) return;
-  if (!ok(std::fprintf(s, " %d %.2f %.2f %.2f\n", b->kled_short_mean, b->gamma_m_solid_timber,
-                       b->gamma_m_glulam, b->gamma_m_accidental)))
+  if (!ok(std::fprintf(s, " %d %.2f %.2f %.2f\n", b->kled_short_mean, b->gamma_m_solid_timber, b->gamma_m_glulam,
+                       b->gamma_m_accidental)))
     return;
   for (int sc = 0; sc < 3; ++sc)
-    if (!ok(std::fprintf(s, " %.2f %.2f %.2f %.2f %.2f\n", b->k_mod[0][sc], b->k_mod[1][sc],
-                         b->k_mod[2][sc], b->k_mod[3][sc], b->k_mod[4][sc])))
+    if (!ok(std::fprintf(s, " %.2f %.2f %.2f %.2f %.2f\n", b->k_mod[0][sc], b->k_mod[1][sc], b->k_mod[2][sc],
+                         b->k_mod[3][sc], b->k_mod[4][sc])))
       return;
   if (!ok(std::fprintf(s, " %.2f %.2f %.2f\n", b->k_def[0], b->k_def[1], b->k_def[2]))) return;
-  if (!ok(std::fprintf(s, " %.0f %.0f %.0f", b->w_inst_limit[0], b->w_fin_limit[0],
-                       b->w_net_fin_limit[0])))
-    return;
-  if (!ok(std::fprintf(s, " %.0f %.0f %.0f", b->w_inst_limit[1], b->w_fin_limit[1],
-                       b->w_net_fin_limit[1])))
-    return;
-  if (!ok(std::fprintf(s, " %d %.2f %.2f", b->k_cr_variant, b->k_cr_solid_glulam, b->k_cr_other)))
-    return;
+  if (!ok(std::fprintf(s, " %.0f %.0f %.0f", b->w_inst_limit[0], b->w_fin_limit[0], b->w_net_fin_limit[0]))) return;
+  if (!ok(std::fprintf(s, " %.0f %.0f %.0f", b->w_inst_limit[1], b->w_fin_limit[1], b->w_net_fin_limit[1]))) return;
+  if (!ok(std::fprintf(s, " %d %.2f %.2f", b->k_cr_variant, b->k_cr_solid_glulam, b->k_cr_other))) return;
   if (!ok(std::fprintf(s, " %d", b->w_net_fin_combination))) return;
   if (!ok(std::fprintf(s, " %d %.2f\n", b->fire_switch, b->gamma_m_fire))) return;
   if (!ok(std::fprintf(s, " %d  \n", b->na21_wall_increase))) return;
   if (!ok(std::fprintf(s, " %d  \n", b->na20_wall_reduction))) return;
   if (!ok(std::fprintf(s, " %d  \n", b->na816_tension_joints))) return;
   if (!ok(std::fprintf(s, " %d  \n", b->na86_bolt_hole))) return;
-  if (!ok(std::fprintf(s, " %f %f %f\n", b->k_shape_factor, b->k_shape_max, b->ltb_factor_glulam)))
-    return;
+  if (!ok(std::fprintf(s, " %f %f %f\n", b->k_shape_factor, b->k_shape_max, b->ltb_factor_glulam))) return;
   std::fprintf(s, " %lf \n", b->gamma_m_clt);
 }
 
@@ -179,12 +171,10 @@ int NAD_EC5_Read(FILE* s, NAD_EC5_PARAM* b, int flag) {
   }
   if (v >= 4 && !read_int(s, &b->na15_profiled_nails)) return 0;
   if (v >= 5 && !read_int(s, &b->na_threaded_rods)) return 0;
-  if (v >= 6 && (!read_int(s, &b->na_lateral_torsional) || !read_int(s, &b->na_simplified_fasteners)))
-    return 0;
+  if (v >= 6 && (!read_int(s, &b->na_lateral_torsional) || !read_int(s, &b->na_simplified_fasteners))) return 0;
   if (v >= 7) {
     if (!read_int(s, &b->kled_short_mean)) return 0;
-    if (!read_doubles(s, {&b->gamma_m_solid_timber, &b->gamma_m_glulam, &b->gamma_m_accidental}))
-      return 0;
+    if (!read_doubles(s, {&b->gamma_m_solid_timber, &b->gamma_m_glulam, &b->gamma_m_accidental})) return 0;
     for (int sc = 0; sc < 3; ++sc)
       for (int kled = 0; kled < 5; ++kled)
         if (!read_double(s, &b->k_mod[kled][sc])) return 0;

@@ -6,10 +6,10 @@
 #include <cstdio>
 
 typedef struct NAD_EC5_PARAM {
-  int national_mode;     // national rules in force (non-zero) or the EC rules (0)
-  int version;           // version of the text form; after reading, the file's
-  int na1_load_duration; // 2.3.1.2(2)P: actions to load-duration classes by table NA.1
-  int na11_penetration;  // 8.3.1.2: rule NA.11, penetration depths above 4 d
+  int national_mode;      // national rules in force (non-zero) or the EC rules (0)
+  int version;            // version of the text form; after reading, the file's
+  int na1_load_duration;  // 2.3.1.2(2)P: actions to load-duration classes by table NA.1
+  int na11_penetration;   // 8.3.1.2: rule NA.11, penetration depths above 4 d
   double gamma_m_lvl_plywood_osb;
   double gamma_m_particle_board;
   double gamma_m_hard_fibreboard;
@@ -46,8 +46,8 @@ typedef struct NAD_EC5_PARAM {
   int na86_bolt_hole;         // 8.6 (NA.7)
   double k_shape_factor;      // c in k_shape = 1 + c h/b
   double k_shape_max;
-  double ltb_factor_glulam;   // NCI to 6.3.3(2)
-  double gamma_m_clt;         // cross-laminated timber
+  double ltb_factor_glulam;  // NCI to 6.3.3(2)
+  double gamma_m_clt;        // cross-laminated timber
 } NAD_EC5_PARAM;
 
 // The version of the text form written now.

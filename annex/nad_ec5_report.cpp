@@ -130,8 +130,8 @@ int NAD_EC5_Report(FILE* stream) {
   }
 
   if (flag[2]) {
-    static const char* const rows[5] = {" ständig    "_dos, " lange      ", " mittel     ",
-                                        " kurz       ", " sehr kurz  "};
+    static const char* const rows[5] = {" ständig    "_dos, " lange      ", " mittel     ", " kurz       ",
+                                        " sehr kurz  "};
     r.put("#SHOWTABLE\n0 1 0\n");
     r.put(" Modifikationsbeiwerte\n");
     r.put("2 0 -1 -1 1\n 10\n");
@@ -159,7 +159,10 @@ int NAD_EC5_Report(FILE* stream) {
     r.put("1 0 -1 -1 1\n 10\n");
     r.put(" Nachweis     normal    Kragarm\n");
     r.put(" w\xCE\\inst\xCEr         l/%3.0f    l/%3.0f\n", b->w_inst_limit[0], b->w_inst_limit[1]);
-    r.put(" w\xCE\\" "fin\xCEr          l/%3.0f    l/%3.0f\n", b->w_fin_limit[0], b->w_fin_limit[1]);
+    r.put(
+        " w\xCE\\"
+        "fin\xCEr          l/%3.0f    l/%3.0f\n",
+        b->w_fin_limit[0], b->w_fin_limit[1]);
     r.put(" w\xCE\\net,fin\xCEr      l/%3.0f    l/%3.0f\n", b->w_net_fin_limit[0], b->w_net_fin_limit[1]);
     r.put("#END_OF_TEXT\n");
     if (flag[0]) {
@@ -187,7 +190,10 @@ int NAD_EC5_Report(FILE* stream) {
   if (flag[6]) {
     r.put("#SHOWTABLE\n0 3 1\n");
     r.put(" Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): \n");
-    r.put(" w\xCE\\net,fin\xCEr = w\xCE\\inst\xCEr + w\xCE\\" "creep\xCEr - w\xCE\\" "c\xCEr   mit w\xCE\\inst\xCEr aus\n");
+    r.put(
+        " w\xCE\\net,fin\xCEr = w\xCE\\inst\xCEr + w\xCE\\"
+        "creep\xCEr - w\xCE\\"
+        "c\xCEr   mit w\xCE\\inst\xCEr aus\n");
     if (b->w_net_fin_combination == 1) {
       r.put(" charakteristischer Kombination\n");
       r.put("%s", " gemäß EC5 (7.2) (2.2)...(2.5)\n"_dos);
@@ -200,7 +206,8 @@ int NAD_EC5_Report(FILE* stream) {
 
   if (flag[0]) {
     r.put("#SHOWTABLE\n0 2 0\n");
-    r.put("%s", " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für Brettschichtholz):\n"_dos);
+    r.put("%s",
+          " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für Brettschichtholz):\n"_dos);
     r.put(" Faktor gemäß NCI Zu 6.3.3(2) = %.2f\n"_dos, b->ltb_factor_glulam);
     r.put("0 0 0 0 0\n");
   }
@@ -236,8 +243,10 @@ int NAD_EC5_Report(FILE* stream) {
     r.put(" 3.1.3        %s Modifikationsbeiwerte\n",
           on_off(b->na4_kmod, "Tabelle NA.4 anwenden        ", "Tabelle NA.4 nicht anwenden  "));
     r.put("\n");
-    r.put(" 8.3.2        %s f\xCE\\" "ax\xCEr, f\xCE\\head\xCEr für profilierte Nägel\n"_dos,
-          on_off(b->na15_profiled_nails, "Tabelle NA.15 anwenden       ", "Tabelle NA.15 nicht anwenden "));
+    r.put(
+        " 8.3.2        %s f\xCE\\"
+        "ax\xCEr, f\xCE\\head\xCEr für profilierte Nägel\n"_dos,
+        on_off(b->na15_profiled_nails, "Tabelle NA.15 anwenden       ", "Tabelle NA.15 nicht anwenden "));
     r.put("\n");
     r.put(" 8.3.1.2      %s Einschlagtiefen > 4 d\n",
           on_off(b->na11_penetration, "NA.11 anwenden               ", "NA.11 nicht anwenden         "));
@@ -251,13 +260,13 @@ int NAD_EC5_Report(FILE* stream) {
     r.put(" 8.2.4 (1)    %s Verbindungsmittel\n",
           on_off(b->na_simplified_fasteners, "vereinfachtes Verf. nach NAD ", "Verfahren nach EC 5          "));
     r.put("\n");
-    r.put(" 9.2.4.2      %s\n", on_off(b->na20_wall_reduction,
-                                       "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln"_dos,
-                                       "Keine Abminderung der Tragf."));
+    r.put(" 9.2.4.2      %s\n",
+          on_off(b->na20_wall_reduction, "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln"_dos,
+                 "Keine Abminderung der Tragf."));
     r.put(" (NA.20)  \n");
-    r.put(" 9.2.4.2      %s\n", on_off(b->na21_wall_increase,
-                                       "Erhöhung der char. Tragf.     bei Schwellenpressung um 20%"_dos,
-                                       "Keine Erhöhung der char. Tragf."_dos));
+    r.put(" 9.2.4.2      %s\n",
+          on_off(b->na21_wall_increase, "Erhöhung der char. Tragf.     bei Schwellenpressung um 20%"_dos,
+                 "Keine Erhöhung der char. Tragf."_dos));
     r.put(" (NA.21)  \n");
     r.put(" 6.1          %s\n",
           on_off(b->na816_tension_joints, "Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen."_dos,

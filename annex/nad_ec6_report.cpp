@@ -59,8 +59,10 @@ void NAD_EC6_Report(FILE* stream) {
   Print_To_File(stream, " Kapitel      Wert                          Bedeutung\n");
   if (rows) {
     // gamma with the subscript M: 0xC0, then the escape 0xCE with "\" and "r".
-    Print_To_File(stream, "%s", " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n"_dos);
-    Print_To_File(stream, "%s", "                                            im Grenzzustand der Tragfähigkeit für die\n"_dos);
+    Print_To_File(stream, "%s",
+                  " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n"_dos);
+    Print_To_File(stream, "%s",
+                  "                                            im Grenzzustand der Tragfähigkeit für die\n"_dos);
     Print_To_File(stream, "              \xC0\xCE\\M\xCEr = %-5.2lf                    - %s\n", b->gamma_m,
                   "ständige und vorübergehende Bemessungssituation"_dos);
     if (situations) {

@@ -44,8 +44,8 @@ void NAD_EC9_Write(FILE* s, const NAD_EC9_PARAM* b) {
   if (!s || !b) return;
   if (std::fprintf(s, " %d\n", 4) < 0) return;
   if (std::fprintf(s, " %d\n", b->national_mode) < 0) return;
-  for (double v : {b->gamma_m0, b->gamma_m1, b->gamma_m2, b->gamma_mp, b->gamma_mw, b->gamma_ms_ser,
-                   b->gamma_ms_ult, b->gamma_ma})
+  for (double v :
+       {b->gamma_m0, b->gamma_m1, b->gamma_m2, b->gamma_mp, b->gamma_mw, b->gamma_ms_ser, b->gamma_ms_ult, b->gamma_ma})
     if (std::fprintf(s, " %lf", v) < 0) return;
   if (std::fprintf(s, " %lf\n", b->gamma_mp_ser) < 0) return;
   std::fprintf(s, " %lf\n", b->c_constant);
@@ -81,9 +81,9 @@ int NAD_EC9_Read(FILE* s, NAD_EC9_PARAM* b) {
 
 int NAD_EC9_Equal(const NAD_EC9_PARAM* a, const NAD_EC9_PARAM* b) {
   if (!a || !b || a->national_mode != b->national_mode) return 0;
-  const double x[] = {a->gamma_m0, a->gamma_m1, a->gamma_m2, a->gamma_mp, a->gamma_mw,
+  const double x[] = {a->gamma_m0,     a->gamma_m1,     a->gamma_m2, a->gamma_mp,     a->gamma_mw,
                       a->gamma_ms_ser, a->gamma_ms_ult, a->gamma_ma, a->gamma_mp_ser, a->c_constant};
-  const double y[] = {b->gamma_m0, b->gamma_m1, b->gamma_m2, b->gamma_mp, b->gamma_mw,
+  const double y[] = {b->gamma_m0,     b->gamma_m1,     b->gamma_m2, b->gamma_mp,     b->gamma_mw,
                       b->gamma_ms_ser, b->gamma_ms_ult, b->gamma_ma, b->gamma_mp_ser, b->c_constant};
   for (int i = 0; i < 10; ++i)
     if (std::fabs(x[i] - y[i]) > 0.0001) return 0;
@@ -164,10 +164,11 @@ struct StandardName {
   const char* short_form;
   const char* long_dated;
   const char* short_dated;
-  const char* long_dated_edition_0;   // null: as with edition 1
+  const char* long_dated_edition_0;  // null: as with edition 1
   const char* short_dated_edition_0;
 };
 
+// clang-format off
 const StandardName standard_names[] = {
     {0, "DIN 1045", "DIN 1045", "DIN 1045 (7.88)", "DIN 1045 (7.88)", nullptr, nullptr},
     {1, "DIN 1045-1", "DIN 1045-1", "DIN 1045-1 (7.01) mit Ber.2 (6.05)", "DIN 1045-1 (7.01)", "DIN 1045-1 (8.08)",
@@ -210,6 +211,7 @@ const StandardName standard_names[] = {
     {32, "DIN EN 1991-1-2 (EC 1, Brandfall)", "EC 1-1-2", "DIN EN 1991-1-2 (EC 1, Brandfall, 12.10)",
      "EC 1-1-2 (12.10)", nullptr, nullptr},
 };
+// clang-format on
 
 }  // namespace
 

@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
+#include "codepage.h"
 #include "message_output.h"
 #include "olve.h"
-#include "codepage.h"
 #include "olve_text.h"
 #include "platform.h"
 #include "reduvorore.h"
@@ -41,12 +41,10 @@ bool read_line(FILE* s, char* line, int size) {
   return true;
 }
 
-bool starts_with(const char* line, const char* start) {
-  return std::strncmp(line, start, std::strlen(start)) == 0;
-}
+bool starts_with(const char* line, const char* start) { return std::strncmp(line, start, std::strlen(start)) == 0; }
 
 bool folder_exists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -265,17 +263,18 @@ int Read_NAD_File(FILE* s, NAD_RECORD* r, int* error_line) {
 int Load_NAD(int n, const char* shipped_name, NAD_RECORD* r) {
   if (!r) return 0;
   char path[1024];
-  const bool have_path = n != 0 ? NAD_User_File_Path(n, path, sizeof(path))
-                                : NAD_Shipped_File_Path(shipped_name, path, sizeof(path));
+  const bool have_path =
+      n != 0 ? NAD_User_File_Path(n, path, sizeof(path)) : NAD_Shipped_File_Path(shipped_name, path, sizeof(path));
   if (!have_path) return 0;
   FILE* s = std::fopen(path, "rb");
   if (!s) return 0;
   int line = 0;
   if (!Read_NAD_File(s, r, &line)) {
     std::fclose(s);
-    Report_Error("Die Datei %s des Nationalen Anhangs ist in Zeile %d besch\x84"
-                 "digt oder unvollst\x84ndig",
-                 dos_text(path).c_str(), line);
+    Report_Error(
+        "Die Datei %s des Nationalen Anhangs ist in Zeile %d besch\x84"
+        "digt oder unvollst\x84ndig",
+        dos_text(path).c_str(), line);
     return 0;
   }
   r->is_user = n > 0 ? 1 : 0;
@@ -395,8 +394,9 @@ void Safeguard_Proper_Version(void) {
   // Nothing of a half-done conversion is left: the older file stays the
   // list of the user's annexes, and the next start converts it again.
   conversion_failed = true;
-  Report_Error("Die Nationalen Anh\x84nge der Datei %s konnten nicht in einzelne Dateien umgestellt werden (%s). "
-               "Die Datei bleibt unver\x84ndert und wird beim n\x84"
-               "chsten Programmstart erneut umgestellt; bis dahin stehen ihre Anh\x84nge nicht zur Auswahl",
-               dos_text(old_path).c_str(), dos_text(std::strerror(error)).c_str());
+  Report_Error(
+      "Die Nationalen Anh\x84nge der Datei %s konnten nicht in einzelne Dateien umgestellt werden (%s). "
+      "Die Datei bleibt unver\x84ndert und wird beim n\x84"
+      "chsten Programmstart erneut umgestellt; bis dahin stehen ihre Anh\x84nge nicht zur Auswahl",
+      dos_text(old_path).c_str(), dos_text(std::strerror(error)).c_str());
 }

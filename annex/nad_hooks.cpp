@@ -10,9 +10,8 @@ NAD_SELECT_SHEET_FN select_sheet = nullptr;
 NAD_EC3_1_EDITOR_FN ec3_1_editor = nullptr;
 NAD_EC3_8_EDITOR_FN ec3_8_editor = nullptr;
 // The print-list layout library, unless a test registers its own calls.
-const NAD_LAYOUT_CALLS kLayoutLibrary{OLI_setFlags,       OLI_setMarginsCM,   OLI_reserveSpaceCM,
-                                      OLI_setYPositionCM, OLI_storeYPosition, OLI_restoreYPosition,
-                                      OLI_resetMaxMargin};
+const NAD_LAYOUT_CALLS kLayoutLibrary{OLI_setFlags,       OLI_setMarginsCM,     OLI_reserveSpaceCM, OLI_setYPositionCM,
+                                      OLI_storeYPosition, OLI_restoreYPosition, OLI_resetMaxMargin};
 NAD_LAYOUT_CALLS layout = kLayoutLibrary;
 }  // namespace
 

@@ -10,13 +10,13 @@
 typedef void (*NAD_REPORT_FN)(FILE* stream);
 
 typedef struct NAD_EDITOR_REPORTS {
-  NAD_REPORT_FN ec0;          // NAD_EC0_Report
-  NAD_REPORT_FN ec2;          // NAD_EC2_Report
-  NAD_REPORT_FN ec3_1;        // NAD_EC3_1_Report
-  NAD_REPORT_FN en1993_1_8;   // NAD_EN1993_1_8_Report
-  NAD_REPORT_FN en1993_1_5;   // NAD_EN1993_1_5_Report
-  NAD_REPORT_FN en1993_1_9;   // NAD_EN1993_1_9_Report
-  NAD_REPORT_FN en1993_6;     // NAD_EN1993_6_Report
+  NAD_REPORT_FN ec0;         // NAD_EC0_Report
+  NAD_REPORT_FN ec2;         // NAD_EC2_Report
+  NAD_REPORT_FN ec3_1;       // NAD_EC3_1_Report
+  NAD_REPORT_FN en1993_1_8;  // NAD_EN1993_1_8_Report
+  NAD_REPORT_FN en1993_1_5;  // NAD_EN1993_1_5_Report
+  NAD_REPORT_FN en1993_1_9;  // NAD_EN1993_1_9_Report
+  NAD_REPORT_FN en1993_6;    // NAD_EN1993_6_Report
 } NAD_EDITOR_REPORTS;
 
 void Set_NAD_Editor_Reports(const NAD_EDITOR_REPORTS* reports);

@@ -44,10 +44,14 @@ void standard_blocks(LEGACY_NAD* r) {
 }
 
 void unlink_record(LEGACY_NAD* r) {
-  if (r->prev) r->prev->next = r->next;
-  else first = r->next;
-  if (r->next) r->next->prev = r->prev;
-  else last = r->prev;
+  if (r->prev)
+    r->prev->next = r->next;
+  else
+    first = r->next;
+  if (r->next)
+    r->next->prev = r->prev;
+  else
+    last = r->prev;
   if (current == r) current = nullptr;
   --count;
 }
@@ -113,8 +117,10 @@ LEGACY_NAD* New_Legacy_NAD(void) {
   standard_blocks(r);
   standard_load_factors(r);
   r->prev = last;
-  if (last) last->next = r;
-  else first = r;
+  if (last)
+    last->next = r;
+  else
+    first = r;
   last = r;
   ++count;
   current = r;

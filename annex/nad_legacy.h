@@ -21,7 +21,7 @@ enum {
 };
 
 typedef struct LEGACY_NAD {
-  int kind;    // 19 EC standard values, 18 Germany, 17 embedded in an input file
+  int kind;  // 19 EC standard values, 18 Germany, 17 embedded in an input file
   int origin;
   char name[28];
   NAD_EC2_PARAM ec2;

@@ -3,17 +3,17 @@
 #include <cstring>
 #include <string>
 
+#include "codepage.h"
+#include "message_output.h"
 #include "nad_file.h"
 #include "nad_hooks.h"
-#include "message_output.h"
 #include "nad_legacy.h"
 #include "nad_record.h"
-#include "zoliwrt.h"
 #include "nad_registry.h"
 #include "olve.h"
 #include "reduvorore.h"
 #include "safe_file.h"
-#include "codepage.h"
+#include "zoliwrt.h"
 
 NAD_LIST NAD_List{};
 char* Activ_NAD_Name = nullptr;
@@ -132,8 +132,7 @@ void Read_NAD_List(void) {
     char line[200];
     int kind = 0;
     char name[kNadListNameLength + 1] = "";
-    if (std::fgets(line, sizeof(line), s) && std::fscanf(s, " %d", &kind) == 1)
-      NAD_Read_Name(s, name, sizeof(name));
+    if (std::fgets(line, sizeof(line), s) && std::fscanf(s, " %d", &kind) == 1) NAD_Read_Name(s, name, sizeof(name));
     std::fclose(s);
     const int row = NAD_List.count++;
     NAD_List.names[row] = Mem_Strdup(name);
@@ -165,9 +164,10 @@ int Activate_NAD(void) {
   // A missing or damaged annex file leaves the standard values; the user must
   // know that the design does not use the annex whose name is shown.
   if (!loaded)
-    Report_Error("Nationaler Anhang \xAE%s\xAF kann nicht gelesen werden (Datei fehlt oder ist besch\x84"
-                 "digt), es gelten die EC-Standardparameter",
-                 Activ_NAD_Name);
+    Report_Error(
+        "Nationaler Anhang \xAE%s\xAF kann nicht gelesen werden (Datei fehlt oder ist besch\x84"
+        "digt), es gelten die EC-Standardparameter",
+        Activ_NAD_Name);
   return loaded;
 }
 

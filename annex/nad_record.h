@@ -14,16 +14,16 @@
 #include "nad_wusl.h"
 
 constexpr int kNadListSize = 300;
-constexpr int kNadNameSize = 28;       // the record keeps at most 27 characters
+constexpr int kNadNameSize = 28;  // the record keeps at most 27 characters
 constexpr int kNadListNameLength = 100;
 
 constexpr int kNadKindStandard = 19;
 constexpr int kNadKindGermany = 18;
 
 typedef struct NAD_LIST {
-  int count;                     // 0 before the first build, at least 2 afterwards
-  char* names[kNadListSize];     // owned texts
-  int kinds[kNadListSize];       // flag picture: 19 EC standard values, 18 Germany
+  int count;                       // 0 before the first build, at least 2 afterwards
+  char* names[kNadListSize];       // owned texts
+  int kinds[kNadListSize];         // flag picture: 19 EC standard values, 18 Germany
   int file_numbers[kNadListSize];  // 0 shipped (found by name), n > 0 user file n
 } NAD_LIST;
 

@@ -25,10 +25,14 @@ int current_mask = kNadAllPartsMask;
 // Upper case of a code page 437 text (the German umlauts included).
 void upper_case(char* text) {
   for (unsigned char* p = reinterpret_cast<unsigned char*>(text); *p; ++p) {
-    if (*p >= 'a' && *p <= 'z') *p = static_cast<unsigned char>(*p - 'a' + 'A');
-    else if (*p == 0x84) *p = 0x8E;  // ä
-    else if (*p == 0x94) *p = 0x99;  // ö
-    else if (*p == 0x81) *p = 0x9A;  // ü
+    if (*p >= 'a' && *p <= 'z')
+      *p = static_cast<unsigned char>(*p - 'a' + 'A');
+    else if (*p == 0x84)
+      *p = 0x8E;  // ä
+    else if (*p == 0x94)
+      *p = 0x99;  // ö
+    else if (*p == 0x81)
+      *p = 0x9A;  // ü
   }
 }
 
@@ -162,15 +166,13 @@ void Read_App_Registry(void) {
   if (!exec) return;
   const std::string program_folder = exec;
   DOS_FIND_RECORD folders{};
-  for (int f = DOSFindFirstDirectory((program_folder + "/*").c_str(), &folders); f == 0;
-       f = DOSFindNext(&folders)) {
+  for (int f = DOSFindFirstDirectory((program_folder + "/*").c_str(), &folders); f == 0; f = DOSFindNext(&folders)) {
     const std::string folder_name = folders.name;
     const std::string folder = program_folder + "/" + folder_name;
     DOS_FIND_RECORD files{};
     for (int g = DOSFindFirstFile((folder + "/APP*.DEF").c_str(), &files); g == 0; g = DOSFindNext(&files)) {
       int number = 0;
-      if (std::strlen(files.name) < 4 || std::sscanf(files.name + 3, "%4d", &number) != 1 || number <= 0)
-        continue;
+      if (std::strlen(files.name) < 4 || std::sscanf(files.name + 3, "%4d", &number) != 1 || number <= 0) continue;
       read_registry_file(folder + "/" + files.name, folder_name, number);
     }
     DOSFindClose(&files);

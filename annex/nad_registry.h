@@ -5,11 +5,11 @@
 constexpr int kNadAllPartsMask = 623;  // parts 0, 1, 2, 3, 5, 6 and 9
 
 typedef struct NAD_APPLICATION {
-  char* name;            // upper case
+  char* name;  // upper case
   char* service;
-  char* flags[10];       // per part index, or null
+  char* flags[10];  // per part index, or null
   int part_mask;
-  int number;            // nnnn of APPnnnn.DEF
+  int number;  // nnnn of APPnnnn.DEF
   int has_flag_strings;
 } NAD_APPLICATION;
 

@@ -14,9 +14,9 @@ typedef struct NAD_WUSL_TABLE {
   char* values_name;  // the name of the values as the values file gives it
   char* word;         // from the definition file
   int columns, rows;
-  int has_values;     // values were read for the current annex
-  int geometry[8];    // the fifth and sixth as sizes (differences to the first and second)
-  double* values;     // columns x rows, row by row
+  int has_values;   // values were read for the current annex
+  int geometry[8];  // the fifth and sixth as sizes (differences to the first and second)
+  double* values;   // columns x rows, row by row
 } NAD_WUSL_TABLE;
 
 typedef struct NAD_WUSL_TABLES {

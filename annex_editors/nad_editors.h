@@ -28,8 +28,8 @@ extern int nad_ec0_section_open[2];
 void NAD_EC2_Editor(int area, NAD_EC2_PARAM* block, int editable);
 // Its row painter: the chapter and explanation columns shaded from y - 5 to
 // y + height (height != 0), the texts at x 10, 67 and 206; y + height.
-int NAD_EC2_Table_Row(int area, int y, int height, const char* chapter, const char* parameter,
-                      const char* explanation, int font_flags);
+int NAD_EC2_Table_Row(int area, int y, int height, const char* chapter, const char* parameter, const char* explanation,
+                      int font_flags);
 // The open flags of EN 1992-1-1 (1), EN 1992-1-2 (0) and EN 1992-2 (1).
 extern int nad_ec2_section_open[3];
 

@@ -32,11 +32,13 @@
 
 namespace {
 
+// clang-format off
 const YRD_STDIO_FCT_TABLE kStdioTable = {
     18,          std::fopen, std::fclose, std::fread,  std::fwrite, std::ferror, std::fscanf,
     std::fprintf, std::fseek, std::ftell,  std::fsetpos, std::fgetpos, std::fgets, std::fgetc,
     std::fputs,  std::fputc, std::ungetc, std::sscanf, std::sprintf,
 };
+// clang-format on
 
 // Copies text into a fixed buffer; an over-long text is cut, with a note.
 void copy_cut(char* target, size_t size, const char* text, const char* what) {

@@ -124,8 +124,10 @@ int read_position_file(FILE* f) {
     // Number on line 2, title on line 3.
     second.resize(std::min<size_t>(second.size(), 10));
     std::snprintf(s.number, sizeof s.number, "%.6s", second.c_str());
-    if (read_line(third)) std::snprintf(s.title, sizeof s.title, "%.50s", third.c_str());
-    else status = 1;
+    if (read_line(third))
+      std::snprintf(s.title, sizeof s.title, "%.50s", third.c_str());
+    else
+      status = 1;
   } else {
     // One line: number, a colon and the title.
     const size_t colon = first.find(':');
@@ -349,8 +351,10 @@ int Init_Error_Table_Colours(void) {
   s.colours[0] = grey;
   s.colours[1] = grey;
   s.colours[4] = s.hooks.button_colour ? s.hooks.button_colour() : -1;
-  if (s.hooks.set_table_colours) answer = s.hooks.set_table_colours(s.colours, kTableColours);
-  else platform::record("setOLITableColours " + std::to_string(s.colours[0]) + " " + std::to_string(s.colours[4]));
+  if (s.hooks.set_table_colours)
+    answer = s.hooks.set_table_colours(s.colours, kTableColours);
+  else
+    platform::record("setOLITableColours " + std::to_string(s.colours[0]) + " " + std::to_string(s.colours[4]));
   s.colours_set = true;
   return answer;
 }
@@ -394,7 +398,11 @@ int Copy_Error_List(FILE* target, FILE* source) {
 
 int Write_Failed_Check(FILE* target, FILE* source) {
   if (!target) return 1;
-  std::fputs(" \xCE" "bDer Nachweis kann nicht geführt werden ==>\xCE" "r\n"_dos, target);
+  std::fputs(
+      " \xCE"
+      "bDer Nachweis kann nicht geführt werden ==>\xCE"
+      "r\n"_dos,
+      target);
   std::fputs("#END_OF_TEXT\n", target);
   if (source) {
     copy_lines(target, source);
@@ -409,10 +417,14 @@ FILE* Open_Page_Header(const char* number, const char* title, int continuation) 
   FILE* stream = Open_Base_File(s.page_file.c_str(), "w");
   if (!stream) return nullptr;
   if (!continuation) std::fputs("#NEWPAGE\n", stream);
-  if (s.hooks.set_flags) s.hooks.set_flags(stream, 896);
-  else platform::record("OLI_setFlags 896");
-  if (s.hooks.set_layout) s.hooks.set_layout(stream, 4115);
-  else platform::record("OLI_setLayout 4115");
+  if (s.hooks.set_flags)
+    s.hooks.set_flags(stream, 896);
+  else
+    platform::record("OLI_setFlags 896");
+  if (s.hooks.set_layout)
+    s.hooks.set_layout(stream, 4115);
+  else
+    platform::record("OLI_setLayout 4115");
   std::fputs("#CONTENTS\n", stream);
   std::fprintf(stream, " POS. %s: %s\n", number ? number : "", title ? title : "");
   return stream;
@@ -423,23 +435,31 @@ void Draw_Position_Picture(const char* name, int x, int y) {
   int w, h;
   screen_size(&w, &h);
   const int panel = nearest_colour(235, 245, 225);
-  if (s.hooks.fill_rect) s.hooks.fill_rect(7, 42, w - 8, h - 8, panel);
-  else platform::record("fill " + std::to_string(w - 8) + " " + std::to_string(h - 8) + " " + rgb_text(235, 245, 225));
+  if (s.hooks.fill_rect)
+    s.hooks.fill_rect(7, 42, w - 8, h - 8, panel);
+  else
+    platform::record("fill " + std::to_string(w - 8) + " " + std::to_string(h - 8) + " " + rgb_text(235, 245, 225));
   const std::string bitmap = std::string(name) + ".BMP";
   std::string folder = s.picture_folder;
   if (!folder.empty() && folder.back() != '/') folder += '/';
   const std::string bitmap_path = platform::resolve_case(folder + bitmap);
   if (access(bitmap_path.c_str(), F_OK) == 0) {
-    if (s.hooks.draw_bitmap) s.hooks.draw_bitmap(bitmap_path.c_str(), 5, 40, w - 6, h - 6);
-    else platform::record("bitmap " + bitmap_path);
+    if (s.hooks.draw_bitmap)
+      s.hooks.draw_bitmap(bitmap_path.c_str(), 5, 40, w - 6, h - 6);
+    else
+      platform::record("bitmap " + bitmap_path);
   } else {
     const std::string drawing = std::string(name) + ".RPC";
-    if (s.hooks.draw_drawing) s.hooks.draw_drawing(drawing.c_str(), x, y);
-    else platform::record("drawing " + drawing + " " + std::to_string(x) + " " + std::to_string(y));
+    if (s.hooks.draw_drawing)
+      s.hooks.draw_drawing(drawing.c_str(), x, y);
+    else
+      platform::record("drawing " + drawing + " " + std::to_string(x) + " " + std::to_string(y));
   }
   const int grey = nearest_colour(170, 170, 170);
-  if (s.hooks.draw_text) s.hooks.draw_text(w - 71, h - 10, name, grey);
-  else platform::record(std::string("text ") + name);
+  if (s.hooks.draw_text)
+    s.hooks.draw_text(w - 71, h - 10, name, grey);
+  else
+    platform::record(std::string("text ") + name);
 }
 
 void Set_Base_File_Hooks(const BASE_FILE_HOOKS* hooks) { s.hooks = hooks ? *hooks : BASE_FILE_HOOKS{}; }
@@ -461,9 +481,7 @@ int Read_Position_Info(const char* component_id) {
   return read_position_file(std::fopen(name.c_str(), "r"));
 }
 
-int Read_Position_Info_File(const char* path) {
-  return read_position_file(path ? std::fopen(path, "r") : nullptr);
-}
+int Read_Position_Info_File(const char* path) { return read_position_file(path ? std::fopen(path, "r") : nullptr); }
 
 const char* Position_Number(void) { return s.number; }
 const char* Position_Title(void) { return s.title; }

@@ -50,12 +50,24 @@ void Shade_RGB_Unclamped(int* r, int* g, int* b, double percent) {
     const double mid1 = M + vsf;
     const double mid2 = V - vsf;
     switch (sextant) {
-      case 0: out[0] = V, out[1] = mid1, out[2] = M; break;
-      case 1: out[0] = mid2, out[1] = V, out[2] = M; break;
-      case 2: out[0] = M, out[1] = V, out[2] = mid1; break;
-      case 3: out[0] = M, out[1] = mid2, out[2] = V; break;
-      case 4: out[0] = mid1, out[1] = M, out[2] = V; break;
-      default: out[0] = V, out[1] = M, out[2] = mid2; break;
+      case 0:
+        out[0] = V, out[1] = mid1, out[2] = M;
+        break;
+      case 1:
+        out[0] = mid2, out[1] = V, out[2] = M;
+        break;
+      case 2:
+        out[0] = M, out[1] = V, out[2] = mid1;
+        break;
+      case 3:
+        out[0] = M, out[1] = mid2, out[2] = V;
+        break;
+      case 4:
+        out[0] = mid1, out[1] = M, out[2] = V;
+        break;
+      default:
+        out[0] = V, out[1] = M, out[2] = mid2;
+        break;
     }
   }
   *r = round_half_away(out[0] * 255.0);

@@ -1,13 +1,13 @@
 #include "message_output.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
-#include <atomic>
 #include <vector>
 
 #include "colour.h"
@@ -152,10 +152,17 @@ void send(const char* message, int mode) {
       // Code-page text in the terminal's encoding.
       platform::console_write(stdout, (std::string(skip_markers(message)) + "\n").c_str());
       break;
-    case MESSAGE_MODE_LIST: output_to_list(message); break;
-    case MESSAGE_MODE_SILENT: break;
-    case MESSAGE_MODE_SCREEN: output_screen(message); break;
-    default: PrintMessage(skip_markers(message)); break;
+    case MESSAGE_MODE_LIST:
+      output_to_list(message);
+      break;
+    case MESSAGE_MODE_SILENT:
+      break;
+    case MESSAGE_MODE_SCREEN:
+      output_screen(message);
+      break;
+    default:
+      PrintMessage(skip_markers(message));
+      break;
   }
 }
 
@@ -230,13 +237,13 @@ ZQ_WRAPPER(Output_Warning, "^bWARNUNG: ", "!")
 ZQ_WRAPPER(Output_Hint, "^bHINWEIS: ", ".")
 #undef ZQ_WRAPPER
 
-#define ZQ_REPORT(name, prefix, suffix)            \
-  int name(const char* format, ...) {              \
-    va_list args;                                  \
-    va_start(args, format);                        \
+#define ZQ_REPORT(name, prefix, suffix)             \
+  int name(const char* format, ...) {               \
+    va_list args;                                   \
+    va_start(args, format);                         \
     send_in_mode(-1, prefix, suffix, format, args); \
-    va_end(args);                                  \
-    return 0;                                      \
+    va_end(args);                                   \
+    return 0;                                       \
   }
 ZQ_REPORT(Report_Error, "^bFEHLER: ", "!")
 ZQ_REPORT(Report_Warning, "^bWARNUNG: ", "!")
@@ -371,7 +378,10 @@ void Write_Message_List_Note(FILE* print_list) {
   const MessageList& l = g.lists[g.current];
   if (l.closed) return;
   std::vector<std::string> lines;
-  for (int i = 0; i < l.count; ++i) lines.push_back(std::string("\xCE" "b") + without_line_feed(l.line(i)));
+  for (int i = 0; i < l.count; ++i)
+    lines.push_back(std::string("\xCE"
+                                "b") +
+                    without_line_feed(l.line(i)));
   std::vector<const char*> ptrs;
   for (const auto& s : lines) ptrs.push_back(s.c_str());
   if (g.note_writer) {
@@ -496,8 +506,8 @@ void Draw_Progress_Window(void) {
       draw_label(width - 40, y, Progress_Count_Text(i), kFontNormal, 0, 0);
       draw_rect(20, y + 8, width - 40, y + 23, 0xFFFFE1, 1);
       draw_rect(20, y + 8, width - 40, y + 23, 0x000000, 0);
-      const int done = static_cast<int>(std::min(1.0, static_cast<double>(progress.value[i]) / p->maximum) *
-                                        (width - 64));
+      const int done =
+          static_cast<int>(std::min(1.0, static_cast<double>(progress.value[i]) / p->maximum) * (width - 64));
       for (int j = 0; j <= 6 && done > 0; ++j)
         draw_rect(22, y + 9 + j, 22 + done, y + 20 - j, Shade_RGB(bar_rgb, 10.0 * j), 1);
     } else {

@@ -12,7 +12,7 @@ enum MESSAGE_MODE {
   MESSAGE_MODE_CONSOLE = 1,  // standard output
   MESSAGE_MODE_LIST = 2,     // the current message list
   MESSAGE_MODE_SILENT = 3,
-  MESSAGE_MODE_SCREEN = 4,   // text area of a sheet
+  MESSAGE_MODE_SCREEN = 4,  // text area of a sheet
 };
 
 int Output_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));

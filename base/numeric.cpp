@@ -63,8 +63,10 @@ int Bit_Off(int* flags, int n) {
 
 int Set_Bit(int flag, int* flags, int n) {
   if (!flags) return 0;
-  if (flag) Bit_On(flags, n);
-  else Bit_Off(flags, n);
+  if (flag)
+    Bit_On(flags, n);
+  else
+    Bit_Off(flags, n);
   return *flags;
 }
 
@@ -209,8 +211,10 @@ void Timer_Stop(int index, const char* label) {
   if (!stopwatch.on || index < 0 || index >= 100) return;
   // Processor time in seconds (the clock runs at CLOCKS_PER_SEC ticks a second).
   const double seconds = static_cast<double>(std::clock() - stopwatch.start[index]) / CLOCKS_PER_SEC;
-  if (label) Console_Printf(">> Rechenzeit %2d: %10.2f sec (%s)\n", index, seconds, label);
-  else Console_Printf(">> Rechenzeit %2d: %10.2f sec\n", index, seconds);
+  if (label)
+    Console_Printf(">> Rechenzeit %2d: %10.2f sec (%s)\n", index, seconds, label);
+  else
+    Console_Printf(">> Rechenzeit %2d: %10.2f sec\n", index, seconds);
 }
 
 // Callbacks of the sheet loop -------------------------------------------------------

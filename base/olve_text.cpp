@@ -45,9 +45,12 @@ int Encode_Blanks(char* text) {
   if (!text) return 0;
   int n = 0;
   for (; text[n]; ++n) {
-    if (text[n] == ' ') text[n] = static_cast<char>(kEscBlank);
-    else if (text[n] == '\n') text[n] = static_cast<char>(kEscLineFeed);
-    else if (text[n] == '\r') text[n] = static_cast<char>(kEscReturn);
+    if (text[n] == ' ')
+      text[n] = static_cast<char>(kEscBlank);
+    else if (text[n] == '\n')
+      text[n] = static_cast<char>(kEscLineFeed);
+    else if (text[n] == '\r')
+      text[n] = static_cast<char>(kEscReturn);
   }
   return n;
 }
@@ -57,9 +60,12 @@ int Decode_Blanks(char* text) {
   int n = 0;
   for (; text[n]; ++n) {
     const auto c = static_cast<unsigned char>(text[n]);
-    if (c == kEscBlank) text[n] = ' ';
-    else if (c == kEscLineFeed) text[n] = '\n';
-    else if (c == kEscReturn) text[n] = '\r';
+    if (c == kEscBlank)
+      text[n] = ' ';
+    else if (c == kEscLineFeed)
+      text[n] = '\n';
+    else if (c == kEscReturn)
+      text[n] = '\r';
   }
   return n;
 }
@@ -67,18 +73,20 @@ int Decode_Blanks(char* text) {
 // Number words ----------------------------------------------------------------
 
 const char* Number_Word_19(int n, int flag) {
+  // clang-format off
   static const char* const words[20] = {
       nullptr,     "ein",        "zwei",       "drei",          "vier",     "fünf"_dos,    "sechs",
       "sieben",    "acht",       "neun",       "zehn",          "elf",      "zwölf"_dos,   "dreizehn",
       "vierzehn",  "fünfzehn"_dos, "sechszehn", "siebzehn",      "achtzehn", "neunzehn"};
+  // clang-format on
   if (n < 1 || n > 19) return keep(word_19, kError);
   if (n == 1 && flag == 1) return keep(word_19, "eins");
   return keep(word_19, words[n]);
 }
 
 const char* Tens_Word(int n) {
-  static const char* const words[10] = {nullptr,  nullptr,  "zwanzig", "dreißig"_dos, "vierzig",
-                                         "fünfzig"_dos, "sechzig", "siebzig", "achtzig",      "neunzig"};
+  static const char* const words[10] = {nullptr,       nullptr,   "zwanzig", "dreißig"_dos, "vierzig",
+                                        "fünfzig"_dos, "sechzig", "siebzig", "achtzig",     "neunzig"};
   if (n < 20 || n > 99) return keep(word_tens, kError);
   return keep(word_tens, words[n / 10]);
 }
@@ -158,7 +166,7 @@ const char* Number_Word_Capital(int n) {
 }
 
 const char* Count_Word(int n) {
-  static const char* const words[10] = {"keiner", "einer",  "zwei", "drei", "vier",
+  static const char* const words[10] = {"keiner",   "einer", "zwei",   "drei", "vier",
                                         "fünf"_dos, "sechs", "sieben", "acht", "neun"};
   if (n >= 0 && n <= 9) return keep(word_count, words[n]);
   return keep(word_count, std::to_string(n));
@@ -200,8 +208,10 @@ const char* Number_Ranges_Text(int n, const int* numbers) {
   // bis last-but-one", and its last number stands alone; other numbers stand
   // alone.
   auto flush = [&](const std::string& entry, bool last) {
-    if (last) Word_List_Add_Last(entry.c_str());
-    else Word_List_Add(entry.c_str());
+    if (last)
+      Word_List_Add_Last(entry.c_str());
+    else
+      Word_List_Add(entry.c_str());
   };
   int i = 0;
   while (i < n) {

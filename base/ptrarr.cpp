@@ -25,8 +25,8 @@ int compare_slots(const void* a, const void* b) {
 // Gives the table exactly n slots (n > 0), new slots null; false when memory
 // fails (the array is unchanged).
 bool set_capacity(PTRARR* a, int n) {
-  void** table = static_cast<void**>(
-      Dbg_Realloc(kFile, __LINE__, kLabel, a->items, static_cast<size_t>(n) * sizeof(void*)));
+  void** table =
+      static_cast<void**>(Dbg_Realloc(kFile, __LINE__, kLabel, a->items, static_cast<size_t>(n) * sizeof(void*)));
   if (!table) return false;
   for (int i = a->capacity; i < n; ++i) table[i] = nullptr;
   a->items = table;
@@ -176,8 +176,10 @@ void* PtrArr_Search(const PTRARR* array, const void* key, PTRARR_SEARCH_CMP comp
     const int middle = (low + high) / 2;
     c = compare(&array->items[middle], key);
     if (c == 0) return result(middle, array->items[middle]);
-    if (c < 0) low = middle + 1;
-    else high = middle;
+    if (c < 0)
+      low = middle + 1;
+    else
+      high = middle;
   }
   return result(low, nullptr);
 }

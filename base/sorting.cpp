@@ -118,8 +118,7 @@ void SortValuePairs(int n, double* keys, int ascending, double* values, int seco
     int start = 0;
     while (start < n) {
       int end = start;  // last entry of the run
-      while (end + 1 < n &&
-             RoundToDecimals(std::fabs(key_copy[index[end]] - key_copy[index[end + 1]]), decimals) == 0)
+      while (end + 1 < n && RoundToDecimals(std::fabs(key_copy[index[end]] - key_copy[index[end + 1]]), decimals) == 0)
         ++end;
       if (end > start) {
         SortKeyValues = value_copy;
@@ -199,11 +198,15 @@ double InterpolateTable1D(const double* table, int nrows, int stride, double x, 
   }
   if (!extrapolate) {
     if (ascending) {
-      if (x < key(0) - kTol) lower = upper = 0;
-      else if (x > key(nrows - 1) + kTol) lower = upper = nrows - 1;
+      if (x < key(0) - kTol)
+        lower = upper = 0;
+      else if (x > key(nrows - 1) + kTol)
+        lower = upper = nrows - 1;
     } else {
-      if (x > key(0) + kTol) lower = upper = 0;
-      else if (x < key(nrows - 1) - kTol) lower = upper = nrows - 1;
+      if (x > key(0) + kTol)
+        lower = upper = 0;
+      else if (x < key(nrows - 1) - kTol)
+        lower = upper = nrows - 1;
     }
   }
   return segment_value(key(lower), key(upper), val(lower), val(upper), x);
@@ -229,11 +232,15 @@ double InterpolateTable2D(const double* table, int nrows, int ncols, double xrow
   }
   if (!extrapolate) {
     if (ascending) {
-      if (ycol < colkey(0) - kTol) lower = upper = 0;
-      else if (ycol > colkey(ncols - 1) + kTol) lower = upper = ncols - 1;
+      if (ycol < colkey(0) - kTol)
+        lower = upper = 0;
+      else if (ycol > colkey(ncols - 1) + kTol)
+        lower = upper = ncols - 1;
     } else {
-      if (ycol > colkey(0) + kTol) lower = upper = 0;
-      else if (ycol < colkey(ncols - 1) - kTol) lower = upper = ncols - 1;
+      if (ycol > colkey(0) + kTol)
+        lower = upper = 0;
+      else if (ycol < colkey(ncols - 1) - kTol)
+        lower = upper = ncols - 1;
     }
   }
   const double r_lo = InterpolateTable1D(rows, nrows, ncols + 1, xrow, 0, lower + 1, extrapolate);

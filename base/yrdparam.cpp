@@ -15,9 +15,9 @@ const char kFile[] = "yrdparam.cpp";
 const char kLabel[] = "null";
 constexpr int kOpen = 0xAE;
 constexpr int kClose = 0xAF;
-constexpr int kPiece = 100;           // bytes of a text block line
-constexpr int kMaxPieces = 100000;    // a longer block is damaged
-constexpr int kMaxCount = 10000000;   // more values in one record are damaged input
+constexpr int kPiece = 100;          // bytes of a text block line
+constexpr int kMaxPieces = 100000;   // a longer block is damaged
+constexpr int kMaxCount = 10000000;  // more values in one record are damaged input
 
 inline bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -179,8 +179,7 @@ int Copy_Param_Values(PARAM_VALUES* target, const PARAM_VALUES* source) {
   if (!source) return Resize_Param_Values(target, 0, 0, 0);
   if (!Resize_Param_Values(target, source->n_ints, source->n_reals, source->n_strings)) return 0;
   if (source->n_ints) std::memcpy(target->ints, source->ints, static_cast<size_t>(source->n_ints) * sizeof(int));
-  if (source->n_reals)
-    std::memcpy(target->reals, source->reals, static_cast<size_t>(source->n_reals) * sizeof(double));
+  if (source->n_reals) std::memcpy(target->reals, source->reals, static_cast<size_t>(source->n_reals) * sizeof(double));
   int ok = 1;
   for (int i = 0; i < source->n_strings; ++i) {
     release(target->strings[i]);
@@ -195,8 +194,7 @@ void Get_Param_Values(const PARAM_VALUES* values, int* int_target, const int* in
                       const char* const* string_defaults, int string_n) {
   const int ni = values ? values->n_ints : 0, nr = values ? values->n_reals : 0, ns = values ? values->n_strings : 0;
   if (int_target)
-    for (int i = 0; i < int_n; ++i)
-      int_target[i] = i < ni ? values->ints[i] : int_defaults ? int_defaults[i] : 0;
+    for (int i = 0; i < int_n; ++i) int_target[i] = i < ni ? values->ints[i] : int_defaults ? int_defaults[i] : 0;
   if (real_target)
     for (int i = 0; i < real_n; ++i)
       real_target[i] = i < nr ? values->reals[i] : real_defaults ? real_defaults[i] : 0.0;
@@ -340,7 +338,8 @@ int Write_TXB(FILE* stream, const char* text) {
       if (c == '\n') c = '\x01';
       // The block's own delimiters cannot stand inside it: they would end the
       // piece early and lose the rest of the text.
-      else if (static_cast<unsigned char>(c) == kOpen || static_cast<unsigned char>(c) == kClose) c = '"';
+      else if (static_cast<unsigned char>(c) == kOpen || static_cast<unsigned char>(c) == kClose)
+        c = '"';
       piece[1 + i] = c;
     }
     piece[1 + n] = static_cast<char>(kClose);

@@ -21,9 +21,9 @@ typedef struct PARAM_VALUES {
   int n_ints;
   int n_reals;
   int n_strings;
-  int* ints;        // null exactly when n_ints is 0
-  double* reals;    // null exactly when n_reals is 0
-  char** strings;   // entries may be null
+  int* ints;       // null exactly when n_ints is 0
+  double* reals;   // null exactly when n_reals is 0
+  char** strings;  // entries may be null
 } PARAM_VALUES;
 
 int Init_Param_Header(PARAM_HEADER* header);

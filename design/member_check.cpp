@@ -132,14 +132,18 @@ SectionParts section_parts(int shape, const double* d) {
 // Exposed perimeter (cm) of the residual rectangle b × h for the fire exposure.
 double exposed_perimeter(int exposure, int mask, double b, double h) {
   switch (exposure) {
-    case 0: return 2 * b + 2 * h;
+    case 0:
+      return 2 * b + 2 * h;
     case 1:
-    case 3: return b + 2 * h;
+    case 3:
+      return b + 2 * h;
     case 2:
-    case 4: return 2 * b + h;
+    case 4:
+      return 2 * b + h;
     case 1000:
       return ((mask & 1) ? b : 0) + ((mask & 2) ? h : 0) + ((mask & 4) ? b : 0) + ((mask & 8) ? h : 0);
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -217,11 +221,21 @@ int Residual_Section(int shape, const MEMBER_SECTION& sec, RESIDUAL_SECTION* out
     if (reduction > 0) {
       changed = true;
       switch (side) {
-        case 1: dh = -reduction, dy = -reduction / 2; break;
-        case 2: db = -reduction, dz = reduction / 2; break;
-        case 3: dh = -reduction, dy = reduction / 2; break;
-        case 4: db = -reduction, dz = -reduction / 2; break;
-        default: changed = false; break;
+        case 1:
+          dh = -reduction, dy = -reduction / 2;
+          break;
+        case 2:
+          db = -reduction, dz = reduction / 2;
+          break;
+        case 3:
+          dh = -reduction, dy = reduction / 2;
+          break;
+        case 4:
+          db = -reduction, dz = -reduction / 2;
+          break;
+        default:
+          changed = false;
+          break;
       }
     }
     // The reduced cross-section method adds the layer d0 = 7 mm of zero strength.
@@ -230,11 +244,21 @@ int Residual_Section(int shape, const MEMBER_SECTION& sec, RESIDUAL_SECTION* out
     if (exposure >= 0 && exposure <= 4 && d > 0) {
       changed = true;
       switch (exposure) {
-        case 0: db -= 2 * d, dh -= 2 * d, mask = 15; break;
-        case 1: db -= 2 * d, dh -= d, dy += d / 2, mask = 14; break;
-        case 2: db -= d, dh -= 2 * d, dz -= d / 2, mask = 13; break;
-        case 3: db -= 2 * d, dh -= d, dy -= d / 2, mask = 11; break;
-        case 4: db -= d, dh -= 2 * d, dz += d / 2, mask = 7; break;
+        case 0:
+          db -= 2 * d, dh -= 2 * d, mask = 15;
+          break;
+        case 1:
+          db -= 2 * d, dh -= d, dy += d / 2, mask = 14;
+          break;
+        case 2:
+          db -= d, dh -= 2 * d, dz -= d / 2, mask = 13;
+          break;
+        case 3:
+          db -= 2 * d, dh -= d, dy -= d / 2, mask = 11;
+          break;
+        case 4:
+          db -= d, dh -= 2 * d, dz += d / 2, mask = 7;
+          break;
       }
     } else if (exposure == 1000) {
       const double c[4] = {with_layer(char_1), with_layer(char_2), with_layer(char_3), with_layer(char_4)};
@@ -405,8 +429,8 @@ int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* sect
       }
     }
     double A_1 = a_1 * r.sigma_N, A_2 = a_2 * r.sigma_N;
-    const int variants = MEMBER_CASE_VARIANT_1 | MEMBER_CASE_VARIANT_2 | MEMBER_SQUARED_BENDING_PASS |
-                         MEMBER_AXIAL_AS_BENDING;
+    const int variants =
+        MEMBER_CASE_VARIANT_1 | MEMBER_CASE_VARIANT_2 | MEMBER_SQUARED_BENDING_PASS | MEMBER_AXIAL_AS_BENDING;
     if (!tension && !(sec.flags & variants)) {
       // (σ_c,0,d / k_c·f_c,0,d)², EN 1995-1-1 eq. (6.19), (6.20)
       A_1 = signed_square(A_1);
@@ -435,8 +459,7 @@ int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* sect
         q(q_2, r.sigma_z1) + A_1 + m_1 * r.sigma_y2, m_2 * r.sigma_z1 + A_2 + q(q_1, r.sigma_y2),
         A_1 + m_1 * r.sigma_y2 + q(q_2, r.sigma_z2), A_2 + q(q_1, r.sigma_y2) + m_2 * r.sigma_z2,
     };
-    const int codes[8] = {0x500 + c, 0x502 + c2, 0x900 + c, 0x902 + c2,
-                          0x600 + c, 0x602 + c2, 0xa00 + c, 0xa02 + c2};
+    const int codes[8] = {0x500 + c, 0x502 + c2, 0x900 + c, 0x902 + c2, 0x600 + c, 0x602 + c2, 0xa00 + c, 0xa02 + c2};
     auto take = [&](double sum, int case_code, bool always) {
       const double v = std::fabs(sum);
       if (always || v > slot) {
@@ -470,8 +493,8 @@ int Timber_Grade_Family(int id) {
   static constexpr struct {
     int first, last, family;
   } kFamilies[] = {
-      {0, 14, 3},       {1000, 1011, 0}, {2000, 2007, 1}, {3000, 3007, 2}, {4000, 4011, 4},
-      {5000, 5007, 5},  {6000, 6007, 6}, {7000, 7013, 7}, {8000, 8006, 8}, {9000, 9005, 9},
+      {0, 14, 3},      {1000, 1011, 0}, {2000, 2007, 1}, {3000, 3007, 2}, {4000, 4011, 4},
+      {5000, 5007, 5}, {6000, 6007, 6}, {7000, 7013, 7}, {8000, 8006, 8}, {9000, 9005, 9},
   };
   for (const auto& f : kFamilies)
     if (id >= f.first && id <= f.last) return f.family;

@@ -81,8 +81,21 @@ struct MEMBER_CHECK_RESULT {
 
 // Indexes of the section values of Section_Properties.
 enum SECTION_VALUE {
-  SV_A = 0, SV_W_T = 1, SV_W_2 = 2, SV_W_3 = 3, SV_W_4 = 4, SV_W_5 = 5, SV_A_v1 = 6, SV_A_v2 = 7,
-  SV_I_1 = 8, SV_I_2 = 9, SV_I_T = 10, SV_z_c = 12, SV_y_left = 13, SV_y_right = 14, SV_H = 16,
+  SV_A = 0,
+  SV_W_T = 1,
+  SV_W_2 = 2,
+  SV_W_3 = 3,
+  SV_W_4 = 4,
+  SV_W_5 = 5,
+  SV_A_v1 = 6,
+  SV_A_v2 = 7,
+  SV_I_1 = 8,
+  SV_I_2 = 9,
+  SV_I_T = 10,
+  SV_z_c = 12,
+  SV_y_left = 13,
+  SV_y_right = 14,
+  SV_H = 16,
 };
 
 // 0 when result is null, else 1.

@@ -16,7 +16,7 @@ double Torsion_Beta(double r) {
 }
 
 double K_crit_From_Slenderness_Squared(double l2) {
-  if (l2 <= 0.5625) return 1.0;                          // λ_rel,m ≤ 0.75
+  if (l2 <= 0.5625) return 1.0;                                      // λ_rel,m ≤ 0.75
   if (l2 <= 1.9599999999999997) return 1.56 - 0.75 * std::sqrt(l2);  // λ_rel,m ≤ 1.4
   return 1.0 / l2;
 }
@@ -37,12 +37,16 @@ double Column_k_c(double E, double f_c, double beta_c, double l_ef, double h, do
 double Support_k_c90(int kind, double l_1, double h) {
   if (l_1 < 2 * h) return 1.0;
   switch (kind) {
-    case MAT_SOFTWOOD: return 1.25;
+    case MAT_SOFTWOOD:
+      return 1.25;
     case MAT_GLULAM_EN:
     case MAT_GLULAM_DIN:
-    case MAT_BAUBUCHE_GL75: return 1.5;
-    case MAT_STEICO_LVL: return h < 80 ? 1.25 : 1.0;
-    default: return 1.0;
+    case MAT_BAUBUCHE_GL75:
+      return 1.5;
+    case MAT_STEICO_LVL:
+      return h < 80 ? 1.25 : 1.0;
+    default:
+      return 1.0;
   }
 }
 
@@ -57,12 +61,19 @@ double Fire_k_mod_fi(int exposure, double d_ef, double b, double h) {
   const double b_r = b - 2 * d_ef, h_r = h - 2 * d_ef;
   double p = 0, A = b * h;
   switch (exposure) {
-    case 0: p = 2 * (b_r + h_r), A = b_r * h_r; break;
+    case 0:
+      p = 2 * (b_r + h_r), A = b_r * h_r;
+      break;
     case 1:
-    case 3: p = b_r + 2 * (h - d_ef), A = b_r * (h - d_ef); break;
+    case 3:
+      p = b_r + 2 * (h - d_ef), A = b_r * (h - d_ef);
+      break;
     case 2:
-    case 4: p = h_r + 2 * (b - d_ef), A = (b - d_ef) * h_r; break;
-    default: break;
+    case 4:
+      p = h_r + 2 * (b - d_ef), A = (b - d_ef) * h_r;
+      break;
+    default:
+      break;
   }
   return A > 0 ? 1 - p * 0.0044444444444444444 / A : 0.001;
 }

@@ -18,8 +18,7 @@ double Size_Factor(int kind, int grade, double h) {
   double rho_k = 0;
   Material_rho_k(kind, grade, h, &rho_k, nullptr);
   // EN 1995-1-1, 3.2(3): solid timber up to 700 kg/m³, depth below 150 mm
-  if (Is_Solid_Timber(kind) && rho_k <= 700 && h > 1 && h <= 150)
-    return std::min(std::pow(150 / h, 0.2), 1.3);
+  if (Is_Solid_Timber(kind) && rho_k <= 700 && h > 1 && h <= 150) return std::min(std::pow(150 / h, 0.2), 1.3);
   // EN 1995-1-1, 3.3(3): glued laminated timber, depth below 600 mm
   if (Is_Glulam(kind) && h > 1 && h <= 600) return std::min(std::pow(600 / h, 0.1), 1.1);
   return 1.0;
@@ -51,19 +50,28 @@ double Column_k_c_Material(int kind, int grade, double l_ef, double h, double b,
   Group g;
   switch (kind) {
     case MAT_SOFTWOOD:
-    case MAT_HARDWOOD: g = {0.2, 6, 6}; break;  // solid timber, EN 1995-1-1 eq. (6.29)
+    case MAT_HARDWOOD:
+      g = {0.2, 6, 6};
+      break;  // solid timber, EN 1995-1-1 eq. (6.29)
     case MAT_GLULAM_EN:
     case MAT_GLULAM_DIN:
-    case MAT_BAUBUCHE_GL75: g = {0.1, 6, 6}; break;  // glued laminated timber and LVL
+    case MAT_BAUBUCHE_GL75:
+      g = {0.1, 6, 6};
+      break;  // glued laminated timber and LVL
     case MAT_OSB:
     case MAT_PLYWOOD:
     case MAT_BAUBUCHE_PANEL:
     case MAT_STEICO_LVL:
-    case MAT_STEICO_GLVL: g = {0.1, 2, 5}; break;
+    case MAT_STEICO_GLVL:
+      g = {0.1, 2, 5};
+      break;
     case MAT_GYPSUM_BOARD:
     case MAT_PARTICLE_BOARD:
-    case MAT_FIBREBOARD: g = {0.1, 5, 5}; break;
-    default: return 0;  // no material values for other kinds
+    case MAT_FIBREBOARD:
+      g = {0.1, 5, 5};
+      break;
+    default:
+      return 0;  // no material values for other kinds
   }
   double E_05 = 0;
   Material_Moduli(kind, grade, g.modulus_selector, b, nullptr, nullptr, &E_05, nullptr);

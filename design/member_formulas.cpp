@@ -30,8 +30,8 @@ double Nominal_Diameter_Value(int series, double d) {
   return -1;
 }
 
-double Wall_Racking_Capacity(double a, double b, double c, double d, double e, double f, double g, double h,
-                             double l, double m, int* code, double* w_out, double* r_out, double* v_out) {
+double Wall_Racking_Capacity(double a, double b, double c, double d, double e, double f, double g, double h, double l,
+                             double m, int* code, double* w_out, double* r_out, double* v_out) {
   const double c_i = l < m / 2 ? l / (m / 2) : 1;
   const double w = c_i * a * e / g;
   const double r = std::min(c, b) * d * e * f;
@@ -44,8 +44,8 @@ double Wall_Racking_Capacity(double a, double b, double c, double d, double e, d
   return least;
 }
 
-double Wall_Racking_Capacity_B(double a, double b, double c, double d, double e, double f, int* code,
-                               double* l_out, double* g_out, double* h_out) {
+double Wall_Racking_Capacity_B(double a, double b, double c, double d, double e, double f, int* code, double* l_out,
+                               double* g_out, double* h_out) {
   const double g = c * b * d;
   const double h = 20 * c * g / f;
   const double l = a / e;
@@ -60,9 +60,7 @@ double Wall_Racking_Capacity_B(double a, double b, double c, double d, double e,
 namespace {
 // Contact length beside a support overhang: x + 30 mm on each side, limited
 // to 30 mm of overhang (EN 1995-1-1, 6.1.5).
-double bearing_length(double overhang, double length) {
-  return overhang > 30 ? length + 60 : overhang + length + 30;
-}
+double bearing_length(double overhang, double length) { return overhang > 30 ? length + 60 : overhang + length + 30; }
 }  // namespace
 
 double Bearing_Capacity(int kind, double a, double l_1, double h, double d, double e, double f, double g, int n) {
@@ -71,8 +69,8 @@ double Bearing_Capacity(int kind, double a, double l_1, double h, double d, doub
   return a * Support_k_c90(kind, l_1, h) * r;
 }
 
-double Bearing_Stiffness_Ratio(int kind, double l_1, double h, double c, double d, double e, double f, int n,
-                               double p, double q, double m, double o, double* F_out) {
+double Bearing_Stiffness_Ratio(int kind, double l_1, double h, double c, double d, double e, double f, int n, double p,
+                               double q, double m, double o, double* F_out) {
   o *= Support_k_c90(kind, l_1, h);
   const double w = bearing_length(c, e);
   const double v = bearing_length(d, e);
@@ -87,8 +85,7 @@ double Bearing_Share(double, double, double, double, double, double, double, dou
   return 1.0;
 }
 
-void Bearing_Areas(double a, double b, double c, double d, double e, double* area_1, double* area_2,
-                   double* area_3) {
+void Bearing_Areas(double a, double b, double c, double d, double e, double* area_1, double* area_2, double* area_3) {
   if (area_1) *area_1 = e * bearing_length(a, c);
   if (area_2) *area_2 = e * bearing_length(b, c);
   if (area_3) *area_3 = e * (d + 60);
@@ -124,13 +121,13 @@ double continuous_beam_reaction(bool inner, double a, double b, double c, double
 
 }  // namespace
 
-double Continuous_Beam_End_Reaction(double a, double b, double c, double d, double e, double f, double g,
-                                    double h, double l) {
+double Continuous_Beam_End_Reaction(double a, double b, double c, double d, double e, double f, double g, double h,
+                                    double l) {
   return continuous_beam_reaction(false, a, b, c, d, e, f, g, h, l);
 }
 
-double Continuous_Beam_Inner_Reaction(double a, double b, double c, double d, double e, double f, double g,
-                                      double h, double l) {
+double Continuous_Beam_Inner_Reaction(double a, double b, double c, double d, double e, double f, double g, double h,
+                                      double l) {
   return continuous_beam_reaction(true, a, b, c, d, e, f, g, h, l);
 }
 

@@ -11,23 +11,22 @@ int Spacing_Fits_B(double a, double b, double c);
 double Angle_Factor(double a, double b, double c, double theta);
 double Nominal_Diameter_Value(int series, double d);
 
-double Wall_Racking_Capacity(double a, double b, double c, double d, double e, double f, double g, double h,
-                             double l, double m, int* code, double* w, double* r, double* v);
-double Wall_Racking_Capacity_B(double a, double b, double c, double d, double e, double f, int* code,
-                               double* l, double* g, double* h);
+double Wall_Racking_Capacity(double a, double b, double c, double d, double e, double f, double g, double h, double l,
+                             double m, int* code, double* w, double* r, double* v);
+double Wall_Racking_Capacity_B(double a, double b, double c, double d, double e, double f, int* code, double* l,
+                               double* g, double* h);
 double Bearing_Capacity(int kind, double a, double l_1, double h, double d, double e, double f, double g, int n);
-double Bearing_Stiffness_Ratio(int kind, double l_1, double h, double c, double d, double e, double f, int n,
-                               double p, double q, double m, double o, double* F);
+double Bearing_Stiffness_Ratio(int kind, double l_1, double h, double c, double d, double e, double f, int n, double p,
+                               double q, double m, double o, double* F);
 double Bearing_Share(double, double, double, double, double, double, double, double, double, double, double);
-void Bearing_Areas(double a, double b, double c, double d, double e, double* area_1, double* area_2,
-                   double* area_3);
+void Bearing_Areas(double a, double b, double c, double d, double e, double* area_1, double* area_2, double* area_3);
 double Percent_Utilisation(double a, double b, double c, double* p);
 double Unit_Factor_B(double a, double b, int flag);
 
-double Continuous_Beam_End_Reaction(double a, double b, double c, double d, double e, double f, double g,
-                                    double h, double l);
-double Continuous_Beam_Inner_Reaction(double a, double b, double c, double d, double e, double f, double g,
-                                      double h, double l);
+double Continuous_Beam_End_Reaction(double a, double b, double c, double d, double e, double f, double g, double h,
+                                    double l);
+double Continuous_Beam_Inner_Reaction(double a, double b, double c, double d, double e, double f, double g, double h,
+                                      double l);
 
 double Floor_Frequency(double l, double EI, double m);
 double Member_Formula_A(double a, double b, double c, double d, double e, double f, double g);

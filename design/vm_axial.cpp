@@ -29,16 +29,16 @@ double density_factor(double rho) { return rho > 0.0 ? std::pow(rho / 350.0, 0.8
 
 // Outcome of one family rule.
 struct Axial {
-  int32_t refusal = 0;      // code that refuses the axial part
-  int32_t note = 0;         // code that stands beside the result
-  double F_point = 0.0;     // point side
-  double F_head = 0.0;      // head side (pull-through, washer or thread)
-  double F_thread = 0.0;    // thread in member 1
-  double f_head = 0.0;      // head pull-through parameter used
-  double f_ax = 0.0;        // withdrawal parameter used
-  double l_head = 0.0;      // thread length in member 1
-  double l_point = 0.0;     // effective length in member 2
-  double k_d = 0.0;         // diameter factor of wood screws
+  int32_t refusal = 0;    // code that refuses the axial part
+  int32_t note = 0;       // code that stands beside the result
+  double F_point = 0.0;   // point side
+  double F_head = 0.0;    // head side (pull-through, washer or thread)
+  double F_thread = 0.0;  // thread in member 1
+  double f_head = 0.0;    // head pull-through parameter used
+  double f_ax = 0.0;      // withdrawal parameter used
+  double l_head = 0.0;    // thread length in member 1
+  double l_point = 0.0;   // effective length in member 2
+  double k_d = 0.0;       // diameter factor of wood screws
   bool k_d_applies = false;
   int32_t steel_governs = 0;
 };
@@ -284,10 +284,12 @@ Axial assy(const Context& x, Erg_Verbindungsmittel* result) {
 
   double rho_head = x.rho1;
   const int32_t k1 = p.kind_1;
-  if (k1 == MAT_BAUBUCHE_GL75 || k1 == MAT_BAUBUCHE_PANEL) rho_head = std::min(x.rho1, 730.0);
+  if (k1 == MAT_BAUBUCHE_GL75 || k1 == MAT_BAUBUCHE_PANEL)
+    rho_head = std::min(x.rho1, 730.0);
   else if (k1 == MAT_HARDWOOD || k1 == MAT_STEICO_LVL || k1 == MAT_KERTO_S || k1 == MAT_KERTO_Q)
     rho_head = std::min(x.rho1, 590.0);
-  else if (panel(k1)) rho_head = std::min(x.rho1, 380.0);
+  else if (panel(k1))
+    rho_head = std::min(x.rho1, 380.0);
   const double D = std::max(p.d_head, p.d_washer);
   a.f_head = Assy_Head_Parameter(D, p.d_washer, p.d1, p.t_1, k1);
   const double D_c = std::min(D, 32.0);
@@ -389,21 +391,28 @@ long double Axial_Capacity_Values(VM_CALC_PARAM p, double t_pen, double f_c90, E
   const double alpha = p.insertion_angle * kRadiansPerDegree;
   // The driver stores the density of member 2 before; a record that does not
   // hold one yet takes the material's.
-  const Context x{p, t_pen, f_c90, rho1, rho2, result->rho_k_2 > 0.0 ? result->rho_k_2 : rho2, std::sin(alpha),
-                  std::cos(alpha)};
+  const Context x{
+      p, t_pen, f_c90, rho1, rho2, result->rho_k_2 > 0.0 ? result->rho_k_2 : rho2, std::sin(alpha), std::cos(alpha)};
 
   const int32_t type = p.type;
   Axial a;
-  if (type == FT_NAIL) a = nail(x);
-  else if (Is_Classed_Special_Nail(type)) a = special_nail_rule(x);
-  else if (type == FT_STAPLE) a = staple(x);
-  else if (Is_Wood_Screw(type)) a = wood_screw(x);
-  else if (Is_Spax_Screw(type)) a = spax(x, result);
-  else if (Is_Assy_Screw(type)) a = assy(x, result);
-  else if (type == FT_BOLT) a = bolt(x);
+  if (type == FT_NAIL)
+    a = nail(x);
+  else if (Is_Classed_Special_Nail(type))
+    a = special_nail_rule(x);
+  else if (type == FT_STAPLE)
+    a = staple(x);
+  else if (Is_Wood_Screw(type))
+    a = wood_screw(x);
+  else if (Is_Spax_Screw(type))
+    a = spax(x, result);
+  else if (Is_Assy_Screw(type))
+    a = assy(x, result);
+  else if (type == FT_BOLT)
+    a = bolt(x);
   else if (Is_Toothed_Plate(type)) {
-    a.F_point = a.F_head = 3.0 * f_c90 * std::numbers::pi / 4.0 *
-                           (p.d_washer * p.d_washer - (1.0 + p.bolt_d) * (1.0 + p.bolt_d));
+    a.F_point = a.F_head =
+        3.0 * f_c90 * std::numbers::pi / 4.0 * (p.d_washer * p.d_washer - (1.0 + p.bolt_d) * (1.0 + p.bolt_d));
   } else if (Is_Plate_Nail(type)) {
     a = plate_fastener(x);
   }
@@ -500,11 +509,16 @@ long double Rope_Effect_Share_Of(const VM_CALC_PARAM& p, double X, double F_ax, 
     // Share of the lateral part that the rope effect may reach, EN 1995-1-1
     // 8.2.2(2): round nails 15 %, other nails 50 %, bolts 25 %, screws 100 %.
     double share = 0.0;
-    if (Is_Screw(type)) share = 1.0;
-    else if (type == FT_NAIL || type == FT_STAPLE) share = 0.15;
-    else if (Is_Classed_Special_Nail(type)) share = 0.5;
-    else if (type == FT_SIMPSON_CSA) share = 0.4;
-    else if (type == FT_BOLT || Is_Toothed_Plate(type)) share = 0.25;
+    if (Is_Screw(type))
+      share = 1.0;
+    else if (type == FT_NAIL || type == FT_STAPLE)
+      share = 0.15;
+    else if (Is_Classed_Special_Nail(type))
+      share = 0.5;
+    else if (type == FT_SIMPSON_CSA)
+      share = 0.4;
+    else if (type == FT_BOLT || Is_Toothed_Plate(type))
+      share = 0.25;
     dF = std::min(share * X, F_ax / 4.0);
     // The limit is a share of the lateral (Johansen) part, not of the axial
     // capacity: where the record already holds the lateral part, the rope
@@ -521,11 +535,13 @@ namespace {
 // the strength tables.
 double member_f_c90(int32_t kind, int32_t grade, int32_t service_class, double t) {
   int32_t selector = 0;
-  if (Is_Strength_Class_Timber(kind) || kind == MAT_BAUBUCHE_GL75) selector = 7;
+  if (Is_Strength_Class_Timber(kind) || kind == MAT_BAUBUCHE_GL75)
+    selector = 7;
   else if (kind == MAT_OSB || kind == MAT_GYPSUM_BOARD || kind == MAT_PLYWOOD || kind == MAT_KERTO_S ||
            kind == MAT_KERTO_Q || kind == MAT_BAUBUCHE_PANEL || kind == MAT_STEICO_LVL || kind == MAT_STEICO_GLVL)
     selector = 1;
-  else if (kind == MAT_PARTICLE_BOARD || kind == MAT_FIBREBOARD || kind == MAT_GYPSUM_FIBREBOARD) selector = 4;
+  else if (kind == MAT_PARTICLE_BOARD || kind == MAT_FIBREBOARD || kind == MAT_GYPSUM_FIBREBOARD)
+    selector = 4;
   MATERIAL_STRENGTHS s{};
   Material_Strengths(kind, grade, service_class, selector, t, t, &s, nullptr);
   return s.f_c_90_k * 0.001;
@@ -556,7 +572,7 @@ int32_t Axial_Design(VM_CALC_PARAM p, Erg_Verbindungsmittel* result) {
   }
 
   const double f1 = Is_User_Grade(p.grade_1) ? p.user_material[USER_F_C90_K]
-                                                         : member_f_c90(p.kind_1, p.grade_1, p.service_class_1, p.t_1);
+                                             : member_f_c90(p.kind_1, p.grade_1, p.service_class_1, p.t_1);
   const double f2 = member_f_c90(p.kind_2, p.grade_2, p.service_class_2, p.t_2);
   const double f_c90 = metal1 ? f2 : (p.n_shear == 1 ? std::min(f1, f2) : f1);
 

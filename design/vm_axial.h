@@ -24,10 +24,10 @@ long double Axial_Capacity(VM_CALC_PARAM param, double t_pen, double f_c90, Erg_
 // but the SPAX and ASSY screws (Axial_Values_Complete 1) Axial_Capacity
 // writes nothing else; their buckling values go into the record directly.
 struct AXIAL_VALUES {
-  int32_t refusal;           // the record then receives only embed_status
-  int32_t note;              // embed_status when not 0
+  int32_t refusal;  // the record then receives only embed_status
+  int32_t note;     // embed_status when not 0
   double f_head_k, F_ax_head_thread, F_ax_point, F_head_side, l_ef_head, l_ef_point;
-  double F;                  // F_ax_min and F_ax_Rk, the value returned
+  double F;  // F_ax_min and F_ax_Rk, the value returned
   double F_ax_Rd;
   int32_t has_f_ax_nail;
   double f_ax_nail;
@@ -53,8 +53,7 @@ int32_t Axial_Check_Applies(int32_t type, int32_t resin_coated, int32_t predrill
 // the family's share of the reference value X and, once the record holds the
 // lateral part (F_v_Rk > 0), by the same share of that lateral part
 // (EN 1995-1-1, 8.2.2(2)). 0 (nothing stored) when no axial part applies.
-long double Rope_Effect_Share(VM_CALC_PARAM param, double X, double t_pen, double f_c90,
-                              Erg_Verbindungsmittel* result);
+long double Rope_Effect_Share(VM_CALC_PARAM param, double X, double t_pen, double f_c90, Erg_Verbindungsmittel* result);
 // The same from the axial capacity F_ax that Axial_Capacity gave for the
 // record (Rope_Effect_Share is Axial_Capacity followed by this).
 long double Rope_Effect_Share_Of(const VM_CALC_PARAM& param, double X, double F_ax, Erg_Verbindungsmittel* result);

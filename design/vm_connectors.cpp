@@ -12,7 +12,6 @@ double k3_ring(double rho) {
 }
 double k3_toothed(double rho) { return std::min(1.5, 0.002857142857142857 * rho); }
 
-
 // k1 of two members against their required thicknesses (at most 1).
 double k1_two(double t1, double t1_req, double t2, double t2_req) {
   if (t1 >= t1_req && t2 >= t2_req) return 1.0;

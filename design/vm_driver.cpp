@@ -100,11 +100,11 @@ void spacings(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
       if (!c.fitted_bolt) d0 += 1.0;
       plate_distances(d0, r->a_1);
     } else {
-      r->spacing_status_1 = member_spacings(c.type, c, c.kind_1, r->rho_k_1, c.d, c.bolt_d, a.alpha_1_rad,
-                                            c.theta_1, r->a_1);
+      r->spacing_status_1 =
+          member_spacings(c.type, c, c.kind_1, r->rho_k_1, c.d, c.bolt_d, a.alpha_1_rad, c.theta_1, r->a_1);
     }
-    r->spacing_status_2 = member_spacings(c.type, c, kind2, r->rho_k_2, c.d, c.bolt_d, a.alpha_2_rad, c.theta_2,
-                                          r->a_2);
+    r->spacing_status_2 =
+        member_spacings(c.type, c, kind2, r->rho_k_2, c.d, c.bolt_d, a.alpha_2_rad, c.theta_2, r->a_2);
     return;
   }
   if (metal1) {
@@ -113,8 +113,7 @@ void spacings(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   } else if (user_spax_rules(c, c.kind_1)) {
     User_Spax_Min_Spacings(c.user_spax, c.predrilled, c.kind_1, a.alpha_1_rad, r->a_1);
   } else {
-    r->spacing_status_1 = member_spacings(c.type, c, c.kind_1, r->rho_k_1, c.d, c.d, a.alpha_1_rad, c.theta_1,
-                                          r->a_1);
+    r->spacing_status_1 = member_spacings(c.type, c, c.kind_1, r->rho_k_1, c.d, c.d, a.alpha_1_rad, c.theta_1, r->a_1);
   }
   if (user_spax_rules(c, kind2)) {
     User_Spax_Min_Spacings(c.user_spax, c.predrilled, kind2, a.alpha_2_rad, r->a_2);
@@ -130,7 +129,7 @@ double compression_perpendicular(const VM_CALC_PARAM& c) {
   double f1 = 0.0;
   if (!metal1) {
     f1 = Is_User_Grade(c.grade_1) ? c.user_material[USER_F_C90_K] * 1000.0
-                                               : Material_f_c90_k(c.kind_1, c.grade_1, c.service_class_1, 1);
+                                  : Material_f_c90_k(c.kind_1, c.grade_1, c.service_class_1, 1);
   }
   const double f2 = Material_f_c90_k(c.kind_2, c.grade_2, c.service_class_2, 1);
   double f = metal1 ? f2 : f1;
@@ -158,8 +157,8 @@ double axial_penetration(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r)
 void axial_part(const VM_CALC_PARAM& c, double t_p, double f_c90, Erg_Verbindungsmittel* r) {
   r->F_ax_Rk = static_cast<double>(Axial_Capacity(c, t_p, f_c90, r));
   double dF = 0.0;
-  if (c.rope_effect == 1 && Axial_Check_Applies(c.type, c.resin_coated, c.predrilled, c.fitted_bolt, c.kind_1,
-                                                c.kind_2))
+  if (c.rope_effect == 1 &&
+      Axial_Check_Applies(c.type, c.resin_coated, c.predrilled, c.fitted_bolt, c.kind_1, c.kind_2))
     dF = static_cast<double>(Rope_Effect_Share(c, r->F_ax_Rk, t_p, f_c90, r));
   r->dF_rope = dF;
 }
@@ -187,8 +186,8 @@ void second_axial_part(FASTENER_GROUP_DESIGN* g, const VM_CALC_PARAM& c, double 
   }
   r->F_ax_Rk = static_cast<double>(static_cast<long double>(g->axial_2.refusal ? 0.0 : g->axial_2.F));
   double dF = 0.0;
-  if (c.rope_effect == 1 && Axial_Check_Applies(c.type, c.resin_coated, c.predrilled, c.fitted_bolt, c.kind_1,
-                                                c.kind_2)) {
+  if (c.rope_effect == 1 &&
+      Axial_Check_Applies(c.type, c.resin_coated, c.predrilled, c.fitted_bolt, c.kind_1, c.kind_2)) {
     if (r->rho_k_2 == key[2]) {
       // Rope_Effect_Share computes the same axial capacity again.
       const double F_ax = static_cast<double>(Axial_Apply(g->axial_2, r));
@@ -240,9 +239,12 @@ void aluminium_member_2(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
 
 // Partial factor of the simplified method.
 void simplified_gamma(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
-  if (r->mode_k == 30) r->gamma_M = Vm_Ec9()->gamma_m2;
-  else if (c.method >= 0 && c.method <= 2) r->gamma_M = 1.1;
-  else r->gamma_M = Vm_Ec5()->gamma_m_connections;
+  if (r->mode_k == 30)
+    r->gamma_M = Vm_Ec9()->gamma_m2;
+  else if (c.method >= 0 && c.method <= 2)
+    r->gamma_M = 1.1;
+  else
+    r->gamma_M = Vm_Ec5()->gamma_m_connections;
 }
 
 // The design kernels of the design-value method take the design rope share
@@ -370,12 +372,16 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
   double p;
   if (c.n_shear == 1) {
     p = std::min(c.t_2, r->t_pen);
-    if (Is_Special_Nail(c.type) && p > c.l) p = c.l;
-    else if (c.t_1 + p < c.l * s) c.l = (c.t_1 + p) / s;
+    if (Is_Special_Nail(c.type) && p > c.l)
+      p = c.l;
+    else if (c.t_1 + p < c.l * s)
+      c.l = (c.t_1 + p) / s;
   } else {
     p = c.t_2;
-    if (Is_Special_Nail(c.type) && p > c.l) p = c.l;
-    else if (c.t_1 / s > r->t_pen) c.l = r->t_pen + c.l - c.t_1 / s;
+    if (Is_Special_Nail(c.type) && p > c.l)
+      p = c.l;
+    else if (c.t_1 / s > r->t_pen)
+      c.l = r->t_pen + c.l - c.t_1 / s;
   }
   c.l_ef = std::min(c.l_ef, c.l);
   // The joint the kernels read: the length as cut above, the point-side
@@ -506,9 +512,9 @@ int32_t toothed_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
   *status = st;
   r->n_shear_eff = c.n_shear == 2 ? 2 : 1;
   const double d_c = Fastener_Diameter(c.type, c.row);
-  r->F_c_Rk = metal1 ? Toothed_Plate_Steel_Lateral(c.type, d_c, c.bolt_d, h_e, c.t_2, r->rho_k_2, r)
-                     : Toothed_Plate_Lateral(c.type, d_c, c.bolt_d, h_e, c.t_1, c.t_2,
-                                             std::min(r->rho_k_1, r->rho_k_2), r);
+  r->F_c_Rk =
+      metal1 ? Toothed_Plate_Steel_Lateral(c.type, d_c, c.bolt_d, h_e, c.t_2, r->rho_k_2, r)
+             : Toothed_Plate_Lateral(c.type, d_c, c.bolt_d, h_e, c.t_1, c.t_2, std::min(r->rho_k_1, r->rho_k_2), r);
   r->gamma_M_conn = std::max(c.gamma_M_1, c.gamma_M_2);
   return 0;
 }
@@ -570,10 +576,22 @@ void limit_rope_share_by_lateral_part(const VM_CALC_PARAM& c, double t_p, double
 
 int32_t Mode_Carries_Rope_Effect(int32_t mode) {
   switch (mode) {
-    case 3: case 4: case 5: case 6: case 9: case 10:      // between timber members
-    case 12: case 14: case 15: case 28: case 29:          // side plate, single shear
-    case 20: case 22: case 24:                            // side plates, double shear
-    case 17: case 18:                                     // middle plate
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 9:
+    case 10:  // between timber members
+    case 12:
+    case 14:
+    case 15:
+    case 28:
+    case 29:  // side plate, single shear
+    case 20:
+    case 22:
+    case 24:  // side plates, double shear
+    case 17:
+    case 18:  // middle plate
       return 1;
     default:
       return 0;
@@ -751,8 +769,7 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
   r.F_Rd = r.F_v_Rd + r.F_c_Rd;
   // Forces in kN where the caller asked for them.
   if (c.result_in_kN) {
-    for (double* v : {&r.F_c_Rk, &r.F_c_Rd, &r.F_v_Rk, &r.F_v_Rd, &r.F_Rk, &r.F_Rd, &r.F_ax_Rk, &r.F_ax_Rd,
-                      &r.dF_rope})
+    for (double* v : {&r.F_c_Rk, &r.F_c_Rd, &r.F_v_Rk, &r.F_v_Rd, &r.F_Rk, &r.F_Rd, &r.F_ax_Rk, &r.F_ax_Rd, &r.dF_rope})
       *v *= 0.001;
   }
   // A negative design status is the result, else 0.

@@ -51,9 +51,9 @@ struct FASTENER_GROUP_DESIGN {
   Erg_Verbindungsmittel axial;
   // The values of the second axial part (after the lateral part) and what
   // they were computed from.
-  int32_t many_loads;          // 0 for a single design (Design_Fastener)
-  int32_t small;               // a nail, staple or screw
-  int32_t axial_complete;      // Axial_Values_Complete of the type
+  int32_t many_loads;      // 0 for a single design (Design_Fastener)
+  int32_t small;           // a nail, staple or screw
+  int32_t axial_complete;  // Axial_Values_Complete of the type
   int32_t axial_2_valid;
   double axial_2_key[9];
   AXIAL_VALUES axial_2;

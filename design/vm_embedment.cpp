@@ -34,14 +34,23 @@ double member_value(const JOINT_MEMBER& m, bool cls_b, int32_t predrilled, doubl
   *defined = true;
   const double k = 1.0 - 0.01 * d;
   switch (m.kind) {
-    case MAT_SOFTWOOD: case MAT_HARDWOOD: case MAT_GLULAM_EN: case MAT_GLULAM_DIN: case MAT_BAUBUCHE_GL75:
+    case MAT_SOFTWOOD:
+    case MAT_HARDWOOD:
+    case MAT_GLULAM_EN:
+    case MAT_GLULAM_DIN:
+    case MAT_BAUBUCHE_GL75:
       if (cls_b) return 0.082 * k * m.rho_k / angle_denominator(d, m.kind, m.alpha_rad);
       return Embedment_Timber(d, m.rho_k, predrilled);
-    case MAT_BAUBUCHE_PANEL: case MAT_STEICO_LVL: case MAT_STEICO_GLVL: case MAT_IJOIST_WALL: case MAT_IJOIST_JOIST:
+    case MAT_BAUBUCHE_PANEL:
+    case MAT_STEICO_LVL:
+    case MAT_STEICO_GLVL:
+    case MAT_IJOIST_WALL:
+    case MAT_IJOIST_JOIST:
       if (cls_b) return 0.082 * k * m.rho_k / angle_denominator(d, m.kind, m.alpha_rad);
       if (!predrilled) return 0.082 * rho_1 * std::pow(d, -0.3);
       return 0.082 * k * rho_1 * (reduce_08 && predrill_reduced(m.kind) ? 0.8 : 1.0);
-    case MAT_OSB: case MAT_PARTICLE_BOARD:
+    case MAT_OSB:
+    case MAT_PARTICLE_BOARD:
       return Embedment_Osb(d, m.t, cls_b ? 1 : predrilled);
     case MAT_GYPSUM_BOARD:
       if (!cls_b) return Embedment_Gypsum(d, m.t);
@@ -53,7 +62,8 @@ double member_value(const JOINT_MEMBER& m, bool cls_b, int32_t predrilled, doubl
       break;
     case MAT_GYPSUM_FIBREBOARD:
       return 7.0 * std::pow(d, -0.7) * std::pow(m.t, 0.9);
-    case MAT_KERTO_S: case MAT_KERTO_Q:
+    case MAT_KERTO_S:
+    case MAT_KERTO_Q:
       return Embedment_Lvl(d) / angle_denominator(d, m.kind, m.alpha_rad);
     default:
       break;
@@ -115,8 +125,10 @@ int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, const JO
     }
   } else {
     if (!metal_2) f2 = member_value(m2, false, predrilled, d, rho_1, kind_1 != kind_2, &def) * nail_class_factor(m2, d);
-    if (!metal_1) f1 = member_value(m1, false, predrilled, d, rho_1, true, &def) * nail_class_factor(m1, d);
-    else if (!metal_2) f1 = f2;
+    if (!metal_1)
+      f1 = member_value(m1, false, predrilled, d, rho_1, true, &def) * nail_class_factor(m1, d);
+    else if (!metal_2)
+      f1 = f2;
   }
 
   // EN 1995-1-1, 8.3.1.1(5): nails of more than 8 mm take the embedment
@@ -146,9 +158,13 @@ int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, const JO
 
 double K90_Factor(double d, int32_t kind) {
   switch (kind) {
-    case MAT_SOFTWOOD: case MAT_GLULAM_EN: case MAT_GLULAM_DIN: case MAT_SOLID_UNNAMED:
+    case MAT_SOFTWOOD:
+    case MAT_GLULAM_EN:
+    case MAT_GLULAM_DIN:
+    case MAT_SOLID_UNNAMED:
       return 1.35 + 0.015 * d;
-    case MAT_HARDWOOD: case MAT_BAUBUCHE_GL75:
+    case MAT_HARDWOOD:
+    case MAT_BAUBUCHE_GL75:
       return 0.90 + 0.015 * d;
     case MAT_KERTO_S:
     case MAT_KERTO_Q:
@@ -216,6 +232,7 @@ double Thread_Diameter(double d) {
 double Bolt_Stress_Area(double d) {
   // Nominal stress areas A_s,nom of metric coarse threads (ISO 898-1:2013,
   // Table 4), mm², one size a line from the largest down.
+  // clang-format off
   static const Step rows[] = {
       {39, 976},
       {36, 817},
@@ -238,6 +255,7 @@ double Bolt_Stress_Area(double d) {
       {3.5, 6.78},
       {3, 5.03},
   };
+  // clang-format on
   // Between two sizes the smaller one's area (never more than the bolt
   // has); below M3 the M3 area in proportion to d².
   if (!(d > 0.0)) return 0.0;
@@ -268,16 +286,14 @@ double Assy_Yield_Moment_Stainless(double d) {
 }
 
 double Spax_Tensile_Capacity(double d) {
-  static const Step rows[] = {{11.99, 38000}, {9.99, 28000}, {7.99, 17000}, {6.99, 13000},
-                              {5.99, 11000},  {5.59, 9900},  {4.99, 7900},  {4.49, 6400},
-                              {3.99, 5000},   {3.49, 3800},  {2.99, 2800},  {2.49, 2000}};
+  static const Step rows[] = {{11.99, 38000}, {9.99, 28000}, {7.99, 17000}, {6.99, 13000}, {5.99, 11000}, {5.59, 9900},
+                              {4.99, 7900},   {4.49, 6400},  {3.99, 5000},  {3.49, 3800},  {2.99, 2800},  {2.49, 2000}};
   return table_value(rows, d, 0.0);
 }
 
 double Spax_Tensile_Capacity_Stainless(double d) {
-  static const Step rows[] = {{11.99, 28000}, {9.99, 20000}, {7.99, 13000}, {6.99, 10000},
-                              {5.99, 7100},   {5.59, 6200},  {4.99, 4900},  {4.49, 4200},
-                              {3.99, 3800},   {3.49, 2900},  {2.99, 2100}};
+  static const Step rows[] = {{11.99, 28000}, {9.99, 20000}, {7.99, 13000}, {6.99, 10000}, {5.99, 7100}, {5.59, 6200},
+                              {4.99, 4900},   {4.49, 4200},  {3.99, 3800},  {3.49, 2900},  {2.99, 2100}};
   return table_value(rows, d, 0.0);
 }
 
@@ -316,9 +332,12 @@ double Slip_Modulus(const VM_CALC_PARAM& c) {
   // EN 1995-1-1, 7.1(2): two members of different mean densities take
   // sqrt(rho_m,1 rho_m,2); beside a metal plate the timber member's.
   double rho_m;
-  if (metal_1) rho_m = rho_m2;
-  else if (metal_2) rho_m = rho_m1;
-  else rho_m = std::sqrt(rho_m1 * rho_m2);
+  if (metal_1)
+    rho_m = rho_m2;
+  else if (metal_2)
+    rho_m = rho_m1;
+  else
+    rho_m = std::sqrt(rho_m1 * rho_m2);
   const double r15 = std::pow(rho_m, 1.5);
 
   double k;

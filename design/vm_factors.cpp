@@ -18,7 +18,8 @@ double Gamma_M(int32_t kind, int32_t fibreboard_variant, int32_t accidental) {
   if (ec5 == nullptr) return 0.0;
   if (accidental) return ec5->gamma_m_accidental;
   switch (kind) {
-    case MAT_SOFTWOOD: case MAT_HARDWOOD:
+    case MAT_SOFTWOOD:
+    case MAT_HARDWOOD:
       return ec5->gamma_m_solid_timber;
     case MAT_GLULAM_EN:
     case MAT_GLULAM_DIN:
@@ -31,9 +32,11 @@ double Gamma_M(int32_t kind, int32_t fibreboard_variant, int32_t accidental) {
     case MAT_IJOIST_WALL:
     case MAT_IJOIST_JOIST:
       return ec5->gamma_m_glulam;
-    case MAT_OSB: case MAT_PLYWOOD:
+    case MAT_OSB:
+    case MAT_PLYWOOD:
       return ec5->gamma_m_lvl_plywood_osb;
-    case MAT_GYPSUM_BOARD: case MAT_GYPSUM_FIBREBOARD:
+    case MAT_GYPSUM_BOARD:
+    case MAT_GYPSUM_FIBREBOARD:
       return ec5->gamma_m_gypsum_boards;
     case MAT_PARTICLE_BOARD:
       return ec5->gamma_m_particle_board;
@@ -84,8 +87,8 @@ double tension_joint_factor(int32_t type, int32_t predrilled) {
 
 }  // namespace
 
-double Material_f_m_d(int32_t kind, int32_t grade, int32_t selector, double h, double b, double k_mod,
-                      double gamma_M, double* size_factor) {
+double Material_f_m_d(int32_t kind, int32_t grade, int32_t selector, double h, double b, double k_mod, double gamma_M,
+                      double* size_factor) {
   return design(strengths(kind, grade, 2, selector, h, b, size_factor).f_m_k, k_mod, gamma_M);
 }
 
@@ -103,8 +106,10 @@ double Material_f_v_d(int32_t kind, int32_t grade, int32_t selector, double h, d
   double f_v = strengths(kind, grade, 2, selector, h, h, nullptr).f_v_k;
   const bool national = Vm_National_Rules() != 0;
   if (national) {
-    if (kind == MAT_SOFTWOOD) f_v = 4000.0;
-    else if (Is_Glulam(kind)) f_v = 3500.0;
+    if (kind == MAT_SOFTWOOD)
+      f_v = 4000.0;
+    else if (Is_Glulam(kind))
+      f_v = 3500.0;
   } else if (kind == MAT_SOFTWOOD || Is_Glulam(kind)) {
     f_v = 0.67 * f_v;
   }
@@ -168,9 +173,15 @@ int32_t Material_Equation_Class(int32_t kind, double x) {
     case MAT_BAUBUCHE_PANEL:
     case MAT_STEICO_LVL:
       return 5;
-    case MAT_SOFTWOOD: case MAT_HARDWOOD: case MAT_GLULAM_EN: case MAT_GLULAM_DIN: case MAT_BAUBUCHE_GL75:
+    case MAT_SOFTWOOD:
+    case MAT_HARDWOOD:
+    case MAT_GLULAM_EN:
+    case MAT_GLULAM_DIN:
+    case MAT_BAUBUCHE_GL75:
       return (x > -1.0 && x < 1.0) ? 6 : 7;
-    case MAT_OSB: case MAT_GYPSUM_BOARD: case MAT_PLYWOOD:
+    case MAT_OSB:
+    case MAT_GYPSUM_BOARD:
+    case MAT_PLYWOOD:
       return (x > -1.0 && x < 1.0) ? 2 : 3;
     default:
       return -1;
@@ -194,8 +205,10 @@ const char* Equation_Label(int32_t n) {
       {20, 'k'}, {21, 'l'}, {22, 'm'}, {23, 'l'}, {24, 'm'}, {27, 'e'}, {28, 'c'}, {29, 'd'},
   };
   int letter;
-  if (n <= 8) letter = n + 96;
-  else if (n <= 10) letter = n + 97;
+  if (n <= 8)
+    letter = n + 96;
+  else if (n <= 10)
+    letter = n + 97;
   else {
     letter = n + 87;
     for (const Mode& m : plate_modes)
@@ -238,11 +251,16 @@ int32_t Screw_Buckling(VM_CALC_PARAM p, double x, Erg_Verbindungsmittel* r) {
 
   // 3. Withdrawal parameter by diameter.
   double f_ax_k;
-  if (d < 6.0) f_ax_k = 14.0;
-  else if (d <= 8.001) f_ax_k = 12.0;
-  else if (d <= 10.001) f_ax_k = 11.5;
-  else if (d <= 12.001) f_ax_k = 11.0;
-  else f_ax_k = 10.0;
+  if (d < 6.0)
+    f_ax_k = 14.0;
+  else if (d <= 8.001)
+    f_ax_k = 12.0;
+  else if (d <= 10.001)
+    f_ax_k = 11.5;
+  else if (d <= 12.001)
+    f_ax_k = 11.0;
+  else
+    f_ax_k = 10.0;
   const double gamma_M = std::max(p.gamma_M_1, p.gamma_M_2);
   const double f_ax_d = gamma_M > 0.0 ? std::sqrt(r->k_mod_1 * r->k_mod_2) * f_ax_k / gamma_M : 0.0;
 
@@ -300,8 +318,7 @@ double bolt_list_diameter(int32_t bolt_index) {
 double Fastener_Area_Deduction(int32_t type, double d, int32_t row, int32_t bolt_index, int32_t predrilled,
                                int32_t fitted, double t) {
   if (type == FT_STAPLE) return d > 6.0 ? 2.0 * d * t : 0.0;
-  if (Is_Nail_Or_Screw(type))
-    return (predrilled || d > 6.0) ? d * t : 0.0;
+  if (Is_Nail_Or_Screw(type)) return (predrilled || d > 6.0) ? d * t : 0.0;
   if (Is_Connector(type)) {
     // Ring and shear-plate connectors lie in a groove of depth he: the bolt
     // hole runs through the rest of the member.
@@ -334,7 +351,8 @@ double Fastener_Area_Deduction_Cat(int32_t type, int32_t row, int32_t bolt_index
       w = Connector_Value(FT_PLATE_B1, row, "d3");
       area = t * w;
       break;
-    case FT_PLATE_C2: case FT_PLATE_C11: {
+    case FT_PLATE_C2:
+    case FT_PLATE_C11: {
       const double c = bolt_list_diameter(bolt_index) + 1.0;
       area = t * c;
       w = (b + c) / 2.0;
@@ -367,12 +385,14 @@ double Washer_Outer_Diameter(double d, int32_t series) {
     bool to_inclusive;
     double outer[4];
   };
+  // clang-format off
   static const Row rows[] = {
       {0.1, 4.5, false, {20, -1, -1, -1}},  {5, 7, false, {22, 22, 22, 18}},   {7, 9, false, {28, 28, 25, 25}},
       {9, 11, false, {34, 33, 30, 32}},     {11, 13, true, {44, 42, -1, 40}},  {13, 15, true, {50, -1, -1, -1}},
       {15, 17, true, {56, -1, -1, -1}},     {19, 21, false, {72, -1, -1, -1}}, {23, 25, true, {85, -1, -1, -1}},
       {29, 31, true, {105, -1, -1, -1}},
   };
+  // clang-format on
   if (series < 0 || series > 3) return -1.0;
   for (const Row& r : rows) {
     const bool inside = d >= r.from && (r.to_inclusive ? d <= r.to : d < r.to);

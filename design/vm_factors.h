@@ -19,8 +19,8 @@ double Gamma_M(int32_t kind, int32_t fibreboard_variant, int32_t accidental);
 
 // Design strengths f_d = k_mod f_k / gamma_M of a member (service class 2);
 // a gamma_M that is not positive gives 0.
-double Material_f_m_d(int32_t kind, int32_t grade, int32_t selector, double h, double b, double k_mod,
-                      double gamma_M, double* size_factor);
+double Material_f_m_d(int32_t kind, int32_t grade, int32_t selector, double h, double b, double k_mod, double gamma_M,
+                      double* size_factor);
 double Material_f_t_d(int32_t kind, int32_t grade, int32_t selector, double h, double b, double k_mod, double gamma_M,
                       double* size_factor);
 double Material_f_c_d(int32_t kind, int32_t grade, int32_t service_class, int32_t unused, double h, double k_mod,

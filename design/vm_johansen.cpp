@@ -71,9 +71,9 @@ double Johansen_Modes(int32_t n, const JOHANSEN_VALUES& v_in, double c_d, double
   int32_t first = 0, count = 0;
   // Mode with the yield moment in one member (d in single shear, j in double
   // shear), EN 1995-1-1 eq. (8.6 d) and (8.7 j).
-  const double m1 = c_d * (f_h1 * t1 * d / (2.0 + beta)) *
-                    (std::sqrt(2.0 * beta * (1.0 + beta) + 4.0 * beta * (2.0 + beta) * M_y / (f_h1 * d * t1 * t1)) -
-                     beta);
+  const double m1 =
+      c_d * (f_h1 * t1 * d / (2.0 + beta)) *
+      (std::sqrt(2.0 * beta * (1.0 + beta) + 4.0 * beta * (2.0 + beta) * M_y / (f_h1 * d * t1 * t1)) - beta);
   // Two plastic hinges, eq. (8.6 f) and (8.7 k).
   const double m2 = c_f * std::sqrt(2.0 * beta / (1.0 + beta)) * std::sqrt(2.0 * M_y * f_h1 * d);
   if (n == 1) {
@@ -169,8 +169,7 @@ int32_t Johansen_Timber_Lateral(int32_t method, int32_t shear_planes, const JOIN
   const bool exact = method != 2;
   const double dF = result != nullptr ? result->dF_rope : 0.0;
   int32_t governing = 0;
-  double R = Johansen_Modes(n, {f_h1, f_h2, m1.t, t2p, d, M_y}, exact ? 1.05 : 1.0, exact ? 1.15 : 1.0, dF,
-                            &governing);
+  double R = Johansen_Modes(n, {f_h1, f_h2, m1.t, t2p, d, M_y}, exact ? 1.05 : 1.0, exact ? 1.15 : 1.0, dF, &governing);
   if (type == FT_STAPLE && m1.kind == MAT_GYPSUM_FIBREBOARD && d > 1.5) R *= 1.5 / d;  // staples in gypsum fibreboard
   if (result != nullptr) {
     result->embed_status = status;

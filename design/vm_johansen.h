@@ -24,8 +24,16 @@
 
 // Failure-mode codes between timber members (written to mode_k and mode_d).
 enum JOHANSEN_MODE {
-  MODE_A = 1, MODE_B = 2, MODE_C = 3, MODE_D = 4, MODE_E = 5, MODE_F = 6,
-  MODE_G = 7, MODE_H = 8, MODE_J = 9, MODE_K = 10,
+  MODE_A = 1,
+  MODE_B = 2,
+  MODE_C = 3,
+  MODE_D = 4,
+  MODE_E = 5,
+  MODE_F = 6,
+  MODE_G = 7,
+  MODE_H = 8,
+  MODE_J = 9,
+  MODE_K = 10,
 };
 
 // Yield moment M_y of a dowel-type fastener as the failure-mode kernels use

@@ -25,15 +25,15 @@ struct JOINT_MEMBER {
 
 // The fastener of the joint.
 struct JOINT_FASTENER {
-  int32_t type;               // FASTENER_TYPE whose rules apply
-  double d;                   // nominal diameter
-  double l;                   // length
-  double insertion_angle_deg; // fastener axis to grain (90 for all but the self-tapping screws)
-  double f_u;                 // tensile strength of the fastener steel
-  int32_t predrilled;         // 1 predrilled
-  int32_t stainless;          // 1 stainless steel
-  int32_t fitted;             // 1 fitted bolt: the hole is d, not d + 1 mm
-  int32_t threaded;           // 1 threaded rod: the yield moment of its core
+  int32_t type;                // FASTENER_TYPE whose rules apply
+  double d;                    // nominal diameter
+  double l;                    // length
+  double insertion_angle_deg;  // fastener axis to grain (90 for all but the self-tapping screws)
+  double f_u;                  // tensile strength of the fastener steel
+  int32_t predrilled;          // 1 predrilled
+  int32_t stainless;           // 1 stainless steel
+  int32_t fitted;              // 1 fitted bolt: the hole is d, not d + 1 mm
+  int32_t threaded;            // 1 threaded rod: the yield moment of its core
 };
 
 // The factors of a design-value kernel: f_h,i,d = k_mod,i / gamma_M,i f_h,i,k

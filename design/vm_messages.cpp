@@ -15,6 +15,7 @@ struct MessageRow {
 
 // One row a code; the texts are code-page-437 bytes, trailing blanks and
 // double blanks included. Codes without a row have no text.
+// clang-format off
 const MessageRow kRows[] = {
     {1, "Klammerdurchmesser muss >= 1,5 und <= 2 mm sein"_dos,
      nullptr},
@@ -369,6 +370,7 @@ const MessageRow kRows[] = {
     {1022, " "_dos,
      "Der charaktistische Wert des Ausziehparameters fhead,k muss >= 100E-6 ╦╦ sein "_dos},
 };
+// clang-format on
 
 // The two notes on the gypsum-fibre raise and the raise of special nails in
 // panels exist only under the national rules.
@@ -406,4 +408,3 @@ const char* Calc_Message_Text_Long(int32_t code) {
     return copy_into(buffer, kBufferSize, " ");
   return copy_into(buffer, kBufferSize, row->long_text);
 }
-

@@ -14,4 +14,3 @@ const char* Calc_Message_Text(int32_t code);
 
 // Longer explanation where one exists, else " ".
 const char* Calc_Message_Text_Long(int32_t code);
-

@@ -20,24 +20,24 @@
 // (ASSY-type 43, SPAX-type 44), carried whole in the fastener mask and in the
 // calculation record.
 struct USER_SCREW {
-  char name[100];           // blank-padded name
-  int32_t option_1;         // form option, not read by the library
-  int32_t head_kind;        // index into the head names of the family
-  int32_t thread_kind;      // index into the thread names of the family
-  int32_t tip_kind;         // index into the tip names of the family
-  int32_t stainless;        // 1 stainless steel
-  int32_t washer;           // 1 a washer is used
-  int32_t option_2;         // form options, not read by the library
+  char name[100];       // blank-padded name
+  int32_t option_1;     // form option, not read by the library
+  int32_t head_kind;    // index into the head names of the family
+  int32_t thread_kind;  // index into the thread names of the family
+  int32_t tip_kind;     // index into the tip names of the family
+  int32_t stainless;    // 1 stainless steel
+  int32_t washer;       // 1 a washer is used
+  int32_t option_2;     // form options, not read by the library
   int32_t option_3;
-  int32_t option_4;         // form option, not read by the library
-  double d;                 // nominal diameter
-  double d_head;            // head diameter
-  double d1;                // core diameter
-  double l;                 // length
-  double l_ef_head;         // thread length on the head side
-  double l_ef;              // thread length
-  double d_washer;          // washer outer diameter
-  double insertion_angle;   // degrees
+  int32_t option_4;        // form option, not read by the library
+  double d;                // nominal diameter
+  double d_head;           // head diameter
+  double d1;               // core diameter
+  double l;                // length
+  double l_ef_head;        // thread length on the head side
+  double l_ef;             // thread length
+  double d_washer;         // washer outer diameter
+  double insertion_angle;  // degrees
 };
 
 // Free embedment-strength law f_h = factor · d^exp_d · t^exp_t · rho^exp_rho,
@@ -53,19 +53,19 @@ struct EMBEDMENT_LAW {
 // The calculation record. The caller sets the whole record to zero and then
 // writes the fields; unwritten fields hold 0.
 struct VM_CALC_PARAM {
-  int32_t type;                 // FASTENER_TYPE
-  int32_t row;                  // catalogue row (connectors: connector catalogue)
-  int32_t bolt_index;           // index into the fixed bolt-diameter list
-  int32_t predrilled;           // 1 predrilled holes
-  int32_t fitted_bolt;          // 1 hole diameter = d; 0 bolt hole beside a metal plate d + 1 mm
-  int32_t threaded_rod;         // 1 threaded rod (core diameter in the lateral rules)
-  int32_t n_fasteners;          // number of fasteners of the group (no effect on results)
-  int32_t spruce_fir_pine;      // 1 spruce, fir or pine (screw approval rules)
-  int32_t douglas_fir;          // 1 Douglas fir (passed to the spacing rules)
-  int32_t min_thickness_8_18;   // 1 minimum thickness by EN eq. (8.18) with raised edge distances; 0 eq. (8.19)
-  int32_t bolt_grade;           // STEEL_GRADE of bolt or dowel; negative: f_u_k is the tensile strength
-  int32_t input_switch;         // copied from the input record, not read here
-  int32_t service_class_1;      // 1..3
+  int32_t type;                // FASTENER_TYPE
+  int32_t row;                 // catalogue row (connectors: connector catalogue)
+  int32_t bolt_index;          // index into the fixed bolt-diameter list
+  int32_t predrilled;          // 1 predrilled holes
+  int32_t fitted_bolt;         // 1 hole diameter = d; 0 bolt hole beside a metal plate d + 1 mm
+  int32_t threaded_rod;        // 1 threaded rod (core diameter in the lateral rules)
+  int32_t n_fasteners;         // number of fasteners of the group (no effect on results)
+  int32_t spruce_fir_pine;     // 1 spruce, fir or pine (screw approval rules)
+  int32_t douglas_fir;         // 1 Douglas fir (passed to the spacing rules)
+  int32_t min_thickness_8_18;  // 1 minimum thickness by EN eq. (8.18) with raised edge distances; 0 eq. (8.19)
+  int32_t bolt_grade;          // STEEL_GRADE of bolt or dowel; negative: f_u_k is the tensile strength
+  int32_t input_switch;        // copied from the input record, not read here
+  int32_t service_class_1;     // 1..3
   int32_t service_class_2;
   int32_t load_duration;        // load-duration class index 0..8
   int32_t predrilled_core;      // 1 special nails in holes not wider than their core
@@ -84,49 +84,49 @@ struct VM_CALC_PARAM {
   int32_t raise_lateral_20_b;   // second switch with the effect of raise_lateral_20
   int32_t kind_1;               // MATERIAL_TYPE of member 1
   int32_t kind_2;
-  int32_t grade_1;              // grade index; -999 (and for several rules 14): user values
+  int32_t grade_1;  // grade index; -999 (and for several rules 14): user values
   int32_t grade_2;
-  int32_t resin_coated;         // staples: 1 resin coated
-  int32_t fibre_saturated;      // 1 timber at fibre saturation when driven
-  int32_t stainless;            // 1 stainless steel fastener
-  double t_1;                   // thickness of member 1
+  int32_t resin_coated;     // staples: 1 resin coated
+  int32_t fibre_saturated;  // 1 timber at fibre saturation when driven
+  int32_t stainless;        // 1 stainless steel fastener
+  double t_1;               // thickness of member 1
   double t_2;
-  double alpha_1;               // force-to-grain angle of member 1, degrees
+  double alpha_1;  // force-to-grain angle of member 1, degrees
   double alpha_2;
-  double theta_1;               // staple crown to grain, degrees
+  double theta_1;  // staple crown to grain, degrees
   double theta_2;
-  double insertion_angle;       // screw axis to grain, degrees
-  double moisture;              // moisture value (default 20)
-  double gamma_M_1;             // partial factor of the material of member 1
+  double insertion_angle;  // screw axis to grain, degrees
+  double moisture;         // moisture value (default 20)
+  double gamma_M_1;        // partial factor of the material of member 1
   double gamma_M_2;
-  double gamma_M_steel;         // partial factor of steel parts
-  double d_washer;              // washer outer diameter; -1 no washer
-  double f_u_k;                 // tensile strength of the fastener steel
-  double k_mod_given;           // k_mod given by the caller; -1 computed
-  int32_t result_in_kN;         // 1 resistances scaled by 0.001
-  int32_t compute_k_mod;        // 1 k_mod computed even when k_mod_given is set
-  int32_t one_sided_plate;      // 1 side member on one side only and member 1 metal
-  USER_SCREW user_assy;         // user-defined screw of type 43
-  USER_SCREW user_spax;         // user-defined screw of type 44
+  double gamma_M_steel;                         // partial factor of steel parts
+  double d_washer;                              // washer outer diameter; -1 no washer
+  double f_u_k;                                 // tensile strength of the fastener steel
+  double k_mod_given;                           // k_mod given by the caller; -1 computed
+  int32_t result_in_kN;                         // 1 resistances scaled by 0.001
+  int32_t compute_k_mod;                        // 1 k_mod computed even when k_mod_given is set
+  int32_t one_sided_plate;                      // 1 side member on one side only and member 1 metal
+  USER_SCREW user_assy;                         // user-defined screw of type 43
+  USER_SCREW user_spax;                         // user-defined screw of type 44
   double user_material[USER_MATERIAL_DOUBLES];  // user values of a member (kind 14, grade -999 or 14)
-  EMBEDMENT_LAW user_embedment; // free embedment law of member 1 (kind -999)
+  EMBEDMENT_LAW user_embedment;                 // free embedment law of member 1 (kind -999)
 };
 
 // The result record of one design. The driver clears it before it computes;
 // every rule then writes its own fields.
 struct Erg_Verbindungsmittel {
-  double F_v_Rk;         // characteristic lateral capacity of one fastener (N)
-  double F_c_Rk;         // characteristic capacity of the connector part
-  double F_c_Rd;         // design value of the connector part
-  double F_v_Rd;         // design lateral capacity
-  double gamma_M;        // partial factor of the lateral part
-  double gamma_M_conn;   // partial factor of the connector part
-  double red_factor;     // reduction factor k of the capacity (at most 1)
-  double f_u_k;          // tensile strength used for M_y
-  double beta;           // f_h,2,k / f_h,1,k of the characteristic values
-  double t_pen;          // usable penetration depth
-  double F_Rk;           // F_v_Rk + F_c_Rk
-  double F_Rd;           // F_v_Rd + F_c_Rd
+  double F_v_Rk;        // characteristic lateral capacity of one fastener (N)
+  double F_c_Rk;        // characteristic capacity of the connector part
+  double F_c_Rd;        // design value of the connector part
+  double F_v_Rd;        // design lateral capacity
+  double gamma_M;       // partial factor of the lateral part
+  double gamma_M_conn;  // partial factor of the connector part
+  double red_factor;    // reduction factor k of the capacity (at most 1)
+  double f_u_k;         // tensile strength used for M_y
+  double beta;          // f_h,2,k / f_h,1,k of the characteristic values
+  double t_pen;         // usable penetration depth
+  double F_Rk;          // F_v_Rk + F_c_Rk
+  double F_Rd;          // F_v_Rd + F_c_Rd
   // axial capacity
   double f_head_k;          // head pull-through parameter used
   double F_ax_head_thread;  // withdrawal of the thread part in member 1
@@ -139,74 +139,74 @@ struct Erg_Verbindungsmittel {
   double F_ax_Rd;           // design axial capacity
   double f_ax_nail;         // withdrawal parameter of nails
   double f_head_k_copy;
-  double dF_rope;           // rope-effect share added to F_v_Rk
-  double k_d;               // diameter factor of wood screws
-  double f_ax_k;            // withdrawal parameter used
-  double axial_unit;        // written as 1.0
-  double panel_factor;      // panel factor c_p
-  double plate_factor;      // side-plate factor of small fasteners
-  double rho_k_1;           // characteristic densities
+  double dF_rope;       // rope-effect share added to F_v_Rk
+  double k_d;           // diameter factor of wood screws
+  double f_ax_k;        // withdrawal parameter used
+  double axial_unit;    // written as 1.0
+  double panel_factor;  // panel factor c_p
+  double plate_factor;  // side-plate factor of small fasteners
+  double rho_k_1;       // characteristic densities
   double rho_k_2;
-  double group_factor;      // 1.0
+  double group_factor;  // 1.0
   // kernel fields
-  double k_alpha;           // connector factors
+  double k_alpha;  // connector factors
   double k3;
   double k1;
   double k2;
-  double a3t_min;           // minimum loaded end distance of a toothed plate
-  double k90;               // k90 and f_h,0 inside the plate kernels
+  double a3t_min;  // minimum loaded end distance of a toothed plate
+  double k90;      // k90 and f_h,0 inside the plate kernels
   double f_h0_k;
-  double M_y_Rk;            // characteristic yield moment (Nmm)
-  double f_h1_k;            // characteristic embedment strengths
+  double M_y_Rk;  // characteristic yield moment (Nmm)
+  double f_h1_k;  // characteristic embedment strengths
   double f_h2_k;
-  double M_y_d;             // design values (design-value method)
+  double M_y_d;  // design values (design-value method)
   double f_h1_d;
   double f_h2_d;
-  double beta_d;            // f_h,2,d / f_h,1,d of the design-value kernel
-  double t1_req;            // required thicknesses
+  double beta_d;  // f_h,2,d / f_h,1,d of the design-value kernel
+  double t1_req;  // required thicknesses
   double t2_req;
-  double plate_interp;      // interpolation factor thin/thick plate
-  double k_mod_1;           // modification factors
+  double plate_interp;  // interpolation factor thin/thick plate
+  double k_mod_1;       // modification factors
   double k_mod_2;
-  int32_t mode_d;           // governing failure mode, design-value method (30: hole bearing)
-  int32_t mode_k;           // governing failure mode, exact method
-  int32_t spacing_status_1; // spacing rule code of member 1 and member 2
+  int32_t mode_d;            // governing failure mode, design-value method (30: hole bearing)
+  int32_t mode_k;            // governing failure mode, exact method
+  int32_t spacing_status_1;  // spacing rule code of member 1 and member 2
   int32_t spacing_status_2;
-  int32_t n_shear_eff;      // shear planes that the penetration allows
-  int32_t steel_governs;    // 1 screw steel below point-side withdrawal
-  double a_1[6];            // a1, a2, a3,t, a3,c, a4,t, a4,c of member 1
-  double a_2[6];            // the same of member 2
-  double K_ser;             // slip modulus per shear plane and fastener (N/mm)
+  int32_t n_shear_eff;    // shear planes that the penetration allows
+  int32_t steel_governs;  // 1 screw steel below point-side withdrawal
+  double a_1[6];          // a1, a2, a3,t, a3,c, a4,t, a4,c of member 1
+  double a_2[6];          // the same of member 2
+  double K_ser;           // slip modulus per shear plane and fastener (N/mm)
   // buckling of an axially compressed self-tapping screw
-  double chi_b;             // reduction factor
-  double lambda_k;          // relative slenderness
-  double k_b;               // the factor k
-  double N_ki_k;            // elastic buckling load
-  double N_pl_k;            // plastic resistance of the core
+  double chi_b;     // reduction factor
+  double lambda_k;  // relative slenderness
+  double k_b;       // the factor k
+  double N_ki_k;    // elastic buckling load
+  double N_pl_k;    // plastic resistance of the core
   double N_pl_d;
-  double f_y_k;             // yield strength of the screw steel
-  double c_h;               // elastic foundation modulus
-  double E_s;               // 210000 N/mm²
-  double I_core;            // second moment of the core (mm⁴)
+  double f_y_k;   // yield strength of the screw steel
+  double c_h;     // elastic foundation modulus
+  double E_s;     // 210000 N/mm²
+  double I_core;  // second moment of the core (mm⁴)
   double gamma_M1_steel;
-  double N_b_Rk;            // characteristic buckling resistance
-  double F_ax_b_Rk;         // characteristic withdrawal resistance of the check
+  double N_b_Rk;     // characteristic buckling resistance
+  double F_ax_b_Rk;  // characteristic withdrawal resistance of the check
   double N_b_Rd;
   double F_ax_b_Rd;
-  double f_ax_b_k;          // withdrawal parameter
+  double f_ax_b_k;  // withdrawal parameter
   double f_ax_b_d;
-  double F_buckling_Rk;     // min(F_ax_b_Rk, N_b_Rk)
-  double F_buckling_Rd;     // min(F_ax_b_Rd, N_b_Rd)
+  double F_buckling_Rk;  // min(F_ax_b_Rk, N_b_Rk)
+  double F_buckling_Rd;  // min(F_ax_b_Rd, N_b_Rd)
   int32_t buckling_governs_k;
   int32_t buckling_governs_d;
-  int32_t plate_class;      // 0 thin, 1 between, 2 thick plate
-  double alu_f_u;           // ultimate strength of the aluminium plate
-  double gamma_M_alu;       // partial factor of aluminium
-  double alu_k1;            // k1 and alpha_b of the hole-bearing rule
+  int32_t plate_class;  // 0 thin, 1 between, 2 thick plate
+  double alu_f_u;       // ultimate strength of the aluminium plate
+  double gamma_M_alu;   // partial factor of aluminium
+  double alu_k1;        // k1 and alpha_b of the hole-bearing rule
   double alu_alpha_b;
-  double F_b_Rk;            // characteristic hole-bearing resistance
-  double F_b_Rd;            // F_b_Rk / gamma_M_alu
-  int32_t embed_status;     // message code the last kernel left
+  double F_b_Rk;         // characteristic hole-bearing resistance
+  double F_b_Rd;         // F_b_Rk / gamma_M_alu
+  int32_t embed_status;  // message code the last kernel left
 };
 
 // Two bounded lists of message codes that the rules fill while they compute.

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 double capacity_with_beta(double k, double beta, double M_y, double f_h1, double d) {
   if (!(beta > 0.0)) return 0.0;
   return k * std::sqrt(2.0 * beta / (1.0 + beta)) * std::sqrt(std::max(0.0, 2.0 * M_y * f_h1 * d));
@@ -83,8 +82,10 @@ long double Self_Tapping_Screw_Lateral(int32_t shear_planes, const JOINT_FASTENE
   double M_y = 0.0;
   if (!(d > 0.0)) {
     // no diameter: nothing to compute
-  } else if (Is_Spax_Screw(type)) M_y = f.stainless ? Spax_Yield_Moment_Stainless(d) : Spax_Yield_Moment(d);
-  else if (Is_Assy_Screw(type)) M_y = f.stainless ? Assy_Yield_Moment_Stainless(d) : Assy_Yield_Moment(d);
+  } else if (Is_Spax_Screw(type))
+    M_y = f.stainless ? Spax_Yield_Moment_Stainless(d) : Spax_Yield_Moment(d);
+  else if (Is_Assy_Screw(type))
+    M_y = f.stainless ? Assy_Yield_Moment_Stainless(d) : Assy_Yield_Moment(d);
 
   double f_h1 = 0.0, f_h2 = 0.0;
   Embedment_Strengths(type, d, f.predrilled, m1, m2, &f_h1, &f_h2);

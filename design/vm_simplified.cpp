@@ -50,7 +50,9 @@ JOINT_MEMBER at_right_angle(JOINT_MEMBER m) {
   return m;
 }
 
-double penetration_factor_1(double beta) { return beta > -1.0 ? 1.0 + std::sqrt(std::max(beta, 0.0) / (1.0 + beta)) : 1.0; }
+double penetration_factor_1(double beta) {
+  return beta > -1.0 ? 1.0 + std::sqrt(std::max(beta, 0.0) / (1.0 + beta)) : 1.0;
+}
 
 // The nail rows of a metal member 1 (the plain formula plus the rules of the
 // special nails).
@@ -65,8 +67,7 @@ double metal_nail_t2_req(int32_t type, double d, double t1, int32_t kind1) {
 
 }  // namespace
 
-long double Required_Thickness_1(const JOINT_FASTENER& f, double h_e, const JOINT_MEMBER& m1,
-                                 const JOINT_MEMBER& m2) {
+long double Required_Thickness_1(const JOINT_FASTENER& f, double h_e, const JOINT_MEMBER& m1, const JOINT_MEMBER& m2) {
   if (Is_Timber_Connector(f.type)) return Min_Thickness_3(h_e);
   const double d = f.d;
   const double M_y = yield_moment(f.type, d, f.f_u, f.stainless, f.threaded, true);

@@ -26,8 +26,7 @@
 // Required thickness of member 1: 2.3 (1 + sqrt(beta/(1+beta))) sqrt(M_y/(f_h,1 d)),
 // at least 1.2 d in a panel for the self-tapping screws; connectors 25..28
 // max(3 h_e, 24).
-long double Required_Thickness_1(const JOINT_FASTENER& f, double h_e, const JOINT_MEMBER& m1,
-                                 const JOINT_MEMBER& m2);
+long double Required_Thickness_1(const JOINT_FASTENER& f, double h_e, const JOINT_MEMBER& m1, const JOINT_MEMBER& m2);
 // The same; 0.1 when member 1 is a steel or aluminium plate.
 long double Required_Thickness_1_Plate(const JOINT_FASTENER& f, double h_e, const JOINT_MEMBER& m1,
                                        const JOINT_MEMBER& m2);

@@ -293,8 +293,8 @@ double user_spax_loaded_edge(double d, double alpha) {
 int32_t User_Spax_Min_Spacings(const USER_SCREW& screw, int32_t predrilled, int32_t kind, double alpha_rad, double* a) {
   if (!user_spax_applies(screw, predrilled, kind, 1, 2)) return 0;
   const double d = screw.d;
-  const double v[6] = {5.0 * d, (3.0 + std::fabs(std::sin(alpha_rad))) * d, 12.0 * d, 12.0 * d,
-                       user_spax_loaded_edge(d, alpha_rad), 3.0 * d};
+  const double v[6] = {5.0 * d,  (3.0 + std::fabs(std::sin(alpha_rad))) * d, 12.0 * d,
+                       12.0 * d, user_spax_loaded_edge(d, alpha_rad),        3.0 * d};
   write_out(v, a);
   return 1;
 }

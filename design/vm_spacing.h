@@ -26,7 +26,7 @@ enum SPACING_RULE {
 
 // The fastener and the member that the spacing rules read.
 struct SPACING_CASE {
-  int32_t type;                // FASTENER_TYPE
+  int32_t type;  // FASTENER_TYPE
   int32_t predrilled;
   int32_t fitted_bolt;
   int32_t min_thickness_8_18;  // raised edge distances of nails with EN eq. (8.18)

@@ -15,7 +15,6 @@ constexpr double kSqrt2 = 1.4142135623730951;
 // Reference thickness of aluminium plates relative to steel: 1.4422 d.
 constexpr double kAluFactor = 1.4422495703074083;
 
-
 double hole_diameter(int32_t type, double d, int32_t fitted) { return type == FT_BOLT && !fitted ? d + 1.0 : d; }
 
 // f_h = 0.082 (1 - 0.01 d) rho / (k90 sin² alpha + cos² alpha), EN 1995-1-1
@@ -111,7 +110,13 @@ void side_plate_modes(SidePlate* sp, const SideModes& in) {
     // annex keeps it; the exact factor sqrt 2 - 1 lies 3.6 % above it).
     const double a = 0.4 * f_h * t * d - dF;
     const double b = c_f * std::sqrt(2.0 * M_y * f_h * d);
-    if (b <= a) { thin = b; thin_mode = MODE_THIN_B; } else { thin = a; thin_mode = MODE_THIN_A; }
+    if (b <= a) {
+      thin = b;
+      thin_mode = MODE_THIN_B;
+    } else {
+      thin = a;
+      thin_mode = MODE_THIN_A;
+    }
     const double e = f_h * t * d - dF;
     const double c = f_h * t * d * (std::sqrt(2.0 + 4.0 * M_s / (f_h * d * t * t)) - 1.0);
     double dv = 2.0 * std::sqrt(M_s * f_h * d);
@@ -121,20 +126,41 @@ void side_plate_modes(SidePlate* sp, const SideModes& in) {
       const double ts = std::max(t_s, 0.0);
       const double D1 = kSqrt2 * std::sqrt((M_s + M_y) * f_h * d);
       if (ts <= D1 / (f_h * d) && D1 <= dv) dv = D1;
-      const double limit = design_limit ? ts * f_h * d + std::sqrt(2.0 * M_y * f_h * d)
-                                        : ts * f_h * d + 2.0 * std::sqrt(M_y * f_h * d);
+      const double limit =
+          design_limit ? ts * f_h * d + std::sqrt(2.0 * M_y * f_h * d) : ts * f_h * d + 2.0 * std::sqrt(M_y * f_h * d);
       dv = std::min(dv, limit);
     }
     const double dm = c_f * dv;
-    if (c <= e) { thick = c; thick_mode = MODE_THICK_C; } else { thick = e; thick_mode = MODE_THICK_E; }
-    if (dm < thick) { thick = dm; thick_mode = MODE_THICK_D; }
+    if (c <= e) {
+      thick = c;
+      thick_mode = MODE_THICK_C;
+    } else {
+      thick = e;
+      thick_mode = MODE_THICK_E;
+    }
+    if (dm < thick) {
+      thick = dm;
+      thick_mode = MODE_THICK_D;
+    }
   } else if (n == 2) {
     const double j = 0.5 * f_h * t * d - dF;
     const double k = c_f * std::sqrt(2.0 * M_y * f_h * d);
-    if (k <= j) { thin = k; thin_mode = MODE_THIN_K; } else { thin = j; thin_mode = MODE_THIN_J; }
+    if (k <= j) {
+      thin = k;
+      thin_mode = MODE_THIN_K;
+    } else {
+      thin = j;
+      thin_mode = MODE_THIN_J;
+    }
     const double l = 0.5 * f_h * t * d - dF;
     const double m = c_f * 2.0 * std::sqrt(M_y * f_h * d);
-    if (m <= l) { thick = m; thick_mode = MODE_THICK_M; } else { thick = l; thick_mode = MODE_THICK_L; }
+    if (m <= l) {
+      thick = m;
+      thick_mode = MODE_THICK_M;
+    } else {
+      thick = l;
+      thick_mode = MODE_THICK_L;
+    }
   } else {
     sp->R = 0.0;
     sp->mode = MODE_THIN_J;
@@ -149,11 +175,21 @@ void side_plate_modes(SidePlate* sp, const SideModes& in) {
   } else {
     sp->R = (1.0 - sp->x) * thin + sp->x * thick;
     switch (thick_mode) {
-      case MODE_THICK_E: sp->mode = MODE_BETWEEN_E; break;
-      case MODE_THICK_C: sp->mode = MODE_BETWEEN_C; break;
-      case MODE_THICK_D: sp->mode = MODE_BETWEEN_D; break;
-      case MODE_THICK_L: sp->mode = MODE_BETWEEN_L; break;
-      default: sp->mode = MODE_BETWEEN_M; break;
+      case MODE_THICK_E:
+        sp->mode = MODE_BETWEEN_E;
+        break;
+      case MODE_THICK_C:
+        sp->mode = MODE_BETWEEN_C;
+        break;
+      case MODE_THICK_D:
+        sp->mode = MODE_BETWEEN_D;
+        break;
+      case MODE_THICK_L:
+        sp->mode = MODE_BETWEEN_L;
+        break;
+      default:
+        sp->mode = MODE_BETWEEN_M;
+        break;
     }
   }
   if (std::isnan(sp->R)) sp->R = 0.0;
@@ -348,8 +384,8 @@ int32_t Plate_Side_Johansen_Lateral(const VM_CALC_PARAM& calc, double alpha_2_ra
   const double M_y = Johansen_Yield_Moment(c.type, c.d, c.f_u, calc.stainless, calc.threaded_rod, 0);
   const double M_s = wood_screw ? Yield_Moment_Round(c.d, c.f_u) : M_y;
   const bool exact = calc.method != 2;
-  side_plate_modes(&c.sp, {calc.n_shear, wood_screw, c.f_h, M_y, M_s, c.t, c.d, c.t_s, exact ? 1.15 : 1.0,
-                           result->dF_rope, false});
+  side_plate_modes(
+      &c.sp, {calc.n_shear, wood_screw, c.f_h, M_y, M_s, c.t, c.d, c.t_s, exact ? 1.15 : 1.0, result->dF_rope, false});
   const double gamma_M = static_cast<double>(Lateral_Gamma_M(calc.method));
   result->embed_status = c.status;
   result->plate_class = c.sp.plate_class;
@@ -441,8 +477,7 @@ int32_t Plate_Middle_Johansen_Design(const DESIGN_FACTORS& g, const JOINT_FASTEN
                                        : Johansen_Yield_Moment(type, d, f.f_u, f.stainless, f.threaded, 1);
   const double M_y_d = g.gamma_M_steel > 0.0 ? M / g.gamma_M_steel : 0.0;
   int32_t governing = 0;
-  const double R =
-      middle_modes(f_h1_d, timber.t, d, M_y_d, 1.0, result != nullptr ? result->dF_rope : 0.0, &governing);
+  const double R = middle_modes(f_h1_d, timber.t, d, M_y_d, 1.0, result != nullptr ? result->dF_rope : 0.0, &governing);
   if (result != nullptr) {
     result->F_v_Rd = R;
     result->mode_d = governing;

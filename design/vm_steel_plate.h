@@ -20,13 +20,23 @@
 
 // Failure-mode codes of fasteners with metal plates (mode_k, mode_d).
 enum PLATE_MODE {
-  MODE_THIN_A = 11, MODE_THIN_B = 12,                       // side plate, single shear, thin
-  MODE_THICK_E = 13, MODE_THICK_C = 14, MODE_THICK_D = 15,  // side plate, single shear, thick
-  MODE_MIDDLE_F = 16, MODE_MIDDLE_G = 17, MODE_MIDDLE_H = 18,
-  MODE_THIN_J = 19, MODE_THIN_K = 20,                       // side plates, double shear, thin
-  MODE_THICK_L = 21, MODE_THICK_M = 22,                     // side plates, double shear, thick
-  MODE_BETWEEN_L = 23, MODE_BETWEEN_M = 24,                 // double shear, between (thick part)
-  MODE_BETWEEN_E = 27, MODE_BETWEEN_C = 28, MODE_BETWEEN_D = 29,  // single shear, between
+  MODE_THIN_A = 11,
+  MODE_THIN_B = 12,  // side plate, single shear, thin
+  MODE_THICK_E = 13,
+  MODE_THICK_C = 14,
+  MODE_THICK_D = 15,  // side plate, single shear, thick
+  MODE_MIDDLE_F = 16,
+  MODE_MIDDLE_G = 17,
+  MODE_MIDDLE_H = 18,
+  MODE_THIN_J = 19,
+  MODE_THIN_K = 20,  // side plates, double shear, thin
+  MODE_THICK_L = 21,
+  MODE_THICK_M = 22,  // side plates, double shear, thick
+  MODE_BETWEEN_L = 23,
+  MODE_BETWEEN_M = 24,  // double shear, between (thick part)
+  MODE_BETWEEN_E = 27,
+  MODE_BETWEEN_C = 28,
+  MODE_BETWEEN_D = 29,  // single shear, between
 };
 
 // Plate classes.

@@ -171,7 +171,7 @@ long double Screw_Head_Parameter(int32_t type, int32_t kind, double rho, double 
   if (Is_Catalogue_Spax_Screw(type)) {
     const double D = std::min(d_h, 32.0);
     double f = (type == FT_SPAX_S_TG || type == FT_SPAX_S_VG) && !washer ? spax_countersunk(D, 16.1)
-                                                                       : spax_washer_head(D, 16.1, 22.1);
+                                                                         : spax_washer_head(D, 16.1, 22.1);
     if (panel(kind) && t <= 20.0) {
       const double r = std::min(rho, 380.0);
       f = 80e-6 * r * r;

@@ -29,8 +29,9 @@ struct AluRow {
 
 // The grade of a row, with the elastic constants of every alloy.
 constexpr ALU_GRADE alu(const AluRow& r) {
-  return ALU_GRADE{r.id, r.name, r.alloy, r.temper, r.t_min, r.t_max, 70000.0, 27000.0, 0.3, 2.3e-5, r.f_o, r.f_u,
-                   r.A, r.f_o_haz, r.f_u_haz, r.rho_o_haz, r.rho_u_haz, r.buckling_class, r.n_p};
+  return ALU_GRADE{r.id,        r.name,           r.alloy, r.temper, r.t_min, r.t_max,   70000.0,   27000.0,
+                   0.3,         2.3e-5,           r.f_o,   r.f_u,    r.A,     r.f_o_haz, r.f_u_haz, r.rho_o_haz,
+                   r.rho_u_haz, r.buckling_class, r.n_p};
 }
 
 const ALU_GRADE default_grade =

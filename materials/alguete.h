@@ -9,32 +9,28 @@
 
 extern "C" {
 
-enum {
-  ALU_BUILTIN_COUNT = 97,
-  ALU_DEFAULT_ID = 97,
-  ALU_USER_BIT = 0x8000
-};
+enum { ALU_BUILTIN_COUNT = 97, ALU_DEFAULT_ID = 97, ALU_USER_BIT = 0x8000 };
 
 typedef struct ALU_GRADE {
   int id;
   const char* name;
   const char* alloy;
   const char* temper;
-  double t_min;           // the grade applies for t_min <= t <= t_max, mm
+  double t_min;  // the grade applies for t_min <= t <= t_max, mm
   double t_max;
-  double E;               // 70000 N/mm^2
-  double G;               // 27000 N/mm^2
-  double nu;              // 0.3
-  double alpha_T;         // 2.3e-5 1/K
-  double f_o;             // 0.2 % proof strength, N/mm^2
-  double f_u;             // tensile strength, N/mm^2
-  double A;               // elongation, %
-  double f_o_haz;         // heat-affected zone, N/mm^2
+  double E;        // 70000 N/mm^2
+  double G;        // 27000 N/mm^2
+  double nu;       // 0.3
+  double alpha_T;  // 2.3e-5 1/K
+  double f_o;      // 0.2 % proof strength, N/mm^2
+  double f_u;      // tensile strength, N/mm^2
+  double A;        // elongation, %
+  double f_o_haz;  // heat-affected zone, N/mm^2
   double f_u_haz;
   double rho_o_haz;
   double rho_u_haz;
   const char* buckling_class;  // "A" or "B"
-  double n_p;             // exponent of the Ramberg-Osgood law
+  double n_p;                  // exponent of the Ramberg-Osgood law
 } ALU_GRADE;
 
 extern const ALU_GRADE Alu_Builtin_Grades[ALU_BUILTIN_COUNT];

@@ -45,10 +45,10 @@ using ConnectorField = double CONNECTOR_ROW::*;
 
 // How the values after the fixed ones of a dowel-type row are read.
 enum class Lengths {
-  List,         // l1 l2 ... (no l_ef, or l_ef derived)
-  StapleList,   // l1 l2 ... and a second line of l_ef values
-  Pairs,        // l1 lef1 l2 lef2 ... (an odd last value is ignored)
-  ByEdition,    // ASSY: edition 1 list, edition 2 lengths then l_ef, else none
+  List,        // l1 l2 ... (no l_ef, or l_ef derived)
+  StapleList,  // l1 l2 ... and a second line of l_ef values
+  Pairs,       // l1 lef1 l2 lef2 ... (an odd last value is ignored)
+  ByEdition,   // ASSY: edition 1 list, edition 2 lengths then l_ef, else none
 };
 
 enum class Derived { None, FakLef, SpaxBands };
@@ -66,56 +66,64 @@ struct ConnectorColumn {
   int32_t CONNECTOR_ROW::*int_field;
 };
 
-const FastenerLayout kNail{{&FASTENER_ROW::d, &FASTENER_ROW::dk}, Lengths::List, Derived::None,
-                           CATALOGUE_MAX_NAIL_LENGTHS};
-const FastenerLayout kStaple{{&FASTENER_ROW::d, &FASTENER_ROW::dk}, Lengths::StapleList, Derived::None,
-                             CATALOGUE_MAX_LENGTHS};
+const FastenerLayout kNail{
+    {&FASTENER_ROW::d, &FASTENER_ROW::dk}, Lengths::List, Derived::None, CATALOGUE_MAX_NAIL_LENGTHS};
+const FastenerLayout kStaple{
+    {&FASTENER_ROW::d, &FASTENER_ROW::dk}, Lengths::StapleList, Derived::None, CATALOGUE_MAX_LENGTHS};
 const FastenerLayout kScrew{
     {&FASTENER_ROW::d, &FASTENER_ROW::d1, &FASTENER_ROW::dk, &FASTENER_ROW::k, &FASTENER_ROW::fak_lef},
-    Lengths::List, Derived::FakLef, CATALOGUE_MAX_LENGTHS};
+    Lengths::List,
+    Derived::FakLef,
+    CATALOGUE_MAX_LENGTHS};
 const FastenerLayout kAssy{
     {&FASTENER_ROW::d, &FASTENER_ROW::d1, &FASTENER_ROW::dk, &FASTENER_ROW::k, &FASTENER_ROW::fak_lef},
-    Lengths::ByEdition, Derived::None, CATALOGUE_MAX_LENGTHS};
+    Lengths::ByEdition,
+    Derived::None,
+    CATALOGUE_MAX_LENGTHS};
 const FastenerLayout kSpaxFull{{&FASTENER_ROW::d, &FASTENER_ROW::d1, &FASTENER_ROW::dk, &FASTENER_ROW::k,
                                 &FASTENER_ROW::xLE100, &FASTENER_ROW::xLE200, &FASTENER_ROW::xGT200},
-                               Lengths::List, Derived::SpaxBands, CATALOGUE_MAX_LENGTHS};
+                               Lengths::List,
+                               Derived::SpaxBands,
+                               CATALOGUE_MAX_LENGTHS};
 const FastenerLayout kSpaxPartial{
-    {&FASTENER_ROW::d, &FASTENER_ROW::d1, &FASTENER_ROW::ds, &FASTENER_ROW::dk, &FASTENER_ROW::k}, Lengths::Pairs,
-    Derived::None, CATALOGUE_MAX_LENGTHS};
-const FastenerLayout kPairsNail{{&FASTENER_ROW::d, &FASTENER_ROW::dk}, Lengths::Pairs, Derived::None,
-                                CATALOGUE_MAX_LENGTHS};
+    {&FASTENER_ROW::d, &FASTENER_ROW::d1, &FASTENER_ROW::ds, &FASTENER_ROW::dk, &FASTENER_ROW::k},
+    Lengths::Pairs,
+    Derived::None,
+    CATALOGUE_MAX_LENGTHS};
+const FastenerLayout kPairsNail{
+    {&FASTENER_ROW::d, &FASTENER_ROW::dk}, Lengths::Pairs, Derived::None, CATALOGUE_MAX_LENGTHS};
 const FastenerLayout kCsa{{&FASTENER_ROW::d, &FASTENER_ROW::d1, &FASTENER_ROW::ds, &FASTENER_ROW::dk},
-                          Lengths::Pairs, Derived::None, CATALOGUE_MAX_LENGTHS};
+                          Lengths::Pairs,
+                          Derived::None,
+                          CATALOGUE_MAX_LENGTHS};
 
 constexpr ConnectorColumn c(ConnectorField f) { return {f, nullptr}; }
 constexpr ConnectorColumn ci(int32_t CONNECTOR_ROW::*f) { return {nullptr, f}; }
 using CR = CONNECTOR_ROW;
 
-const std::vector<ConnectorColumn> kRingA1{c(&CR::dc), c(&CR::hc), c(&CR::he),     c(&CR::t),
+const std::vector<ConnectorColumn> kRingA1{c(&CR::dc), c(&CR::hc),     c(&CR::he),     c(&CR::t),
                                            c(&CR::r),  c(&CR::db_min), c(&CR::db_max), c(&CR::F)};
-const std::vector<ConnectorColumn> kPlateC1{c(&CR::dc), c(&CR::hc),     c(&CR::he),     c(&CR::t),
-                                            c(&CR::d1), ci(&CR::int1),  ci(&CR::int2),  c(&CR::h2),
+const std::vector<ConnectorColumn> kPlateC1{c(&CR::dc),     c(&CR::hc),     c(&CR::he),    c(&CR::t),
+                                            c(&CR::d1),     ci(&CR::int1),  ci(&CR::int2), c(&CR::h2),
                                             c(&CR::db_min), c(&CR::db_max), c(&CR::F)};
-const std::vector<ConnectorColumn> kPlateC10{c(&CR::dc), c(&CR::hc), c(&CR::he),     c(&CR::t),
-                                             c(&CR::d1), c(&CR::d2), c(&CR::d3),     c(&CR::d4),
+const std::vector<ConnectorColumn> kPlateC10{c(&CR::dc),    c(&CR::hc),     c(&CR::he),     c(&CR::t),
+                                             c(&CR::d1),    c(&CR::d2),     c(&CR::d3),     c(&CR::d4),
                                              ci(&CR::int1), c(&CR::db_min), c(&CR::db_max), c(&CR::F)};
-const std::vector<ConnectorColumn> kPlateB1{c(&CR::dc), c(&CR::he), c(&CR::hc), c(&CR::t),      c(&CR::t1),
-                                            c(&CR::d1), c(&CR::d2), c(&CR::d3), c(&CR::d4),      c(&CR::r),
-                                            c(&CR::h1), c(&CR::a1), c(&CR::a2), c(&CR::db_min), c(&CR::db_max),
-                                            c(&CR::F)};
-const std::vector<ConnectorColumn> kPlateC2{c(&CR::dc), c(&CR::hc),    c(&CR::he),     c(&CR::t),
-                                            c(&CR::d2), c(&CR::h3),    ci(&CR::int1),  ci(&CR::int2),
+const std::vector<ConnectorColumn> kPlateB1{
+    c(&CR::dc), c(&CR::he), c(&CR::hc), c(&CR::t),  c(&CR::t1), c(&CR::d1),     c(&CR::d2),     c(&CR::d3),
+    c(&CR::d4), c(&CR::r),  c(&CR::h1), c(&CR::a1), c(&CR::a2), c(&CR::db_min), c(&CR::db_max), c(&CR::F)};
+const std::vector<ConnectorColumn> kPlateC2{c(&CR::dc),     c(&CR::hc),     c(&CR::he),    c(&CR::t),
+                                            c(&CR::d2),     c(&CR::h3),     ci(&CR::int1), ci(&CR::int2),
                                             c(&CR::db_min), c(&CR::db_max), c(&CR::F)};
-const std::vector<ConnectorColumn> kPlateC11{c(&CR::dc), c(&CR::hc), c(&CR::he), c(&CR::t),      c(&CR::d1),
-                                             c(&CR::d2), c(&CR::d3), c(&CR::d4), c(&CR::d5),      c(&CR::r),
-                                             c(&CR::h1), ci(&CR::int1), c(&CR::db_min), c(&CR::db_max),
-                                             c(&CR::F)};
+const std::vector<ConnectorColumn> kPlateC11{c(&CR::dc), c(&CR::hc),    c(&CR::he),     c(&CR::t),      c(&CR::d1),
+                                             c(&CR::d2), c(&CR::d3),    c(&CR::d4),     c(&CR::d5),     c(&CR::r),
+                                             c(&CR::h1), ci(&CR::int1), c(&CR::db_min), c(&CR::db_max), c(&CR::F)};
 
 struct CatalogueFile {
   const char* name;
-  FASTENER_CATALOGUE* fasteners;          // dowel-type files
+  FASTENER_CATALOGUE* fasteners;  // dowel-type files
   const FastenerLayout* layout;
-  CONNECTOR_CATALOGUE* connectors;        // connector files
+  CONNECTOR_CATALOGUE* connectors;  // connector files
   const std::vector<ConnectorColumn>* columns;
   bool loaded;
 };
@@ -247,8 +255,12 @@ bool read_fastener_row(Lines& lines, const std::string& line, const FastenerLayo
   const double* effective = nullptr;
   switch (layout.lengths) {
     case Lengths::List:
-    case Lengths::StapleList: n = static_cast<int>(rest); break;
-    case Lengths::Pairs: n = static_cast<int>(rest / 2); break;
+    case Lengths::StapleList:
+      n = static_cast<int>(rest);
+      break;
+    case Lengths::Pairs:
+      n = static_cast<int>(rest / 2);
+      break;
     case Lengths::ByEdition:
       if (edition == 1) {
         n = static_cast<int>(rest);
@@ -345,7 +357,10 @@ int read_file(CatalogueFile& f) {
   const std::string path = file_path(folder, f.name);
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    Report_Error("Katalogdatei %s kann nicht ge\x94" "ffnet werden", path.c_str());
+    Report_Error(
+        "Katalogdatei %s kann nicht ge\x94"
+        "ffnet werden",
+        path.c_str());
     return 0;
   }
 
@@ -379,8 +394,8 @@ int read_file(CatalogueFile& f) {
   for (int i = 0; ok && i < announced; ++i) {
     if (!lines.next(line)) {
       ok = false;
-      failure = {lines.number() + 1, "Datei endet vor Zeile " + std::to_string(i + 1) + " von " +
-                                         std::to_string(announced)};
+      failure = {lines.number() + 1,
+                 "Datei endet vor Zeile " + std::to_string(i + 1) + " von " + std::to_string(announced)};
       break;
     }
     if (f.fasteners) {
@@ -430,14 +445,22 @@ const FASTENER_CATALOGUE* fastener_catalogue(int type) {
 
 const CONNECTOR_CATALOGUE* connector_catalogue(int type) {
   switch (type) {
-    case FT_RING_A1: return &Catalogue_ec5_ringduebel_a1;
-    case FT_PLATE_C1: return &Catalogue_ec5_schduebel_c1;
-    case FT_PLATE_C5: return &Catalogue_ec5_schduebel_c5;
-    case FT_PLATE_C10: return &Catalogue_ec5_schduebel_c10;
-    case FT_PLATE_B1: return &Catalogue_ec5_schduebel_B1;
-    case FT_PLATE_C2: return &Catalogue_ec5_schduebel_c2;
-    case FT_PLATE_C11: return &Catalogue_ec5_schduebel_c11;
-    default: return nullptr;
+    case FT_RING_A1:
+      return &Catalogue_ec5_ringduebel_a1;
+    case FT_PLATE_C1:
+      return &Catalogue_ec5_schduebel_c1;
+    case FT_PLATE_C5:
+      return &Catalogue_ec5_schduebel_c5;
+    case FT_PLATE_C10:
+      return &Catalogue_ec5_schduebel_c10;
+    case FT_PLATE_B1:
+      return &Catalogue_ec5_schduebel_B1;
+    case FT_PLATE_C2:
+      return &Catalogue_ec5_schduebel_c2;
+    case FT_PLATE_C11:
+      return &Catalogue_ec5_schduebel_c11;
+    default:
+      return nullptr;
   }
 }
 
@@ -462,28 +485,31 @@ struct FastenerKey {
   const char* key;
   RowField field;
 };
+// clang-format off
 const FastenerKey kFastenerKeys[] = {
     {"d", &FASTENER_ROW::d},           {"d1", &FASTENER_ROW::d1},         {"dk", &FASTENER_ROW::dk},
     {"ds", &FASTENER_ROW::ds},         {"fak_lef", &FASTENER_ROW::fak_lef}, {"k", &FASTENER_ROW::k},
     {"xLE100", &FASTENER_ROW::xLE100}, {"xLE200", &FASTENER_ROW::xLE200}, {"xGT200", &FASTENER_ROW::xGT200},
 };
+// clang-format on
 
 struct ConnectorKey {
   const char* key;
   ConnectorField field;
 };
+// clang-format off
 const ConnectorKey kConnectorKeys[] = {
     {"dc", &CR::dc}, {"hc", &CR::hc}, {"he", &CR::he}, {"t", &CR::t},   {"r", &CR::r},
     {"t1", &CR::t1}, {"a1", &CR::a1}, {"a2", &CR::a2}, {"d1", &CR::d1}, {"d2", &CR::d2},
     {"d3", &CR::d3}, {"d4", &CR::d4}, {"d5", &CR::d5}, {"h1", &CR::h1}, {"h2", &CR::h2},
     {"h3", &CR::h3}, {"db_min", &CR::db_min}, {"db_max", &CR::db_max}, {"F", &CR::F},
 };
+// clang-format on
 
 double diameter_of(int type, int row) {
   if (const FASTENER_ROW* r = fastener_row(type, row)) return r->d;
   if (const CONNECTOR_ROW* r = connector_row(type, row)) return r->dc;
-  if (const DIAMETER_LIST* list = fixed_list(type))
-    return row >= 0 && row < list->count ? list->d[row] : 0.0;
+  if (const DIAMETER_LIST* list = fixed_list(type)) return row >= 0 && row < list->count ? list->d[row] : 0.0;
   return 0.0;
 }
 

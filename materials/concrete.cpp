@@ -34,11 +34,13 @@ struct OldRebar {
   double f_y, eps_u, factor, E;
   double f_t;  // tensile strength of the record as DIN 1045-1 steel
 };
+// clang-format off
 constexpr OldRebar kOldRebar[3] = {
     {"BSt 220/340", 220000, 0.005, 1.01, 2.1e8, 340000},
     {"BSt 420 S", 420000, 0.005, 1.3, 2.1e8, 420000},
     {"BSt 500 S", 500000, 0.005, 1.4, 2.1e8, 500000},
 };
+// clang-format on
 
 // DIN 1045-1 Table 9: eps_c2 and eps_c2u (per mille) at the class strengths.
 struct StrainPoint {

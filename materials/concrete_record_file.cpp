@@ -21,7 +21,6 @@ void copy_name(char* field, size_t size, const char* name) {
   field[n] = '\0';
 }
 
-
 FILE* read_stream = nullptr;
 FILE* write_stream = nullptr;
 std::vector<double> versions;  // the top is the current record's structure version

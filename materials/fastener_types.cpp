@@ -81,22 +81,23 @@ void write_name(char* buffer, std::size_t size, int type, int family) {
 }
 
 // Variant name tables of the user-defined screws.
+// clang-format off
 const char* const kAssyHeads[ASSY_HEAD_COUNT] = {
     "Senkkopf",      "Senkfrästaschenkopf"_dos, "Senkfräsrippenkopf"_dos, "Linsenkopf",
     "Scheibenkopf",  "Scheibenkopf II",         "Zylinderkopf",           "Panhead Kopf",
     "Kombi-/Sechskantkopf", "Balkenschuhschraubenkopf", "Top Head Kopf"};
-const char* const kSpaxHeads[SPAX_HEAD_COUNT] = {"Tellerkopf", "Zylinderkopf", "Senkkopf",   "Halbrundkopf",
+// clang-format on
+const char* const kSpaxHeads[SPAX_HEAD_COUNT] = {"Tellerkopf", "Zylinderkopf",     "Senkkopf", "Halbrundkopf",
                                                  "Linsenkopf", "Rückwandkopf"_dos, "Zierkopf"};
-const char* const kAssyThreads[ASSY_THREAD_COUNT] = {"Teilgewinde", "Unterkopfgewinde", "Vollgewinde",
-                                                     "Doppelgewinde"};
+const char* const kAssyThreads[ASSY_THREAD_COUNT] = {"Teilgewinde", "Unterkopfgewinde", "Vollgewinde", "Doppelgewinde"};
 const char* const kSpaxThreads[SPAX_THREAD_COUNT] = {"Teilgewinde", "Doppelgewinde", "Vollgewinde"};
 const char* const kAssyTips[ASSY_TIP_COUNT] = {"Spitzengewinde", "Ring- / Gegengewinde",
                                                "Plus Bohrspitze Pyramidenform", "Plus Bohrspitze Spitzenform"};
 const char* const kSpaxTips[SPAX_TIP_COUNT] = {"Normalspitze", "CUT-Spitze", "4CUT-Spitze"};
 
-const char* const kAssyDiameters[ASSY_DIAMETER_COUNT] = {"3.0", "3.5", "4.0", "4.5", "5.0",
+const char* const kAssyDiameters[ASSY_DIAMETER_COUNT] = {"3.0", "3.5", "4.0", "4.5",  "5.0",
                                                          "6.0", "7.0", "8.0", "10.0", "12.0"};
-const char* const kSpaxDiameters[SPAX_DIAMETER_COUNT] = {"2.0", "2.5", "3.0", "3.5", "4.0", "4.5",
+const char* const kSpaxDiameters[SPAX_DIAMETER_COUNT] = {"2.0", "2.5", "3.0", "3.5", "4.0",  "4.5",
                                                          "5.0", "6.0", "7.0", "8.0", "10.0", "12.0"};
 
 template <int N>
@@ -152,13 +153,22 @@ const char* Fastener_Approval_Suffix(int type) {
   const char* text = "";
   switch (type) {
     case FT_SPAX_S_TG:
-    case FT_SPAX_T_TG: text = ", ABZ-9.1-449"; break;
-    case FT_SPAX_S_VG: text = ", ETA-12/0114"; break;
+    case FT_SPAX_T_TG:
+      text = ", ABZ-9.1-449";
+      break;
+    case FT_SPAX_S_VG:
+      text = ", ETA-12/0114";
+      break;
     case FT_ASSY_VG_Z:
-    case FT_ASSY_VG_S: text = ", ETA-11/0190"; break;
+    case FT_ASSY_VG_S:
+      text = ", ETA-11/0190";
+      break;
     case FT_SIMPSON_CNA:
-    case FT_SIMPSON_CSA: text = ", ETA-04/0013"; break;
-    default: break;
+    case FT_SIMPSON_CSA:
+      text = ", ETA-04/0013";
+      break;
+    default:
+      break;
   }
   copy_text(g_suffix, sizeof g_suffix, text);
   return g_suffix;
@@ -252,18 +262,26 @@ int Fastener_Type_From_Selection(int row, int a, int b, const int* entries) {
   const int entry = entries[row];
   const auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
   switch (entry) {
-    case 0: return FT_NONE;
-    case 1: return FT_GLUED;
-    case 2: return FT_NAIL;
-    case 3: return FT_STAPLE;
-    case 4: return in(a, 0, 2) && in(b, 0, 2) ? FT_SCREW_FIRST + 3 * a + b : -1;
+    case 0:
+      return FT_NONE;
+    case 1:
+      return FT_GLUED;
+    case 2:
+      return FT_NAIL;
+    case 3:
+      return FT_STAPLE;
+    case 4:
+      return in(a, 0, 2) && in(b, 0, 2) ? FT_SCREW_FIRST + 3 * a + b : -1;
     case 10:
       if (in(a, 0, 2) && in(b, 0, 2)) return FT_SPECIAL_NAIL_FIRST + 3 * a + b;
       if (in(a, 1, 3) && in(b, 3, 5)) return FT_SPECIAL_NAIL2_FIRST + 3 * (a - 1) + (b - 3);
       return -1;
-    case 15: return FT_DOWEL;
-    case 16: return FT_BOLT;
-    default: break;
+    case 15:
+      return FT_DOWEL;
+    case 16:
+      return FT_BOLT;
+    default:
+      break;
   }
   if (in(entry, 5, 9)) return FT_SPAX_S_TG + (entry - 5);
   if (in(entry, 11, 14)) return FT_RING_A1 + (entry - 11);
@@ -273,19 +291,27 @@ int Fastener_Type_From_Selection(int row, int a, int b, const int* entries) {
 
 int Connector_Second_Of_Pair(int type) {
   switch (type) {
-    case FT_RING_A1: return FT_PLATE_B1;
-    case FT_PLATE_C1: return FT_PLATE_C2;
-    case FT_PLATE_C10: return FT_PLATE_C11;
-    default: return type;
+    case FT_RING_A1:
+      return FT_PLATE_B1;
+    case FT_PLATE_C1:
+      return FT_PLATE_C2;
+    case FT_PLATE_C10:
+      return FT_PLATE_C11;
+    default:
+      return type;
   }
 }
 
 int Connector_First_Of_Pair(int type) {
   switch (type) {
-    case FT_PLATE_B1: return FT_RING_A1;
-    case FT_PLATE_C2: return FT_PLATE_C1;
-    case FT_PLATE_C11: return FT_PLATE_C10;
-    default: return type;
+    case FT_PLATE_B1:
+      return FT_RING_A1;
+    case FT_PLATE_C2:
+      return FT_PLATE_C1;
+    case FT_PLATE_C11:
+      return FT_PLATE_C10;
+    default:
+      return type;
   }
 }
 

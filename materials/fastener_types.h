@@ -18,34 +18,34 @@ extern "C" {
 // FASTENER_TYPE: the code of a fastener type as the input file, the
 // calculation record and the catalogue store it (an int32_t in the records).
 enum FASTENER_TYPE : int32_t {
-  FT_NONE = -2,            // "ohne Verbund"
-  FT_GLUED = -1,           // "Klebeverbindung"
+  FT_NONE = -2,   // "ohne Verbund"
+  FT_GLUED = -1,  // "Klebeverbindung"
   FT_NAIL = 0,
   FT_STAPLE = 1,
-  FT_SCREW_FIRST = 2,      // "Schraube 1A" .. "Schraube 3C" = 2 .. 10 (wood screws)
+  FT_SCREW_FIRST = 2,  // "Schraube 1A" .. "Schraube 3C" = 2 .. 10 (wood screws)
   FT_SCREW_LAST = 10,
-  FT_SPAX_S_TG = 11,       // SPAX countersunk head, partial thread
-  FT_SPAX_T_TG = 12,       // SPAX washer head, partial thread
-  FT_SPAX_S_VG = 13,       // SPAX countersunk head, full thread
-  FT_ASSY_VG_Z = 14,       // ASSY full thread, cylinder head
-  FT_ASSY_VG_S = 15,       // ASSY full thread, countersunk head
+  FT_SPAX_S_TG = 11,           // SPAX countersunk head, partial thread
+  FT_SPAX_T_TG = 12,           // SPAX washer head, partial thread
+  FT_SPAX_S_VG = 13,           // SPAX countersunk head, full thread
+  FT_ASSY_VG_Z = 14,           // ASSY full thread, cylinder head
+  FT_ASSY_VG_S = 15,           // ASSY full thread, countersunk head
   FT_SPECIAL_NAIL_FIRST = 16,  // "Sondernagel 1A" .. "3C" = 16 .. 24
   FT_SPECIAL_NAIL_3A = 22,     // load class 3: "Sondernagel 3A" .. "3C" = 22 .. 24
   FT_SPECIAL_NAIL_LAST = 24,
-  FT_RING_A1 = 25,         // ring connector A1
-  FT_PLATE_C1 = 26,        // toothed plates C1, C5, C10 (timber to timber)
+  FT_RING_A1 = 25,   // ring connector A1
+  FT_PLATE_C1 = 26,  // toothed plates C1, C5, C10 (timber to timber)
   FT_PLATE_C5 = 27,
   FT_PLATE_C10 = 28,
   FT_DOWEL = 29,
   FT_BOLT = 30,
-  FT_PLATE_B1 = 31,        // shear plate B1 (steel to timber, the pair of A1)
-  FT_PLATE_C2 = 32,        // toothed plates C2, C11 (steel to timber)
+  FT_PLATE_B1 = 31,  // shear plate B1 (steel to timber, the pair of A1)
+  FT_PLATE_C2 = 32,  // toothed plates C2, C11 (steel to timber)
   FT_PLATE_C11 = 33,
   FT_SPECIAL_NAIL2_FIRST = 34,  // "Sondernagel 1D" .. "3F" = 34 .. 42
   FT_SPECIAL_NAIL2_LAST = 42,
-  FT_ASSY_USER = 43,       // user-defined ASSY-type screw
-  FT_SPAX_USER = 44,       // user-defined SPAX-type screw
-  FT_SIMPSON_CNA = 45,     // approved nails through a metal plate
+  FT_ASSY_USER = 43,    // user-defined ASSY-type screw
+  FT_SPAX_USER = 44,    // user-defined SPAX-type screw
+  FT_SIMPSON_CNA = 45,  // approved nails through a metal plate
   FT_SIMPSON_CSA = 46
 };
 
@@ -81,9 +81,7 @@ inline constexpr bool Is_Special_Nail_DEF(int32_t t) {
   return t >= FT_SPECIAL_NAIL2_FIRST && t <= FT_SPECIAL_NAIL2_LAST;
 }
 // Special nails of the load classes "Sondernagel 1A" .. "3F".
-inline constexpr bool Is_Classed_Special_Nail(int32_t t) {
-  return Is_Special_Nail_ABC(t) || Is_Special_Nail_DEF(t);
-}
+inline constexpr bool Is_Classed_Special_Nail(int32_t t) { return Is_Special_Nail_ABC(t) || Is_Special_Nail_DEF(t); }
 // Special nails of load class 3 with the heads A to C.
 inline constexpr bool Is_Special_Nail_3ABC(int32_t t) { return t >= FT_SPECIAL_NAIL_3A && t <= FT_SPECIAL_NAIL_LAST; }
 // The approved nails driven through a metal plate (Simpson CNA, CSA).

@@ -35,31 +35,49 @@ struct KmodFamily {
 bool kmod_family(int code, int grade, KmodFamily* f, bool* zero_sc3) {
   *zero_sc3 = false;
   switch (code) {
-    case MAT_SOFTWOOD: case MAT_HARDWOOD: case MAT_GLULAM_EN: case MAT_GLULAM_DIN:
-    case MAT_BAUBUCHE_GL75: case MAT_SOLID_UNNAMED: case MAT_PLYWOOD: case MAT_KERTO_S:
+    case MAT_SOFTWOOD:
+    case MAT_HARDWOOD:
+    case MAT_GLULAM_EN:
+    case MAT_GLULAM_DIN:
+    case MAT_BAUBUCHE_GL75:
+    case MAT_SOLID_UNNAMED:
+    case MAT_PLYWOOD:
+    case MAT_KERTO_S:
     case MAT_KERTO_Q:
       *f = {{kmod_solid_1_2, kmod_solid_1_2, kmod_solid_3}};
       return true;
-    case MAT_BAUBUCHE_PANEL: case MAT_STEICO_LVL: case MAT_STEICO_GLVL:
+    case MAT_BAUBUCHE_PANEL:
+    case MAT_STEICO_LVL:
+    case MAT_STEICO_GLVL:
       *f = {{kmod_solid_1_2, kmod_solid_1_2, nullptr}};
       *zero_sc3 = true;
       return true;
     case MAT_OSB:
-      if (grade == 0) *f = {{kmod_board_a_1, nullptr, nullptr}};       // OSB/2
-      else if (grade == 1 || grade == 2) *f = {{kmod_board_b_1, kmod_board_b_2, nullptr}};
-      else return false;
+      if (grade == 0)
+        *f = {{kmod_board_a_1, nullptr, nullptr}};  // OSB/2
+      else if (grade == 1 || grade == 2)
+        *f = {{kmod_board_b_1, kmod_board_b_2, nullptr}};
+      else
+        return false;
       return true;
     case MAT_PARTICLE_BOARD:
-      if (grade == 0 || grade == 1) *f = {{kmod_board_a_1, kmod_board_a_2, nullptr}};  // P4, P5
-      else if (grade == 2 || grade == 3) *f = {{kmod_board_b_1, kmod_board_b_2, nullptr}};  // P6, P7
-      else return false;
+      if (grade == 0 || grade == 1)
+        *f = {{kmod_board_a_1, kmod_board_a_2, nullptr}};  // P4, P5
+      else if (grade == 2 || grade == 3)
+        *f = {{kmod_board_b_1, kmod_board_b_2, nullptr}};  // P6, P7
+      else
+        return false;
       return true;
     case MAT_FIBREBOARD:
-      if (grade == 0) *f = {{kmod_board_a_1, kmod_board_a_2, nullptr}};  // hard
-      else if (grade == 1) *f = {{kmod_gypsum_1, kmod_gypsum_2, nullptr}};  // medium-hard
-      else return false;
+      if (grade == 0)
+        *f = {{kmod_board_a_1, kmod_board_a_2, nullptr}};  // hard
+      else if (grade == 1)
+        *f = {{kmod_gypsum_1, kmod_gypsum_2, nullptr}};  // medium-hard
+      else
+        return false;
       return true;
-    case MAT_GYPSUM_BOARD: case MAT_GYPSUM_FIBREBOARD:
+    case MAT_GYPSUM_BOARD:
+    case MAT_GYPSUM_FIBREBOARD:
       *f = {{kmod_gypsum_1, kmod_gypsum_2, nullptr}};
       return true;
     default:
@@ -69,8 +87,7 @@ bool kmod_family(int code, int grade, KmodFamily* f, bool* zero_sc3) {
 
 // Index 0..5 into a k_mod row; accidental and earthquake take very short.
 int kmod_column(int load_duration) {
-  return load_duration == LDC_ACCIDENTAL || load_duration == LDC_EARTHQUAKE ? LDC_VERY_SHORT
-                                                                             : load_duration;
+  return load_duration == LDC_ACCIDENTAL || load_duration == LDC_EARTHQUAKE ? LDC_VERY_SHORT : load_duration;
 }
 
 const TIMBER_GRADE* table_row(const TIMBER_GRADE* table, int count, int grade) {
@@ -83,18 +100,23 @@ extern "C" {
 
 const TIMBER_GRADE* Timber_Grade_Row(int code, int grade) {
   switch (code) {
-    case MAT_SOFTWOOD: case MAT_SOFTWOOD_UNNAMED:
+    case MAT_SOFTWOOD:
+    case MAT_SOFTWOOD_UNNAMED:
       return table_row(Softwood_Grades, SOFTWOOD_GRADE_COUNT, grade);
-    case MAT_HARDWOOD: return table_row(Hardwood_Grades, HARDWOOD_GRADE_COUNT, grade);
-    case MAT_GLULAM_EN: return table_row(Glulam_EN_Grades, GLULAM_EN_GRADE_COUNT, grade);
-    case MAT_GLULAM_DIN: return table_row(Glulam_DIN_Grades, GLULAM_DIN_GRADE_COUNT, grade);
-    case MAT_BAUBUCHE_GL75: return table_row(GL75_Grades, GL75_GRADE_COUNT, grade);
-    default: return nullptr;
+    case MAT_HARDWOOD:
+      return table_row(Hardwood_Grades, HARDWOOD_GRADE_COUNT, grade);
+    case MAT_GLULAM_EN:
+      return table_row(Glulam_EN_Grades, GLULAM_EN_GRADE_COUNT, grade);
+    case MAT_GLULAM_DIN:
+      return table_row(Glulam_DIN_Grades, GLULAM_DIN_GRADE_COUNT, grade);
+    case MAT_BAUBUCHE_GL75:
+      return table_row(GL75_Grades, GL75_GRADE_COUNT, grade);
+    default:
+      return nullptr;
   }
 }
 
-int Material_k_mod(int code, int grade, int service_class, int load_duration, double* k_mod,
-                   const double* user) {
+int Material_k_mod(int code, int grade, int service_class, int load_duration, double* k_mod, const double* user) {
   if (!k_mod) return 0;
   if (load_duration == LDC_SHORT_VERY_SHORT && !Annex_k_mod_Mean_Switch()) load_duration = LDC_SHORT;
 
@@ -105,8 +127,7 @@ int Material_k_mod(int code, int grade, int service_class, int load_duration, do
     }
     // The record holds service classes 1..3 and load-duration classes 0..4;
     // other classes have no value there.
-    if (service_class < 1 || service_class > 3 || load_duration < 0 || load_duration >= LDC_FREE)
-      return 0;
+    if (service_class < 1 || service_class > 3 || load_duration < 0 || load_duration >= LDC_FREE) return 0;
     const double* row = user + USER_K_MOD + 5 * (service_class - 1);
     if (load_duration == LDC_SHORT_VERY_SHORT)
       *k_mod = 0.5 * (row[LDC_SHORT] + row[LDC_VERY_SHORT]);
@@ -128,8 +149,7 @@ int Material_k_mod(int code, int grade, int service_class, int load_duration, do
   KmodFamily family;
   bool zero_sc3 = false;
   if (!kmod_family(code, grade, &family, &zero_sc3)) return 0;
-  if (load_duration < 0 || load_duration >= LDC_FREE || service_class < 1 || service_class > 3)
-    return 0;
+  if (load_duration < 0 || load_duration >= LDC_FREE || service_class < 1 || service_class > 3) return 0;
   const double* row = family.sc[service_class - 1];
   if (!row) {
     if (zero_sc3 && service_class == 3) *k_mod = 0.0;
@@ -147,19 +167,39 @@ int Material_k_def(int code, int grade, int service_class, double* k_def) {
   static const double board_b[3] = {1.5, 2.25, 0.0};
   const double* row = nullptr;
   switch (code) {
-    case MAT_SOFTWOOD: case MAT_HARDWOOD: case MAT_GLULAM_EN: case MAT_GLULAM_DIN:
-    case MAT_KERTO_S: case MAT_KERTO_Q: case MAT_BAUBUCHE_GL75: case MAT_BAUBUCHE_PANEL:
-    case MAT_STEICO_LVL: case MAT_STEICO_GLVL: case MAT_IJOIST_WALL: case MAT_IJOIST_JOIST:
+    case MAT_SOFTWOOD:
+    case MAT_HARDWOOD:
+    case MAT_GLULAM_EN:
+    case MAT_GLULAM_DIN:
+    case MAT_KERTO_S:
+    case MAT_KERTO_Q:
+    case MAT_BAUBUCHE_GL75:
+    case MAT_BAUBUCHE_PANEL:
+    case MAT_STEICO_LVL:
+    case MAT_STEICO_GLVL:
+    case MAT_IJOIST_WALL:
+    case MAT_IJOIST_JOIST:
       row = solid;
       break;
-    case MAT_PLYWOOD: row = plywood; break;
-    case MAT_GYPSUM_BOARD: row = gypsum; break;
+    case MAT_PLYWOOD:
+      row = plywood;
+      break;
+    case MAT_GYPSUM_BOARD:
+      row = gypsum;
+      break;
     // OSB/2 creeps as the load-bearing boards for dry conditions (2.25 in
     // service class 1); OSB/3 and OSB/4 1.5.
-    case MAT_OSB: row = grade == 0 ? osb_2 : board_b; break;
-    case MAT_PARTICLE_BOARD: row = grade >= 2 ? board_b : osb_2; break;
-    case MAT_FIBREBOARD: row = grade == 0 ? osb_2 : gypsum; break;
-    default: break;
+    case MAT_OSB:
+      row = grade == 0 ? osb_2 : board_b;
+      break;
+    case MAT_PARTICLE_BOARD:
+      row = grade >= 2 ? board_b : osb_2;
+      break;
+    case MAT_FIBREBOARD:
+      row = grade == 0 ? osb_2 : gypsum;
+      break;
+    default:
+      break;
   }
   const double value = row && service_class >= 1 && service_class <= 3 ? row[service_class - 1] : 0.0;
   if (k_def) *k_def = value;
@@ -173,8 +213,8 @@ int Material_rho_k(int code, int grade, double thickness, double* rho_k, const d
     *rho_k = user[USER_RHO_K];
     return 1;
   }
-  if (code == MAT_SOFTWOOD || code == MAT_HARDWOOD || code == MAT_GLULAM_EN ||
-      code == MAT_GLULAM_DIN || code == MAT_BAUBUCHE_GL75) {
+  if (code == MAT_SOFTWOOD || code == MAT_HARDWOOD || code == MAT_GLULAM_EN || code == MAT_GLULAM_DIN ||
+      code == MAT_BAUBUCHE_GL75) {
     const TIMBER_GRADE* row = Timber_Grade_Row(code, grade);
     if (!row) return 0;
     *rho_k = row->rho_k;
@@ -211,21 +251,30 @@ int Material_rho_k(int code, int grade, double thickness, double* rho_k, const d
       if (grade < 0 || grade > 1) return 0;
       value = 480;
       break;
-    case MAT_STEICO_LVL: case MAT_STEICO_GLVL: case MAT_IJOIST_WALL: case MAT_IJOIST_JOIST:
+    case MAT_STEICO_LVL:
+    case MAT_STEICO_GLVL:
+    case MAT_IJOIST_WALL:
+    case MAT_IJOIST_JOIST:
       value = 480;
       break;
-    case MAT_STEEL_PLATE: value = 78500; break;
-    case MAT_ALU_PLATE: value = 27000; break;
+    case MAT_STEEL_PLATE:
+      value = 78500;
+      break;
+    case MAT_ALU_PLATE:
+      value = 27000;
+      break;
     case MAT_PARTICLE_BOARD:
       // EN 312 bands; a thickness outside every band gives 0 (defined).
       if (grade < 0 || grade > 3) return 0;
-      value = t > 6 && t <= 13 ? 650 : t > 13 && t <= 20 ? 600 : t > 20 && t <= 32 ? 550
-            : t > 32 && t <= 50 ? 500 : 0;
+      value = t > 6 && t <= 13 ? 650 : t > 13 && t <= 20 ? 600 : t > 20 && t <= 32 ? 550 : t > 32 && t <= 50 ? 500 : 0;
       break;
     case MAT_FIBREBOARD:
-      if (grade == 0) value = t > 3.5 && t <= 5.5 ? 850 : 800;
-      else if (grade == 1) value = t <= 10 ? 650 : 600;
-      else return 0;
+      if (grade == 0)
+        value = t > 3.5 && t <= 5.5 ? 850 : 800;
+      else if (grade == 1)
+        value = t <= 10 ? 650 : 600;
+      else
+        return 0;
       break;
     default:
       return 0;
@@ -236,8 +285,8 @@ int Material_rho_k(int code, int grade, double thickness, double* rho_k, const d
 
 int Material_rho_mean(int code, int grade, double* rho_mean) {
   if (!rho_mean || is_user(code, grade)) return 0;
-  if (code == MAT_SOFTWOOD || code == MAT_HARDWOOD || code == MAT_GLULAM_EN ||
-      code == MAT_GLULAM_DIN || code == MAT_BAUBUCHE_GL75) {
+  if (code == MAT_SOFTWOOD || code == MAT_HARDWOOD || code == MAT_GLULAM_EN || code == MAT_GLULAM_DIN ||
+      code == MAT_BAUBUCHE_GL75) {
     const TIMBER_GRADE* row = Timber_Grade_Row(code, grade);
     if (!row || !(row->rho_mean > 0.0)) return 0;
     *rho_mean = row->rho_mean;
@@ -271,8 +320,13 @@ double Material_k_cr(int code, int grade, double h, double b) {
   const int variant = Annex_k_cr_Variant();
   if (variant != 2) {
     switch (code) {
-      case MAT_SOLID_UNNAMED: case MAT_SOFTWOOD: case MAT_SOFTWOOD_UNNAMED: case MAT_HARDWOOD:
-      case MAT_GLULAM_EN: case MAT_GLULAM_DIN: case MAT_BAUBUCHE_GL75:
+      case MAT_SOLID_UNNAMED:
+      case MAT_SOFTWOOD:
+      case MAT_SOFTWOOD_UNNAMED:
+      case MAT_HARDWOOD:
+      case MAT_GLULAM_EN:
+      case MAT_GLULAM_DIN:
+      case MAT_BAUBUCHE_GL75:
         return Annex_k_cr_Solid();
       default:
         return Annex_k_cr_Other();
@@ -281,12 +335,15 @@ double Material_k_cr(int code, int grade, double h, double b) {
   // National values: 2.0/f_v,k for solid softwood, 2.5/f_v,k for glued
   // laminated timber (f_v,k = 3.5), the EC value for hardwood.
   switch (code) {
-    case MAT_SOFTWOOD: case MAT_SOFTWOOD_UNNAMED: case MAT_SOLID_UNNAMED: {
+    case MAT_SOFTWOOD:
+    case MAT_SOFTWOOD_UNNAMED:
+    case MAT_SOLID_UNNAMED: {
       // Without a strength class, the largest f_v,k of the softwood table.
       const TIMBER_GRADE* row = code == MAT_SOLID_UNNAMED ? nullptr : Timber_Grade_Row(code, grade);
       return 2.0 / (row ? row->f_v_k : 4.0);
     }
-    case MAT_GLULAM_EN: case MAT_GLULAM_DIN:
+    case MAT_GLULAM_EN:
+    case MAT_GLULAM_DIN:
       return 2.5 / 3.5;
     case MAT_BAUBUCHE_GL75:
       if (!(b > 0)) return 0.0;
@@ -300,7 +357,7 @@ double Material_k_cr(int code, int grade, double h, double b) {
 
 double Material_Weight_Density(int code, int grade) {
   static const double glulam_en[GLULAM_EN_GRADE_COUNT] = {3.7, 4.1, 4.2, 4.45, 4.6, 4.8, 4.9,
-                                                          3.9, 3.9, 4.0, 4.2, 4.2, 4.3, 4.4};
+                                                          3.9, 3.9, 4.0, 4.2,  4.2, 4.3, 4.4};
   static const double glulam_din[GLULAM_DIN_GRADE_COUNT] = {3.7, 3.5, 4.0, 3.7, 4.2, 4.0, 4.4, 4.2};
   auto in = [grade](int n) { return grade >= 0 && grade < n; };
   switch (code) {
@@ -310,20 +367,36 @@ double Material_Weight_Density(int code, int grade) {
     case MAT_HARDWOOD:
       if (!in(8)) return 0;
       return grade <= 2 ? 6.4 : grade <= 4 ? 6.7 : grade == 5 ? 7.0 : 8.4;
-    case MAT_GLULAM_EN: return in(GLULAM_EN_GRADE_COUNT) ? glulam_en[grade] : 0;
-    case MAT_GLULAM_DIN: return in(GLULAM_DIN_GRADE_COUNT) ? glulam_din[grade] : 0;
-    case MAT_OSB: case MAT_BAUBUCHE_PANEL: return in(3) ? 8.0 : 0;
-    case MAT_SOFTWOOD_UNNAMED: return 8.0;
-    case MAT_BAUBUCHE_GL75: return in(2) ? 8.0 : 0;
-    case MAT_PARTICLE_BOARD: return in(4) ? 8.0 : 0;
-    case MAT_GYPSUM_FIBREBOARD: return in(5) ? 8.0 : 0;
-    case MAT_GYPSUM_BOARD: return in(3) ? 7.0 : 0;
-    case MAT_PLYWOOD: return in(6) ? 7.0 : 0;
-    case MAT_FIBREBOARD: return in(2) ? 10.0 : 0;
-    case MAT_KERTO_S: return grade == 0 ? 5.1 : 0;
-    case MAT_KERTO_Q: return in(2) ? 5.1 : 0;
-    case MAT_STEICO_LVL: case MAT_STEICO_GLVL: return in(3) ? 5.3 : 0;
-    case MAT_IJOIST_WALL: case MAT_IJOIST_JOIST: {
+    case MAT_GLULAM_EN:
+      return in(GLULAM_EN_GRADE_COUNT) ? glulam_en[grade] : 0;
+    case MAT_GLULAM_DIN:
+      return in(GLULAM_DIN_GRADE_COUNT) ? glulam_din[grade] : 0;
+    case MAT_OSB:
+    case MAT_BAUBUCHE_PANEL:
+      return in(3) ? 8.0 : 0;
+    case MAT_SOFTWOOD_UNNAMED:
+      return 8.0;
+    case MAT_BAUBUCHE_GL75:
+      return in(2) ? 8.0 : 0;
+    case MAT_PARTICLE_BOARD:
+      return in(4) ? 8.0 : 0;
+    case MAT_GYPSUM_FIBREBOARD:
+      return in(5) ? 8.0 : 0;
+    case MAT_GYPSUM_BOARD:
+      return in(3) ? 7.0 : 0;
+    case MAT_PLYWOOD:
+      return in(6) ? 7.0 : 0;
+    case MAT_FIBREBOARD:
+      return in(2) ? 10.0 : 0;
+    case MAT_KERTO_S:
+      return grade == 0 ? 5.1 : 0;
+    case MAT_KERTO_Q:
+      return in(2) ? 5.1 : 0;
+    case MAT_STEICO_LVL:
+    case MAT_STEICO_GLVL:
+      return in(3) ? 5.3 : 0;
+    case MAT_IJOIST_WALL:
+    case MAT_IJOIST_JOIST: {
       // Weight per length: two LVL flanges at 5 kN/m^3, the web at 9 kN/m^3.
       IJOIST_FAMILY* family = code == MAT_IJOIST_WALL ? IJoist_Ensure_Walls(1000) : IJoist_Ensure_Joists(1000);
       if (!in(family->count)) return 0;
@@ -348,21 +421,31 @@ double Material_Charring_Rate(int code, int grade) {
 
 double Panel_Thickness_Min(int code) {
   switch (code) {
-    case MAT_OSB: return 6;
-    case MAT_GYPSUM_BOARD: return 12;
-    case MAT_PLYWOOD: return 3;
-    case MAT_PARTICLE_BOARD: return 6;
-    case MAT_FIBREBOARD: return 3.5;
-    default: return 3;
+    case MAT_OSB:
+      return 6;
+    case MAT_GYPSUM_BOARD:
+      return 12;
+    case MAT_PLYWOOD:
+      return 3;
+    case MAT_PARTICLE_BOARD:
+      return 6;
+    case MAT_FIBREBOARD:
+      return 3.5;
+    default:
+      return 3;
   }
 }
 
 double Panel_Thickness_Max(int code) {
   switch (code) {
-    case MAT_OSB: return 25;
-    case MAT_GYPSUM_BOARD: return 18.5;
-    case MAT_PARTICLE_BOARD: return 50;
-    default: return 999;
+    case MAT_OSB:
+      return 25;
+    case MAT_GYPSUM_BOARD:
+      return 18.5;
+    case MAT_PARTICLE_BOARD:
+      return 50;
+    default:
+      return 999;
   }
 }
 

@@ -22,31 +22,31 @@ extern "C" {
 // MATERIAL_TYPE: the code of a member material as the input file and the
 // calculation record store it (an int32_t in the records).
 enum MATERIAL_TYPE : int32_t {
-  MAT_SOFTWOOD = 0,            // solid softwood, EN 338 C classes
-  MAT_HARDWOOD = 1,            // solid hardwood, EN 338 D classes
-  MAT_GLULAM_EN = 2,           // glued laminated timber, EN 14080 classes
-  MAT_GLULAM_DIN = 3,          // glued laminated timber, DIN classes (BS..)
+  MAT_SOFTWOOD = 0,    // solid softwood, EN 338 C classes
+  MAT_HARDWOOD = 1,    // solid hardwood, EN 338 D classes
+  MAT_GLULAM_EN = 2,   // glued laminated timber, EN 14080 classes
+  MAT_GLULAM_DIN = 3,  // glued laminated timber, DIN classes (BS..)
   MAT_OSB = 4,
-  MAT_GYPSUM_BOARD = 5,        // gypsum plasterboard
+  MAT_GYPSUM_BOARD = 5,  // gypsum plasterboard
   MAT_PLYWOOD = 6,
   MAT_PARTICLE_BOARD = 7,
   MAT_FIBREBOARD = 8,
-  MAT_GYPSUM_FIBREBOARD = 9,   // Fermacell
+  MAT_GYPSUM_FIBREBOARD = 9,  // Fermacell
   MAT_KERTO_S = 10,
   MAT_KERTO_Q = 11,
   MAT_STEEL_PLATE = 12,
-  MAT_SOFTWOOD_UNNAMED = 13,   // softwood rows without a display name
-  MAT_FREE = 14,               // free (user) values
-  MAT_NONE = 15,               // no member
+  MAT_SOFTWOOD_UNNAMED = 13,  // softwood rows without a display name
+  MAT_FREE = 14,              // free (user) values
+  MAT_NONE = 15,              // no member
   MAT_ALU_PLATE = 16,
-  MAT_BAUBUCHE_GL75 = 17,      // laminated beech glulam
-  MAT_BAUBUCHE_PANEL = 18,     // laminated beech panel
+  MAT_BAUBUCHE_GL75 = 17,   // laminated beech glulam
+  MAT_BAUBUCHE_PANEL = 18,  // laminated beech panel
   MAT_STEICO_LVL = 19,
-  MAT_SOLID_UNNAMED = -10,     // solid timber kind without display name
+  MAT_SOLID_UNNAMED = -10,  // solid timber kind without display name
   MAT_STEICO_GLVL = -11,
-  MAT_IJOIST_WALL = -12,       // composite I-joist wall stud
-  MAT_IJOIST_JOIST = -13,      // composite I-joist
-  MAT_USER = -999              // user values, as code or as grade
+  MAT_IJOIST_WALL = -12,   // composite I-joist wall stud
+  MAT_IJOIST_JOIST = -13,  // composite I-joist
+  MAT_USER = -999          // user values, as code or as grade
 };
 
 // The groups of member materials that the rules tell apart. Each says whether
@@ -104,9 +104,9 @@ enum {
 // (its name text starts at the record's fifth byte and ends before
 // USER_RHO_K). It must hold at least USER_MATERIAL_DOUBLES doubles.
 enum {
-  USER_RHO_K = 21,        // characteristic density, kg/m^3
-  USER_F_C90_K = 31,      // f_c,90,k, N/mm^2
-  USER_K_MOD = 38,        // k_mod at USER_K_MOD + 5 (service class - 1) + load-duration class 0..4
+  USER_RHO_K = 21,    // characteristic density, kg/m^3
+  USER_F_C90_K = 31,  // f_c,90,k, N/mm^2
+  USER_K_MOD = 38,    // k_mod at USER_K_MOD + 5 (service class - 1) + load-duration class 0..4
   USER_MATERIAL_DOUBLES = USER_K_MOD + 15
 };
 
@@ -150,8 +150,7 @@ const TIMBER_GRADE* Timber_Grade_Row(int code, int grade);
 
 // Modification factor k_mod (EN 1995-1-1, 3.1.3) by service class 0..3 and
 // load-duration class; user is the user material record or null.
-int Material_k_mod(int code, int grade, int service_class, int load_duration, double* k_mod,
-                   const double* user);
+int Material_k_mod(int code, int grade, int service_class, int load_duration, double* k_mod, const double* user);
 // Deformation factor k_def (EN 1995-1-1, 3.1.4); writes 0 where undefined and
 // always returns 1. The output may be null.
 int Material_k_def(int code, int grade, int service_class, double* k_def);

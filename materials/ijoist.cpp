@@ -191,8 +191,8 @@ double IJoist_Mass(const IJOIST_FAMILY* family, int row) {
   return family->flange_density * 2.0 * p->b * p->h_f + family->web_thickness * family->web_density * p->h_w;
 }
 
-void IJoist_Bearing_Values(const IJOIST_FAMILY* family, int row, double a1, double a2,
-                           double* out_1, double* out_2, double* out_3) {
+void IJoist_Bearing_Values(const IJOIST_FAMILY* family, int row, double a1, double a2, double* out_1, double* out_2,
+                           double* out_3) {
   const IJOIST_PRODUCT* p = row_of(family, row);
   if (!p) return;
   const double web = 3.0 * family->web_thickness * p->h_w;

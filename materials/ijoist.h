@@ -9,18 +9,18 @@ extern "C" {
 
 typedef struct IJOIST_PRODUCT {
   char name[256];
-  int index;       // the row's own position
-  double b;        // flange width, mm
-  double h;        // height, mm
+  int index;  // the row's own position
+  double b;   // flange width, mm
+  double h;   // height, mm
   double k1;
   double k2;
-  double EI;       // kNm^2
+  double EI;  // kNm^2
   double k3;
-  double h_f;      // flange depth, mm
-  double h_w;      // clear web height h - 2 h_f, mm
-  double e;        // lever arm of a flange (rounded), mm
-  double I;        // cm^4
-  double E;        // N/mm^2, times the family's scale
+  double h_f;  // flange depth, mm
+  double h_w;  // clear web height h - 2 h_f, mm
+  double e;    // lever arm of a flange (rounded), mm
+  double I;    // cm^4
+  double E;    // N/mm^2, times the family's scale
   double k4;
   double k5;
 } IJOIST_PRODUCT;
@@ -32,17 +32,17 @@ typedef struct IJOIST_FAMILY {
   double flange_value_1;
   double flange_value_2;
   double flange_value_3;
-  double flange_modulus_1;   // times scale
-  double flange_modulus_2;   // times scale
-  double flange_density;     // kg/m^3
-  double web_thickness;      // mm
+  double flange_modulus_1;  // times scale
+  double flange_modulus_2;  // times scale
+  double flange_density;    // kg/m^3
+  double web_thickness;     // mm
   double web_value_1;
   double web_value_2;
   double web_value_3;
   double web_value_4;
-  double web_modulus_1;      // times scale
-  double web_modulus_2;      // times scale
-  double web_density;        // kg/m^3
+  double web_modulus_1;  // times scale
+  double web_modulus_2;  // times scale
+  double web_density;    // kg/m^3
   double last_value;
   IJOIST_PRODUCT* rows;
 } IJOIST_FAMILY;
@@ -72,8 +72,8 @@ double IJoist_Flange_Area(const IJOIST_FAMILY* family, int row);
 double IJoist_Mass(const IJOIST_FAMILY* family, int row);
 // Bearing areas: (max(a1, 30) + 30 + b) 2 h_f + 3 t_w h_w, the same with a2,
 // and (b + 60) 2 h_f + 3 t_w h_w. Outputs may be null.
-void IJoist_Bearing_Values(const IJOIST_FAMILY* family, int row, double a1, double a2,
-                           double* out_1, double* out_2, double* out_3);
+void IJoist_Bearing_Values(const IJOIST_FAMILY* family, int row, double a1, double a2, double* out_1, double* out_2,
+                           double* out_3);
 // k_mod of the I-joist products in service classes 1 and 2 (0 otherwise).
 double IJoist_k_mod(int service_class, int load_duration);
 // k_mod of LVL in service classes 1 and 2 (0 otherwise).

@@ -73,79 +73,140 @@ namespace material_names {
 
 const char* display_word(int code) {
   switch (code) {
-    case MAT_SOFTWOOD: return "Nadelvollholz, ";
-    case MAT_HARDWOOD: return "Laubholz, ";
-    case MAT_GLULAM_EN: return "Brettschichtholz EC, ";
-    case MAT_GLULAM_DIN: return "Brettschichtholz DIN, ";
-    case MAT_OSB: return "";
-    case MAT_GYPSUM_BOARD: return "Gipskarton ";
-    case MAT_PLYWOOD: return "Sperrholz ";
-    case MAT_PARTICLE_BOARD: return "Spanplatte ";
-    case MAT_FIBREBOARD: return "Faserplatte ";
-    case MAT_GYPSUM_FIBREBOARD: return "Fermacell ";
-    case MAT_KERTO_S: return "Kerto-S ";
-    case MAT_KERTO_Q: return "Kerto-Q ";
-    case MAT_STEEL_PLATE: return "Stahlblech ";
-    case MAT_FREE: return "frei ";
-    case MAT_NONE: return "ohne";
-    case MAT_ALU_PLATE: return "Aluminiumblech ";
-    case MAT_BAUBUCHE_GL75: return "Baubuche GL75, ";
-    case MAT_BAUBUCHE_PANEL: return "Baubuche ";
-    case MAT_STEICO_LVL: return "Steico LVL ";
-    case MAT_STEICO_GLVL: return "Steico GLVL ";
-    case MAT_IJOIST_WALL: return "Steico Wall ";
-    case MAT_IJOIST_JOIST: return "Steico Joist ";
-    default: return nullptr;
+    case MAT_SOFTWOOD:
+      return "Nadelvollholz, ";
+    case MAT_HARDWOOD:
+      return "Laubholz, ";
+    case MAT_GLULAM_EN:
+      return "Brettschichtholz EC, ";
+    case MAT_GLULAM_DIN:
+      return "Brettschichtholz DIN, ";
+    case MAT_OSB:
+      return "";
+    case MAT_GYPSUM_BOARD:
+      return "Gipskarton ";
+    case MAT_PLYWOOD:
+      return "Sperrholz ";
+    case MAT_PARTICLE_BOARD:
+      return "Spanplatte ";
+    case MAT_FIBREBOARD:
+      return "Faserplatte ";
+    case MAT_GYPSUM_FIBREBOARD:
+      return "Fermacell ";
+    case MAT_KERTO_S:
+      return "Kerto-S ";
+    case MAT_KERTO_Q:
+      return "Kerto-Q ";
+    case MAT_STEEL_PLATE:
+      return "Stahlblech ";
+    case MAT_FREE:
+      return "frei ";
+    case MAT_NONE:
+      return "ohne";
+    case MAT_ALU_PLATE:
+      return "Aluminiumblech ";
+    case MAT_BAUBUCHE_GL75:
+      return "Baubuche GL75, ";
+    case MAT_BAUBUCHE_PANEL:
+      return "Baubuche ";
+    case MAT_STEICO_LVL:
+      return "Steico LVL ";
+    case MAT_STEICO_GLVL:
+      return "Steico GLVL ";
+    case MAT_IJOIST_WALL:
+      return "Steico Wall ";
+    case MAT_IJOIST_JOIST:
+      return "Steico Joist ";
+    default:
+      return nullptr;
   }
 }
 
 const char* grade_name(int code, int grade) {
   switch (code) {
-    case MAT_SOFTWOOD: return timber_name(Softwood_Grades, SOFTWOOD_GRADE_COUNT, grade);
-    case MAT_HARDWOOD: return timber_name(Hardwood_Grades, HARDWOOD_GRADE_COUNT, grade);
-    case MAT_GLULAM_EN: return timber_name(Glulam_EN_Grades, GLULAM_EN_GRADE_COUNT, grade);
-    case MAT_GLULAM_DIN: return timber_name(Glulam_DIN_Grades, GLULAM_DIN_GRADE_COUNT, grade);
-    case MAT_BAUBUCHE_GL75: return timber_name(GL75_Grades, GL75_GRADE_COUNT, grade);
-    case MAT_OSB: return entry(kOsb, grade);
-    case MAT_GYPSUM_BOARD: return entry(kGypsum, grade);
-    case MAT_PLYWOOD: return entry(kPlywood, grade);
-    case MAT_PARTICLE_BOARD: return entry(kParticle, grade);
-    case MAT_FIBREBOARD: return entry(kFibre, grade);
-    case MAT_GYPSUM_FIBREBOARD: return entry(kFermacell, grade);
-    case MAT_KERTO_S: return entry(kKertoS, grade);
-    case MAT_KERTO_Q: return entry(kKertoQ, grade);
-    case MAT_BAUBUCHE_PANEL: return entry(kBaubuchePanel, grade);
+    case MAT_SOFTWOOD:
+      return timber_name(Softwood_Grades, SOFTWOOD_GRADE_COUNT, grade);
+    case MAT_HARDWOOD:
+      return timber_name(Hardwood_Grades, HARDWOOD_GRADE_COUNT, grade);
+    case MAT_GLULAM_EN:
+      return timber_name(Glulam_EN_Grades, GLULAM_EN_GRADE_COUNT, grade);
+    case MAT_GLULAM_DIN:
+      return timber_name(Glulam_DIN_Grades, GLULAM_DIN_GRADE_COUNT, grade);
+    case MAT_BAUBUCHE_GL75:
+      return timber_name(GL75_Grades, GL75_GRADE_COUNT, grade);
+    case MAT_OSB:
+      return entry(kOsb, grade);
+    case MAT_GYPSUM_BOARD:
+      return entry(kGypsum, grade);
+    case MAT_PLYWOOD:
+      return entry(kPlywood, grade);
+    case MAT_PARTICLE_BOARD:
+      return entry(kParticle, grade);
+    case MAT_FIBREBOARD:
+      return entry(kFibre, grade);
+    case MAT_GYPSUM_FIBREBOARD:
+      return entry(kFermacell, grade);
+    case MAT_KERTO_S:
+      return entry(kKertoS, grade);
+    case MAT_KERTO_Q:
+      return entry(kKertoQ, grade);
+    case MAT_BAUBUCHE_PANEL:
+      return entry(kBaubuchePanel, grade);
     case MAT_STEICO_LVL:
-    case MAT_STEICO_GLVL: return entry(kSteico, grade);
-    case MAT_STEEL_PLATE: return steel_name(grade);
-    case MAT_ALU_PLATE: return alu_name(grade);
-    case MAT_IJOIST_WALL: return ijoist_name(IJoist_Ensure_Walls(1000), grade);
-    case MAT_IJOIST_JOIST: return ijoist_name(IJoist_Ensure_Joists(1000), grade);
-    default: return nullptr;
+    case MAT_STEICO_GLVL:
+      return entry(kSteico, grade);
+    case MAT_STEEL_PLATE:
+      return steel_name(grade);
+    case MAT_ALU_PLATE:
+      return alu_name(grade);
+    case MAT_IJOIST_WALL:
+      return ijoist_name(IJoist_Ensure_Walls(1000), grade);
+    case MAT_IJOIST_JOIST:
+      return ijoist_name(IJoist_Ensure_Joists(1000), grade);
+    default:
+      return nullptr;
   }
 }
 
 int grade_count(int code) {
   switch (code) {
-    case MAT_SOFTWOOD: return SOFTWOOD_GRADE_COUNT;
-    case MAT_HARDWOOD: return HARDWOOD_GRADE_COUNT;
-    case MAT_GLULAM_EN: return GLULAM_EN_GRADE_COUNT;
-    case MAT_GLULAM_DIN: return GLULAM_DIN_GRADE_COUNT;
-    case MAT_BAUBUCHE_GL75: return GL75_GRADE_COUNT;
-    case MAT_OSB: return count_of(kOsb);
-    case MAT_GYPSUM_BOARD: return count_of(kGypsum);
-    case MAT_PLYWOOD: return count_of(kPlywood);
-    case MAT_PARTICLE_BOARD: return count_of(kParticle);
-    case MAT_FIBREBOARD: return count_of(kFibre);
-    case MAT_GYPSUM_FIBREBOARD: return count_of(kFermacell);
-    case MAT_KERTO_S: return count_of(kKertoS);
-    case MAT_KERTO_Q: return count_of(kKertoQ);
-    case MAT_BAUBUCHE_PANEL: return count_of(kBaubuchePanel);
+    case MAT_SOFTWOOD:
+      return SOFTWOOD_GRADE_COUNT;
+    case MAT_HARDWOOD:
+      return HARDWOOD_GRADE_COUNT;
+    case MAT_GLULAM_EN:
+      return GLULAM_EN_GRADE_COUNT;
+    case MAT_GLULAM_DIN:
+      return GLULAM_DIN_GRADE_COUNT;
+    case MAT_BAUBUCHE_GL75:
+      return GL75_GRADE_COUNT;
+    case MAT_OSB:
+      return count_of(kOsb);
+    case MAT_GYPSUM_BOARD:
+      return count_of(kGypsum);
+    case MAT_PLYWOOD:
+      return count_of(kPlywood);
+    case MAT_PARTICLE_BOARD:
+      return count_of(kParticle);
+    case MAT_FIBREBOARD:
+      return count_of(kFibre);
+    case MAT_GYPSUM_FIBREBOARD:
+      return count_of(kFermacell);
+    case MAT_KERTO_S:
+      return count_of(kKertoS);
+    case MAT_KERTO_Q:
+      return count_of(kKertoQ);
+    case MAT_BAUBUCHE_PANEL:
+      return count_of(kBaubuchePanel);
     case MAT_STEICO_LVL:
-    case MAT_STEICO_GLVL: return count_of(kSteico);
-    case MAT_IJOIST_WALL: return IJoist_Ensure_Walls(1000)->count;
-    case MAT_IJOIST_JOIST: return IJoist_Ensure_Joists(1000)->count;
-    default: return 0;
+    case MAT_STEICO_GLVL:
+      return count_of(kSteico);
+    case MAT_IJOIST_WALL:
+      return IJoist_Ensure_Walls(1000)->count;
+    case MAT_IJOIST_JOIST:
+      return IJoist_Ensure_Joists(1000)->count;
+    default:
+      return 0;
   }
 }
 

@@ -21,11 +21,13 @@ constexpr int kKindEntries = 20;
 constexpr int kLengthEntries = CATALOGUE_MAX_NAIL_LENGTHS;
 
 const char* const kServiceClasses[] = {" 1", " 2", " 3", ""};
+// clang-format off
 const char* const kMaterialKinds[] = {
     "Nadelholz",  "Laubholz",         "Brettschicht EC", "Brettschicht DIN", "OSB",
     "Gipskarton", "Sperrholz",        "Spanplatte",      "Faserplatte",      "Fermacell",
     "Kerto-S",    "Kerto-Q",          "Stahlblech",      "Furnierschichtholz", "Frei",
     "Ohne",       "Aluminiumblech",   "Baubuche GL75",   "Baubuche Platte"};
+// clang-format on
 const char* const kLoadingKinds[] = {"Platte parallel", "Platte senkrecht", "Scheibe parallel", "Scheibe senkrecht"};
 
 struct GradeList {
@@ -48,8 +50,8 @@ struct Store {
 } g;
 
 // Codes with a grade list, and the list numbers.
-const int kListCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, -11, -12, -13,
-                          -1, -2, -3, -4, -5};
+const int kListCodes[] = {0,  1,  2,  3,  4,  5,   6,   7,   8,  9,  10, 11, 12, 14,
+                          15, 16, 17, 18, 19, -11, -12, -13, -1, -2, -3, -4, -5};
 
 int slot_of(int code) {
   for (int i = 0; i < static_cast<int>(sizeof kListCodes / sizeof kListCodes[0]); ++i)
@@ -59,20 +61,44 @@ int slot_of(int code) {
 
 int width_of(int code) {
   switch (code) {
-    case 0: case 7: case 8: case 10: case 11: case 19: case -11: return 7;
-    case 1: return 3;
-    case 2: case 3: return 10;
-    case 4: case 5: case 6: return 6;
-    case 9: return 5;
-    case 12: return 9;
-    case 14: case 15: return 4;
-    case 16: return 15;
-    case 17: return 8;
-    case 18: return 11;
-    case -12: return 16;
-    case -13: return 17;
-    case -2: return 2;
-    default: return 14;  // -1, -3, -4, -5
+    case 0:
+    case 7:
+    case 8:
+    case 10:
+    case 11:
+    case 19:
+    case -11:
+      return 7;
+    case 1:
+      return 3;
+    case 2:
+    case 3:
+      return 10;
+    case 4:
+    case 5:
+    case 6:
+      return 6;
+    case 9:
+      return 5;
+    case 12:
+      return 9;
+    case 14:
+    case 15:
+      return 4;
+    case 16:
+      return 15;
+    case 17:
+      return 8;
+    case 18:
+      return 11;
+    case -12:
+      return 16;
+    case -13:
+      return 17;
+    case -2:
+      return 2;
+    default:
+      return 14;  // -1, -3, -4, -5
   }
 }
 
@@ -96,13 +122,19 @@ void build_grade_list(int code, GradeList& list) {
       for (int id = 0; id < ALU_BUILTIN_COUNT; ++id) list.items.push_back(PICK_ITEM{0, Alu_Grade_Name(id)});
       break;
     case -1:
-    case -5: add_texts(list, kMaterialKinds, 4); break;
+    case -5:
+      add_texts(list, kMaterialKinds, 4);
+      break;
     case -2:
       add_texts(list, kServiceClasses);
       list.fixed_colour_from = 3;
       break;
-    case -3: add_texts(list, kMaterialKinds, 9); break;
-    case -4: add_texts(list, kLoadingKinds); break;
+    case -3:
+      add_texts(list, kMaterialKinds, 9);
+      break;
+    case -4:
+      add_texts(list, kLoadingKinds);
+      break;
     default:
       for (int i = 0; i < material_names::grade_count(code); ++i)
         list.items.push_back(PICK_ITEM{0, material_names::grade_name(code, i)});

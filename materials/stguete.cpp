@@ -16,8 +16,8 @@ const char unknown[] = "?????";
 
 // One row: number, name, f_y for t <= t1, f_y for t1 < t <= t2, t1, t2, f_u,
 // beta_w.
-constexpr STEEL_GRADE steel(int id, const char* name, double f_y_1, double f_y_2, double t1, double t2,
-                            double f_u, double beta_w) {
+constexpr STEEL_GRADE steel(int id, const char* name, double f_y_1, double f_y_2, double t1, double t2, double f_u,
+                            double beta_w) {
   return STEEL_GRADE{id, name, 210000.0, 81000.0, 0.3, 1.2e-5, f_y_1, f_y_2, t1, t2, f_u, beta_w};
 }
 

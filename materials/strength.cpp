@@ -89,8 +89,8 @@ void osb_strengths(int grade, int selector, double t, const Outputs& o) {
 void gypsum_board_strengths(int grade, int selector, double t, const Outputs& o) {
   const bool wide_first = selector == 0 || selector == 9;
   const int band = (wide_first ? t >= 12 : t > 12) && t <= 13 ? 0
-                 : t > 14.5 && t <= 15.5                      ? 1
-                 : t > 17.5 && t <= 18.5                      ? 2
+                   : t > 14.5 && t <= 15.5                    ? 1
+                   : t > 17.5 && t <= 18.5                    ? 2
                                                               : -1;
   if (band < 0) return;
   const double c_a = grade == 0 ? 3.5 : 5.5;
@@ -99,10 +99,14 @@ void gypsum_board_strengths(int grade, int selector, double t, const Outputs& o)
   static const double fm_1[3] = {2.0, 1.8, 1.5};
   static const double fm_2[3] = {4.0, 3.8, 3.6};
   static const double fm_3[3] = {2.0, 1.7, 1.4};
-  if (is_one_of(selector, {0, 9})) o.five(fm_0[band], s_0[band], c_a, 0.0, c_a);
-  else if (is_one_of(selector, {1, 4})) o.five(fm_1[band], 0.7, c_b, 0.0, c_a);
-  else if (is_one_of(selector, {2, 8})) o.five(fm_2[band], s_0[band], c_a, 1.0, 0.5);
-  else if (is_one_of(selector, {3, 5})) o.five(fm_3[band], 0.7, c_b, 1.0, 0.5);
+  if (is_one_of(selector, {0, 9}))
+    o.five(fm_0[band], s_0[band], c_a, 0.0, c_a);
+  else if (is_one_of(selector, {1, 4}))
+    o.five(fm_1[band], 0.7, c_b, 0.0, c_a);
+  else if (is_one_of(selector, {2, 8}))
+    o.five(fm_2[band], s_0[band], c_a, 1.0, 0.5);
+  else if (is_one_of(selector, {3, 5}))
+    o.five(fm_3[band], 0.7, c_b, 1.0, 0.5);
 }
 
 // ---- Plywood, by grade and selector group: f_m,k second third f_v,k f_c,90,k.
@@ -120,6 +124,7 @@ const double plywood_rows[6][4][5] = {
 struct ParticleRow {
   double f_m[6], f_t[6], f_c[6], planar_shear[6], panel_shear[6];
 };
+// clang-format off
 const ParticleRow particle_rows[4] = {
     {{14.2, 12.5, 10.8, 9.2, 7.5, 5.8}, {8.9, 7.9, 6.9, 6.1, 5.0, 4.4}, {12.0, 11.1, 9.6, 9.0, 7.6, 6.1},
      {1.8, 1.6, 1.4, 1.2, 1.1, 1.0}, {6.6, 6.1, 5.5, 4.8, 4.4, 4.2}},  // P4
@@ -130,6 +135,7 @@ const ParticleRow particle_rows[4] = {
     {{18.3, 16.7, 15.4, 14.2, 13.3, 12.5}, {11.5, 10.6, 9.8, 9.4, 9.0, 8.0}, {15.5, 14.7, 13.7, 13.5, 13.2, 13.0},
      {2.4, 2.2, 2.0, 1.9, 1.9, 1.8}, {8.6, 8.1, 7.9, 7.4, 7.2, 7.0}},  // P7
 };
+// clang-format on
 const double particle_f_c_90_plate[6] = {10, 10, 10, 8, 6, 6};
 
 int particle_band(double t) {
@@ -156,13 +162,17 @@ void particle_strengths(int grade, int selector, double t, const Outputs& o) {
 // ---- Fibreboard (EN 12369-1, table 4): f_m (plate), f_t, f_c, planar
 // shear, panel shear.
 void fibreboard_strengths(int grade, int selector, double t, const Outputs& o) {
-  struct Row { double f_m, f_t, f_c, planar, panel; };
+  struct Row {
+    double f_m, f_t, f_c, planar, panel;
+  };
   static const Row hard_thin = {35, 26, 27, 3.0, 18}, hard = {32, 23, 24, 2.5, 16};
   static const Row medium_thin = {17, 9, 9, 0.3, 5.5}, medium = {15, 8, 8, 0.25, 4.5};
   const Row& r = grade == 0 ? (t > 3.5 && t <= 5.5 ? hard_thin : hard) : (t <= 10 ? medium_thin : medium);
   const double f_c_90 = grade == 0 ? 12 : 8;
-  if (plate_selector(selector)) o.five(r.f_m, r.f_t, r.f_c, r.planar, f_c_90);
-  else if (in_plane_selector(selector)) o.five(r.f_t, r.f_t, r.f_c, r.panel, f_c_90);
+  if (plate_selector(selector))
+    o.five(r.f_m, r.f_t, r.f_c, r.planar, f_c_90);
+  else if (in_plane_selector(selector))
+    o.five(r.f_t, r.f_t, r.f_c, r.panel, f_c_90);
 }
 
 // ---- Gypsum fibreboard (Fermacell), grades 10, 12.5, 15, 18, 25 mm.
@@ -170,8 +180,10 @@ void gypsum_fibre_strengths(int grade, int selector, const Outputs& o) {
   static const double plate_f_m[5] = {4.6, 4.3, 4.0, 3.6, 3.0}, plate_f_v[5] = {1.9, 1.8, 1.7, 1.6, 1.4};
   static const double plane_f_m[5] = {4.3, 4.2, 4.1, 4.0, 3.8}, plane_f_t[5] = {2.5, 2.4, 2.4, 2.3, 2.1};
   static const double plane_f_v[5] = {3.7, 3.6, 3.5, 3.4, 3.2};
-  if (plate_selector(selector)) o.four(plate_f_m[grade], 0.0, 0.0, plate_f_v[grade]);
-  else if (in_plane_selector(selector)) o.four(plane_f_m[grade], plane_f_t[grade], 8.5, plane_f_v[grade]);
+  if (plate_selector(selector))
+    o.four(plate_f_m[grade], 0.0, 0.0, plate_f_v[grade]);
+  else if (in_plane_selector(selector))
+    o.four(plane_f_m[grade], plane_f_t[grade], 8.5, plane_f_v[grade]);
 }
 
 // ---- Kerto-S and Kerto-Q: edgewise {0, 2, 5, 8} and flatwise {1, 3} rows.
@@ -186,16 +198,21 @@ void kerto_strengths(int code, int grade, int selector, const Outputs& o) {
 }
 
 // ---- Steico LVL and GLVL: groups {0, 8}, {1}, {2, 5, 6}, {3}.
+// clang-format off
 const double steico_rows[3][4][5] = {
     {{50, 36, 40, 2.6, 3.6}, {0.00001, 0.9, 7.5, 0.00001, 3.6}, {44, 36, 40, 4.6, 3.6},
      {0.000001, 0.9, 7.5, 0.000001, 3.6}},                                                     // R
     {{32, 18, 26, 1.1, 4}, {7, 7, 9, 1.1, 4}, {30, 18, 26, 4.6, 4}, {10, 7, 9, 4.6, 4}},       // X t<=24
     {{36, 18, 30, 1.1, 4}, {8, 5, 9, 1.1, 4}, {32, 18, 30, 4.6, 4}, {8, 5, 9, 4.6, 4}},        // X t>=27
 };
+// clang-format on
 
 void steico_strengths(int grade, int selector, const Outputs& o) {
-  const int group = is_one_of(selector, {0, 8}) ? 0 : selector == 1 ? 1 : is_one_of(selector, {2, 5, 6}) ? 2
-                  : selector == 3 ? 3 : -1;
+  const int group = is_one_of(selector, {0, 8})      ? 0
+                    : selector == 1                  ? 1
+                    : is_one_of(selector, {2, 5, 6}) ? 2
+                    : selector == 3                  ? 3
+                                                     : -1;
   if (group < 0) {
     o.set(o.f_c_90, steico_rows[grade][0][4]);
     return;
@@ -210,8 +227,10 @@ void beech_panel_strengths(int grade, int service_class, int selector, double t,
   const bool main_group = is_one_of(selector, {0, 1, 2, 5, 8});
   if (grade <= 1) {
     o.set(o.f_c_90, 14);
-    if (main_group) o.four(80, 60, sc1 ? 69 : 57.5, 8);
-    else if (selector == 3) o.four(75, 1.5, 14, 8);
+    if (main_group)
+      o.four(80, 60, sc1 ? 69 : 57.5, 8);
+    else if (selector == 3)
+      o.four(75, 1.5, 14, 8);
     return;
   }
   o.set(o.f_c_90, sc1 ? 26.4 : 22);
@@ -235,15 +254,26 @@ void beech_panel_strengths(int grade, int service_class, int selector, double t,
 // Grades per code of the panel and LVL families; 0 for codes without values.
 int panel_grade_count(int code) {
   switch (code) {
-    case MAT_OSB: case MAT_GYPSUM_BOARD: case MAT_BAUBUCHE_PANEL: case MAT_STEICO_LVL: case MAT_STEICO_GLVL:
+    case MAT_OSB:
+    case MAT_GYPSUM_BOARD:
+    case MAT_BAUBUCHE_PANEL:
+    case MAT_STEICO_LVL:
+    case MAT_STEICO_GLVL:
       return 3;
-    case MAT_PLYWOOD: return 6;
-    case MAT_PARTICLE_BOARD: return 4;
-    case MAT_FIBREBOARD: return 2;
-    case MAT_GYPSUM_FIBREBOARD: return 5;
-    case MAT_KERTO_S: return 1;
-    case MAT_KERTO_Q: return 2;
-    default: return 0;
+    case MAT_PLYWOOD:
+      return 6;
+    case MAT_PARTICLE_BOARD:
+      return 4;
+    case MAT_FIBREBOARD:
+      return 2;
+    case MAT_GYPSUM_FIBREBOARD:
+      return 5;
+    case MAT_KERTO_S:
+      return 1;
+    case MAT_KERTO_Q:
+      return 2;
+    default:
+      return 0;
   }
 }
 
@@ -273,8 +303,8 @@ int timber_strengths(int code, int grade, int selector, double h, double b, cons
     // k_h of solid timber holds for densities up to 700 kg/m^3.
     const bool applies = h_star > 0 && (glulam ? h_star < 600 : h_star <= 150 && row->rho_k <= 700);
     if (applies) {
-      const double k_h = glulam ? std::min(std::pow(600.0 / h_star, 0.1), 1.1)
-                                : std::min(std::pow(150.0 / h_star, 0.2), 1.3);
+      const double k_h =
+          glulam ? std::min(std::pow(600.0 / h_star, 0.1), 1.1) : std::min(std::pow(150.0 / h_star, 0.2), 1.3);
       *size = k_h;
       f_m *= k_h;
       if (tension_parallel) second *= k_h;
@@ -291,8 +321,7 @@ int timber_strengths(int code, int grade, int selector, double h, double b, cons
 }
 
 // Laminated beech glulam GL75 with the size factors of its approval.
-int gl75_strengths(int grade, int service_class, int selector, double h, double b, const Outputs& o,
-                   double* size) {
+int gl75_strengths(int grade, int service_class, int selector, double h, double b, const Outputs& o, double* size) {
   const TIMBER_GRADE* row = Timber_Grade_Row(MAT_BAUBUCHE_GL75, grade);
   if (!row) return 0;
   const bool sc1 = service_class == 1;
@@ -326,7 +355,11 @@ int Material_Strengths(int code, int grade, int service_class, int selector, dou
   const Outputs o = out != nullptr ? Outputs{&out->f_m_k, &out->second, &out->third, &out->f_v_k, &out->f_c_90_k}
                                    : Outputs{nullptr, nullptr, nullptr, nullptr, nullptr};
   switch (code) {
-    case MAT_SOFTWOOD: case MAT_SOFTWOOD_UNNAMED: case MAT_HARDWOOD: case MAT_GLULAM_EN: case MAT_GLULAM_DIN:
+    case MAT_SOFTWOOD:
+    case MAT_SOFTWOOD_UNNAMED:
+    case MAT_HARDWOOD:
+    case MAT_GLULAM_EN:
+    case MAT_GLULAM_DIN:
       return timber_strengths(code, grade, selector, h, b, o, size_factor);
     case MAT_BAUBUCHE_GL75:
       return gl75_strengths(grade, service_class, selector, h, b, o, size_factor);
@@ -337,8 +370,12 @@ int Material_Strengths(int code, int grade, int service_class, int selector, dou
   if (grade < 0 || grade >= count) return 0;
   const double t = h;
   switch (code) {
-    case MAT_OSB: osb_strengths(grade, selector, t, o); break;
-    case MAT_GYPSUM_BOARD: gypsum_board_strengths(grade, selector, t, o); break;
+    case MAT_OSB:
+      osb_strengths(grade, selector, t, o);
+      break;
+    case MAT_GYPSUM_BOARD:
+      gypsum_board_strengths(grade, selector, t, o);
+      break;
     case MAT_PLYWOOD: {
       const int group = face_grain_group(selector);
       if (group >= 0) {
@@ -347,19 +384,34 @@ int Material_Strengths(int code, int grade, int service_class, int selector, dou
       }
       break;
     }
-    case MAT_PARTICLE_BOARD: particle_strengths(grade, selector, t, o); break;
-    case MAT_FIBREBOARD: fibreboard_strengths(grade, selector, t, o); break;
-    case MAT_GYPSUM_FIBREBOARD: gypsum_fibre_strengths(grade, selector, o); break;
-    case MAT_KERTO_S: case MAT_KERTO_Q: kerto_strengths(code, grade, selector, o); break;
-    case MAT_STEICO_LVL: case MAT_STEICO_GLVL: steico_strengths(grade, selector, o); break;
-    case MAT_BAUBUCHE_PANEL: beech_panel_strengths(grade, service_class, selector, t, o); break;
-    default: return 0;
+    case MAT_PARTICLE_BOARD:
+      particle_strengths(grade, selector, t, o);
+      break;
+    case MAT_FIBREBOARD:
+      fibreboard_strengths(grade, selector, t, o);
+      break;
+    case MAT_GYPSUM_FIBREBOARD:
+      gypsum_fibre_strengths(grade, selector, o);
+      break;
+    case MAT_KERTO_S:
+    case MAT_KERTO_Q:
+      kerto_strengths(code, grade, selector, o);
+      break;
+    case MAT_STEICO_LVL:
+    case MAT_STEICO_GLVL:
+      steico_strengths(grade, selector, o);
+      break;
+    case MAT_BAUBUCHE_PANEL:
+      beech_panel_strengths(grade, service_class, selector, t, o);
+      break;
+    default:
+      return 0;
   }
   return 1;
 }
 
-int Panel_Values_By_Thickness(int grade, int selector, double* f_m_k, double thickness, double* second,
-                              double* third, double* f_v_k, double* f_c_90_k) {
+int Panel_Values_By_Thickness(int grade, int selector, double* f_m_k, double thickness, double* second, double* third,
+                              double* f_v_k, double* f_c_90_k) {
   particle_strengths(grade, selector, thickness, Outputs{f_m_k, second, third, f_v_k, f_c_90_k});
   return 1;
 }
@@ -391,6 +443,7 @@ struct ModuliOut {
 };
 
 // Plywood: E and G by selector groups {0}, {1}, {2, 5}, {3}.
+// clang-format off
 const double plywood_moduli[6][4][2] = {
     {{4000, 35}, {2000, 25}, {4000, 350}, {3000, 350}},  // F20/10
     {{3000, 35}, {2500, 25}, {4000, 350}, {3000, 350}},  // F20/15
@@ -399,6 +452,7 @@ const double plywood_moduli[6][4][2] = {
     {{7000, 150}, {2500, 200}, {5500, 600}, {3650, 700}},  // F50/25
     {{9000, 200}, {1000, 200}, {5500, 700}, {3700, 700}},  // F60/10
 };
+// clang-format on
 
 // Particle board E and G by the six thickness bands, plate (selector 4) and
 // in-plane (selector 5).
@@ -451,8 +505,8 @@ void timber_moduli(int code, const TIMBER_GRADE* row, const ModuliOut& o) {
 
 extern "C" {
 
-int Material_Moduli(int code, int grade, int selector, double thickness, double* E_mean, double* G_mean,
-                    double* E_05, double* G_05) {
+int Material_Moduli(int code, int grade, int selector, double thickness, double* E_mean, double* G_mean, double* E_05,
+                    double* G_05) {
   const ModuliOut o{E_mean, G_mean, E_05, G_05};
   if (const TIMBER_GRADE* row = Timber_Grade_Row(code, grade)) {
     timber_moduli(code, row, o);
@@ -465,29 +519,40 @@ int Material_Moduli(int code, int grade, int selector, double thickness, double*
     case MAT_OSB: {
       static const double osb[2][4][2] = {{{4930, 50}, {1980, 50}, {3800, 1080}, {3000, 1080}},
                                           {{6780, 60}, {2680, 60}, {4300, 1090}, {3200, 1090}}};
-      const int group = selector == 0 ? 0 : selector == 1 ? 1 : selector == 2 || selector == 5 ? 2
-                      : selector == 3 ? 3 : -1;
+      const int group = selector == 0                    ? 0
+                        : selector == 1                  ? 1
+                        : selector == 2 || selector == 5 ? 2
+                        : selector == 3                  ? 3
+                                                         : -1;
       if (group >= 0) o.panel(osb[grade == 2][group][0], osb[grade == 2][group][1], 0.85);
       break;
     }
     case MAT_GYPSUM_BOARD: {
       static const double E[4] = {2800, 2200, 1200, 1000};
-      const int group = selector == 0 ? 0 : selector == 1 ? 1 : selector == 2 ? 2
-                      : selector == 3 || selector == 5 ? 3 : -1;
+      const int group = selector == 0                    ? 0
+                        : selector == 1                  ? 1
+                        : selector == 2                  ? 2
+                        : selector == 3 || selector == 5 ? 3
+                                                         : -1;
       if (group >= 0) o.panel(E[group], 700, 0.9);
       break;
     }
     case MAT_PLYWOOD: {
-      const int group = selector == 0 ? 0 : selector == 1 ? 1 : selector == 2 || selector == 5 ? 2
-                      : selector == 3 ? 3 : -1;
+      const int group = selector == 0                    ? 0
+                        : selector == 1                  ? 1
+                        : selector == 2 || selector == 5 ? 2
+                        : selector == 3                  ? 3
+                                                         : -1;
       if (group >= 0) o.panel(plywood_moduli[grade][group][0], plywood_moduli[grade][group][1], 0.8);
       break;
     }
     case MAT_PARTICLE_BOARD: {
       const int band = particle_band(t);
       if (band < 0) break;
-      if (selector == 4) o.panel(particle_E_plate[grade][band], particle_G_plate[band], 0.8);
-      else if (selector == 5) o.panel(particle_E_plane[grade][band], particle_G_plane[grade][band], 0.8);
+      if (selector == 4)
+        o.panel(particle_E_plate[grade][band], particle_G_plate[band], 0.8);
+      else if (selector == 5)
+        o.panel(particle_E_plane[grade][band], particle_G_plane[grade][band], 0.8);
       break;
     }
     case MAT_FIBREBOARD: {
@@ -506,35 +571,47 @@ int Material_Moduli(int code, int grade, int selector, double thickness, double*
       if (selector == 4 || selector == 5) o.panel_e05(3800, 1600, 0);
       break;
     case MAT_KERTO_S:
-      if (selector == 2 || selector == 4 || selector == 5) o.panel_e05(13800, 500, 11600);
-      else if (selector == 3) o.panel_e05(300, 500, 11600);
+      if (selector == 2 || selector == 4 || selector == 5)
+        o.panel_e05(13800, 500, 11600);
+      else if (selector == 3)
+        o.panel_e05(300, 500, 11600);
       break;
     case MAT_KERTO_Q: {
       const double edge = grade == 0 ? 10000 : 10500, flat = grade == 0 ? 1000 : 2500;
-      if (selector == 2 || selector == 4 || selector == 5) o.panel_e05(edge, 500, 8500);
-      else if (selector == 3) o.panel_e05(flat, 500, 8500);
+      if (selector == 2 || selector == 4 || selector == 5)
+        o.panel_e05(edge, 500, 8500);
+      else if (selector == 3)
+        o.panel_e05(flat, 500, 8500);
       break;
     }
-    case MAT_STEICO_LVL: case MAT_STEICO_GLVL: {
-      const int group = selector == 2 || selector == 5 || selector == 6 ? 0 : selector == 3 ? 1
-                      : selector == 4 ? 2 : -1;
-      if (group >= 0)
-        o.panel_e05(steico_moduli[grade][group][0], steico_moduli[grade][group][1], steico_E_05[grade]);
+    case MAT_STEICO_LVL:
+    case MAT_STEICO_GLVL: {
+      const int group = selector == 2 || selector == 5 || selector == 6 ? 0
+                        : selector == 3                                 ? 1
+                        : selector == 4                                 ? 2
+                                                                        : -1;
+      if (group >= 0) o.panel_e05(steico_moduli[grade][group][0], steico_moduli[grade][group][1], steico_E_05[grade]);
       break;
     }
     case MAT_BAUBUCHE_PANEL: {
       if (grade <= 1) {
-        if (selector == 2 || selector == 5) o.panel_e05(16800, 760, 14900);
-        else if (selector == 3) o.panel_e05(470, 760, 14900);
-        else if (selector == 4) o.panel_e05(16800, 850, 14900);
+        if (selector == 2 || selector == 5)
+          o.panel_e05(16800, 760, 14900);
+        else if (selector == 3)
+          o.panel_e05(470, 760, 14900);
+        else if (selector == 4)
+          o.panel_e05(16800, 850, 14900);
         break;
       }
       const int band = t <= 24.1 ? 0 : t >= 26.9 && t <= 66.1 ? 1 : -1;
       if (band < 0) break;
       static const double E[2] = {11800, 12800}, E_flat[2] = {3500, 2000}, E_05_q[2] = {10900, 11800};
-      if (selector == 2 || selector == 5) o.panel_e05(E[band], 820, E_05_q[band]);
-      else if (selector == 3) o.panel_e05(E_flat[band], 820, E_05_q[band]);
-      else if (selector == 4) o.panel_e05(E[band], 430, E_05_q[band]);
+      if (selector == 2 || selector == 5)
+        o.panel_e05(E[band], 820, E_05_q[band]);
+      else if (selector == 3)
+        o.panel_e05(E_flat[band], 820, E_05_q[band]);
+      else if (selector == 4)
+        o.panel_e05(E[band], 430, E_05_q[band]);
       break;
     }
     default:
@@ -554,47 +631,71 @@ double Material_f_c90_k(int code, int grade, int service_class, int parallel) {
   const bool sc1 = service_class == 1;
   double v = 0.0;
   switch (code) {
-    case MAT_SOFTWOOD: case MAT_SOFTWOOD_UNNAMED: case MAT_HARDWOOD: case MAT_GLULAM_EN: case MAT_GLULAM_DIN: {
+    case MAT_SOFTWOOD:
+    case MAT_SOFTWOOD_UNNAMED:
+    case MAT_HARDWOOD:
+    case MAT_GLULAM_EN:
+    case MAT_GLULAM_DIN: {
       const TIMBER_GRADE* row = Timber_Grade_Row(code, grade);
       v = row ? row->f_c_90_k : 0.0;
       break;
     }
-    case MAT_OSB: v = grade >= 0 && grade <= 2 ? 10 : 0; break;
+    case MAT_OSB:
+      v = grade >= 0 && grade <= 2 ? 10 : 0;
+      break;
     case MAT_PLYWOOD: {
       static const double by_grade[6] = {4, 4, 4, 9, 9, 10};
       if (grade >= 0 && grade <= 5) v = grade == 4 && parallel ? 10 : by_grade[grade];
       break;
     }
-    case MAT_FIBREBOARD: v = grade == 0 ? 12 : grade == 1 ? 8 : 0; break;
+    case MAT_FIBREBOARD:
+      v = grade == 0 ? 12 : grade == 1 ? 8 : 0;
+      break;
     case MAT_GYPSUM_FIBREBOARD: {
       MATERIAL_STRENGTHS s{};
       Material_Strengths(code, grade, service_class, 4, 0, 0, &s, nullptr);
       return s.third;
     }
-    case MAT_KERTO_S: v = grade == 0 ? 6 : 0; break;
-    case MAT_KERTO_Q: v = grade == 0 || grade == 1 ? 9 : 0; break;
-    case MAT_BAUBUCHE_GL75: v = grade == 0 || grade == 1 ? (sc1 ? 14.8 : 12.3) : 0; break;
+    case MAT_KERTO_S:
+      v = grade == 0 ? 6 : 0;
+      break;
+    case MAT_KERTO_Q:
+      v = grade == 0 || grade == 1 ? 9 : 0;
+      break;
+    case MAT_BAUBUCHE_GL75:
+      v = grade == 0 || grade == 1 ? (sc1 ? 14.8 : 12.3) : 0;
+      break;
     case MAT_BAUBUCHE_PANEL:
       v = grade == 0 || grade == 1 ? 14 : grade == 2 ? (sc1 ? 26.4 : 22) : 0;
       break;
-    case MAT_STEICO_LVL: case MAT_STEICO_GLVL: {
+    case MAT_STEICO_LVL:
+    case MAT_STEICO_GLVL: {
       static const double flat[3] = {3.6, 4, 4}, edge[3] = {40, 26, 30};
       if (grade >= 0 && grade <= 2) v = parallel ? edge[grade] : flat[grade];
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return v * kN_per_m2;
 }
 
 double Material_f_t90_k(int code, int flag) {
   switch (code) {
-    case MAT_SOFTWOOD: return 0.4;
-    case MAT_HARDWOOD: return 0.6;
-    case MAT_GLULAM_EN: case MAT_GLULAM_DIN: return 0.5;
-    case MAT_BAUBUCHE_GL75: return flag ? 1.5 : 0.6;
-    case MAT_STEICO_LVL: case MAT_STEICO_GLVL: return flag ? 4.0 : 3.6;
-    default: return 0.0;
+    case MAT_SOFTWOOD:
+      return 0.4;
+    case MAT_HARDWOOD:
+      return 0.6;
+    case MAT_GLULAM_EN:
+    case MAT_GLULAM_DIN:
+      return 0.5;
+    case MAT_BAUBUCHE_GL75:
+      return flag ? 1.5 : 0.6;
+    case MAT_STEICO_LVL:
+    case MAT_STEICO_GLVL:
+      return flag ? 4.0 : 3.6;
+    default:
+      return 0.0;
   }
 }
 

@@ -28,8 +28,8 @@ struct MATERIAL_STRENGTHS {
 int Material_Strengths(int code, int grade, int service_class, int selector, double h, double b,
                        MATERIAL_STRENGTHS* out, double* size_factor);
 // E_mean, G_mean, E_05 and G_05 by stiffness selector; thickness in mm.
-int Material_Moduli(int code, int grade, int selector, double thickness, double* E_mean,
-                    double* G_mean, double* E_05, double* G_05);
+int Material_Moduli(int code, int grade, int selector, double thickness, double* E_mean, double* G_mean, double* E_05,
+                    double* G_05);
 int Material_E90_mean(int code, int grade, double* E_90_mean);
 // f_c,90,k in kN/m^2, 0 when undefined; parallel: loading parallel to the
 // panel plane where the material distinguishes it.
@@ -40,7 +40,7 @@ double Material_f_t90_k(int code, int flag);
 // The particle-board values of Material_Strengths for one board (grade 0..3 =
 // P4..P7) and thickness; nothing is written for a grade, selector or
 // thickness without values. Returns 1.
-int Panel_Values_By_Thickness(int grade, int selector, double* f_m_k, double thickness, double* second,
-                              double* third, double* f_v_k, double* f_c_90_k);
+int Panel_Values_By_Thickness(int grade, int selector, double* f_m_k, double thickness, double* second, double* third,
+                              double* f_v_k, double* f_c_90_k);
 
 }  // extern "C"

@@ -39,38 +39,38 @@ class BRAMID_2_DATA : public QObject {
   BRAMID_2_DATA();
   ~BRAMID_2_DATA() override;
 
-  int results_current;                 // 1 while the results belong to the current inputs
-  QList<KNOTEN_SCHNITTGROESSEN> lasten;  // load combinations at the node, table order
-  int sum_last;                        // load-sum choice of the load table, 0..3
-  QSettings settings;                  // not used by the model
-  int check_count;                     // checks run by the last connection check
-  QVector<CHECK_RESULT> check_results;  // result list of the last connection check
-  QVector<double> working_values;      // not used by the model
-  double max_utilisation;              // largest utilisation of the result list
-  double vorlage_winkel;               // angle of the chosen connection template
-  int vorlage;                         // number of the chosen connection template
-  int cal_auto;                        // automatic calculation switched on
-  int nk_sni;                          // decimals of the load table
-  int masstab_optimal;                 // print option: drawings at the optimal scale
-  int import_mat;                      // import option: materials from the frame model
-  int import_geo;                      // import option: geometry from the frame model
-  int slider_sh, slider_mh;            // sliders of the arrangement page
-  int option;                          // set to 1, not read by the model
-  int skizze_snidef;                   // print option: sketch of the sign convention
-  int sni_alle;                        // print option: all load combinations
-  int koor_vm;                         // print option: fastener coordinates
-  int nw_vm_ausfuhrlich;               // print option: detailed fastener check
-  BRAMID_2_INPUT input;                // the input record
-  VM_GRUPPE vm_gruppe;                 // the fastener group
-  VM_MASSGEBEND vm_massgebend;         // governing fastener, combination, utilisation
-  QVector<VM_LASTFALL_ERGEBNIS> vm_ergebnisse;  // fastener check per load combination
-  LOCHLEIBUNG_MASSGEBEND lochleibung_massgebend;  // governing record and factors of the bearing check
+  int results_current;                                   // 1 while the results belong to the current inputs
+  QList<KNOTEN_SCHNITTGROESSEN> lasten;                  // load combinations at the node, table order
+  int sum_last;                                          // load-sum choice of the load table, 0..3
+  QSettings settings;                                    // not used by the model
+  int check_count;                                       // checks run by the last connection check
+  QVector<CHECK_RESULT> check_results;                   // result list of the last connection check
+  QVector<double> working_values;                        // not used by the model
+  double max_utilisation;                                // largest utilisation of the result list
+  double vorlage_winkel;                                 // angle of the chosen connection template
+  int vorlage;                                           // number of the chosen connection template
+  int cal_auto;                                          // automatic calculation switched on
+  int nk_sni;                                            // decimals of the load table
+  int masstab_optimal;                                   // print option: drawings at the optimal scale
+  int import_mat;                                        // import option: materials from the frame model
+  int import_geo;                                        // import option: geometry from the frame model
+  int slider_sh, slider_mh;                              // sliders of the arrangement page
+  int option;                                            // set to 1, not read by the model
+  int skizze_snidef;                                     // print option: sketch of the sign convention
+  int sni_alle;                                          // print option: all load combinations
+  int koor_vm;                                           // print option: fastener coordinates
+  int nw_vm_ausfuhrlich;                                 // print option: detailed fastener check
+  BRAMID_2_INPUT input;                                  // the input record
+  VM_GRUPPE vm_gruppe;                                   // the fastener group
+  VM_MASSGEBEND vm_massgebend;                           // governing fastener, combination, utilisation
+  QVector<VM_LASTFALL_ERGEBNIS> vm_ergebnisse;           // fastener check per load combination
+  LOCHLEIBUNG_MASSGEBEND lochleibung_massgebend;         // governing record and factors of the bearing check
   QVector<LOCHLEIBUNG_LASTFALL> lochleibung_ergebnisse;  // bearing check per load combination
-  MEMBER_RESULT member_results[4];     // one per BRAMID_2_STAB_TYP
-  QVector<MEMBER_CASE_RESULT> member_case_results[4];  // per member and load combination
-  VM_CALC_PARAM calc_param;            // the record of the fastener designed last
-  VM_REIHEN reihen_1;                  // fastener rows along member 1
-  VM_REIHEN reihen_2;                  // fastener rows along member 2
+  MEMBER_RESULT member_results[4];                       // one per BRAMID_2_STAB_TYP
+  QVector<MEMBER_CASE_RESULT> member_case_results[4];    // per member and load combination
+  VM_CALC_PARAM calc_param;                              // the record of the fastener designed last
+  VM_REIHEN reihen_1;                                    // fastener rows along member 1
+  VM_REIHEN reihen_2;                                    // fastener rows along member 2
 
   // Load-duration class names by index; flag chooses the text of class 5.
   QString kled_name(int index, int flag) const;
@@ -93,8 +93,7 @@ class BRAMID_2_DATA : public QObject {
   double min_edge_distance();
   void group_fastener_rows(double angle, double tolerance);
   void group_fastener_rows_mh(double angle, double tolerance);
-  void net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, double* A_n_mh, double* I_n_mh,
-                   double* W_n_mh);
+  void net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, double* A_n_mh, double* I_n_mh, double* W_n_mh);
   MEMBER_RESULT* get_member_result(int stab_typ);
   MEMBER_CASE_RESULT* get_member_case_result(int stab_typ, int index);
   int count_member_case_results(int stab_typ) const;
@@ -102,8 +101,8 @@ class BRAMID_2_DATA : public QObject {
   int member_nkl(int stab_typ) const;
   int copy_check_switches();
   // Member check engine record of one member (check_members.cpp).
-  int fill_member_record(int stab_typ, MEMBER_SECTION* record, double k_mod, SECTION_DIMS* dims,
-                         double* section_values, int* n_values, int* value_mask);
+  int fill_member_record(int stab_typ, MEMBER_SECTION* record, double k_mod, SECTION_DIMS* dims, double* section_values,
+                         int* n_values, int* value_mask);
   // The connection check of mode 2 (connection_check.cpp): the fastener group,
   // the load distribution and the checks of the fasteners, the members and
   // the bearing; cal_nachweise calls it in the connection mode.

@@ -162,8 +162,7 @@ VM_CALC_PARAM* fill_calc_param_2(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_
   return record;
 }
 
-int fill_calc_param_inline(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_DATA_MASKE* mask, int swap,
-                           int schnittig) {
+int fill_calc_param_inline(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_DATA_MASKE* mask, int swap, int schnittig) {
   if (!record || !data || !mask) return 0;
   BRAMID_2_INPUT& in = data->input;
   assemble(record, in, mask, in.alfa_sh, in.alfa_mh, swap, schnittig);

@@ -32,9 +32,8 @@ int fill_calc_param(VM_CALC_PARAM* record, VM_DATA_MASKE* mask, double alfa_1, i
 // object's last record. Returns the record (null when the record, the data
 // object or the mask is missing).
 VM_CALC_PARAM* fill_calc_param_2(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_DATA_MASKE* mask, double alfa_1_deg,
-                                double alfa_2_deg, int swap, int schnittig);
+                                 double alfa_2_deg, int swap, int schnittig);
 
 // The assembly of the single-fastener paths: alfa_1 = the input's alfa_sh,
 // the number of fasteners from the input record.
-int fill_calc_param_inline(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_DATA_MASKE* mask, int swap,
-                           int schnittig);
+int fill_calc_param_inline(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_DATA_MASKE* mask, int swap, int schnittig);

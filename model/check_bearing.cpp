@@ -85,8 +85,8 @@ LOCHLEIBUNG_ZEILE bearing_line_of(double F_kraft, int rand, const LOCHLEIBUNG_MA
 }  // namespace
 
 LOCHLEIBUNG_ZEILE BRAMID_2_DATA::bearing_line(int lastfall, int vm) const {
-  if (lastfall < 0 || lastfall >= lochleibung_ergebnisse.size() || lastfall >= vm_gruppe.lastfaelle.size() ||
-      vm < 0 || vm >= lochleibung_ergebnisse[lastfall].n_zeilen || vm >= vm_gruppe.positionen.size() ||
+  if (lastfall < 0 || lastfall >= lochleibung_ergebnisse.size() || lastfall >= vm_gruppe.lastfaelle.size() || vm < 0 ||
+      vm >= lochleibung_ergebnisse[lastfall].n_zeilen || vm >= vm_gruppe.positionen.size() ||
       vm >= lochleibung_massgebend.rand.size())
     return LOCHLEIBUNG_ZEILE{};
   const VM_KRAFT kraft = Fastener_Force(vm_gruppe.lastfaelle[lastfall], vm_gruppe.positionen[vm]);

@@ -68,8 +68,7 @@ double row_tolerance(void* context, const VM_POSITION& position) {
 GROUP* group_of(CHECK_CONTEXT* x, const VM_POSITION& position) {
   const int swap = swapped(x->data, position);
   const int schnittig = position.maske->schnittig;
-  if (x->last != nullptr && x->last->mask == position.maske && x->last->swap == swap &&
-      x->last->schnittig == schnittig)
+  if (x->last != nullptr && x->last->mask == position.maske && x->last->swap == swap && x->last->schnittig == schnittig)
     return x->last;
   for (const auto& g : x->groups)
     if (g->mask == position.maske && g->swap == swap && g->schnittig == schnittig) return x->last = g.get();
@@ -106,8 +105,8 @@ int design(void* context, const VM_POSITION& position, double alfa_1_rad, double
 
 // The whole design of one pair as the check designs it: the calculation
 // record (kept as the data object's record) and the design driver.
-int full_design(BRAMID_2_DATA* data, const VM_POSITION& position, double alfa_1_rad, double winkel_rad,
-                double k_mod, VM_CALC_PARAM* record, Erg_Verbindungsmittel* erg) {
+int full_design(BRAMID_2_DATA* data, const VM_POSITION& position, double alfa_1_rad, double winkel_rad, double k_mod,
+                VM_CALC_PARAM* record, Erg_Verbindungsmittel* erg) {
   *record = VM_CALC_PARAM{};
   std::memset(erg, 0, sizeof *erg);
   if (position.maske == nullptr) return -1;
@@ -154,9 +153,8 @@ int BRAMID_2_DATA::fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* 
   const VM_CALC_PARAM kept = calc_param;
   VM_CALC_PARAM scratch;
   VM_CALC_PARAM* r = record != nullptr ? record : &scratch;
-  const int code =
-      full_design(this, position, Normalised_Alpha_1(kraft.winkel, delta), kraft.winkel, vm_ergebnisse[lastfall].k_mod,
-                  r, erg);
+  const int code = full_design(this, position, Normalised_Alpha_1(kraft.winkel, delta), kraft.winkel,
+                               vm_ergebnisse[lastfall].k_mod, r, erg);
   calc_param = kept;
   if (code == 0 && input.anordnung == 4) {
     // Two circles of fasteners: the check takes 0.85 of the capacities.

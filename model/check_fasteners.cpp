@@ -235,8 +235,7 @@ double Normalised_Alpha_1(double force_angle_rad, double delta_rad) {
   return a;
 }
 
-int Fastener_Utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, double R, double delta,
-                         VM_ERGEBNIS* e) {
+int Fastener_Utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, double R, double delta, VM_ERGEBNIS* e) {
   if (e == nullptr) return 0;
   return utilisation(kraft, position, R, std::cos(delta), std::sin(delta), &e->ausnutzung_F, &e->ausnutzung_reihe);
 }
@@ -272,13 +271,12 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
   struct POSITION_WORK {
     bool have_nef = false;
     ROW_NEF nef_1, nef_2;
-    double base = 1.0;      // share of the shear planes (single-shear nails from alternate sides)
+    double base = 1.0;  // share of the shear planes (single-shear nails from alternate sides)
     bool connector = false;
   };
   std::vector<POSITION_WORK> work(n);
 
-  const int n_lf = std::min(static_cast<int>(data->vm_gruppe.lastfaelle.size()),
-                            static_cast<int>(data->lasten.size()));
+  const int n_lf = std::min(static_cast<int>(data->vm_gruppe.lastfaelle.size()), static_cast<int>(data->lasten.size()));
   results.resize(n_lf);
   Erg_Verbindungsmittel erg;
   const VM_CALC_PARAM* last_param = nullptr;
@@ -328,9 +326,8 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
         w.nef_1 = row_nef(*param, position.n_reihe_1, position.a_reihe_1);
         w.nef_2 = row_nef(*param, position.n_reihe_2, position.a_reihe_2);
         const int seitig = position.maske != nullptr ? position.maske->vm_seitig : 1;
-        w.base = param->n_shear == 1 && Is_Nail_Staple_Or_Screw(param->type) && seitig != 1 && in.schnittig == 2
-                     ? 0.5
-                     : 1.0;
+        w.base =
+            param->n_shear == 1 && Is_Nail_Staple_Or_Screw(param->type) && seitig != 1 && in.schnittig == 2 ? 0.5 : 1.0;
         w.connector = Is_Connector(param->type) != 0;
         w.have_nef = true;
       }

@@ -107,8 +107,8 @@ struct VM_CHECK_DESIGN {
   void* context = nullptr;
   // Tolerance of the row search of a position: the fastener diameter, mm.
   double (*row_tolerance)(void* context, const VM_POSITION& position) = nullptr;
-  int (*design)(void* context, const VM_POSITION& position, double alfa_1_rad, double winkel_rad, int anzahl,
-                int kled, double k_mod, const VM_CALC_PARAM** param, Erg_Verbindungsmittel* erg) = nullptr;
+  int (*design)(void* context, const VM_POSITION& position, double alfa_1_rad, double winkel_rad, int anzahl, int kled,
+                double k_mod, const VM_CALC_PARAM** param, Erg_Verbindungsmittel* erg) = nullptr;
   // Called once after the last design (may be null): the state that the
   // design of the last pair leaves (the data object's calculation record,
   // the design library's messages) is set as a full design of it leaves it.

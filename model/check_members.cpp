@@ -87,8 +87,7 @@ double Member_Shear_Force(int anordnung, double k_s, double M_strich, double Q, 
   return V;
 }
 
-int Plate_Stresses(double A_n, double W_n, double N, double V, double M, double* sigma, double* tau,
-                   double* sigma_v) {
+int Plate_Stresses(double A_n, double W_n, double N, double V, double M, double* sigma, double* tau, double* sigma_v) {
   if (!(A_n > 0.0) || !(W_n > 0.0)) return 0;
   const double s = N * 1000.0 / A_n + M * 1000000.0 / W_n;
   const double t = 1500.0 * V / A_n;
@@ -163,8 +162,8 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
   auto forces_of = [&](int i, double* N, double* V, double* M) {
     const NODE_BAR& bar = lasten[i].staebe[m];
     const double M_strich = i < vm_gruppe.lastfaelle.size() ? vm_gruppe.lastfaelle[i].M_strich / 1e6 : 0.0;
-    *V = Member_Shear_Force(input.anordnung, vm_gruppe.k_s, M_strich, bar.V, input.r1, input.r2, input.n_r1,
-                            input.n_r2);
+    *V =
+        Member_Shear_Force(input.anordnung, vm_gruppe.k_s, M_strich, bar.V, input.r1, input.r2, input.n_r1, input.n_r2);
     *N = bar.N;
     *M = bar.M;
   };
@@ -263,9 +262,10 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
       const MEMBER_FORCES forces{N, 0.0, V, 0.0, M, 0.0};
       MEMBER_CHECK_RESULT res;
       Member_Section_Check_Basic(&forces, &rec, 1, &dims, &res);
-      const double r[19] = {res.f_m_y_d, res.f_m_z_d, res.f_t_0_d, res.f_c_0_d, res.f_v_d, res.f_T_d, res.sigma_N,
-                            res.sigma_y1, res.sigma_y2, res.sigma_z1, res.sigma_z2, res.sigma_min, res.sigma_max,
-                            res.tau_T, res.tau_V, res.eta_c, res.eta_t, res.eta_v, res.eta_max};
+      const double r[19] = {res.f_m_y_d,  res.f_m_z_d,   res.f_t_0_d,   res.f_c_0_d,  res.f_v_d,
+                            res.f_T_d,    res.sigma_N,   res.sigma_y1,  res.sigma_y2, res.sigma_z1,
+                            res.sigma_z2, res.sigma_min, res.sigma_max, res.tau_T,    res.tau_V,
+                            res.eta_c,    res.eta_t,     res.eta_v,     res.eta_max};
       std::memcpy(cr.engine + 1, r, sizeof r);
       cr.ausnutzung_1 = std::max(res.eta_c, res.eta_t);
       cr.ausnutzung_2 = res.eta_v;

@@ -13,5 +13,4 @@ double Member_Shear_Force(int anordnung, double k_s, double M_strich, double Q, 
 // Stresses of a plate's net section (A_n mm², W_n mm³) under N (kN), V (kN)
 // and M (kNm): σ = N·1000/A_n + M·10⁶/W_n, τ = 1500·V/A_n, σ_v = √(σ² + 3τ²)
 // in N/mm². 0 when the section has no area or modulus (nothing written).
-int Plate_Stresses(double A_n, double W_n, double N, double V, double M, double* sigma, double* tau,
-                   double* sigma_v);
+int Plate_Stresses(double A_n, double W_n, double N, double V, double M, double* sigma, double* tau, double* sigma_v);

@@ -4,8 +4,8 @@
 
 #include "angles.h"
 
-int VM_KRAFT::cal(double Fx, double M_, double Fy, const VM_POSITION& position, int n, double xs, double ys,
-                  double ip, double phi) {
+int VM_KRAFT::cal(double Fx, double M_, double Fy, const VM_POSITION& position, int n, double xs, double ys, double ip,
+                  double phi) {
   // A runs along the middle member's grain at phi (degrees), C at +90°.
   VM_HEBEL h;
   if (n > 1 && ip > 0.0)
@@ -14,10 +14,9 @@ int VM_KRAFT::cal(double Fx, double M_, double Fy, const VM_POSITION& position, 
   return 1;
 }
 
-VM_LASTFALL::VM_LASTFALL(int n_, double d1, double d2, double d3, double d4, double d5, double d6, double d7,
-                         double d8, double d9, double d10, double d11)
-    : I_p(d1), x_s(d2), y_s(d3), r_s(d4), e_y(d5), e_x(d6), phi_s(d7), M(d9), F_a(d8), F_c(d10), n(n_),
-      k_mod(d11) {
+VM_LASTFALL::VM_LASTFALL(int n_, double d1, double d2, double d3, double d4, double d5, double d6, double d7, double d8,
+                         double d9, double d10, double d11)
+    : I_p(d1), x_s(d2), y_s(d3), r_s(d4), e_y(d5), e_x(d6), phi_s(d7), M(d9), F_a(d8), F_c(d10), n(n_), k_mod(d11) {
   M_exzentrisch = d5 * d10 + d6 * d8;
   M_strich = d9 - M_exzentrisch;
 }

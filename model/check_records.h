@@ -7,49 +7,49 @@
 #pragma once
 
 #include <QList>
+#include <QMatrix>
+#include <QString>
 #include <QVector>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <QMatrix>
-#include <QString>
 
 #include "vm_data_maske.h"
 #include "vm_records.h"
 
 // One fastener position of the arrangement.
 struct VM_POSITION {
-  VM_DATA_MASKE* maske = nullptr;  // mask of the group it belongs to (not owned)
-  double pos[2] = {0.0, 0.0};      // x, y in the drawing frame of the joint (origin at the node)
-  double r_schwerpunkt = -1.0;     // distance to the centroid of the group
-  double gewicht = -1.0;           // weight of the fastener in the group
+  VM_DATA_MASKE* maske = nullptr;    // mask of the group it belongs to (not owned)
+  double pos[2] = {0.0, 0.0};        // x, y in the drawing frame of the joint (origin at the node)
+  double r_schwerpunkt = -1.0;       // distance to the centroid of the group
+  double gewicht = -1.0;             // weight of the fastener in the group
   double winkel_schwerpunkt = -1.0;  // polar angle about the centroid
-  int seite = 1;                   // driving side: 0 none or both, 1 side member, 2 middle member
-  int n_reihe_1 = 1;               // fasteners in the position's row along member 1
-  int n_reihe_2 = 1;               // the same along member 2
-  double n_ef_1 = 1.0;             // effective number along member 1
-  double n_ef_2 = 1.0;             // effective number along member 2
-  double a_reihe_1 = 9999.0;       // mean spacing in the row along member 1, 9999 while not computed
-  double a_reihe_2 = 9999.0;       // the same along member 2
+  int seite = 1;                     // driving side: 0 none or both, 1 side member, 2 middle member
+  int n_reihe_1 = 1;                 // fasteners in the position's row along member 1
+  int n_reihe_2 = 1;                 // the same along member 2
+  double n_ef_1 = 1.0;               // effective number along member 1
+  double n_ef_2 = 1.0;               // effective number along member 2
+  double a_reihe_1 = 9999.0;         // mean spacing in the row along member 1, 9999 while not computed
+  double a_reihe_2 = 9999.0;         // the same along member 2
 };
 
 // The force on one fastener in one load combination.
 struct VM_KRAFT {
   double reserve_1 = 0.0;
-  double M = 0.0;          // moment M' of the combination
+  double M = 0.0;  // moment M' of the combination
   double reserve_2 = 0.0;
   double reserve_3 = -1.0;
   double reserve_4 = 0.0;
   double reserve_5 = 0.0;
-  double F_M = 0.0;        // moment share r·M'/I_p
-  double F_M_y = 0.0;      // Δy·M'/I_p
-  double F_M_x = 0.0;      // Δx·M'/I_p
-  double F_a_n = 0.0;      // F_a / n
-  double F_c_n = 0.0;      // F_c / n
-  double F = 0.0;          // magnitude of the resultant
-  double F_A = 0.0;        // component along direction 2 of the rows
-  double F_C = 0.0;        // component across it
-  double winkel = 0.0;     // force angle atan2(F_C, F_A), radians
+  double F_M = 0.0;     // moment share r·M'/I_p
+  double F_M_y = 0.0;   // Δy·M'/I_p
+  double F_M_x = 0.0;   // Δx·M'/I_p
+  double F_a_n = 0.0;   // F_a / n
+  double F_c_n = 0.0;   // F_c / n
+  double F = 0.0;       // magnitude of the resultant
+  double F_A = 0.0;     // component along direction 2 of the rows
+  double F_C = 0.0;     // component across it
+  double winkel = 0.0;  // force angle atan2(F_C, F_A), radians
 
   // Shares of one fastener at (x, y) of a group of n fasteners with centroid
   // (xs, ys) and polar moment ip under the forces Fx, M, Fy; returns 1.
@@ -108,33 +108,33 @@ inline void Fastener_Shares(VM_KRAFT* k, double Fx, double M_, double Fy, const 
 // would hold more than a hundred megabytes for 100 fasteners and 10,000
 // combinations).
 struct VM_LASTFALL {
-  double phi = 0.0;         // angle of direction A (the middle member's grain), degrees
+  double phi = 0.0;  // angle of direction A (the middle member's grain), degrees
   double I_p = 0.0, x_s = 0.0, y_s = 0.0, r_s = 0.0, e_y = 0.0, e_x = 0.0, phi_s = 0.0;
-  double M = 0.0;           // moment (Nmm)
-  double F_a = 0.0;         // force component 1
-  double F_c = 0.0;         // force component 2
-  double M_strich = 0.0;    // M' = M - (F_a·e_x + F_c·e_y)
+  double M = 0.0;              // moment (Nmm)
+  double F_a = 0.0;            // force component 1
+  double F_c = 0.0;            // force component 2
+  double M_strich = 0.0;       // M' = M - (F_a·e_x + F_c·e_y)
   double M_exzentrisch = 0.0;  // F_a·e_x + F_c·e_y
-  int n = 0;                // number of fasteners
-  double k_mod = 0.0;       // the combination's k_mod
+  int n = 0;                   // number of fasteners
+  double k_mod = 0.0;          // the combination's k_mod
 
   VM_LASTFALL() = default;
   // From the group values d1..d7 (I_p, x_s, y_s, r_s, e_y, e_x, phi_s), the
   // forces d8 F_a, d9 M, d10 F_c and d11 k_mod.
-  VM_LASTFALL(int n_, double d1, double d2, double d3, double d4, double d5, double d6, double d7, double d8,
-              double d9, double d10, double d11);
+  VM_LASTFALL(int n_, double d1, double d2, double d3, double d4, double d5, double d6, double d7, double d8, double d9,
+              double d10, double d11);
 };
 
 // The fastener group of the arrangement.
 struct VM_GRUPPE {
-  QMatrix matrix;                 // rotation of the grid
-  QList<VM_POSITION> positionen;  // fastener positions
+  QMatrix matrix;                   // rotation of the grid
+  QList<VM_POSITION> positionen;    // fastener positions
   QVector<VM_LASTFALL> lastfaelle;  // one per load combination
-  int P = 0;                      // fasteners in the fullest grid column
-  int L = 0;                      // grid columns that hold fasteners
-  int layout_mark = 0;            // set to -1 by the layout
-  double I_p = -1.0;              // polar moment about the centroid, -1 until computed
-  double x_s = 0.0, y_s = 0.0;    // centroid
+  int P = 0;                        // fasteners in the fullest grid column
+  int L = 0;                        // grid columns that hold fasteners
+  int layout_mark = 0;              // set to -1 by the layout
+  double I_p = -1.0;                // polar moment about the centroid, -1 until computed
+  double x_s = 0.0, y_s = 0.0;      // centroid
   double e_y = 0.0;
   double r_s = 0.0;
   double sum_x2 = 0.0, sum_y2 = 0.0, sum_abs_x = 0.0;
@@ -149,13 +149,13 @@ struct VM_GRUPPE {
 // print list read. The whole design record of the pair is computed again on
 // demand (BRAMID_2_DATA::fastener_design).
 struct VM_ERGEBNIS {
-  int code = 0;                 // the driver's message code
-  int mode = 0;                 // governing failure mode (of the design values in the design-value method)
-  double R = 0.0;               // capacity (N)
-  double R_k = 0.0;             // characteristic capacity (N)
-  double n_ef_1 = 1.0;          // effective number along direction 1
-  double n_ef_2 = 1.0;          // effective number along direction 2
-  double ausnutzung_F = 0.0;    // resultant utilisation |F|/R
+  int code = 0;                   // the driver's message code
+  int mode = 0;                   // governing failure mode (of the design values in the design-value method)
+  double R = 0.0;                 // capacity (N)
+  double R_k = 0.0;               // characteristic capacity (N)
+  double n_ef_1 = 1.0;            // effective number along direction 1
+  double n_ef_2 = 1.0;            // effective number along direction 2
+  double ausnutzung_F = 0.0;      // resultant utilisation |F|/R
   double ausnutzung_reihe = 0.0;  // row utilisation
   static constexpr double faktor = 1.0;
 
@@ -167,17 +167,17 @@ struct VM_ERGEBNIS {
 // The fastener check of one load combination.
 struct VM_LASTFALL_ERGEBNIS {
   QVector<VM_ERGEBNIS> ergebnisse;  // position order
-  double max_ausnutzung = 0.0;    // largest utilisation of the combination
-  double k_mod = 0.8;             // the middle member's k_mod
-  int massgebend = -1;            // governing fastener, -1 when none
+  double max_ausnutzung = 0.0;      // largest utilisation of the combination
+  double k_mod = 0.8;               // the middle member's k_mod
+  int massgebend = -1;              // governing fastener, -1 when none
 };
 
 // The bearing check of one fastener in one load combination.
 struct LOCHLEIBUNG_ZEILE {
-  int rand = -1;            // 1 end or edge fastener, 0 inner fastener
+  int rand = -1;  // 1 end or edge fastener, 0 inner fastener
   double ausnutzung = 0.0;
-  double F = 0.0;           // fastener force (N)
-  double F_b_Rd = 0.0;      // design bearing resistance (N)
+  double F = 0.0;       // fastener force (N)
+  double F_b_Rd = 0.0;  // design bearing resistance (N)
 };
 
 // The bearing check of one load combination. Its lines (one per fastener,
@@ -185,22 +185,22 @@ struct LOCHLEIBUNG_ZEILE {
 // from the combination's force and the check's resistances, as the check
 // computed it.
 struct LOCHLEIBUNG_LASTFALL {
-  int n_zeilen = 0;                 // number of lines (fasteners)
+  int n_zeilen = 0;  // number of lines (fasteners)
   double max_ausnutzung = 0.0;
-  double gamma_m2 = 0.0;            // γM2 used
-  int massgebend = -1;              // fastener with the largest utilisation, -1 when none
+  double gamma_m2 = 0.0;  // γM2 used
+  int massgebend = -1;    // fastener with the largest utilisation, -1 when none
 };
 
 // The summary result of one member.
 struct MEMBER_RESULT {
-  int lastfall = 0;          // governing load combination
-  double ausnutzung = 0.0;   // largest utilisation
+  int lastfall = 0;                                                          // governing load combination
+  double ausnutzung = 0.0;                                                   // largest utilisation
   double f_m_k = 0.0, f_t_k = 0.0, f_c_k = 0.0, f_v_k = 0.0, f_c90_k = 0.0;  // N/mm²
   double f_t90_k = 0.0;
-  double k_h = 1.0;          // size factor
-  double A_n = 0.0;          // net area (mm²)
-  double W_n = 0.0;          // net section modulus (mm³)
-  double I_n = 0.0;          // net second moment (mm⁴)
+  double k_h = 1.0;  // size factor
+  double A_n = 0.0;  // net area (mm²)
+  double W_n = 0.0;  // net section modulus (mm³)
+  double I_n = 0.0;  // net second moment (mm⁴)
 };
 
 // The member check of one member in one load combination.
@@ -209,7 +209,7 @@ struct MEMBER_CASE_RESULT {
   double gamma_m = 1.3;
   double reserve_1 = 0.0, reserve_2 = 0.0;
   double faktor = 1.0;
-  double ausnutzung = 0.0;     // governing utilisation of the combination
+  double ausnutzung = 0.0;  // governing utilisation of the combination
   double ausnutzung_1 = 0.0;
   double ausnutzung_2 = 0.0;
   double ausnutzung_3 = 0.0;
@@ -230,9 +230,9 @@ struct CHECK_RESULT {
 
 // Governing record of the fastener check.
 struct VM_MASSGEBEND {
-  int vm = -1;               // governing fastener
-  int lastfall = -1;         // governing load combination
-  double ausnutzung = 0.0;   // fastener utilisation
+  int vm = -1;              // governing fastener
+  int lastfall = -1;        // governing load combination
+  double ausnutzung = 0.0;  // fastener utilisation
 };
 
 // Governing record and factors of the bearing check.
@@ -240,11 +240,11 @@ struct LOCHLEIBUNG_MASSGEBEND {
   int vm = -1;
   int lastfall = -1;
   double ausnutzung = 0.0;
-  double F_b_rand = 0.0, F_b_innen = 0.0;        // before the partial factor (N)
+  double F_b_rand = 0.0, F_b_innen = 0.0;  // before the partial factor (N)
   double alpha_b_rand = 0.0, alpha_b_innen = 0.0;
   double k1_rand = 0.0, k1_innen = 0.0;
-  double e1 = 0.0, e2 = 0.0, p2 = 0.0;           // mm
-  QVector<int> rand;          // class of each fastener: 1 end or edge, 0 inner
-  double kraft_faktor = 1.0;  // fastener force to the force on the plate: 2 in one shear plane
-  int halbe_kraft = 0;        // 1: each of two side plates takes half of it
+  double e1 = 0.0, e2 = 0.0, p2 = 0.0;  // mm
+  QVector<int> rand;                    // class of each fastener: 1 end or edge, 0 inner
+  double kraft_faktor = 1.0;            // fastener force to the force on the plate: 2 in one shear plane
+  int halbe_kraft = 0;                  // 1: each of two side plates takes half of it
 };

@@ -55,8 +55,8 @@ void Group_Rows(const QList<VM_POSITION>& positionen, double angle, double toler
   }
 }
 
-void Net_Section_Of_Rows(const VM_REIHEN& reihen, double t, double h, double dA, double w, double* A_out,
-                         double* I_out, double* W_out) {
+void Net_Section_Of_Rows(const VM_REIHEN& reihen, double t, double h, double dA, double w, double* A_out, double* I_out,
+                         double* W_out) {
   double A = t * h, I = h * h * h * t / 12.0, e = 0.0, S = 0.0;
   int best = -1;
   for (int r = 0; r < reihen.reihen.size(); ++r)
@@ -162,14 +162,18 @@ int BRAMID_2_DATA::count_member_case_results(int stab_typ) const {
 QString BRAMID_2_DATA::member_name(int stab_typ, int variant) const {
   if (stab_typ < SH_LINKS || stab_typ > MH_RECHTS) return QString();
   static const char* const names_links_rechts[4] = {"Seitenholz links", "Seitenholz rechts", "Mittenholz links",
-                                                     "Mittenholz rechts"};
+                                                    "Mittenholz rechts"};
   static const char* const names_1_2[4] = {"Seitenholz 1", "Seitenholz 1", "Seitenholz 2", "Seitenholz 2"};
   static const char* const names_plain[4] = {"Seitenholz", "Seitenholz", "Mittenholz", "Mittenholz"};
   switch (variant) {
-    case -1: return QString::fromLatin1(names_links_rechts[stab_typ]);
-    case 1: return QString::fromLatin1(names_1_2[stab_typ]);
-    case 2: return QString::fromLatin1(names_plain[stab_typ]);
-    default: return QString();
+    case -1:
+      return QString::fromLatin1(names_links_rechts[stab_typ]);
+    case 1:
+      return QString::fromLatin1(names_1_2[stab_typ]);
+    case 2:
+      return QString::fromLatin1(names_plain[stab_typ]);
+    default:
+      return QString();
   }
 }
 

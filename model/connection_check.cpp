@@ -31,8 +31,8 @@ int BRAMID_2_DATA::check_nachweise_prepared(int show_message) {
   if (vm_gruppe.positionen.isEmpty()) {
     const char* text = "Fehler! zu wenig Verbindungsmittel im Seitenholz\n";
     results_current = 0;
-    if (show_message) platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"),
-                                            cp437::to_qstring(text));
+    if (show_message)
+      platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"), cp437::to_qstring(text));
     return 1;
   }
   const double delta = Radians_From_Degrees(input.alfa_mh - input.alfa_sh);

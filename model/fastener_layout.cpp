@@ -21,8 +21,8 @@ enum { A1 = 0, A2, A3T, A3C, A4T, A4C };
 void timber_rule(const VM_DATA_MASKE& k, int kind, double rho, double d_bolt, double alpha_rad, double* a,
                  int* status) {
   // The staple crown angle goes to the rules in degrees.
-  const SPACING_CASE c{k.vm_typ, k.vorgebohrt, k.passbolzen, k.mindestdicke_t, kind, rho, k.d, d_bolt, alpha_rad,
-                       k.winkel_abstaende};
+  const SPACING_CASE c{k.vm_typ, k.vorgebohrt, k.passbolzen, k.mindestdicke_t, kind,
+                       rho,      k.d,          d_bolt,       alpha_rad,        k.winkel_abstaende};
   *status = Min_Spacings(c, a);
 }
 
@@ -78,8 +78,7 @@ void BRAMID_2_DATA::cal_vm_abstaende(VM_DATA_MASKE* vm_maske, Erg_Verbindungsmit
   else
     timber_rule(k, in.holzart_sh, rho_1, d_bolt, a_1, ret->a_1, &ret->spacing_status_1);
   if (!mh_metal)
-    timber_rule(k, sh_metal ? MAT_STEEL_PLATE : in.holzart_mh, rho_2, d_bolt, a_2, ret->a_2,
-                &ret->spacing_status_2);
+    timber_rule(k, sh_metal ? MAT_STEEL_PLATE : in.holzart_mh, rho_2, d_bolt, a_2, ret->a_2, &ret->spacing_status_2);
   else
     steel_rule(d_bolt, k.passbolzen, ret->a_2);
 }

@@ -159,6 +159,7 @@ void write_mask_block(Writer& w, const VM_DATA_MASKE& k) {
 }
 
 // The catalogue editions in the order of the file.
+// clang-format off
 const int32_t* const kStoredEditions[kKatalogAnzahl] = {
     &Catalogue_ec5_nagel.edition,         &Catalogue_ec5_klammer.edition,
     &Catalogue_ec5_schraube.edition,      &Catalogue_ec5_spax_s_vg.edition,
@@ -169,6 +170,7 @@ const int32_t* const kStoredEditions[kKatalogAnzahl] = {
     &Catalogue_ec5_schduebel_c10.edition, &Catalogue_ec5_schduebel_B1.edition,
     &Catalogue_ec5_schduebel_c2.edition,  &Catalogue_ec5_schduebel_c11.edition,
 };
+// clang-format on
 
 // The middle token of the three n_r1_max tokens keeps n_r2_max as 2 + n_r2_max:
 // files of earlier releases hold n_r1_max (0 or 1) there, which must not be
@@ -181,16 +183,16 @@ void write_file(Writer& w, BRAMID_2_DATA& data, FILE* file) {
   const VM_DATA_MASKE& m = in.vm_maske;
 
   w.line(" %d\n", kInputFileVersion);
-  w.line(" %d %d %d %d %d %d %d %d\n", in.schnittig, in.holzart_mh, in.holzart_sh, in.guete_sh, in.guete_mh,
-         in.nkl_sh, in.nkl_mh, in.kled);
+  w.line(" %d %d %d %d %d %d %d %d\n", in.schnittig, in.holzart_mh, in.holzart_sh, in.guete_sh, in.guete_mh, in.nkl_sh,
+         in.nkl_mh, in.kled);
   w.line(" %.2lf %.2lf %.3lf %.3lf %.2lf %.2lf %.3lf %.3lf %.2lf %.2lf\n", in.t_sh, in.t_mh, in.alfa_sh, in.alfa_mh,
          in.alfa_klammer_sh, in.alfa_klammer_mh, in.faktor_genau, in.gamma_m_sh, in.k_mod_sh, in.k_mod_mh);
   w.line(" %d %d\n", in.verfahren, data.skizze_snidef);
   w.line(" %d %d %d %d %d %d %d %d\n", m.vm_typ, m.vm_typ, in.vm_index_alt, in.vm_index_alt_2, m.vorgebohrt,
          m.tfkl_ausziehen, m.tfkl_kopf, m.frei);
   w.line(" %.2lf %.2lf %.2lf %.3lf %.3lf %.2lf\n", m.d, m.dk, m.du, m.l, m.lef, in.zusatz_wert);
-  w.line(" %d %d %d %d %d %d %d %d\n", m.rax_erhoehung, m.verfahren_10_6_4, m.geharzt, m.passbolzen,
-         m.gewindestange, in.reserve_i1, m.stahl_guete, in.zusatz_schalter);
+  w.line(" %d %d %d %d %d %d %d %d\n", m.rax_erhoehung, m.verfahren_10_6_4, m.geharzt, m.passbolzen, m.gewindestange,
+         in.reserve_i1, m.stahl_guete, in.zusatz_schalter);
   w.line(" %.2lf %.2lf\n", in.graf_breite, in.graf_hoehe);
   w.line(" %d %.2lf\n", in.druck_optionen, in.a1_wert);
   w.line(" %d %d %d %d %d\n", in.tabs_art, in.tabz_art, in.tabs_verteilung, in.tabz_verteilung, in.zelle);
@@ -282,10 +284,12 @@ QString native(const std::string& path) { return QString::fromLocal8Bit(path.c_s
 
 // had_file: a file stood there before the save (it is kept as it was).
 void show_save_error(const char* path, const QString& reason, bool had_file = true) {
-  const QString text = had_file ? QStringLiteral("Die Eingabedatei \"%1\" konnte nicht gespeichert werden (%2). "
-                                                 "Die bisherige Datei bleibt unverändert.")
-                                : QStringLiteral("Die Eingabedatei \"%1\" konnte nicht geschrieben werden (%2). "
-                                                 "Es wurde keine Datei angelegt.");
+  const QString text = had_file ? QStringLiteral(
+                                      "Die Eingabedatei \"%1\" konnte nicht gespeichert werden (%2). "
+                                      "Die bisherige Datei bleibt unverändert.")
+                                : QStringLiteral(
+                                      "Die Eingabedatei \"%1\" konnte nicht geschrieben werden (%2). "
+                                      "Es wurde keine Datei angelegt.");
   platform::message_box(platform::BoxIcon::Critical, QStringLiteral("Fehler"),
                         text.arg(QString::fromLocal8Bit(path), reason));
 }
@@ -364,12 +368,12 @@ class Reader {
   }
 };
 
-#define STEP(n, ...)                                          \
-  do {                                                        \
+#define STEP(n, ...)                                             \
+  do {                                                           \
     if (!rd.step(std::fscanf(file, __VA_ARGS__), (n))) return 0; \
   } while (0)
-#define STEP_UNCOUNTED(n, ...)                                         \
-  do {                                                                 \
+#define STEP_UNCOUNTED(n, ...)                                          \
+  do {                                                                  \
     if (!rd.step(std::fscanf(file, __VA_ARGS__), (n), false)) return 0; \
   } while (0)
 
@@ -469,20 +473,23 @@ void legacy_index(BRAMID_2_INPUT& in) {
   };
 
   if (type == FT_NAIL) {
-    static const int nails[23][2] = {{6, 2},   {6, 3},   {6, 4},   {6, 5},   {8, 0},   {8, 1},   {10, 0}, {12, 0},
-                                     {12, 1},  {12, 1},  {13, 2},  {13, 3},  {14, 3},  {15, 1},  {15, 2}, {15, 3},
-                                     {16, 3},  {18, 0},  {18, 1},  {19, 2},  {20, 1},  {21, 0},  {21, 1}};
+    static const int nails[23][2] = {{6, 2},  {6, 3},  {6, 4},  {6, 5},  {8, 0},  {8, 1},  {10, 0}, {12, 0},
+                                     {12, 1}, {12, 1}, {13, 2}, {13, 3}, {14, 3}, {15, 1}, {15, 2}, {15, 3},
+                                     {16, 3}, {18, 0}, {18, 1}, {19, 2}, {20, 1}, {21, 0}, {21, 1}};
     if (k >= 0 && k <= 22) set(nails[k][0], nails[k][1]);
     m.frei = k > 22 ? 1 : 0;
   } else if (type == FT_STAPLE) {
-    if (k >= 0 && k <= 8) set(0, k);
-    else if (k >= 9 && k <= 16) set(1, k - 9);
-    else if (k >= 17 && k <= 20) set(2, k - 17);
+    if (k >= 0 && k <= 8)
+      set(0, k);
+    else if (k >= 9 && k <= 16)
+      set(1, k - 9);
+    else if (k >= 17 && k <= 20)
+      set(2, k - 17);
     m.frei = k > 20 ? 1 : 0;
   } else if (Is_Wood_Screw(type)) {
-    static const int screws[24][2] = {{1, 2}, {1, 4},  {1, 8},  {1, 11}, {2, 4},  {2, 6},  {2, 8}, {2, 11},
-                                      {2, 17}, {3, 2}, {3, 4},  {3, 6},  {3, 8},  {3, 10}, {3, 12}, {3, 15},
-                                      {4, 2}, {4, 4},  {4, 6},  {4, 7},  {-1, -1}, {4, 9}, {4, 11}, {4, 13}};
+    static const int screws[24][2] = {{1, 2},  {1, 4}, {1, 8}, {1, 11}, {2, 4},   {2, 6},  {2, 8},  {2, 11},
+                                      {2, 17}, {3, 2}, {3, 4}, {3, 6},  {3, 8},   {3, 10}, {3, 12}, {3, 15},
+                                      {4, 2},  {4, 4}, {4, 6}, {4, 7},  {-1, -1}, {4, 9},  {4, 11}, {4, 13}};
     if (k >= 0 && k <= 23 && k != 20) set(screws[k][0], screws[k][1]);
     m.frei = k > 23 ? 1 : 0;
   } else if (type == FT_SPAX_S_TG) {
@@ -498,9 +505,12 @@ void legacy_index(BRAMID_2_INPUT& in) {
   } else if (Is_Special_Nail_ABC(type)) {
     m.frei = 1;
     m.d = 4.0;
-    if (k == 0) m.l = 40.0;
-    else if (k == 1) m.l = 50.0;
-    else if (k == 2) m.l = 60.0;
+    if (k == 0)
+      m.l = 40.0;
+    else if (k == 1)
+      m.l = 50.0;
+    else if (k == 2)
+      m.l = 60.0;
   } else if (Is_Dowel_Or_Bolt(type)) {
     m.frei = 0;
     m.vm_index = k;
@@ -520,11 +530,11 @@ int read_screw(FILE* file, Reader& rd, int v, BENUTZER_SCHRAUBE& b) {
   STEP(1, " %99s", b.name);
   decode_word(b.name);
   if (v >= 32) {
-    STEP(8, " %d %d %d %d %d %d %d %d", &b.option_1, &b.head_kind, &b.thread_kind, &b.tip_kind, &b.stainless,
-         &b.washer, &b.option_2, &b.option_3);
+    STEP(8, " %d %d %d %d %d %d %d %d", &b.option_1, &b.head_kind, &b.thread_kind, &b.tip_kind, &b.stainless, &b.washer,
+         &b.option_2, &b.option_3);
   } else {
-    STEP(7, " %d %d %d %d %d %d %d", &b.option_1, &b.head_kind, &b.thread_kind, &b.tip_kind, &b.stainless,
-         &b.washer, &b.option_2);
+    STEP(7, " %d %d %d %d %d %d %d", &b.option_1, &b.head_kind, &b.thread_kind, &b.tip_kind, &b.stainless, &b.washer,
+         &b.option_2);
   }
   STEP(8, " %lf %lf %lf %lf %lf %lf %lf %lf", &b.d, &b.d1, &b.d_head, &b.l, &b.l_ef_head, &b.l_ef, &b.d_washer,
        &b.insertion_angle);
@@ -544,8 +554,8 @@ void read_free_fasteners(FILE* file, VM_DATA_MASKE& k) {
 
 void read_mask_screw(FILE* file, BENUTZER_SCHRAUBE& b) {
   if (std::fscanf(file, " %99s", b.name) == 1) decode_word(b.name);
-  LOOSE(" %d %d %d %d %d %d %d %d", &b.option_1, &b.head_kind, &b.thread_kind, &b.tip_kind, &b.stainless,
-        &b.washer, &b.option_2, &b.option_3);
+  LOOSE(" %d %d %d %d %d %d %d %d", &b.option_1, &b.head_kind, &b.thread_kind, &b.tip_kind, &b.stainless, &b.washer,
+        &b.option_2, &b.option_3);
   LOOSE(" %lf %lf %lf %lf %lf %lf %lf %lf", &b.d, &b.d1, &b.d_head, &b.l, &b.l_ef_head, &b.l_ef, &b.d_washer,
         &b.insertion_angle);
 }
@@ -581,8 +591,8 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
   if (v <= 14 && type_copy == FT_STAPLE && in.verfahren == 1) in.verfahren = 2;  // staples: design-value method
   STEP(6, " %lf %lf %lf %lf %lf %lf", &m.d, &m.dk, &m.du, &m.l, &m.lef, &in.zusatz_wert);
   if (v <= 5) {
-    STEP(7, " %d %d %d %d %d %d %d", &m.rax_erhoehung, &m.verfahren_10_6_4, &m.geharzt, &m.passbolzen,
-         &in.reserve_i1, &m.stahl_guete, &in.zusatz_schalter);
+    STEP(7, " %d %d %d %d %d %d %d", &m.rax_erhoehung, &m.verfahren_10_6_4, &m.geharzt, &m.passbolzen, &in.reserve_i1,
+         &m.stahl_guete, &in.zusatz_schalter);
   } else {
     STEP(8, " %d %d %d %d %d %d %d %d", &m.rax_erhoehung, &m.verfahren_10_6_4, &m.geharzt, &m.passbolzen,
          &m.gewindestange, &in.reserve_i1, &m.stahl_guete, &in.zusatz_schalter);
@@ -598,8 +608,7 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
     STEP(6, " %lf %lf %lf %lf %lf %lf", &in.tabs_min, &in.tabs_delta, &in.tabs_anzahl, &in.tabz_min, &in.tabz_delta,
          &in.tabz_anzahl);
     for (int i = 0; i < kTabWerte; ++i)
-      STEP(4, " %lf %lf %lf %lf", &in.tabs_werte_1[i], &in.tabs_werte_2[i], &in.tabz_werte_1[i],
-           &in.tabz_werte_2[i]);
+      STEP(4, " %lf %lf %lf %lf", &in.tabs_werte_1[i], &in.tabs_werte_2[i], &in.tabz_werte_1[i], &in.tabz_werte_2[i]);
   }
   if (in.tabs_anzahl < 1.0) in.tabs_anzahl = 1.0;
   if (in.tabz_anzahl < 1.0) in.tabz_anzahl = 1.0;
@@ -640,8 +649,8 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
   if (v >= 20) STEP(4, " %lf %lf %lf %lf", &in.tabs_min_l, &in.tabs_delta_l, &in.tabz_min_l, &in.tabz_delta_l);
   if (v >= 24) {
     int* e = in.katalog_ausgabe;
-    STEP(16, " %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d", &e[0], &e[1], &e[2], &e[3], &e[4], &e[5], &e[6],
-         &e[7], &e[8], &e[9], &e[10], &e[11], &e[12], &e[13], &e[14], &e[15]);
+    STEP(16, " %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d", &e[0], &e[1], &e[2], &e[3], &e[4], &e[5], &e[6], &e[7],
+         &e[8], &e[9], &e[10], &e[11], &e[12], &e[13], &e[14], &e[15]);
   }
   if (v >= 26) STEP(1, "%d", &in.reserve_i2);
   if (v >= 28) STEP(1, "%d", &m.rostfrei_calc);
@@ -726,8 +735,7 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
     LOOSE(" %d %d %d", &in.reserve_i3, &in.reserve_i4, &drop[0]);
     LOOSE(" %d %d %d %d", &in.n_r1, &in.n_r2, &drop[0], &in.reserve_i5);
     int n_r2_slot = 0, n_r1_last = 0;
-    if (std::fscanf(file, " %d %d %d %d %d", &in.n_r1_max, &n_r2_slot, &n_r1_last, &in.seitig_sh, &in.seitig_mh) >=
-        2)
+    if (std::fscanf(file, " %d %d %d %d %d", &in.n_r1_max, &n_r2_slot, &n_r1_last, &in.seitig_sh, &in.seitig_mh) >= 2)
       in.n_r2_max = n_r2_slot >= kNr2MaxOffset ? (n_r2_slot - kNr2MaxOffset ? 1 : 0) : 0;
     LOOSE(" %d %d %d %d", &in.rand_sh_o_zug, &in.rand_sh_u_zug, &in.rand_mh_o_zug, &in.rand_mh_u_zug);
     LOOSE(" %d %d %d %d", &in.rand_sh_l_zug, &in.rand_sh_r_zug, &in.rand_mh_l_zug, &in.rand_mh_r_zug);
@@ -788,8 +796,10 @@ QStringList keep_in_input_ranges(BRAMID_2_INPUT& in) {
   };
   auto length = [&](double& x, double high, const char* field) {
     const double before = x;
-    if (std::isnan(x) || x < -high) x = 0.0;
-    else if (x > high) x = high;
+    if (std::isnan(x) || x < -high)
+      x = 0.0;
+    else if (x > high)
+      x = high;
     if (!(before == x)) note(field, before, x);
   };
   count(in.zeilen, "Zeilen des Rasters (zeilen)");
@@ -829,8 +839,7 @@ QStringList keep_in_input_ranges(BRAMID_2_INPUT& in) {
 // The lines of the changed values below a message of the read.
 QString with_changes(const QString& message, const QStringList& changes) {
   if (changes.isEmpty()) return message;
-  return message + QStringLiteral("\n\nWerte außerhalb ihrer Eingabegrenzen wurden geändert:\n") +
-         changes.join('\n');
+  return message + QStringLiteral("\n\nWerte außerhalb ihrer Eingabegrenzen wurden geändert:\n") + changes.join('\n');
 }
 
 // Post-processing of a file read whole (the file is still open for the
@@ -857,9 +866,12 @@ void after_reading(FILE* file, BRAMID_2_DATA& data, int v) {
   if (v <= 23 && Is_Catalogue_Spax_Screw(m.vm_typ)) shift(m.vm_index, 2);
   Set_Bit(1, &in.druck_optionen, 2);
   if (v <= 13) {
-    if (Is_Wood_Screw(m.vm_typ)) m.f_uk = 400.0;
-    else if (m.vm_typ == FT_STAPLE) m.f_uk = 800.0;
-    else if (Is_Special_Nail(m.vm_typ)) m.f_uk = 600.0;
+    if (Is_Wood_Screw(m.vm_typ))
+      m.f_uk = 400.0;
+    else if (m.vm_typ == FT_STAPLE)
+      m.f_uk = 800.0;
+    else if (Is_Special_Nail(m.vm_typ))
+      m.f_uk = 600.0;
     if (in.holzart_sh == MAT_OSB) shift(in.guete_sh, 1);
     if (in.holzart_mh == MAT_OSB) shift(in.guete_mh, 1);
     if (m.stahl_guete >= 5 && m.stahl_guete <= 7) m.stahl_guete += 24;
@@ -959,7 +971,8 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
     read_failed_ = 1;
     platform::message_box(
         platform::BoxIcon::Information, QStringLiteral("Fehler"),
-        with_changes(QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile ") + QString::number(rd.line), changes));
+        with_changes(QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile ") + QString::number(rd.line),
+                     changes));
     return 0;
   }
   // Read to its end, but with a damaged place: the fields after it keep
@@ -979,17 +992,17 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
   }
   refresh_nad_pointers();
   if (damaged_line) {
-    platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"),
-                          with_changes(QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile ") +
-                                           QString::number(damaged_line),
-                                       changes));
+    platform::message_box(
+        platform::BoxIcon::Information, QStringLiteral("Fehler"),
+        with_changes(QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile ") + QString::number(damaged_line),
+                     changes));
     return 0;
   }
   if (!changes.isEmpty())
-    platform::message_box(platform::BoxIcon::Warning, QStringLiteral("Hinweis"),
-                          with_changes(QStringLiteral("Die Eingabedatei \"%1\" ist beschädigt.")
-                                           .arg(QString::fromLocal8Bit(path)),
-                                       changes));
+    platform::message_box(
+        platform::BoxIcon::Warning, QStringLiteral("Hinweis"),
+        with_changes(QStringLiteral("Die Eingabedatei \"%1\" ist beschädigt.").arg(QString::fromLocal8Bit(path)),
+                     changes));
   return 1;
 }
 

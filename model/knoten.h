@@ -8,15 +8,15 @@
 #include <QString>
 
 struct NODE_BAR {
-  int nummer = 4;            // number of the bar
+  int nummer = 4;  // number of the bar
   QString name = QStringLiteral("Stab");
-  int vorhanden = 0;         // takes part in the resultant
-  double M = 0.0;            // bending moment
-  double V = 0.0;            // force across the bar axis
-  double N = 0.0;            // force along the bar axis
-  double k_mod = 0.8;        // modification factor of the bar's member
-  double winkel = 0.0;       // angle of the bar axis
-  double reserve = 0.0;      // not used
+  int vorhanden = 0;     // takes part in the resultant
+  double M = 0.0;        // bending moment
+  double V = 0.0;        // force across the bar axis
+  double N = 0.0;        // force along the bar axis
+  double k_mod = 0.8;    // modification factor of the bar's member
+  double winkel = 0.0;   // angle of the bar axis
+  double reserve = 0.0;  // not used
 
   // The bar's forces in the frame of the joint.
   double force_x() const;
@@ -30,8 +30,8 @@ constexpr int kStaebe = 4;
 struct KNOTEN_SCHNITTGROESSEN {
   QString name;
   NODE_BAR staebe[kStaebe];
-  double resultierende[3];   // force along x, force along y, moment of the present bars
-  int kled;                  // load-duration class index (3: "kurz")
+  double resultierende[3];  // force along x, force along y, moment of the present bars
+  int kled;                 // load-duration class index (3: "kurz")
 
   KNOTEN_SCHNITTGROESSEN();
 

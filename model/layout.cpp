@@ -20,11 +20,16 @@ int alternate_side(int* alternate) {
 // vm_seitig 0..3 by the full rule: 0 alternately, 1 both, 2 side 1, 3 side 2.
 int full_rule(int vm_seitig, int* alternate) {
   switch (vm_seitig) {
-    case 0: return alternate_side(alternate);
-    case 1: return 0;
-    case 2: return 1;
-    case 3: return 2;
-    default: return 1;
+    case 0:
+      return alternate_side(alternate);
+    case 1:
+      return 0;
+    case 2:
+      return 1;
+    case 3:
+      return 2;
+    default:
+      return 1;
   }
 }
 

@@ -9,9 +9,7 @@
 
 namespace {
 
-int single_fastener_mode(BERECHNUNG_MODI modus) {
-  return modus == BERECHNUNG_EINZEL_VM || modus == BERECHNUNG_TABELLE;
-}
+int single_fastener_mode(BERECHNUNG_MODI modus) { return modus == BERECHNUNG_EINZEL_VM || modus == BERECHNUNG_TABELLE; }
 
 // Half length of the long strips of the single-fastener modes.
 double strip_half_length(const BRAMID_2_INPUT& in) { return 4.0 * std::max(in.b_sh / 2.0, in.b_mh / 2.0); }
@@ -34,8 +32,7 @@ QPolygonF section_at(const QPolygonF& section, double offset, double angle) {
 
 }  // namespace
 
-QPolygonF BRAMID_2_DATA::makePolySH(BERECHNUNG_MODI modus, QBrush* brush, double* /*l1*/, double* /*l2*/,
-                                    int rotate) {
+QPolygonF BRAMID_2_DATA::makePolySH(BERECHNUNG_MODI modus, QBrush* brush, double* /*l1*/, double* /*l2*/, int rotate) {
   const BRAMID_2_INPUT& in = input;
   const double delta = in.alfa_sh - in.alfa_mh;
   const double angle = modus == BERECHNUNG_ANSCHLUSS ? in.alfa_sh : delta;
@@ -118,13 +115,13 @@ QPolygonF BRAMID_2_DATA::makePolyAnschluss_vm(Erg_Verbindungsmittel& ret) {
   const double* s = ret.a_1;  // member 1: side member
   const double* m = ret.a_2;  // member 2: middle member
   const double delta = in.alfa_sh - in.alfa_mh;
-  const QPolygonF side = Member_Area({0, in.b_sh / 2.0, in.l1_sh, in.l2_sh, in.buendig_l1_sh, in.buendig_l2_sh, delta,
-                                      in.rand_sh_o_zug ? s[A4T] : s[A4C], in.rand_sh_u_zug ? s[A4T] : s[A4C],
-                                      in.rand_sh_l_zug ? s[A3T] : s[A3C], in.rand_sh_r_zug ? s[A3T] : s[A3C],
-                                      in.alfa_sh});
-  const QPolygonF middle = Member_Area({1, in.b_mh / 2.0, in.l1_mh, in.l2_mh, in.buendig_l1_mh, in.buendig_l2_mh, delta,
-                                        in.rand_mh_o_zug ? m[A4T] : m[A4C], in.rand_mh_u_zug ? m[A4T] : m[A4C],
-                                        in.rand_mh_l_zug ? m[A3T] : m[A3C], in.rand_mh_r_zug ? m[A3T] : m[A3C],
-                                        in.alfa_mh});
+  const QPolygonF side =
+      Member_Area({0, in.b_sh / 2.0, in.l1_sh, in.l2_sh, in.buendig_l1_sh, in.buendig_l2_sh, delta,
+                   in.rand_sh_o_zug ? s[A4T] : s[A4C], in.rand_sh_u_zug ? s[A4T] : s[A4C],
+                   in.rand_sh_l_zug ? s[A3T] : s[A3C], in.rand_sh_r_zug ? s[A3T] : s[A3C], in.alfa_sh});
+  const QPolygonF middle =
+      Member_Area({1, in.b_mh / 2.0, in.l1_mh, in.l2_mh, in.buendig_l1_mh, in.buendig_l2_mh, delta,
+                   in.rand_mh_o_zug ? m[A4T] : m[A4C], in.rand_mh_u_zug ? m[A4T] : m[A4C],
+                   in.rand_mh_l_zug ? m[A3T] : m[A3C], in.rand_mh_r_zug ? m[A3T] : m[A3C], in.alfa_mh});
   return Connection_Area(side, middle);
 }

@@ -40,9 +40,7 @@ QPolygonF Middle_Member_Points(double h, double l1, double l2, double e1, double
   return ring_of({{l2 - e2, -h}, {-l1 - e1, -h}, {e1 - l1, h}, {l2 + e2, h}});
 }
 
-QPolygonF Long_Strip_Points(double h, double L) {
-  return ring_of({{-L, h}, {-L, -h}, {L, -h}, {L, h}});
-}
+QPolygonF Long_Strip_Points(double h, double L) { return ring_of({{-L, h}, {-L, -h}, {L, -h}, {L, h}}); }
 
 QPolygonF Cross_Section_Points(double t, double h) {
   return ring_of({{t / 2, -h}, {-t / 2, -h}, {-t / 2, h}, {t / 2, h}});

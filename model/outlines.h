@@ -32,14 +32,14 @@ QPolygonF Cross_Section_Points(double t, double h);
 
 // One member with the end and edge distances that its fasteners keep.
 struct MEMBER_STRIP {
-  int member;             // 0 the side member, 1 the middle member (their flush ends skew the opposite ways)
-  double h;               // half width
-  double l1, l2;          // lengths from the node to the left and the right end
-  int flush1, flush2;     // the ends are cut flush
-  double delta_deg;       // angle between the members, alfa_sh - alfa_mh
-  double upper, lower;    // edge distances
-  double left, right;     // end distances
-  double angle_deg;       // the member's angle, by which the strip is rotated
+  int member;           // 0 the side member, 1 the middle member (their flush ends skew the opposite ways)
+  double h;             // half width
+  double l1, l2;        // lengths from the node to the left and the right end
+  int flush1, flush2;   // the ends are cut flush
+  double delta_deg;     // angle between the members, alfa_sh - alfa_mh
+  double upper, lower;  // edge distances
+  double left, right;   // end distances
+  double angle_deg;     // the member's angle, by which the strip is rotated
 };
 
 // The usable strip of one member, inside its end and edge distances.

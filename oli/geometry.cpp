@@ -92,8 +92,8 @@ int UnrotateScalePoints(double* xs, double* ys, int n, double x0, double y0, dou
   return n;
 }
 
-int RotateScalePointsToInt(double* xs, double* ys, int n, double x0, double y0, double angle, double factor,
-                           int* ixs, int* iys) {
+int RotateScalePointsToInt(double* xs, double* ys, int n, double x0, double y0, double angle, double factor, int* ixs,
+                           int* iys) {
   RotateScalePoints(xs, ys, n, x0, y0, angle, factor);
   const auto round_away = [](double v) { return static_cast<int>(v >= 0.0 ? v + 0.5 : v - 0.5); };
   for (int i = 0; i < n; ++i) {
@@ -118,8 +118,7 @@ double VectorAngle(double x1, double y1, double x2, double y2) {
   return a < 0.0 ? a + 2.0 * std::numbers::pi : a;
 }
 
-double AngleBetweenLines(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                         double y4) {
+double AngleBetweenLines(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
   const double px = x2 - x1, py = y2 - y1, qx = x4 - x3, qy = y4 - y3;
   const double c = (px * qx + py * qy) / std::sqrt((px * px + py * py) * (qx * qx + qy * qy));
   return std::atan2(std::sqrt(1.0 - c * c), c);
@@ -207,8 +206,7 @@ void RectangleCorners(double w, double h, double cx, double cy, double* xs, doub
   xs[3] = cx - w / 2.0, ys[3] = cy + h / 2.0;
 }
 
-void BoundingBox(int n, const double* xs, const double* ys, double* minx, double* miny, double* maxx,
-                 double* maxy) {
+void BoundingBox(int n, const double* xs, const double* ys, double* minx, double* miny, double* maxx, double* maxy) {
   double x0 = 1e100, y0 = 1e100, x1 = -1e100, y1 = -1e100;
   for (int i = 0; i < n; ++i) {
     if (xs[i] < x0) x0 = xs[i];

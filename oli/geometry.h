@@ -22,13 +22,13 @@ int FlipPointsY(int n, const double* xs, const double* ys, double c, double* out
 // minus the angle, scaled by the factor.
 int RotateScalePoints(double* xs, double* ys, int n, double x0, double y0, double angle, double factor);
 int UnrotateScalePoints(double* xs, double* ys, int n, double x0, double y0, double angle, double factor);
-int RotateScalePointsToInt(double* xs, double* ys, int n, double x0, double y0, double angle, double factor,
-                           int* ixs, int* iys);
+int RotateScalePointsToInt(double* xs, double* ys, int n, double x0, double y0, double angle, double factor, int* ixs,
+                           int* iys);
 
 double LineDirectionAngle(double x1, double y1, double x2, double y2);  // [-pi/2, 3pi/2)
 double VectorAngle(double x1, double y1, double x2, double y2);         // [0, 2pi)
 double AngleBetweenLines(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                         double y4);                                   // [0, pi]
+                         double y4);  // [0, pi]
 double BisectorDegrees(double a, double b);
 // The same bisector with arguments and result in radians.
 double BisectorRadians(double a, double b);
@@ -43,7 +43,6 @@ double DistancePointLine(double x0, double y0, double x1, double y1, double x2, 
 double MirrorValue(double a, double b);
 int CirclePolygon(double r, double cx, double cy, int n, double* xs, double* ys);
 void RectangleCorners(double w, double h, double cx, double cy, double* xs, double* ys);
-void BoundingBox(int n, const double* xs, const double* ys, double* minx, double* miny, double* maxx,
-                 double* maxy);
+void BoundingBox(int n, const double* xs, const double* ys, double* minx, double* miny, double* maxx, double* maxy);
 
 }  // extern "C"

@@ -11,29 +11,51 @@ extern "C" {
 enum { OliEscape = 0xCE };
 
 #define OLI_ESC "\xCE"
-#define OLI_ESC_HEADING "\xCE" "H"    // the text up to the reset is a heading line
-#define OLI_ESC_RESET "\xCE" "r"      // ends every open escape
-#define OLI_ESC_SUB "\xCE" "\\"       // subscript
-#define OLI_ESC_SUP "\xCE" "/"        // superscript
-#define OLI_ESC_BOLD "\xCE" "b"
-#define OLI_ESC_UNDERLINE "\xCE" "u"
-#define OLI_ESC_TAB "\xCE" "t"        // next tab stop of the paragraph
-#define OLI_ESC_NUMBER "\xCE" "@"     // stands before a heading number
-#define OLI_ESC_LOW "\xCE" "_"
-#define OLI_ESC_S "\xCE" "s"
-#define OLI_ESC_GRAPHIC "\xCE" "{"    // inline graphic up to the closing brace
+#define OLI_ESC_HEADING \
+  "\xCE"                \
+  "H"  // the text up to the reset is a heading line
+#define OLI_ESC_RESET \
+  "\xCE"              \
+  "r"  // ends every open escape
+#define OLI_ESC_SUB \
+  "\xCE"            \
+  "\\"  // subscript
+#define OLI_ESC_SUP \
+  "\xCE"            \
+  "/"  // superscript
+#define OLI_ESC_BOLD \
+  "\xCE"             \
+  "b"
+#define OLI_ESC_UNDERLINE \
+  "\xCE"                  \
+  "u"
+#define OLI_ESC_TAB \
+  "\xCE"            \
+  "t"  // next tab stop of the paragraph
+#define OLI_ESC_NUMBER \
+  "\xCE"               \
+  "@"  // stands before a heading number
+#define OLI_ESC_LOW \
+  "\xCE"            \
+  "_"
+#define OLI_ESC_S \
+  "\xCE"          \
+  "s"
+#define OLI_ESC_GRAPHIC \
+  "\xCE"                \
+  "{"  // inline graphic up to the closing brace
 
 // Special bytes.
 enum {
-  OliByteSquare = 0xFD,       // in running text: superscript 2
-  OliByteCube = 0xFA,         // in running text: superscript 3
-  OliByteTextOpen = 0xAE,     // opens a text inside a graphics command
-  OliByteTextClose = 0xAF,    // closes it
+  OliByteSquare = 0xFD,     // in running text: superscript 2
+  OliByteCube = 0xFA,       // in running text: superscript 3
+  OliByteTextOpen = 0xAE,   // opens a text inside a graphics command
+  OliByteTextClose = 0xAF,  // closes it
   OliByteInfinity = 0xEC,
   OliByteNearlyEqual = 0xF7,
   OliByteGoverning = 0x88,
-  OliByteBarSign = 0x8C,      // between bar count and diameter
-  OliByteSumMark = 0xB2,      // marks the sum line of a table
+  OliByteBarSign = 0x8C,  // between bar count and diameter
+  OliByteSumMark = 0xB2,  // marks the sum line of a table
 };
 
 // A user text (a name of a load combination or a member) that goes into a

@@ -152,8 +152,7 @@ void split_line(KeyEntry& e, const std::string& filled_key) {
 }
 
 // Stores an entry whose line is made; the line's length, 0 when refused.
-int store_key(const std::string& key, const char* explanation, const std::string& line,
-              const std::string& filled_key) {
+int store_key(const std::string& key, const char* explanation, const std::string& line, const std::string& filled_key) {
   const std::string k = cut(key, OLI_KEY_SIZE);
   for (int i = 0; i < key_count; ++i)
     if (key_entries[i].key == k) return 0;

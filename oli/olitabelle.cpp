@@ -74,10 +74,12 @@ struct Placeholder {
   const char* text;
 };
 
+// clang-format off
 const Placeholder kPlaceholders[] = {
     {OLI_MINUS_INFINITY, "-\xEC  "}, {OLI_PLUS_INFINITY, " \xEC  "}, {OLI_NOT_DETERMINED, "n.e. "},
     {OLI_NO_VALUE, "---"},           {OLI_AUTO, "auto"},             {OLI_BLANK, "    "},
 };
+// clang-format on
 
 const char* placeholder_text(double v, int decimals) {
   for (const Placeholder& p : kPlaceholders)
@@ -123,8 +125,8 @@ std::string format_cell(const char* kind_text, const void* values, int r, int w,
   if (kind == Kind::Text) {
     const int slot = d > f ? d : f;
     std::string text;
-    if (values && slot > 0) text = clean(static_cast<const char*>(values) + static_cast<size_t>(r) * slot,
-                                         static_cast<size_t>(slot));
+    if (values && slot > 0)
+      text = clean(static_cast<const char*>(values) + static_cast<size_t>(r) * slot, static_cast<size_t>(slot));
     if (text.size() >= 1000) text = "?????";
     const int cut = std::max(0, (d > f ? d : w) - 1);
     std::string piece = text.substr(0, static_cast<size_t>(cut));
@@ -151,11 +153,11 @@ std::string format_cell(const char* kind_text, const void* values, int r, int w,
       std::snprintf(text, sizeof text, "---  ");
     } else if (!known) {
       // A diameter outside the table is shown as unknown, never as a number.
-      std::snprintf(text, sizeof text, " " OLI_ESC_BOLD "%s%d %s ?" OLI_ESC_RESET, OLI_ESC_UNDERLINE,
-                    rec.bar_count, "\x8C");
+      std::snprintf(text, sizeof text, " " OLI_ESC_BOLD "%s%d %s ?" OLI_ESC_RESET, OLI_ESC_UNDERLINE, rec.bar_count,
+                    "\x8C");
     } else if (rec.bundle_size < 2) {
-      std::snprintf(text, sizeof text, " " OLI_ESC_BOLD "%s%d %s %.0f" OLI_ESC_RESET, OLI_ESC_UNDERLINE,
-                    rec.bar_count, "\x8C", mm);
+      std::snprintf(text, sizeof text, " " OLI_ESC_BOLD "%s%d %s %.0f" OLI_ESC_RESET, OLI_ESC_UNDERLINE, rec.bar_count,
+                    "\x8C", mm);
     } else {
       std::snprintf(text, sizeof text, " " OLI_ESC_BOLD "%s%d %s %.0f %der Bnd." OLI_ESC_RESET, OLI_ESC_UNDERLINE,
                     rec.bar_count, "\x8C", mm, rec.bundle_size);
@@ -248,7 +250,8 @@ void gather(Column& col, int nrows) {
     case Kind::Bars:
       col.bars.assign(n, OLI_REINFORCEMENT{});
       if (base)
-        for (size_t i = 0; i < n; ++i) std::memcpy(&col.bars[i], at(i, sizeof(OLI_REINFORCEMENT)), sizeof(OLI_REINFORCEMENT));
+        for (size_t i = 0; i < n; ++i)
+          std::memcpy(&col.bars[i], at(i, sizeof(OLI_REINFORCEMENT)), sizeof(OLI_REINFORCEMENT));
       col.data = col.bars.data();
       break;
     case Kind::RowNumber:
@@ -276,11 +279,22 @@ std::vector<char> select_extremes(const Column& col, const std::vector<char>& sh
     if (r >= 0) sel[static_cast<size_t>(r)] = 1;
   };
   switch (code) {
-    case 2: pick(ahi); break;
-    case 3: pick(alo); pick(ahi); break;
-    case -1: pick(lo); break;
-    case -2: pick(alo); break;
-    default: pick(hi); break;  // 1 and every code outside -2 to 3
+    case 2:
+      pick(ahi);
+      break;
+    case 3:
+      pick(alo);
+      pick(ahi);
+      break;
+    case -1:
+      pick(lo);
+      break;
+    case -2:
+      pick(alo);
+      break;
+    default:
+      pick(hi);
+      break;  // 1 and every code outside -2 to 3
   }
   return sel;
 }
@@ -313,10 +327,13 @@ double column_sum(const Column& col) {
 
 std::string unit_of(const OLI_TABLE_COLUMN& c, Kind kind) {
   switch (kind) {
-    case Kind::Number: return clean(c.kind, sizeof c.kind);
+    case Kind::Number:
+      return clean(c.kind, sizeof c.kind);
     case Kind::Text:
-    case Kind::Bars: return strnlen(c.kind, sizeof c.kind) > 4 ? clean(c.kind + 4, sizeof c.kind - 4) : "";
-    default: return "";
+    case Kind::Bars:
+      return strnlen(c.kind, sizeof c.kind) > 4 ? clean(c.kind + 4, sizeof c.kind - 4) : "";
+    default:
+      return "";
   }
 }
 
@@ -411,15 +428,15 @@ int OliVisibleLength(const char* text) {
 
 void OliTableCell(const char* kind, const void* values, int row, int width, int width_field, int decimals,
                   double factor, int underline, int bold, char* cell, const int* key) {
-  copy_cell(format_cell(kind ? kind : "", values, row, width, width_field, decimals, factor, underline != 0,
-                        bold != 0, key, true),
+  copy_cell(format_cell(kind ? kind : "", values, row, width, width_field, decimals, factor, underline != 0, bold != 0,
+                        key, true),
             cell);
 }
 
 void OliTransposedCell(const char* kind, const void* values, int row, int width, int width_field, int decimals,
                        double factor, int underline, char* cell) {
-  copy_cell(format_cell(kind ? kind : "", values, row, width, width_field, decimals, factor, underline != 0,
-                        false, nullptr, false),
+  copy_cell(format_cell(kind ? kind : "", values, row, width, width_field, decimals, factor, underline != 0, false,
+                        nullptr, false),
             cell);
 }
 
@@ -495,10 +512,10 @@ void OliTabelle(FILE* stream, int ncols, int nrows, OLI_TABLE_COLUMN* columns, c
     }
     if (options & OLI_TAB_CONDENSED) {
       shown[0] = shown[n - 1] = 1;
-      const Column* ref = reference_column >= 0 && reference_column < ncols &&
-                                  cols[static_cast<size_t>(reference_column)].numeric()
-                              ? &cols[static_cast<size_t>(reference_column)]
-                              : nullptr;
+      const Column* ref =
+          reference_column >= 0 && reference_column < ncols && cols[static_cast<size_t>(reference_column)].numeric()
+              ? &cols[static_cast<size_t>(reference_column)]
+              : nullptr;
       for (const Column& col : cols) {
         if (!col.numeric()) continue;
         const int d = col.c.decimals;
@@ -532,7 +549,8 @@ void OliTabelle(FILE* stream, int ncols, int nrows, OLI_TABLE_COLUMN* columns, c
           widest = static_cast<int>(r);
       if (widest >= 0)
         col.least = plen(number_text(col.numbers[static_cast<size_t>(widest)] * col.c.factor, flags, col.c.width,
-                                     col.c.decimals)) + 1;
+                                     col.c.decimals)) +
+                    1;
     }
     col.select_a = select_extremes(col, shown, col.c.emphasis_a);
     col.select_b = select_extremes(col, shown, col.c.emphasis_b);
@@ -588,8 +606,8 @@ void OliTabelle(FILE* stream, int ncols, int nrows, OLI_TABLE_COLUMN* columns, c
       Print_To_File(stream, " %s\n", t.c_str());
     }
   }
-  Print_To_File(stream, (options & OLI_TAB_NO_UNITS) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d",
-                any_group_text ? 2 : 1, ncols - 1);
+  Print_To_File(stream, (options & OLI_TAB_NO_UNITS) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d", any_group_text ? 2 : 1,
+                ncols - 1);
   if (options & OLI_TAB_STRUCTURE_TAIL) Print_To_File(stream, " 0 0 0 0 0 0 0 %d", 2);
   Print_To_File(stream, "\n");
   if (ncols > 1) {
@@ -620,12 +638,18 @@ void OliTabelle(FILE* stream, int ncols, int nrows, OLI_TABLE_COLUMN* columns, c
     }
   }
   bool bold_max = false, bold_min = false, ul_max = false, ul_min = false;
-  if (emphasis == 999) bold_max = true;
-  else if (emphasis == -999) bold_min = true;
-  else if (emphasis == 999999) bold_max = bold_min = true;
-  else if (emphasis == 9999) ul_max = ul_min = true;
-  else if (emphasis > ncols) ul_max = true;
-  else if (emphasis < -ncols) ul_min = true;
+  if (emphasis == 999)
+    bold_max = true;
+  else if (emphasis == -999)
+    bold_min = true;
+  else if (emphasis == 999999)
+    bold_max = bold_min = true;
+  else if (emphasis == 9999)
+    ul_max = ul_min = true;
+  else if (emphasis > ncols)
+    ul_max = true;
+  else if (emphasis < -ncols)
+    ul_min = true;
 
   // Rows.
   for (int i = 0; i < nrows; ++i) {
@@ -660,8 +684,8 @@ void OliTabelle(FILE* stream, int ncols, int nrows, OLI_TABLE_COLUMN* columns, c
       }
       const int* key = col.c.footnote_keys ? &col.c.footnote_keys[r] : nullptr;
       const void* data = col.kind == Kind::RowNumber ? nullptr : col.data;
-      std::string cell = format_cell(col.c.kind, data, r, col.w, col.c.width, col.c.decimals, col.c.factor,
-                                     underline, bold, key, true);
+      std::string cell = format_cell(col.c.kind, data, r, col.w, col.c.width, col.c.decimals, col.c.factor, underline,
+                                     bold, key, true);
       if (cell.size() >= OLI_CELL_SIZE) cell.resize(OLI_CELL_SIZE - 1);
       line += cell;
     }
@@ -684,8 +708,8 @@ void OliTabelle(FILE* stream, int ncols, int nrows, OLI_TABLE_COLUMN* columns, c
         cell = blanks(col.w);
         if (!marked) {
           if (cell.empty()) cell = " ";
-          const size_t pos = col.kind == Kind::RowNumber ? (col.w < 1 ? 0 : cell.size() - 1)
-                                                          : std::min<size_t>(1, cell.size() - 1);
+          const size_t pos =
+              col.kind == Kind::RowNumber ? (col.w < 1 ? 0 : cell.size() - 1) : std::min<size_t>(1, cell.size() - 1);
           cell[pos] = static_cast<char>(OliByteSumMark);
           marked = true;
         }
@@ -715,8 +739,8 @@ void OliTabelleWithOptions(FILE* stream, int nrows, int ncols, OLI_TABLE_COLUMN*
   }
   separator_flags = options->separator_flags;
   reference_column = options->reference_column;
-  OliTabelle(stream, ncols, nrows, columns, options->row_mask, options->line_flags, 0, options->table_options,
-             nullptr, nullptr, 0, nullptr);
+  OliTabelle(stream, ncols, nrows, columns, options->row_mask, options->line_flags, 0, options->table_options, nullptr,
+             nullptr, 0, nullptr);
   separator_flags = nullptr;
   reference_column = -1;
 }

@@ -79,10 +79,9 @@ bool same_format(const OLI_PARA_FORMAT& a, const OLI_PARA_FORMAT& b) {
          a.font == b.font && same_bits(a.space_before, b.space_before) && same_bits(a.length, b.length) &&
          a.space_code_flags == b.space_code_flags && a.length_code_flags == b.length_code_flags &&
          same_bits(a.pair_first, b.pair_first) && same_bits(a.pair_second, b.pair_second) &&
-         a.pair_first_code_flags == b.pair_first_code_flags &&
-         a.pair_second_code_flags == b.pair_second_code_flags && same_bits(a.factor, b.factor) &&
-         a.int_first == b.int_first && a.int_second == b.int_second && a.tab_writer == b.tab_writer &&
-         a.user_data == b.user_data;
+         a.pair_first_code_flags == b.pair_first_code_flags && a.pair_second_code_flags == b.pair_second_code_flags &&
+         same_bits(a.factor, b.factor) && a.int_first == b.int_first && a.int_second == b.int_second &&
+         a.tab_writer == b.tab_writer && a.user_data == b.user_data;
 }
 
 int format_body(FILE* stream, const OLI_PARA_FORMAT& f) {
@@ -91,15 +90,13 @@ int format_body(FILE* stream, const OLI_PARA_FORMAT& f) {
   if ((flags & 0x1) && !f.first_writer(stream, f.user_data)) return -1;
   if ((flags & 0x2) && !f.second_writer(stream, f.user_data)) return -1;
   if (put_line(stream, "%d\n", f.font)) return -1;
-  if ((flags & 0x10) && put_line(stream, "%d %.6g\n", OliParaLengthCode(f.space_code_flags), f.space_before))
-    return -1;
-  if ((flags & 0x20) && put_line(stream, "%d %.6g %d %.6g\n", OliParaLengthCode(f.pair_first_code_flags),
-                                 f.pair_first, OliParaLengthCode(f.pair_second_code_flags), f.pair_second))
+  if ((flags & 0x10) && put_line(stream, "%d %.6g\n", OliParaLengthCode(f.space_code_flags), f.space_before)) return -1;
+  if ((flags & 0x20) && put_line(stream, "%d %.6g %d %.6g\n", OliParaLengthCode(f.pair_first_code_flags), f.pair_first,
+                                 OliParaLengthCode(f.pair_second_code_flags), f.pair_second))
     return -1;
   if ((flags & 0x40) && !f.tab_writer(stream, f.user_data)) return -1;
   if ((flags & 0x400) && put_line(stream, "%.6g\n", f.factor)) return -1;
-  if ((flags & 0x800) && put_line(stream, "%d %.6g\n", OliParaLengthCode(f.length_code_flags), f.length))
-    return -1;
+  if ((flags & 0x800) && put_line(stream, "%d %.6g\n", OliParaLengthCode(f.length_code_flags), f.length)) return -1;
   if ((flags & 0x200) && put_line(stream, "%d %d\n", f.int_first, f.int_second)) return -1;
   return 0;
 }
@@ -328,8 +325,8 @@ int OliParaEnd(FILE* stream) {
     result = -1;
   } else {
     if (s.state == 3 && put_text(stream, "\n")) result = -1;
-    if (result == 0 && (OliParaWriteEndOfText(stream) || end_word(stream, 0, s.pending.space_before) ||
-                        OliWriteEndMark(stream)))
+    if (result == 0 &&
+        (OliParaWriteEndOfText(stream) || end_word(stream, 0, s.pending.space_before) || OliWriteEndMark(stream)))
       result = -1;
   }
   s.pending = OliParaDefaultFormat;
@@ -348,9 +345,7 @@ int OliParaFormatWrite(FILE* stream, const OLI_PARA_FORMAT* format, int header) 
   return format_body(stream, plain);
 }
 
-int OliParaWriteShowPara(FILE* stream, const OLI_PARA_FORMAT* format) {
-  return OliParaFormatWrite(stream, format, 1);
-}
+int OliParaWriteShowPara(FILE* stream, const OLI_PARA_FORMAT* format) { return OliParaFormatWrite(stream, format, 1); }
 
 int OliParaWriteTransition(FILE* stream, const OLI_PARA_END* end, const OLI_PARA_FORMAT* format) {
   if (!stream) return -1;
@@ -374,8 +369,7 @@ int OliParaWriteEndOfText(FILE* stream) {
   return put_text(stream, "#END_OF_TEXT\n");
 }
 
-int OliParaWriteTabList(FILE* stream, int code_flags, const int* code_flags_each, const double* positions,
-                        int count) {
+int OliParaWriteTabList(FILE* stream, int code_flags, const int* code_flags_each, const double* positions, int count) {
   if (count > 0 && !positions) return 0;
   if (put_line(stream, "0x%x %d\n", 0, count < 0 ? 0 : count)) return 0;
   for (int i = 0; i < count; ++i) {

@@ -19,23 +19,23 @@ typedef int (*OLI_PARA_WRITER)(FILE* stream, void* user_data);
 
 // One paragraph format.
 typedef struct OLI_PARA_FORMAT {
-  unsigned flags;                // option bits; the computed bits are recomputed on writing
-  OLI_PARA_WRITER first_writer;  // called right after the flag word (bit 0x1)
-  OLI_PARA_WRITER second_writer; // called after the first (bit 0x2)
-  int font;                      // font number of the text
-  double space_before;           // cm (bit 0x10)
-  double length;                 // cm, a further single length (bit 0x800)
-  int space_code_flags;          // length code flags of space_before
-  int length_code_flags;         // length code flags of length
-  double pair_first;             // cm (bit 0x20)
-  double pair_second;            // cm
+  unsigned flags;                 // option bits; the computed bits are recomputed on writing
+  OLI_PARA_WRITER first_writer;   // called right after the flag word (bit 0x1)
+  OLI_PARA_WRITER second_writer;  // called after the first (bit 0x2)
+  int font;                       // font number of the text
+  double space_before;            // cm (bit 0x10)
+  double length;                  // cm, a further single length (bit 0x800)
+  int space_code_flags;           // length code flags of space_before
+  int length_code_flags;          // length code flags of length
+  double pair_first;              // cm (bit 0x20)
+  double pair_second;             // cm
   int pair_first_code_flags;
   int pair_second_code_flags;
-  double factor;                 // scale factor (bit 0x400 when not 1)
-  int int_first;                 // integer pair (bit 0x200 when either is not 0)
+  double factor;  // scale factor (bit 0x400 when not 1)
+  int int_first;  // integer pair (bit 0x200 when either is not 0)
   int int_second;
-  OLI_PARA_WRITER tab_writer;    // writes the tab-stop block (bit 0x40)
-  void* user_data;               // handed to the three writers
+  OLI_PARA_WRITER tab_writer;  // writes the tab-stop block (bit 0x40)
+  void* user_data;             // handed to the three writers
 } OLI_PARA_FORMAT;
 
 // The end of a paragraph, for the explicit writers.
@@ -79,8 +79,7 @@ int OliParaWriteClosing(FILE* stream, const OLI_PARA_END* end);
 int OliWriteEndMark(FILE* stream);
 int OliParaWriteEndOfText(FILE* stream);
 // Tab-stop blocks (1 success, 0 failure).
-int OliParaWriteTabList(FILE* stream, int code_flags, const int* code_flags_each, const double* positions,
-                        int count);
+int OliParaWriteTabList(FILE* stream, int code_flags, const int* code_flags_each, const double* positions, int count);
 int OliParaWriteTabInterval(FILE* stream, int code_flags, double interval);
 int OliParaTabStops(FILE* stream, void* user_data);
 

@@ -25,8 +25,7 @@ bool nearly_equal(double a, double b) {
 }
 
 // One segment dimensioned in the chain's unit.
-double segment(const char* unit, double x1, double y1, double x2, double y2, double size, double factor,
-               int mode) {
+double segment(const char* unit, double x1, double y1, double x2, double y2, double size, double factor, int mode) {
   if (unit && std::strcmp(unit, "cm") == 0) {
     if (nearly_equal(factor, 0.0)) return 0.0;
     return OliPlotDimensionUnits(mode, x1, y1, x2, y2, size, factor);
@@ -56,8 +55,8 @@ int PointListAppend(PTRARR* list, double x, double y) {
   return 1;
 }
 
-double OliPlotDimensionChain(PTRARR* list, const char* unit, int order, double position, double size,
-                             double factor, int mode) {
+double OliPlotDimensionChain(PTRARR* list, const char* unit, int order, double position, double size, double factor,
+                             int mode) {
   if (!list || PtrArr_Count(list) < 2) return 0.0;
   static const PTRARR_SORT_CMP comparators[4] = {Compare_Double_Desc, Compare_Second_Desc, Compare_Double_Asc,
                                                  Compare_Second_Asc};
@@ -87,8 +86,8 @@ double OliPlotDimensionChain(PTRARR* list, const char* unit, int order, double p
   return result;
 }
 
-double OliPlotDimensionChainAligned(PTRARR* list, const char* unit, double refX, double refY, double angle,
-                                    double size, double factor, int mode) {
+double OliPlotDimensionChainAligned(PTRARR* list, const char* unit, double refX, double refY, double angle, double size,
+                                    double factor, int mode) {
   if (!list || PtrArr_Count(list) < 2) return 0.0;
   // Every point moves perpendicularly onto the line through the reference
   // point with the given direction.

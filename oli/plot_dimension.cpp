@@ -73,8 +73,8 @@ extern "C" {
 
 void OliPlotSetDimensionStyle(int flags) { OliPlotState.dimension_style = flags; }
 
-double OliPlotDimension(double x1, double y1, double x2, double y2, double s, const char* text,
-                        const char* second, double minLength, int mode) {
+double OliPlotDimension(double x1, double y1, double x2, double y2, double s, const char* text, const char* second,
+                        double minLength, int mode) {
   OLI_PLOT_STATE& st = OliPlotState;
   OliPlotPushState();
   rotate(x1, y1, &x1, &y1);
@@ -231,8 +231,7 @@ double OliPlotDimensionUnits(int mode, double x1, double y1, double x2, double y
   return OliPlotDimension(x1, y1, x2, y2, s, main, second, min_length * unit, passed_mode);
 }
 
-double OliPlotDimensionUnitsChecked(double x1, double y1, double x2, double y2, double s, double unit,
-                                    int mode) {
+double OliPlotDimensionUnitsChecked(double x1, double y1, double x2, double y2, double s, double unit, int mode) {
   if (std::fabs(unit) < 0.00001) return 0.0;
   return OliPlotDimensionUnits(mode, x1, y1, x2, y2, s, unit);
 }
@@ -241,8 +240,8 @@ double OliPlotDimensionMetres(double x1, double y1, double x2, double y2, double
   return metres_dimension(x1, y1, x2, y2, s);
 }
 
-void OliPlotProjectedDimensionChain(int n, const double* x, const double* y, double lx1, double ly1,
-                                    double lx2, double ly2, double s) {
+void OliPlotProjectedDimensionChain(int n, const double* x, const double* y, double lx1, double ly1, double lx2,
+                                    double ly2, double s) {
   if (n < 2 || !x || !y) return;
   double* px = nullptr;
   double* py = nullptr;

@@ -114,17 +114,24 @@ void write_tail(FILE* f, double x0, double y0) {
   const double es = OliPlotState.entity_scale;
   const double n = 100.0 / es;
   Print_To_File(f, "-coordinates 1\n");
-  Print_To_File(f, "0 \xAE" "1:%.0lf\xAF %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", n, n, x0 * es, y0 * es);
+  Print_To_File(f,
+                "0 \xAE"
+                "1:%.0lf\xAF %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n",
+                n, n, x0 * es, y0 * es);
   static const char* const layers[5] = {"Schnitt", "Bewehrung", "Vermaßung"_dos, "Schraffur", "Texte"};
   Print_To_File(f, "-layers 5\n");
-  for (int i = 0; i < 5; ++i) Print_To_File(f, "%d \xAE" "Folie %d\xAF 1 1 \xAE%s\xAF\n", i, i + 1, layers[i]);
+  for (int i = 0; i < 5; ++i)
+    Print_To_File(f,
+                  "%d \xAE"
+                  "Folie %d\xAF 1 1 \xAE%s\xAF\n",
+                  i, i + 1, layers[i]);
   Print_To_File(f, "*EOT\n\n");
   OliPlotState.point_id = 1;
   OliPlotState.element_id = 1;
 }
 
-void open_entity(FILE* f, double x1, double y1, double x2, double y2, double scale, double rotation,
-                 const char* tag, OLI_ENTITY_HEADER_WRITER header) {
+void open_entity(FILE* f, double x1, double y1, double x2, double y2, double scale, double rotation, const char* tag,
+                 OLI_ENTITY_HEADER_WRITER header) {
   OliPlotEntityFile = f;
   OliPlotState.entity_scale = scale;
   if (!f) return;
@@ -210,8 +217,8 @@ void OliPlotEntityOpen(FILE* f, double x1, double y1, double x2, double y2, doub
   open_entity(f, x1, y1, x2, y2, scale, rotation, tag, header);
 }
 
-void OliPlotEntityOpenColour(FILE* f, double x1, double y1, double x2, double y2, double scale,
-                             double rotation, const char* format, ...) {
+void OliPlotEntityOpenColour(FILE* f, double x1, double y1, double x2, double y2, double scale, double rotation,
+                             const char* format, ...) {
   va_list args;
   va_start(args, format);
   open_entity_titled(f, x1, y1, x2, y2, scale, rotation, VistromeWriteTables, format, args);

@@ -250,9 +250,8 @@ int OliPlotFilledPolygon(int n, double* x, double* y) {
 
 void OliPlotTriangleFill(double* x, double* y) { OliPlotPolygonFill(3, x, y); }
 
-void OliPlotPolygonWithOpenings(int n, double* x, double* y, int nPolys, const int* counts, double* px,
-                                double* py, int nCircles, const double* cx, const double* cy,
-                                const double* areas) {
+void OliPlotPolygonWithOpenings(int n, double* x, double* y, int nPolys, const int* counts, double* px, double* py,
+                                int nCircles, const double* cx, const double* cy, const double* areas) {
   if (n < 0 || !x || !y) n = 0;
   if (nPolys < 0 || !counts || !px || !py) nPolys = 0;
   if (nCircles < 0 || !cx || !cy || !areas) nCircles = 0;
@@ -287,8 +286,7 @@ void OliPlotRectangleCentred(double cx, double cy, double w, double h) {
   OliPlotRectangle(cx - w / 2.0, cy - h / 2.0, cx + w / 2.0, cy + h / 2.0);
 }
 
-void OliPlotRectangleWithHole(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                              double y4) {
+void OliPlotRectangleWithHole(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
   double rx1, ry1, rx2, ry2;
   write_outer_rectangle(x1, y1, x2, y2, &rx1, &ry1, &rx2, &ry2);
   OliPlotColourIndex(0);
@@ -317,9 +315,7 @@ int OliPlotBar(double x1, double y1, double x2, double y2, double width, int out
   return 0;
 }
 
-void OliPlotArc(double cx, double cy, double d, double start, double sweep) {
-  arc(cx, cy, d, start, sweep, false);
-}
+void OliPlotArc(double cx, double cy, double d, double start, double sweep) { arc(cx, cy, d, start, sweep, false); }
 
 void OliPlotArcDirect(double cx, double cy, double d, double start, double sweep) {
   arc(cx, cy, d, start, sweep, true);

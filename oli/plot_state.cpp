@@ -9,6 +9,7 @@
 #include "olve.h"
 #include "plot_internal.h"
 
+// clang-format off
 OLI_PLOT_STATE OliPlotState = {
     nullptr,                           // saved_file
     0.0, 0.0, 0.0,                     // scales
@@ -30,6 +31,7 @@ OLI_PLOT_STATE OliPlotState = {
     0.0,                               // entity scale
     5,                                 // colour count
 };
+// clang-format on
 FILE* OliPlotFile = nullptr;
 FILE* OliPlotEntityFile = nullptr;
 
@@ -109,8 +111,8 @@ void save_or_restore_state(bool save) {
 
 extern "C" {
 
-void OliPlotBegin(FILE* f, double x1, double y1, double x2, double y2, double xScale, double yScale,
-                  double rotation, const char* titles) {
+void OliPlotBegin(FILE* f, double x1, double y1, double x2, double y2, double xScale, double yScale, double rotation,
+                  const char* titles) {
   OLI_PLOT_STATE& st = OliPlotState;
   OliPlotFile = f;
   st.label_toggle = 0;
@@ -227,7 +229,7 @@ void OliPlotMarkedColourIndex(int id, int n) {
 }
 
 int OliPlotChooseScale(double width, double height, double extentX, double extentY) {
-  static const double denominators[] = {5,   10,  25,  50,  75,  100, 125,  150,  175,
+  static const double denominators[] = {5,   10,  25,  50,  75,  100, 125, 150,  175,
                                         200, 250, 300, 350, 400, 500, 750, 1000, 1500};
   const double mx = width / (100.0 * extentX);
   const double my = height / (100.0 * extentY);

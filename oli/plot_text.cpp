@@ -55,17 +55,31 @@ void text_aligned_angled(double x, double y, int code, int entity_alignment, con
 void selector_alignment(int v, int k, int* code, int* entity) {
   int h = 1, column = 0;
   switch (k) {
-    case 1: h = 4, column = 3; break;
-    case 4: h = 2, column = 2; break;
-    case 3: h = 1, column = 1; break;
-    default: break;
+    case 1:
+      h = 4, column = 3;
+      break;
+    case 4:
+      h = 2, column = 2;
+      break;
+    case 3:
+      h = 1, column = 1;
+      break;
+    default:
+      break;
   }
   int vert = 32, row = 0;
   switch (v) {
-    case 0: vert = 8, row = 1; break;
-    case 4: vert = 16, row = 2; break;
-    case 2: vert = 32, row = 3; break;
-    default: break;
+    case 0:
+      vert = 8, row = 1;
+      break;
+    case 4:
+      vert = 16, row = 2;
+      break;
+    case 2:
+      vert = 32, row = 3;
+      break;
+    default:
+      break;
   }
   *code = 192 + h + vert;
   *entity = column && row ? 3 * (row - 1) + column : 5;
@@ -141,13 +155,9 @@ void OliPlotTextAngled(double x, double y, const char* text) {
 
 void OliPlotText(double x, double y, const char* text) { text_aligned_plain(x, y, 210, 5, "0.", text); }
 
-void OliPlotTextRightAligned(double x, double y, const char* text) {
-  text_aligned_plain(x, y, 212, 6, "0.", text);
-}
+void OliPlotTextRightAligned(double x, double y, const char* text) { text_aligned_plain(x, y, 212, 6, "0.", text); }
 
-void OliPlotTextBottomAligned(double x, double y, const char* text) {
-  text_aligned_plain(x, y, 226, 8, "0.", text);
-}
+void OliPlotTextBottomAligned(double x, double y, const char* text) { text_aligned_plain(x, y, 226, 8, "0.", text); }
 
 void OliPlotTextTopAligned(double x, double y, const char* text) { text_aligned_plain(x, y, 202, 2, "0.", text); }
 

@@ -17,42 +17,42 @@ extern "C" {
 // Drawing state (one process-wide instance)
 
 typedef struct OLI_PLOT_STATE {
-  FILE* saved_file;       // the stream replaced by OliPlotRedirect
-  double x_scale;         // page centimetres per world unit
+  FILE* saved_file;  // the stream replaced by OliPlotRedirect
+  double x_scale;    // page centimetres per world unit
   double y_scale;
   double larger_scale;    // the larger of the two scales
   double rotation;        // drawing rotation, radians
   double text_angle;      // radians; written as (text angle - rotation)
   double saved_rotation;  // one level of save and restore
   double saved_text_angle;
-  double window_y_sum;    // y1 + y2 of the window (entity mirror)
-  int x_direction;        // 1: x ascends, 3: x descends
-  int y_direction;        // 0: y ascends, 2: y descends
-  int y_reversed;         // 1 when y descends
-  double angle_sign;      // +1 when both axes run the same way, else -1
-  double extents[4];      // min x, min y, max x, max y (world, unrotated)
-  int element_id;         // next ids of the entity records
+  double window_y_sum;  // y1 + y2 of the window (entity mirror)
+  int x_direction;      // 1: x ascends, 3: x descends
+  int y_direction;      // 0: y ascends, 2: y descends
+  int y_reversed;       // 1 when y descends
+  double angle_sign;    // +1 when both axes run the same way, else -1
+  double extents[4];    // min x, min y, max x, max y (world, unrotated)
+  int element_id;       // next ids of the entity records
   int point_id;
-  int pen;                // attributes of the entity records
-  int filling;            // -1: no area records
+  int pen;      // attributes of the entity records
+  int filling;  // -1: no area records
   int line_type;
   int font;
   int saved_pen;
   int saved_filling;
   int saved_line_type;
   int saved_font;
-  int colour_flag;        // 0: every colour index is written as 0
-  int verbose;            // RGB lines, second save/restore lines, markers
-  int format_level;       // read by the text writer
-  int line_rgb[3];        // unshaded, as last set
-  double line_shade;      // percent
+  int colour_flag;    // 0: every colour index is written as 0
+  int verbose;        // RGB lines, second save/restore lines, markers
+  int format_level;   // read by the text writer
+  int line_rgb[3];    // unshaded, as last set
+  double line_shade;  // percent
   int fill_rgb[3];
   double fill_shade;
   int last_object_id;
-  int dimension_style;    // 1: nothing at the first point, 2: nothing at the second, 8: circles
-  int label_toggle;       // side of labels that do not fit
-  double entity_scale;    // paper units per drawing unit of the open viewer file
-  int colour_count;       // colours of the viewer file's colour table
+  int dimension_style;  // 1: nothing at the first point, 2: nothing at the second, 8: circles
+  int label_toggle;     // side of labels that do not fit
+  double entity_scale;  // paper units per drawing unit of the open viewer file
+  int colour_count;     // colours of the viewer file's colour table
 } OLI_PLOT_STATE;
 
 extern OLI_PLOT_STATE OliPlotState;
@@ -100,8 +100,8 @@ enum OLIPLOT_COMMAND {
 
 // Opens a graphics block for the window (x1, y1)-(x2, y2) in world units;
 // titles is null or six slots of 80 characters (480 in all).
-void OliPlotBegin(FILE* f, double x1, double y1, double x2, double y2, double xScale, double yScale,
-                  double rotation, const char* titles);
+void OliPlotBegin(FILE* f, double x1, double y1, double x2, double y2, double xScale, double yScale, double rotation,
+                  const char* titles);
 void OliPlotBeginUniform(FILE* f, double x1, double y1, double x2, double y2, double scale, double rotation,
                          const char* titles);
 void OliPlotBeginPlain(FILE* f, double x1, double y1, double x2, double y2, double xScale, double yScale);
@@ -140,13 +140,11 @@ int OliPlotPolyline(int n, const double* x, const double* y);
 int OliPlotPolygonFill(int n, double* x, double* y);
 int OliPlotFilledPolygon(int n, double* x, double* y);
 void OliPlotTriangleFill(double* x, double* y);
-void OliPlotPolygonWithOpenings(int n, double* x, double* y, int nPolys, const int* counts, double* px,
-                                double* py, int nCircles, const double* cx, const double* cy,
-                                const double* areas);
+void OliPlotPolygonWithOpenings(int n, double* x, double* y, int nPolys, const int* counts, double* px, double* py,
+                                int nCircles, const double* cx, const double* cy, const double* areas);
 void OliPlotRectangle(double x1, double y1, double x2, double y2);
 void OliPlotRectangleCentred(double cx, double cy, double w, double h);
-void OliPlotRectangleWithHole(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                              double y4);
+void OliPlotRectangleWithHole(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
 int OliPlotBar(double x1, double y1, double x2, double y2, double width, int outline);
 void OliPlotArc(double cx, double cy, double d, double start, double sweep);
 void OliPlotArcDirect(double cx, double cy, double d, double start, double sweep);
@@ -170,8 +168,7 @@ void OliPlotTextBottomAligned(double x, double y, const char* text);
 void OliPlotTextTopAligned(double x, double y, const char* text);
 void OliPlotTextVertical(double x, double y, const char* text);
 void OliPlotTextAligned(double x, double y, const char* text);
-void OliPlotTextFormat(double x, double y, int v, int k, const char* format, ...)
-    __attribute__((format(printf, 5, 6)));
+void OliPlotTextFormat(double x, double y, int v, int k, const char* format, ...) __attribute__((format(printf, 5, 6)));
 void OliPlotTextFormatAngled(double x, double y, int v, int k, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
 void OliPlotLabel(double x, double y, double h, const char* text);
@@ -202,16 +199,15 @@ int OliPlotUnpackRgb(int rgb, int* r, int* g, int* b);
 // Dimensions and axis symbol (s: size in page centimetres)
 
 void OliPlotSetDimensionStyle(int flags);
-double OliPlotDimension(double x1, double y1, double x2, double y2, double s, const char* text,
-                        const char* second, double minLength, int mode);
+double OliPlotDimension(double x1, double y1, double x2, double y2, double s, const char* text, const char* second,
+                        double minLength, int mode);
 double OliPlotDimensionUnits(int mode, double x1, double y1, double x2, double y2, double s, double unit);
-double OliPlotDimensionUnitsChecked(double x1, double y1, double x2, double y2, double s, double unit,
-                                    int mode);
+double OliPlotDimensionUnitsChecked(double x1, double y1, double x2, double y2, double s, double unit, int mode);
 double OliPlotDimensionMetres(double x1, double y1, double x2, double y2, double s);
 double OliPlotDimensionTenths(double x1, double y1, double x2, double y2, double s, int mode);
 double OliPlotDimensionLabel(double x1, double y1, double x2, double y2, double offset, double s, int mode);
-void OliPlotProjectedDimensionChain(int n, const double* x, const double* y, double lx1, double ly1,
-                                    double lx2, double ly2, double s);
+void OliPlotProjectedDimensionChain(int n, const double* x, const double* y, double lx1, double ly1, double lx2,
+                                    double ly2, double s);
 void OliPlotAxisCross(double x, double y, const char* xText, const char* yText, double size, double angle);
 
 // ---------------------------------------------------------------------------
@@ -224,11 +220,11 @@ int PointListAppend(PTRARR* list, double x, double y);
 // and dimensions every gap; unit "cm" (divided by factor), "mm" (whole part
 // and tenths) or anything else (metres). The list is emptied and its records
 // freed. Returns the largest value of the dimensions drawn, 0 for none.
-double OliPlotDimensionChain(PTRARR* list, const char* unit, int order, double position, double size,
-                             double factor, int mode);
+double OliPlotDimensionChain(PTRARR* list, const char* unit, int order, double position, double size, double factor,
+                             int mode);
 // The same along the line through (refX, refY) with the direction angle.
-double OliPlotDimensionChainAligned(PTRARR* list, const char* unit, double refX, double refY, double angle,
-                                    double size, double factor, int mode);
+double OliPlotDimensionChainAligned(PTRARR* list, const char* unit, double refX, double refY, double angle, double size,
+                                    double factor, int mode);
 
 // ---------------------------------------------------------------------------
 // Plot-viewer file (entity stream)
@@ -236,14 +232,13 @@ double OliPlotDimensionChainAligned(PTRARR* list, const char* unit, double refX,
 // Writes the header, the tables and "*EOT" of a plot-viewer file. The tag is
 // handed through from OliPlotEntityOpen unread (the formatting openers pass
 // the title there).
-typedef void (*OLI_ENTITY_HEADER_WRITER)(FILE* f, const char* tag, double x0, double y0, double width,
-                                         double height);
+typedef void (*OLI_ENTITY_HEADER_WRITER)(FILE* f, const char* tag, double x0, double y0, double width, double height);
 void OliPlotEntityOpen(FILE* f, double x1, double y1, double x2, double y2, double scale, double rotation,
                        const char* tag, OLI_ENTITY_HEADER_WRITER header);
-void OliPlotEntityOpenColour(FILE* f, double x1, double y1, double x2, double y2, double scale,
-                             double rotation, const char* format, ...) __attribute__((format(printf, 8, 9)));
-void OliPlotEntityOpenGrey(FILE* f, double x1, double y1, double x2, double y2, double scale,
-                           double rotation, const char* format, ...) __attribute__((format(printf, 8, 9)));
+void OliPlotEntityOpenColour(FILE* f, double x1, double y1, double x2, double y2, double scale, double rotation,
+                             const char* format, ...) __attribute__((format(printf, 8, 9)));
+void OliPlotEntityOpenGrey(FILE* f, double x1, double y1, double x2, double y2, double scale, double rotation,
+                           const char* format, ...) __attribute__((format(printf, 8, 9)));
 void VistromeWriteTables(FILE* f, const char* title, double x0, double y0, double width, double height);
 void VistromeWriteGreyTables(FILE* f, const char* title, double x0, double y0, double width, double height);
 void OliPlotEntityClose(void);

@@ -157,8 +157,8 @@ double tab_position() {
   return sum + (d == 3 ? 0.3 : d == 4 ? 0.2 : 0.35);
 }
 
-void heading_paragraph_form(FILE* stream, int L, const std::string& number, const std::string& t,
-                            bool bookmark, int code) {
+void heading_paragraph_form(FILE* stream, int L, const std::string& number, const std::string& t, bool bookmark,
+                            int code) {
   const bool tab = !W.unnumbered && !W.blank_after_number;
   const double tab_pos = tab_position();
   if (W.heading_paragraph) {
@@ -493,9 +493,7 @@ void OliModuleVersionLine(FILE* stream, const char* module_name) {
   request_margins(stream);
 }
 
-void OliTextAtTab(FILE* stream, double position, const char* text) {
-  text_at_tab(stream, position, text ? text : "");
-}
+void OliTextAtTab(FILE* stream, double position, const char* text) { text_at_tab(stream, position, text ? text : ""); }
 
 void OliTextAtTabFormat(FILE* stream, double position, const char* format, ...) {
   va_list args;

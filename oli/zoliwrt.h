@@ -26,13 +26,13 @@ typedef struct OLI_WRITER_STATE {
   int heading_paragraph;    // 0: numbered headings only count and bookmark
   float left_margin;        // cm, the margins last requested here
   float right_margin;
-  double text_width;        // cm
+  double text_width;  // cm
   int text_font;
-  char last_number[100];    // number text of the last numbered heading
-  int trim_zeros;           // 1: OliText removes trailing zeros of decimals
-  int running_text;         // 0: OliText writes nothing
-  int table_lines;          // 0: OliTableLine writes nothing
-  char picture_prefix[100]; // put before picture names
+  char last_number[100];     // number text of the last numbered heading
+  int trim_zeros;            // 1: OliText removes trailing zeros of decimals
+  int running_text;          // 0: OliText writes nothing
+  int table_lines;           // 0: OliTableLine writes nothing
+  char picture_prefix[100];  // put before picture names
 } OLI_WRITER_STATE;
 
 // Output format level, kept by the plot writer (338 unless set; the older
@@ -48,8 +48,7 @@ void OliHeading(FILE* stream, int level, const char* format, ...) __attribute__(
 void OliHeadingPlain(FILE* stream, int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
 void OliHeadingWithCode(FILE* stream, int level, int code, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
-void OliHeadingBookmarkOnly(FILE* stream, int level, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+void OliHeadingBookmarkOnly(FILE* stream, int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
 void OliCloseBookmarks(FILE* stream);
 void OliNumbersOff(void);
 void OliNumbersOn(void);
@@ -71,8 +70,7 @@ void OliTableLine(FILE* stream, const char* format, ...) __attribute__((format(p
 void OliTableLineForced(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void OliModuleVersionLine(FILE* stream, const char* module_name);
 void OliTextAtTab(FILE* stream, double position, const char* text);
-void OliTextAtTabFormat(FILE* stream, double position, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+void OliTextAtTabFormat(FILE* stream, double position, const char* format, ...) __attribute__((format(printf, 3, 4)));
 void OliSetTextFont(int font);
 int OliGetTextFont(void);
 void OliSetTrimZeros(int on);

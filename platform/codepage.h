@@ -22,6 +22,7 @@ namespace cp437 {
 
 // Unicode code point of every byte. The control bytes 0x00-0x1F and 0x7F stay
 // control characters (line feed, the text-block line feed 0x01, ...).
+// clang-format off
 inline constexpr char16_t table[256] = {
     0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007,
     0x0008, 0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x000E, 0x000F,
@@ -57,6 +58,7 @@ inline constexpr char16_t table[256] = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,  // ≡ ± ≥ ≤ ⌠ ⌡ ÷ ≈
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // ° ∙ · √ ⁿ ² ■ nbsp
 };
+// clang-format on
 
 // The byte for a code point, -1 when code page 437 has none. Greek beta and
 // mu are written with the bytes of ß and µ, as the code page is used for them.

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QPushButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 #include <cstdio>
@@ -23,10 +23,17 @@ void message_box(BoxIcon icon, const QString& title, const QString& text) {
   }
   QMessageBox::Icon qicon = QMessageBox::NoIcon;
   switch (icon) {
-    case BoxIcon::Information: qicon = QMessageBox::Information; break;
-    case BoxIcon::Warning: qicon = QMessageBox::Warning; break;
-    case BoxIcon::Critical: qicon = QMessageBox::Critical; break;
-    case BoxIcon::None: break;
+    case BoxIcon::Information:
+      qicon = QMessageBox::Information;
+      break;
+    case BoxIcon::Warning:
+      qicon = QMessageBox::Warning;
+      break;
+    case BoxIcon::Critical:
+      qicon = QMessageBox::Critical;
+      break;
+    case BoxIcon::None:
+      break;
   }
   QMessageBox box(qicon, title, text, QMessageBox::Ok);
   box.exec();
@@ -60,7 +67,8 @@ int exec_dialog(QDialog& dialog) {
       names << b->text();
     }
   }
-  record(("Exec_Dialog " + dialog.windowTitle() + ": " + labels.join('|') + " [" + names.join('|') + "]").toStdString());
+  record(
+      ("Exec_Dialog " + dialog.windowTitle() + ": " + labels.join('|') + " [" + names.join('|') + "]").toStdString());
   const int answer = take_answer(0);
   if (answer >= 1 && answer <= buttons.size())
     buttons[answer - 1]->click();
@@ -72,4 +80,3 @@ int exec_dialog(QDialog& dialog) {
 }
 
 }  // namespace platform
-

@@ -289,7 +289,8 @@ void draw_arrow(Sheet* s, int x, int y, bool up, int colour) {
 QRect step_rect(const Element* f, bool up) {
   const QRect r = f->rect;
   const int half = r.height() / 2;
-  return up ? QRect(r.right() + 2, r.top(), 13, half) : QRect(r.right() + 2, r.top() + half + 1, 13, r.height() - half - 1);
+  return up ? QRect(r.right() + 2, r.top(), 13, half)
+            : QRect(r.right() + 2, r.top() + half + 1, 13, r.height() - half - 1);
 }
 
 void draw_field(Sheet* s, Element* f) {
@@ -1244,8 +1245,9 @@ int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const c
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int row_bottom) {
   Sheet* s = top();
   if (!s) return 0;
-  Element* reg = add_element(
-      s, Element::Register, QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))));
+  Element* reg =
+      add_element(s, Element::Register,
+                  QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))));
   reg->row_bottom = row_bottom;
   draw_register(s, reg);
   return reg->handle;
@@ -1286,8 +1288,8 @@ void Draw_Funny_Text_to_PS(int x, int y, const char* caption, int font_flags, in
   text(s, x, y, bytes, font_flags, -9, (font_flags & 0xFFFF) == 0x1001);
   const FontMetrics m = font_metrics(font_flags);
   if (s->widget)
-    s->widget->update(s->local(QRect(x, y - m.ascent, text_extent(font_flags, static_cast<int>(bytes.size())) + 1,
-                                     m.ascent + m.descent + 1)));
+    s->widget->update(s->local(
+        QRect(x, y - m.ascent, text_extent(font_flags, static_cast<int>(bytes.size())) + 1, m.ascent + m.descent + 1)));
 }
 
 void Draw_Funny_Line_to_PS(int x1, int y1, int x2, int y2, int colour) {
@@ -1297,8 +1299,9 @@ void Draw_Funny_Line_to_PS(int x1, int y1, int x2, int y2, int colour) {
   p.setPen(QColor(rgb_of(colour)));
   p.drawLine(QPoint(x1, y1) - s->rect.topLeft(), QPoint(x2, y2) - s->rect.topLeft());
   p.end();
-  if (s->widget) s->widget->update(s->local(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                                                  QPoint(std::max(x1, x2), std::max(y1, y2)))));
+  if (s->widget)
+    s->widget->update(
+        s->local(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))));
 }
 
 void Draw_Funny_Area_to_PS(int kind, int x1, int y1, int x2, int y2, int flag) {

@@ -47,11 +47,13 @@ struct GreekGlyph {
   unsigned char byte;
   char16_t letter;
 };
+// clang-format off
 constexpr GreekGlyph kGreek[] = {
     {0xA3, u'Δ'}, {0xB0, u'θ'}, {0xB8, u'ψ'}, {0xBB, u'β'}, {0xBC, u'χ'}, {0xBE, u'ε'}, {0xC0, u'γ'}, {0xC1, u'η'},
     {0xC5, u'λ'}, {0xC6, u'μ'}, {0xC7, u'ν'}, {0xCB, u'ρ'}, {0xCC, u'σ'}, {0xD0, u'ω'}, {0xD6, u'τ'}, {0xE0, u'α'},
     {0xBA, u'α'}, {0x89, u'‰'}, {0xFA, u'³'},
 };
+// clang-format on
 
 struct FontState {
   int current = 0x1000;

@@ -58,11 +58,16 @@ QString message_text() {
 
 QMessageBox::Icon message_icon() {
   switch (host().message_symbol) {
-    case 1: return QMessageBox::Information;
-    case 2: return QMessageBox::Warning;
-    case 3: return QMessageBox::Critical;
-    case 0: return QMessageBox::Question;
-    default: return QMessageBox::NoIcon;
+    case 1:
+      return QMessageBox::Information;
+    case 2:
+      return QMessageBox::Warning;
+    case 3:
+      return QMessageBox::Critical;
+    case 0:
+      return QMessageBox::Question;
+    default:
+      return QMessageBox::NoIcon;
   }
 }
 
@@ -156,11 +161,11 @@ void Helpview(const char* topic) {
   if (platform::recording() || !have_widgets()) return;
   // There is no help viewer on this platform: the user is told so, with the
   // topic asked for, instead of a button that does nothing.
-  platform::message_box(platform::BoxIcon::Information, QStringLiteral("Hilfe"),
-                        QStringLiteral("Zum Thema \u201E%1\u201C kann keine Hilfe angezeigt werden:\n"
-                                       "auf diesem System gibt es keinen Hilfebetrachter f\u00FCr %2.")
-                            .arg(cp437::to_qstring(topic ? topic : ""),
-                                 QString::fromLocal8Bit(host().help_file.c_str())));
+  platform::message_box(
+      platform::BoxIcon::Information, QStringLiteral("Hilfe"),
+      QStringLiteral("Zum Thema \u201E%1\u201C kann keine Hilfe angezeigt werden:\n"
+                     "auf diesem System gibt es keinen Hilfebetrachter f\u00FCr %2.")
+          .arg(cp437::to_qstring(topic ? topic : ""), QString::fromLocal8Bit(host().help_file.c_str())));
 }
 
 void PrintMessage(const char* text) {
@@ -201,8 +206,7 @@ int Answer_is_Yes(int default_yes) {
   const QString title = take_message_title("Nachfrage");
   if (platform::recording()) return platform::take_answer(default_yes ? 1 : 0);
   if (!have_widgets()) return default_yes;
-  QMessageBox box(QMessageBox::Question, title, message_text(),
-                  QMessageBox::Yes | QMessageBox::No);
+  QMessageBox box(QMessageBox::Question, title, message_text(), QMessageBox::Yes | QMessageBox::No);
   box.setDefaultButton(default_yes ? QMessageBox::Yes : QMessageBox::No);
   return box.exec() == QMessageBox::Yes ? 1 : 0;
 }

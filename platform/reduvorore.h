@@ -79,8 +79,7 @@ int Shown_Message_Text_Rect(int* x1, int* y1, int* x2, int* y2);
 // Notes window of the message lists: the lines in a window with the given
 // title; with a check-box caption the box is shown and its final state is
 // returned (0 without a box).
-int YRD_Notes_Window(const char* title, const char* const* lines, int count,
-                     const char* checkbox_caption);
+int YRD_Notes_Window(const char* title, const char* const* lines, int count, const char* checkbox_caption);
 
 // Starts a program with an argument vector (never through a shell).
 // Mode 0 waits and returns the program's exit code (-1 when it could not be

@@ -13,8 +13,10 @@ char* formatNumber(double value, int flags, int width, int, int decimals, char* 
   if (width > size - 1) width = size - 1;
   if (decimals < 0) decimals = 0;
   if (decimals > 15) decimals = 15;
-  if (flags == FORMAT_NUMBER_FACTOR) width = 0;
-  else if (flags & 16) decimals = 0;
+  if (flags == FORMAT_NUMBER_FACTOR)
+    width = 0;
+  else if (flags & 16)
+    decimals = 0;
   if (!std::isfinite(value)) {
     std::snprintf(buffer, size, "%*s", width, std::isnan(value) ? "?" : value > 0 ? "+inf" : "-inf");
     return buffer;

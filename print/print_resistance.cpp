@@ -29,7 +29,6 @@ using namespace zqprint;
 
 namespace {
 
-
 const char* safe(const char* text) { return text ? text : ""; }
 
 // A filled rectangle x1..x2, y1..y2 turned by angle (degrees, counter-

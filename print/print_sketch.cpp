@@ -11,10 +11,7 @@
 
 using namespace zqprint;
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void Plot_Arrow_Head(double x, double angle_rad) {
   OliPlotPushState();

@@ -24,7 +24,6 @@ using namespace zqprint;
 
 namespace {
 
-
 // The corners of a closed ring without the repeated first point.
 std::vector<QPointF> corners(const QPolygonF& ring) {
   std::vector<QPointF> c(ring.begin(), ring.end());

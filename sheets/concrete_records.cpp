@@ -42,10 +42,12 @@ struct RebarGrade {
   const char* short_name;
   double f_yk, f_tk, eps_uk, E;  // kN/m²
 };
+// clang-format off
 constexpr RebarGrade kRebars[2] = {
     {"BSt 500 (A)", "B500A", 500000.0, 525000.0, 0.025, 2.0e8},
     {"BSt 500 (B)", "B500B", 500000.0, 525000.0, 0.025, 2.0e8},
 };
+// clang-format on
 
 void set_name(char* target, const char* name) { std::snprintf(target, 56, "%s", name); }
 
@@ -61,12 +63,14 @@ double lightweight_strain(double f_ck_kn) {
 
 extern "C" {
 
+// clang-format off
 const char* const Concrete_Class_Names[2][15] = {
     {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55", "C50/60", "C55/67", "C60/75",
      "C70/85", "C80/95", "C90/105", "C100/115"},
     {"LC12/13", "LC16/18", "LC20/22", "LC25/28", "LC30/33", "LC35/38", "LC40/44", "LC45/50", "LC50/55", "LC55/60",
      "LC60/66", "", "", "", ""},
 };
+// clang-format on
 
 double Concrete_E_c0m(double f_ck) { return 9500000.0 * std::cbrt(f_ck / 1000.0 + 8.0); }
 

@@ -309,15 +309,19 @@ void sort_rows(bool ascending) {
 
 // --- the column menu ---
 
+// clang-format off
 YRD_MENU_ENTRY sort_entries[2] = {
     {"aufsteigend", 1, nullptr, " ", 0, Sort_Row_Grid_Ascending},
     {"absteigend", 1, nullptr, " ", 0, Sort_Row_Grid_Descending},
 };
+// clang-format on
 YRD_MENU sort_menu = {2, 11, 1, 0, 1, sort_entries};
+// clang-format off
 YRD_MENU_ENTRY column_entries[2] = {
     {"Spalte sortieren", 1, &sort_menu, " ", 0, nullptr},
     {"Spalte belegen", 1, nullptr, " ", 0, Fill_Row_Grid_Column},
 };
+// clang-format on
 YRD_MENU column_menu = {2, 16, 1, 0, 1, column_entries};
 
 // --- the fill dialog ---

@@ -25,9 +25,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPair>
+#include <QString>
 #include <QStringList>
 #include <QVector>
-#include <QString>
 
 #include <cstdio>
 
@@ -358,8 +358,8 @@ QVector<QPair<int, QString>> consecutive(int first, const QStringList& labels) {
   return rows;
 }
 
-const QStringList kBuildingActions = {"ständige Lasten",  "veränderliche Lasten", "Flüssigkeitsdruck/Maschinenlasten",
-                                      "Zwang",            "Vorspannung",          "außergewöhnliche Einwirkungen",
+const QStringList kBuildingActions = {"ständige Lasten", "veränderliche Lasten", "Flüssigkeitsdruck/Maschinenlasten",
+                                      "Zwang",           "Vorspannung",          "außergewöhnliche Einwirkungen",
                                       "Erdbeben"};
 
 // "NAD-Kbws.bmp": the four factor tables of buildings and the psi table
@@ -393,9 +393,18 @@ QImage ec0_buildings() {
                38,
                220};
   QVector<QPair<int, QString>> rows;
-  const char* labels[12] = {"Wohn-, Büroräume", "Versammlungs-, Verkaufsräume", "Lagerräume", "Fahrzeuge bis 30 kN",
-                            "Fahrzeuge bis 160 kN", "Dächer", "Schnee/Eis bis 1000 m ü.NN", "Schnee/Eis über 1000 m ü.NN",
-                            "Wind", "Temperatur", "Baugrundsetzungen", "sonstige Einwirkungen"};
+  const char* labels[12] = {"Wohn-, Büroräume",
+                            "Versammlungs-, Verkaufsräume",
+                            "Lagerräume",
+                            "Fahrzeuge bis 30 kN",
+                            "Fahrzeuge bis 160 kN",
+                            "Dächer",
+                            "Schnee/Eis bis 1000 m ü.NN",
+                            "Schnee/Eis über 1000 m ü.NN",
+                            "Wind",
+                            "Temperatur",
+                            "Baugrundsetzungen",
+                            "sonstige Einwirkungen"};
   const char* categories[6] = {"A, B", "C, D", "E", "F", "G", "H"};
   const int firsts[3] = {1083, 1171, 1259};
   const int counts[3] = {3, 3, 6};
@@ -457,8 +466,8 @@ QImage ec0_psi(int height, const char* title, const QStringList& labels) {
 QImage ec0_railway() {
   Picture p(382, 865, kWhite);
   p.size(10);
-  Ec0Table t{{"Kombinationsbeiwerte Eisenbahnbrücken"}, {"ψ_{0}", "ψ_{1}", "ψ_{2}"}, "Einwirkung", {231, 281, 331},
-             38,  220};
+  Ec0Table t{
+      {"Kombinationsbeiwerte Eisenbahnbrücken"}, {"ψ_{0}", "ψ_{1}", "ψ_{2}"}, "Einwirkung", {231, 281, 331}, 38, 220};
   const QStringList first = {"LM 71",
                              "SW/0",
                              "SW/2",

@@ -228,8 +228,7 @@ void Loader::place(Block::Kind kind, long line, const std::vector<Row>& given, b
   const std::vector<Row>& rows = padded.empty() ? given : padded;
   double total = 0;
   for (const Row& r : rows) total += r.height;
-  if (keep && total <= kTextHeight + kEps && y_ + total > kTextHeight + kEps && y_ > kEps)
-    new_page_keeping_with_next();
+  if (keep && total <= kTextHeight + kEps && y_ + total > kTextHeight + kEps && y_ > kEps) new_page_keeping_with_next();
   const double pad = !rows.empty() && rows[0].items.empty() && y_ > kEps ? rows[0].height : 0.0;
   for (Store& st : stores_)
     if (st.awaiting_block) {

@@ -41,7 +41,8 @@ std::string section(const std::string& file, const std::string& tag) {
 TEST_F(AnnexTest, SectionsAreFoundInAnyOrder) {
   NAD_RECORD r = standard_record();
   const std::string text =
-      "NAD/Version 1\n\n 4 \xAE" "X\xAF 0\n\n\n#EC9\n 4\n 0\n 1.2 1.3 1.4 1.25 1.25 1.1 1.25 3.0 1.0\n 1.5\n"
+      "NAD/Version 1\n\n 4 \xAE"
+      "X\xAF 0\n\n\n#EC9\n 4\n 0\n 1.2 1.3 1.4 1.25 1.25 1.1 1.25 3.0 1.0\n 1.5\n"
       "\n\n#EC5\n 3\n 0\n 1\n 0 0.67 0.67 1.0\n 1\n 1.3 1.3 1.15 1.3 1.3 1.3\n 1.3 1.3 1.3 1.25 1.0\n 1.3 1.3\n 1\n"
       "\n\n#EC3\n EC3-1 Parameter\n 4 1.05 1.15 1.25 1.0 1.0 1.25 0 1.0\n 0.4 0.75 0 1.0 1 1.0\n";
   EXPECT_EQ(read_text(annextest::with_all_sections(text), &r), 1);
@@ -58,10 +59,15 @@ TEST_F(AnnexTest, SectionsAreFoundInAnyOrder) {
 
 TEST_F(AnnexTest, AFileWithoutTheVersionLineDoesNotLoad) {
   NAD_RECORD r = standard_record();
-  EXPECT_EQ(read_text("Version 1\n 18 \xAE" "X\xAF 1\n", &r), 0);
+  EXPECT_EQ(read_text("Version 1\n 18 \xAE"
+                      "X\xAF 1\n",
+                      &r),
+            0);
   EXPECT_EQ(r.kind, 19);
   EXPECT_STREQ(r.name, "EC-Standard");
-  dram_.write("NADS/1.NAD", "\xEF\xBB\xBFNAD/Version 1\n\n 18 \xAE" "X\xAF 1\n");
+  dram_.write("NADS/1.NAD",
+              "\xEF\xBB\xBFNAD/Version 1\n\n 18 \xAE"
+              "X\xAF 1\n");
   EXPECT_EQ(Load_NAD(1, "", &r), 0);
   EXPECT_EQ(Load_NAD(7, "", &r), 0);  // no such file
   EXPECT_EQ(Load_NAD(0, "Nirgendwo", &r), 0);
@@ -133,12 +139,15 @@ TEST_F(AnnexTest, ConversionOfTheOlderFileRunsOnceIntoNumberedFiles) {
   // them: the line "x" ends that reader before the key lines.
   dram_.write("NADs-EC2.DEF",
               "Alte Datei\n"
-              "#NAD\n 18 \xAE" "Alt Eins\xAF\nx\n EC3 Parameter\n 1\n EC3-1 Parameter\n"
+              "#NAD\n 18 \xAE"
+              "Alt Eins\xAF\nx\n EC3 Parameter\n 1\n EC3-1 Parameter\n"
               " 4 1.0 1.1 1.25 1.0 1.0 1.15 1 1.0\n 0.4 0.75 0 1.0 1 1.0\n"
               " EC3-8 Parameter\n 4 1.25 1.0 1.0 1.0 1.1 1.1\n 3 1.2\n 1.0 1.15 1.15 1.35\n 1.0\n"
               " EC5 Parameter\n 2\n 1\n 1\n 0 0.67 0.67 1.0\n 1\n"
-              "#NAD\n 5 \xAE" "Alt Zwei\xAF\n"
-              "#NAD\n 6 \xAE" "Alt Drei\xAF\nx\n EC5 Parameter\n 1\n 1\n 1\n 0 0.67 0.67 1.0\n");
+              "#NAD\n 5 \xAE"
+              "Alt Zwei\xAF\n"
+              "#NAD\n 6 \xAE"
+              "Alt Drei\xAF\nx\n EC5 Parameter\n 1\n 1\n 1\n 0 0.67 0.67 1.0\n");
   Read_NAD_List();
   ASSERT_EQ(NAD_List.count, 5);
   EXPECT_STREQ(NAD_List.names[2], "Alt Eins");
@@ -163,7 +172,9 @@ TEST_F(AnnexTest, ConversionOfTheOlderFileRunsOnceIntoNumberedFiles) {
 
   // The folder marks the conversion as done: a changed older file is not
   // converted again.
-  dram_.write("NADs-EC2.DEF", "#NAD\n 9 \xAE" "Neu\xAF\n");
+  dram_.write("NADs-EC2.DEF",
+              "#NAD\n 9 \xAE"
+              "Neu\xAF\n");
   Store_NAD_File(3, nullptr);
   Read_NAD_List();
   EXPECT_EQ(NAD_List.count, 4);

@@ -66,11 +66,10 @@ std::string with_all_sections(const std::string& sections) {
   return out;
 }
 
-void AnnexTest::write_user_file(int n, int kind, const std::string& name, int na_mode,
-                                const std::string& sections) {
+void AnnexTest::write_user_file(int n, int kind, const std::string& name, int na_mode, const std::string& sections) {
   dram_.write("NADS/" + std::to_string(n) + ".NAD", "NAD/Version 1\n\n " + std::to_string(kind) + " \xAE" + name +
-                                                         "\xAF " + std::to_string(na_mode) + "\n" +
-                                                         with_all_sections(sections));
+                                                        "\xAF " + std::to_string(na_mode) + "\n" +
+                                                        with_all_sections(sections));
 }
 
 }  // namespace annextest

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "annex_fixture.h"
-#include "olve.h"
 #include "codepage.h"
+#include "olve.h"
 #include "platform.h"
 
 using annextest::AnnexTest;
@@ -230,7 +230,9 @@ TEST_F(AnnexTest, InputFileKeyNamesTheActiveAnnex) {
   EXPECT_TRUE(sheet_log().warnings.empty());
 
   // A name that is not installed: Germany and the warning sheet.
-  in = stream_of("\n\nACTIV_NADNAME\n\xAE" "Polen\xAF\n");
+  in = stream_of(
+      "\n\nACTIV_NADNAME\n\xAE"
+      "Polen\xAF\n");
   Read_NAD_ActivName(in);
   std::fclose(in);
   EXPECT_STREQ(Get_NAD_Activ_Name(), "Deutschland");
@@ -252,7 +254,10 @@ TEST_F(AnnexTest, ExportWritesTheActiveAnnexInTheAnnexFileFormat) {
   const std::string stem = dram_.file("export");
   EXPECT_EQ(Write_NAD_Export_File(stem.c_str()), 1);
   const std::string text = dram_.read("export_EC2.NAD");
-  EXPECT_EQ(text.rfind("NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n", 0), 0u);
+  EXPECT_EQ(text.rfind("NAD/Version 1\n\n 18 \xAE"
+                       "Deutschland\xAF 1\n",
+                       0),
+            0u);
   EXPECT_NE(text.find("\n\n#EC5\n 17\n 1\n"), std::string::npos);
   EXPECT_EQ(Write_NAD_Export_File(dram_.file("kein/ordner").c_str()), 0);
 }
@@ -272,7 +277,8 @@ TEST_F(AnnexTest, ImpossibleFactorsOfAUserFileAreRefusedWithAWarning) {
   EXPECT_DOUBLE_EQ(ec5->k_mod[0][0], 0.6);
   EXPECT_DOUBLE_EQ(ec5->k_mod[1][0], 0.7);  // read as it stands
   EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_m1, 1.0);
-  EXPECT_TRUE(platform::was_recorded("unzulässiger Wert Teilsicherheitsbeiwert Verbindungen (EC 5) = 0, es gilt 1.3"_dos));
+  EXPECT_TRUE(
+      platform::was_recorded("unzulässiger Wert Teilsicherheitsbeiwert Verbindungen (EC 5) = 0, es gilt 1.3"_dos));
   EXPECT_TRUE(platform::was_recorded("k_mod (EC 5) = nan, es gilt 0.6"));
   EXPECT_TRUE(platform::was_recorded("Teilsicherheitsbeiwert M1 (EC 3) = 0.9, es gilt 1"));
   // The shipped annexes hold no such value.

@@ -93,8 +93,8 @@ TEST(Ec3Block, OlderLayoutReadsTheModeAndBothVariantsOfItsKeys) {
 
   // The oldest form: " EC3-8 Parameter", the mode, the EN 1993-1-1 form and
   // six factors of EN 1993-1-8.
-  const NAD_EC3_PARAM b = read_ec3(
-      " EC3-8 Parameter\n 1\n 2 1.0 1.1 1.25 1.0 1.0 1.15 1\n 1.3 1.05 1.05 1.05 1.2 1.2\n#NAD\n", 0);
+  const NAD_EC3_PARAM b =
+      read_ec3(" EC3-8 Parameter\n 1\n 2 1.0 1.1 1.25 1.0 1.0 1.15 1\n 1.3 1.05 1.05 1.05 1.2 1.2\n#NAD\n", 0);
   EXPECT_EQ(b.na_mode, 1);
   EXPECT_EQ(b.ec3_1.version, 2);
   EXPECT_EQ(b.ec3_1.chi_lt_modified, 1);

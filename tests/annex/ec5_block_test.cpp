@@ -158,6 +158,7 @@ namespace {
 // The 68 items of text form version 17 with values that differ from the
 // standard values and from the national defaults, so that it shows which
 // items a version reads. Item 0 is the version, item 1 na_mode (1).
+// clang-format off
 const std::vector<std::string> kItems = {
     "17", "1",                                                    // version, 1
     "1",                                                          // 3
@@ -180,6 +181,7 @@ const std::vector<std::string> kItems = {
     "0.07", "1.7",                                                // 58, 59
     "1.45",                                                       // 60
     "1.35"};                                                      // 61
+// clang-format on
 
 // Number of items that text form version v holds (counted from the text
 // form: each version appends its items at the end).
@@ -280,7 +282,10 @@ TEST(Ec5Block, ASectionThatEndsEarlyKeepsWhatWasReadAndTheStandardValues) {
 }
 
 TEST(Ec5Block, OlderLayoutFindsItsKeyInsideTheAnnexSection) {
-  const std::string with_key = "#NAD\n 18 \xAE" "Alt\xAF\n EC5 Parameter\n" + section_of_version(5, "1");
+  const std::string with_key =
+      "#NAD\n 18 \xAE"
+      "Alt\xAF\n EC5 Parameter\n" +
+      section_of_version(5, "1");
   FILE* s = stream_of(with_key);
   char line[100];
   std::fgets(line, sizeof(line), s);  // behind "#NAD"
@@ -292,7 +297,9 @@ TEST(Ec5Block, OlderLayoutFindsItsKeyInsideTheAnnexSection) {
 
   // Without the key inside this section nothing is read, even if a later
   // section has one.
-  const std::string without_key = "#NAD\n 18 \xAE" "Alt\xAF\n 5\n 1\n#NAD\n EC5 Parameter\n 5\n 1\n";
+  const std::string without_key =
+      "#NAD\n 18 \xAE"
+      "Alt\xAF\n 5\n 1\n#NAD\n EC5 Parameter\n 5\n 1\n";
   s = stream_of(without_key);
   std::fgets(line, sizeof(line), s);
   NAD_EC5_PARAM c;

@@ -18,8 +18,12 @@ namespace {
 NAD_EC0_PARAM numbered_block() {
   NAD_EC0_PARAM b;
   NAD_EC0_Defaults(&b);
-  double* all[] = {&b.building_factors[0][0][0], &b.building_psi[0][0], &b.bridge_factors[0][0][0],
-                   &b.road_bridge_psi[0][0], &b.footbridge_psi[0][0], &b.railway_bridge_psi[0][0],
+  double* all[] = {&b.building_factors[0][0][0],
+                   &b.building_psi[0][0],
+                   &b.bridge_factors[0][0][0],
+                   &b.road_bridge_psi[0][0],
+                   &b.footbridge_psi[0][0],
+                   &b.railway_bridge_psi[0][0],
                    &b.railway_a[0]};
   const int sizes[] = {56, 48, 120, 42, 21, 93, 3};
   int n = 0;
@@ -57,7 +61,7 @@ std::string layout_text(const NAD_EC0_PARAM& b, int layout) {
       o << pairs(s, 7) << pairs(s + 8, 7);
     }
   }
-  auto triples = [&](const double (*t)[3], int count) {
+  auto triples = [&](const double(*t)[3], int count) {
     for (int i = 0; i < count; ++i) {
       snprintf(buf, sizeof buf, " %.2f %.2f %.2f\n", t[i][0], t[i][1], t[i][2]);
       o << buf;

@@ -141,8 +141,7 @@ TEST(NadEc2, StandardBlockWrittenAndReadBackByteForByte) {
   NAD_EC2_PARAM b;
   NAD_EC2_Defaults(&b);
   const std::string text = written([&](FILE* f) { EXPECT_EQ(NAD_EC2_Write(f, &b), 1); });
-  EXPECT_EQ(text.substr(0, text.find('\n') + 1),
-            " 2 2 2 2 2 2 2 2 2 1.000000 0.000000 0.000000 1.000000 1.000000\n");
+  EXPECT_EQ(text.substr(0, text.find('\n') + 1), " 2 2 2 2 2 2 2 2 2 1.000000 0.000000 0.000000 1.000000 1.000000\n");
   EXPECT_NE(text.find("\n 18\n 2 0.500000 0.000000\n"), std::string::npos);
   // Line 27 with its two blanks, line 30 last.
   EXPECT_NE(text.find("\n 0.600000  0.450000  0.800000  1.000000 0.650000\n"), std::string::npos);
@@ -302,8 +301,8 @@ TEST(NadEc2, DamagedSectionEndsTheRead) {
     const NAD_EC2_PARAM b = read_text(text, &result);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(b.version, 0);
-    EXPECT_EQ(b.c_min_dur[11], 6.12);     // lines 1 to 7 were read
-    EXPECT_EQ(b.nu_1l, 0.5);              // line 9 not
+    EXPECT_EQ(b.c_min_dur[11], 6.12);  // lines 1 to 7 were read
+    EXPECT_EQ(b.nu_1l, 0.5);           // line 9 not
   }
   {  // A switch written as a decimal number is no int.
     std::string text = layout_text(18);
@@ -349,7 +348,7 @@ TEST(NadEc2, DiffersCopyAndCheck) {
   NAD_EC2_Defaults(&c);
   c.k2_mode = 3;
   c.steel_class_fire = 2;
-  c.ndp_17_1 = -5;       // allowed: at most 2
+  c.ndp_17_1 = -5;  // allowed: at most 2
   c.hsc_class_fire = 0;
   c.national_mode = 1;
   EXPECT_EQ(NAD_EC2_Check(&c, 0), 3);

@@ -71,16 +71,21 @@ TEST(NadEc6, Report) {
   *b = kept;
   const std::string name = Get_NAD_Activ_Name();
   EXPECT_EQ(text,
-            "#LAYOUT FLAGS 896\n#LAYOUT RESERVE 6\n#SHOWTABLE\n1 1 0\n Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n " + name +
+            "#LAYOUT FLAGS 896\n#LAYOUT RESERVE 6\n#SHOWTABLE\n1 1 0\n Ausgew\x84hlte Bemessungsparameter des "
+            "nationalen Anhangs\n " +
+                name +
                 "\n0 0 -1 -1\n#END_OF_TEXT\n#LAYOUT MOVE 1 -0.5\n"
-                "#SHOWTABLE\n0 0 1\n " + std::string(NAD_Standard_Name(22, 0, 0)) +
+                "#SHOWTABLE\n0 0 1\n " +
+                std::string(NAD_Standard_Name(22, 0, 0)) +
                 "\n0 0 -1 -1\n#END_OF_TEXT\n#LAYOUT MOVE 1 -0.5\n#LAYOUT MARGINS 1 0 0\n"
                 "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
                 " Kapitel      Wert                          Bedeutung\n"
                 " 2.4.3                                      Teilsicherheitsbeiwerte f\x81r Mauerwerk\n"
                 "                                            im Grenzzustand der Tragf\x84higkeit f\x81r die\n"
-                "              \xC0\xCE\\M\xCEr = 1.50                     - st\x84ndige und vor\x81" "bergehende Bemessungssituation\n"
-                "              \xC0\xCE\\M\xCEr = 1.30                     - au\xE1" "ergew\x94hnliche Bemessungssituation\n"
+                "              \xC0\xCE\\M\xCEr = 1.50                     - st\x84ndige und vor\x81"
+                "bergehende Bemessungssituation\n"
+                "              \xC0\xCE\\M\xCEr = 1.30                     - au\xE1"
+                "ergew\x94hnliche Bemessungssituation\n"
                 "              \xC0\xCE\\M\xCEr = 1.20                     - Erdbeben-Bemessungssituation\n"
                 " 2.4.4        \xC0\xCE\\M\xCEr = 1.00                     im Grenzzustand der Gebrauchstauglichkeit\n"
                 "#END_OF_TEXT\n");

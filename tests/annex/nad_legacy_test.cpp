@@ -149,9 +149,7 @@ TEST_F(LegacyFixture, EmbeddedAnnexWithNationalRulesTakesTheFirstNationalAnnex) 
   EXPECT_EQ(match(embedded), "Deutschland");
 }
 
-TEST_F(LegacyFixture, EmbeddedAnnexEqualToGermany) {
-  EXPECT_EQ(match(germany()), "Deutschland");
-}
+TEST_F(LegacyFixture, EmbeddedAnnexEqualToGermany) { EXPECT_EQ(match(germany()), "Deutschland"); }
 
 TEST_F(LegacyFixture, UnmatchedAnnexIsALocalDefinition) {
   OldAnnex embedded;
@@ -167,7 +165,9 @@ TEST_F(LegacyFixture, UnmatchedAnnexIsALocalDefinition) {
 }
 
 TEST_F(LegacyFixture, WithoutTheKeyOrTheList) {
-  dram.write("new.inp", "ZQ-DORV Eingabe\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n");
+  dram.write("new.inp",
+             "ZQ-DORV Eingabe\nACTIV_NADNAME\n\xAE"
+             "Deutschland\xAF\n");
   FILE* f = fopen(dram.file("new.inp").c_str(), "rb");
   EXPECT_EQ(Read_NAD_Activ_EC2(f), 0);
   fclose(f);
@@ -201,7 +201,7 @@ TEST_F(LegacyFixture, OlderFileConvertedOnce) {
   EXPECT_EQ(r.ec2.version, 18);
   EXPECT_EQ(r.ec0.building_factors[0][1][0], 1.6);  // from the load factors
   EXPECT_EQ(r.ec0.building_psi[8][0], 0.5);
-  EXPECT_EQ(r.ec0.bridge_factors[0][8][0], 1.45);   // standard: no bridge part in the older file
+  EXPECT_EQ(r.ec0.bridge_factors[0][8][0], 1.45);  // standard: no bridge part in the older file
   EXPECT_EQ(r.ec6.gamma_m_acc, 1.5);
 
   NAD_Record_Defaults(&r);
@@ -227,8 +227,8 @@ TEST(ModuleVersion, PatchesTheLastTwoCharacters) {
   } cases[] = {
       {"4.0.12\nfoo <34 bar <56\n", "4.0.56"},  // the last pair wins
       {"4.0.12\r\n<ab\r\n", "4.0.ab"},
-      {"7\n<ab\n", "7"},                        // too short a version text: left alone
-      {"4.0.1\nx<a\n", "4.0.1"},                // one character behind "<": left alone
+      {"7\n<ab\n", "7"},          // too short a version text: left alone
+      {"4.0.1\nx<a\n", "4.0.1"},  // one character behind "<": left alone
       {"4.0.1\nx<\n", "4.0.1"},
       {"", ""},
   };

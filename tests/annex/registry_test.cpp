@@ -5,8 +5,8 @@
 #include <string>
 
 #include "annex_fixture.h"
-#include "nad_ec6.h"
 #include "codepage.h"
+#include "nad_ec6.h"
 
 using annextest::AnnexTest;
 
@@ -21,7 +21,8 @@ class RegistryTest : public AnnexTest {
     std::filesystem::create_directories(exec_.path() + "/leer");
     // Flag strings: part 5 has the word 1101, the other parts the word 0.
     exec_.write("holzbau/APP0042.DEF",
-                "#NAME \xAEHolzbau\xAF\n#SERVICE \xAE" "Balken\xAF\n#NADS -1 0 0 0 0 0 1101 0 0 0 0\n");
+                "#NAME \xAEHolzbau\xAF\n#SERVICE \xAE"
+                "Balken\xAF\n#NADS -1 0 0 0 0 0 1101 0 0 0 0\n");
     // A mask without flag strings, names on the following lines.
     exec_.write("stahl/APP0107.DEF", "#NADS 40\n#NAME\n\xAEstahlbau\xAF\n#GROUP egal\n\xAEStützen\xAF\n"_dos);
     // Ignored: mask 0, no number behind APP, number 0.
@@ -130,7 +131,9 @@ TEST_F(RegistryTest, Ec6SituationRowsOfApplicationsWithoutFlagStrings) {
   NAD_EC6_Relevance(&rows, &situations);
   EXPECT_EQ(rows, 1);
   EXPECT_EQ(situations, 1);
-  const std::string accidental = "au\xE1" "ergew\x94hnliche Bemessungssituation\n";
+  const std::string accidental =
+      "au\xE1"
+      "ergew\x94hnliche Bemessungssituation\n";
   EXPECT_NE(annextest::written([](FILE* s) { NAD_EC6_Report(s); }).find(accidental), std::string::npos);
   // With them: only the two show the accidental and seismic rows.
   const int other[2] = {3, 5};

@@ -68,7 +68,8 @@ const std::string kTables1To4 =
     "#SHOWTABLE\n0 1 1\n Verformungsgrenzwerte\n gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2\n"
     "1 0 -1 -1 1\n 10\n Nachweis     normal    Kragarm\n"
     " w\xCE\\inst\xCEr         l/300    l/150\n"
-    " w\xCE\\" "fin\xCEr          l/200    l/100\n"
+    " w\xCE\\"
+    "fin\xCEr          l/200    l/100\n"
     " w\xCE\\net,fin\xCEr      l/300    l/150\n"
     "#END_OF_TEXT\n"
     "<margins 1 0.0 0.0><y 1 -6.2>"_dos;
@@ -108,7 +109,9 @@ TEST_F(AnnexTest, Ec5ReportOfTheStandardAnnex) {
       "#SHOWTABLE\n0 2 0\n Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n"
       " k\xCE\\shape\xCEr = 1 + 0.15 h/b, jedoch maximal 2.00\n0 0 0 0 0\n"
       "#SHOWTABLE\n0 3 1\n Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): \n"
-      " w\xCE\\net,fin\xCEr = w\xCE\\inst\xCEr + w\xCE\\" "creep\xCEr - w\xCE\\" "c\xCEr   mit w\xCE\\inst\xCEr aus\n"
+      " w\xCE\\net,fin\xCEr = w\xCE\\inst\xCEr + w\xCE\\"
+      "creep\xCEr - w\xCE\\"
+      "c\xCEr   mit w\xCE\\inst\xCEr aus\n"
       " charakteristischer Kombination\n gemäß EC5 (7.2) (2.2)...(2.5)\n0 0 0 0 0\n"
       "#SHOWTABLE\n0 2 0\n"
       " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für Brettschichtholz):\n"
@@ -141,7 +144,8 @@ TEST_F(AnnexTest, Ec5ReportOfTheGermanAnnex) {
       gamma_row(kBlank14, "1.30", "Stahl in Verbindungen") + gamma_row(kBlank14, "1.30", "Gipskarton, etc.") +
       "\n"
       " 3.1.3        Tabelle NA.4 anwenden         Modifikationsbeiwerte\n\n"
-      " 8.3.2        Tabelle NA.15 anwenden        f\xCE\\" "ax\xCEr, f\xCE\\head\xCEr für profilierte Nägel\n\n"
+      " 8.3.2        Tabelle NA.15 anwenden        f\xCE\\"
+      "ax\xCEr, f\xCE\\head\xCEr für profilierte Nägel\n\n"
       " 8.3.1.2      NA.11 anwenden                Einschlagtiefen > 4 d\n\n"
       " 8.5.3 (2)    Gewindestangen nach NAD       Gewindestangen zulassen\n\n"
       " 6.3.3 (7)    Biegedrillknicken nach NAD    Biegedrillknicknachweis\n\n"
@@ -235,12 +239,11 @@ TEST_F(ReportRelevanceTest, Ec9ReportWithAndWithoutTheThirdRow) {
   const std::string rows_613 = ec9_row("\xC0\xCE\\M0\xCEr", "1.10 ", "Querschnittsversagen") +
                                ec9_row("\xC0\xCE\\M1\xCEr", "1.10 ", "Stabilitätsversagen"_dos);
   const std::string row_3 = ec9_row("\xC0\xCE\\M2\xCEr", "1.25 ", "Bruchversagen infolge Zug");
-  const std::string row_c = " 6.2.1(5)     Beanspruchbark. d. Querschn.\n" + kBlank14 + "C" + std::string(6, ' ') + " = 1.20 " +
-                            std::string(15, ' ') + "Konstante, ANMERKUNG 2" + std::string(18, ' ') + "\n";
-  const std::string connections =
-      " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n"_dos +
-      ec9_row("\xC0\xCE\\Mp\xCEr", "1.25 ", "Bolzenverbindungen") +
-      ec9_row("\xC0\xCE\\Mw\xCEr", "1.25 ", "Schweißverbindungen"_dos);
+  const std::string row_c = " 6.2.1(5)     Beanspruchbark. d. Querschn.\n" + kBlank14 + "C" + std::string(6, ' ') +
+                            " = 1.20 " + std::string(15, ' ') + "Konstante, ANMERKUNG 2" + std::string(18, ' ') + "\n";
+  const std::string connections = " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n"_dos +
+                                  ec9_row("\xC0\xCE\\Mp\xCEr", "1.25 ", "Bolzenverbindungen") +
+                                  ec9_row("\xC0\xCE\\Mw\xCEr", "1.25 ", "Schweißverbindungen"_dos);
   const std::string full = written([](FILE* s) { NAD_EC9_Report(s); });
   EXPECT_EQ(full.substr(0, head.size() + rows_613.size() + row_3.size() + row_c.size() + connections.size()),
             head + rows_613 + row_3 + row_c + connections);

@@ -30,8 +30,9 @@ std::string shipped_germany() {
 // The shipped German annex as user file 1 under another name.
 std::string user_copy(const std::string& name) {
   std::string text = shipped_germany();
-  const std::string header = "\xAE"
-                             "Deutschland\xAF";
+  const std::string header =
+      "\xAE"
+      "Deutschland\xAF";
   text.replace(text.find(header), header.size(), "\xAE" + name + "\xAF");
   return text;
 }
@@ -52,8 +53,9 @@ TEST_F(AnnexTest, AnAnnexFileThatCannotBeReadIsReported) {
   Activ_NAD_Name = Mem_Strdup("Buero");
   EXPECT_EQ(Activate_NAD(), 0);
   EXPECT_STREQ(Activ_NAD.name, "EC-Standard");
-  EXPECT_TRUE(platform::was_recorded("\xAE"
-                                     "Buero\xAF kann nicht gelesen werden"));
+  EXPECT_TRUE(
+      platform::was_recorded("\xAE"
+                             "Buero\xAF kann nicht gelesen werden"));
 
   // removed after listing
   std::remove(dram_.file("NADS/1.NAD").c_str());
@@ -67,8 +69,9 @@ TEST_F(AnnexTest, AMissingShippedAnnexIsReported) {
   zqtest::EnvGuard data("DATA", empty.path().c_str());
   platform::clear_recorded();
   Set_NAD_Activ("Deutschland");
-  EXPECT_TRUE(platform::was_recorded("\xAE"
-                                     "Deutschland\xAF kann nicht gelesen werden"));
+  EXPECT_TRUE(
+      platform::was_recorded("\xAE"
+                             "Deutschland\xAF kann nicht gelesen werden"));
 }
 
 // Start and length of every white-space separated word.
@@ -123,8 +126,9 @@ TEST_F(AnnexTest, DamagedUserAnnexFilesAreReadWithoutHarm) {
 
 TEST_F(AnnexTest, DamagedOlderAnnexFileAndAnnexNameOfAnInputFile) {
   // The older single file: a record header and blocks that end anywhere.
-  const std::string record = "#NAD\n 4 \xAE"
-                             "Alt\xAF\n EC2 Parameter\n 3\n 1 2 3\n EC3 Parameter\n 1\n EC5 Parameter\n 7 1\n";
+  const std::string record =
+      "#NAD\n 4 \xAE"
+      "Alt\xAF\n EC2 Parameter\n 3\n 1 2 3\n EC3 Parameter\n 1\n EC5 Parameter\n 7 1\n";
   std::vector<std::string> files;
   for (size_t cut = 0; cut <= record.size(); ++cut) files.push_back(record.substr(0, cut));
   files.push_back("#NAD\n 4 \xAE" + std::string(3000, 'N'));  // no closing byte

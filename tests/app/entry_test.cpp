@@ -52,7 +52,9 @@ TEST(Entry, FileNamesFromComponentAndNumber) {
 TEST(Entry, PositionDescriptionGivesCaptionAndWindowTitle) {
   zqtest::ScratchDir dir;
   dir.enter();
-  dir.write("A12_07.txt", "Bauteil\n12\nDachbinder \x94" "stlich\n");  // local 8-bit text
+  dir.write("A12_07.txt",
+            "Bauteil\n12\nDachbinder \x94"
+            "stlich\n");  // local 8-bit text
   Derive_Start_Values("A12", "7");
   EXPECT_EQ(position_caption.toStdString().substr(0, 22), "Position 12: Dachbinde");
   Derive_Start_Values("A12", "8");  // no description
@@ -69,7 +71,9 @@ TEST(Entry, PositionDescriptionGivesCaptionAndWindowTitle) {
 TEST(Entry, UmlautsOfTheTitleSurvive) {
   zqtest::ScratchDir dir;
   dir.enter();
-  dir.write("B_01.txt", "x\n3\nSt\xC3\xBCtze Gr\xC3\xB6\xC3\x9F" "e\n");  // UTF-8 on this platform
+  dir.write("B_01.txt",
+            "x\n3\nSt\xC3\xBCtze Gr\xC3\xB6\xC3\x9F"
+            "e\n");  // UTF-8 on this platform
   Derive_Start_Values("B", "1");
   EXPECT_EQ(position_title, QString::fromUtf8("Stütze Größe"));
 }

@@ -40,11 +40,7 @@ TEST_F(BaseFiles, PrefixAndFolder) {
     const char* prefix;
     std::string folder;
   } cases[] = {
-      {"/p/q/pos01_", "/p/q"},
-      {"C:\\P\\pos01_", "C:\\P"},
-      {"C:pos", "C:"},
-      {"pos", cwd()},
-      {"/pos", "/"},
+      {"/p/q/pos01_", "/p/q"}, {"C:\\P\\pos01_", "C:\\P"}, {"C:pos", "C:"}, {"pos", cwd()}, {"/pos", "/"},
   };
   for (const auto& c : cases) {
     EXPECT_STREQ(Set_Base_Dir(c.prefix), c.prefix);
@@ -130,7 +126,9 @@ TEST_F(BaseFiles, LineReadersAndQuotedFields) {
   std::fclose(f);
 
   char field[101];
-  f = stream_of(" \n\xAEStab 1\xAF" "rest");
+  f = stream_of(
+      " \n\xAEStab 1\xAF"
+      "rest");
   EXPECT_EQ(Read_Quoted_Field(f, field), 0);
   EXPECT_STREQ(field, "Stab 1");
   EXPECT_EQ(rest_of(f), "rest");
@@ -164,7 +162,10 @@ TEST_F(BaseFiles, ErrorListFile) {
   EXPECT_EQ(Add_Error_Line(nullptr, 18, "x"), 18);
   const std::string table = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Holzdicke zu gering\n";
   EXPECT_EQ(written([&](FILE* f) { EXPECT_EQ(Copy_Error_List(f, list), 0); }), table + "#END_OF_TEXT\n");
-  const std::string failed = " \xCE" "bDer Nachweis kann nicht gef\x81hrt werden ==>\xCE" "r\n#END_OF_TEXT\n";
+  const std::string failed =
+      " \xCE"
+      "bDer Nachweis kann nicht gef\x81hrt werden ==>\xCE"
+      "r\n#END_OF_TEXT\n";
   EXPECT_EQ(written([&](FILE* f) { EXPECT_EQ(Write_Failed_Check(f, nullptr), 0); }), failed);
   EXPECT_EQ(written([&](FILE* f) { Write_Failed_Check(f, list); }), failed + table + "#END_OF_TEXT\n");
   EXPECT_EQ(Write_Failed_Check(nullptr, list), 1);
@@ -248,8 +249,10 @@ TEST_F(BaseFiles, PositionInfo) {
     dir.write("pos.txt", c.text);
     EXPECT_EQ(Read_Position_Info_File(dir.file("pos.txt").c_str()), c.status) << c.text;
     EXPECT_STREQ(Position_Number(), c.number);
-    if (c.title) EXPECT_STREQ(Position_Title(), c.title);
-    else EXPECT_EQ(std::string(Position_Title()), std::string(50, 't'));
+    if (c.title)
+      EXPECT_STREQ(Position_Title(), c.title);
+    else
+      EXPECT_EQ(std::string(Position_Title()), std::string(50, 't'));
   }
   EXPECT_EQ(Read_Position_Info_File(dir.file("fehlt.txt").c_str()), 1);
   EXPECT_STREQ(Position_Number(), "");

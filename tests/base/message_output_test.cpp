@@ -63,12 +63,28 @@ TEST_F(Messages, ConsoleLinesAreInTheEncodingOfTheTerminal) {
   QTextCodec* old = QTextCodec::codecForLocale();
   QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
   Set_Message_Mode(MESSAGE_MODE_CONSOLE);
-  EXPECT_EQ(console([] { Report_Error("Datei kann nicht ge\x94" "ffnet werden"); }),
-            "FEHLER: Datei kann nicht ge\xC3\xB6" "ffnet werden!\n");
-  EXPECT_EQ(console([] { Console_Printf("Gr\x94\xE1" "e %d\n", 3); }), "Gr\xC3\xB6\xC3\x9F" "e 3\n");
+  EXPECT_EQ(console([] {
+              Report_Error(
+                  "Datei kann nicht ge\x94"
+                  "ffnet werden");
+            }),
+            "FEHLER: Datei kann nicht ge\xC3\xB6"
+            "ffnet werden!\n");
+  EXPECT_EQ(console([] {
+              Console_Printf(
+                  "Gr\x94\xE1"
+                  "e %d\n",
+                  3);
+            }),
+            "Gr\xC3\xB6\xC3\x9F"
+            "e 3\n");
   const int list = Open_Message_List();
-  Output_To_List("ge\x94" "ffnet");
-  EXPECT_STREQ(Message_List_Line(list, 0), "ge\x94" "ffnet\n");
+  Output_To_List(
+      "ge\x94"
+      "ffnet");
+  EXPECT_STREQ(Message_List_Line(list, 0),
+               "ge\x94"
+               "ffnet\n");
   QTextCodec::setCodecForLocale(old);
 }
 
@@ -129,7 +145,10 @@ TEST_F(Messages, ScreenModeDrawsLinesWithMarkersAndColours) {
   Set_Message_Mode(MESSAGE_MODE_SCREEN);
   Output_Message("^bTitel\n");
   Output_Message("^2halb");
-  Output_Message("rot: \xCE" "C4 Wert\xCE" "r ok");
+  Output_Message(
+      "rot: \xCE"
+      "C4 Wert\xCE"
+      "r ok");
   const auto log = platform::recorded();
   ASSERT_EQ(log.size(), 5u);
   EXPECT_EQ(log[0], "label 15 20 69632 0 0 Titel");  // 4096 + bold 0x10000
@@ -177,6 +196,8 @@ TEST_F(Messages, NoteOfTheCurrentList) {
   FILE* f = std::fopen(dir.file("p.oli").c_str(), "w");
   Write_Message_List_Note(f);
   std::fclose(f);
-  EXPECT_EQ(dir.read("p.oli"), "\xCE" "bHinweis eins\n");
+  EXPECT_EQ(dir.read("p.oli"),
+            "\xCE"
+            "bHinweis eins\n");
   EXPECT_EQ(Print_To_File(nullptr, "%d", 5), 0);
 }

@@ -8,7 +8,9 @@ namespace {
 
 char A[] = "A", B[] = "B", C[] = "C", D[] = "D";
 
-int by_text(const void* a, const void* b) { return std::strcmp(static_cast<const char*>(a), static_cast<const char*>(b)); }
+int by_text(const void* a, const void* b) {
+  return std::strcmp(static_cast<const char*>(a), static_cast<const char*>(b));
+}
 int reverse_text(const void* a, const void* b) { return -by_text(a, b); }
 // Search comparator: slot pointer and key as given.
 int slot_vs_key(const void* slot, const void* key) {
@@ -102,10 +104,9 @@ TEST(PtrArr, BinarySearchAndLinearFind) {
     const char* item;
     int position;
   } cases[] = {
-      {"B", B, 0}, {"C", C, 1}, {"D", D, 2},
-      {"A", nullptr, 0},   // below all items
-      {"E", nullptr, 3},   // above all items: the count
-      {"BB", nullptr, 1},  // between B and C
+      {"B", B, 0},        {"C", C, 1}, {"D", D, 2}, {"A", nullptr, 0},  // below all items
+      {"E", nullptr, 3},                                                // above all items: the count
+      {"BB", nullptr, 1},                                               // between B and C
   };
   for (const auto& c : cases) {
     int position = -7;

@@ -11,8 +11,8 @@ TEST(RoundToDecimals, HalvesGoUpInExtendedPrecision) {
     int n;
     double expected;
   } cases[] = {
-      {1.25, 1, 1.3},     // exactly representable: 12.5 + 0.5 = 13
-      {-1.25, 1, -1.2},   // halves go towards plus infinity: floor(-12.5 + 0.5) = -12
+      {1.25, 1, 1.3},    // exactly representable: 12.5 + 0.5 = 13
+      {-1.25, 1, -1.2},  // halves go towards plus infinity: floor(-12.5 + 0.5) = -12
       {2.5, 0, 3.0},
       {-2.5, 0, -2.0},
       // The double nearest to 0.15 is 0.1499999999999999944...; the
@@ -100,8 +100,8 @@ TEST(Interpolation, OneDimensionalTables) {
     int extrapolate;
     double expected;
   } cases[] = {
-      {5, 0, 50},   {25, 0, 200}, {25, 1, 250}, {-5, 0, 0}, {-5, 1, -50},
-      {-0.000005, 0, -0.00005},  // within the tolerance the first pair extrapolates
+      {5, 0, 50}, {25, 0, 200}, {25, 1, 250},
+      {-5, 0, 0}, {-5, 1, -50}, {-0.000005, 0, -0.00005},  // within the tolerance the first pair extrapolates
   };
   for (const auto& c : cases)
     EXPECT_NEAR(InterpolateTable1D(asc, 3, 2, c.x, 0, 1, c.extrapolate), c.expected, 1e-12) << c.x;
@@ -119,8 +119,8 @@ TEST(Interpolation, OneDimensionalTables) {
 TEST(Interpolation, TwoDimensionalTable) {
   // Columns 10 and 20, rows keyed 0 and 1.
   const double t[] = {0, 10, 20,  //
-                      0, 1, 2,    //
-                      1, 3, 6};
+                      0, 1,  2,   //
+                      1, 3,  6};
   EXPECT_DOUBLE_EQ(InterpolateTable2D(t, 2, 2, 0.5, 15, 0), 3.0);  // bilinear: 2 and 4 in the columns, 3 between
   EXPECT_DOUBLE_EQ(InterpolateTable2D(t, 2, 2, 1, 20, 0), 6.0);
   EXPECT_DOUBLE_EQ(InterpolateTable2D(t, 2, 2, 0, 30, 0), 2.0);  // clamps to the last column

@@ -22,7 +22,10 @@ using basetest::stream_of;
 TEST(BlankEscaping, RoundTrip) {
   char text[] = "Brett 24 x 120\nzwei\r";
   EXPECT_EQ(Encode_Blanks(text), 20);
-  EXPECT_STREQ(text, "Brett\xFE" "24\xFEx\xFE" "120\xFDzwei\xFC");
+  EXPECT_STREQ(text,
+               "Brett\xFE"
+               "24\xFEx\xFE"
+               "120\xFDzwei\xFC");
   EXPECT_EQ(Decode_Blanks(text), 20);
   EXPECT_STREQ(text, "Brett 24 x 120\nzwei\r");
 }
@@ -57,10 +60,10 @@ TEST(Substrings, FindTextFrom) {
     const char* pattern;
     int expected;
   } cases[] = {
-      {0, "abcabc", "bc", 1}, {2, "abcabc", "bc", 4}, {5, "abcabc", "bc", -1},
-      {6, "abcabc", "", 6},   // the end of the text itself
-      {7, "abcabc", "a", -1},  // beyond the end: nothing found, not "found at 0"
-      {100, "abc", "", -1},   {-1, "abc", "a", -1},
+      {0, "abcabc", "bc", 1},  {2, "abcabc", "bc", 4},
+      {5, "abcabc", "bc", -1}, {6, "abcabc", "", 6},  // the end of the text itself
+      {7, "abcabc", "a", -1},                         // beyond the end: nothing found, not "found at 0"
+      {100, "abc", "", -1},    {-1, "abc", "a", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(Find_Text_From(c.offset, c.text, c.pattern), c.expected) << c.offset;
 }
@@ -151,11 +154,8 @@ TEST(WordLists, JoinedWithUnd) {
     std::vector<int> numbers;
     const char* expected;
   } ranges[] = {
-      {{1, 2, 3, 4, 7, 9}, "1 bis 3, 4, 7 und 9"},
-      {{5}, "5"},
-      {{1, 2}, "1 und 2"},
-      {{2, 4, 5, 6}, "2, 4 bis 5 und 6"},
-      {{}, ""},
+      {{1, 2, 3, 4, 7, 9}, "1 bis 3, 4, 7 und 9"}, {{5}, "5"}, {{1, 2}, "1 und 2"},
+      {{2, 4, 5, 6}, "2, 4 bis 5 und 6"},          {{}, ""},
   };
   for (const auto& r : ranges)
     EXPECT_STREQ(Number_Ranges_Text(static_cast<int>(r.numbers.size()), r.numbers.data()), r.expected);

@@ -48,8 +48,10 @@ TEST(ParamHeader, WriteAndReadBack) {
     EXPECT_EQ(r.number, c.number);
     EXPECT_EQ(r.value, c.value);
     EXPECT_STREQ(r.name, c.name ? c.name : "");
-    if (c.comment) EXPECT_STREQ(r.comment, c.comment);
-    else EXPECT_EQ(r.comment, nullptr);
+    if (c.comment)
+      EXPECT_STREQ(r.comment, c.comment);
+    else
+      EXPECT_EQ(r.comment, nullptr);
     EXPECT_EQ(rest_of(f), "next\n");
     Free_Param_Header(&r);
     std::fclose(f);
@@ -57,12 +59,14 @@ TEST(ParamHeader, WriteAndReadBack) {
 }
 
 TEST(ParamHeader, DamagedInputIsRefused) {
+  // clang-format off
   const std::string damaged[] = {
       "",
       "Stab 7\n",
       "0x3\n",
       "0x3 7 " + q("Stab") + " 0 1\nTXB5\n" + q("Abc\x01x") + "\n",  // comment without #EOC
   };
+  // clang-format on
   for (const auto& text : damaged) {
     FILE* f = stream_of(text);
     PARAM_HEADER h;
@@ -121,23 +125,27 @@ TEST(TextBlock, DamagedBlocks) {
     std::string form;
     const char* expected;
   } cases[] = {
-      {"TXB8\n" + q("abc") + "\n#EOC\n", "abc"},
-      {"TXB3\n" + q("abcdefgh") + "\n", "abc"},
-      {"TXX3\n" + q("abc") + "\n", nullptr},
-      {"TXB-5\n", nullptr},
-      {"TXB999999999\n" + q("abc"), nullptr},
-      {"TXB\n", nullptr},
+      {"TXB8\n" + q("abc") + "\n#EOC\n", "abc"}, {"TXB3\n" + q("abcdefgh") + "\n", "abc"},
+      {"TXX3\n" + q("abc") + "\n", nullptr},     {"TXB-5\n", nullptr},
+      {"TXB999999999\n" + q("abc"), nullptr},    {"TXB\n", nullptr},
   };
   for (const auto& c : cases) {
     FILE* f = stream_of(c.form);
     char* back = Read_TXB(f);
-    if (c.expected) EXPECT_STREQ(back, c.expected) << c.form;
-    else EXPECT_EQ(back, nullptr) << c.form;
+    if (c.expected)
+      EXPECT_STREQ(back, c.expected) << c.form;
+    else
+      EXPECT_EQ(back, nullptr) << c.form;
     Free_Text(back);
     std::fclose(f);
   }
   // The block's own delimiters inside a text cannot break the block.
-  const std::string form = written([](FILE* f) { Write_TXB(f, "a\xAE" "b\xAF" "c"); });
+  const std::string form = written([](FILE* f) {
+    Write_TXB(f,
+              "a\xAE"
+              "b\xAF"
+              "c");
+  });
   EXPECT_EQ(form, "TXB5\n" + q("a\"b\"c") + "\n");
   EXPECT_EQ(TXB_Size("abc"), 4);
   EXPECT_EQ(TXB_Size(nullptr), 0);
@@ -152,9 +160,9 @@ TEST(ParamValues, WriteAndReadBack) {
   v.reals[0] = 1.5;
   v.reals[1] = -0.000123456789;
   const char* strings[] = {"Stab", nullptr, "C24"};
-  ASSERT_EQ(Set_Param_Values(&v, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0, nullptr, strings, nullptr, 3,
-                             nullptr),
-            1);
+  ASSERT_EQ(
+      Set_Param_Values(&v, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0, nullptr, strings, nullptr, 3, nullptr),
+      1);
   const std::string form =
       "2 2 3\n 5 -6\n 1.500000e+00 -1.234568e-04\n" + q("Stab") + "\n" + q("") + "\n" + q("C24") + "\n";
   EXPECT_EQ(written([&](FILE* f) { EXPECT_EQ(Write_Param_Values(f, &v), 1); }), form);
@@ -220,8 +228,8 @@ TEST(ParamValues, GetSetCopyClear) {
   const char* strings[] = {"a", "b"};
   const int string_target[] = {1, 0};
   const int string_source[] = {0, -1};
-  ASSERT_EQ(Set_Param_Values(&v, ints, source_map, 3, target_map, nullptr, nullptr, 0, nullptr, strings,
-                             string_source, 2, string_target),
+  ASSERT_EQ(Set_Param_Values(&v, ints, source_map, 3, target_map, nullptr, nullptr, 0, nullptr, strings, string_source,
+                             2, string_target),
             1);
   EXPECT_EQ(v.n_ints, 3);  // grown for target 2
   EXPECT_EQ(v.ints[2], 10);
@@ -240,7 +248,7 @@ TEST(ParamValues, GetSetCopyClear) {
   EXPECT_EQ(out_ints[2], 10);
   EXPECT_EQ(out_ints[3], 4);
   EXPECT_EQ(out_reals[1], 0.0);
-  EXPECT_STREQ(out_strings[0], "x");  // unset entry: its default
+  EXPECT_STREQ(out_strings[0], "x");        // unset entry: its default
   EXPECT_EQ(out_strings[1], v.strings[1]);  // the record's own text
   EXPECT_STREQ(out_strings[2], "z");
 
@@ -270,7 +278,9 @@ TEST(StreamRoutines, DelimitedLinesAndTags) {
   EXPECT_EQ(Read_Delimited(nullptr, buffer, 4, 0xAE, 0xAF), -1);
 
   char guillemet[100];
-  f = stream_of("\n\xAE" + std::string(120, 'g') + "\xAF" "x");
+  f = stream_of("\n\xAE" + std::string(120, 'g') +
+                "\xAF"
+                "x");
   EXPECT_EQ(Read_Guillemet_String(f, guillemet), 99);
   EXPECT_EQ(rest_of(f), "x");
   std::fclose(f);

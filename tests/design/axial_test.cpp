@@ -317,12 +317,14 @@ TEST_F(Axial, CheckApplies) {
   struct Case {
     int type, resin, predrilled, kind1, kind2, applies;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 0, 0, 0, 0, 1},   {0, 0, 1, 0, 0, 0},    {0, 0, 0, 14, 0, 0},  {0, 0, 0, 12, 0, 1},
       {0, 0, 0, 4, 0, 1},   {1, 0, 0, 0, 0, 0},    {1, 1, 0, 0, 0, 1},   {2, 0, 1, 0, 0, 1},
       {30, 0, 0, 0, 0, 1},  {29, 0, 0, 0, 0, 0},   {25, 0, 0, 0, 0, 0},  {26, 0, 0, 0, 0, 1},
       {2, 0, 0, 10, 12, 0}, {2, 0, 0, 12, 11, 0},  {2, 0, 0, 5, 0, 0},   {24, 0, 0, 0, 0, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type * 1000 + c.kind1);
     EXPECT_EQ(Axial_Check_Applies(c.type, c.resin, c.predrilled, 0, c.kind1, c.kind2), c.applies);

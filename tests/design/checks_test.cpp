@@ -44,16 +44,14 @@ TEST(CheckCalcParam, NailSplittingThickness) {
     double t1, t2;
     int n_shear, eq_8_18, predrilled, kind_2, expected;
   } cases[] = {
-      {60, 50, 1, 0, 0, 0, 15},   // middle member below 56 mm, single shear
-      {60, 50, 2, 0, 0, 0, 16},   // double shear
-      {40, 60, 1, 0, 0, 0, 14},   // side member below 56 mm
-      {40, 60, 1, 0, 0, 6, 14},   // middle member a panel: only the side member counts
-      {56, 56, 1, 0, 0, 0, 0},    // exactly the required thickness
-      {60, 50, 1, 1, 0, 0, 0},    // eq. (8.18): 28 mm suffice
-      {20, 50, 1, 1, 0, 0, 18},   // eq. (8.18), side member below 28 mm
-      {60, 20, 1, 1, 0, 0, 19},
-      {60, 20, 2, 1, 0, 0, 20},
-      {20, 20, 1, 0, 1, 0, 0},    // predrilled: no splitting rule
+      {60, 50, 1, 0, 0, 0, 15},  // middle member below 56 mm, single shear
+      {60, 50, 2, 0, 0, 0, 16},  // double shear
+      {40, 60, 1, 0, 0, 0, 14},  // side member below 56 mm
+      {40, 60, 1, 0, 0, 6, 14},  // middle member a panel: only the side member counts
+      {56, 56, 1, 0, 0, 0, 0},   // exactly the required thickness
+      {60, 50, 1, 1, 0, 0, 0},   // eq. (8.18): 28 mm suffice
+      {20, 50, 1, 1, 0, 0, 18},  // eq. (8.18), side member below 28 mm
+      {60, 20, 1, 1, 0, 0, 19}, {60, 20, 2, 1, 0, 0, 20}, {20, 20, 1, 0, 1, 0, 0},  // predrilled: no splitting rule
   };
   for (const Case& c : cases) {
     VM_CALC_PARAM p = nail_case();

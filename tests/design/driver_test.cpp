@@ -129,7 +129,7 @@ TEST(DesignFastener, PenetrationRefusals) {
   c.f_u_k = 600;
   c.t_1 = 30;
   c.t_2 = 60;
-  c.l = 40;  // 10 mm into member 2, below 4 d
+  c.l = 40;                  // 10 mm into member 2, below 4 d
   c.min_thickness_8_18 = 1;  // least thickness 7 d against splitting
   Erg_Verbindungsmittel r{};
   EXPECT_EQ(Design_Fastener(c, &r), 8);
@@ -199,7 +199,8 @@ TEST(DesignFastener, DesignRopeShareOnlyOnModesThatCarryIt) {
 }
 
 TEST(DesignFastener, RopeModes) {
-  for (int m : {3, 4, 5, 6, 9, 10, 12, 14, 15, 17, 18, 20, 22, 24, 28, 29}) EXPECT_EQ(Mode_Carries_Rope_Effect(m), 1) << m;
+  for (int m : {3, 4, 5, 6, 9, 10, 12, 14, 15, 17, 18, 20, 22, 24, 28, 29})
+    EXPECT_EQ(Mode_Carries_Rope_Effect(m), 1) << m;
   for (int m : {0, 1, 2, 7, 8, 11, 13, 16, 19, 21, 23, 27, 30}) EXPECT_EQ(Mode_Carries_Rope_Effect(m), 0) << m;
 }
 

@@ -61,11 +61,29 @@ TEST(EquationLabel, LettersOfTheModes) {
     int code;
     const char* text;
   } cases[] = {
-      {1, "Gl.(a)"},  {6, "Gl.(f)"},  {8, "Gl.(h)"},  {9, "Gl.(j)"},  {10, "Gl.(k)"},
-      {11, "Gl.(a)"}, {12, "Gl.(b)"}, {13, "Gl.(e)"}, {14, "Gl.(c)"}, {15, "Gl.(d)"},
-      {16, "Gl.(f)"}, {17, "Gl.(g)"}, {18, "Gl.(h)"}, {19, "Gl.(j)"}, {20, "Gl.(k)"},
-      {21, "Gl.(l)"}, {22, "Gl.(m)"}, {23, "Gl.(l)"}, {24, "Gl.(m)"}, {27, "Gl.(e)"},
-      {28, "Gl.(c)"}, {29, "Gl.(d)"}, {30, "Alu-Lochleibungsspannung"},
+      {1, "Gl.(a)"},
+      {6, "Gl.(f)"},
+      {8, "Gl.(h)"},
+      {9, "Gl.(j)"},
+      {10, "Gl.(k)"},
+      {11, "Gl.(a)"},
+      {12, "Gl.(b)"},
+      {13, "Gl.(e)"},
+      {14, "Gl.(c)"},
+      {15, "Gl.(d)"},
+      {16, "Gl.(f)"},
+      {17, "Gl.(g)"},
+      {18, "Gl.(h)"},
+      {19, "Gl.(j)"},
+      {20, "Gl.(k)"},
+      {21, "Gl.(l)"},
+      {22, "Gl.(m)"},
+      {23, "Gl.(l)"},
+      {24, "Gl.(m)"},
+      {27, "Gl.(e)"},
+      {28, "Gl.(c)"},
+      {29, "Gl.(d)"},
+      {30, "Alu-Lochleibungsspannung"},
   };
   for (const auto& c : cases) EXPECT_STREQ(Equation_Label(c.code), c.text) << c.code;
 }

@@ -352,8 +352,7 @@ TEST(MemberFactors, MaterialAndAnnexFactors) {
     EXPECT_NEAR(K_crit_Rect(0, 12, 24, 24, 4, 7400, 460), 1.0, 1e-12);
     // The annex factor raises β: I_tor × 1.4, λ² / sqrt(1.4)
     Activ_NAD_EC5->ltb_factor_glulam = 1.4;
-    EXPECT_NEAR(K_crit_Rect(1, 12, 24, 24, 12, 7400, 460), 1.56 - 0.75 * std::sqrt(0.999121 / std::sqrt(1.4)),
-                1e-5);
+    EXPECT_NEAR(K_crit_Rect(1, 12, 24, 24, 12, 7400, 460), 1.56 - 0.75 * std::sqrt(0.999121 / std::sqrt(1.4)), 1e-5);
     EXPECT_EQ(K_crit_Rect(1, 0, 24, 24, 12, 7400, 460), 0);
   }
 }

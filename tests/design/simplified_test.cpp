@@ -19,8 +19,8 @@
 namespace {
 
 constexpr double kRight = 1.570796326795;
-constexpr double kMy4 = 6616.5025;   // Nmm
-constexpr double kT4 = 36.697867;    // mm
+constexpr double kMy4 = 6616.5025;  // Nmm
+constexpr double kT4 = 36.697867;   // mm
 
 struct Reduction {
   int state = -1;
@@ -43,12 +43,8 @@ Reduction reduce(int type, int n, double d, double l, double t1, double t2, int 
   return r;
 }
 
-std::vector<int> codes() {
-  return std::vector<int>(calc_messages.codes, calc_messages.codes + calc_messages.n_codes);
-}
-std::vector<int> notes() {
-  return std::vector<int>(calc_messages.notes, calc_messages.notes + calc_messages.n_notes);
-}
+std::vector<int> codes() { return std::vector<int>(calc_messages.codes, calc_messages.codes + calc_messages.n_codes); }
+std::vector<int> notes() { return std::vector<int>(calc_messages.notes, calc_messages.notes + calc_messages.n_notes); }
 
 class Simplified : public ::testing::Test {
  protected:
@@ -180,7 +176,8 @@ TEST_F(Simplified, NailLateralCapacity) {
     int status;
   };
   // 1001.13 N at k = 1; 0.545 · 1001.13 = 545.60 N; 0 at l = 50 and l = 40.
-  const Case cases[] = {{100, 1001.1316, 0}, {60, 1001.1316 * 20 / kT4, 0}, {50, 0.0, 0}, {40, 0.0, 6}, {110, 1001.1316, 11}};
+  const Case cases[] = {
+      {100, 1001.1316, 0}, {60, 1001.1316 * 20 / kT4, 0}, {50, 0.0, 0}, {40, 0.0, 6}, {110, 1001.1316, 11}};
   for (const Case& c : cases) {
     Calc_Messages_Clear();
     Erg_Verbindungsmittel r{};
@@ -230,8 +227,8 @@ TEST_F(Simplified, NailThroughPanelMember1) {
     int kind1, grade1;
     double rho1, t1_req;
   };
-  const Case cases[] = {{4, 1, 550, 21}, {6, 3, 600, 18}, {6, 1, 600, 21}, {6, 14, 600, 21}, {8, 0, 800, 18},
-                        {9, 0, 1150, 21}};
+  const Case cases[] = {{4, 1, 550, 21},  {6, 3, 600, 18}, {6, 1, 600, 21},
+                        {6, 14, 600, 21}, {8, 0, 800, 18}, {9, 0, 1150, 21}};
   for (const Case& c : cases) {
     Calc_Messages_Clear();
     const Reduction r = reduce(0, 1, 3, 50, 10, 40, c.kind1, 0, c.rho1, 350, c.grade1, 5);

@@ -175,8 +175,7 @@ TEST(MinSpacings, TypesWithoutRulesLeaveOutputs) {
     for (double v : s.v) EXPECT_EQ(v, -1);
   }
   // Null outputs are skipped.
-  EXPECT_EQ(Min_Spacings({0, 0, 0, 0, 0, 350, 4, 4, 0, 90}, nullptr),
-            SPACING_NAILS);
+  EXPECT_EQ(Min_Spacings({0, 0, 0, 0, 0, 350, 4, 4, 0, 90}, nullptr), SPACING_NAILS);
 }
 
 TEST(MinSpacings, SteelPlateRowsAndHoles) {

@@ -38,14 +38,14 @@ TEST(PlateClass, ThinBetweenThick) {
     int cls;
     double x;
   } rows[] = {
-      {29, 12, 12, 12.0, 2, 1.0},                    // t = d: thick
-      {29, 12, 12, 6.0, 0, 0.0},                     // t = d/2: thin
-      {29, 12, 12, 9.0, 1, 0.5},                     // x = 2 · 9/12 - 1
+      {29, 12, 12, 12.0, 2, 1.0},                                     // t = d: thick
+      {29, 12, 12, 6.0, 0, 0.0},                                      // t = d/2: thin
+      {29, 12, 12, 9.0, 1, 0.5},                                      // x = 2 · 9/12 - 1
       {29, 16, 12, 12.0, 1, 2 * 12 / (1.4422495703074083 * 12) - 1},  // aluminium needs 1.4422 d
-      {29, 16, 12, 17.307, 2, 1.0},                  // 1.4422 · 12 = 17.3070
-      {23, 12, 6, 2.0, 2, 1.0},                      // special nail on 2 mm steel: thick
-      {23, 16, 6, 2.0, 0, 0.0},                      // on 2 mm aluminium classified by d
-      {45, 12, 4, 1.0, 2, -1.0},                     // 45 and 46 always thick, factor -1
+      {29, 16, 12, 17.307, 2, 1.0},                                   // 1.4422 · 12 = 17.3070
+      {23, 12, 6, 2.0, 2, 1.0},                                       // special nail on 2 mm steel: thick
+      {23, 16, 6, 2.0, 0, 0.0},                                       // on 2 mm aluminium classified by d
+      {45, 12, 4, 1.0, 2, -1.0},                                      // 45 and 46 always thick, factor -1
       {46, 16, 6, 1.0, 2, -1.0},
   };
   for (const Row& r : rows) {

@@ -21,6 +21,7 @@ TEST(Withdrawal, NailsStaplesAndSpecialNails) {
     int predrilled, core;
     double rho, f_ax;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 12, 0, 0, 350, 2.45},            // 20e-6 · 350²
       {0, 12, 0, 0, 600, 5.0},             // rho counted up to 500
@@ -36,6 +37,7 @@ TEST(Withdrawal, NailsStaplesAndSpecialNails) {
       {40, 12, 0, 0, 350, 6.125},
       {30, 12, 0, 0, 350, 0.0},            // not a nail
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     EXPECT_NEAR(v(Nail_Withdrawal_Parameter(c.type, c.moisture, c.predrilled, c.core, c.rho)), c.f_ax, 1e-9);
@@ -75,8 +77,8 @@ TEST(Withdrawal, Screws) {
   struct Case {
     double d, spax, assy;
   };
-  const Case cases[] = {{3, 14, 12},   {5, 14, 12},    {5.5, 14, 10},  {6, 12, 11.5}, {7, 12, 11.5},
-                        {8, 12, 11},   {10, 11.5, 10}, {12, 11, 10},   {14, 10, 10}};
+  const Case cases[] = {{3, 14, 12}, {5, 14, 12},    {5.5, 14, 10}, {6, 12, 11.5}, {7, 12, 11.5},
+                        {8, 12, 11}, {10, 11.5, 10}, {12, 11, 10},  {14, 10, 10}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.d);
     EXPECT_EQ(v(Screw_Withdrawal_Parameter(11, 0, 0, 350, c.d)), c.spax);
@@ -124,7 +126,7 @@ TEST(Withdrawal, SpaxHeads) {
 TEST(Withdrawal, AssyHeads) {
   AnnexGuard annex(1);
   EXPECT_NEAR(v(Assy_Head_Parameter(9, -1, 5, 40, 0)), 13.0, 1e-9);
-  EXPECT_EQ(v(Assy_Head_Parameter(9, -1, 5.1, 40, 0)), 0.0);   // 9 < 1.8 · 5.1
+  EXPECT_EQ(v(Assy_Head_Parameter(9, -1, 5.1, 40, 0)), 0.0);  // 9 < 1.8 · 5.1
   EXPECT_NEAR(v(Assy_Head_Parameter(20, -1, 5, 40, 0)), 10.0, 1e-9);
   EXPECT_NEAR(v(Assy_Head_Parameter(24, 24, 5, 40, 0)), 10.0, 1e-9);
   EXPECT_NEAR(v(Assy_Head_Parameter(9, -1, 5, 15, 6)), 8.0, 1e-9);
@@ -144,7 +146,7 @@ TEST(Withdrawal, AreasAndRatioFactor) {
   };
   // d = 4: r = 15 -> 1; r = 12 -> 0.85 + 0.075; r = 8 -> 0.7 + 0.05;
   // r = 5: variant 1 0.5 + 0.2/3, variant 0 0.5; r = 2: 0.25 and 0.2.
-  const Case cases[] = {{60, 0, 1.0},  {48, 0, 0.925},         {32, 1, 0.75}, {20, 1, 0.5 + 0.2 / 3},
-                        {20, 0, 0.5},  {8, 1, 0.25},           {8, 0, 0.2},   {40, 1, 0.85}};
+  const Case cases[] = {{60, 0, 1.0}, {48, 0, 0.925}, {32, 1, 0.75}, {20, 1, 0.5 + 0.2 / 3},
+                        {20, 0, 0.5}, {8, 1, 0.25},   {8, 0, 0.2},   {40, 1, 0.85}};
   for (const Case& c : cases) EXPECT_NEAR(v(Penetration_Ratio_Factor(4, c.l, c.variant)), c.factor, 1e-12);
 }

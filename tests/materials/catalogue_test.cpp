@@ -69,6 +69,7 @@ TEST_F(Catalogue, ShippedFilesLoadWithoutMessage) {
     const FASTENER_CATALOGUE* cat;
     int edition, count;
   };
+  // clang-format off
   const Expect fasteners[] = {
       {"nagel", &Catalogue_ec5_nagel, 1, 15},           {"klammer", &Catalogue_ec5_klammer, 1, 3},
       {"schraube", &Catalogue_ec5_schraube, 1, 7},      {"assy z", &Catalogue_ec5_assy_plus_vg_z, 2, 4},
@@ -77,6 +78,7 @@ TEST_F(Catalogue, ShippedFilesLoadWithoutMessage) {
       {"sondernagel", &Catalogue_ec5_sondernagel, 1, 5}, {"cna", &Catalogue_ec5_simpson_cna, 1, 1},
       {"csa", &Catalogue_ec5_simpson_csa, 1, 2},
   };
+  // clang-format on
   for (const Expect& e : fasteners) {
     SCOPED_TRACE(e.name);
     EXPECT_EQ(e.cat->edition, e.edition);
@@ -168,12 +170,14 @@ TEST_F(Catalogue, ShippedFilesLoadWithoutMessage) {
     const CONNECTOR_CATALOGUE* cat;
     int count;
   };
+  // clang-format off
   const ExpectC connectors[] = {
       {"a1", &Catalogue_ec5_ringduebel_a1, 7}, {"c1", &Catalogue_ec5_schduebel_c1, 7},
       {"c5", &Catalogue_ec5_schduebel_c5, 2},  {"c10", &Catalogue_ec5_schduebel_c10, 5},
       {"b1", &Catalogue_ec5_schduebel_B1, 0},  {"c2", &Catalogue_ec5_schduebel_c2, 5},
       {"c11", &Catalogue_ec5_schduebel_c11, 4},
   };
+  // clang-format on
   for (const ExpectC& e : connectors) {
     SCOPED_TRACE(e.name);
     EXPECT_EQ(e.cat->edition, 1);
@@ -363,7 +367,7 @@ TEST_F(Catalogue, DamagedFilesKeepOnlyCompleteRowsWithOneMessage) {
   struct Case {
     const char* what;
     const char* text;
-    int complete;  // rows kept
+    int complete;      // rows kept
     const char* line;  // ", Zeile N:" of the message
   };
   const Case cases[] = {

@@ -52,9 +52,13 @@ TEST(FastenerTypes, NamesInBothWordings) {
   };
   for (const Case& c : cases) EXPECT_STREQ(Fastener_Type_Name(c.type, c.family), c.name) << c.type;
   // Code page 437 bytes: ü = 0x81, ä = 0x84; the Latin-1 variant 0xFC and 0xE4.
-  EXPECT_STREQ(Fastener_Type_Name(25, 0), "Ringd\x81" "bel A1");
+  EXPECT_STREQ(Fastener_Type_Name(25, 0),
+               "Ringd\x81"
+               "bel A1");
   EXPECT_STREQ(Fastener_Type_Name(15, 0), "ASSY-plus VG Senkfr\x84st.kopf");
-  EXPECT_STREQ(Fastener_Type_Name_Latin1(25, 1), "Ringd\xFC" "bel A1/B1");
+  EXPECT_STREQ(Fastener_Type_Name_Latin1(25, 1),
+               "Ringd\xFC"
+               "bel A1/B1");
   EXPECT_STREQ(Fastener_Type_Name_Latin1(15, 0), "ASSY-plus VG Senkfr\xE4st.kopf");
   for (int type = -2; type <= 46; ++type)
     for (int family = 0; family <= 1; ++family) {
@@ -81,7 +85,9 @@ TEST(FastenerTypes, VariantTablesAndPickLists) {
   EXPECT_EQ(Assy_Head_Name(-1), nullptr);
   EXPECT_STREQ(Assy_Head_Name(10), "Top Head Kopf");
   EXPECT_STREQ(Assy_Head_Name(1), "Senkfr\x84staschenkopf");
-  EXPECT_STREQ(Spax_Head_Name(5), "R\x81" "ckwandkopf");
+  EXPECT_STREQ(Spax_Head_Name(5),
+               "R\x81"
+               "ckwandkopf");
   EXPECT_STREQ(Assy_Tip_Name(3), "Plus Bohrspitze Spitzenform");
   EXPECT_STREQ(Spax_Tip_Name(2), "4CUT-Spitze");
   EXPECT_EQ(Spax_Tip_Name(3), nullptr);

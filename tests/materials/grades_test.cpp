@@ -20,6 +20,7 @@ TEST(SteelGrades, YieldStrengthInBothBandsOfBothTables) {
     const char* name;
     double t, f_y;
   };
+  // clang-format off
   const Case cases[] = {
       {STEEL_EN_TABLE | 7, "S355", 30, 355},  {STEEL_EN_TABLE | 7, "S355", 40, 355},
       {STEEL_EN_TABLE | 7, "S355", 50, 335},  {7, "S355 (St52)", 30, 360},
@@ -29,6 +30,7 @@ TEST(SteelGrades, YieldStrengthInBothBandsOfBothTables) {
       {27, "FK 8.8", 10, 640},                {27, "FK 8.8", 100, 640},
       {29, "S235 (1052)", 10, 240},           {STEEL_EN_TABLE | 43, "S550GD", 2, 550},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_STREQ(Steel_Grade_Name(c.id), c.name) << c.id;
     EXPECT_DOUBLE_EQ(Steel_Grade_f_y(c.id, c.t), c.f_y) << c.id << " " << c.t;

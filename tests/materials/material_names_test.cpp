@@ -165,12 +165,14 @@ TEST(PickLists, FastenerKinds) {
   int count = -1;
   const PICK_ITEM* all = Fastener_Kind_Pick_List(0x3F, 4, &count, codes);
   ASSERT_EQ(count, 20);
+  // clang-format off
   const char* const texts[] = {
       "ohne Verbund", "Klebeverbindung", "Nagel", "Klammer", "Holzschraube", "SPAX Senkkopf Teilgewinde",
       "SPAX Tellerkopf Teilgewinde", "SPAX Senkkopf Vollgewinde", "ASSY-plus VG Zylinderkopf",
       "ASSY-plus VG Senkfräst.kopf"_dos, "Sondernagel", "Stabdübel"_dos, "Bolzen", "Ringdübel A1/B1"_dos,
       "Scheibendübel C1/C2"_dos, "Scheibendübel C5"_dos, "Scheibendübel C10/C11"_dos, "Scheibendübel B1/A1"_dos,
       "Scheibendübel C2/C1"_dos, "Scheibendübel C11/C10"_dos};
+  // clang-format on
   const int expect_codes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 11, 12, 13, 14, 17, 18, 19};
   for (int i = 0; i < 20; ++i) {
     EXPECT_STREQ(all[i].text, texts[i]) << i;

@@ -136,8 +136,8 @@ TEST_F(ReviewCatalogue, GarbageAndOverLongLinesAreReported) {
   for (int i = 0; i < 500; ++i) many_lengths += " 40";
   const std::string long_word = "1\n1\n" + std::string(100000, '7') + "\n";
   for (const File& f : kFiles) {
-    for (const std::string& text : {garbage, many_lengths, long_word, std::string("1\n31\n"),
-                                     std::string("1\n-5\n"), std::string()}) {
+    for (const std::string& text :
+         {garbage, many_lengths, long_word, std::string("1\n31\n"), std::string("1\n-5\n"), std::string()}) {
       read_and_use(f, text, text.substr(0, 12));
     }
   }

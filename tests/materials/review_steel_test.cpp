@@ -18,6 +18,7 @@ TEST(ReviewSteelGrades, StructuralSteelsFollowTableThreeOne) {
     double f_y_40, f_u_40, f_y_80, f_u_80;
     double f_u;  // the row's single f_u
   };
+  // clang-format off
   const Case cases[] = {
       {5, "S235", 235, 360, 215, 360, 360},
       {6, "S275", 275, 430, 255, 410, 410},
@@ -32,6 +33,7 @@ TEST(ReviewSteelGrades, StructuralSteelsFollowTableThreeOne) {
       {34, "S420 M/ML", 420, 520, 390, 500, 520},
       {13, "S460 M/ML", 460, 540, 430, 530, 530},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const int id = STEEL_EN_TABLE | c.number;
     SCOPED_TRACE(c.name);

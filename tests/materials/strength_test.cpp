@@ -158,7 +158,7 @@ TEST(MaterialStrengths, LaminatedBeechGlulam) {
   EXPECT_NEAR(perp.third, 49500 * 1.072, 1e-6);
   EXPECT_NEAR(perp.second, 1500 * std::pow(3.0, 0.1), 1e-6);
   EXPECT_NEAR(perp.f_m, 75000 * std::pow(4.0, 0.1), 1e-6);  // (600/150)^0.1 = 1.148698
-  Out deep;  // h* = 600: 0.0009 h* >= 0.288, c = 1.18
+  Out deep;                                                 // h* = 600: 0.0009 h* >= 0.288, c = 1.18
   ASSERT_EQ(deep.call(MAT_BAUBUCHE_GL75, 1, 1, 9, 600, 600), 1);
   EXPECT_NEAR(deep.third, 59400 * 1.18, 1e-6);
 
@@ -201,7 +201,7 @@ TEST(MaterialStrengths, ParticleBoardByThicknessBand) {
   EXPECT_DOUBLE_EQ(plate.f_m, 13300);
   EXPECT_DOUBLE_EQ(plate.second, 8500);
   EXPECT_DOUBLE_EQ(plate.third, 11800);
-  EXPECT_DOUBLE_EQ(plate.f_v, 1700);   // planar shear
+  EXPECT_DOUBLE_EQ(plate.f_v, 1700);  // planar shear
   EXPECT_DOUBLE_EQ(plate.f_c90, 10000);
 
   Out in_plane;  // f_m := f_t, f_v = panel shear, f_c,90 := f_c
@@ -269,6 +269,7 @@ TEST(MaterialStrengths, FurtherPanelsAndLvl) {
     double t, f_m, second, third, f_v, f_c90;
   };
   const double U = kUntouched;
+  // clang-format off
   const Case cases[] = {
       {MAT_PLYWOOD, 3, 2, 9, 20, 30, 31, 22, 2.2, 9},           // F40/30 plate across
       {MAT_PLYWOOD, 4, 2, 3, 20, 24, 24, 17, 11, 4},            // F50/25 in-plane across
@@ -287,6 +288,7 @@ TEST(MaterialStrengths, FurtherPanelsAndLvl) {
       {MAT_BAUBUCHE_PANEL, 2, 2, 3, 40, 59, 8, 22, 7.8, 22},
       {MAT_BAUBUCHE_PANEL, 2, 1, 0, 25, U, U, U, 3.8, 26.4},    // between the bands
   };
+  // clang-format on
   for (const Case& c : cases) {
     Out o;
     ASSERT_EQ(o.call(c.code, c.grade, c.sc, c.sel, c.t, 0, false), 1) << c.code << " " << c.grade;
@@ -300,8 +302,8 @@ TEST(MaterialStrengths, FurtherPanelsAndLvl) {
 }
 
 TEST(MaterialStrengths, CodesWithoutValuesWriteNothing) {
-  for (int code : std::initializer_list<int>{MAT_STEEL_PLATE, MAT_FREE, MAT_NONE, MAT_ALU_PLATE, MAT_SOLID_UNNAMED, MAT_IJOIST_WALL,
-                   MAT_IJOIST_JOIST, 42, MAT_USER}) {
+  for (int code : std::initializer_list<int>{MAT_STEEL_PLATE, MAT_FREE, MAT_NONE, MAT_ALU_PLATE, MAT_SOLID_UNNAMED,
+                                             MAT_IJOIST_WALL, MAT_IJOIST_JOIST, 42, MAT_USER}) {
     Out o;
     EXPECT_EQ(o.call(code, 0, 2, 6, 100, 100), 0) << code;
     EXPECT_EQ(o.f_m, kUntouched);
@@ -387,6 +389,7 @@ TEST(MaterialSingleStrengths, E90FC90FT90) {
     int code, grade, sc, parallel;
     double f;
   };
+  // clang-format off
   const Case cases[] = {
       {MAT_SOFTWOOD, 5, 2, 0, 2500},       {MAT_GLULAM_DIN, 6, 2, 0, 3600},
       {MAT_OSB, 2, 2, 0, 10000},           {MAT_PLYWOOD, 4, 2, 0, 9000},
@@ -397,6 +400,7 @@ TEST(MaterialSingleStrengths, E90FC90FT90) {
       {MAT_STEICO_LVL, 0, 2, 1, 40000},    {MAT_STEICO_GLVL, 2, 2, 1, 30000},
       {MAT_STEEL_PLATE, 0, 2, 0, 0},       {MAT_SOFTWOOD, 12, 2, 0, 0},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_DOUBLE_EQ(Material_f_c90_k(c.code, c.grade, c.sc, c.parallel), c.f) << c.code << " " << c.grade;
 

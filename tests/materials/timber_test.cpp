@@ -58,6 +58,7 @@ TEST(MaterialKmod, FamiliesAndUndefinedCases) {
     int code, grade, sc, ldc, result;
     double k;
   };
+  // clang-format off
   const Case cases[] = {
       {MAT_PARTICLE_BOARD, 1, 2, LDC_MEDIUM, 1, 0.45},   // P5, service class 2
       {MAT_PARTICLE_BOARD, 3, 1, LDC_PERMANENT, 1, 0.4}, // P7
@@ -91,6 +92,7 @@ TEST(MaterialKmod, FamiliesAndUndefinedCases) {
       {MAT_SOFTWOOD, 0, 4, LDC_SHORT, 0, kUntouched},
       {MAT_SOFTWOOD, 0, 1, -1, 0, kUntouched},
   };
+  // clang-format on
   for (const Case& c : cases) {
     double k = kUntouched;
     EXPECT_EQ(Material_k_mod(c.code, c.grade, c.sc, c.ldc, &k, nullptr), c.result)
@@ -135,10 +137,12 @@ TEST(MaterialKmod, MeanOfShortAndVeryShortByAnnexSwitch) {
     int code, grade, sc;
     double k;
   };
+  // clang-format off
   const Case cases[] = {
       {MAT_SOFTWOOD, 5, 1, 1.0},      {MAT_SOFTWOOD, 5, 3, 0.8},   {MAT_OSB, 0, 1, 0.975},
       {MAT_GYPSUM_BOARD, 0, 2, 0.7},  {MAT_IJOIST_JOIST, 0, 1, 0.975}, {MAT_IJOIST_WALL, 0, 2, 0.75},
   };
+  // clang-format on
   for (const Case& c : cases) {
     double k = kUntouched;
     EXPECT_EQ(Material_k_mod(c.code, c.grade, c.sc, LDC_SHORT_VERY_SHORT, &k, nullptr), 1);
@@ -188,6 +192,7 @@ TEST(MaterialRhoK, TablesAndThicknessBands) {
     int result;
     double rho;
   };
+  // clang-format off
   const Case cases[] = {
       {MAT_SOFTWOOD, 5, 0, 1, 350},        // C24, EN 338
       {MAT_HARDWOOD, 2, 0, 1, 530},        // D30
@@ -223,6 +228,7 @@ TEST(MaterialRhoK, TablesAndThicknessBands) {
       {MAT_USER, 0, 0, 0, kUntouched},  // no record
       {99, 0, 0, 0, kUntouched},
   };
+  // clang-format on
   for (const Case& c : cases) {
     double rho = kUntouched;
     EXPECT_EQ(Material_rho_k(c.code, c.grade, c.t, &rho, nullptr), c.result) << c.code << " " << c.grade;
@@ -244,6 +250,7 @@ TEST(MaterialRhoMean, StandardTablesAndMaterialsWithoutOne) {
     int code, grade, result;
     double rho;
   };
+  // clang-format off
   const Case cases[] = {
       {MAT_SOFTWOOD, 0, 1, 350},          // C14, rho_k 290
       {MAT_SOFTWOOD, 5, 1, 420},          // C24, rho_k 350
@@ -265,6 +272,7 @@ TEST(MaterialRhoMean, StandardTablesAndMaterialsWithoutOne) {
       {MAT_SOFTWOOD, 12, 0, kUntouched},
       {MAT_USER, 0, 0, kUntouched},
   };
+  // clang-format on
   for (const Case& c : cases) {
     double rho = kUntouched;
     EXPECT_EQ(Material_rho_mean(c.code, c.grade, &rho), c.result) << c.code << " " << c.grade;
@@ -318,7 +326,7 @@ TEST(MaterialSingleValues, NationalKcr) {
   EXPECT_DOUBLE_EQ(Material_k_cr(MAT_SOFTWOOD, 5, 200, 100), 0.5);        // C24: 2.0/4.0
   EXPECT_DOUBLE_EQ(Material_k_cr(MAT_SOFTWOOD, 0, 200, 100), 2.0 / 3.0);  // C14: 2.0/3.0
   EXPECT_DOUBLE_EQ(Material_k_cr(MAT_SOFTWOOD_UNNAMED, 0, 200, 100), 2.0 / 3.0);
-  EXPECT_DOUBLE_EQ(Material_k_cr(MAT_SOLID_UNNAMED, 0, 200, 100), 0.5);   // no class: 2.0/4.0
+  EXPECT_DOUBLE_EQ(Material_k_cr(MAT_SOLID_UNNAMED, 0, 200, 100), 0.5);  // no class: 2.0/4.0
   EXPECT_DOUBLE_EQ(Material_k_cr(MAT_GLULAM_DIN, 2, 200, 100), 2.5 / 3.5);
   EXPECT_DOUBLE_EQ(Material_k_cr(MAT_HARDWOOD, 2, 200, 100), 0.67);
   EXPECT_DOUBLE_EQ(Material_k_cr(MAT_KERTO_S, 0, 200, 100), 1.0);

@@ -46,21 +46,16 @@ TEST_F(CalcRecord, WasherAndSteelStrengthRules) {
     int type, grade;
     double f_u;
   } cases[] = {
-      {0, 0, 600.0},    // nail
-      {29, 0, 600.0},   // dowel
-      {30, 3, 600.0},   // bolt of a steel grade
-      {30, 0, 600.0},
-      {45, 0, 600.0},   // the one special nail with fixed steel
-      {25, 0, 600.0},   // connectors
-      {31, -1, 600.0},
-      {33, 0, 600.0},
-      {30, -1, 480.0},  // bolt of a user strength
-      {46, 0, 480.0},   // special nail
-      {16, 0, 480.0},
-      {1, 0, 480.0},    // staple
-      {2, 0, 480.0},    // wood screws
-      {10, 0, 480.0},
-      {14, 0, 600.0},   // ASSY and SPAX: fixed
+      {0, 0, 600.0},                                     // nail
+      {29, 0, 600.0},                                    // dowel
+      {30, 3, 600.0},                                    // bolt of a steel grade
+      {30, 0, 600.0},  {45, 0, 600.0},                   // the one special nail with fixed steel
+      {25, 0, 600.0},                                    // connectors
+      {31, -1, 600.0}, {33, 0, 600.0}, {30, -1, 480.0},  // bolt of a user strength
+      {46, 0, 480.0},                                    // special nail
+      {16, 0, 480.0},  {1, 0, 480.0},                    // staple
+      {2, 0, 480.0},                                     // wood screws
+      {10, 0, 480.0},  {14, 0, 600.0},                   // ASSY and SPAX: fixed
       {44, 0, 600.0},
   };
   for (const Case& c : cases) {
@@ -163,8 +158,8 @@ TEST_F(CalcRecord, AssemblyRecomputesPartialFactorsAndClearsMessages) {
 // of the record. Its data, the angles included, must be those of the record
 // of the mirrored joint, in which the middle member is the side member.
 TEST_F(CalcRecord, MemberSwapCarriesTheMembersWithTheirAngles) {
-  auto set = [](BRAMID_2_INPUT& i, int kind_s, int kind_m, int grade_s, int grade_m, double t_s, double t_m,
-                int nkl_s, int nkl_m, double a_s, double a_m, double k_s, double k_m) {
+  auto set = [](BRAMID_2_INPUT& i, int kind_s, int kind_m, int grade_s, int grade_m, double t_s, double t_m, int nkl_s,
+                int nkl_m, double a_s, double a_m, double k_s, double k_m) {
     i.holzart_sh = kind_s, i.holzart_mh = kind_m, i.guete_sh = grade_s, i.guete_mh = grade_m;
     i.t_sh = t_s, i.t_mh = t_m, i.nkl_sh = nkl_s, i.nkl_mh = nkl_m;
     i.alfa_sh = a_s, i.alfa_mh = a_m, i.alfa_klammer_sh = k_s, i.alfa_klammer_mh = k_m;

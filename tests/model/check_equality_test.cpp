@@ -61,23 +61,25 @@ std::string num(double v) {
 }
 
 // Every field of a design record, by name.
-#define ERG_DOUBLES(X)                                                                                                 \
-  X(F_v_Rk)                                                                                                            \
-  X(F_c_Rk)                                                                                                            \
-  X(F_c_Rd) X(F_v_Rd) X(gamma_M) X(gamma_M_conn) X(red_factor) X(f_u_k) X(beta) X(t_pen) X(F_Rk) X(F_Rd) X(f_head_k)   \
-      X(F_ax_head_thread) X(F_ax_point) X(F_head_side) X(l_ef_head) X(l_ef_point) X(F_ax_min) X(F_ax_Rk) X(F_ax_Rd)    \
-          X(f_ax_nail) X(f_head_k_copy) X(dF_rope) X(k_d) X(f_ax_k) X(axial_unit) X(panel_factor) X(plate_factor)      \
-              X(rho_k_1) X(rho_k_2) X(group_factor) X(k_alpha) X(k3) X(k1) X(k2) X(a3t_min) X(k90) X(f_h0_k) X(M_y_Rk) \
-                  X(f_h1_k) X(f_h2_k) X(M_y_d) X(f_h1_d) X(f_h2_d) X(beta_d) X(t1_req) X(t2_req) X(plate_interp)       \
-                      X(k_mod_1) X(k_mod_2) X(K_ser) X(chi_b) X(lambda_k) X(k_b) X(N_ki_k) X(N_pl_k) X(N_pl_d)         \
-                          X(f_y_k) X(c_h) X(E_s) X(I_core) X(gamma_M1_steel) X(N_b_Rk) X(F_ax_b_Rk) X(N_b_Rd)          \
-                              X(F_ax_b_Rd) X(f_ax_b_k) X(f_ax_b_d) X(F_buckling_Rk) X(F_buckling_Rd) X(alu_f_u)        \
-                                  X(gamma_M_alu) X(alu_k1) X(alu_alpha_b) X(F_b_Rk) X(F_b_Rd)
-#define ERG_INTS(X)                                                                                                   \
-  X(mode_d)                                                                                                           \
-  X(mode_k)                                                                                                           \
-  X(spacing_status_1) X(spacing_status_2) X(n_shear_eff) X(steel_governs) X(buckling_governs_k) X(buckling_governs_d) \
-      X(plate_class) X(embed_status)
+// clang-format off
+#define ERG_DOUBLES(X)                                                                    \
+  X(F_v_Rk) X(F_c_Rk) X(F_c_Rd) X(F_v_Rd) X(gamma_M) X(gamma_M_conn)                      \
+  X(red_factor) X(f_u_k) X(beta) X(t_pen) X(F_Rk) X(F_Rd)                                 \
+  X(f_head_k) X(F_ax_head_thread) X(F_ax_point) X(F_head_side) X(l_ef_head) X(l_ef_point) \
+  X(F_ax_min) X(F_ax_Rk) X(F_ax_Rd) X(f_ax_nail) X(f_head_k_copy) X(dF_rope)              \
+  X(k_d) X(f_ax_k) X(axial_unit) X(panel_factor) X(plate_factor) X(rho_k_1)               \
+  X(rho_k_2) X(group_factor) X(k_alpha) X(k3) X(k1) X(k2)                                 \
+  X(a3t_min) X(k90) X(f_h0_k) X(M_y_Rk) X(f_h1_k) X(f_h2_k)                               \
+  X(M_y_d) X(f_h1_d) X(f_h2_d) X(beta_d) X(t1_req) X(t2_req)                              \
+  X(plate_interp) X(k_mod_1) X(k_mod_2) X(K_ser) X(chi_b) X(lambda_k)                     \
+  X(k_b) X(N_ki_k) X(N_pl_k) X(N_pl_d) X(f_y_k) X(c_h)                                    \
+  X(E_s) X(I_core) X(gamma_M1_steel) X(N_b_Rk) X(F_ax_b_Rk) X(N_b_Rd)                     \
+  X(F_ax_b_Rd) X(f_ax_b_k) X(f_ax_b_d) X(F_buckling_Rk) X(F_buckling_Rd) X(alu_f_u)       \
+  X(gamma_M_alu) X(alu_k1) X(alu_alpha_b) X(F_b_Rk) X(F_b_Rd)
+#define ERG_INTS(X)                                                                           \
+  X(mode_d) X(mode_k) X(spacing_status_1) X(spacing_status_2) X(n_shear_eff) X(steel_governs) \
+  X(buckling_governs_k) X(buckling_governs_d) X(plate_class) X(embed_status)
+// clang-format on
 
 std::string dump_design(const Erg_Verbindungsmittel& e) {
   std::string s;

@@ -550,6 +550,7 @@ TEST(ConnectionCheck, ResultListFollowsTheSwitches) {
                 sr = QStringLiteral("Tragfähigkeit Seitenholz rechts"),
                 ml = QStringLiteral("Tragfähigkeit Mittenholz links"),
                 mr = QStringLiteral("Tragfähigkeit Mittenholz rechts"), ll = QStringLiteral("Lochleibung");
+  // clang-format off
   const SwitchCase cases[] = {
       {0, 0, 0, 0, 0, 0, {}},
       {1, 0, 0, 0, 0, 0, {vm}},
@@ -560,6 +561,7 @@ TEST(ConnectionCheck, ResultListFollowsTheSwitches) {
       {0, 0, 0, 0, 0, 12, {}},     // steel middle member: only with member checks
       {0, 1, 0, 1, 0, 16, {sl, sr, ml, ll}},
   };
+  // clang-format on
   for (const SwitchCase& c : cases) {
     BRAMID_2_DATA d;
     set_input_defaults(&d.input);
@@ -673,7 +675,8 @@ TEST(LoadDistribution, SideMemberLoadInTheFrameOfTheMiddleMember) {
   EXPECT_NEAR(lf.F_a, -c, 1e-9);
   EXPECT_NEAR(lf.F_c, c, 1e-9);
   const double delta = 45.0 * 3.141592653589793 / 180.0;
-  EXPECT_NEAR(Normalised_Alpha_1(Fastener_Force(lf, d.vm_gruppe.positionen[0]).winkel, delta), 3.141592653589793, 1e-12);
+  EXPECT_NEAR(Normalised_Alpha_1(Fastener_Force(lf, d.vm_gruppe.positionen[0]).winkel, delta), 3.141592653589793,
+              1e-12);
 }
 
 // Rows along a member at 30 degrees: the positions on one line at 30 degrees
@@ -681,8 +684,8 @@ TEST(LoadDistribution, SideMemberLoadInTheFrameOfTheMiddleMember) {
 // their distance along the line.
 TEST(FastenerCheck, RowsAlongATurnedMember) {
   const double a = 30.0 * 3.141592653589793 / 180.0;
-  QList<VM_POSITION> p = {at(0, 0), at(100 * std::cos(a), 100 * std::sin(a)),
-                          at(200 * std::cos(a), 200 * std::sin(a)), at(0, 50)};
+  QList<VM_POSITION> p = {at(0, 0), at(100 * std::cos(a), 100 * std::sin(a)), at(200 * std::cos(a), 200 * std::sin(a)),
+                          at(0, 50)};
   const double tol[4] = {12, 12, 12, 12};
   cal_vm_reihen(&p, tol, -30.0, 0.0);
   EXPECT_EQ(p[0].n_reihe_1, 3);

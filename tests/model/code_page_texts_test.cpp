@@ -52,7 +52,7 @@ TEST(CodePageTexts, RoundTripKeepsGermanText) {
 
 TEST(LoadDurationClasses, NamesByIndex) {
   const BRAMID_2_DATA& d = bramid_2_data;
-  const char* names[] = {"ständig", "lang", "mittel", "kurz", "sehr kurz", "kurz/sehr kurz",
+  const char* names[] = {"ständig",         "lang",     "mittel", "kurz", "sehr kurz", "kurz/sehr kurz",
                          "außergewöhnlich", "Erdbeben", "frei"};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(d.kled_name(i, 1), QString::fromUtf8(names[i])) << i;
   EXPECT_EQ(d.kled_name(5, 0), QStringLiteral("--------------"));

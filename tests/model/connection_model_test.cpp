@@ -124,7 +124,8 @@ TEST_F(ConnectionModel, ConnectionAreaTakesEachDistanceForItsEdge) {
   struct Case {
     double length;
     std::vector<std::pair<double, double>> corners;
-  } cases[] = {{500, {{-70, -60}, {-70, 70}, {60, -60}, {60, 70}}}, {100, {{-30, -19}, {-30, 20}, {29, -19}, {29, 20}}}};
+  } cases[] = {{500, {{-70, -60}, {-70, 70}, {60, -60}, {60, 70}}},
+               {100, {{-30, -19}, {-30, 20}, {29, -19}, {29, 20}}}};
   for (const Case& c : cases) {
     in().l1_sh = in().l2_sh = in().l1_mh = in().l2_mh = c.length;
     const auto got = sorted_corners(data().makePolyAnschluss_vm(e));

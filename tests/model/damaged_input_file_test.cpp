@@ -129,14 +129,13 @@ TEST_F(DamagedInputFile, ValuesCutToTheLimitsOfTheirFieldsAreNamedInTheMessageOf
   EXPECT_EQ(d.input.zeilen, 999);
   EXPECT_EQ(d.input.faktor_genau, 1.1);
   const std::string path = dir.file("B1_01.inp");
-  EXPECT_TRUE(
-      platform::was_recorded("Message_Box Hinweis: Die Eingabedatei \"" + path +
-                             "\" ist beschädigt.\n\nWerte außerhalb ihrer Eingabegrenzen wurden geändert:\n"
-                             "Zeilen des Rasters (zeilen): 2147483647 → 999\n"
-                             "Breite des Seitenholzes in mm (b_sh): 1e+300 → 9999\n"
-                             "Breite des Mittelholzes in mm (b_mh): nan → 0\n"
-                             "Länge des Seitenholzes in mm (l2_sh): -1e+300 → 0\n"
-                             "Beiwert des Fließmoments (faktor_genau): 0.01 → 1.1"));
+  EXPECT_TRUE(platform::was_recorded("Message_Box Hinweis: Die Eingabedatei \"" + path +
+                                     "\" ist beschädigt.\n\nWerte außerhalb ihrer Eingabegrenzen wurden geändert:\n"
+                                     "Zeilen des Rasters (zeilen): 2147483647 → 999\n"
+                                     "Breite des Seitenholzes in mm (b_sh): 1e+300 → 9999\n"
+                                     "Breite des Mittelholzes in mm (b_mh): nan → 0\n"
+                                     "Länge des Seitenholzes in mm (l2_sh): -1e+300 → 0\n"
+                                     "Beiwert des Fließmoments (faktor_genau): 0.01 → 1.1"));
 
   // With a read error the changes stand below its message.
   platform::clear_recorded();

@@ -105,8 +105,8 @@ TEST(ConnectionArea, MembersThatDoNotOverlapGiveTheDegenerateOutline) {
 }
 
 TEST(ConnectionArea, NearlyParallelMembersNeverThrow) {
-  for (double delta : {0.0, 0.5, 1.0, 1.0001, 1.5, 5.0, 89.9, 175.0, 179.0, 179.5, 180.0, 180.5, -179.9, -0.3,
-                       359.5, 360.0}) {
+  for (double delta :
+       {0.0, 0.5, 1.0, 1.0001, 1.5, 5.0, 89.9, 175.0, 179.0, 179.5, 180.0, 180.5, -179.9, -0.3, 359.5, 360.0}) {
     for (int flush : {0, 1}) {
       QPolygonF area;
       EXPECT_NO_THROW({

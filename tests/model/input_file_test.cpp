@@ -39,6 +39,7 @@ std::string read_bytes(const std::string& path) {
 
 std::string fixture(const char* name) { return read_bytes(std::string(ZQ_TEST_DATA_DIR) + "/" + name); }
 
+// clang-format off
 int32_t* const kEditions[16] = {
     &Catalogue_ec5_nagel.edition,          &Catalogue_ec5_klammer.edition,       &Catalogue_ec5_schraube.edition,
     &Catalogue_ec5_spax_s_vg.edition,      &Catalogue_ec5_spax_s_tg.edition,     &Catalogue_ec5_spax_t_tg.edition,
@@ -47,6 +48,7 @@ int32_t* const kEditions[16] = {
     &Catalogue_ec5_schduebel_c10.edition,  &Catalogue_ec5_schduebel_B1.edition,  &Catalogue_ec5_schduebel_c2.edition,
     &Catalogue_ec5_schduebel_c11.edition,
 };
+// clang-format on
 
 // Loads the catalogues, sets the editions that the hand-written file names
 // and restores the loaded ones afterwards.

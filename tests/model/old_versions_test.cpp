@@ -23,7 +23,9 @@ std::string tab30() {
   return s;
 }
 
-const std::string kAnnex = "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n0\n";
+const std::string kAnnex =
+    "\n\nACTIV_NADNAME\n\xAE"
+    "Deutschland\xAF\n0\n";
 const std::string kHead = " 30 60 0 0 0 0 1.1 1.3 0.8 0.9\n";
 
 std::string v103_file() {
@@ -53,6 +55,7 @@ struct OldFile {
   std::function<void(const BRAMID_2_DATA&)> check;
 };
 
+// clang-format off
 const OldFile kOldFiles[] = {
     {"version 1: staple, no table, grades shifted",
      [] {
@@ -287,6 +290,7 @@ const OldFile kOldFiles[] = {
        EXPECT_EQ(in.vm_dy, 35.0);
      }},
 };
+// clang-format on
 
 TEST(OldInputFiles, EachVersionYieldsItsFields) {
   zqtest::ScratchDir dir;

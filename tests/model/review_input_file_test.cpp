@@ -252,6 +252,7 @@ TEST_F(ReviewInputFile, SteelStrengthAndYieldMomentFactorStayAdmissible) {
     const char* f_uk;
     double want_factor, want_f_uk;
   };
+  // clang-format off
   const Case cases[] = {
       {"1.100", "0.000000", 1.1, 0.0},  // as written
       {"1.250", "800.000000", 1.25, 800.0},  // a larger factor is on the safe side
@@ -260,6 +261,7 @@ TEST_F(ReviewInputFile, SteelStrengthAndYieldMomentFactorStayAdmissible) {
       {"nan", "99999", 1.1, 999.0},
       {"-1.1", "999", 1.1, 999.0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::string text = whole_file();
     const std::string line3 = " 10.00 120.13 12.346 0.000 0.00 0.00 1.100 1.300 0.80 0.90\n";

@@ -13,8 +13,8 @@ std::string text(double v, int flags, int width, int decimals) {
 
 TEST(FormatNumber, FixedPointRightAlignedWithPoint) {
   EXPECT_EQ(text(12.5, 0, 7, 2), "  12.50");
-  EXPECT_EQ(text(-3.25, 0, 4, 2), "-3.25");  // wider than the width: not cut
-  EXPECT_EQ(text(7.6, 16, 4, 3), "   8");    // flags 16: a whole number
+  EXPECT_EQ(text(-3.25, 0, 4, 2), "-3.25");   // wider than the width: not cut
+  EXPECT_EQ(text(7.6, 16, 4, 3), "   8");     // flags 16: a whole number
   EXPECT_EQ(text(-0.004, 0, 5, 2), " 0.00");  // no negative zero
   EXPECT_EQ(text(1e100, 0, 6, 2), "1.00e+100");
   EXPECT_EQ(text(1.0, 0, 500, 1).size(), static_cast<size_t>(FORMAT_NUMBER_SIZE - 1));

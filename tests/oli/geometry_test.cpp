@@ -50,10 +50,8 @@ TEST(Geometry, DirectionAngles) {
   struct Case {
     double x2, y2, line, vector;
   } cases[] = {
-      {-1, -1, 5 * kPi / 4, 5 * kPi / 4},
-      {1, -1, -kPi / 4, 7 * kPi / 4},
-      {0, 0, 3 * kPi / 2, 3 * kPi / 2},
-      {-1, 0, kPi, kPi},
+      {-1, -1, 5 * kPi / 4, 5 * kPi / 4}, {1, -1, -kPi / 4, 7 * kPi / 4},
+      {0, 0, 3 * kPi / 2, 3 * kPi / 2},   {-1, 0, kPi, kPi},
       {0, 2, kPi / 2, kPi / 2},
   };
   for (const Case& k : cases) {

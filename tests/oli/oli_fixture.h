@@ -24,11 +24,13 @@ inline int counting_fprintf(FILE* stream, const char* format, ...) {
   return n;
 }
 
+// clang-format off
 inline const YRD_STDIO_FCT_TABLE kTestStdio = {
     18,          std::fopen, std::fclose, std::fread,  std::fwrite, std::ferror, std::fscanf,
     counting_fprintf, std::fseek, std::ftell,  std::fsetpos, std::fgetpos, std::fgets, std::fgetc,
     std::fputs,  std::fputc, std::ungetc, std::sscanf, std::sprintf,
 };
+// clang-format on
 
 class OliTest : public ::testing::Test {
  protected:

@@ -31,7 +31,8 @@ class ChainTest : public PlotTest {
     std::vector<std::string> result;
     bool next = false;
     for (const std::string& l : lines(text)) {
-      if (l == " 38 0   0") next = true;
+      if (l == " 38 0   0")
+        next = true;
       else if (next && l.rfind(" 1  ", 0) == 0) {
         result.push_back(l);
         next = false;

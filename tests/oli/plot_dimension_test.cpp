@@ -43,10 +43,12 @@ TEST_F(PlotTest, DimensionOfTenthsLineByLine) {
             " 13 0.210000\n"
             " 8 6\n"
             " 14 0.000000 0\n"
-            " 10 6.170000 0.160000 6.170000 0.160000 210 \xAE" "12\xAF\n"
+            " 10 6.170000 0.160000 6.170000 0.160000 210 \xAE"
+            "12\xAF\n"
             " 13 0.157500\n"
             " 14 0.000000 0\n"
-            " 3 6.338000 0.212500 \xAE" "3\xAF\n"
+            " 3 6.338000 0.212500 \xAE"
+            "3\xAF\n"
             " 31\n");
 }
 
@@ -59,25 +61,27 @@ TEST_F(PlotTest, DimensionLabelTable) {
     const char* main;
     const char* second;
   } cases[] = {
-      {"tenths 12.34", 12.34, 0, "12", "3"},
-      {"tenths 12.0", 12.0, 0, "12", " "},
-      {"units 12.3", 12.3, 1, "12", "5"},
-      {"units 12.8", 12.8, 1, "13", ""},
-      {"units 12.2", 12.2, 1, "12", ""},
-      {"units 250", 250.0, 1, "2.50", ""},
-      {"tenth units 12.3", 12.3, 2, "12", "3"},
-      {"metres 0.376", 0.376, 3, "37", "5"},
-      {"metres 0.372", 0.372, 3, "37", ""},
-      {"metres 0.378", 0.378, 3, "38", ""},
-      {"metres 1.2351", 1.2351, 3, "1.23", "5"},
-      {"metres 1.2376", 1.2376, 3, "1.24", ""},
+      {"tenths 12.34", 12.34, 0, "12", "3"},     {"tenths 12.0", 12.0, 0, "12", " "},
+      {"units 12.3", 12.3, 1, "12", "5"},        {"units 12.8", 12.8, 1, "13", ""},
+      {"units 12.2", 12.2, 1, "12", ""},         {"units 250", 250.0, 1, "2.50", ""},
+      {"tenth units 12.3", 12.3, 2, "12", "3"},  {"metres 0.376", 0.376, 3, "37", "5"},
+      {"metres 0.372", 0.372, 3, "37", ""},      {"metres 0.378", 0.378, 3, "38", ""},
+      {"metres 1.2351", 1.2351, 3, "1.23", "5"}, {"metres 1.2376", 1.2376, 3, "1.24", ""},
   };
   for (const Case& c : cases) {
     switch (c.kind) {
-      case 0: OliPlotDimensionTenths(0, 0, c.length, 0, 0.1, 0); break;
-      case 1: OliPlotDimensionUnits(0, 0, 0, c.length, 0, 0.1, 1.0); break;
-      case 2: OliPlotDimensionUnits(0, 0, 0, c.length, 0, 0.1, -1.0); break;
-      default: OliPlotDimensionMetres(0, 0, c.length, 0, 0.1); break;
+      case 0:
+        OliPlotDimensionTenths(0, 0, c.length, 0, 0.1, 0);
+        break;
+      case 1:
+        OliPlotDimensionUnits(0, 0, 0, c.length, 0, 0.1, 1.0);
+        break;
+      case 2:
+        OliPlotDimensionUnits(0, 0, 0, c.length, 0, 0.1, -1.0);
+        break;
+      default:
+        OliPlotDimensionMetres(0, 0, c.length, 0, 0.1);
+        break;
     }
     const Labels l = labels_of(out.take());
     EXPECT_EQ(l.main, c.main) << c.what;
@@ -197,10 +201,12 @@ TEST_F(PlotTest, AxisCross) {
             " 30\n 4 4\n 38 0   0\n 20  55\n 13 0.250000\n 8 6\n"
             " 1  0.000000 0.000000 0.900000 0.000000\n"
             " 18 3 1.000000 0.000000 0.800000 0.100000 0.800000 -0.100000 \n"
-            " 9 1.000000 -0.300000 1.000000 -0.300000 210 \xAE" "x\xAF\n"
+            " 9 1.000000 -0.300000 1.000000 -0.300000 210 \xAE"
+            "x\xAF\n"
             " 1  0.000000 0.000000 0.000000 0.900000\n"
             " 18 3 0.000000 1.000000 -0.100000 0.800000 0.100000 0.800000 \n"
-            " 9 -0.300000 1.000000 -0.300000 1.000000 210 \xAE" "y\xAF\n"
+            " 9 -0.300000 1.000000 -0.300000 1.000000 210 \xAE"
+            "y\xAF\n"
             " 31\n");
   // Without colours: shafts and labels, no heads.
   OliPlotSetColourFlag(0);

@@ -76,12 +76,18 @@ TEST_F(EntityTest, DotRectangleArcAndText) {
             " 0 ( @5 ( @5 3.000000 4.000000 ) #6 0 0 0 0.0 )\n"
             " 0 ( @6 ( @6 3.0000 2.0000 ) #3 0 0 0 0.0 )\n");
   OliPlotText(1, 2, "abc");
-  EXPECT_EQ(ent.take(), "-text / 1 4 0 2 1 5 1.000000 2.000000 0. 1.2 0. 0.\n    \xAE" "abc\xAF\n");
+  EXPECT_EQ(ent.take(),
+            "-text / 1 4 0 2 1 5 1.000000 2.000000 0. 1.2 0. 0.\n    \xAE"
+            "abc\xAF\n");
   OliPlotTextVertical(1, 2, "a");
-  EXPECT_EQ(ent.take(), "-text / 1 2 0 2 1 5 1.000000 2.000000 90. 1.2 0. 0.\n    \xAE" "a\xAF\n");
+  EXPECT_EQ(ent.take(),
+            "-text / 1 2 0 2 1 5 1.000000 2.000000 90. 1.2 0. 0.\n    \xAE"
+            "a\xAF\n");
   OliPlotSetTextAngle(M_PI / 2);
   OliPlotTextAngled(1, 2, "b");
-  EXPECT_EQ(ent.take(), "-text / 1 2 0 2 1 7 1.000000 2.000000 90.000000 1.2 0. 0.\n    \xAE" "b\xAF\n");
+  EXPECT_EQ(ent.take(),
+            "-text / 1 2 0 2 1 7 1.000000 2.000000 90.000000 1.2 0. 0.\n    \xAE"
+            "b\xAF\n");
 
   // Without a filling: no area, but lines and groups still.
   OliPlotEntitySetFilling(-1);
@@ -155,13 +161,24 @@ TEST_F(PlotTest, ViewerFileHeaderForAWindowAtHalfScale) {
                                       "-colors 5", " 1  0 0 194"}));
   const std::string tail =
       "-coordinates 1\n"
-      "0 \xAE" "1:200\xAF 200 0 -1.000000 -0.500000 0 0.0 0.0 0 0.0 0.0\n"
+      "0 \xAE"
+      "1:200\xAF 200 0 -1.000000 -0.500000 0 0.0 0.0 0 0.0 0.0\n"
       "-layers 5\n"
-      "0 \xAE" "Folie 1\xAF 1 1 \xAE" "Schnitt\xAF\n"
-      "1 \xAE" "Folie 2\xAF 1 1 \xAE" "Bewehrung\xAF\n"
-      "2 \xAE" "Folie 3\xAF 1 1 \xAE" "Verma\xE1ung\xAF\n"
-      "3 \xAE" "Folie 4\xAF 1 1 \xAE" "Schraffur\xAF\n"
-      "4 \xAE" "Folie 5\xAF 1 1 \xAE" "Texte\xAF\n"
+      "0 \xAE"
+      "Folie 1\xAF 1 1 \xAE"
+      "Schnitt\xAF\n"
+      "1 \xAE"
+      "Folie 2\xAF 1 1 \xAE"
+      "Bewehrung\xAF\n"
+      "2 \xAE"
+      "Folie 3\xAF 1 1 \xAE"
+      "Verma\xE1ung\xAF\n"
+      "3 \xAE"
+      "Folie 4\xAF 1 1 \xAE"
+      "Schraffur\xAF\n"
+      "4 \xAE"
+      "Folie 5\xAF 1 1 \xAE"
+      "Texte\xAF\n"
       "*EOT\n\n"
       "*ENTITIES\n-setcoorsys 0\n-setlayer 0\n*EOI\n\n";
   ASSERT_GE(text.size(), tail.size());
@@ -173,8 +190,12 @@ TEST_F(PlotTest, ViewerFileHeaderForAWindowAtHalfScale) {
   EXPECT_TRUE(has("-fillings 18"));
   EXPECT_TRUE(has(" 1 45.000000 2   0 1.000000 6 0    1 1.000000 6 1 "));
   EXPECT_TRUE(has(" 17 0.000000 1   0 0.010000 35 0"));
-  EXPECT_TRUE(has(" 0 \xAE" "0.18  normal  \xAF 0 0 1.800000 0.700000 3.000000 0.000000 1"));
-  EXPECT_TRUE(has(" 11 \xAE" "1.0   kursiv  \xAF 0 1 10.000000 0.700000 3.000000 15.000000 1"));
+  EXPECT_TRUE(
+      has(" 0 \xAE"
+          "0.18  normal  \xAF 0 0 1.800000 0.700000 3.000000 0.000000 1"));
+  EXPECT_TRUE(
+      has(" 11 \xAE"
+          "1.0   kursiv  \xAF 0 1 10.000000 0.700000 3.000000 15.000000 1"));
   EXPECT_EQ(OliPlotState.element_id, 1);
   EXPECT_EQ(OliPlotState.point_id, 1);
 
@@ -199,8 +220,12 @@ TEST_F(PlotTest, GreyTablesAndTitles) {
   EXPECT_TRUE(has(" 7 0.000000 1   0 10000.000000 1 4"));
   EXPECT_TRUE(has("-linetypes 5"));
   EXPECT_TRUE(has("4 1 0 0.1 20.0"));
-  EXPECT_TRUE(has("  0 \xAE" "0.18  normal  \xAF 0 0  1.800000 0.700000 3.000000 0.000000 1"));
-  EXPECT_TRUE(has(" 11 \xAE" "1.00  kursiv  \xAF 0 1 10.000000 0.700000 3.000000 15.000000 1"));
+  EXPECT_TRUE(
+      has("  0 \xAE"
+          "0.18  normal  \xAF 0 0  1.800000 0.700000 3.000000 0.000000 1"));
+  EXPECT_TRUE(
+      has(" 11 \xAE"
+          "1.00  kursiv  \xAF 0 1 10.000000 0.700000 3.000000 15.000000 1"));
 }
 
 TEST_F(PlotTest, NullViewerFileStaysClosed) {

@@ -99,8 +99,7 @@ TEST_F(PlotTest, RectangleCornersFollowTheWindowDirections) {
 TEST_F(PlotTest, RectangleWithHoleOnlyWhenInside) {
   begin(0, 0, 10, 10);
   OliPlotRectangleWithHole(0, 0, 4, 4, 3, 3, 1, 1);
-  EXPECT_EQ(out.take(),
-            " 24  0.000000 4.000000 4.000000 0.000000\n 20  0\n 24  1.000000 3.000000 3.000000 1.000000\n");
+  EXPECT_EQ(out.take(), " 24  0.000000 4.000000 4.000000 0.000000\n 20  0\n 24  1.000000 3.000000 3.000000 1.000000\n");
   OliPlotRectangleWithHole(0, 0, 4, 4, 0, 1, 3, 3);
   EXPECT_EQ(out.take(), " 24  0.000000 4.000000 4.000000 0.000000\n 20  0\n");
 }

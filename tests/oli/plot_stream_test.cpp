@@ -44,8 +44,7 @@ TEST_F(PlotTest, TitleSlots) {
   char titles[480] = {};
   std::strcpy(titles + 80 * 4, "Schnitt A-A");
   OliPlotBeginUniform(out.file(), 0, 0, 1, 1, 1, 0, titles);
-  EXPECT_EQ(out.take(),
-            "#SHOWGRAFIC\n 0 0 0\n 0 1 0\n Schnitt A-A\n-1\n0.000000 1.000000 0.000000 1.000000\n");
+  EXPECT_EQ(out.take(), "#SHOWGRAFIC\n 0 0 0\n 0 1 0\n Schnitt A-A\n-1\n0.000000 1.000000 0.000000 1.000000\n");
 
   // A slot of 80 characters without its NUL ends at its own end; a line feed
   // in a title does not break the header.

@@ -19,16 +19,24 @@ TEST_F(PlotTest, TextWithEachAlignmentCode) {
   OliPlotTextAngled(1, 2, "g");
   OliPlotTextAligned(1, 2, "h");
   EXPECT_EQ(out.take(),
-            " 9 2.000000 4.000000 2.000000 4.000000 210 \xAE" "a\xAF\n"
-            " 9 2.000000 4.000000 2.000000 4.000000 212 \xAE" "b\xAF\n"
-            " 9 2.000000 4.000000 2.000000 4.000000 226 \xAE" "c\xAF\n"
-            " 9 2.000000 4.000000 2.000000 4.000000 202 \xAE" "d\xAF\n"
-            " 9 2.000000 4.000000 2.000000 4.000000 466 \xAE" "e\xAF\n"
-            " 2 2.000000 4.000000 \xAE" "f\xAF\n"
+            " 9 2.000000 4.000000 2.000000 4.000000 210 \xAE"
+            "a\xAF\n"
+            " 9 2.000000 4.000000 2.000000 4.000000 212 \xAE"
+            "b\xAF\n"
+            " 9 2.000000 4.000000 2.000000 4.000000 226 \xAE"
+            "c\xAF\n"
+            " 9 2.000000 4.000000 2.000000 4.000000 202 \xAE"
+            "d\xAF\n"
+            " 9 2.000000 4.000000 2.000000 4.000000 466 \xAE"
+            "e\xAF\n"
+            " 2 2.000000 4.000000 \xAE"
+            "f\xAF\n"
             " 14 0.000000 0\n"
-            " 3 2.000000 4.000000 \xAE" "g\xAF\n"
+            " 3 2.000000 4.000000 \xAE"
+            "g\xAF\n"
             " 14 0.000000 0\n"
-            " 10 2.000000 4.000000 2.000000 4.000000 210 \xAE" "h\xAF\n");
+            " 10 2.000000 4.000000 2.000000 4.000000 210 \xAE"
+            "h\xAF\n");
 }
 
 TEST_F(PlotTest, SelectorsOfTheFormattedTexts) {
@@ -43,11 +51,15 @@ TEST_F(PlotTest, SelectorsOfTheFormattedTexts) {
   };
   for (const Case& c : cases) {
     OliPlotTextFormat(1, 1, c.v, c.k, "%d mm", 12);
-    EXPECT_EQ(out.take(), " 9 1.000000 1.000000 1.000000 1.000000 " + std::to_string(c.code) + " \xAE" "12 mm\xAF\n")
+    EXPECT_EQ(out.take(), " 9 1.000000 1.000000 1.000000 1.000000 " + std::to_string(c.code) +
+                              " \xAE"
+                              "12 mm\xAF\n")
         << c.v << " " << c.k;
   }
   OliPlotTextFormatAngled(1, 1, 2, 3, "%s", "x");
-  EXPECT_EQ(out.take(), " 14 0.000000 0\n 10 1.000000 1.000000 1.000000 1.000000 225 \xAE" "x\xAF\n");
+  EXPECT_EQ(out.take(),
+            " 14 0.000000 0\n 10 1.000000 1.000000 1.000000 1.000000 225 \xAE"
+            "x\xAF\n");
   // A formatted text longer than 255 characters is cut to 255.
   OliPlotTextFormat(0, 0, 4, 4, "%s", std::string(300, 'y').c_str());
   EXPECT_EQ(plottest::texts_of(out.take(), " 9")[0], std::string(255, 'y'));
@@ -59,12 +71,17 @@ TEST_F(PlotTest, LineBreaksAndDelimitersInATextBecomeBlanks) {
   // commands of their own.
   OliPlotText(0, 0, "Stab 1\n 1  0 0 9 9\xAF\r\xAE");
   OliPlotTextAngled(0, 0, "a\nb");
-  OliPlotTextFormat(0, 0, 4, 4, "%s", "c\xAF" "d");
+  OliPlotTextFormat(0, 0, 4, 4, "%s",
+                    "c\xAF"
+                    "d");
   const std::string text = out.take();
   EXPECT_EQ(text,
-            " 9 0.000000 0.000000 0.000000 0.000000 210 \xAE" "Stab 1  1  0 0 9 9   \xAF\n"
-            " 14 0.000000 0\n 3 0.000000 0.000000 \xAE" "a b\xAF\n"
-            " 9 0.000000 0.000000 0.000000 0.000000 210 \xAE" "c d\xAF\n");
+            " 9 0.000000 0.000000 0.000000 0.000000 210 \xAE"
+            "Stab 1  1  0 0 9 9   \xAF\n"
+            " 14 0.000000 0\n 3 0.000000 0.000000 \xAE"
+            "a b\xAF\n"
+            " 9 0.000000 0.000000 0.000000 0.000000 210 \xAE"
+            "c d\xAF\n");
   EXPECT_EQ(lines(text).size(), 4u);
 }
 
@@ -88,8 +105,10 @@ TEST_F(PlotTest, TextAngleAndRotation) {
   // (2, 0) turned by -0.5: (2 cos 0.5, -2 sin 0.5) = (1.755165, -0.958851).
   EXPECT_EQ(out.take(),
             " 14 -28.647890 0\n"
-            " 10 1.755165 -0.958851 1.755165 -0.958851 210 \xAE" "r\xAF\n"
-            " 9 2.000000 0.000000 2.000000 0.000000 210 \xAE" "u\xAF\n");
+            " 10 1.755165 -0.958851 1.755165 -0.958851 210 \xAE"
+            "r\xAF\n"
+            " 9 2.000000 0.000000 2.000000 0.000000 210 \xAE"
+            "u\xAF\n");
 }
 
 TEST_F(PlotTest, BoxedAndCircledLabels) {
@@ -105,7 +124,8 @@ TEST_F(PlotTest, BoxedAndCircledLabels) {
             " 1  5.800000 2.900000 5.800000 2.100000\n"
             " 1  5.800000 2.100000 4.200000 2.100000\n"
             " 14 0.000000 0\n"
-            " 10 5.000000 2.500000 5.000000 2.500000 210 \xAE" "A\xAF\n"
+            " 10 5.000000 2.500000 5.000000 2.500000 210 \xAE"
+            "A\xAF\n"
             " 31\n");
   // Three characters: half width 0.8 * 3 * b = 2.4 b.
   OliPlotNumberLabel(5, 5, 0.5, 123);
@@ -168,12 +188,16 @@ TEST_F(PlotTest, ShadingInHlsSpace) {
     double p;
     int er, eg, eb;
   } cases[] = {
-      {100, 62, 15, 20, 120, 74, 18},   {100, 62, 15, -20, 80, 50, 12},
-      {255, 100, 100, 20, 255, 171, 171}, {255, 100, 100, -20, 255, 29, 29},
-      {10, 200, 30, 0, 10, 200, 30},    {90, 90, 90, 50, 135, 135, 135},
+      {100, 62, 15, 20, 120, 74, 18},
+      {100, 62, 15, -20, 80, 50, 12},
+      {255, 100, 100, 20, 255, 171, 171},
+      {255, 100, 100, -20, 255, 29, 29},
+      {10, 200, 30, 0, 10, 200, 30},
+      {90, 90, 90, 50, 135, 135, 135},
       {40, 80, 120, -100, 0, 0, 0},
       // A lightened white would be 306: the channels stay within 0..255.
-      {255, 255, 255, 20, 255, 255, 255}, {200, 200, 255, 40, 255, 255, 255},
+      {255, 255, 255, 20, 255, 255, 255},
+      {200, 200, 255, 40, 255, 255, 255},
   };
   for (const Case& c : cases) {
     int r = c.r, g = c.g, b = c.b;

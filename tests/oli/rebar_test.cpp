@@ -15,8 +15,8 @@ TEST(Rebar, StandardDiameterBelow) {
 
 TEST(Rebar, CountsAndAreas) {
   // One bar of 16 mm: pi/4 * 0.016^2 = 0.00020106 m^2.
-  EXPECT_EQ(BarCountForArea(0.0006, 0.016), 3);   // 2.98 bars
-  EXPECT_EQ(BarCountForArea(0.00061, 0.016), 4);  // 3.03 bars
+  EXPECT_EQ(BarCountForArea(0.0006, 0.016), 3);         // 2.98 bars
+  EXPECT_EQ(BarCountForArea(0.00061, 0.016), 4);        // 3.03 bars
   EXPECT_EQ(BundleCountForArea(0.0006, 0.016, -2), 2);  // 1.49 bundles of 2
   EXPECT_DOUBLE_EQ(BarsArea(2, 0.012), 0.000226);       // 2 * 0.000113097 rounded to 6 decimals
   EXPECT_NEAR(BundleArea(3, 2, 0.01), 3 * 0.7853981633974483 * 2 * 0.0001, 1e-15);

@@ -67,10 +67,9 @@ TEST_F(Table, HeadingUnitsUnderlinedMaximumSumAndFootnote) {
 }
 
 TEST_F(Table, PlaceholderCells) {
-  const double v[7] = {OLI_MINUS_INFINITY, OLI_PLUS_INFINITY, OLI_NOT_DETERMINED, OLI_NO_VALUE,
-                       OLI_AUTO,           OLI_BLANK,         1.5};
-  const char* expected[7] = {"   -∞  "_dos, "    ∞  "_dos, "  n.e. ", "    ---", "   auto", "       ",
-                             "    1.5"};
+  const double v[7] = {
+      OLI_MINUS_INFINITY, OLI_PLUS_INFINITY, OLI_NOT_DETERMINED, OLI_NO_VALUE, OLI_AUTO, OLI_BLANK, 1.5};
+  const char* expected[7] = {"   -∞  "_dos, "    ∞  "_dos, "  n.e. ", "    ---", "   auto", "       ", "    1.5"};
   char cell[OLI_CELL_SIZE];
   for (int r = 0; r < 7; ++r) {
     OliTableCell("m", v, r, 6, 6, 1, 1.0, 1, 0, cell, nullptr);
@@ -199,14 +198,16 @@ TEST_F(Table, LayoutFlagsAroundLongAndLoadTables) {
 
 TEST_F(Table, UserTextsCannotAddRowsAndArePrintedAsText) {
   Columns cols(2);
-  char names[2][12] = {"A\nB\xAF" "C", "100% %s"};
+  char names[2][12] = {
+      "A\nB\xAF"
+      "C",
+      "100% %s"};
   set(cols[0], "Name\n#END", "TXT", 12, 0, names);
   std::snprintf(cols[0].group_heading, sizeof cols[0].group_heading, "Gruppe\r");
   const int counts[3] = {1, 0, 0};
   const char* titles[1] = {"Titel\nZeile"};
   Capture c;
-  OliTabelle(c.f(), 1, 2, cols.c, nullptr, nullptr, 0, OLI_TAB_NO_UNITS | OLI_TAB_NO_MOVES, counts, titles, 0,
-             nullptr);
+  OliTabelle(c.f(), 1, 2, cols.c, nullptr, nullptr, 0, OLI_TAB_NO_UNITS | OLI_TAB_NO_MOVES, counts, titles, 0, nullptr);
   EXPECT_EQ(c.text(),
             "#SHOWTABLE\n 1 0 0\n Titel Zeile\n 2 0 -1 -1 0\n"
             "    ╬rGruppe    \n   ╬rName #END  \n"
@@ -221,8 +222,8 @@ TEST_F(Table, ReinforcementCells) {
   r[3].bar_count = 0;
   r[4].bar_count = 2, r[4].diameter_index = 12;
   // 0x8C stands between bar count and diameter.
-  const char* expected[5] = {"     ╬b╬u4 \x8C 16╬r"_dos, " ╬b╬u3 \x8C 25 2er Bnd.╬r"_dos, "      ---  ",
-                             "           ", "      ╬b╬u2 \x8C ?╬r"_dos};
+  const char* expected[5] = {"     ╬b╬u4 \x8C 16╬r"_dos, " ╬b╬u3 \x8C 25 2er Bnd.╬r"_dos, "      ---  ", "           ",
+                             "      ╬b╬u2 \x8C ?╬r"_dos};
   char cell[OLI_CELL_SIZE];
   for (int i = 0; i < 5; ++i) {
     OliTableCell("GEW", r, i, 10, 10, 0, 1.0, 0, 0, cell, nullptr);
@@ -265,8 +266,8 @@ TEST_F(Table, TransposedTable) {
 }
 
 TEST_F(Table, VisibleLengthCountsSmallCharactersAtFourFifths) {
-  EXPECT_EQ(OliVisibleLength("F╬\\v,Rd╬r"_dos), 5);       // 4 small characters take off 0
-  EXPECT_EQ(OliVisibleLength("k╬\\c,90,def╬r"_dos), 8);   // 8 take off 1
+  EXPECT_EQ(OliVisibleLength("F╬\\v,Rd╬r"_dos), 5);      // 4 small characters take off 0
+  EXPECT_EQ(OliVisibleLength("k╬\\c,90,def╬r"_dos), 8);  // 8 take off 1
   EXPECT_EQ(OliVisibleLength(nullptr), 0);
 }
 

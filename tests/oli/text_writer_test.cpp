@@ -40,8 +40,7 @@ TEST_F(TextWriter, HeadingsAfterResetCarryNumbersAndBookmarks) {
       level1("1. Eingabedaten", "#LAYOUT BOOKMARK 16 «╬@1. Eingabedaten»\n"_dos) +
       level2("1.1. Lasten", "#LAYOUT BOOKMARK 0 «╬@1.1. Lasten»\n"_dos) +
       level2("1.2. Verbindungsmittel", "#LAYOUT BOOKMARK 0 «╬@1.2. Verbindungsmittel»\n"_dos) +
-      "#LAYOUT BOOKMARK 17\n" +
-      level1("2. Ergebnisse alle", "#LAYOUT BOOKMARK 16 «╬@2. Ergebnisse alle»\n"_dos) +
+      "#LAYOUT BOOKMARK 17\n" + level1("2. Ergebnisse alle", "#LAYOUT BOOKMARK 16 «╬@2. Ergebnisse alle»\n"_dos) +
       level2("2.1. Nachweise", "#LAYOUT BOOKMARK 0 «╬@2.1. Nachweise»\n"_dos) + "#LAYOUT BOOKMARK 17\n";
   EXPECT_EQ(c.text(), expected);
   EXPECT_STREQ(OliLastHeadingNumber(), "2.1.");
@@ -253,8 +252,8 @@ TEST_F(TextWriter, ModuleVersionLineWithoutVersionFile) {
   Capture c;
   OliModuleVersionLine(c.f(), "zqlib");
   // left = 0 - 18 * 0.13333 + 17 + 1 = 15.60006 (18 characters)
-  EXPECT_EQ(c.text(), "#LAYOUT MARGINS 1 15.6001 0\n" + para("0x0\n3\n", " ZQLIB Version: ???\n") +
-                          "#LAYOUT MARGINS 1 0 0\n");
+  EXPECT_EQ(c.text(),
+            "#LAYOUT MARGINS 1 15.6001 0\n" + para("0x0\n3\n", " ZQLIB Version: ???\n") + "#LAYOUT MARGINS 1 0 0\n");
 }
 
 }  // namespace

@@ -83,8 +83,8 @@ TEST(HostMessages, RecordingBackendAnswersFromTheScript) {
   platform::queue_answer(0);
   Init_Message();
   Fill_Message("Daten speichern?");
-  EXPECT_EQ(Answer_is_Yes(1), 0);         // scripted
-  EXPECT_EQ(Answer_is_Yes(1), 1);         // nothing queued: the default
+  EXPECT_EQ(Answer_is_Yes(1), 0);  // scripted
+  EXPECT_EQ(Answer_is_Yes(1), 1);  // nothing queued: the default
   Init_Message();
   Fill_Message("Zeile 1");
   Fill_Message("Zeile 2");

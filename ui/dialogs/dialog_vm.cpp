@@ -10,8 +10,8 @@
 
 #include "bramid_2_data.h"
 #include "design_message_text.h"
-#include "dialog_window.h"
 #include "dialog_vm_p.h"
+#include "dialog_window.h"
 #include "dos_text.h"
 #include "fastener_types.h"
 #include "member_formulas.h"
@@ -52,6 +52,7 @@ struct TreeGroup {
   std::initializer_list<TreeChild> children;
 };
 
+// clang-format off
 const TreeGroup kTreeGroups[] = {
     {"Nägel", -1, {{0, 1, 0}, {16, 1, 16}, {1, 1, 1}, {45, 1, 45}, {46, 1, 46}}},
     {"Schrauben",
@@ -62,6 +63,7 @@ const TreeGroup kTreeGroups[] = {
      -4,
      {{25, 0, 25}, {26, 0, 26}, {27, 0, 27}, {28, 0, 28}, {31, 0, 31}, {32, 0, 32}, {33, 0, 33}}},
 };
+// clang-format on
 
 struct GradeItem {
   const char* text;  // null: the name of the steel grade

@@ -330,10 +330,12 @@ void MainWindowBramid_2::build_capacity_tables() {
     SpinBoxDelegate** l;
     tv_ButtonDelegate** remove;
   };
+  // clang-format off
   const Table tables[] = {
       {tv_tabs_spaltenwerte, &model_tabs, &delegate_tabs_d, &delegate_tabs_l, &delegate_tabs_delete},
       {tv_tabz_spaltenwerte, &model_tabz, &delegate_tabz_d, &delegate_tabz_l, &delegate_tabz_delete},
   };
+  // clang-format on
   for (const Table& t : tables) {
     *t.d = new SpinBoxDelegate(this, decimals, 0.4, 999.0, 1.0);
     *t.l = new SpinBoxDelegate(this, decimals, 10.0, 999.0, 1.0);

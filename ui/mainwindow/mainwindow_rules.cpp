@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // Materials whose grades the material tables name by index.
 bool has_grade_names(int material_type) {
   return (material_type >= 0 && material_type <= 11) || (material_type >= 17 && material_type <= 19);

@@ -422,8 +422,9 @@ TEST_F(ViewerWriters, AnnexReportTablesStandSideBySide) {
     for (std::size_t j = i + 1; j < texts.size(); ++j) {
       if (texts[i].page != texts[j].page) continue;
       EXPECT_FALSE(texts[i].box.adjusted(0.02, 0.02, -0.02, -0.02).intersects(texts[j].box))
-            << "page " << texts[i].page + 1 << ": \"" << texts[i].text.toStdString() << "\" and \""
-            << texts[j].text.toStdString() << "\"";
+          << "page " << texts[i].page + 1 << ": \"" << texts[i].text.toStdString() << "\" and \""
+          << texts[j].text.toStdString() << "\"";
     }
-  for (const char* symbol : {"ψ", "λ", "ν", "χ", "θ", "μ"}) EXPECT_NE(find(QString::fromUtf8(symbol)), nullptr) << symbol;
+  for (const char* symbol : {"ψ", "λ", "ν", "χ", "θ", "μ"})
+    EXPECT_NE(find(QString::fromUtf8(symbol)), nullptr) << symbol;
 }

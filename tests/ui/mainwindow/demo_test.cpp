@@ -17,8 +17,8 @@
 
 #include "busy_window.h"
 #include "nad_ec5.h"
-#include "print_list.h"
 #include "nad_record.h"
+#include "print_list.h"
 #include "shear_planes.h"
 #include "vm_subforms.h"
 

@@ -176,7 +176,8 @@ TEST_F(Import, NoComponentChosenChangesNothing) {
   ::unsetenv("ZQ_BRELVON_ANSWER");  // the selection tool is cancelled
   const double t = window->sb_t_mh->value();
   import_answering(1);
-  EXPECT_TRUE(platform::was_recorded("Exec_Dialog Import: Import abgebrochen\nEs wurde kein Bauteil ausgewählt. [&Ok]"));
+  EXPECT_TRUE(
+      platform::was_recorded("Exec_Dialog Import: Import abgebrochen\nEs wurde kein Bauteil ausgewählt. [&Ok]"));
   EXPECT_FALSE(platform::was_recorded("Wirklich alle Lasten löschen ?"));
   EXPECT_EQ(window->sb_t_mh->value(), t);
   EXPECT_EQ(combination_names().size(), 1);

@@ -100,10 +100,12 @@ TEST_F(Modes, HelpTopicsFollowThePageAndOnTheMembersPageTheMode) {
     int mode, page;
     const char* topic;
   };
+  // clang-format off
   const Case cases[] = {
       {2, 0, "Reg_Materia_anschluss"}, {0, 0, "Reg_Material"}, {1, 0, "Reg_Material"}, {0, 1, "Reg_Verbindungsmittel"},
       {2, 2, "Reg_Anordnung"},         {2, 3, "Reg_Sni"},      {1, 4, "Reg_Tabelle"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     w->mode_combo->setCurrentIndex(c.mode);
     w->tabWidget->setCurrentIndex(c.page);

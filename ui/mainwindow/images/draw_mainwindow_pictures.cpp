@@ -541,12 +541,14 @@ QImage wood() {
     double y, amplitude, waves, phase, width;
     int shade;
   };
+  // clang-format off
   const Ring rings[] = {
       {6, 2.0, 1, 0.3, 1.6, 150},  {19, 2.5, 1, 1.1, 1.0, 170}, {31, 1.5, 2, 2.0, 2.2, 140},
       {44, 3.0, 1, 2.9, 1.2, 165}, {58, 2.0, 1, 0.7, 1.8, 145}, {70, 1.2, 2, 1.7, 1.0, 175},
       {83, 2.8, 1, 2.4, 2.0, 140}, {97, 1.8, 1, 0.1, 1.3, 160}, {109, 2.2, 2, 1.3, 1.7, 150},
       {121, 1.5, 1, 2.6, 1.1, 170},
   };
+  // clang-format on
   for (const Ring& r : rings) {
     p.setPen(QPen(QColor(r.shade, r.shade * 2 / 3, r.shade * 2 / 5, 170), r.width));
     for (int copy = -1; copy <= 1; ++copy) {
