@@ -85,13 +85,14 @@ std::string fill(const std::string& f, const std::vector<FillArg>& args, size_t 
       ++i;
       continue;
     }
-    std::string spec = "%";
+    std::string conversion = "%";
     size_t j = i + 1;
-    while (j < f.size() && std::strchr("-+ #0", f[j])) spec += f[j++];
-    for (int k = 0; j < f.size() && std::isdigit(static_cast<unsigned char>(f[j])) && k < 3; ++k) spec += f[j++];
+    while (j < f.size() && std::strchr("-+ #0", f[j])) conversion += f[j++];
+    for (int k = 0; j < f.size() && std::isdigit(static_cast<unsigned char>(f[j])) && k < 3; ++k) conversion += f[j++];
     if (j < f.size() && f[j] == '.') {
-      spec += f[j++];
-      for (int k = 0; j < f.size() && std::isdigit(static_cast<unsigned char>(f[j])) && k < 3; ++k) spec += f[j++];
+      conversion += f[j++];
+      for (int k = 0; j < f.size() && std::isdigit(static_cast<unsigned char>(f[j])) && k < 3; ++k)
+        conversion += f[j++];
     }
     while (j < f.size() && std::strchr("hlLqjzt", f[j])) ++j;
     if (j >= f.size()) break;
@@ -101,11 +102,11 @@ std::string fill(const std::string& f, const std::vector<FillArg>& args, size_t 
     char buf[2048];
     buf[0] = '\0';
     if (a && a->is_int && c != '\0' && std::strchr("diouxXc", c)) {
-      spec += c;
-      std::snprintf(buf, sizeof buf, spec.c_str(), a->value);
+      conversion += c;
+      std::snprintf(buf, sizeof buf, conversion.c_str(), a->value);
     } else if (a && !a->is_int && c == 's') {
-      spec += c;
-      std::snprintf(buf, sizeof buf, spec.c_str(), a->text ? a->text : "");
+      conversion += c;
+      std::snprintf(buf, sizeof buf, conversion.c_str(), a->text ? a->text : "");
     }
     out += buf;
     i = j;

@@ -69,7 +69,7 @@ seeds_of() {
 for t in "${targets[@]}"; do
   [ -x "$bin/$t" ] || { echo "no fuzz target $t" >&2; exit 2; }
   corpus=$dir/fuzz/corpus/$t
-  mkdir -p "$corpus" "$dir/fuzz/findings/$t" "$dir/fuzz/work/$t" "$dir/fuzz/logs"
+  mkdir -p "$corpus" "$dir/fuzz/findings/$t" "$dir/fuzz/scratch/$t" "$dir/fuzz/logs"
   for s in $(seeds_of "$t"); do cp -n "$s" "$corpus/" 2>/dev/null || true; done
   if [ "$t" = fuzz_input_file ]; then
     # The hand-written file under the number of every older version.
@@ -81,7 +81,7 @@ done
 
 run_one() {
   local t=$1
-  ZQ_FUZZ_WORK=$root/$dir/fuzz/work/$t \
+  ZQ_FUZZ_WORK=$root/$dir/fuzz/scratch/$t \
   ASAN_OPTIONS=detect_leaks=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   QT_QPA_PLATFORM=offscreen ZQ_BACKEND=recording \
