@@ -21,6 +21,17 @@ Member turned_about_z(Member m, double degrees) {
   return m;
 }
 
+Member example_side_member() { return Member{}; }
+
+Member example_middle_member() {
+  Member b = turned_about_z(Member{}, 60.0);
+  b.position = 0.0;
+  b.grade_code = 2003;
+  b.d0 = 8.0;
+  b.d1 = 16.0;
+  return b;
+}
+
 YRDExportObject* member_object(const Member& m, int id) {
   YRDExportObject* o = new_yrd_export_object(YRD_OBJECT_MEMBER, 1, id, "Stab", YRD_PAYLOAD_SECTION, nullptr);
   double d[16] = {};

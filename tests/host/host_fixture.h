@@ -32,6 +32,14 @@ struct Member {
 // The member turned about the global z axis by the angle (degrees).
 Member turned_about_z(Member m, double degrees);
 
+// The joint of the worked example: side member left A (control point 0,
+// axes x, y, z, control point at its end, length 2, section 10 x 20 cm,
+// grade code 1005: softwood, grade 5) and middle member left B (axes turned
+// 60 degrees about z, control point at its start, section 8 x 16 cm, grade
+// code 2003: hardwood, grade 5).
+Member example_side_member();
+Member example_middle_member();
+
 // A new member exchange object (free it with free_yrd_export_object).
 YRDExportObject* member_object(const Member& m, int id);
 // The text form of an object (as write_yrd_export_object writes it).

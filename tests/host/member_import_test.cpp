@@ -20,20 +20,8 @@ namespace {
 using hostfix::Member;
 using hostfix::Row;
 
-// The joint of the worked example: side member left A (control point 0,
-// axes x, y, z, control point at its end, length 2, section 10 x 20 cm,
-// grade code 1005) and middle member left B (axes turned 60 degrees about z,
-// control point at its start, section 8 x 16 cm, grade code 2003).
-Member member_a() { return Member{}; }
-
-Member member_b() {
-  Member b = hostfix::turned_about_z(Member{}, 60.0);
-  b.position = 0.0;
-  b.grade_code = 2003;
-  b.d0 = 8.0;
-  b.d1 = 16.0;
-  return b;
-}
+Member member_a() { return hostfix::example_side_member(); }
+Member member_b() { return hostfix::example_middle_member(); }
 
 Row row(std::vector<float> values, int code, float k_mod, const std::string& name) {
   Row r;

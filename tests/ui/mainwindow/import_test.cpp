@@ -19,20 +19,11 @@ using hostfix::Member;
 using hostfix::Row;
 using mainwindow_test::WindowTest;
 
-// The joint of the host library's worked example: side member left (axes x,
-// y, z, section 10 x 20 cm, grade code 1005: softwood, grade 5) and middle
-// member left turned 60 degrees about z (8 x 16 cm, grade code 2003:
-// hardwood, grade 5).
-Member side_member() { return Member{}; }
-
-Member middle_member() {
-  Member b = hostfix::turned_about_z(Member{}, 60.0);
-  b.position = 0.0;
-  b.grade_code = 2003;
-  b.d0 = 8.0;
-  b.d1 = 16.0;
-  return b;
-}
+// The joint of the host library's worked example: side member left (grade
+// code 1005: softwood, grade 5) and middle member left turned 60 degrees
+// about z (grade code 2003: hardwood, grade 5).
+Member side_member() { return hostfix::example_side_member(); }
+Member middle_member() { return hostfix::example_middle_member(); }
 
 std::vector<Row> two_rows() {
   Row a;
