@@ -125,7 +125,8 @@ void arc(double d, double start, double sweep) {
 
 // A dimension of the distance P-Q, drawn `offset` mm beside it on the side
 // away from `inside`, with auxiliary lines from P and Q to it; the label
-// reads from left to right (or upwards).
+// reads from left to right (or upwards) and stands after Q where it is longer
+// than the dimension (a plate's 10 mm), not across the member's edges.
 void outside_dimension(QPointF P, QPointF Q, QPointF inside, double offset) {
   const double len = length(P, Q);
   if (!(len >= 0.01) || !std::isfinite(len)) return;
@@ -136,7 +137,7 @@ void outside_dimension(QPointF P, QPointF Q, QPointF inside, double offset) {
   OliPlotLine(P.x(), P.y(), P2.x(), P2.y());
   OliPlotLine(Q.x(), Q.y(), Q2.x(), Q2.y());
   if (Q2.x() < P2.x() - 1e-9 || (std::fabs(Q2.x() - P2.x()) <= 1e-9 && Q2.y() < P2.y())) std::swap(P2, Q2);
-  OliPlotDimensionLabel(P2.x(), P2.y(), Q2.x(), Q2.y(), 0.0, 0.1, 0);
+  OliPlotDimensionLabel(P2.x(), P2.y(), Q2.x(), Q2.y(), 0.0, 0.1, 2);
 }
 
 QPointF centre_of(const QPolygonF& ring) {

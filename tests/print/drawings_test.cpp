@@ -171,6 +171,30 @@ TEST_F(Drawings, ViewsOfTheConnection) {
   data().check_nachweise(0);
   std::string dos = Capture([](FILE* f) { Print_View_Connection(&bramid_2_data, f); });
   EXPECT_EQ(Count(dos, "51 109 158 237"), 9);  // nine dowels
+  {
+    // The 10 mm of the steel plate is too short for its label: the label
+    // stands after the dimension's second point, clear of the plate's edges,
+    // not across them in its middle.
+    std::vector<std::string> lines;
+    for (std::size_t a = 0, b; a < dos.size(); a = b + 1) {
+      b = dos.find('\n', a);
+      if (b == std::string::npos) b = dos.size();
+      lines.push_back(dos.substr(a, b - a));
+    }
+    int label = -1;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].rfind(" 10 ", 0) == 0 && lines[i].find("\xAE"
+                                                          "10\xAF") != std::string::npos)
+        label = int(i);
+    ASSERT_GE(label, 0);
+    double dimension_right = -1e9;
+    for (int i = label - 1; i >= 0 && lines[i].rfind(" 10 ", 0) != 0; --i)
+      if (lines[i].rfind(" 1 ", 0) == 0) {
+        const std::vector<double> v = Numbers(lines[i]);
+        if (v.size() == 5) dimension_right = std::max({dimension_right, v[1], v[3]});
+      }
+    EXPECT_GT(Numbers(lines[label])[1], dimension_right);
+  }
   data().vm_gruppe.positionen.clear();
   dos = Capture([](FILE* f) { Print_View_Connection(&bramid_2_data, f); });
   EXPECT_EQ(Count(dos, "51 109 158 237"), 0);
