@@ -43,27 +43,6 @@ const TableColours& table_colours() {
 
 bool has_text(const char* text) { return text && *text; }
 
-// The texts of a table row at the columns of the editor tables.
-void row_texts(int area, int y, const char* chapter, const char* parameter, const char* explanation, int font_flags) {
-  if (has_text(chapter))
-    Add_Text_to_View_Area(area, 10, y, chapter, NAD_Table_Chapter_Font(chapter, parameter, font_flags), BLACK_CI, 0);
-  if (has_text(parameter)) Add_Text_to_View_Area(area, 67, y, parameter, font_flags, BLACK_CI, 0);
-  if (has_text(explanation)) Add_Text_to_View_Area(area, 206, y, explanation, font_flags, BLACK_CI, 0);
-}
-
-void shaded_columns(int area, int top, int bottom) {
-  const int colour = table_colours().row;
-  Add_Rect_to_View_Area(area, 4, top, 56, bottom, colour);
-  Add_Rect_to_View_Area(area, 200, top, 382, bottom, colour);
-}
-
-// A section of an editor sheet: the heading bar across the sheet and the
-// check box with the title that opens and closes it.
-void section_bar(int area, int y, const char* title, int* open, int* activity) {
-  Add_Rect_to_View_Area(area, 4, y - 13, 382, y + 6, table_colours().heading);
-  Add_Checkbox_to_View_Area(area, 26, y, title, kCaption, BLACK_CI, open, activity);
-}
-
 // gamma with the index "M" of a partial factor, in the parameter column.
 void gamma_m(int area, int y) {
   Add_Text_to_View_Area(area, 67, y, "\xC0", kNormal, BLACK_CI, 0);
@@ -71,6 +50,27 @@ void gamma_m(int area, int y) {
 }
 
 }  // namespace
+
+int NAD_Table_Row_Colour() { return table_colours().row; }
+int NAD_Table_Heading_Colour() { return table_colours().heading; }
+
+void NAD_Table_Shade(int area, int top, int bottom) {
+  Add_Rect_to_View_Area(area, 4, top, 56, bottom, NAD_Table_Row_Colour());
+  Add_Rect_to_View_Area(area, 200, top, 382, bottom, NAD_Table_Row_Colour());
+}
+
+void NAD_Table_Texts(int area, int y, const char* chapter, const char* parameter, const char* explanation,
+                     int font_flags) {
+  if (has_text(chapter))
+    Add_Text_to_View_Area(area, 10, y, chapter, NAD_Table_Chapter_Font(chapter, parameter, font_flags), BLACK_CI, 0);
+  if (has_text(parameter)) Add_Text_to_View_Area(area, 67, y, parameter, font_flags, BLACK_CI, 0);
+  if (has_text(explanation)) Add_Text_to_View_Area(area, 206, y, explanation, font_flags, BLACK_CI, 0);
+}
+
+void NAD_Table_Section_Bar(int area, int y, const char* title, int* open, int* activity) {
+  Add_Rect_to_View_Area(area, 4, y - 13, 382, y + 6, NAD_Table_Heading_Colour());
+  Add_Checkbox_to_View_Area(area, 26, y, title, kCaption, BLACK_CI, open, activity);
+}
 
 int NAD_Table_Chapter_Font(const char* chapter, const char* parameter, int font_flags) {
   if (!has_text(chapter) || !has_text(parameter)) return font_flags;
@@ -82,22 +82,22 @@ int NAD_Table_Chapter_Font(const char* chapter, const char* parameter, int font_
 
 int NAD_EC5_Table_Row(int area, int y, int height, const char* chapter, const char* parameter, const char* explanation,
                       int font_flags) {
-  if (height > 0) shaded_columns(area, y - 10, y + (height == 1 ? 2 : height));
-  row_texts(area, y, chapter, parameter, explanation, font_flags);
+  if (height > 0) NAD_Table_Shade(area, y - 10, y + (height == 1 ? 2 : height));
+  NAD_Table_Texts(area, y, chapter, parameter, explanation, font_flags);
   return y + height;
 }
 
 int NAD_EC6_Table_Row(int area, int y, int height, const char* chapter, const char* parameter, const char* explanation,
                       int font_flags) {
-  if (height != 0) shaded_columns(area, y - 5, y + height);
-  row_texts(area, y, chapter, parameter, explanation, font_flags);
+  if (height != 0) NAD_Table_Shade(area, y - 5, y + height);
+  NAD_Table_Texts(area, y, chapter, parameter, explanation, font_flags);
   return y + height;
 }
 
 int NAD_EC9_Table_Row(int area, int y, int height, const char* chapter, const char* parameter, const char* explanation,
                       int font_flags) {
-  if (height != 0) shaded_columns(area, y - 5, y + height);
-  row_texts(area, y, chapter, parameter, explanation, font_flags);
+  if (height != 0) NAD_Table_Shade(area, y - 5, y + height);
+  NAD_Table_Texts(area, y, chapter, parameter, explanation, font_flags);
   return y + height;
 }
 
@@ -156,7 +156,7 @@ void NAD_EC6_Editor_Page(int area, NAD_EC6_PARAM* block, int flag) {
   ec6_edit_flag = flag ? 1 : 0;
   Clear_View_Area(area);
   int y = 20;
-  section_bar(area, y, "EN 1996-1-1 (Eurocode 6)", &nad_ec6_page_open, &ec6_box_activity);
+  NAD_Table_Section_Bar(area, y, "EN 1996-1-1 (Eurocode 6)", &nad_ec6_page_open, &ec6_box_activity);
   if (nad_ec6_page_open && rows && block) {
     NAD_EC6_Table_Row(area, y + 24, 6, "", "", "", kNormal);
     NAD_EC6_Table_Row(area, y + 30, 30, "Kapitel", "Parameter", "Erläuterung"_dos, kCaption);

@@ -9,6 +9,18 @@
 #include "nad_ec3.h"
 #include "nad_ec6.h"
 
+// The shared drawing of the annex editor sheets' tables: the colours of the
+// table columns (234, 255, 251) and the heading bars (205, 254, 244), taken
+// from the host palette once; the two shaded columns (x 4 to 56 and 200 to
+// 382) from top to bottom; the non-empty texts at x 10, 67 and 206 on line y;
+// a section's heading bar across the sheet with the check box of its title.
+int NAD_Table_Row_Colour();
+int NAD_Table_Heading_Colour();
+void NAD_Table_Shade(int area, int top, int bottom);
+void NAD_Table_Texts(int area, int y, const char* chapter, const char* parameter, const char* explanation,
+                     int font_flags);
+void NAD_Table_Section_Bar(int area, int y, const char* title, int* open, int* activity);
+
 // The font of an editor table's chapter text at x 10: the row's font, or a
 // smaller one where it would run into a parameter text at x 67 (this
 // system's sheet fonts are wider than the host's).

@@ -21,9 +21,7 @@ constexpr int kNormal = 0x1000;
 constexpr int kSmall = 0x1002;
 constexpr int kCaption = 0x11000;
 
-struct Colours {
-  int heading = 0, row = 0, rule = 0;
-} colours;
+int rule_colour = 0;  // the rules under the value columns
 
 int edit_flag = 0;
 int box_activity = 1;
@@ -131,7 +129,7 @@ struct Builder {
     auto s = subs.begin();
     int k = 0;
     for (const char* l : head_letters) symbol(xs[k++] + 10, y, l, *s++);
-    Add_Line_to_View_Area(area, xs[0] - 4, y + 4, xs[k - 1] + 50, y + 4, colours.rule);
+    Add_Line_to_View_Area(area, xs[0] - 4, y + 4, xs[k - 1] + 50, y + 4, rule_colour);
     lines(y, explanation);
     y += h;
   }
@@ -212,8 +210,7 @@ struct Builder {
   // --- sections ---
 
   void section(int box_y, const char* title, int* open) {
-    Add_Rect_to_View_Area(area, 4, box_y - 13, 382, box_y + 6, colours.heading);
-    Add_Checkbox_to_View_Area(area, 26, box_y, title, kCaption, BLACK_CI, open, &box_activity);
+    NAD_Table_Section_Bar(area, box_y, title, open, &box_activity);
   }
   void column_heading(int box_y) {
     NAD_EC2_Table_Row(area, box_y + 19, 11, "", "", "", kNormal);
@@ -528,7 +525,7 @@ struct Builder {
       symbol(xs[0] + 14, y + 11, "c");
       symbol(xs[1] + 14, y + 11, kMu);
       symbol(xs[2] + 14, y + 11, kNu);
-      Add_Line_to_View_Area(area, xs[0] - 4, y + 15, xs[2] + 42, y + 15, colours.rule);
+      Add_Line_to_View_Area(area, xs[0] - 4, y + 15, xs[2] + 42, y + 15, rule_colour);
       lines(y, {"Rauhigkeitsbeiwerte c, \xC6 und \xC7", "in Abhängigkeit von der"_dos, "Oberflächenkategorie"_dos});
       y += h;
       for (int i = 0; i < 4; ++i) {
@@ -724,24 +721,14 @@ struct Builder {
 
 int NAD_EC2_Table_Row(int area, int y, int height, const char* chapter, const char* parameter, const char* explanation,
                       int font_flags) {
-  if (height != 0) {
-    Add_Rect_to_View_Area(area, 4, y - 5, 56, y + height, colours.row);
-    Add_Rect_to_View_Area(area, 200, y - 5, 382, y + height, colours.row);
-  }
-  if (chapter && *chapter)
-    Add_Text_to_View_Area(area, 10, y, chapter, NAD_Table_Chapter_Font(chapter, parameter, font_flags), BLACK_CI, 0);
-  if (parameter && *parameter) Add_Text_to_View_Area(area, 67, y, parameter, font_flags, BLACK_CI, 0);
-  if (explanation && *explanation) Add_Text_to_View_Area(area, 206, y, explanation, font_flags, BLACK_CI, 0);
+  if (height != 0) NAD_Table_Shade(area, y - 5, y + height);
+  NAD_Table_Texts(area, y, chapter, parameter, explanation, font_flags);
   return y + height;
 }
 
 void NAD_EC2_Editor(int area, NAD_EC2_PARAM* block, int editable) {
   NAD_EC2_Relevance();
-  if (colours.row == 0) {
-    colours.heading = Nearest_RGB_Color(205, 254, 244);
-    colours.row = Nearest_RGB_Color(234, 255, 251);
-    colours.rule = Nearest_RGB_Color(130, 130, 130);
-  }
+  if (rule_colour == 0) rule_colour = Nearest_RGB_Color(130, 130, 130);
   edit_flag = editable ? 1 : 0;
   // The national annex fixes k and k_m of EN 1992-1-2 (6.4.2.1, 6.4.2.2).
   if (block->national_mode) {

@@ -17,44 +17,12 @@ constexpr int kNormal = 0x1000;
 constexpr int kSmall = 0x1002;
 constexpr int kCaption = 0x11000;
 
-// The colours of both editors, taken from the host palette once.
-struct Colours {
-  int heading = 0;
-  int row = 0;
-};
-Colours& colours() {
-  static Colours c;
-  if (c.row == 0) {
-    c.heading = Nearest_RGB_Color(205, 254, 244);
-    c.row = Nearest_RGB_Color(234, 255, 251);
-  }
-  return c;
-}
-
 int box_activity = 1;  // the section check boxes: always active
 int display_only = 0;  // values that the choices disable: never active
 int edit_1 = 0;        // EN 1993-1-1 editor: 1 editable, 0 read-only
 int edit_8 = 0;        // EN 1993-1-8 editor
 
 bool has_text(const char* text) { return text && *text; }
-
-void shaded(int area, int top, int bottom) {
-  Add_Rect_to_View_Area(area, 4, top, 56, bottom, colours().row);
-  Add_Rect_to_View_Area(area, 200, top, 382, bottom, colours().row);
-}
-
-void texts(int area, int y, const char* chapter, const char* parameter, const char* explanation, int font_flags) {
-  if (has_text(chapter))
-    Add_Text_to_View_Area(area, 10, y, chapter, NAD_Table_Chapter_Font(chapter, parameter, font_flags), BLACK_CI, 0);
-  if (has_text(parameter)) Add_Text_to_View_Area(area, 67, y, parameter, font_flags, BLACK_CI, 0);
-  if (has_text(explanation)) Add_Text_to_View_Area(area, 206, y, explanation, font_flags, BLACK_CI, 0);
-}
-
-// A section's heading bar with its check box.
-void section(int area, int y, const char* title, int* open, int* activity) {
-  Add_Rect_to_View_Area(area, 4, y - 13, 382, y + 6, colours().heading);
-  Add_Checkbox_to_View_Area(area, 26, y, title, kCaption, BLACK_CI, open, activity);
-}
 
 // The column heading of an open section (y: the section's line); the first
 // section of an editor starts its background at y + 24, later ones at y + 19.
@@ -111,28 +79,27 @@ int NAD_EC3_1_Table_Row(int area, int y, int height, const char* chapter, const 
                         const char* explanation, int font_flags) {
   if (height != 0) {
     const int top = (font_flags & 0xFFFF) == kSmall ? y - 8 : y - 10;
-    shaded(area, top, y + (height == 1 ? 2 : height));
+    NAD_Table_Shade(area, top, y + (height == 1 ? 2 : height));
   }
-  texts(area, y, chapter, parameter, explanation, font_flags);
+  NAD_Table_Texts(area, y, chapter, parameter, explanation, font_flags);
   return y + height;
 }
 
 int NAD_EC3_8_Table_Row(int area, int y, int height, const char* chapter, const char* parameter,
                         const char* explanation, int font_flags) {
-  if (height != 0) shaded(area, y - 10, y + (height == 1 ? 2 : height));
-  texts(area, y, chapter, parameter, explanation, font_flags);
+  if (height != 0) NAD_Table_Shade(area, y - 10, y + (height == 1 ? 2 : height));
+  NAD_Table_Texts(area, y, chapter, parameter, explanation, font_flags);
   return y + height;
 }
 
 void NAD_EC3_1_Editor(int area, int* y_run, NAD_EC3_1_PARAM* b, int editable) {
   NAD_EC3_Relevance();
   const int* p = NAD_EC3_Report_Flags;
-  colours();
   edit_1 = editable ? box_activity : display_only;
   const Table t{area, NAD_EC3_1_Table_Row, &edit_1};
   int y = *y_run;
 
-  section(area, y, "EN 1993-1-1 (Eurocode 3, Grundnorm)", &nad_ec3_1_open[0], &box_activity);
+  NAD_Table_Section_Bar(area, y, "EN 1993-1-1 (Eurocode 3, Grundnorm)", &nad_ec3_1_open[0], &box_activity);
   if (nad_ec3_1_open[0]) {
     column_heading(area, y, true, NAD_EC3_1_Table_Row);
     int r = t.clause(y + 60, 23, "6.1", "Allgemeines");
@@ -205,7 +172,7 @@ void NAD_EC3_1_Editor(int area, int* y_run, NAD_EC3_1_PARAM* b, int editable) {
   }
 
   if (p[9]) {
-    section(area, y, "EN 1993-1-2 (Eurocode 3, Brandfall)", &nad_ec3_1_open[1], &box_activity);
+    NAD_Table_Section_Bar(area, y, "EN 1993-1-2 (Eurocode 3, Brandfall)", &nad_ec3_1_open[1], &box_activity);
     if (nad_ec3_1_open[1]) {
       column_heading(area, y, false, NAD_EC3_1_Table_Row);
       int r = t.clause(y + 60, 18, "2.3", "Mechanisches Verhalten");
@@ -221,14 +188,13 @@ void NAD_EC3_1_Editor(int area, int* y_run, NAD_EC3_1_PARAM* b, int editable) {
 int* NAD_EC3_8_Editor(int area, int* y_run, NAD_EC3_8_PARAM* b, int editable) {
   NAD_EC3_Relevance();
   const int* p = NAD_EC3_Report_Flags;
-  colours();
   edit_8 = editable ? 1 : 0;
   const Table t{area, NAD_EC3_8_Table_Row, &edit_8};
   int y = *y_run;
   bool first = true;
 
   if (p[0] && p[2] && p[3]) {
-    section(area, y, "EN 1993-1-8 (Eurocode 3, Anschlüsse)"_dos, &nad_ec3_8_open[0], &box_activity);
+    NAD_Table_Section_Bar(area, y, "EN 1993-1-8 (Eurocode 3, Anschlüsse)"_dos, &nad_ec3_8_open[0], &box_activity);
     if (nad_ec3_8_open[0]) {
       column_heading(area, y, first, NAD_EC3_8_Table_Row);
       int r = t.clause(y + 60, 23, "2.2", "Allgemeine Anforderungen");
@@ -247,7 +213,7 @@ int* NAD_EC3_8_Editor(int area, int* y_run, NAD_EC3_8_PARAM* b, int editable) {
     first = false;
   }
   if (p[6]) {
-    section(area, y, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", &nad_ec3_8_open[1], &box_activity);
+    NAD_Table_Section_Bar(area, y, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", &nad_ec3_8_open[1], &box_activity);
     if (nad_ec3_8_open[1]) {
       column_heading(area, y, first, NAD_EC3_8_Table_Row);
       int r = t.clause(y + 60, 18, "3.3", "Schubverzerrungen");
@@ -264,7 +230,7 @@ int* NAD_EC3_8_Editor(int area, int* y_run, NAD_EC3_8_PARAM* b, int editable) {
     first = false;
   }
   if (p[7]) {
-    section(area, y, "EN 1993-1-9 (Eurocode 3, Ermüdung)"_dos, &nad_ec3_8_open[2], &box_activity);
+    NAD_Table_Section_Bar(area, y, "EN 1993-1-9 (Eurocode 3, Ermüdung)"_dos, &nad_ec3_8_open[2], &box_activity);
     if (nad_ec3_8_open[2]) {
       column_heading(area, y, first, NAD_EC3_8_Table_Row);
       int r = t.clause(y + 60, 23, "3", "Bemessungskonzepte");
@@ -290,7 +256,7 @@ int* NAD_EC3_8_Editor(int area, int* y_run, NAD_EC3_8_PARAM* b, int editable) {
     first = false;
   }
   if (p[8]) {
-    section(area, y, "EN 1993-6 (Eurocode 3, Kranbahnen)", &nad_ec3_8_open[3], &box_activity);
+    NAD_Table_Section_Bar(area, y, "EN 1993-6 (Eurocode 3, Kranbahnen)", &nad_ec3_8_open[3], &box_activity);
     if (nad_ec3_8_open[3]) {
       column_heading(area, y, first, NAD_EC3_8_Table_Row);
       int r = t.clause(y + 60, 18, "7.5", "Elastisches Verhalten");

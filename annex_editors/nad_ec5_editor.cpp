@@ -18,8 +18,6 @@ constexpr int kCaption = 0x11000;
 constexpr int kTitle = 0x21004;
 constexpr int kPictureLine = 0x41006;
 
-int heading_colour = 0;
-int row_colour = 0;
 int box_activity = 1;
 int edit_flag = 0;
 int kcr_activity = 0;  // the crack factors of the section: editable only with variant 1
@@ -207,10 +205,6 @@ struct Builder {
 }  // namespace
 
 void NAD_EC5_Editor(int area, NAD_EC5_PARAM* block, int editable) {
-  if (row_colour == 0) {
-    heading_colour = Nearest_RGB_Color(205, 254, 244);
-    row_colour = Nearest_RGB_Color(234, 255, 251);
-  }
   NAD_EC5_Relevance();
   NAD_EC5_Set_Edited_Block(block);
   edit_flag = editable ? 1 : 0;
@@ -245,8 +239,7 @@ void NAD_EC5_Editor(int area, NAD_EC5_PARAM* block, int editable) {
     const Section& s = sections[i];
     if (!relevant[s.position]) continue;
     if (i == 8) y += 15;  // the chapter table stands apart
-    Add_Rect_to_View_Area(area, 4, y - 13, 382, y + 6, heading_colour);
-    Add_Checkbox_to_View_Area(area, 26, y, s.title, kCaption, BLACK_CI, &nad_ec5_section_open[i], &box_activity);
+    NAD_Table_Section_Bar(area, y, s.title, &nad_ec5_section_open[i], &box_activity);
     if (nad_ec5_section_open[i]) {
       (build.*s.content)(y);
       y += s.open_height;

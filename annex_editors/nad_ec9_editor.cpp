@@ -14,8 +14,6 @@ constexpr int kNormal = 0x1000;
 constexpr int kSmall = 0x1002;
 constexpr int kCaption = 0x11000;
 
-int row_colour = 0;
-int heading_colour = 0;
 int grey = 0;
 int edit_flag = 0;
 
@@ -51,11 +49,7 @@ void NAD_EC9_Editor(int area, NAD_EC9_PARAM* block, int editable) {
   } else {
     flag[0] = flag[1] = flag[2] = 1;
   }
-  if (row_colour == 0) {
-    row_colour = Nearest_RGB_Color(234, 255, 251);
-    heading_colour = Nearest_RGB_Color(205, 254, 244);
-    grey = Nearest_RGB_Color(128, 128, 128);
-  }
+  if (grey == 0) grey = Nearest_RGB_Color(128, 128, 128);
   edit_flag = editable ? 1 : 0;
   Clear_View_Area(area);
 
