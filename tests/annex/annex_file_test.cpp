@@ -8,6 +8,7 @@
 #include <string>
 
 #include "annex_fixture.h"
+#include "build_paths.h"
 
 using annextest::AnnexTest;
 using annextest::stream_of;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "annex_fixture.h"
+#include "build_paths.h"
 #include "codepage.h"
 #include "nad_file.h"
 #include "nad_legacy.h"

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "beamcut.h"
+#include "build_paths.h"
 #include "codepage.h"
 #include "host_fixture.h"
 #include "member_import.h"

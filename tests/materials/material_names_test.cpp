@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "build_paths.h"
 #include "catalogue.h"
 #include "codepage.h"
 #include "fastener_types.h"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bramid_2_data.h"
+#include "build_paths.h"
 #include "input_file.h"
 #include "nad_record.h"
 #include "platform.h"

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "build_paths.h"
 #include "platform.h"
 #include "print_fixture.h"
 #include "print_hooks.h"

@@ -3,6 +3,7 @@
 // exports it, pdftotext reads it back); and the exit codes of zq-printlist.
 #include <cmath>
 
+#include "build_paths.h"
 #include "nad_record.h"
 #include "print_fixture.h"
 #include "print_list.h"

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "basefiles.h"
+#include "build_paths.h"
 #include "oliview_doc.h"
 #include "oliview_window.h"
 #include "platform.h"
@@ -29,8 +30,8 @@
 
 namespace {
 
-const QString kPictures = QStringLiteral(ZQ_OLIVIEW_PICTURES);
-const QString kProgram = QStringLiteral(ZQ_OLIVIEW_PROGRAM);
+const QString kPictures = QString::fromUtf8(ZQ_OLIVIEW_PICTURES);
+const QString kProgram = QString::fromUtf8(ZQ_OLIVIEW_PROGRAM);
 
 // Line height of font 7 (9.09 pt): 2 x 17 / 106 cm = 0.3208 cm size,
 // x 1.185 = 0.38006 cm.
