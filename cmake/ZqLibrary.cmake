@@ -1,3 +1,40 @@
+# zq_precompile(<target>)
+# Precompiled headers: the Qt and standard headers that most sources include,
+# compiled once and reused by every target that takes them (the compile
+# options are the same everywhere). The libraries reuse those of zq_platform,
+# the lowest one; the test programs those of zq_testsupport, which add
+# GoogleTest. GCC only; -Winvalid-pch with -Werror makes a header that does
+# not fit an error rather than a silently slower build. A library whose
+# sources do not use Qt is left without: Qt's keywords (slots, emit) would
+# clash with its names, and loading the header costs more than it saves. The
+# test programs all take theirs (GoogleTest is most of what they parse), so
+# Qt's keywords are no names in the tests.
+# GCC 12 at -O2 reports -Warray-bounds inside std::string for a temporary of
+# known length joined to a literal (std::string(40, 'x') + "y") when the
+# string header comes precompiled: write std::string(40, 'x').append("y").
+set(ZQ_PRECOMPILED_HEADERS
+    <QAction> <QApplication> <QButtonGroup> <QCheckBox> <QComboBox> <QCoreApplication> <QDialog>
+    <QDialogButtonBox> <QDir> <QFile> <QFont> <QFormLayout> <QGraphicsView> <QGridLayout> <QGroupBox>
+    <QHBoxLayout> <QHeaderView> <QImage> <QLabel> <QLineEdit> <QMainWindow> <QObject> <QPainter> <QPixmap>
+    <QProgressBar> <QPushButton> <QRadioButton> <QScrollArea> <QSettings> <QSlider> <QSpinBox> <QSplitter>
+    <QStandardItemModel> <QString> <QStringList> <QTabWidget> <QTableView> <QTimer> <QToolBar> <QTreeWidget>
+    <QVBoxLayout> <QVariant>
+    <algorithm> <cmath> <cstdio> <cstring> <functional> <map> <memory> <sstream> <string> <vector>)
+function(zq_precompile target)
+  if(NOT ZQ_PRECOMPILE OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  if(target STREQUAL "zq_platform")
+    target_precompile_headers(zq_platform PRIVATE ${ZQ_PRECOMPILED_HEADERS})
+  elseif(target STREQUAL "zq_testsupport")
+    target_precompile_headers(zq_testsupport PRIVATE ${ZQ_PRECOMPILED_HEADERS} <gtest/gtest.h>)
+  elseif(target MATCHES "^test_")
+    target_precompile_headers(${target} REUSE_FROM zq_testsupport)
+  else()
+    target_precompile_headers(${target} REUSE_FROM zq_platform)
+  endif()
+endfunction()
+
 # zq_add_library(<target> [DEPENDS <targets>...])
 # One library per folder. Sources are collected from the folder itself, so a new
 # source file needs no change here.
@@ -56,7 +93,9 @@ function(zq_add_test name)
   file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}_paths.cpp CONTENT "${content}")
 
   add_executable(${name} ${sources} ${CMAKE_CURRENT_BINARY_DIR}/${name}_paths.cpp)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_paths.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} zq_testsupport GTest::gtest)
+  zq_precompile(${name})
   gtest_discover_tests(${name} TEST_PREFIX ${name}. EXTRA_ARGS --gtest_color=no DISCOVERY_MODE PRE_TEST
                        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
   # The environment is set on the cases once they are listed: the discovery
