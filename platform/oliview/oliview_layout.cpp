@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "codepage.h"
@@ -31,6 +32,7 @@ constexpr double kMaxCoordinate = 1e5;                  // cm; larger values com
 constexpr double kTableCharWidth = kTextWidth / 106.0;  // tables are measured in characters of font 7
 constexpr double kLeastWrapWidth = 3.0;                 // cm between the margins below which no line wraps
 constexpr double kPaperEdge = 0.5;                      // cm that an unwrapped line keeps from the paper's edge
+constexpr double kLeastRowHeight = 0.2;  // cm; no line of text is lower (165 characters to the line: 0.244)
 
 bool starts_with(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 
@@ -90,18 +92,16 @@ bool integer_at(const std::vector<std::string>& t, std::size_t i, long& out) {
   return true;
 }
 
-std::vector<std::string> split_lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t nl = bytes.find('\n', start);
-    if (nl == std::string::npos) nl = bytes.size();
-    std::string line = bytes.substr(start, nl - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = nl + 1;
-  }
-  return lines;
+platform::TextLines split_lines(std::string bytes) { return platform::TextLines(std::move(bytes), kLongestLine); }
+
+QString cut_lines_message(const platform::TextLines& lines) {
+  if (lines.cut_lines() == 0) return {};
+  const QString text = QStringLiteral("Die Zeile ist l\u00E4nger als %1 KB; ihr Rest").arg(kLongestLine / 1024);
+  return lines.cut_lines() == 1 ? text + QStringLiteral(" wird nicht gezeigt.")
+                                : text + QStringLiteral(
+                                             " und der Rest von %1 weiteren so langen Zeilen wird nicht "
+                                             "gezeigt.")
+                                             .arg(lines.cut_lines() - 1);
 }
 
 // Pictures ----------------------------------------------------------------------------------
@@ -122,8 +122,8 @@ QString picture_file(const QString& folder, const std::string& raw_name) {
 
 // Laying out ------------------------------------------------------------------------------
 
-Loader::Loader(const std::string& bytes, const QString& pictures, int depth)
-    : lines_(split_lines(bytes)), pictures_(pictures), depth_(depth) {}
+Loader::Loader(std::string bytes, const QString& pictures, int depth)
+    : lines_(split_lines(std::move(bytes))), pictures_(pictures), depth_(depth) {}
 
 void Loader::message(long line, const QString& text) {
   if (doc_.messages.size() >= 1000) return;  // enough to find the fault
@@ -241,14 +241,20 @@ void Loader::place(Block::Kind kind, long line, const std::vector<Row>& given, b
   b.x = left_;
   b.height = total;
   bool first = true;
-  for (const Row& r : rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& r = rows[i];
     if (stopped_) break;
     if (r.items.empty()) {
       // Blank space: it collapses at the top of a page and never starts one.
       if (y_ > kEps) y_ = std::min(y_ + r.height, std::max(y_, kTextHeight));
       continue;
     }
-    if (y_ + r.height > kTextHeight + kEps && y_ > kEps) {
+    // The heading lines of a table stand on one background: they begin a
+    // page together.
+    double need = r.height;
+    if (r.heading && (i == 0 || !rows[i - 1].heading))
+      for (std::size_t k = i + 1; k < rows.size() && rows[k].heading; ++k) need += rows[k].height;
+    if (y_ + need > kTextHeight + kEps && y_ > kEps) {
       new_page();
       if (stopped_) break;
       if (repeat_heading && !r.heading)
@@ -772,12 +778,18 @@ Row spacer(double h) { return Row{std::max(0.0, h), {}, false}; }
 
 void Loader::table() {
   const long no = static_cast<long>(pos_) + 1;
-  OLI_TABLE* t = platform::read_oli_table(lines_, pos_, 1);
+  // No more body lines are kept than the pages left can show: a table of
+  // millions of short lines would otherwise take memory by the file's size.
+  OLI_TABLE* t = platform::read_oli_table(lines_, pos_, 1, rows_left_room());
   if (!t) {  // cannot happen: the line is "#SHOWTABLE"
     ++pos_;
     return;
   }
   if (!t->complete) doc_.messages.push_back({t->error_line, glyphs(t->message)});
+  if (t->rows_left_out > 0)
+    message(no, QStringLiteral("Die Tabelle hat mehr Zeilen, als auf %1 Seiten passen: %2 Zeilen werden nicht gezeigt.")
+                    .arg(kMaxPages)
+                    .arg(t->rows_left_out));
   const double w = width();
   std::vector<Row> rows;
   rows.push_back(spacer(kBlockPad));
@@ -817,13 +829,16 @@ void Loader::table() {
     }
     for (const std::string& s : t->units) head.push_back(grid_row(s, t->boundaries, true, table_w, no));
     if (!head.empty()) {
-      for (Row& r : head) {
-        Item bg;
-        bg.kind = Item::Rect;
-        bg.points = QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(table_w, r.height)});
-        bg.fill = head_bg;
-        r.items.insert(r.items.begin(), bg);
-      }
+      // One background under all heading lines, drawn before their texts:
+      // a lowered index reaches into the line below it (the y of f_y,d), and
+      // a background of that line's own covered it (f_y,d read f_v,d).
+      double head_h = 0;
+      for (const Row& r : head) head_h += r.height;
+      Item bg;
+      bg.kind = Item::Rect;
+      bg.points = QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(table_w, head_h)});
+      bg.fill = head_bg;
+      head.front().items.insert(head.front().items.begin(), bg);
       Item rule;
       rule.kind = Item::Line;
       rule.points = QPolygonF(QVector<QPointF>{QPointF(0, head.back().height), QPointF(table_w, head.back().height)});
@@ -917,6 +932,11 @@ bool Loader::format(ParaFormat& f) {
   return true;
 }
 
+std::size_t Loader::rows_left_room() const {
+  return static_cast<std::size_t>(kMaxPages - page_) *
+         static_cast<std::size_t>(std::ceil(kTextHeight / kLeastRowHeight));
+}
+
 void Loader::paragraph_section() {
   ++pos_;  // "#SHOWPARA"
   ParaFormat f;
@@ -929,15 +949,28 @@ void Loader::paragraph_section() {
     if (space > 0) rows.push_back(spacer(space));
     std::string line;
     bool ended = false;
+    // No more rows are kept than the pages left can show; the lines beyond
+    // are read past and counted.
+    const std::size_t room = rows_left_room();
+    long left_out = 0;
     while (take(line)) {
       if (line == "#END_OF_TEXT") {
         ended = true;
         break;
       }
+      if (rows.size() >= room) {
+        ++left_out;
+        continue;
+      }
       const std::string text = starts_with(line, " ") ? line.substr(1) : line;
       auto r = text_rows(text, f.font, bold, width(), f.tabs, f.tab_interval, static_cast<long>(pos_));
       rows.insert(rows.end(), r.begin(), r.end());
     }
+    if (left_out > 0)
+      message(first_line, QStringLiteral("Der Absatz hat mehr Zeilen, als auf %1 Seiten passen: %2 Zeilen werden "
+                                         "nicht gezeigt.")
+                              .arg(kMaxPages)
+                              .arg(left_out));
     place(Block::Paragraph, first_line, rows, flags_ & 0x100, false);
     if (!ended) {
       message(static_cast<long>(pos_) + 1, QStringLiteral("Der Absatzbereich bricht ab, \"#END_OF_TEXT\" fehlt."));
@@ -1007,6 +1040,7 @@ void Loader::skip_to_end_of_section() {
 Document Loader::run() {
   bool recognised = false;
   page(0);
+  if (lines_.cut_lines() > 0) message(static_cast<long>(lines_.first_cut_line()) + 1, cut_lines_message(lines_));
   while (pos_ < lines_.size() && !stopped_) {
     const std::string& line = lines_[pos_];
     const long no = static_cast<long>(pos_) + 1;
@@ -1057,30 +1091,86 @@ Document Loader::run() {
 
 // Entry points --------------------------------------------------------------------------------
 
-Document load_bytes(const std::string& bytes, const QString& picture_folder) {
-  if (starts_with(bytes, "vesk-Vistrome")) return load_plot_viewer_file(bytes);
-  Loader l(bytes, picture_folder, 0);
+namespace {
+
+// A print list names a block or a record among its first lines; these many
+// lines that are not blank are looked at.
+constexpr int kRecognitionLines = 100;
+// The largest file read.
+constexpr qint64 kMaxBytes = 256LL << 20;
+
+// Whether one of the first lines of the bytes that are not blank starts a
+// block or record of the print list. Nothing is kept: a file of nothing but
+// line feeds is passed over without a line in memory.
+bool names_a_block_early(const std::string& bytes) {
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
+  int seen = 0;
+  while (p < end && seen < kRecognitionLines) {
+    const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    const char* stop = nl ? nl : end;
+    if (stop > p && stop[-1] == '\r') --stop;
+    // Blank: blanks and tabs only. A keyword is known by the line's first
+    // bytes, so that a long line is never copied.
+    if (std::find_if(p, stop, [](char c) { return c != ' ' && c != '\t'; }) != stop) {
+      if (platform::is_print_list_keyword_line(std::string(p, std::min<std::size_t>(stop - p, 32)))) return true;
+      ++seen;
+    }
+    p = nl ? nl + 1 : end;
+  }
+  return false;
+}
+
+// A file that is no print list: one empty page and the message.
+Document unreadable(const QString& text) {
+  Document d;
+  d.unreadable = true;
+  d.pages.emplace_back();
+  d.messages.push_back({1, QStringLiteral("Zeile 1: %1").arg(text)});
+  return d;
+}
+
+Document load_owned(std::string bytes, const QString& picture_folder) {
+  if (starts_with(bytes, "vesk-Vistrome")) return load_plot_viewer_file(std::move(bytes));
+  if (bytes.empty()) return unreadable(QStringLiteral("Die Datei ist leer."));
+  if (!names_a_block_early(bytes)) return unreadable(QStringLiteral("Die Datei ist keine Druckliste."));
+  Loader l(std::move(bytes), picture_folder, 0);
   return l.run();
 }
 
+}  // namespace
+
+Document load_bytes(const std::string& bytes, const QString& picture_folder) {
+  return load_owned(bytes, picture_folder);
+}
+
 Document load_file(const QString& path, const QString& picture_folder) {
+  auto failed = [&](const QString& text) {
+    Document d;
+    d.unreadable = true;
+    d.messages.push_back({0, text.arg(path)});
+    return d;
+  };
   QFile f(path);
-  constexpr qint64 kMaxBytes = 256LL << 20;
-  if (!f.open(QIODevice::ReadOnly)) {
-    Document d;
-    d.unreadable = true;
-    d.messages.push_back({0, QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(path)});
-    return d;
+  if (!f.open(QIODevice::ReadOnly)) return failed(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden."));
+  // Read in pieces up to one byte beyond the limit: a device or a pipe
+  // tells no size and may never end.
+  if (f.size() > kMaxBytes) return failed(QStringLiteral("Die Datei \"%1\" ist zu gro\u00DF."));
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(f.size()));
+  char piece[1 << 16];
+  for (;;) {
+    const qint64 n = f.read(piece, sizeof piece);
+    if (n < 0) return failed(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden."));
+    if (n == 0) break;
+    if (static_cast<qint64>(bytes.size()) + n > kMaxBytes)
+      return failed(QStringLiteral("Die Datei \"%1\" ist zu gro\u00DF."));
+    bytes.append(piece, static_cast<std::size_t>(n));
   }
-  if (f.size() > kMaxBytes) {
-    Document d;
-    d.unreadable = true;
-    d.messages.push_back({0, QStringLiteral("Die Datei \"%1\" ist zu gro\u00DF.").arg(path)});
-    return d;
-  }
-  const QByteArray all = f.readAll();
-  Document d = load_bytes(std::string(all.constData(), static_cast<std::size_t>(all.size())), picture_folder);
+  f.close();
+  Document d = load_owned(std::move(bytes), picture_folder);
   d.title = QFileInfo(path).fileName();
+  d.path = path;
   return d;
 }
 

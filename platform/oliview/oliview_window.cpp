@@ -177,18 +177,24 @@ void ViewerWindow::show_document(Document doc, const QString& label) {
   ui_->list_pages->clear();
   for (const Page& p : doc_.pages) ui_->list_pages->addItem(QStringLiteral("Seite %1").arg(p.number));
   fill_contents();
-  if (!doc_.messages.empty()) {
+  // The first five of a list, and how many more there are.
+  auto first_five = [](const std::vector<Message>& list) {
     QStringList lines;
-    for (std::size_t i = 0; i < doc_.messages.size() && i < 5; ++i) lines << doc_.messages[i].text;
-    if (doc_.messages.size() > 5) lines << QStringLiteral("... und %1 weitere Meldungen").arg(doc_.messages.size() - 5);
-    ui_->label_messages->setText(
-        (doc_.unreadable ? QStringLiteral("Die Datei kann nicht gezeigt werden:\n")
-                         : QStringLiteral("Die Druckliste ist besch\u00E4digt; gezeigt wird, was gelesen wurde:\n")) +
-        lines.join('\n'));
-    ui_->label_messages->show();
-  } else {
-    ui_->label_messages->hide();
-  }
+    for (std::size_t i = 0; i < list.size() && i < 5; ++i) lines << list[i].text;
+    if (list.size() > 5) lines << QStringLiteral("... und %1 weitere Meldungen").arg(list.size() - 5);
+    return lines.join('\n');
+  };
+  QStringList notes;
+  if (!doc_.messages.empty())
+    notes << (doc_.unreadable
+                  ? QStringLiteral("Die Datei kann nicht gezeigt werden:\n")
+                  : QStringLiteral("Die Druckliste ist besch\u00E4digt; gezeigt wird, was gelesen wurde:\n")) +
+                 first_five(doc_.messages);
+  if (!doc_.pictures_left_out.empty())
+    notes << QStringLiteral("Nicht gezeigte Bilder (stehen als beschriftete Felder da):\n") +
+                 first_five(doc_.pictures_left_out);
+  ui_->label_messages->setText(notes.join(QStringLiteral("\n\n")));
+  ui_->label_messages->setVisible(!notes.isEmpty());
   statusBar()->showMessage(doc_.pages.size() == 1 ? QStringLiteral("1 Seite")
                                                   : QStringLiteral("%1 Seiten").arg(doc_.pages.size()));
 }
@@ -209,7 +215,7 @@ void ViewerWindow::go_to(int page, double cm) {
   ui_->scroll_pages->verticalScrollBar()->setValue(pages_->y_of(page, cm) - pages_->y_of(0, 0) / 2);
 }
 
-bool ViewerWindow::export_pdf(const QString& path) { return write_pdf(doc_, path); }
+bool ViewerWindow::export_pdf(const QString& path, QString* why) { return write_pdf(doc_, path, why); }
 
 bool ViewerWindow::print_to(QPrinter& printer) { return print_document(doc_, printer); }
 
@@ -218,9 +224,10 @@ void ViewerWindow::export_with_dialog() {
   if (suggestion.endsWith(QStringLiteral(".oli"), Qt::CaseInsensitive)) suggestion.chop(4);
   const QString path = ask_pdf_path(this, suggestion + QStringLiteral(".pdf"));
   if (path.isEmpty()) return;
-  if (!export_pdf(path))
+  QString why;
+  if (!export_pdf(path, &why))
     platform::message_box(platform::BoxIcon::Warning, QStringLiteral("Hinweis"),
-                          QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(path));
+                          QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2.").arg(path, why));
 }
 
 bool ViewerWindow::print_with_dialog() {

@@ -15,6 +15,7 @@ extern const char demo_dir[];           // the demo positions in the sources
 extern const char printlist_program[];  // zq-printlist
 extern const char oliview_program[];    // zq-oliview
 extern const char oliview_pictures[];   // the print-list viewer's pictures in the sources
+extern const char pelmora_program[];    // Pelmora, the annex editor tool
 
 }  // namespace zqtest::build
 
@@ -25,3 +26,4 @@ extern const char oliview_pictures[];   // the print-list viewer's pictures in t
 #define ZQ_PRINTLIST_PROGRAM (::zqtest::build::printlist_program)
 #define ZQ_OLIVIEW_PROGRAM (::zqtest::build::oliview_program)
 #define ZQ_OLIVIEW_PICTURES (::zqtest::build::oliview_pictures)
+#define ZQ_PELMORA_PROGRAM (::zqtest::build::pelmora_program)

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "bramid_2_data.h"
+#include "check_shared.h"
 #include "holzgueten.h"
 #include "mainwindow_bramid_2.h"
 #include "mainwindow_bramid_2_p.h"
@@ -26,6 +27,9 @@ namespace {
 
 // Roles of the load table.
 constexpr int kEndRole = Qt::UserRole + 1;  // member-name cell: index of its NODE_BAR
+// Member-name cell: the bar's own name (from the file or the frame model),
+// which the table does not show and keeps.
+constexpr int kBarNameRole = Qt::UserRole + 2;
 
 // Columns of a member row.
 enum { COL_CLASS = 0, COL_NAME = 1, COL_ND = 2, COL_MD = 3, COL_VD = 4, COL_KMOD = 5 };
@@ -75,18 +79,6 @@ void MainWindowBramid_2::fill_load_members(KNOTEN_SCHNITTGROESSEN* last) {
   last->cal_resultant();
 }
 
-namespace {
-
-// Name of a member end by the shear case.
-QString end_name(int end, bool double_shear) {
-  const QString first = double_shear ? QStringLiteral("Seitenhölzer ") : QStringLiteral("Seitenholz 1 ");
-  const QString second = double_shear ? QStringLiteral("Mittenholz ") : QStringLiteral("Seitenholz 2 ");
-  const QString side = end % 2 == 0 ? QStringLiteral("links") : QStringLiteral("rechts");
-  return (end < 2 ? first : second) + side;
-}
-
-}  // namespace
-
 void MainWindowBramid_2::newLast(KNOTEN_SCHNITTGROESSEN last) {
   TRACE_SLOT();
   fill_load_members(&last);
@@ -111,13 +103,16 @@ void MainWindowBramid_2::newLast(KNOTEN_SCHNITTGROESSEN last) {
   combination->setChild(kClassRow, COL_CLASS, class_cell);
   combination->setChild(kDeleteRow, COL_CLASS, delete_cell);
 
-  const bool double_shear = rb_2_schnittig->isChecked();
+  // The member ends named as the print list names them (plates, one shear
+  // plane).
+  const int shear_planes = rb_2_schnittig->isChecked() ? 2 : 1;
   int row = 0;
   for (int end = 0; end < kStaebe; ++end) {
     const NODE_BAR& bar = last.staebe[end];
     if (!bar.vorhanden) continue;
-    auto* name = fixed_item(end_name(end, double_shear));
+    auto* name = fixed_item(Member_Label(end, shear_planes, member_material_type(end)));
     name->setData(end, kEndRole);
+    name->setData(bar.name, kBarNameRole);
     auto* kmod = new QStandardItem(number_text(bar.k_mod));
     kmod->setEnabled(false);
     combination->setChild(row, COL_NAME, name);
@@ -170,7 +165,12 @@ void MainWindowBramid_2::deleteLasten_click() {
   box->set_question(true);
   const bool yes = box->ask();
   delete box;
-  if (yes) model_lasten->removeRows(0, model_lasten->rowCount());
+  if (!yes) return;
+  model_lasten->removeRows(0, model_lasten->rowCount());
+  // The results of the removed combinations are not shown again, and the
+  // changed table is to be calculated.
+  clear_result_display();
+  check_actionbuttons();
 }
 
 void MainWindowBramid_2::last_click(const QModelIndex& index) {
@@ -178,6 +178,7 @@ void MainWindowBramid_2::last_click(const QModelIndex& index) {
   if (!index.isValid() || !index.parent().isValid()) return;
   if (index.row() != kDeleteRow || index.column() != COL_CLASS) return;
   model_lasten->removeRow(index.parent().row());
+  clear_result_display();
   check_actionbuttons();
 }
 
@@ -206,7 +207,8 @@ KNOTEN_SCHNITTGROESSEN MainWindowBramid_2::load_record_of_row(int combination_ro
     const int end = name->data(kEndRole).toInt(&ok);
     if (!ok || end < 0 || end >= kStaebe) continue;
     NODE_BAR& bar = last.staebe[end];
-    bar.name = name->text();
+    const QVariant own = name->data(kBarNameRole);
+    bar.name = own.isValid() ? own.toString() : name->text();
     bar.N = cell_value(combination->child(r, COL_ND));
     bar.M = cell_value(combination->child(r, COL_MD));
     bar.V = cell_value(combination->child(r, COL_VD));
