@@ -213,8 +213,8 @@ TEST_F(StatedResults, ANeverChosenBoltWasherTakesItsAutomaticSize) {
   input().vm_raster.du_unterleg_auto = 0;
   w->pb_vm_raster->click();
   Dialog_vm* dialog = w->vm_dialog;
-  QTreeWidgetItemIterator it(dialog->tree_vm);
-  for (; *it; ++it)
+  // The iterator ends with the loop: the dialog goes with its window below.
+  for (QTreeWidgetItemIterator it(dialog->tree_vm); *it; ++it)
     if ((*it)->parent() && (*it)->data(0, Qt::UserRole).toInt() == FT_BOLT) dialog->tree_vm->setCurrentItem(*it);
   dialog->cob_vm_d->setCurrentIndex(dialog->cob_vm_d->findData(12.0));
   EXPECT_TRUE(dialog->vm_unterleg->ui.cb_du_auto->isChecked());
