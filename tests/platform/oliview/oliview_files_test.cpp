@@ -22,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -384,6 +385,9 @@ struct MemoryCase {
   const char* says;
   long bound_kib;
 };
+
+// The case is named by its file, also in CTest's list.
+void PrintTo(const MemoryCase& c, std::ostream* out) { *out << c.file; }
 
 class ViewerMemory : public ::testing::TestWithParam<MemoryCase> {};
 
