@@ -82,5 +82,12 @@ int main(int argc, char** argv) {
     return ok ? 0 : 1;
   }
   window.show();
+  if (std::getenv("ZQ_QUIT_AFTER_START")) {
+    // Start-up check and benchmark: the window with its first page drawn,
+    // then the end.
+    QCoreApplication::processEvents();
+    (void)window.grab();
+    return 0;
+  }
   return app.exec();
 }
