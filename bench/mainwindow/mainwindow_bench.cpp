@@ -19,7 +19,9 @@
 // - the program's start to its shown window, and the window alone;
 // - a keystroke in the crossing angle (arrow up or down) until the window
 //   is idle again, without a calculation;
-// - a click between one and two shear planes, without a calculation.
+// - a click between one and two shear planes, and one that connects the
+//   middle member on both sides or on one (a row more or less in every
+//   combination), without a calculation.
 //
 // Aims: start under 0.5 s, each keystroke under 50 ms; with 1,000
 // combinations the start under 1 s (and under 3 times the start with 10),
@@ -32,6 +34,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -283,6 +286,27 @@ void BM_ShearPlaneClick(benchmark::State& state) {
   QCoreApplication::processEvents();
 }
 BENCHMARK(BM_ShearPlaneClick)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The middle member connected on both sides and on one side by turns: every
+// combination gains a row and loses it again.
+void BM_SideClick(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto window = shown_window_with_combinations(state, n);
+  window->tabWidget->setCurrentWidget(window->tab_hoelzer);
+  const bool both = window->rb_lire_MH->isChecked();
+  QRadioButton* const radios[2] = {both ? window->rb_re_MH : window->rb_lire_MH,
+                                   both ? window->rb_lire_MH : window->rb_re_MH};
+  int k = 0;
+  for (auto _ : state) {
+    radios[k]->click();
+    QCoreApplication::processEvents();
+    k = 1 - k;
+  }
+  state.counters["combinations"] = n;
+  window.reset();
+  QCoreApplication::processEvents();
+}
+BENCHMARK(BM_SideClick)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

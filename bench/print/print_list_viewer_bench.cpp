@@ -1,7 +1,7 @@
 // The print-list viewer as an engineer starts it: the program zq-oliview on
 // the print list of the demo's joint (Demo_01) with 10,000 load combinations
-// (the demo's combinations repeated with other loads, every combination
-// printed), until its window shows the first page (ZQ_QUIT_AFTER_START:
+// (the demo's combinations repeated with other loads; 1,253 pages), until
+// its window shows the first page (ZQ_QUIT_AFTER_START:
 // the window drawn once, then the end); for comparison the same on the
 // demo's own list of three combinations.
 //
@@ -48,7 +48,6 @@ QString print_list_with_combinations(int n) {
       data.lasten.append(k);
     }
   }
-  data.sni_alle = 1;
   const QString path = dir->filePath(QStringLiteral("Demo_01.oli"));
   std::snprintf(oli_path, sizeof oli_path, "%s", path.toLocal8Bit().constData());
   std::string message;
@@ -91,6 +90,12 @@ int main(int argc, char** argv) {
   // program has them.
   SetYRDDllDirectory(nullptr);
   QCoreApplication app(argc, argv);
+  if (argc == 4 && QByteArray(argv[1]) == "--write-list") {
+    // bench_viewer --write-list N OUT.oli: the list of the demo with N
+    // combinations, to look at.
+    const QString list = print_list_with_combinations(QByteArray(argv[2]).toInt());
+    return !list.isEmpty() && QFile::copy(list, QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
