@@ -64,6 +64,22 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("zq-oliview"));
   const QString pictures = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("oliview-pictures"));
+  if (pdf.isEmpty() && !print) {
+    // The window shows the first page at once and lays out the rest while it
+    // waits; the messages on the file follow once it is laid out.
+    oliview::ViewerWindow window;
+    QObject::connect(&window, &oliview::ViewerWindow::layout_done, [&window] { report(window.document()); });
+    window.show_file(file, pictures, title);
+    window.show();
+    if (std::getenv("ZQ_QUIT_AFTER_START")) {
+      // Start-up check and benchmark: the window with its first page drawn,
+      // then the end.
+      QCoreApplication::processEvents();
+      (void)window.grab();
+      return 0;
+    }
+    return app.exec();
+  }
   oliview::Document doc = oliview::load_file(file, pictures);
   report(doc);
   if (!pdf.isEmpty()) {
@@ -76,18 +92,7 @@ int main(int argc, char** argv) {
   }
   oliview::ViewerWindow window;
   window.show_document(std::move(doc), title);
-  if (print) {
-    const bool ok = window.print_with_dialog();
-    for (const std::string& line : platform::recorded()) std::fprintf(stderr, "%s\n", line.c_str());
-    return ok ? 0 : 1;
-  }
-  window.show();
-  if (std::getenv("ZQ_QUIT_AFTER_START")) {
-    // Start-up check and benchmark: the window with its first page drawn,
-    // then the end.
-    QCoreApplication::processEvents();
-    (void)window.grab();
-    return 0;
-  }
-  return app.exec();
+  const bool ok = window.print_with_dialog();
+  for (const std::string& line : platform::recorded()) std::fprintf(stderr, "%s\n", line.c_str());
+  return ok ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "codepage.h"
@@ -1005,9 +1006,23 @@ void Loader::skip_to_end_of_section() {
 // The whole file --------------------------------------------------------------------------------
 
 Document Loader::run() {
-  bool recognised = false;
-  page(0);
+  while (advance(std::numeric_limits<int>::max())) {
+  }
+  return std::move(doc_);
+}
+
+bool Loader::advance(int until_page, const QElapsedTimer* clock, qint64 until_ms) {
+  if (finished_) return false;
+  if (!started_) {
+    page(0);
+    started_ = true;
+  }
+  bool laid_out = false;
   while (pos_ < lines_.size() && !stopped_) {
+    // Each block or record is laid out whole; between them the layout may
+    // stop and go on later (after one at least when the clock stops it).
+    if (page_ > until_page || (clock && laid_out && clock->elapsed() >= until_ms)) return true;
+    laid_out = true;
     const std::string& line = lines_[pos_];
     const long no = static_cast<long>(pos_) + 1;
     if (trim(line).empty()) {
@@ -1015,25 +1030,25 @@ Document Loader::run() {
       continue;
     }
     if (starts_with(line, "#LAYOUT ") || line == "#LAYOUT") {
-      recognised = true;
+      recognised_ = true;
       record(line);
       ++pos_;
     } else if (line == "#SHOWTABLE") {
-      recognised = true;
+      recognised_ = true;
       table();
     } else if (line == "#SHOWGRAFIC") {
-      recognised = true;
+      recognised_ = true;
       graphic_block();
     } else if (line == "#SHOWPARA") {
-      recognised = true;
+      recognised_ = true;
       paragraph_section();
     } else if (line == "#NEWPAGE") {
-      recognised = true;
+      recognised_ = true;
       // A page that holds nothing yet is the new page already.
       if (y_ > kEps || !page(page_).items.empty()) new_page();
       ++pos_;
     } else if (line == "#CONTENTS") {
-      recognised = true;
+      recognised_ = true;
       contents();
     } else if (trim(line) == "#END_OF_TEXT") {
       // An end mark with no block open (the annex's EC 5 report closes its
@@ -1046,13 +1061,14 @@ Document Loader::run() {
       ++pos_;
     }
   }
-  if (!recognised) {
+  if (!recognised_) {
     doc_.unreadable = true;
     if (doc_.messages.empty())
       message(1, lines_.empty() ? QStringLiteral("Die Datei ist leer.")
                                 : QStringLiteral("Die Datei ist keine Druckliste."));
   }
-  return std::move(doc_);
+  finished_ = true;
+  return false;
 }
 
 // Entry points --------------------------------------------------------------------------------
@@ -1063,25 +1079,88 @@ Document load_bytes(const std::string& bytes, const QString& picture_folder) {
   return l.run();
 }
 
-Document load_file(const QString& path, const QString& picture_folder) {
+namespace {
+
+// Reads the file whole into bytes; false with the document that says why
+// when it cannot be read.
+bool read_file(const QString& path, std::string& bytes, Document& failed) {
   QFile f(path);
   constexpr qint64 kMaxBytes = 256LL << 20;
   if (!f.open(QIODevice::ReadOnly)) {
-    Document d;
-    d.unreadable = true;
-    d.messages.push_back({0, QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(path)});
-    return d;
+    failed.unreadable = true;
+    failed.messages.push_back({0, QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(path)});
+    return false;
   }
   if (f.size() > kMaxBytes) {
-    Document d;
-    d.unreadable = true;
-    d.messages.push_back({0, QStringLiteral("Die Datei \"%1\" ist zu gro\u00DF.").arg(path)});
-    return d;
+    failed.unreadable = true;
+    failed.messages.push_back({0, QStringLiteral("Die Datei \"%1\" ist zu gro\u00DF.").arg(path)});
+    return false;
   }
   const QByteArray all = f.readAll();
-  Document d = load_bytes(std::string(all.constData(), static_cast<std::size_t>(all.size())), picture_folder);
+  bytes.assign(all.constData(), static_cast<std::size_t>(all.size()));
+  return true;
+}
+
+}  // namespace
+
+Document load_file(const QString& path, const QString& picture_folder) {
+  std::string bytes;
+  Document d;
+  if (!read_file(path, bytes, d)) return d;
+  d = load_bytes(bytes, picture_folder);
   d.title = QFileInfo(path).fileName();
   return d;
 }
+
+// Page by page ------------------------------------------------------------------------------
+
+struct PagedLayout::Impl {
+  std::unique_ptr<Loader> loader;  // null: the document is complete
+  Document doc;
+};
+
+PagedLayout::PagedLayout() : impl_(std::make_unique<Impl>()) {}
+PagedLayout::~PagedLayout() = default;
+
+std::unique_ptr<PagedLayout> PagedLayout::of_document(Document doc) {
+  std::unique_ptr<PagedLayout> l(new PagedLayout);
+  l->impl_->doc = std::move(doc);
+  return l;
+}
+
+std::unique_ptr<PagedLayout> PagedLayout::open_file(const QString& path, const QString& picture_folder) {
+  std::string bytes;
+  Document failed;
+  if (!read_file(path, bytes, failed)) return of_document(std::move(failed));
+  const QString title = QFileInfo(path).fileName();
+  if (starts_with(bytes, "vesk-Vistrome")) {
+    Document d = load_bytes(bytes, picture_folder);
+    d.title = title;
+    return of_document(std::move(d));
+  }
+  std::unique_ptr<PagedLayout> l(new PagedLayout);
+  l->impl_->loader = std::make_unique<Loader>(bytes, picture_folder, 0);
+  l->impl_->loader->set_title(title);
+  return l;
+}
+
+bool PagedLayout::lay_out_to(int page) { return impl_->loader && impl_->loader->advance(page); }
+
+bool PagedLayout::lay_out_for(int milliseconds) {
+  Impl& d = *impl_;
+  if (!d.loader) return false;
+  QElapsedTimer clock;
+  clock.start();
+  return d.loader->advance(std::numeric_limits<int>::max(), &clock, milliseconds);
+}
+
+void PagedLayout::lay_out_all() {
+  while (lay_out_to(std::numeric_limits<int>::max())) {
+  }
+}
+
+bool PagedLayout::finished() const { return !impl_->loader || impl_->loader->finished(); }
+
+const Document& PagedLayout::document() const { return impl_->loader ? impl_->loader->document() : impl_->doc; }
 
 }  // namespace oliview
