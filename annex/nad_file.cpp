@@ -361,11 +361,40 @@ bool conversion_failed = false;
 
 void NAD_Conversion_Restart(void) { conversion_failed = false; }
 
-int Store_NAD_File(int n, const NAD_RECORD* r) {
+int Store_NAD_File(int n, const NAD_RECORD* r, int* error) {
+  int failure = 0;
   char path[1024];
-  if (n <= 0 || !NAD_User_File_Path(n, path, sizeof(path))) return 0;
-  if (!r) return std::remove(path) == 0 ? 1 : 0;
-  return store_record(path, r) == 0 ? 1 : 0;
+  if (n <= 0 || !NAD_User_File_Path(n, path, sizeof(path)))
+    failure = ENOENT;
+  else if (!r)
+    failure = std::remove(path) == 0 ? 0 : (errno ? errno : EIO);
+  else
+    failure = store_record(path, r);
+  if (error) *error = failure;
+  return failure == 0 ? 1 : 0;
+}
+
+int Remove_NAD_User_File(int n, int* error) {
+  const auto fail = [error](int e) {
+    if (error) *error = e ? e : EIO;
+    return 0;
+  };
+  if (error) *error = 0;
+  char path[1024], next[1024];
+  if (n <= 0 || !NAD_User_File_Path(n, path, sizeof(path))) return fail(ENOENT);
+  struct stat st {};
+  if (::stat(path, &st) != 0) return fail(errno);
+  int last = n;
+  while (NAD_User_File_Path(last + 1, next, sizeof(next)) && ::stat(next, &st) == 0) ++last;
+  if (last == n) return std::remove(path) == 0 ? 1 : fail(errno);
+  // Moving each file down in turn: the list never has a gap, and a failure
+  // leaves every annex in a file (one of them twice at worst), none lost.
+  for (int k = n; k < last; ++k) {
+    if (!NAD_User_File_Path(k, path, sizeof(path)) || !NAD_User_File_Path(k + 1, next, sizeof(next)))
+      return fail(ENOENT);
+    if (std::rename(next, path) != 0) return fail(errno);
+  }
+  return 1;
 }
 
 void Safeguard_Proper_Version(void) {

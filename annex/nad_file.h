@@ -18,8 +18,16 @@ int Read_NAD_File(FILE* stream, NAD_RECORD* record, int* error_line = nullptr);
 int Load_NAD(int n, const char* shipped_name, NAD_RECORD* record);
 // Writes user file n from the record, whole or not at all (through a
 // temporary file of the same folder), or deletes it for a null record.
-// 1 when done, 0 when the folder is unknown or the file could not be written.
-int Store_NAD_File(int n, const NAD_RECORD* record);
+// 1 when done, 0 when the folder is unknown or the file could not be written;
+// *error (may be null) then holds the error number of the failure (ENOENT for
+// an unknown folder), else 0.
+int Store_NAD_File(int n, const NAD_RECORD* record, int* error = nullptr);
+// Deletes user file n and closes the gap it would leave: the list ends at the
+// first missing number, so each file behind it moves down one number (renamed
+// over its predecessor, the first over file n itself). 1 when done; 0 with the
+// error number in *error (may be null) when file n does not exist or a file
+// could not be moved.
+int Remove_NAD_User_File(int n, int* error = nullptr);
 // Creates the user folder NADS once and converts the older single annex file
 // into numbered files. The files are written into a folder of their own,
 // which becomes NADS only when all are written; a failed conversion leaves

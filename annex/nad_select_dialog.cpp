@@ -99,7 +99,16 @@ bool NA_SelectDialog::run_nad_editor() {
 }
 
 void NA_SelectDialog::start_tool() {
-  run_nad_editor();
+  const bool ran = run_nad_editor();
   // Whatever the tool did, the list is read again from the files.
   rebuild_rows();
+  if (!ran) return;
+  // The tool may have changed or deleted the active annex: the design takes
+  // its values anew from the file now, not after the next choice, and the
+  // window marks its results as out of date.
+  const char* active = Get_NAD_Activ_Name();
+  const QByteArray name(active ? active : "");
+  Set_NAD_Activ(name.constData());
+  rebuild_rows();
+  emit naChanged();
 }

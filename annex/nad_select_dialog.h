@@ -1,8 +1,9 @@
 // The dialog "Nationaler Anhang": every annex of the annex list with its flag,
 // the active one checked; OK makes the chosen annex active and then emits
 // naChanged(); the button at the lower left starts the environment's annex
-// editor (EXEC/Pelmora with the active annex's name) and lists the annexes
-// anew when it has ended.
+// editor (EXEC/Pelmora with the active annex's name), lists the annexes anew
+// when it has ended and activates the active annex again from its file
+// (then emits naChanged()), since the tool may have changed or deleted it.
 #pragma once
 
 #include <QByteArray>

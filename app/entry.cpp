@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QTextStream>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cerrno>
 #include <climits>
@@ -26,6 +25,7 @@
 #include "nad_sheets.h"
 #include "olve.h"
 #include "platform.h"
+#include "qt_translations.h"
 #include "reduvorore.h"
 #include "startup_values.h"
 #include "view_area.h"
@@ -160,13 +160,9 @@ int zq_main(int argc, char** argv) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   Register_Library_Hooks();
 
-  const QString translations = QString::fromLocal8Bit(qgetenv("QT_PLUGIN_PATH")) + QStringLiteral("/translations");
-  auto qt_translator = std::make_unique<QTranslator>();
-  if (qt_translator->load(QLocale::system(), QStringLiteral("qt"), QStringLiteral("_"), translations))
-    QApplication::installTranslator(qt_translator.get());
-  auto base_translator = std::make_unique<QTranslator>();
-  if (base_translator->load(QStringLiteral("qtbase_") + QLocale::system().name(), translations))
-    QApplication::installTranslator(base_translator.get());
+  // Qt's own dialogs in German, as the program is, whatever the desk's
+  // language (the translators belong to the application).
+  platform::install_german_qt_translations();
 
   // Routines of higher libraries that lower ones call through hooks.
   Register_View_Area_Items();
@@ -191,8 +187,6 @@ int zq_main(int argc, char** argv) {
     Set_Dialogs_Main_Window(nullptr);
     main_window = nullptr;
   }
-  base_translator.reset();
-  qt_translator.reset();
   font.reset();
   app.reset();
   return result;

@@ -374,7 +374,9 @@ int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* sect
       double f_m = sec.f_m_z_k * k_fi, f_c = sec.f_c_0_k * k_fi, f_t = 0;
       bool apply = true;
       if (sec.fire_method == 1) {
-        // Reduced properties: k_mod,fi = 1 - p/(k·A_r) (EN 1995-1-2, 4.2.3).
+        // Reduced properties: k_mod,fi = 1 - p/(k·A_r) with p/A_r in 1/m (u here in 1/cm,
+        // so k₁ = 100/k). Annex mode (DIN EN 1995): EN 1995-1-2 eqs. (4.2) to (4.4), k = 200
+        // (bending), 125 (compression), 330 (tension); otherwise DIN 1052:2008's 225, 125, 333.
         const double b = dims.d[0], h = dims.d[1];
         if (b <= 0 || h <= 0) {
           apply = false;
@@ -431,7 +433,9 @@ int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* sect
     double A_1 = a_1 * r.sigma_N, A_2 = a_2 * r.sigma_N;
     const int variants =
         MEMBER_CASE_VARIANT_1 | MEMBER_CASE_VARIANT_2 | MEMBER_SQUARED_BENDING_PASS | MEMBER_AXIAL_AS_BENDING;
-    if (!tension && !(sec.flags & variants)) {
+    const bool squared_axial = !tension && !(sec.flags & variants);
+    const double axial_alone = std::max(std::fabs(A_1), std::fabs(A_2));
+    if (squared_axial) {
       // (σ_c,0,d / k_c·f_c,0,d)², EN 1995-1-1 eq. (6.19), (6.20)
       A_1 = signed_square(A_1);
       A_2 = signed_square(A_2);
@@ -468,6 +472,11 @@ int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* sect
       }
     };
     for (int i = 0; i < 8; ++i) take(sums[i], codes[i], pass == 0 && i == 0);
+    // The squared term belongs to the interaction with bending only: the
+    // compression itself is checked linearly, σ_c,0,d/(k_c·f_c,0,d) ≤ 1
+    // (eq. (6.2), with k_c eqs. (6.23), (6.24)). The utilisation is the larger
+    // of the two; the case code stays that of the interaction.
+    if (squared_axial) slot = std::max(slot, axial_alone);
     if (sec.flags & MEMBER_AXIAL_AS_BENDING) {
       take(a_1_plain * r.sigma_N, 0x1001, false);
       take(a_2_plain * r.sigma_N, 0x1002, false);

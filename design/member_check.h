@@ -73,7 +73,7 @@ struct MEMBER_CHECK_RESULT {
   double sigma_N = 0, sigma_y1 = 0, sigma_y2 = 0, sigma_z1 = 0, sigma_z2 = 0;
   double sigma_min = 0, sigma_max = 0;
   double tau_T = 0, tau_V = 0;
-  double eta_c = 0;  // interaction, compression
+  double eta_c = 0;  // compression: the larger of σ_c/(k_c·f_c) and the interaction
   double eta_t = 0;  // interaction, tension
   double eta_v = 0;  // shear and torsion
   double eta_max = 0;

@@ -5,6 +5,12 @@
 
 #include "holzgueten.h"
 
+namespace {
+// π of eq. (6.31), cut after twelve decimals as the rule has always been
+// evaluated (3e-13 relative to π); kept so that k_crit stays as it was.
+constexpr double kPiOfEq6_31 = 3.141592653589;
+}  // namespace
+
 double Size_Factor_Lvl(double h) { return h > 1 && h <= 600 ? std::min(std::pow(600 / h, 0.14), 1.1) : 1.0; }
 
 double Torsion_Beta(double r) {
@@ -19,6 +25,16 @@ double K_crit_From_Slenderness_Squared(double l2) {
   if (l2 <= 0.5625) return 1.0;                                      // λ_rel,m ≤ 0.75
   if (l2 <= 1.9599999999999997) return 1.56 - 0.75 * std::sqrt(l2);  // λ_rel,m ≤ 1.4
   return 1.0 / l2;
+}
+
+double Sigma_m_crit_Rect(double b, double h, double l_ef, double E_05) {
+  // 0.78·b²·E_0,05/(h·l_ef) with b and h in m (the 0.01 of cm to m once)
+  return 0.78 * b * b * E_05 / (h * l_ef) * 0.01;
+}
+
+double Sigma_m_crit_General(double E_05, double I_z, double G_05, double I_tor, double l_ef, double W_y) {
+  // cm⁴ under the root and cm³ below: 10⁻⁸ m⁴ / (m · 10⁻⁶ m³) = 0.01
+  return kPiOfEq6_31 * std::sqrt(E_05 * I_z * G_05 * I_tor) / (l_ef * W_y) * 0.01;
 }
 
 double Column_k_c(double E, double f_c, double beta_c, double l_ef, double h, double* i_out, double* lambda_out,
@@ -75,7 +91,8 @@ double Fire_k_mod_fi(int exposure, double d_ef, double b, double h) {
     default:
       break;
   }
-  return A > 0 ? 1 - p * 0.0044444444444444444 / A : 0.001;
+  // EN 1995-1-2 eq. (4.2), bending strength: 1 − p/(200·A_r), p in m, A_r in m²
+  return A > 0 ? 1 - p / (200 * A) : 0.001;
 }
 
 double Fire_Char_Depth(double beta_n, double t, double t_f, double t_ch, double k_2, double k_3) {

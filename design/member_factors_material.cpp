@@ -8,10 +8,14 @@
 #include "vm_annex.h"
 
 namespace {
-// π of the relative slenderness of eq. (6.30), cut after twelve decimals as
-// the rule has always been evaluated (3e-13 relative to π); kept so that k_crit
-// stays as it was.
-constexpr double kPiOfEq6_30 = 3.141592653589;
+// Solid rectangular softwood sections, whose σ_m,crit EN 1995-1-1, 6.3.3(3)
+// gives by eq. (6.32): solid softwood and glued laminated timber of softwood.
+// Hardwood (its E_0,05/G_0,05 lies above the softwood ratio of about 16 that
+// eq. (6.32) rests on), laminated beech, LVL, panels and unknown kinds take
+// eq. (6.31).
+bool takes_eq_6_32(int kind) {
+  return kind == MAT_SOFTWOOD || kind == MAT_SOFTWOOD_UNNAMED || kind == MAT_GLULAM_EN || kind == MAT_GLULAM_DIN;
+}
 }  // namespace
 
 double Size_Factor(int kind, int grade, double h) {
@@ -24,21 +28,33 @@ double Size_Factor(int kind, int grade, double h) {
   return 1.0;
 }
 
-double K_crit_Rect(int annex, double b, double h, double f_m_k, double l_ef, double E_05, double G_05) {
-  b *= 0.01;  // cm to m
-  h *= 0.01;
+double Ltb_Stiffness_Factor(int kind, int annex) {
+  // German annex, NCI to 6.3.3(2): for glued laminated timber the product
+  // E_0,05·G_0,05 of eq. (6.31) may be multiplied by 1.4 (field 60 of the block).
+  return annex && (kind == MAT_GLULAM_EN || kind == MAT_GLULAM_DIN) ? Vm_Ec5()->ltb_factor_glulam : 1.0;
+}
+
+double K_crit_Section(int kind, int annex, double f_m_k, double l_ef, double E_05, double G_05, double I_z,
+                      double I_tor, double W_y) {
+  if (!(W_y > 0)) return 0;
+  // σ_m,crit by eq. (6.31), λ²_rel,m = f_m,k/σ_m,crit by eq. (6.30), k_crit by eq. (6.34)
+  const double sigma = Sigma_m_crit_General(Ltb_Stiffness_Factor(kind, annex) * E_05, I_z, G_05, I_tor, l_ef, W_y);
+  return sigma > 0 ? K_crit_From_Slenderness_Squared(f_m_k / sigma) : 0;
+}
+
+double K_crit_Rect(int kind, int annex, double b, double h, double f_m_k, double l_ef, double E_05, double G_05) {
   const double depth = std::max(b, h), width = std::min(b, h);
-  if (width <= 0) return 0;
-  const double I_z = depth * width * width * width / 12;
-  const double W = width * depth * depth / 6;
-  const double ratio = std::min(depth / width, 1000.0);
-  double beta = Torsion_Beta(ratio);
-  if (annex) beta *= Vm_Ec5()->ltb_factor_glulam;
-  const double I_tor = beta * depth * width * width * width;
-  // λ²_rel,m = W·f_m,k·l_ef / (π·sqrt(E_0.05·I_z·G_0.05·I_tor)), EN 1995-1-1 eq. (6.30), (6.31)
-  const double root = std::sqrt(E_05 * I_z * G_05 * I_tor);
-  if (!(root > 0)) return 0;
-  return K_crit_From_Slenderness_Squared(W * f_m_k * l_ef / (kPiOfEq6_30 * root));
+  if (!(width > 0)) return 0;
+  if (takes_eq_6_32(kind)) {
+    // Eq. (6.32) holds E_0,05 alone: the annex's factor on E_0,05·G_0,05 of
+    // eq. (6.31) does not enter it.
+    const double sigma = Sigma_m_crit_Rect(width, depth, l_ef, E_05);
+    return sigma > 0 ? K_crit_From_Slenderness_Squared(f_m_k / sigma) : 0;
+  }
+  const double I_z = depth * width * width * width / 12;  // cm⁴
+  const double I_tor = Torsion_Beta(std::min(depth / width, 1000.0)) * depth * width * width * width;
+  const double W_y = width * depth * depth / 6;  // cm³
+  return K_crit_Section(kind, annex, f_m_k, l_ef, E_05, G_05, I_z, I_tor, W_y);
 }
 
 double Column_k_c_Material(int kind, int grade, double l_ef, double h, double b, double* i, double* lambda,

@@ -110,6 +110,20 @@ class BRAMID_2_DATA : public QObject {
   // check_nachweise after the fastener coordinates are computed: group,
   // load distribution, or the message on an empty arrangement.
   int check_nachweise_prepared(int show_message);
+  // Notes on what a connection check leaves out (layout_notes.cpp). The
+  // fasteners that the layout left out of the grid or the circles ("Nur 3 von
+  // 9 ..."), empty when it placed all or none.
+  QString omitted_fasteners_note() const;
+  // No fastener placed: what bounds the area, per member its width against
+  // the edge distances and its overhangs against the end distances of the
+  // arrangement's fastener (each group of two circles); limiting_only: only
+  // the lines of the relations that leave no room.
+  QString layout_limits_text(bool limiting_only = false);
+  // The message of an arrangement without a fastener: the check's first line
+  // and the limits.
+  QString no_fastener_text(bool limiting_only = false);
+  // In place of the checks of a position without load combinations.
+  static QString no_loads_note();
   // The whole design record of fastener vm in load combination lastfall of
   // the last fastener check (the check keeps only its capacities,
   // utilisations, modes and codes), computed again as the check computed it,
@@ -118,6 +132,27 @@ class BRAMID_2_DATA : public QObject {
   // they are. Returns the design's message code, -1 for a pair the check
   // did not design.
   int fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* erg, VM_CALC_PARAM* record = nullptr);
+  // Why fasteners of the last fastener check could not be designed: one
+  // reason a line, with the numbers (from 1) of the fasteners it concerns,
+  // in the order found; of the combination lastfall, or of all (-1). The
+  // results and the check's record stay.
+  QVector<FASTENER_FAILURE> fastener_failures(int lastfall);
+  // The reason of a failed design in the connection's words: a member too
+  // thin for nails that are not predrilled is named as the connection names
+  // it, with its thickness and the thickness the design asked for (EN
+  // 1995-1-1 (8.18) or (8.19)); any other code its message text. swapped:
+  // the record's members changed places (driven from the middle member).
+  QString design_failure_text(int code, const VM_CALC_PARAM& record, bool swapped) const;
+  // One fastener of a group's mask designed as its dialog designs it, from
+  // every side its fasteners are driven from: 0 when it can be designed,
+  // else the first message code, its reason in *text. Neither the results
+  // nor results_current change.
+  int group_design_message(const VM_DATA_MASKE& mask, QString* text);
+  // The load combination whose class and k_mod cal_nachweise_vm_maske takes
+  // in the connection mode: the one that governed the last fastener check of
+  // the present combinations, else the first; -1 in the other modes and
+  // without combinations (the input's class then).
+  int design_combination() const;
   // The bearing line of fastener vm in load combination lastfall of the last
   // bearing check (check_bearing.cpp); a line of zeros (rand -1) outside it.
   LOCHLEIBUNG_ZEILE bearing_line(int lastfall, int vm) const;

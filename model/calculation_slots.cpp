@@ -3,6 +3,7 @@
 // connection check.
 #include "bramid_2_data.h"
 #include "calc_param.h"
+#include "check_fasteners.h"
 #include "vm_driver.h"
 
 int BRAMID_2_DATA::cal_nachweise(Erg_Verbindungsmittel* ret, VM_DATA_MASKE* vm_maske, int nachweis_cal) {
@@ -24,11 +25,27 @@ int BRAMID_2_DATA::cal_nachweise(Erg_Verbindungsmittel* ret, VM_DATA_MASKE* vm_m
   }
 }
 
+int BRAMID_2_DATA::design_combination() const {
+  if (input.berechnungsmodus != BERECHNUNG_ANSCHLUSS || lasten.isEmpty()) return -1;
+  const int governing = vm_massgebend.lastfall;
+  if (vm_ergebnisse.size() == lasten.size() && governing >= 0 && governing < lasten.size()) return governing;
+  return 0;
+}
+
 int BRAMID_2_DATA::cal_nachweise_vm_maske(Erg_Verbindungsmittel* vm_erg, VM_DATA_MASKE* vm_maske, int switch_holz,
                                           int schnittig) {
   if (!vm_erg || !vm_maske) return 0;
   VM_CALC_PARAM record;
   fill_calc_param_inline(&record, this, vm_maske, switch_holz, schnittig);
+  // A fastener of the connection takes the class and k_mod with which the
+  // fastener check designs it in that combination, not the class of the
+  // single-fastener modes (hidden in the connection mode).
+  const int a = design_combination();
+  if (a >= 0) {
+    record.load_duration = lasten[a].kled;
+    record.k_mod_given = Combination_K_Mod(input, lasten[a]);
+    record.compute_k_mod = 0;
+  }
   const int code = Design_Fastener(record, vm_erg);
   results_current = 1;
   return code;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,20 @@ void Bearing_Resistances(const BEARING_CASE& b, BEARING_FACTORS* out) {
   out->k1_end = steel ? std::min(k1_edge, 1.4 * p2 / d0 - 1.7) : k1_edge;
   out->F_end = out->k1_end * out->alpha_end * d * f_u * t;
   out->F_inner = out->k1_inner * out->alpha_inner * d * f_u * t;
+}
+
+CIRCLE_SPACINGS Circle_Bearing_Spacings(int n1, double r1, int n2, double r2) {
+  CIRCLE_SPACINGS s{HUGE_VAL, HUGE_VAL};
+  const auto circle = [&s](int n, double r) {
+    if (n < 2 || !(r > 0.0)) return;
+    const double a = std::numbers::pi / n;
+    s.p1 = std::min(s.p1, 2.0 * r * std::sin(a));
+    if (n >= 3) s.p2 = std::min(s.p2, r * (std::cos(a) - std::cos(3.0 * a)));
+  };
+  circle(n1, r1);
+  circle(n2, r2);
+  if (n1 >= 1 && n2 >= 1 && r1 > 0.0 && r2 > 0.0 && r1 != r2) s.p2 = std::min(s.p2, std::fabs(r1 - r2));
+  return s;
 }
 
 void Bearing_Grid_Classes(const int* column, const int* row, int n, int* end) {
@@ -160,9 +175,16 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   }
 
   const double t = sh_plate ? in.t_sh : in.t_mh;
-  double p2 = in.vm_dy;
-  if (vm_gruppe.P == 1) p2 *= 2.0;
-  const double p1 = in.vm_dx;
+  // The spacings of the arrangement that is checked: the grid's, or the
+  // circles' own (the grid's fields are not theirs).
+  double p1 = in.vm_dx, p2 = in.vm_dy;
+  if (in.anordnung == 3 || in.anordnung == 4) {
+    const CIRCLE_SPACINGS c = Circle_Bearing_Spacings(in.n_r1, in.r1, in.anordnung == 4 ? in.n_r2 : 0, in.r2);
+    p1 = c.p1;
+    p2 = c.p2;
+  } else if (vm_gruppe.P == 1) {
+    p2 *= 2.0;
+  }
 
   const int steel = (in.holzart_sh == MAT_STEEL_PLATE || in.holzart_mh == MAT_STEEL_PLATE) ? 1 : 0;
   BEARING_FACTORS f;
@@ -175,6 +197,7 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   lochleibung_massgebend.k1_innen = f.k1_inner;
   lochleibung_massgebend.e1 = e1;
   lochleibung_massgebend.e2 = e2;
+  lochleibung_massgebend.p1 = p1;
   lochleibung_massgebend.p2 = p2;
 
   // Class of every fastener: end or edge (1), inner (0).
@@ -182,7 +205,14 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   const int n = static_cast<int>(pos.size());
   std::vector<int> end(n, 1);
   if (in.anordnung == 4) {
-    for (int j = 0; j < n; ++j) end[j] = j < in.n_r1 ? 0 : 1;
+    // Two circles: the fasteners of the inner circle are inner fasteners,
+    // those of the outer one, nearest the plate's edges, end fasteners
+    // (circle 2 lies inside circle 1 as the window limits its radius; the
+    // first fasteners, those of circle 1, were taken as the inner ones).
+    for (int j = 0; j < n; ++j) {
+      const bool on_2 = pos[j].maske == &in.vm_kreis2;
+      end[j] = (on_2 ? in.r2 < in.r1 : in.r1 < in.r2) ? 0 : 1;
+    }
   } else if (in.anordnung >= 0 && in.anordnung <= 2 && n > 0 && in.vm_dx > 0.0 && in.vm_dy > 0.0) {
     // Column and row of each position in the frame of the grid.
     const QMatrix& m = vm_gruppe.matrix;

@@ -27,3 +27,16 @@ void Bearing_Resistances(const BEARING_CASE& b, BEARING_FACTORS* out);
 // column, or at the top or bottom of its own column, is an end or edge
 // fastener.
 void Bearing_Grid_Classes(const int* column, const int* row, int n, int* end);
+
+// Spacings of fasteners on circles for their bearing (mm): along the force
+// p1, the distance 2 r sin(π/n) between neighbouring places, along which
+// the force of the group's moment runs; across it p2, the distance from
+// that chord to the next line of places parallel to it, r (cos(π/n) -
+// cos(3π/n)). Of two circles (n2 places on r2) the smaller of each, p2 also
+// at most the distance |r1 - r2| between the circles. A circle of one place
+// gives no p1, one of fewer than three places no p2: a spacing without
+// neighbours is infinite and bounds nothing.
+struct CIRCLE_SPACINGS {
+  double p1, p2;
+};
+CIRCLE_SPACINGS Circle_Bearing_Spacings(int n1, double r1, int n2, double r2);

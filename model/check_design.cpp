@@ -11,6 +11,7 @@
 //
 // The fastener check gives the force directions in radians, the calculation
 // record holds degrees: record_angles is the one conversion between them.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -19,7 +20,12 @@
 #include "bramid_2_data.h"
 #include "calc_param.h"
 #include "check_fasteners.h"
+#include "codepage.h"
+#include "holzgueten.h"
+#include "member_formulas.h"
 #include "vm_driver.h"
+#include "vm_messages.h"
+#include "vm_nails.h"
 
 namespace {
 
@@ -160,5 +166,112 @@ int BRAMID_2_DATA::fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* 
     // Two circles of fasteners: the check takes 0.85 of the capacities.
     for (double* v : {&erg->F_v_Rk, &erg->F_v_Rd, &erg->F_c_Rk, &erg->F_c_Rd, &erg->F_Rk, &erg->F_Rd}) *v *= 0.85;
   }
+  return code;
+}
+
+QString BRAMID_2_DATA::design_failure_text(int code, const VM_CALC_PARAM& record, bool swapped) const {
+  // Nails not predrilled in solid timber thinner than EN 1995-1-1 asks
+  // against splitting: (8.19) t = max(14 d, (13 d - 30) ρk / 200), with
+  // raised edge distances (8.18) t = max(7 d, (13 d - 30) ρk / 400). The
+  // codes name the record's member: 14 and 18 member 1, 15, 16, 19 and 20
+  // member 2.
+  int member = 0;
+  if (code == 14 || code == 18) member = 1;
+  if (code == 15 || code == 16 || code == 19 || code == 20) member = 2;
+  if (member == 0) {
+    const char* text = Calc_Message_Text(code);
+    return text ? cp437::to_qstring(text) : QStringLiteral("Meldung %1").arg(code);
+  }
+  const bool first = member == 1;
+  const int kind = first ? record.kind_1 : record.kind_2, grade = first ? record.grade_1 : record.grade_2;
+  const double t = first ? record.t_1 : record.t_2;
+  double rho = 0.0;
+  Material_rho_k(kind, grade, t, &rho, record.user_material);
+  const bool eq_8_18 = record.min_thickness_8_18 != 0;
+  const double required = static_cast<double>(eq_8_18 ? Nail_Min_Thickness(record.d, rho)
+                                                      : Nail_Min_Thickness_Not_Predrilled(record.d, rho));
+  // Member 1 of the record is the side member unless the members changed
+  // places.
+  const bool side = first != swapped;
+  const QString name = member_name(side ? SH_LINKS : MH_LINKS, input.schnittig == 1 ? 1 : 2);
+  return QStringLiteral("%1 zu dünn: t = %2 mm < %3 mm nach Gl. (%4), Spaltgefahr (nicht vorgebohrt)")
+      .arg(name)
+      .arg(t, 0, 'f', 1)
+      .arg(required, 0, 'f', 1)
+      .arg(eq_8_18 ? QStringLiteral("8.18") : QStringLiteral("8.19"));
+}
+
+QVector<FASTENER_FAILURE> BRAMID_2_DATA::fastener_failures(int lastfall) {
+  QVector<FASTENER_FAILURE> out;
+  // The reason depends on the fastener's group (mask, side) and the code:
+  // one design for each.
+  struct Key {
+    const VM_DATA_MASKE* mask;
+    int swap, code;
+    QString text;
+  };
+  QVector<Key> known;
+  const int first = lastfall < 0 ? 0 : lastfall;
+  const int end = lastfall < 0 ? static_cast<int>(vm_ergebnisse.size()) : lastfall + 1;
+  for (int a = first; a < end && a < vm_ergebnisse.size(); ++a) {
+    const QVector<VM_ERGEBNIS>& e = vm_ergebnisse[a].ergebnisse;
+    for (int j = 0; j < e.size() && j < vm_gruppe.positionen.size(); ++j) {
+      // A design that failed, or a capacity that is not above zero (2.0e100).
+      if (e[j].code == 0 && e[j].ausnutzung() < 2.0e100) continue;
+      const VM_POSITION& position = vm_gruppe.positionen[j];
+      const int swap = swapped(this, position);
+      QString text;
+      for (const Key& k : known)
+        if (k.mask == position.maske && k.swap == swap && k.code == e[j].code) text = k.text;
+      if (text.isEmpty()) {
+        if (e[j].code == 0) {
+          text = QStringLiteral("keine Tragfähigkeit ermittelt");
+        } else {
+          Erg_Verbindungsmittel erg{};
+          VM_CALC_PARAM record{};
+          fastener_design(a, j, &erg, &record);
+          text = design_failure_text(e[j].code, record, swap != 0);
+        }
+        known.append({position.maske, swap, e[j].code, text});
+      }
+      auto it = std::find_if(out.begin(), out.end(), [&](const FASTENER_FAILURE& f) { return f.text == text; });
+      if (it == out.end()) {
+        out.append({text, {j + 1}});
+      } else if (!it->numbers.contains(j + 1)) {
+        it->numbers.append(j + 1);
+      }
+    }
+  }
+  for (FASTENER_FAILURE& f : out) std::sort(f.numbers.begin(), f.numbers.end());
+  return out;
+}
+
+int BRAMID_2_DATA::group_design_message(const VM_DATA_MASKE& mask, QString* text) {
+  if (text) text->clear();
+  if (!(mask.d > 0.0)) {
+    if (text) *text = QStringLiteral("kein Verbindungsmittel gewählt");
+    return -1;
+  }
+  // The sides the fasteners are driven from: the middle member's side as
+  // well when they alternate or all come from there (one shear plane).
+  QVector<int> swaps{0};
+  if (input.schnittig == 1 && Is_Small_Fastener(mask.vm_typ)) {
+    if (mask.vm_seitig == 3) swaps = {1};
+    if (mask.vm_seitig == 0) swaps = {0, 1};
+  }
+  const VM_CALC_PARAM kept = calc_param;
+  int code = 0;
+  for (int swap : swaps) {
+    VM_DATA_MASKE copy = mask;
+    VM_CALC_PARAM record{};
+    fill_calc_param_inline(&record, this, &copy, swap, copy.schnittig);
+    Erg_Verbindungsmittel erg{};
+    code = Design_Fastener(record, &erg);
+    if (code != 0) {
+      if (text) *text = design_failure_text(code, record, swap != 0);
+      break;
+    }
+  }
+  calc_param = kept;
   return code;
 }

@@ -31,6 +31,21 @@ double joint_k_mod(const BRAMID_2_INPUT& in, int kled, double table_k_mod) {
   return std::sqrt(k_sh * k_mh);
 }
 
+}  // namespace
+
+double Load_Table_K_Mod(const KNOTEN_SCHNITTGROESSEN& last) {
+  const NODE_BAR* s = last.staebe;
+  for (int end = 0; end < kStaebe; ++end)
+    if (s[end].vorhanden) return s[end].k_mod;
+  return s[0].k_mod;
+}
+
+double Combination_K_Mod(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last) {
+  return joint_k_mod(in, last.kled, Load_Table_K_Mod(last));
+}
+
+namespace {
+
 // The effective number of a row of n fasteners at the mean spacing a, split
 // into what the angle does not change (computed once per row) and the
 // interpolation by the angle.

@@ -13,7 +13,9 @@
 #include <QList>
 #include <vector>
 
+#include "bramid_2_input.h"
 #include "check_records.h"
+#include "knoten.h"
 #include "vm_records.h"
 
 class BRAMID_2_DATA;
@@ -60,6 +62,16 @@ class VM_FORCES {
   std::vector<Lever> levers_;
   const VM_HEBEL& lever(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int j);
 };
+
+// k_mod of a load combination as the load table holds it: the value at the
+// first member end present at the node (an absent end keeps the default).
+double Load_Table_K_Mod(const KNOTEN_SCHNITTGROESSEN& last);
+
+// k_mod with which the fastener check designs the fasteners in a load
+// combination, EN 1995-1-1 (2.6): the root of both members' values for the
+// combination's load-duration class; a metal plate takes the value of the
+// timber it joins, a member without a value for the class the load table's.
+double Combination_K_Mod(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last);
 
 // Largest fastener force 0.5|F| + 0.5|M|·Σ|x| / (Σx² + Σy²).
 double max_vm_kraft(VM_GRUPPE* gruppe, double M, double F, int unused, double angle_deg);

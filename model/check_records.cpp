@@ -1,5 +1,7 @@
 #include "check_records.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 #include "angles.h"
@@ -19,4 +21,15 @@ VM_LASTFALL::VM_LASTFALL(int n_, double d1, double d2, double d3, double d4, dou
     : I_p(d1), x_s(d2), y_s(d3), r_s(d4), e_y(d5), e_x(d6), phi_s(d7), M(d9), F_a(d8), F_c(d10), n(n_), k_mod(d11) {
   M_exzentrisch = d5 * d10 + d6 * d8;
   M_strich = d9 - M_exzentrisch;
+}
+
+QString Fastener_Numbers_Text(const QVector<int>& numbers) {
+  QStringList runs;
+  for (int i = 0; i < numbers.size();) {
+    int j = i;
+    while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+    runs << (j > i ? QStringLiteral("%1-%2").arg(numbers[i]).arg(numbers[j]) : QString::number(numbers[i]));
+    i = j + 1;
+  }
+  return runs.join(QStringLiteral(", "));
 }

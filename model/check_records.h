@@ -133,6 +133,7 @@ struct VM_GRUPPE {
   int P = 0;                        // fasteners in the fullest grid column
   int L = 0;                        // grid columns that hold fasteners
   int layout_mark = 0;              // set to -1 by the layout
+  int requested = 0;                // fasteners the grid or the circles ask for (set by the layout)
   double I_p = -1.0;                // polar moment about the centroid, -1 until computed
   double x_s = 0.0, y_s = 0.0;      // centroid
   double e_y = 0.0;
@@ -163,6 +164,15 @@ struct VM_ERGEBNIS {
   // be verified, as both are then).
   double ausnutzung() const { return std::max(ausnutzung_F, ausnutzung_reihe); }
 };
+
+// One reason why fasteners of a check could not be designed, with the
+// numbers of the fasteners (from 1) it concerns.
+struct FASTENER_FAILURE {
+  QString text;
+  QVector<int> numbers;
+};
+// The numbers as runs: "1-4, 6, 8-9".
+QString Fastener_Numbers_Text(const QVector<int>& numbers);
 
 // The fastener check of one load combination.
 struct VM_LASTFALL_ERGEBNIS {
@@ -243,8 +253,8 @@ struct LOCHLEIBUNG_MASSGEBEND {
   double F_b_rand = 0.0, F_b_innen = 0.0;  // before the partial factor (N)
   double alpha_b_rand = 0.0, alpha_b_innen = 0.0;
   double k1_rand = 0.0, k1_innen = 0.0;
-  double e1 = 0.0, e2 = 0.0, p2 = 0.0;  // mm
-  QVector<int> rand;                    // class of each fastener: 1 end or edge, 0 inner
-  double kraft_faktor = 1.0;            // fastener force to the force on the plate: 2 in one shear plane
-  int halbe_kraft = 0;                  // 1: each of two side plates takes half of it
+  double e1 = 0.0, e2 = 0.0, p1 = 0.0, p2 = 0.0;  // mm; a spacing without neighbours is infinite
+  QVector<int> rand;                              // class of each fastener: 1 end or edge, 0 inner
+  double kraft_faktor = 1.0;                      // fastener force to the force on the plate: 2 in one shear plane
+  int halbe_kraft = 0;                            // 1: each of two side plates takes half of it
 };

@@ -177,6 +177,20 @@ QString BRAMID_2_DATA::member_name(int stab_typ, int variant) const {
   }
 }
 
+QString Member_Label(int stab_typ, int shear_planes, int material_kind) {
+  if (stab_typ < SH_LINKS || stab_typ > MH_RECHTS) return QString();
+  const bool plate = Is_Metal_Plate(material_kind);
+  const bool side = stab_typ == SH_LINKS || stab_typ == SH_RECHTS;
+  QString name;
+  if (shear_planes == 2)
+    name = side ? (plate ? QStringLiteral("Bleche") : QStringLiteral("Seitenhölzer"))
+                : (plate ? QStringLiteral("Mittenblech") : QStringLiteral("Mittenholz"));
+  else
+    name = side ? (plate ? QStringLiteral("Seitenblech 1") : QStringLiteral("Seitenholz 1"))
+                : (plate ? QStringLiteral("Seitenblech 2") : QStringLiteral("Seitenholz 2"));
+  return name + (stab_typ == SH_LINKS || stab_typ == MH_LINKS ? QStringLiteral(" links") : QStringLiteral(" rechts"));
+}
+
 int BRAMID_2_DATA::member_nkl(int stab_typ) const {
   if (stab_typ == SH_LINKS || stab_typ == SH_RECHTS) return input.nkl_sh;
   if (stab_typ == MH_LINKS || stab_typ == MH_RECHTS) return input.nkl_mh;

@@ -27,3 +27,11 @@ void Group_Rows(const QList<VM_POSITION>& positionen, double angle, double toler
 // centroid of the net section; W = 2·I/h.
 void Net_Section_Of_Rows(const VM_REIHEN& reihen, double t, double h, double dA, double w, double* A, double* I,
                          double* W);
+
+// The name of a member end (BRAMID_2_STAB_TYP) as the print list and the
+// window name it, by the connection's shear planes and the member's
+// material: in one shear plane "Seitenholz 1" / "Seitenblech 1" and
+// "Seitenholz 2" / "Seitenblech 2", in two "Seitenhölzer" / "Bleche" and
+// "Mittenholz" / "Mittenblech", then "links" or "rechts"; empty for another
+// member.
+QString Member_Label(int stab_typ, int shear_planes, int material_kind);

@@ -7,16 +7,17 @@
 #include "angles.h"
 #include "bramid_2_data.h"
 #include "check_fasteners.h"
+#include "check_shared.h"
 #include "codepage.h"
 #include "message_box.h"
 
 namespace {
 
-void append_result(BRAMID_2_DATA* data, const char* title_dos, double utilisation) {
+void append_result(BRAMID_2_DATA* data, const QString& title, double utilisation) {
   // A utilisation that is not a number verifies nothing.
   if (!std::isfinite(utilisation)) utilisation = kNotVerifiable;
   CHECK_RESULT r;
-  r.title = cp437::to_qstring(title_dos);
+  r.title = title;
   r.utilisation = utilisation;
   r.reserve = 0;
   data->check_results.append(r);
@@ -29,10 +30,9 @@ int BRAMID_2_DATA::check_nachweise_prepared(int show_message) {
   vm_gruppe.lastfaelle.clear();
   cal_vm_schwerpunkt(&vm_gruppe, 0.0);
   if (vm_gruppe.positionen.isEmpty()) {
-    const char* text = "Fehler! zu wenig Verbindungsmittel im Seitenholz\n";
     results_current = 0;
     if (show_message)
-      platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"), cp437::to_qstring(text));
+      platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"), no_fastener_text());
     return 1;
   }
   const double delta = Radians_From_Degrees(input.alfa_mh - input.alfa_sh);
@@ -53,17 +53,9 @@ int BRAMID_2_DATA::check_nachweise_prepared(int show_message) {
       F_c = v * std::sin(delta) - u * std::cos(delta);
       M = (s[0].M + s[1].M) * 1000000.0;
     }
-    // The combination's k_mod as the load table holds it at the first
-    // member end at the node (an absent end keeps the default).
-    double table_k_mod = s[0].k_mod;
-    for (int end = 0; end < 4; ++end) {
-      if (!s[end].vorhanden) continue;
-      table_k_mod = s[end].k_mod;
-      break;
-    }
     // The positions lie in the drawing frame, where the middle member's
     // grain (the direction of F_a) runs at alfa_mh.
-    cal_vm_kraefte(&vm_gruppe, F_a, M, F_c, table_k_mod, input.alfa_mh);
+    cal_vm_kraefte(&vm_gruppe, F_a, M, F_c, Load_Table_K_Mod(last), input.alfa_mh);
   }
   return 0;
 }
@@ -81,7 +73,7 @@ int BRAMID_2_DATA::cal_nachweise_anschluss(int nachweis_cal) {
     copy_check_switches();
     const int code = nachweis_cal ? cal_nw_verbindungsmittel() : 0;
     if (code == 0) {
-      append_result(this, "Verbindungsmittel", vm_massgebend.ausnutzung);
+      append_result(this, QStringLiteral("Verbindungsmittel"), vm_massgebend.ausnutzung);
       result = 0;
     } else {
       result = code;
@@ -92,13 +84,12 @@ int BRAMID_2_DATA::cal_nachweise_anschluss(int nachweis_cal) {
   struct MemberStep {
     bool applies;
     BRAMID_2_STAB_TYP typ;
-    const char* title;
   };
   const MemberStep steps[4] = {
-      {in.seitig_sh == 0 || in.seitig_sh == 1, SH_LINKS, "Tragfähigkeit Seitenholz links"_dos},
-      {in.seitig_sh == 0 || in.seitig_sh == 2, SH_RECHTS, "Tragfähigkeit Seitenholz rechts"_dos},
-      {in.seitig_mh == 0 || in.seitig_mh == 1, MH_LINKS, "Tragfähigkeit Mittenholz links"_dos},
-      {in.seitig_mh == 0 || in.seitig_mh == 2, MH_RECHTS, "Tragfähigkeit Mittenholz rechts"_dos},
+      {in.seitig_sh == 0 || in.seitig_sh == 1, SH_LINKS},
+      {in.seitig_sh == 0 || in.seitig_sh == 2, SH_RECHTS},
+      {in.seitig_mh == 0 || in.seitig_mh == 1, MH_LINKS},
+      {in.seitig_mh == 0 || in.seitig_mh == 2, MH_RECHTS},
   };
   for (const MemberStep& step : steps) {
     if (!step.applies) continue;
@@ -106,7 +97,10 @@ int BRAMID_2_DATA::cal_nachweise_anschluss(int nachweis_cal) {
     if (!in.nw_staebe) continue;
     const int code = nachweis_cal ? cal_nw_holz(step.typ) : 0;
     if (code == 0) {
-      append_result(this, step.title, member_results[step.typ].ausnutzung);
+      // The member as the print list names it (plates, one shear plane).
+      const int kind = step.typ == SH_LINKS || step.typ == SH_RECHTS ? in.holzart_sh : in.holzart_mh;
+      append_result(this, QStringLiteral("Tragfähigkeit ") + Member_Label(step.typ, in.schnittig, kind),
+                    member_results[step.typ].ausnutzung);
       result = 0;
     } else {
       result = code;
@@ -124,7 +118,7 @@ int BRAMID_2_DATA::cal_nachweise_anschluss(int nachweis_cal) {
       results_current = 1;
       return code;
     }
-    append_result(this, "Lochleibung", lochleibung_massgebend.ausnutzung);
+    append_result(this, QStringLiteral("Lochleibung"), lochleibung_massgebend.ausnutzung);
     result = 0;
   }
 

@@ -101,6 +101,7 @@ void BRAMID_2_DATA::cal_Koordinaten_vm() {
   g.L = 0;
   g.P = 0;
   g.layout_mark = -1;
+  g.requested = Requested_Fasteners(in.anordnung, in.zeilen, in.spalten, in.n_r1, in.n_r2);
 
   if (in.anordnung >= 0 && in.anordnung <= 2) {
     VM_DATA_MASKE* k = &in.vm_raster;

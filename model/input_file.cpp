@@ -836,6 +836,16 @@ QStringList keep_in_input_ranges(BRAMID_2_INPUT& in) {
   return changes;
 }
 
+// The message of a read that stopped at a line: what was read before it
+// stands, every value from it on has the default of a new position.
+QString read_error_text(int line) {
+  return QStringLiteral(
+             "Fehler beim Lesen der Eingabedatei in Zeile %1.\n\nAlle Eingabewerte ab dieser Zeile "
+             "stehen auf den Vorgabewerten einer neuen Position. Bitte prüfen Sie die Eingabe, bevor "
+             "Sie rechnen.")
+      .arg(line);
+}
+
 // The lines of the changed values below a message of the read.
 QString with_changes(const QString& message, const QStringList& changes) {
   if (changes.isEmpty()) return message;
@@ -950,6 +960,9 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
   int ok;
   QStringList changes;
   loose_stuck_at = -1;
+  // Both members visible unless the file says otherwise: a file that breaks
+  // off before its line of the sliders shows its members.
+  slider_sh = slider_mh = 100;
   {
     CLocale c;
     ok = read_body(file, rd, *this, v);
@@ -965,14 +978,15 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
     }
     if (ok) after_reading(file, *this, v);
   }
+  // The file keeps neither which bars meet at the node nor their angles:
+  // every reader of the position has them from the members before use.
+  for (KNOTEN_SCHNITTGROESSEN& last : lasten) Fill_Load_Members(input, &last);
   if (!ok) {
     refresh_nad_pointers();
     std::fclose(file);
     read_failed_ = 1;
-    platform::message_box(
-        platform::BoxIcon::Information, QStringLiteral("Fehler"),
-        with_changes(QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile ") + QString::number(rd.line),
-                     changes));
+    platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"),
+                          with_changes(read_error_text(rd.line), changes));
     return 0;
   }
   // Read to its end, but with a damaged place: the fields after it keep
@@ -992,10 +1006,8 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
   }
   refresh_nad_pointers();
   if (damaged_line) {
-    platform::message_box(
-        platform::BoxIcon::Information, QStringLiteral("Fehler"),
-        with_changes(QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile ") + QString::number(damaged_line),
-                     changes));
+    platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"),
+                          with_changes(read_error_text(damaged_line), changes));
     return 0;
   }
   if (!changes.isEmpty())

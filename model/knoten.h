@@ -27,6 +27,8 @@ struct NODE_BAR {
 // left, 3 middle member right.
 constexpr int kStaebe = 4;
 
+struct BRAMID_2_INPUT;
+
 struct KNOTEN_SCHNITTGROESSEN {
   QString name;
   NODE_BAR staebe[kStaebe];
@@ -40,3 +42,11 @@ struct KNOTEN_SCHNITTGROESSEN {
   // Sets bar k so that the node is in equilibrium with the other present bars.
   void set_equilibrium(int k);
 };
+
+// The bars that the members bring to the node, with their angles, as the
+// load table sets them from the members page (the input file keeps
+// neither): the side member's ends by seitig_sh at δ and δ + 180°, the
+// middle member's by seitig_mh at 0° and 180°, δ = alfa_mh - alfa_sh the
+// angle between the members; then the resultant. Names, forces, k_mod and
+// the class stay.
+void Fill_Load_Members(const BRAMID_2_INPUT& in, KNOTEN_SCHNITTGROESSEN* last);

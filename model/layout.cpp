@@ -1,5 +1,7 @@
 #include "layout.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "angles.h"
@@ -70,4 +72,16 @@ int Driving_Side(int vm_typ, int vm_seitig, int group, int* alternate) {
   if (Is_Nail(vm_typ) && group == LAYOUT_CIRCLE_1) return full_rule(vm_seitig, alternate);
   // nails on circle 2, staples on either circle
   return reduced_rule(vm_seitig, alternate);
+}
+
+int Requested_Fasteners(int anordnung, int zeilen, int spalten, int n_r1, int n_r2) {
+  const long long rows = std::max(zeilen, 0), cols = std::max(spalten, 0);
+  long long n = 0;
+  if (anordnung >= 0 && anordnung <= 2)
+    n = rows * cols;
+  else if (anordnung == 3)
+    n = std::max(n_r1, 0);
+  else if (anordnung == 4)
+    n = static_cast<long long>(std::max(n_r1, 0)) + std::max(n_r2, 0);
+  return static_cast<int>(std::min<long long>(n, INT_MAX));
 }

@@ -21,6 +21,12 @@ QPointF Grid_Point(int rows, int cols, double dx, double dy, double shear, int c
 // angle alfa0 (degrees), the others at equal angles counter-clockwise.
 QPointF Circle_Point(double r, double alfa0_deg, int i, int n);
 
+// Number of fasteners that an arrangement asks for: rows times columns of a
+// grid (arrangements 0 to 2), the positions of circle 1 (3), of both circles
+// (4); 0 for any other arrangement. A negative count asks for none; a count
+// beyond int is held at its largest value.
+int Requested_Fasteners(int anordnung, int zeilen, int spalten, int n_r1, int n_r2);
+
 // Groups of the arrangement.
 enum { LAYOUT_GRID = 0, LAYOUT_CIRCLE_1 = 1, LAYOUT_CIRCLE_2 = 2 };
 

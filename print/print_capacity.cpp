@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc_param.h"
+#include "capacity_values.h"
 #include "catalogue.h"
 #include "fastener_types.h"
 #include "material_names.h"
@@ -315,6 +316,9 @@ void Print_Capacity_General(BRAMID_2_DATA* data, FILE* file) {
 void Print_Capacity_Table(BRAMID_2_DATA* data, FILE* file) {
   if (!data) return;
   BRAMID_2_INPUT& in = data->input;
+  // An axis given as equidistant runs over the values of its definition (the
+  // driver restores the record afterwards).
+  Fill_Equidistant_Capacity_Values(&in);
   VM_DATA_MASKE& m = in.vm_maske;
   const int R = in.tabz_art, C = in.tabs_art, T = m.vm_typ;
   const bool W = m.unterleg_calc != 0;

@@ -34,9 +34,6 @@ namespace {
 PRINT_BUSY_SHOW busy_show = nullptr;
 PRINT_BUSY_CLOSE busy_close = nullptr;
 
-// The message of the arrangement check when no fastener lies in the
-// connection area (the connection model shows the same text).
-const char* const kTooFewFasteners = "Fehler! zu wenig Verbindungsmittel im Seitenholz";
 const char* const kNotComputed = "Die Nachweise der Verbindung sind nicht berechnet.";
 const char* const kSingleFastenerMoments =
     "Nur ein Verbindungsmittel: Momente können nicht übertragen werden. Die Nachweise sind nicht berechnet; "
@@ -64,21 +61,48 @@ void connection_chapters(BRAMID_2_DATA* data, FILE* file, const char* check_note
     Print_View_Side_Members(data, file);
     Print_View_Middle_Member(data, file);
   }
-  if (check_note || !results_present(data)) {
-    // The check did not run: its message, and no result as if it had.
-    const std::string note = check_note                             ? check_note
-                             : data->vm_gruppe.positionen.isEmpty() ? kTooFewFasteners
+  // No check chosen, or no load combination: there is nothing to verify,
+  // and no verdict of a utilisation of zero stands as a pass.
+  const bool none_chosen = results_present(data) && data->check_results.isEmpty();
+  const bool no_loads = data->lasten.isEmpty();
+  if (check_note || none_chosen || no_loads || !results_present(data)) {
+    // The check did not run: its message, and no result as if it had. The
+    // message of an arrangement without a fastener (as the connection model
+    // shows it) names what bounds the area, one paragraph a line.
+    const std::string note = check_note                             ? std::string(check_note)
+                             : data->vm_gruppe.positionen.isEmpty() ? dos(data->no_fastener_text())
+                             : none_chosen                          ? dos(QStringLiteral("Kein Nachweis gewählt"))
+                             : no_loads                             ? dos(BRAMID_2_DATA::no_loads_note())
                                                                     : cp437::from_utf8(kNotComputed);
     OliHeading(file, 1, "%s", "Ergebnisse");
-    OliTextMarked(file, note.c_str(), 0);
+    size_t start = 0;
+    for (bool first = true; start <= note.size(); first = false) {
+      size_t end = note.find('\n', start);
+      if (end == std::string::npos) end = note.size();
+      const std::string line = note.substr(start, end - start);
+      if (first)
+        OliTextMarked(file, line.c_str(), 0);
+      else
+        OliText(file, "%s", line.c_str());
+      start = end + 1;
+    }
     return;
   }
   OliHeading(file, 1, "Ergebnisse %s",
              data->sni_alle ? "alle Lastfallkombinationen" : "nur maßgebende Lastfallkombination"_dos);
+  // Fasteners of the grid or the circles that the layout left out are not
+  // checked: said before every result.
+  const QString omitted = data->omitted_fasteners_note();
+  if (!omitted.isEmpty()) OliTextMarked(file, dos(omitted).c_str(), 0);
   if (in.nw_verbindungsmittel) {
     OliHeading(file, 2, "%s", "Ergebnisse Verbindungsmittel");
     OLI_setBookmark(file, 1, "Ergebnisse Verbindungsmittel");
     OliHeading(file, 2, "%s", "Verbindungsmittel");
+    // The factor of two circles stands in every F_v,Rd below.
+    if (in.anordnung == 4)
+      OliText(file, "%s",
+              "Zwei Verbindungsmittelkreise: F╬\\v,Rk╬r und F╬\\v,Rd╬r jedes Verbindungsmittels sind mit dem Faktor "
+              "0,85 abgemindert (in F╬\\v,Rd╬r der Tabellen enthalten)."_dos);
     if (data->sni_alle) {
       for (int i = 0; i < data->lasten.size(); ++i) Print_Ergebnisse_Verbindungsmittel(data, file, i);
     } else if (data->vm_massgebend.lastfall >= 0) {
@@ -153,6 +177,10 @@ int Calculate_Print_Results_Noted(BRAMID_2_DATA* data, const char* check_note) {
   Calc_Messages_Clear();
 
   BRAMID_2_INPUT& in = data->input;
+  // The members' k_mod of the general data are the list's own (the load
+  // duration of the resistance modes, the plate taking the timber's): the
+  // record keeps the values that the position stores.
+  const double k_mod_sh = in.k_mod_sh, k_mod_mh = in.k_mod_mh;
   int result = 0;
   switch (in.berechnungsmodus) {
     case BERECHNUNG_TABELLE: {
@@ -182,6 +210,8 @@ int Calculate_Print_Results_Noted(BRAMID_2_DATA* data, const char* check_note) {
     NAD_EC5_Report(file);
     if (in.holzart_sh == MAT_ALU_PLATE || in.holzart_mh == MAT_ALU_PLATE) NAD_EC9_Report(file);
   }
+  in.k_mod_sh = k_mod_sh;
+  in.k_mod_mh = k_mod_mh;
   OLI_setBookmark(file, 15, nullptr);
   OliCloseBookmarks(file);
   const bool write_error = std::ferror(file) != 0;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -62,7 +61,6 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
       U_F(n);
   std::vector<std::string> labels(n);
   double u_max = 0.0;
-  std::map<int, std::string> failed;  // message code: numbers of the fasteners
   VM_FORCES forces(n);
   for (int i = 0; i < n; ++i) {
     VM_KRAFT k;
@@ -95,10 +93,6 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
     U_F[i] = e.ausnutzung_F;
     u_max = std::max({u_max, U_nef[i], U_F[i]});
     if (std::isnan(U_nef[i]) || std::isnan(U_F[i])) u_max = OLI_NOT_DETERMINED;
-    if (e.code != 0) {
-      std::string& numbers = failed[e.code];
-      if (numbers.size() < 200) numbers += (numbers.empty() ? "" : ", ") + std::to_string(i + 1);
-    }
   }
   if (!file) return 1;
 
@@ -141,9 +135,13 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
   else if (detailed && with_f_red)
     OliText(file, "%s", "Kräfte pro Verbindungsmittelpunkt (f╬\\red╬r = t╬\\vorh╬r / t╬\\req╬r)"_dos);
   Write_Table(file, c, k, n, nullptr, k + 1);
-  for (const auto& [code, numbers] : failed) {
-    const char* text = Calc_Message_Text(code);
-    OliText(file, "Nicht nachweisbar (Nr. %s): %s"_dos, numbers.c_str(), text ? text : "");
+  // Why fasteners could not be designed, in the words of the connection (a
+  // member too thin is named with its thickness and the one required).
+  for (const FASTENER_FAILURE& f : data->fastener_failures(a)) {
+    // The numbers short enough for the line (a paragraph holds 255 bytes).
+    std::string numbers = dos(Fastener_Numbers_Text(f.numbers));
+    if (numbers.size() > 100) numbers = numbers.substr(0, numbers.rfind(", ", 100)) + ", ...";
+    OliText(file, "Nicht nachweisbar (Nr. %s): %s"_dos, numbers.c_str(), dos(f.text).c_str());
   }
   Print_Verdict(file, "der Verbindungsmittel", u_max, true);
   return 1;
@@ -174,6 +172,37 @@ std::string member_heading_name(const BRAMID_2_INPUT& in, int member) {
   std::string name = side ? Member_1_Name(in.schnittig, kind) : Member_2_Name(in.schnittig, kind);
   name += member % 2 == 0 ? " links" : " rechts";
   return name;
+}
+
+// Where the member's V_d comes from: the fasteners of a group under the
+// moment M_v,d push on the net section across it, beside the member's own
+// shear force (Member_Shear_Force of the member check).
+void shear_force_line(FILE* file, BRAMID_2_DATA* data) {
+  const BRAMID_2_INPUT& in = data->input;
+  const char* own = "V╬\\d,Stab╬r"_dos;
+  if (in.anordnung == 3) {
+    OliText(file, "V╬\\d╬r = |1000 |M╬\\v,d╬r| / (π r╬\\1╬r) - 0,5 |%s|| mit r╬\\1╬r = %.1lf mm, mindestens |%s|"_dos,
+            own, in.r1, own);
+  } else if (in.anordnung == 4) {
+    OliText(file,
+            "V╬\\d╬r = |1000 |M╬\\v,d╬r| (n╬\\1╬r r╬\\1╬r + n╬\\2╬r r╬\\2╬r) / (π (n╬\\1╬r r╬\\1╬r╬/2╬r + n╬\\2╬r "
+            "r╬\\2╬r╬/2╬r)) - 0,5 |%s|| mit n╬\\1╬r = %d, r╬\\1╬r = %.1lf mm, n╬\\2╬r = %d, r╬\\2╬r = %.1lf mm, "
+            "mindestens |%s|"_dos,
+            own, in.n_r1, in.r1, in.n_r2, in.r2, own);
+  } else {
+    OliText(file, "V╬\\d╬r = 500 k╬\\s╬r |M╬\\v,d╬r| + 0,5 |%s| mit k╬\\s╬r = %.6lf 1/mm, mindestens |%s|"_dos, own,
+            data->vm_gruppe.k_s, own);
+  }
+  OliText(file, "(M╬\\v,d╬r: Moment der Verbindungsmittelgruppe, %s: Querkraft des Stabes)"_dos, own);
+}
+
+// A spacing of the bearing chapter with its unit; "-" when the fastener has
+// no neighbour in that direction.
+std::string spacing_text(double p, int decimals) {
+  if (!std::isfinite(p)) return "-";
+  char text[40];
+  std::snprintf(text, sizeof text, "%.*lf mm", decimals, p);
+  return text;
 }
 
 }  // namespace
@@ -262,6 +291,7 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
     Set_Column(c[k++], "U╬\\╓╬r"_dos, "-", 5, 2, v[12].data(), 1);
   }
   Write_Table(file, c, k, n, nullptr, k + 1);
+  if (n > 0) shear_force_line(file, data);
   Print_Verdict(file, "des Stabes", mr.ausnutzung, false);
   return 1;
 }
@@ -296,14 +326,20 @@ void Print_Bearing_Chapter(BRAMID_2_DATA* data, FILE* file) {
   if (!data) return;
   const LOCHLEIBUNG_MASSGEBEND& b = data->lochleibung_massgebend;
   OliHeading(file, 2, "%s", "Lochleibungskräfte"_dos);
+  // The spacings of the arrangement checked (the circles' own on circles).
   OliText(file,
-          "p╬\\1╬r = %.0lf mm, e╬\\1╬r = %.0lf mm, e╬\\2╬r = %.0lf mm, p╬\\2╬r = %.2lf mm, ║╬\\b╬r = %.2lf, k╬\\1╬r = "
+          "p╬\\1╬r = %s, e╬\\1╬r = %.0lf mm, e╬\\2╬r = %.0lf mm, p╬\\2╬r = %s, ║╬\\b╬r = %.2lf, k╬\\1╬r = "
           "%.2lf => F╬\\b,Rk╬r = %.2lf kN"_dos,
-          data->input.vm_dx, b.e1, b.e2, b.p2, b.alpha_b_innen, b.k1_innen, b.F_b_innen * 0.001);
+          spacing_text(b.p1, 0).c_str(), b.e1, b.e2, spacing_text(b.p2, 2).c_str(), b.alpha_b_innen, b.k1_innen,
+          b.F_b_innen * 0.001);
   OliText(file,
-          "e╬\\1╬r = %.0lf mm, e╬\\2╬r = %.0lf mm, p╬\\2╬r = %.0lf mm, ║╬\\b╬r = %.2lf, k╬\\1╬r = %.2lf => "
+          "e╬\\1╬r = %.0lf mm, e╬\\2╬r = %.0lf mm, p╬\\2╬r = %s, ║╬\\b╬r = %.2lf, k╬\\1╬r = %.2lf => "
           "F╬\\b,Rk,Rand╬r = %.2lf kN"_dos,
-          b.e1, b.e2, b.p2, b.alpha_b_rand, b.k1_rand, b.F_b_rand * 0.001);
+          b.e1, b.e2, spacing_text(b.p2, 0).c_str(), b.alpha_b_rand, b.k1_rand, b.F_b_rand * 0.001);
+  if (data->input.anordnung == 3 || data->input.anordnung == 4)
+    OliText(file, "%s",
+            "p╬\\1╬r: Abstand benachbarter Verbindungsmittel auf dem Kreis, p╬\\2╬r: Abstand der nächsten "
+            "Reihe von Verbindungsmitteln quer dazu"_dos);
   if (data->sni_alle) {
     for (int j = 0; j < data->lasten.size(); ++j) Print_Ergebnisse_Lochleibung(data, file, j);
   } else if (b.lastfall >= 0) {

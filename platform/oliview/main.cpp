@@ -21,6 +21,7 @@
 #include "oliview_paint.h"
 #include "oliview_window.h"
 #include "platform.h"
+#include "qt_translations.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("zq-oliview"));
+  // The save and print dialogs in German, as the program's texts are.
+  platform::install_german_qt_translations();
   const QString pictures = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("oliview-pictures"));
   if (pdf.isEmpty() && !print) {
     // The window shows the first page at once and lays out the rest while it

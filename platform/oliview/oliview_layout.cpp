@@ -242,14 +242,20 @@ void Loader::place(Block::Kind kind, long line, const std::vector<Row>& given, b
   b.x = left_;
   b.height = total;
   bool first = true;
-  for (const Row& r : rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& r = rows[i];
     if (stopped_) break;
     if (r.items.empty()) {
       // Blank space: it collapses at the top of a page and never starts one.
       if (y_ > kEps) y_ = std::min(y_ + r.height, std::max(y_, kTextHeight));
       continue;
     }
-    if (y_ + r.height > kTextHeight + kEps && y_ > kEps) {
+    // The heading lines of a table stand on one background: they begin a
+    // page together.
+    double need = r.height;
+    if (r.heading && (i == 0 || !rows[i - 1].heading))
+      for (std::size_t k = i + 1; k < rows.size() && rows[k].heading; ++k) need += rows[k].height;
+    if (y_ + need > kTextHeight + kEps && y_ > kEps) {
       new_page();
       if (stopped_) break;
       if (repeat_heading && !r.heading)
@@ -818,13 +824,16 @@ void Loader::table() {
     }
     for (const std::string& s : t->units) head.push_back(grid_row(s, t->boundaries, true, table_w, no));
     if (!head.empty()) {
-      for (Row& r : head) {
-        Item bg;
-        bg.kind = Item::Rect;
-        bg.points = QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(table_w, r.height)});
-        bg.fill = head_bg;
-        r.items.insert(r.items.begin(), bg);
-      }
+      // One background under all heading lines, drawn before their texts:
+      // a lowered index reaches into the line below it (the y of f_y,d), and
+      // a background of that line's own covered it (f_y,d read f_v,d).
+      double head_h = 0;
+      for (const Row& r : head) head_h += r.height;
+      Item bg;
+      bg.kind = Item::Rect;
+      bg.points = QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(table_w, head_h)});
+      bg.fill = head_bg;
+      head.front().items.insert(head.front().items.begin(), bg);
       Item rule;
       rule.kind = Item::Line;
       rule.points = QPolygonF(QVector<QPointF>{QPointF(0, head.back().height), QPointF(table_w, head.back().height)});

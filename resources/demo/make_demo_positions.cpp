@@ -26,13 +26,43 @@
 #include <string>
 
 #include "bramid_2_data.h"
+#include "fastener_types.h"
 #include "input_file.h"
+#include "vm_factors.h"
 
 namespace {
 
 constexpr int kC24 = 5;             // softwood grade C24
 constexpr int kSteelPlateS235 = 5;  // steel plate grade S235
 constexpr int kDowelS235 = 29;      // dowel steel S235
+
+// The fields of one mask that the position does not use, with values that
+// the input fields of the window can show (a field from 1 mm cannot show 0).
+void unused_mask_fields(VM_DATA_MASKE& m) {
+  m.frei_nagel_d = 4.2;
+  m.frei_nagel_l = 100.0;
+  m.frei_nagel_dk = 10.0;
+  m.frei_sondernagel_d = 4.0;
+  m.frei_sondernagel_l = 100.0;
+  m.frei_sondernagel_lef = 60.0;
+  m.frei_sondernagel_dk = 10.0;
+  m.frei_klammer_d = 1.5;
+  m.frei_klammer_lef = 40.0;
+  m.frei_klammer_l = 50.0;
+  m.frei_klammer_br = 11.0;
+  m.frei_schraube_d = 8.0;
+  m.frei_schraube_d1 = 5.0;
+  m.frei_schraube_l = 100.0;
+  m.frei_schraube_lef = 60.0;
+  m.frei_schraube_dk = 14.0;
+  m.frei_schraube_du = 28.0;
+  m.du_frei = 28.0;
+  m.einschraubwinkel_frei = 90.0;
+  m.du_unterleg = 44.0;
+  m.du_duebel = 44.0;
+  Default_User_Screw(FT_ASSY_USER, &m.benutzer_1);
+  Default_User_Screw(FT_SPAX_USER, &m.benutzer_2);
+}
 
 void reset(BRAMID_2_DATA& data) {
   set_input_defaults(&data.input);
@@ -41,6 +71,21 @@ void reset(BRAMID_2_DATA& data) {
   data.koor_vm = 0;
   // Both members fully visible in the drawings of the joint.
   data.slider_sh = data.slider_mh = 100;
+  // What the position does not use holds values that the window can show:
+  // it opens the position as stored, and saving it untouched writes the
+  // same file.
+  BRAMID_2_INPUT& in = data.input;
+  unused_mask_fields(in.vm_maske);
+  in.tabs_min = in.tabz_min = 8.0;
+  in.tabs_delta = in.tabz_delta = 2.0;
+  in.tabs_min_l = in.tabz_min_l = 60.0;
+  in.tabs_delta_l = in.tabz_delta_l = 20.0;
+  in.zeilen = in.spalten = 1;
+  in.vm_dx = in.vm_dy = 60.0;
+  in.r1 = 100.0;
+  in.n_r1 = 6;
+  in.r2 = 60.0;
+  in.n_r2 = 4;
 }
 
 // The dowel of the single-fastener modes.
@@ -130,6 +175,7 @@ void demo_connection(BRAMID_2_DATA& data) {
   // capacity table runs it over the side members' thickness, so that every
   // page of the window shows the position's own values.
   in.vm_maske = m;
+  unused_mask_fields(in.vm_maske);
   in.tabs_art = 1;  // columns: the thickness of the side members
   in.tabz_art = 0;  // rows: the dowel diameter
   in.tabs_verteilung = in.tabz_verteilung = 1;
@@ -208,7 +254,12 @@ int main(int argc, char** argv) {
     demos[i].fill(bramid_2_data);
     const QString stem = QStringLiteral("Demo_%1").arg(i + 1, 2, 10, QLatin1Char('0'));
     const std::string inp = folder.filePath(stem + QStringLiteral(".inp")).toStdString();
-    if (!bramid_2_data.write_input_file(inp.c_str())) ++failed;
+    // Written, read and written again: a position holds what reading gives
+    // every file (the print-list bit 2, the design switch), so that opening
+    // and saving it in the program changes nothing.
+    if (!bramid_2_data.write_input_file(inp.c_str()) || !bramid_2_data.read_input_file(inp.c_str()) ||
+        !bramid_2_data.write_input_file(inp.c_str()))
+      ++failed;
     if (!write_description(folder.filePath(stem + QStringLiteral(".txt")), i + 1, QString::fromUtf8(demos[i].title)))
       ++failed;
   }

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -179,4 +180,38 @@ TEST_F(AnnexTest, ConversionOfTheOlderFileRunsOnceIntoNumberedFiles) {
   Read_NAD_List();
   EXPECT_EQ(NAD_List.count, 4);
   EXPECT_STREQ(NAD_List.names[3], "Alt Zwei");
+}
+
+TEST_F(AnnexTest, DeletingAUserFileMovesTheFilesBehindItDownSoThatNoneIsLost) {
+  for (int n = 1; n <= 4; ++n) write_user_file(n, 17, "Anhang " + std::to_string(n), 0);
+  const std::string third = dram_.read("NADS/3.NAD"), fourth = dram_.read("NADS/4.NAD");
+  // Before, only Store_NAD_File(n, null) was there: the gap it left ended
+  // the list, so the annexes behind it were no longer offered.
+  int error = -1;
+  EXPECT_EQ(Remove_NAD_User_File(2, &error), 1);
+  EXPECT_EQ(error, 0);
+  Read_NAD_List();
+  ASSERT_EQ(NAD_List.count, 5);
+  EXPECT_STREQ(NAD_List.names[2], "Anhang 1");
+  EXPECT_STREQ(NAD_List.names[3], "Anhang 3");
+  EXPECT_STREQ(NAD_List.names[4], "Anhang 4");
+  EXPECT_EQ(dram_.read("NADS/2.NAD"), third);
+  EXPECT_EQ(dram_.read("NADS/3.NAD"), fourth);
+  EXPECT_FALSE(std::filesystem::exists(dram_.file("NADS/4.NAD")));
+
+  // The last one goes alone; a number without a file is an error.
+  EXPECT_EQ(Remove_NAD_User_File(3, &error), 1);
+  EXPECT_EQ(Remove_NAD_User_File(3, &error), 0);
+  EXPECT_EQ(error, ENOENT);
+  Read_NAD_List();
+  EXPECT_EQ(NAD_List.count, 4);
+  // The writer tells why it failed.
+  {
+    // A folder that does not exist (without DRAM the store would fall back
+    // to the shipped tree's folder, which an earlier run may have made).
+    const std::string missing = dram_.file("no-such-folder");
+    zqtest::EnvGuard no_folder("DRAM", missing.c_str());
+    EXPECT_EQ(Store_NAD_File(1, &Activ_NAD, &error), 0);
+    EXPECT_EQ(error, ENOENT);
+  }
 }

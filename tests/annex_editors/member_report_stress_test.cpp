@@ -102,6 +102,24 @@ TEST_F(MemberReportTest, BiaxialCompressionWithBending) {
             std::string::npos);
 }
 
+// Compression alone, N = −100 kN on 10 × 20 cm of C24, DIN EN 1995: σ_c,0,d = 5.00,
+// f_c,0,d = 0.8·21/1.3 = 12.923; eq. (6.2): 5/12.923 = 0.387 (tolerance 1e-4). Before, the
+// report showed the squared term of eq. (6.19), 0.150, as the utilisation. With M_y = 1 kNm
+// (σ_m = 1.5, 1.5/14.769 = 0.102) eq. (6.19) gives 0.150 + 0.102 = 0.251: 0.387 still governs.
+TEST_F(MemberReportTest, CompressionAloneShowsSigmaOverStrength) {
+  c24_en(m);
+  for (const double M_y : {0.0, 1.0}) {
+    double out[SO_COUNT];
+    Member_Stress_Check_Report(-100, 0, 0, 0, M_y, 0, &m.record, nullptr, &m.values, 1.3, 0.8, out, 0, 0,
+                               STRESS_EN_1995, 0);
+    EXPECT_NEAR(out[SO_U_COMPRESSION], 5 / (0.8 * 21 / 1.3), 1e-4) << M_y;
+    EXPECT_NEAR(out[SO_U_MAX], 5 / (0.8 * 21 / 1.3), 1e-4) << M_y;
+    EXPECT_NE(stress_text().find(mrtest::oli("   Biegung und Druck (um {y}-Achse, oben, links):  UÎ\\σÎr = 0.387\n")),
+              std::string::npos)
+        << M_y;
+  }
+}
+
 // Fire, four sides, t = 2 cm, reduced properties (EN 1995-1-2, 4.2.3): residual 6 × 16 cm,
 // p/A_r = 44/96 = 0.4583 1/cm; f_m,fi = 1.25·24·(1 − 0.4583/2) = 23.125 (γ_M,fi = 1);
 // σ_m = 5000/(6·16²/6) = 19.53; 19.53/23.125 = 0.8446.

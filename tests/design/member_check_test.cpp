@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "annex_guard.h"
+#include "holzgueten.h"
 #include "member_check.h"
 #include "member_factors.h"
 #include "member_formulas.h"
@@ -45,18 +46,48 @@ TEST(MemberCheck, AxialForces) {
   MEMBER_SECTION s = annex_section();
   s.f_c_0_k = 21;
   s.f_t_0_k = 14;
-  // Compression, eq. (6.2) squared as in (6.19): (5 / (21·0.8/1.3))² = (5/12.923)² = 0.1497
+  // Compression alone, eq. (6.2): σ/f = 5 / (21·0.8/1.3) = 5/12.923 = 0.3869 (tolerance 1e-4); the
+  // squared term of (6.19), 0.1497, belongs to the interaction with bending. The case code stays.
   MEMBER_CHECK_RESULT r = check({-100, 0, 0, 0, 0, 0}, s, rect(10, 20));
   EXPECT_NEAR(r.sigma_N, -5.0, 1e-9);
   EXPECT_NEAR(r.f_c_0_d, 12.923, 1e-3);
-  EXPECT_NEAR(r.eta_c, 0.1497, 1e-4);
+  EXPECT_NEAR(r.eta_c, 0.3869, 1e-4);
   EXPECT_EQ(r.case_code, 0x551);
-  EXPECT_NEAR(r.eta_max, 0.1497, 1e-4);
+  EXPECT_NEAR(r.eta_max, 0.3869, 1e-4);
   // Tension, eq. (6.1): 5 / (14·0.8/1.3) = 5/8.615 = 0.580
   r = check({100, 0, 0, 0, 0, 0}, s, rect(10, 20));
   EXPECT_NEAR(r.eta_t, 0.5804, 1e-4);
   EXPECT_EQ(r.eta_c, 0.0);
   EXPECT_EQ(r.case_code, 0x561);
+}
+
+// The compression utilisation is the larger of eq. (6.2) (with k_c: (6.23)) and the
+// interaction (6.19); 10 × 20 cm, N = −100 kN, f_c,0,d = 12.923, f_m,d = 24·0.8/1.3 = 14.769.
+TEST(MemberCheck, CompressionUtilisationIsTheLargerOfAxialAndInteraction) {
+  const struct {
+    const char* what;
+    int flags;
+    double k_c_1, M_1;
+    double eta_c;  // by hand, tolerance 1e-4
+    int code;
+  } cases[] = {
+      // (6.19): 0.3869² + 1.5/14.769 = 0.1497 + 0.1016 = 0.2513 < (6.2): 5/12.923 = 0.3869
+      {"small moment", 0, 1.0, 1.0, 0.3869, 0x551},
+      // (6.19): 0.1497 + 7.5/14.769 = 0.6575 > 0.3869
+      {"larger moment", 0, 1.0, 5.0, 0.6575, 0x551},
+      // buckling about y, (6.23): 5/(0.5·12.923) = 0.7738, linear as before
+      {"buckling", MEMBER_CASE_VARIANT_1, 0.5, 0.0, 0.7738, 0x2551},
+  };
+  for (const auto& c : cases) {
+    MEMBER_SECTION s = annex_section();
+    s.flags |= c.flags;
+    s.f_c_0_k = 21;
+    s.f_m_y_k = s.f_m_z_k = 24;
+    s.k_c_1 = c.k_c_1;
+    const MEMBER_CHECK_RESULT r = check({-100, 0, 0, 0, c.M_1, 0}, s, rect(10, 20));
+    EXPECT_NEAR(r.eta_c, c.eta_c, 1e-4) << c.what;
+    EXPECT_EQ(r.case_code, c.code) << c.what;
+  }
 }
 
 TEST(MemberCheck, CompressionWithBiaxialBending) {
@@ -93,8 +124,9 @@ TEST(MemberCheck, MissingStrengthsDropTheirTermInsteadOfDividingByZero) {
   MEMBER_SECTION s = annex_section();
   s.f_t_0_k = 0;  // a tensile strength of 0 must not remove the compression term
   s.f_c_0_k = 21;
+  // eq. (6.2): 5/12.923 = 0.3869, tolerance 1e-4
   MEMBER_CHECK_RESULT r = check({-100, 0, 0, 0, 0, 0}, s, rect(10, 20));
-  EXPECT_NEAR(r.eta_c, 0.1497, 1e-4);
+  EXPECT_NEAR(r.eta_c, 0.3869, 1e-4);
   s.f_c_0_k = 0;
   r = check({-100, 0, 0, 0, 0, 0}, s, rect(10, 20));
   EXPECT_TRUE(std::isfinite(r.eta_c));
@@ -291,6 +323,13 @@ TEST(MemberFactors, StabilityAndFire) {
   EXPECT_NEAR(Fire_Char_Depth(0.65, 30, 0, 0, 0, 1), 26.5, 1e-12);
   EXPECT_NEAR(Fire_Char_Depth(0.65, 10, 0, 0, 0, 1), 10.0, 1e-12);
   EXPECT_EQ(Fire_k0(0, 10, 0), 0.5);
+  // k_mod,fi for bending, EN 1995-1-2 eq. (4.2): 1 − p/(200·A_r). 14 × 58.5 cm charred 2.1 cm
+  // (30 min at 0.7 mm/min) on four sides: 9.8 × 54.3 cm, p = 2·(0.098 + 0.543) = 1.282 m,
+  // A_r = 0.053214 m², p/A_r = 24.0914 1/m, k_mod,fi = 0.87954 (tolerance 1e-5).
+  EXPECT_NEAR(Fire_k_mod_fi(0, 0.021, 0.14, 0.585), 0.87954, 1e-5);
+  // One long side protected (exposure 1): p = 0.098 + 2·0.564 = 1.226 m, A_r = 0.098·0.564
+  // = 0.055272 m², p/A_r = 22.1812 1/m, k_mod,fi = 0.88909 (tolerance 1e-5).
+  EXPECT_NEAR(Fire_k_mod_fi(1, 0.021, 0.14, 0.585), 0.88909, 1e-5);
   EXPECT_EQ(Fire_k0(1, 15, 30), 0.5);
   // Notch k_v, eq. (6.62): k_n 5, h 200, α 0.75, x 50, i 0
   EXPECT_NEAR(Notch_k_v(5, 0, 200, 0.75, 50), 0.58092, 1e-5);
@@ -342,17 +381,64 @@ TEST(MemberFactors, MaterialAndAnnexFactors) {
   EXPECT_NEAR(Column_k_c_Material(0, 5, 3000, 120, 120, nullptr, nullptr, &lambda_rel, nullptr), 0.39113, 1e-5);
   EXPECT_NEAR(lambda_rel, 1.47350, 1e-5);
   EXPECT_EQ(Column_k_c_Material(12, 0, 3000, 120, 120, nullptr, nullptr, nullptr, nullptr), 0);
-  // k_crit, 12 × 24 cm, f_m,k 24, l_ef 12 m, E_0.05 7400, G_0.05 460, β(2) = 0.229:
-  // λ²_rel,m = 0.99912, k_crit = 1.56 - 0.75·0.99956 = 0.81033 (eq. 6.30 to 6.34)
-  {
-    AnnexGuard annex(1);
-    Activ_NAD_EC5->ltb_factor_glulam = 1.0;
-    EXPECT_NEAR(K_crit_Rect(0, 12, 24, 24, 12, 7400, 460), 0.81033, 1e-5);
-    EXPECT_NEAR(K_crit_Rect(0, 24, 12, 24, 12, 7400, 460), 0.81033, 1e-5);  // sides in either order
-    EXPECT_NEAR(K_crit_Rect(0, 12, 24, 24, 4, 7400, 460), 1.0, 1e-12);
-    // The annex factor raises β: I_tor × 1.4, λ² / sqrt(1.4)
-    Activ_NAD_EC5->ltb_factor_glulam = 1.4;
-    EXPECT_NEAR(K_crit_Rect(1, 12, 24, 24, 12, 7400, 460), 1.56 - 0.75 * std::sqrt(0.999121 / std::sqrt(1.4)), 1e-5);
-    EXPECT_EQ(K_crit_Rect(1, 0, 24, 24, 12, 7400, 460), 0);
-  }
+}
+
+// Lateral torsional buckling, EN 1995-1-1, 6.3.3: σ_m,crit by eq. (6.32) for solid softwood
+// and glued laminated timber, by eq. (6.31) for other materials; λ²_rel,m = f_m,k/σ_m,crit
+// (6.30); k_crit by (6.34): 1 up to λ = 0.75, 1.56 − 0.75·λ up to 1.4, 1/λ² beyond.
+TEST(MemberFactors, LateralTorsionalBuckling) {
+  AnnexGuard annex(1);
+  Activ_NAD_EC5->ltb_factor_glulam = 1.4;
+  const struct {
+    const char* what;
+    int kind, annex;
+    double b, h, l_ef, E_05, G_05;
+    double k_crit;  // by hand, tolerance 1e-5
+  } cases[] = {
+      // C24, 12 × 24 cm, l_ef 12 m: σ = 0.78·0.12²·7400/(0.24·12) = 28.860, λ² = 24/28.86 = 0.83160,
+      // k_crit = 1.56 − 0.75·0.91192 = 0.87606 (6.32), (6.34)
+      {"C24 12 x 24", MAT_SOFTWOOD, 0, 12, 24, 12, 7400, 460, 0.87606},
+      {"sides in either order", MAT_SOFTWOOD, 0, 24, 12, 12, 7400, 460, 0.87606},
+      // C24, 6 × 24 cm, l_ef 8 m: σ = 0.78·0.06²·7400/(0.24·8) = 10.8225, λ² = 2.21760 > 1.96:
+      // k_crit = 1/λ² = 0.45094 (6.32), (6.34)
+      {"C24 6 x 24", MAT_SOFTWOOD, 0, 6, 24, 8, 7400, 460, 0.45094},
+      // GL24h (EN 14080: E_0,05 = 9600), 14 × 60 cm, l_ef 10 m: σ = 0.78·0.14²·9600/(0.6·10) = 24.4608,
+      // λ² = 0.98116, k_crit = 1.56 − 0.75·0.99054 = 0.81710 (6.32), (6.30), (6.34)
+      {"GL24h 14 x 60", MAT_GLULAM_EN, 0, 14, 60, 10, 9600, 540, 0.81710},
+      // The annex's 1.4 multiplies E_0,05·G_0,05 of eq. (6.31); eq. (6.32) holds no G_0,05: unchanged.
+      {"GL24h 14 x 60, annex", MAT_GLULAM_EN, 1, 14, 60, 10, 9600, 540, 0.81710},
+      // Hardwood keeps eq. (6.31): 12 × 24 cm, β(2) = 0.229, I_z = 24·12³/12 = 3456 cm⁴,
+      // I_tor = 0.229·24·12³ = 9497.1 cm⁴, W_y = 1152 cm³, E_0,05 7400, G_0,05 460, l_ef 12 m:
+      // λ² = 0.99912, k_crit = 1.56 − 0.75·0.99956 = 0.81033
+      {"hardwood by (6.31)", MAT_HARDWOOD, 1, 12, 24, 12, 7400, 460, 0.81033},
+      // A short beam: l_ef 4 m, λ² = 0.33304 ≤ 0.5625: k_crit = 1 (6.34)
+      {"short", MAT_HARDWOOD, 0, 12, 24, 4, 7400, 460, 1.0},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(K_crit_Rect(c.kind, c.annex, c.b, c.h, 24, c.l_ef, c.E_05, c.G_05), c.k_crit, 1e-5) << c.what;
+  EXPECT_EQ(K_crit_Rect(MAT_SOFTWOOD, 0, 0, 24, 24, 12, 7400, 460), 0);
+  EXPECT_EQ(K_crit_Rect(MAT_HARDWOOD, 0, 0, 24, 24, 12, 7400, 460), 0);
+
+  // Eq. (6.31) of a glulam section given by its values (here the 12 × 24 cm rectangle above):
+  // under the annex E_0,05·G_0,05 × 1.4 (NCI to 6.3.3(2)): σ = π·sqrt(1.4·7400·3456·460·9497.1)
+  // /(12·1152)·0.01 = 28.422, λ² = 0.84441, k_crit = 1.56 − 0.75·0.91892 = 0.87081; without the
+  // annex the 0.81033 of the hardwood case (tolerance 1e-5).
+  const double I_z = 3456, I_tor = 0.229 * 24 * 12 * 12 * 12, W_y = 1152;
+  EXPECT_NEAR(K_crit_Section(MAT_GLULAM_EN, 1, 24, 12, 7400, 460, I_z, I_tor, W_y), 0.87081, 1e-5);
+  EXPECT_NEAR(K_crit_Section(MAT_GLULAM_EN, 0, 24, 12, 7400, 460, I_z, I_tor, W_y), 0.81033, 1e-5);
+  // The factor is the glulam's alone.
+  EXPECT_NEAR(K_crit_Section(MAT_HARDWOOD, 1, 24, 12, 7400, 460, I_z, I_tor, W_y), 0.81033, 1e-5);
+  EXPECT_EQ(Ltb_Stiffness_Factor(MAT_GLULAM_DIN, 1), 1.4);
+  EXPECT_EQ(Ltb_Stiffness_Factor(MAT_SOFTWOOD, 1), 1.0);
+  EXPECT_EQ(K_crit_Section(MAT_HARDWOOD, 0, 24, 12, 7400, 460, I_z, I_tor, 0), 0);
+
+  // The GL24h beam's check, eq. (6.33): σ_m,d ≤ k_crit·f_m,d. M = 100 kNm on W = 14·60²/6 =
+  // 8400 cm³: σ_m,d = 11.905; f_m,d = 0.8·24/1.3 = 14.769; 11.905/(0.81710·14.769) = 0.98648
+  // (tolerance 1e-4).
+  MEMBER_SECTION s = annex_section();
+  s.flags |= MEMBER_SQUARED_BENDING_PASS;
+  s.f_m_y_k = s.f_m_z_k = 24;
+  s.k_crit_1 = K_crit_Rect(MAT_GLULAM_EN, 1, 14, 60, 24, 10, 9600, 540);
+  const MEMBER_CHECK_RESULT r = check({0, 0, 0, 0, 100, 0}, s, rect(14, 60));
+  EXPECT_NEAR(r.eta_t, 0.98648, 1e-4);
 }

@@ -546,10 +546,12 @@ struct SwitchCase {
 };
 
 TEST(ConnectionCheck, ResultListFollowsTheSwitches) {
-  const QString vm = QStringLiteral("Verbindungsmittel"), sl = QStringLiteral("Tragfähigkeit Seitenholz links"),
-                sr = QStringLiteral("Tragfähigkeit Seitenholz rechts"),
-                ml = QStringLiteral("Tragfähigkeit Mittenholz links"),
-                mr = QStringLiteral("Tragfähigkeit Mittenholz rechts"), ll = QStringLiteral("Lochleibung");
+  // One shear plane (the defaults): the members of the print list.
+  const QString vm = QStringLiteral("Verbindungsmittel"), sl = QStringLiteral("Tragfähigkeit Seitenholz 1 links"),
+                sr = QStringLiteral("Tragfähigkeit Seitenholz 1 rechts"),
+                ml = QStringLiteral("Tragfähigkeit Seitenholz 2 links"),
+                mr = QStringLiteral("Tragfähigkeit Seitenholz 2 rechts"),
+                al = QStringLiteral("Tragfähigkeit Seitenblech 2 links"), ll = QStringLiteral("Lochleibung");
   // clang-format off
   const SwitchCase cases[] = {
       {0, 0, 0, 0, 0, 0, {}},
@@ -559,7 +561,7 @@ TEST(ConnectionCheck, ResultListFollowsTheSwitches) {
       {1, 1, 0, 0, 0, 0, {vm, sl, sr, ml, mr}},
       {0, 0, 0, 0, 12, 0, {ll}},   // steel side members: bearing even without member checks
       {0, 0, 0, 0, 0, 12, {}},     // steel middle member: only with member checks
-      {0, 1, 0, 1, 0, 16, {sl, sr, ml, ll}},
+      {0, 1, 0, 1, 0, 16, {sl, sr, al, ll}},
   };
   // clang-format on
   for (const SwitchCase& c : cases) {
@@ -579,6 +581,35 @@ TEST(ConnectionCheck, ResultListFollowsTheSwitches) {
     }
     EXPECT_EQ(d.max_utilisation, 0.0);
     EXPECT_EQ(d.results_current, 0);
+  }
+}
+
+// The lines of the member checks name the members as the print list does:
+// steel side plates in two shear planes are "Bleche", the second member in
+// one shear plane "Seitenholz 2".
+TEST(ConnectionCheck, MembersAreNamedAsInThePrintList) {
+  struct Case {
+    int schnittig, holzart_sh, holzart_mh;
+    const char* names[4];
+  } cases[] = {
+      {2, 12, 0, {"Bleche links", "Bleche rechts", "Mittenholz links", "Mittenholz rechts"}},
+      {2, 0, 12, {"Seitenhölzer links", "Seitenhölzer rechts", "Mittenblech links", "Mittenblech rechts"}},
+      {1, 0, 0, {"Seitenholz 1 links", "Seitenholz 1 rechts", "Seitenholz 2 links", "Seitenholz 2 rechts"}},
+      {1, 16, 0, {"Seitenblech 1 links", "Seitenblech 1 rechts", "Seitenholz 2 links", "Seitenholz 2 rechts"}},
+  };
+  for (const Case& c : cases) {
+    BRAMID_2_DATA d;
+    set_input_defaults(&d.input);
+    d.input.nw_staebe = 1;
+    d.input.schnittig = c.schnittig;
+    d.input.holzart_sh = c.holzart_sh;
+    d.input.holzart_mh = c.holzart_mh;
+    ASSERT_EQ(d.cal_nachweise_anschluss(0), 0);
+    ASSERT_GE(d.check_results.size(), 4);
+    for (int m = 0; m < 4; ++m) {
+      EXPECT_EQ(d.check_results[m].title, QStringLiteral("Tragfähigkeit ") + QString::fromUtf8(c.names[m]));
+      EXPECT_EQ(Member_Label(m, c.schnittig, m < 2 ? c.holzart_sh : c.holzart_mh), QString::fromUtf8(c.names[m]));
+    }
   }
 }
 
@@ -729,6 +760,169 @@ TEST(Bearing, GridPositionsFoundFromTheirCoordinates) {
       EXPECT_NEAR(j.data->bearing_line(0, centre).ausnutzung, 10000.0 / (100853.333 / 1.25), 1e-6);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Spacings on circles, by hand: p1 = 2 r sin(π/n), p2 = r (cos(π/n) -
+// cos(3π/n)). Six places on r = 60: p1 = 2·60·0.5 = 60, p2 = 60·cos 30° =
+// 51.9615. Eight on r = 40: p1 = 80 sin 22.5° = 30.6147, p2 = 40 (cos 22.5°
+// - cos 67.5°) = 21.6478. Of two circles the smaller of each, p2 at most
+// r1 - r2. Tolerance 1e-4 mm.
+TEST(Bearing, SpacingsOfCircles) {
+  CIRCLE_SPACINGS s = Circle_Bearing_Spacings(6, 60, 0, 0);
+  EXPECT_NEAR(s.p1, 60.0, 1e-4);
+  EXPECT_NEAR(s.p2, 51.9615, 1e-4);
+  s = Circle_Bearing_Spacings(8, 40, 0, 0);
+  EXPECT_NEAR(s.p1, 30.6147, 1e-4);
+  EXPECT_NEAR(s.p2, 21.6478, 1e-4);
+  // 8 on 80 (p1 61.229, p2 43.296) around 6 on 40 (40, 34.641): p2 also at
+  // most 80 - 40.
+  s = Circle_Bearing_Spacings(8, 80, 6, 40);
+  EXPECT_NEAR(s.p1, 40.0, 1e-4);
+  EXPECT_NEAR(s.p2, 34.6410, 1e-4);
+  s = Circle_Bearing_Spacings(3, 100, 3, 90);
+  EXPECT_NEAR(s.p2, 10.0, 1e-9);
+  // No neighbour across (two places), none at all (one place).
+  s = Circle_Bearing_Spacings(2, 50, 0, 0);
+  EXPECT_NEAR(s.p1, 100.0, 1e-9);
+  EXPECT_TRUE(std::isinf(s.p2));
+  s = Circle_Bearing_Spacings(1, 50, 0, 0);
+  EXPECT_TRUE(std::isinf(s.p1));
+  EXPECT_TRUE(std::isinf(s.p2));
+}
+
+// M16 bolts (d0 = 18, f_ub = 400) in a steel middle plate S235 (f_u = 360,
+// t = 10, 400 wide, ends 200 mm from the node: e1 = e2 far beyond 3 d0), the
+// grid fields left at a wide 200 / 200 mm. The circles' own spacings decide:
+// - one circle of 6 on r = 40: every bolt an end bolt, p2 = 40 cos 30° =
+//   34.641; k1,end = min(2.5, 1.4·34.641/18 - 1.7 = 0.994301) = 0.994301
+//   (the grid's p2 = 200 gave 2.5), αb,end = min(400/360, 1, e1/54) = 1,
+//   F_b,end = 0.994301·1·16·360·10 = 57271.7 N;
+// - two circles, 8 on r = 80 around 6 on r = 40: p1 = 40, p2 = 34.641; the
+//   inner circle's bolts are inner bolts: αb,inner = 40/54 - 1/4 = 0.490741
+//   (the grid's p1 = 200 gave 1), k1,inner = 0.994301, F_b,inner =
+//   0.994301·0.490741·57600 = 28105.6 N; the outer circle's are end bolts.
+// Tolerance 0.1 N and 1e-6 on the factors.
+struct CirclesInAPlate : TensionJoint {
+  CirclesInAPlate(int n1, double r1, int n2, double r2) {
+    BRAMID_2_INPUT& in = data->input;
+    in.b_mh = 400;
+    in.l1_mh = in.l2_mh = 200;
+    in.vm_dx = in.vm_dy = 200;
+    in.anordnung = n2 > 0 ? 4 : 3;
+    in.n_r1 = n1;
+    in.r1 = r1;
+    in.n_r2 = n2;
+    in.r2 = r2;
+    in.vm_kreis1 = in.vm_raster;
+    in.vm_kreis2 = in.vm_raster;
+    QList<VM_POSITION>& p = data->vm_gruppe.positionen;
+    p.clear();
+    for (int j = 0; j < n1; ++j)
+      p.append(at(r1 * std::cos(2 * M_PI * j / n1), r1 * std::sin(2 * M_PI * j / n1), &in.vm_kreis1));
+    for (int j = 0; j < n2; ++j)
+      p.append(at(r2 * std::cos(2 * M_PI * j / n2), r2 * std::sin(2 * M_PI * j / n2), &in.vm_kreis2));
+  }
+};
+
+TEST(Bearing, OneCircleTakesItsOwnSpacingAcrossTheForce) {
+  CirclesInAPlate j(6, 40, 0, 0);
+  ASSERT_EQ(j.data->check_nachweise_prepared(0), 0);
+  ASSERT_EQ(j.data->cal_nw_lochleibung(), 0);
+  const LOCHLEIBUNG_MASSGEBEND& m = j.data->lochleibung_massgebend;
+  EXPECT_NEAR(m.p1, 40.0, 1e-6);
+  EXPECT_NEAR(m.p2, 34.641016, 1e-6);
+  EXPECT_DOUBLE_EQ(m.alpha_b_rand, 1.0);
+  EXPECT_NEAR(m.k1_rand, 0.994301, 1e-6);
+  EXPECT_NEAR(m.F_b_rand, 57271.7, 0.1);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(j.data->bearing_line(0, k).rand, 1) << k;
+}
+
+TEST(Bearing, TwoCirclesTakeTheirSpacingsAndTheInnerOneIsInner) {
+  CirclesInAPlate j(8, 80, 6, 40);
+  ASSERT_EQ(j.data->check_nachweise_prepared(0), 0);
+  ASSERT_EQ(j.data->cal_nw_lochleibung(), 0);
+  const LOCHLEIBUNG_MASSGEBEND& m = j.data->lochleibung_massgebend;
+  EXPECT_NEAR(m.p1, 40.0, 1e-6);
+  EXPECT_NEAR(m.p2, 34.641016, 1e-6);
+  EXPECT_NEAR(m.alpha_b_innen, 0.490741, 1e-6);
+  EXPECT_NEAR(m.k1_innen, 0.994301, 1e-6);
+  EXPECT_NEAR(m.F_b_innen, 28105.6, 0.1);
+  for (int k = 0; k < 14; ++k) EXPECT_EQ(j.data->bearing_line(0, k).rand, k < 8 ? 1 : 0) << k;
+}
+
+}  // namespace
+
+namespace {
+
+// Nails 4.2 × 100, not predrilled, driven alternately in one shear plane
+// through C24 of 24 mm (side member) and 60 mm (middle member), ρk = 350:
+// EN 1995-1-1 (8.19) t = max(14 d, (13 d - 30) ρk/200) = max(58.8, 43.05) =
+// 58.8 mm. The nails driven from the side member have it as their member 1,
+// those driven from the middle member as their member 2 (the design's
+// message then names "Seitenholz 2"): every nail fails on the 24 mm side
+// member, and the reason says so, with both thicknesses (0.1 mm as printed).
+// With raised edge distances, (8.18): max(7 d, (13 d - 30) ρk/400) =
+// max(29.4, 21.525) = 29.4 mm.
+TEST(FastenerCheck, TooThinAMemberIsNamedWithItsThickness) {
+  BoltedJoint j(3.0, 0.0);
+  BRAMID_2_DATA& d = j.d;
+  BRAMID_2_INPUT& in = d.input;
+  in.schnittig = 1;
+  in.t_sh = 24;
+  in.t_mh = 60;
+  in.zeilen = 2;
+  in.spalten = 4;
+  in.vm_dx = 60;
+  in.vm_dy = 40;
+  VM_DATA_MASKE& k = in.vm_raster;
+  k.vm_typ = FT_NAIL;
+  k.d = 4.2;
+  k.l = 100;
+  k.dk = 9;
+  k.vorgebohrt = 0;
+  k.schnittig = 1;
+  k.vm_seitig = 0;  // alternately
+  ASSERT_EQ(d.check_nachweise(0), 0);
+  const int n = d.vm_gruppe.positionen.size();
+  ASSERT_EQ(n, 8);
+  ASSERT_EQ(d.cal_nachweise(nullptr, nullptr, 1), 0);
+  EXPECT_DOUBLE_EQ(d.vm_massgebend.ausnutzung, 99.9);
+  // Both sides fail: the design's own codes name member 1 and member 2.
+  bool side_1 = false, side_2 = false;
+  for (const VM_ERGEBNIS& e : d.vm_ergebnisse[0].ergebnisse) {
+    side_1 |= e.code == 14;
+    side_2 |= e.code == 15;
+  }
+  EXPECT_TRUE(side_1 && side_2);
+  const QVector<FASTENER_FAILURE> f = d.fastener_failures(-1);
+  ASSERT_EQ(f.size(), 1);
+  EXPECT_EQ(f[0].text, QStringLiteral("Seitenholz 1 zu dünn: t = 24.0 mm < 58.8 mm nach Gl. (8.19), "
+                                      "Spaltgefahr (nicht vorgebohrt)"));
+  EXPECT_EQ(Fastener_Numbers_Text(f[0].numbers), QStringLiteral("1-8"));
+  // The group as its dialog designs it says the same, from either side.
+  QString text;
+  EXPECT_NE(d.group_design_message(k, &text), 0);
+  EXPECT_EQ(text, f[0].text);
+  EXPECT_EQ(d.results_current, 1);  // the dialog's design leaves the results as they are
+
+  // The middle member too thin instead (60 -> 24, 24 -> 60), from the middle
+  // member only; then the raised edge distances of (8.18).
+  in.t_sh = 60;
+  in.t_mh = 24;
+  k.vm_seitig = 3;
+  EXPECT_NE(d.group_design_message(k, &text), 0);
+  EXPECT_EQ(text, QStringLiteral("Seitenholz 2 zu dünn: t = 24.0 mm < 58.8 mm nach Gl. (8.19), "
+                                 "Spaltgefahr (nicht vorgebohrt)"));
+  in.t_mh = 20;
+  k.mindestdicke_t = 1;
+  EXPECT_NE(d.group_design_message(k, &text), 0);
+  EXPECT_EQ(text, QStringLiteral("Seitenholz 2 zu dünn: t = 20.0 mm < 29.4 mm nach Gl. (8.18), "
+                                 "Spaltgefahr (nicht vorgebohrt)"));
+  EXPECT_EQ(Fastener_Numbers_Text({1, 2, 3, 5, 7, 8}), QStringLiteral("1-3, 5, 7-8"));
 }
 
 }  // namespace

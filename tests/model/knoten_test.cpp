@@ -1,6 +1,7 @@
 // Load combinations at the node: construction, resultant and equilibrium.
 #include <gtest/gtest.h>
 
+#include "bramid_2_input.h"
 #include "knoten.h"
 
 namespace {
@@ -107,6 +108,37 @@ TEST(LoadCombination, EquilibriumAtAnObliqueBar) {
   EXPECT_NEAR(k.staebe[3].V, 7.0710678118654755, 1e-12);
   EXPECT_NEAR(k.staebe[3].force_x(), -10.0, 1e-12);
   EXPECT_NEAR(k.staebe[3].force_y(), 0.0, 1e-12);
+}
+
+// The bars at the node from the members, as the load table sets them: the
+// side members' ends by seitig_sh at δ = alfa_mh - alfa_sh = 60° and 240°,
+// the middle member's by seitig_mh at 0° and 180°. Side member left pulling
+// with N = 45 and the middle member right with 45: ΣH = 45 cos 60° - 45 =
+// -22.5, ΣV = 45 sin 60° = 38.9711; forces of absent bars do not count.
+TEST(LoadCombination, BarsFromTheMembers) {
+  BRAMID_2_INPUT in;
+  set_input_defaults(&in);
+  in.alfa_sh = 10.0;
+  in.alfa_mh = 70.0;
+  in.seitig_sh = 1;  // left only
+  in.seitig_mh = 2;  // right only
+  KNOTEN_SCHNITTGROESSEN k;
+  k.staebe[0].N = 45.0;
+  k.staebe[1].N = 99.0;  // absent
+  k.staebe[3].N = 45.0;
+  Fill_Load_Members(in, &k);
+  const int present[kStaebe] = {1, 0, 0, 1};
+  const double angles[kStaebe] = {60.0, 240.0, 0.0, 180.0};
+  for (int i = 0; i < kStaebe; ++i) {
+    EXPECT_EQ(k.staebe[i].vorhanden, present[i]) << i;
+    EXPECT_NEAR(k.staebe[i].winkel, angles[i], kTol) << i;
+  }
+  EXPECT_NEAR(k.resultierende[0], -22.5, 1e-9);
+  EXPECT_NEAR(k.resultierende[1], 38.9711, 1e-4);
+  EXPECT_NEAR(k.resultierende[2], 0.0, kTol);
+  in.seitig_sh = in.seitig_mh = 0;
+  Fill_Load_Members(in, &k);
+  for (int i = 0; i < kStaebe; ++i) EXPECT_EQ(k.staebe[i].vorhanden, 1) << i;
 }
 
 }  // namespace

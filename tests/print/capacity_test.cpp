@@ -99,6 +99,40 @@ TEST_F(Capacity, CellsInNewtonAndKilonewton) {
   EXPECT_NE(text.find("Alle Werte pro Scherfläche"), std::string::npos);
 }
 
+// Mended: "Spaltenwerte äquidistant" and "Zeilenwerte äquidistant" were
+// stored and changed nothing. An axis chosen equidistant runs over its count
+// of values from the first by the increment, whatever its list holds.
+TEST_F(Capacity, EquidistantAxesRunOverTheirDefinition) {
+  // The demo's lists: rows d = 8, 10, 12, 16; columns t = 40, 60, 80, 100.
+  // An equidistant choice without an entered definition (0 where the fields
+  // begin at 1.0: a file that never went through the window) runs over its
+  // list, as before.
+  in().tabz_verteilung = 0;
+  in().tabz_min = 0.0;
+  in().tabz_delta = 0.0;
+  const std::vector<Table> listed = table();
+  ASSERT_EQ(listed[0].rows.size(), 4u);
+  EXPECT_DOUBLE_EQ(Numbers(listed[0].rows[1])[0], 10.0);
+
+  in().tabs_verteilung = 0;  // columns: t = 40, 60, 80
+  in().tabs_min = 40.0;
+  in().tabs_delta = 20.0;
+  in().tabs_anzahl = 3;
+  in().tabz_min = 8.0;  // rows: d = 8, 12, 16
+  in().tabz_delta = 4.0;
+  in().tabz_anzahl = 3;
+  const std::vector<Table> t = table();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].columns, 4);  // the label column and three thicknesses
+  ASSERT_EQ(t[0].rows.size(), 3u);
+  EXPECT_DOUBLE_EQ(Numbers(t[0].rows[0])[0], 8.0);
+  EXPECT_DOUBLE_EQ(Numbers(t[0].rows[1])[0], 12.0);
+  EXPECT_DOUBLE_EQ(Numbers(t[0].rows[2])[0], 16.0);
+  // Row d = 12, column t = 60: the dowel of the test above, F_v,Rk = 7441.0 N
+  // (EN 1995-1-1 eq. (8.6 f)), to 0.1 %.
+  EXPECT_NEAR(Numbers(t[0].rows[1])[2], 7441.0, 7441.0 * 0.001);
+}
+
 // A cell whose design fails shows -1 and the closing note; staples name
 // "Klammer".
 TEST_F(Capacity, FailedCellsAndTheStapleNote) {

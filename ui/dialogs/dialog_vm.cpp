@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <cmath>
 
 #include "bramid_2_data.h"
 #include "design_message_text.h"
@@ -17,6 +18,7 @@
 #include "member_formulas.h"
 #include "nad_record.h"
 #include "reduvorore.h"
+#include "result_panes.h"
 #include "shear_planes.h"
 #include "startup_values.h"
 #include "stguete.h"
@@ -216,6 +218,7 @@ void Dialog_vm::make_connections() {
 
 void Dialog_vm::set_up_button_box() {
   buttonBox->setMinimumHeight(28);
+  connect(buttonBox, &QDialogButtonBox::accepted, this, [this] { open_edit_ = false; });
   connect(buttonBox, &QDialogButtonBox::accepted, this, &Dialog_vm::maske2data);
   connect(buttonBox, &QDialogButtonBox::helpRequested, this, &Dialog_vm::show_helpview);
   connect(buttonBox, &QDialogButtonBox::accepted, this, &QWidget::hide);
@@ -245,16 +248,26 @@ void Dialog_vm::show_vm_maske(VM_DATA_MASKE* mask, int holzart_sh_, int holzart_
   if (!mask) return;
   vm_maske_backup = *mask;
   vm_maske = mask;
+  open_edit_ = true;
   data2maske();
   show();
   display_nachweise_vm();
 }
 
 void Dialog_vm::abbruch_hide() {
-  if (vm_maske) *vm_maske = vm_maske_backup;
   hide();
+  // The Cancel button reaches here twice (through reject() and directly);
+  // the record is restored and the window told once.
+  if (!open_edit_) return;
+  open_edit_ = false;
+  if (vm_maske) *vm_maske = vm_maske_backup;
   emit valueChanged(vm_maske);
   emit abbruch();
+}
+
+void Dialog_vm::reject() {
+  QDialog::reject();
+  abbruch_hide();
 }
 
 void Dialog_vm::show_helpview() { Helpview(kHelpTopic); }
@@ -285,6 +298,24 @@ QString Dialog_vm::reason_not_designable(int type) const {
   return QString();
 }
 
+namespace {
+
+// The class and k_mod that the design of the dialog assumed: those of the
+// connection's combination (design_combination), else the input's class.
+QString design_assumption_text(const Erg_Verbindungsmittel& erg) {
+  const BRAMID_2_DATA& data = bramid_2_data;
+  const int a = data.design_combination();
+  const int kled = a >= 0 ? data.lasten[a].kled : data.input.kled;
+  // The lateral design value takes the root of both members' values.
+  const double k_mod = std::sqrt(erg.k_mod_1 * erg.k_mod_2);
+  const QString source = a >= 0 ? QStringLiteral("aus „%1“").arg(data.lasten[a].name.toHtmlEscaped())
+                                : QStringLiteral("(keine Lastfallkombination)");
+  return QStringLiteral("Bemessung mit KLED %1,<br>k<sub>mod</sub> = %2 %3")
+      .arg(data.kled_name(kled, 1).toHtmlEscaped(), QString::number(k_mod, 'f', 3), source);
+}
+
+}  // namespace
+
 void Dialog_vm::show_error_text(const QString& text) {
   vm_erg_fehler->show();
   vm_erg_fehler->ui.lb_fehler->setText(design_text_for_widget(text.toLatin1().constData(), kPaneWidth));
@@ -310,6 +341,7 @@ void Dialog_vm::display_nachweise_vm() {
     show_design_result(vm_erg_widerstand, vm_erg_duebel, vm_erg_fehler, code, result_values_of(erg), type,
                        vm_ben_assy->ui.cob_ben_gewinde->currentIndex(),
                        vm_ben_spax->ui.cob_ben_gewinde->currentIndex());
+    show_design_assumption(vm_erg_widerstand, vm_erg_duebel, code == 0 ? design_assumption_text(erg) : QString());
   }
   emit valueChanged(vm_maske);
 }

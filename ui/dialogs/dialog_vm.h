@@ -7,9 +7,9 @@
 //   shown: every change of an input writes the widgets into the record
 //     (maske2data), designs one fastener and emits valueChanged(record);
 //   shown --OK--> hidden: the record keeps the edits (written once more);
-//   shown --Cancel--> hidden: the backup is written back whole, then
-//     valueChanged(record) and abbruch() are emitted;
-//   shown --Escape or title-bar close--> hidden: the edits stay, no signal.
+//   shown --Cancel, Escape or title-bar close--> hidden: the backup is
+//     written back whole, then valueChanged(record) and abbruch() are
+//     emitted (once per opening);
 // show_vm_maske on a shown dialog switches it to the other group; the group
 // edited before keeps its edits.
 //
@@ -133,6 +133,8 @@ class Dialog_vm : public QDialog, public Ui::Dialog_vm {
   void uncheck_vorgebohrt_12_8_1_8();
   void check_benutzerdefiniert();
   void check_vorgebohrt();
+  // Escape and the title-bar close cancel as the Cancel button does.
+  void reject() override;
 
  private:
   // Construction steps.
@@ -174,6 +176,9 @@ class Dialog_vm : public QDialog, public Ui::Dialog_vm {
   // an empty text.
   QString reason_not_designable(int type) const;
 
+  // Set by show_vm_maske, cleared by OK and by the cancel: the backup still
+  // waits to be written back.
+  bool open_edit_ = false;
   // Set while switch_method rebuilds the widgets: the calculation waits for
   // its end.
   bool switching_ = false;

@@ -201,8 +201,10 @@ void Dialog_vm::data2maske() {
   }
   vm_unterleg->ui.sb_du->setValue(m.du_unterleg);
   vm_duebel->ui.sb_du->setValue(m.du_duebel);
-  vm_unterleg->ui.cb_du_auto->setChecked(m.du_unterleg_auto != 0);
-  vm_duebel->ui.cb_du_auto->setChecked(m.du_duebel_auto != 0);
+  // A washer never chosen (no diameter) takes the automatic size of the
+  // fastener's rule, not the field's smallest value.
+  vm_unterleg->ui.cb_du_auto->setChecked(m.du_unterleg_auto != 0 || !(m.du_unterleg > 0.0));
+  vm_duebel->ui.cb_du_auto->setChecked(m.du_duebel_auto != 0 || !(m.du_duebel > 0.0));
   {
     Ui::vm_benutzer_sondernagel& u = vm_ben_sondernagel->ui;
     QRadioButton* rows[] = {u.rb_TFKL1, u.rb_TFKL2, u.rb_TFKL3};
@@ -219,6 +221,9 @@ void Dialog_vm::data2maske() {
   // A stored bolt that the connector row does not allow moves to the
   // smallest allowed one, as when the engineer changes the row.
   enable_duebel_bolzen();
+  // The automatic washers of the type (also where the box was checked
+  // already and did not toggle).
+  set_auto_unterleg();
 
   // 13.
   set_tree_blech_duebel();

@@ -251,6 +251,8 @@ void Dialog_vm::switch_method() {
     restore_diameter();
     select_first_grade(cob_vm_guete, &guete_init_bolzen);
     set_fuk_guete();
+    // The washer of the diameter when it is automatic.
+    set_auto_unterleg();
   } else if (Is_Connector(type)) {
     show_picture(type);
     cob_vm_l->hide();
@@ -263,6 +265,7 @@ void Dialog_vm::switch_method() {
     restore_diameter();
     select_by_data(vm_duebel->ui.cob_guete_bolzen, vm_maske ? vm_maske->stahl_guete : 0, 1);
     enable_duebel_bolzen();
+    set_auto_unterleg();
   }
 
   cob_vm_d->blockSignals(d_blocked);

@@ -24,7 +24,7 @@ class OptionsDialog : public QDialog, public Ui::OptionsDialog {
   void show_options();
   // Widgets -> input record (runs on OK).
   void storedata();
-  // Input record -> widgets (runs once, in the constructor).
+  // Input record -> widgets (in the constructor and at every opening).
   void init_input();
   // Help topic "optionen".
   void show_helpview();

@@ -38,6 +38,9 @@ void OptionsDialogAn::show_options() {
       fonts_connected_ = 1;
     }
   }
+  // What a Cancel left in the widgets is not shown again: every opening
+  // shows the stored options, so that OK stores only what is seen.
+  init_input();
   show();
 }
 

@@ -31,7 +31,7 @@ class OptionsDialogAn : public QDialog, public Ui::OptionsDialogAn {
   // Widgets -> data (runs on OK); a change of the decimals is passed on to
   // the main window's load table.
   void storedata();
-  // Data -> widgets (runs once, in the constructor).
+  // Data -> widgets (in the constructor and at every opening).
   void init_input();
   // Help topic "Optionen_anschluss".
   void show_helpview();

@@ -69,3 +69,11 @@ void show_design_result(VM_ERG_WIDERSTAND* widerstand, VM_ERG_DUEBEL* duebel, VM
     show_fastener(widerstand, values, Is_Full_Thread_Screw(fastener_type, assy_thread, spax_thread) != 0);
   }
 }
+
+void show_design_assumption(VM_ERG_WIDERSTAND* widerstand, VM_ERG_DUEBEL* duebel, const QString& text) {
+  for (QLabel* line : {widerstand ? widerstand->ui.lb_kmod : nullptr, duebel ? duebel->ui.lb_kmod : nullptr}) {
+    if (!line) continue;
+    line->setText(text);
+    line->setVisible(!text.isEmpty());
+  }
+}

@@ -40,3 +40,8 @@ QString force_text(double newton);
 // A null pane is skipped.
 void show_design_result(VM_ERG_WIDERSTAND* widerstand, VM_ERG_DUEBEL* duebel, VM_ERG_FEHLER* fehler, int code,
                         const VM_RESULT_VALUES& values, int fastener_type, int assy_thread, int spax_thread);
+
+// What a design assumed for its design values (load-duration class and
+// k_mod), in one line below the values of the fastener and the connector
+// pane; an empty text hides the line. A null pane is skipped.
+void show_design_assumption(VM_ERG_WIDERSTAND* widerstand, VM_ERG_DUEBEL* duebel, const QString& text);

@@ -9,6 +9,13 @@
 #include "dialog_resources.h"
 #include "vesk_spinbox.h"
 
+namespace {
+
+// Property of a number editor: its text when the delegate filled it.
+const char* const kTextAtOpening = "zq_text_at_opening";
+
+}  // namespace
+
 SpinBoxDelegate::SpinBoxDelegate(QObject* parent, int decimals, double minimum, double maximum, double single_step)
     : QStyledItemDelegate(parent),
       decimals_(decimals),
@@ -41,11 +48,19 @@ void SpinBoxDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
   auto* box = qobject_cast<VESKSpinBox*>(editor);
   if (!box) return QStyledItemDelegate::setEditorData(editor, index);
   box->setValue(index.model()->data(index, Qt::EditRole).toDouble());
+  // What the editor showed when it opened: closing it without a change
+  // writes nothing (the shown value may be the stored one rounded to the
+  // column's decimals).
+  box->setProperty(kTextAtOpening, box->text());
 }
 
 void SpinBoxDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
   auto* box = qobject_cast<VESKSpinBox*>(editor);
   if (!box) return QStyledItemDelegate::setModelData(editor, model, index);
+  // A number outside the column's range is refused with a message; the cell
+  // keeps its value.
+  if (!box->finish_typed_edit()) return;
+  if (box->property(kTextAtOpening).toString() == box->text()) return;
   box->interpretText();
   model->setData(index, box->value(), Qt::EditRole);
 }

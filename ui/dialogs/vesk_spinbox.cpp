@@ -1,23 +1,80 @@
 #include "vesk_spinbox.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegExp>
-#include <QRegExpValidator>
+#include <QTimer>
+#include <QValidator>
+
+#include "qimsg.h"
+
+namespace {
+
+// The line edit asks the box, as Qt's own spin-box validator does; the box's
+// answer refuses keystrokes outside the pattern and admits a number outside
+// the range as unfinished.
+class NumberFieldValidator : public QValidator {
+ public:
+  explicit NumberFieldValidator(VESKSpinBox* box) : QValidator(box), box_(box) {}
+  State validate(QString& text, int& pos) const override { return box_->validate(text, pos); }
+
+ private:
+  VESKSpinBox* box_;
+};
+
+// The pattern of a typed number; QRegExp, not QRegularExpression: "{,9}"
+// means "at most nine" only there.
+QRegExp number_pattern(const QString& second_separator, const QString& suffix) {
+  QString pattern = QStringLiteral("-?[0-9]*[.");
+  if (second_separator != QLatin1String(".")) pattern += second_separator;
+  pattern += QStringLiteral("]?[0-9]{,9}");
+  pattern += suffix;
+  return QRegExp(pattern);
+}
+
+// Digits typed after the decimal separator.
+int typed_decimals(const QString& text) {
+  const int separator = text.indexOf(QRegExp(QStringLiteral("[.,]")));
+  if (separator < 0) return 0;
+  int n = 0;
+  for (int i = separator + 1; i < text.size() && text.at(i).isDigit(); ++i) ++n;
+  return n;
+}
+
+bool has_digit(const QString& text) {
+  for (const QChar c : text)
+    if (c.isDigit()) return true;
+  return false;
+}
+
+// The message box runs once the event that ended the edit is done (a modal
+// box inside a change of focus would take part in it).
+void show_refusal_later(const QString& text) {
+  QTimer::singleShot(0, qApp, [text] {
+    auto* box = new QIMsg;
+    box->add_text(text.toLatin1().constData());
+    box->set_type(3);
+    box->run();
+    delete box;
+  });
+}
+
+}  // namespace
 
 VESKSpinBox::VESKSpinBox(QWidget* parent) : QDoubleSpinBox(parent), second_separator_(QStringLiteral(",")) {
-  // QRegExp, not QRegularExpression: "{,9}" means "at most nine" only there.
-  QString pattern = QStringLiteral("-?[0-9]*[.");
-  if (second_separator_ != QLatin1String(".")) pattern += second_separator_;
-  pattern += QStringLiteral("]?[0-9]{,9}");
-  pattern += suffix();
-  lineEdit()->setValidator(new QRegExpValidator(QRegExp(pattern), this));
+  lineEdit()->setValidator(new NumberFieldValidator(this));
   setAlignment(Qt::AlignRight);
 }
 
-// The line edit's pattern refuses ill-formed keystrokes; every text it admits
-// is taken as it stands.
-QValidator::State VESKSpinBox::validate(QString& text, int& pos) const { return QValidator::Acceptable; }
+QValidator::State VESKSpinBox::validate(QString& text, int&) const {
+  if (!number_pattern(second_separator_, suffix()).exactMatch(text)) return QValidator::Invalid;
+  if (typed_decimals(text) > decimals()) return QValidator::Invalid;
+  const double typed = valueFromText(text);
+  if (typed < minimum() || typed > maximum()) return QValidator::Intermediate;
+  return QValidator::Acceptable;
+}
 
 double VESKSpinBox::valueFromText(const QString& text) const {
   QString t = text;
@@ -33,4 +90,79 @@ QString VESKSpinBox::textFromValue(double value) const {
   t.replace(locale().decimalPoint(), QLatin1Char('.'));
   t.replace(QLocale().decimalPoint(), QLatin1Char('.'));
   return t;
+}
+
+QString VESKSpinBox::refusal_text(double typed) const {
+  if (typed < minimum())
+    return QStringLiteral(
+               "Die Eingabe %1 liegt unter dem kleinsten zulässigen Wert %2 dieses Feldes und wird "
+               "nicht übernommen; es gilt weiter %3.")
+        .arg(QString::number(typed, 'g', 12), textFromValue(minimum()), textFromValue(value_before_edit_));
+  if (typed > maximum())
+    return QStringLiteral(
+               "Die Eingabe %1 liegt über dem größten zulässigen Wert %2 dieses Feldes und wird "
+               "nicht übernommen; es gilt weiter %3.")
+        .arg(QString::number(typed, 'g', 12), textFromValue(maximum()), textFromValue(value_before_edit_));
+  return QString();
+}
+
+bool VESKSpinBox::finish_typed_edit() {
+  const bool taken = refuse_text_out_of_range();
+  editing_ = false;
+  return taken;
+}
+
+bool VESKSpinBox::refuse_text_out_of_range() {
+  QString text = lineEdit()->text();
+  int pos = lineEdit()->cursorPosition();
+  if (validate(text, pos) != QValidator::Intermediate) return true;
+  if (!editing_) value_before_edit_ = value();
+  editing_ = false;
+  if (has_digit(text)) show_refusal_later(refusal_text(valueFromText(text)));
+  // The text of the refused number goes; the value of before the edit is
+  // shown (and taken, where a keystroke of the edit had changed it).
+  setValue(value_before_edit_);
+  lineEdit()->setText(textFromValue(value()));
+  return false;
+}
+
+void VESKSpinBox::finish_focused_edit(const QWidget* within) {
+  QWidget* focus = QApplication::focusWidget();
+  auto* box = qobject_cast<VESKSpinBox*>(focus);
+  if (!box && focus) box = qobject_cast<VESKSpinBox*>(focus->parentWidget());
+  if (!box || (within && !within->isAncestorOf(box))) return;
+  // The edit may go on: a text inside the range stays as typed.
+  box->refuse_text_out_of_range();
+}
+
+void VESKSpinBox::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      finish_typed_edit();
+      break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      break;  // a step ends the edit (stepBy)
+    default:
+      if (!editing_) {
+        editing_ = true;
+        value_before_edit_ = value();
+      }
+  }
+  QDoubleSpinBox::keyPressEvent(event);
+}
+
+void VESKSpinBox::focusOutEvent(QFocusEvent* event) {
+  finish_typed_edit();
+  QDoubleSpinBox::focusOutEvent(event);
+}
+
+void VESKSpinBox::stepBy(int steps) {
+  // A step starts from the value in force; a typed text outside the range
+  // is dropped by it, as the arrows show the value they set.
+  editing_ = false;
+  QDoubleSpinBox::stepBy(steps);
 }

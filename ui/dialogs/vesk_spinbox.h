@@ -3,11 +3,16 @@
 //
 // The line edit refuses every keystroke that would leave the pattern
 // "-?[0-9]*[.,]?[0-9]{,9}" (an optional leading minus, integer digits, one
-// separator, at most nine decimals). Every text the pattern admits is taken as
-// the value at once while the user types ("" and "-" read as 0, "12," as 12,
-// ",5" as 0.5), clamped into the range; when the edit ends the text is written
-// anew from the value with the box's decimals and ".". No group separators are
-// shown. The box never touches the C library's locale.
+// separator, at most nine decimals) or type more decimals than the field
+// shows, so that no typed digit is rounded away. A text inside the range is
+// taken as the value at once while the user types ("" and "-" read as 0,
+// "12," as 12, ",5" as 0.5); a text outside the range is not: the value stays
+// as it was. When the edit ends (Return, Enter, the focus leaves, or
+// finish_typed_edit) a number outside the range is refused: the field goes
+// back to its value before the edit and a message names the limit. Nothing is
+// ever clamped silently. When the edit ends the text is written anew from the
+// value with the box's decimals and ".". No group separators are shown. The
+// box never touches the C library's locale.
 //
 // Usable in Designer forms of any folder as a custom widget:
 //   <customwidget><class>VESKSpinBox</class><extends>QDoubleSpinBox</extends>
@@ -24,11 +29,42 @@ class VESKSpinBox : public QDoubleSpinBox {
  public:
   explicit VESKSpinBox(QWidget* parent = nullptr);
 
+  // Invalid: outside the pattern or more decimals than the field shows;
+  // Intermediate: a number outside the range (or no number where 0 is
+  // outside it); Acceptable: a number inside the range.
   QValidator::State validate(QString& text, int& pos) const override;
   double valueFromText(const QString& text) const override;
   QString textFromValue(double value) const override;
 
+  // Ends an edit in progress. A typed number outside the range is refused:
+  // the field takes its value of before the edit again and a message (shown
+  // once the current event is done) names the limit. A text without a number
+  // outside the range goes back the same way, without a message. Returns false
+  // when the text was refused.
+  bool finish_typed_edit();
+  // Refuses, as finish_typed_edit does, a number outside the range typed into
+  // the field that has the keyboard focus, when it lies inside `within`
+  // (anywhere when null); a text inside the range stays and its edit goes on.
+  // The windows call it before they take their fields into the data, since a
+  // tool-bar button does not take the focus from the field.
+  static void finish_focused_edit(const QWidget* within);
+  // The message of a refused number, "" when the number is inside the range.
+  QString refusal_text(double typed) const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void stepBy(int steps) override;
+
  private:
+  // The refusal of finish_typed_edit; the edit of a text inside the range
+  // goes on.
+  bool refuse_text_out_of_range();
+
   // The decimal separator admitted besides ".".
   QString second_separator_;
+  // Set by the first keystroke of an edit, cleared when the edit ends.
+  bool editing_ = false;
+  // The value when the edit began: a refused text brings it back.
+  double value_before_edit_ = 0.0;
 };

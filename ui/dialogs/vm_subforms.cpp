@@ -47,11 +47,13 @@ VM_DUEBEL::VM_DUEBEL(QWidget* parent) : QWidget(parent) {
 
 VM_ERG_WIDERSTAND::VM_ERG_WIDERSTAND(QWidget* parent) : QWidget(parent) {
   ui.setupUi(this);
+  ui.lb_kmod->hide();
   setVisible(false);
 }
 
 VM_ERG_DUEBEL::VM_ERG_DUEBEL(QWidget* parent) : QWidget(parent) {
   ui.setupUi(this);
+  ui.lb_kmod->hide();
   setVisible(false);
 }
 

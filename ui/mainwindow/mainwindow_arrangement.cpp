@@ -3,6 +3,8 @@
 // fasteners on a circle, and the fastener dialog of the grid and each circle.
 // Also the spacings of one fastener mask, which the member page's minimum
 // widths and the drawing of the joint use as well.
+#include <limits>
+
 #include "bramid_2_data.h"
 #include "dialog_vm.h"
 #include "mainwindow_bramid_2.h"
@@ -37,6 +39,21 @@ class MembersFromWidgets {
   }
   MembersFromWidgets(const MembersFromWidgets&) = delete;
   MembersFromWidgets& operator=(const MembersFromWidgets&) = delete;
+
+ private:
+  BRAMID_2_INPUT* in_;
+  BRAMID_2_INPUT saved_;
+};
+
+// The input record with what a fastener's design reads from the members
+// page (members, shear planes, method, angles), for the span of one design;
+// the whole record is restored afterwards.
+class DesignInputFromWidgets {
+ public:
+  explicit DesignInputFromWidgets(BRAMID_2_INPUT* in) : in_(in), saved_(*in) {}
+  ~DesignInputFromWidgets() { *in_ = saved_; }
+  DesignInputFromWidgets(const DesignInputFromWidgets&) = delete;
+  DesignInputFromWidgets& operator=(const DesignInputFromWidgets&) = delete;
 
  private:
   BRAMID_2_INPUT* in_;
@@ -78,6 +95,72 @@ void MainWindowBramid_2::set_vm_anordnung_typ() {
   gb_anordnung_kreis->setEnabled(circles);
   set_kreis1_active();
   set_kreis2_active();
+  if (circles) {
+    adopt_connection_fastener();
+    if (inputs_connected_) plot_ansicht();
+  }
+  show_group_messages();
+}
+
+void MainWindowBramid_2::adopt_connection_fastener() {
+  BRAMID_2_INPUT& in = bramid_2_data.input;
+  const auto chosen = [](const VM_DATA_MASKE& m) { return m.d > 0.0; };
+  const bool one = rb_anordnung_1kreis->isChecked() || rb_anordnung_2kreis->isChecked();
+  const bool two = rb_anordnung_2kreis->isChecked();
+  if (one && !chosen(in.vm_kreis1)) {
+    if (chosen(in.vm_raster))
+      in.vm_kreis1 = in.vm_raster;
+    else if (chosen(in.vm_kreis2))
+      in.vm_kreis1 = in.vm_kreis2;
+  }
+  if (two && !chosen(in.vm_kreis2)) {
+    if (chosen(in.vm_kreis1))
+      in.vm_kreis2 = in.vm_kreis1;
+    else if (chosen(in.vm_raster))
+      in.vm_kreis2 = in.vm_raster;
+  }
+}
+
+void MainWindowBramid_2::show_group_messages() {
+  TRACE_SLOT();
+  BRAMID_2_INPUT& in = bramid_2_data.input;
+  const bool connection = mode_combo->currentData().toInt() == BERECHNUNG_ANSCHLUSS;
+  const bool grid = connection && (rb_anordnung_raster_ortho_SH->isChecked() ||
+                                   rb_anordnung_raster_ortho_MH->isChecked() || rb_anordnung_raster_raute->isChecked());
+  const bool one = connection && (rb_anordnung_1kreis->isChecked() || rb_anordnung_2kreis->isChecked());
+  const bool two = connection && rb_anordnung_2kreis->isChecked();
+  QString raster, kreis;
+  {
+    // The members as the members page shows them, for these designs only.
+    const DesignInputFromWidgets kept(&in);
+    in.holzart_sh = material_type_sh();
+    in.holzart_mh = material_type_mh();
+    in.guete_sh = member_grade_index(SH_LINKS);
+    in.guete_mh = member_grade_index(MH_LINKS);
+    in.nkl_sh = member_service_class(SH_LINKS);
+    in.nkl_mh = member_service_class(MH_LINKS);
+    in.t_sh = sb_t_sh->value();
+    in.t_mh = sb_t_mh->value();
+    in.schnittig = rb_1_schnittig->isChecked() ? 1 : 2;
+    in.alfa_sh = sb_alfa_faser->value();
+    in.alfa_mh = force_grain_angle_mh();
+    if (rb_verf_vereinfacht_2->isChecked()) in.verfahren = 0;
+    if (rb_verf_genau_2->isChecked()) in.verfahren = 1;
+    if (rb_verf_bemessung_2->isChecked()) in.verfahren = 2;
+    QString text;
+    if (grid && bramid_2_data.group_design_message(in.vm_raster, &text) != 0)
+      raster = QStringLiteral("Verbindungsmittel nicht nachweisbar: ") + text;
+    QStringList circles;
+    if (one && bramid_2_data.group_design_message(in.vm_kreis1, &text) != 0)
+      circles << QStringLiteral("Kreis 1 nicht nachweisbar: ") + text;
+    if (two && bramid_2_data.group_design_message(in.vm_kreis2, &text) != 0)
+      circles << QStringLiteral("Kreis 2 nicht nachweisbar: ") + text;
+    kreis = circles.join(QLatin1Char('\n'));
+  }
+  lb_vm_raster_meldung->setText(raster);
+  lb_vm_raster_meldung->setVisible(!raster.isEmpty());
+  lb_vm_kreis_meldung->setText(kreis);
+  lb_vm_kreis_meldung->setVisible(!kreis.isEmpty());
 }
 
 void MainWindowBramid_2::set_kreis1_active() {
@@ -102,9 +185,11 @@ void MainWindowBramid_2::set_min_dx() {
   Erg_Verbindungsmittel e{};
   cal_mask_spacings(&bramid_2_data.input.vm_raster, &e, sb_alfa_faser->value(), force_grain_angle_mh());
   const double dx_min = grid_dx_min(e.a_1[A1], e.a_2[A1], sb_delta->value(), sb_zeilen->value());
+  const double before = sb_vm_dx->value();
   sb_vm_dx->setMinimum(dx_min);
   sb_vm_dx->setMaximum(999.0);
   if (cb_dx_min->isChecked()) sb_vm_dx->setValue(dx_min);
+  if (sb_vm_dx->value() != before) arrangement_moved_by_limits_.dx = sb_vm_dx->value();
 }
 
 void MainWindowBramid_2::set_min_dy() {
@@ -112,8 +197,10 @@ void MainWindowBramid_2::set_min_dy() {
   sb_vm_dy->setEnabled(!cb_dy_min->isChecked());
   Erg_Verbindungsmittel e{};
   cal_mask_spacings(&bramid_2_data.input.vm_raster, &e, sb_alfa_faser->value(), force_grain_angle_mh());
+  const double before = sb_vm_dy->value();
   sb_vm_dy->setMinimum(grid_dy_min(e.a_1[A2], e.a_2[A2], sb_delta->value(), sb_spalten->value()));
   if (cb_dy_min->isChecked()) sb_vm_dy->setValue(std::max(e.a_1[A2], e.a_2[A2]));
+  if (sb_vm_dy->value() != before) arrangement_moved_by_limits_.dy = sb_vm_dy->value();
 }
 
 void MainWindowBramid_2::set_max_r2() {
@@ -123,7 +210,9 @@ void MainWindowBramid_2::set_max_r2() {
   cal_mask_spacings(&in.vm_kreis1, &e1, sb_alfa_faser->value(), force_grain_angle_mh());
   cal_mask_spacings(&in.vm_kreis2, &e2, sb_alfa_faser->value(), force_grain_angle_mh());
   const double a = std::max({e1.a_1[A1], e1.a_2[A1], e2.a_1[A1], e2.a_2[A1]});
+  const double before = sb_r2->value();
   sb_r2->setMaximum(circle2_max_radius(sb_r1->value(), a));
+  if (sb_r2->value() != before) arrangement_moved_by_limits_.r2 = sb_r2->value();
 }
 
 void MainWindowBramid_2::set_max_n_kreis1() {
@@ -166,6 +255,24 @@ void MainWindowBramid_2::show_verbindungsmittel() {
     mask = &in.vm_raster;
   }
   if (!mask) return;
+  arrangement_at_dialog_open_ = {sb_vm_dx->value(), sb_vm_dy->value(), sb_r2->value()};
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  arrangement_moved_by_limits_ = {none, none, none};
+  // A circle whose fastener was never chosen opens on the connection's.
+  if (mask != &in.vm_raster) adopt_connection_fastener();
   vm_dialog->setWindowTitle(title);
   vm_dialog->show_vm_maske(mask, in.holzart_sh, in.holzart_mh, in.t_sh, in.t_mh, in.schnittig, &in.verfahren);
+}
+
+void MainWindowBramid_2::restore_arrangement_after_cancel() {
+  TRACE_SLOT();
+  // The dialog has put the group back and the limits follow it again; the
+  // values that a larger fastener raised (grid spacings) or cut (radius of
+  // circle 2) while the dialog was open return with it.
+  const ArrangementFields& open = arrangement_at_dialog_open_;
+  const ArrangementFields& moved = arrangement_moved_by_limits_;
+  if (sb_vm_dx->value() == moved.dx) sb_vm_dx->setValue(open.dx);
+  if (sb_vm_dy->value() == moved.dy) sb_vm_dy->setValue(open.dy);
+  if (sb_r2->value() == moved.r2) sb_r2->setValue(open.r2);
+  plot_ansicht();
 }

@@ -14,6 +14,7 @@
 #include <QMetaProperty>
 #include <QProgressBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QShortcut>
 #include <QStandardItemModel>
@@ -126,7 +127,11 @@ MainWindowBramid_2::MainWindowBramid_2() : QMainWindow(nullptr) {
   mode_combo->addItem(QStringLiteral("Tragfähigkeitstabelle erstellen"), BERECHNUNG_TABELLE);
   mode_combo->addItem(QStringLiteral("Anschluss nachweisen"), BERECHNUNG_ANSCHLUSS);
   mode_combo->setLayoutDirection(Qt::LeftToRight);
-  mode_combo->setStyleSheet(QStringLiteral("QComboBox { background-color: white; }"));
+  // The list of the selector names its colours: with the white of the box
+  // alone the highlighted (and hovered) entry was drawn white on white.
+  mode_combo->setStyleSheet(
+      QStringLiteral("QComboBox { background-color: white; color: black; "
+                     "selection-background-color: rgb(186, 226, 226); selection-color: black; }"));
   mode_combo->setCurrentIndex(0);
   mode_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   mode_combo->setMinimumHeight(25);
@@ -148,6 +153,7 @@ MainWindowBramid_2::MainWindowBramid_2() : QMainWindow(nullptr) {
   gv_plot->setScene(scene_plot);
   scene_anordnung = new QGraphicsScene(this);
   gv_anordnung->setScene(scene_anordnung);
+  keep_views_fitted();
   setWindowTitle(QStringLiteral("ZQ-DORV, ") + position_caption);
 
   // 10. Service classes.
@@ -203,9 +209,18 @@ MainWindowBramid_2::MainWindowBramid_2() : QMainWindow(nullptr) {
   plot_flip_pending = 1;
   plot_ansicht();
 
-  // 32., 33.
+  // 32., 33. The smallest size at which every page shows whole, the page of
+  // loads and checks with the longest result list; on a smaller screen the
+  // screen's size (that page then scrolls), never below the smallest size
+  // of the other pages.
   apply_geometry_rule();
-  resize(0, 0);
+  QSize opening = whole_pages_size();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    constexpr int kTitleBar = 40;  // the window's frame above its contents
+    const QSize available = screen->availableGeometry().size() - QSize(0, kTitleBar);
+    opening = opening.boundedTo(available).expandedTo(minimumSizeHint());
+  }
+  resize(opening);
 
   // Notes on the input file (classes, types) once the window is up.
   if (!pending_notes_.isEmpty()) QTimer::singleShot(0, this, &MainWindowBramid_2::show_pending_notes);
@@ -240,6 +255,68 @@ void MainWindowBramid_2::build_result_rows() {
     result_layout->addWidget(bar, r, 1);
     result_layout->addWidget(value, r, 2);
   }
+  result_note_label = new QLabel;
+  result_note_label->setObjectName(QStringLiteral("lb_result_note"));
+  result_note_label->hide();
+  result_layout->addWidget(result_note_label, result_row_count, 0, 1, 3);
+
+  // The page of loads and checks scrolls when the window is smaller than
+  // its contents (a long result list), instead of cutting its bottom.
+  checks_area = new QScrollArea(tab_schnittgroessen);
+  checks_area->setObjectName(QStringLiteral("checks_area"));
+  checks_area->setFrameShape(QFrame::NoFrame);
+  checks_area->setWidgetResizable(true);
+  horizontalLayout_8->replaceWidget(splitter, checks_area);
+  checks_area->setWidget(splitter);
+}
+
+QSize MainWindowBramid_2::whole_pages_size() {
+  checks_area->setMinimumSize(whole_checks_page_size());
+  tab_schnittgroessen->updateGeometry();
+  const QSize size = minimumSizeHint();
+  checks_area->setMinimumSize(0, 0);
+  tab_schnittgroessen->updateGeometry();
+  return size;
+}
+
+QSize MainWindowBramid_2::whole_checks_page_size() {
+  // The rows of the longest result list (the fasteners, four members, the
+  // bearing) and two lines of reasons, shown for the measure only.
+  constexpr int kLongestList = 6;
+  const QString title = QStringLiteral("Tragfähigkeit Seitenhölzer rechts");
+  struct Kept {
+    QString name, value;
+    bool hidden;
+  } kept[kLongestList];
+  for (int i = 0; i < kLongestList; ++i) {
+    kept[i] = {result_name_labels[i]->text(), result_value_labels[i]->text(), result_bars[i]->isHidden()};
+    result_name_labels[i]->setText(title);
+    result_value_labels[i]->setText(QStringLiteral("100 %"));
+    for (QWidget* w : std::initializer_list<QWidget*>{result_name_labels[i], result_value_labels[i], result_bars[i]})
+      w->show();
+  }
+  const QString reason = result_note_label->text();
+  const bool reason_hidden = result_note_label->isHidden();
+  result_note_label->setText(QStringLiteral("\n"));
+  result_note_label->show();
+  // The layouts between the rows and the splitter measure anew (before the
+  // window is shown they keep what they measured).
+  const auto measure_anew = [this] {
+    result_layout->invalidate();
+    for (QWidget* w = gb_ergebnisse; w && w != splitter; w = w->parentWidget()) w->updateGeometry();
+  };
+  measure_anew();
+  const QSize size = splitter->minimumSizeHint();
+  for (int i = 0; i < kLongestList; ++i) {
+    result_name_labels[i]->setText(kept[i].name);
+    result_value_labels[i]->setText(kept[i].value);
+    for (QWidget* w : std::initializer_list<QWidget*>{result_name_labels[i], result_value_labels[i], result_bars[i]})
+      w->setHidden(kept[i].hidden);
+  }
+  result_note_label->setText(reason);
+  result_note_label->setHidden(reason_hidden);
+  measure_anew();
+  return size;
 }
 
 void MainWindowBramid_2::build_tool_bar() {
@@ -363,6 +440,22 @@ void MainWindowBramid_2::build_capacity_tables() {
   // W6.
   connect(rb_tabs_d_l, &QRadioButton::toggled, this, &MainWindowBramid_2::set_tab_aequidistand);
   connect(rb_tabz_d_l, &QRadioButton::toggled, this, &MainWindowBramid_2::set_tab_aequidistand);
+  // Equidistant values: at most as many as a list holds; the list shows the
+  // values of the definition while it is chosen and follows each change.
+  model_tabs_equidistant = new QStandardItemModel(0, 2, this);
+  model_tabz_equidistant = new QStandardItemModel(0, 2, this);
+  for (QSpinBox* count : {sb_tabs_Anzahl, sb_tabz_Anzahl}) {
+    count->setMaximum(kTabWerte);
+    connect(count, qOverload<int>(&QSpinBox::valueChanged), this, &MainWindowBramid_2::show_equidistant_values);
+  }
+  for (QDoubleSpinBox* field :
+       {sb_tabs_mind, sb_tabs_dd, sb_tabs_minl, sb_tabs_dl, sb_tabz_mind, sb_tabz_dd, sb_tabz_minl, sb_tabz_dl})
+    connect(field, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &MainWindowBramid_2::show_equidistant_values);
+  for (QRadioButton* b :
+       {rb_tabs_aequidistand, rb_tabz_aequidistand, rb_tabs_d_SH, rb_tabs_d_MH, rb_tabs_alfa_SH, rb_tabs_alfa_MH,
+        rb_tabs_alfa_sum, rb_tabz_d_SH, rb_tabz_d_MH, rb_tabz_alfa_SH, rb_tabz_alfa_MH, rb_tabz_alfa_sum})
+    connect(b, &QRadioButton::toggled, this, &MainWindowBramid_2::show_equidistant_values);
 }
 
 void MainWindowBramid_2::build_load_table() {
@@ -682,10 +775,14 @@ void MainWindowBramid_2::connect_inputs(NA_SelectDialog* annex_dialog) {
   connect(vm_dialog, mask_changed, this, &W::set_min_dx);
   connect(vm_dialog, mask_changed, this, &W::set_min_dy);
   connect(vm_dialog, mask_changed, this, &W::set_max_r2);
+  connect(vm_dialog, &Dialog_vm::abbruch, this, &W::restore_arrangement_after_cancel);
+  connect(vm_dialog, mask_changed, this, &W::show_group_messages);
   connect(sb_r1, value_changed, this, &W::set_max_r2);
   connect(rb_anordnung_2kreis, clicked, this, &W::set_max_r2);
   for (QRadioButton* b : {rb_li_SH, rb_re_SH, rb_lire_SH, rb_li_MH, rb_re_MH, rb_lire_MH})
     connect(b, toggled, this, &W::set_ueberstand);
+  overhang_width_ = sb_b_sh->value();
+  connect(sb_b_sh, value_changed, this, &W::set_ueberstand_breite);
   // W84 to W86.
   const QList<QRadioButton*> materials_w84 = {rb_holzart_NH_sh,
                                               rb_holzart_LH_sh,
@@ -756,6 +853,7 @@ void MainWindowBramid_2::check_actionbuttons() {
   // automatic calculation already recalculated.
   actionCalculation->setEnabled(bramid_2_data.results_current == 0);
   display_nachweise_widerstand(nullptr);
+  show_group_messages();
 }
 
 void MainWindowBramid_2::show_pending_notes() {

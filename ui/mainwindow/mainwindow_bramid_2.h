@@ -38,6 +38,7 @@
 #include <QModelIndex>
 #include <QPen>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +53,7 @@ class QGraphicsScene;
 class QGridLayout;
 class QLabel;
 class QProgressBar;
+class QScrollArea;
 class QStandardItem;
 class QStandardItemModel;
 class QTreeWidgetItem;
@@ -120,6 +122,10 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   SpinBoxDelegate* delegate_tabs_l = nullptr;
   tv_ButtonDelegate* delegate_tabs_delete = nullptr;
   QStandardItemModel* model_tabz = nullptr;
+  // The values of an equidistant column or row definition, shown in the
+  // value list while it is chosen.
+  QStandardItemModel* model_tabs_equidistant = nullptr;
+  QStandardItemModel* model_tabz_equidistant = nullptr;
   SpinBoxDelegate* delegate_tabz_d = nullptr;
   SpinBoxDelegate* delegate_tabz_l = nullptr;
   tv_ButtonDelegate* delegate_tabz_delete = nullptr;
@@ -135,6 +141,15 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   QLabel* result_name_labels[20] = {};
   QLabel* result_value_labels[20] = {};
   QProgressBar* result_bars[20] = {};
+  // Below the rows: what the check leaves out or why nothing is checked.
+  QLabel* result_note_label = nullptr;
+  // The page of loads and checks inside it (its splitter), so that it
+  // scrolls instead of being cut.
+  QScrollArea* checks_area = nullptr;
+  // The smallest size of that page's contents with the longest result list,
+  // and of the window with every page whole (that page so).
+  QSize whole_checks_page_size();
+  QSize whole_pages_size();
   QString bar_style_ok;
   QString bar_style_fail;
   QMetaObject::Connection settings_connection;
@@ -212,6 +227,10 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
 
   // ---- Capacity table ----
   void set_tab_aequidistand();
+  // The value lists show the values of an equidistant definition while it is
+  // chosen (first value, increment, count; with lengths for diameter x
+  // length), the list typed in otherwise.
+  void show_equidistant_values();
   void new_tabs_zeile(double d, double l);
   void new_tabz_zeile(double d, double l);
   void new_tabs_zeile_click();
@@ -245,6 +264,7 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   void set_min_b_SH();
   void set_min_b_MH();
   void set_ueberstand(int toggle_mode = 1);
+  void set_ueberstand_breite();
   void set_schnittig();
   void set_nw_stab();
   void set_nw_zug();
@@ -260,6 +280,13 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   void set_max_n_kreis1();
   void set_max_n_kreis2();
   void show_verbindungsmittel();
+  // The fastener dialog was cancelled: the spacings and the radius that its
+  // edits pushed to their limits go back to their values at its opening.
+  void restore_arrangement_after_cancel();
+  // Beside the grid and the circles in use: the reason when their fastener
+  // cannot be designed (one fastener designed as the group's dialog
+  // designs it, with the members as the members page shows them).
+  void show_group_messages();
 
   // ---- Load table ----
   void newLast(KNOTEN_SCHNITTGROESSEN last);
@@ -344,11 +371,25 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   void connect_inputs(NA_SelectDialog* annex_dialog);
   void apply_geometry_rule();
 
+  // Drawing helpers: the drawing with its margin, the fit of the members
+  // page's view, the zoom 1:1 after a fit of the arrangement view, and the
+  // refit of both views whenever they change their size.
+  QRectF plot_rect() const;
+  void fit_plot_view();
+  void arrangement_fitted();
+  void keep_views_fitted();
+
   // Transfer helpers.
+  // Settles what is still being typed: a number outside its field's range is
+  // refused, a number in an open table editor is taken into its cell.
+  void finish_typed_inputs();
   void capacity_table_to_widgets();
   void capacity_table_to_record();
   void capacity_lists_to_record();
   void apply_shear_plane_rule();
+  // A circle in use whose fastener was never chosen takes the fastener the
+  // connection already has (the grid's, or the other circle's).
+  void adopt_connection_fastener();
   // The tree item whose text is the name of a type, null when there is none.
   QTreeWidgetItem* tree_item_of_type(int type) const;
   QTreeWidgetItem* tree_item_by_text(const QString& text) const;
@@ -380,8 +421,11 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   // Appends the combinations in one insertion; the view is laid out, the
   // columns sized and the change marked once.
   void append_load_combinations(QList<KNOTEN_SCHNITTGROESSEN> lasten);
-  // The cells of a member row of a combination.
-  void set_member_row(QStandardItem* combination, int row, int end, bool double_shear, const QString& nd,
+  // The name of a member end as the print list names it.
+  QString load_end_name(int end) const;
+  // The cells of a member row of a combination (bar_name: the bar's own
+  // name, kept and not shown).
+  void set_member_row(QStandardItem* combination, int row, int end, const QString& bar_name, const QString& nd,
                       const QString& md, const QString& vd, double k_mod);
   // The sums row of a combination from the record's resultant, coloured.
   void write_load_sums(QStandardItem* combination, const KNOTEN_SCHNITTGROESSEN& last);
@@ -397,6 +441,10 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   // results, shown; the rows from `from` on hidden and emptied.
   void show_result_rows(int rows);
   void clear_result_rows(int from);
+  // The note below the rows (hidden when empty); a warning reads red.
+  void show_result_note(const QString& text, bool warning);
+  // No rows, no note and no colour: nothing shown belongs to the input.
+  void clear_result_display();
   // The font of both capacity-table views and their headers.
   void set_table_fonts(const QFont& font);
 
@@ -424,4 +472,18 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   LoadRowsBasis load_rows_basis() const;
   LoadRowsBasis load_rows_basis_;
   bool load_rows_basis_set_ = false;
+  // The arrangement fields that the limits of a fastener group can move: as
+  // they stood when the fastener dialog was opened, and as the limits last
+  // left them (NaN: not moved since). A cancel restores a field only while it
+  // still holds what the limit left in it, so an edit of the engineer stays.
+  struct ArrangementFields {
+    double dx = 0.0;
+    double dy = 0.0;
+    double r2 = 0.0;
+  };
+  ArrangementFields arrangement_at_dialog_open_;
+  ArrangementFields arrangement_moved_by_limits_;
+  // The side member's width that the greyed overhangs were last preset from
+  // (set_ueberstand_breite).
+  double overhang_width_ = 0.0;
 };

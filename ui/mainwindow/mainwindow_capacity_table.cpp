@@ -2,10 +2,12 @@
 // mode 1 contain, the two value lists (at most 30 entries each) and their
 // transfer to and from the input record. The print list computes the table
 // from the record.
+#include <QHeaderView>
 #include <QIcon>
 #include <QStandardItemModel>
 
 #include "bramid_2_data.h"
+#include "capacity_values.h"
 #include "mainwindow_bramid_2.h"
 #include "mainwindow_bramid_2_p.h"
 #include "vm_records.h"
@@ -19,8 +21,37 @@ const char* const kTrashIcon = ":/button/images/trash.png";
 
 // Whether the fastener type has a length, so that a diameter × length
 // content takes two values per entry.
-bool has_length(int type) {
-  return Is_Nail(type) || Is_Wood_Screw(type) || Is_Spax_Screw(type) || Is_Assy_Screw(type) || type == FT_STAPLE;
+bool has_length(int type) { return Capacity_Axis_Has_Length(type); }
+
+// The model a value list shows: the list typed in, or the values of the
+// equidistant definition (read-only; the view is disabled meanwhile).
+void show_model(QTableView* view, QStandardItemModel* model) {
+  if (view->model() == model) return;
+  view->setModel(model);
+  QHeaderView* header = view->horizontalHeader();
+  header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  if (model->columnCount() > 2) header->setSectionResizeMode(2, QHeaderView::Stretch);
+}
+
+// The entries of an equidistant axis as numbers into its model (the view's
+// delegates show them with the table's decimals); the headings are those of
+// the typed list.
+void fill_equidistant(QStandardItemModel* model, const QStandardItemModel* typed,
+                      const std::vector<CAPACITY_AXIS_ENTRY>& entries) {
+  model->setRowCount(0);
+  for (int c = 0; c < 2; ++c)
+    if (const QStandardItem* h = typed->horizontalHeaderItem(c)) model->setHorizontalHeaderItem(c, h->clone());
+  for (const CAPACITY_AXIS_ENTRY& e : entries) {
+    QList<QStandardItem*> row;
+    for (const double v : {e.first, e.second}) {
+      auto* item = new QStandardItem;
+      item->setData(v, Qt::EditRole);
+      item->setEditable(false);
+      row << item;
+    }
+    model->appendRow(row);
+  }
 }
 
 void append_value_row(QStandardItemModel* model, QTableView* view, double d, double l) {
@@ -43,6 +74,15 @@ void list_to_record(const QStandardItemModel* model, double* first, double* seco
     second[i] = model->item(i, 1) ? model->item(i, 1)->data(Qt::EditRole).toDouble() : 0.0;
     *count = i + 1;
   }
+}
+
+// The assignment an axis is shown with: as stored, except an axis whose
+// equidistant choice was never entered but whose list holds values; its
+// table runs over the list (Capacity_Axis_Runs_Equidistant), so the list is
+// shown chosen.
+int shown_assignment(int assignment, double first, double step, double count) {
+  if (assignment == 0 && count > 0.0 && !Capacity_Axis_Runs_Equidistant(assignment, first, step)) return 1;
+  return assignment;
 }
 
 using RadioCode = std::pair<QRadioButton*, int>;
@@ -81,6 +121,43 @@ void MainWindowBramid_2::set_tab_aequidistand() {
   lb_tabz_dd->setText(rows ? d_step : v_step);
   for (QWidget* w : std::initializer_list<QWidget*>{lb_tabz_minl, lb_tabz_dl, sb_tabz_minl, sb_tabz_dl})
     w->setVisible(rows);
+  // The fastener or the content changed: equidistant values follow.
+  show_equidistant_values();
+}
+
+void MainWindowBramid_2::show_equidistant_values() {
+  TRACE_SLOT();
+  if (!model_tabs_equidistant || !model_tabz_equidistant) return;
+  bool has_item = false;
+  int type = current_tree_type(&has_item);
+  if (!has_item) type = -1;
+  const auto content = [](std::initializer_list<RadioCode> radios) {
+    int code = -1;
+    take_radios(radios, &code);
+    return code;
+  };
+  const int columns = content({{rb_tabs_d_l, 0},
+                               {rb_tabs_d_SH, 1},
+                               {rb_tabs_d_MH, 2},
+                               {rb_tabs_alfa_SH, 3},
+                               {rb_tabs_alfa_MH, 4},
+                               {rb_tabs_alfa_sum, 5}});
+  const int rows = content({{rb_tabz_d_l, 0},
+                            {rb_tabz_d_SH, 1},
+                            {rb_tabz_d_MH, 2},
+                            {rb_tabz_alfa_SH, 3},
+                            {rb_tabz_alfa_MH, 4},
+                            {rb_tabz_alfa_sum, 5}});
+  fill_equidistant(model_tabs_equidistant, model_tabs,
+                   Equidistant_Capacity_Entries(columns, type, sb_tabs_mind->value(), sb_tabs_dd->value(),
+                                                sb_tabs_minl->value(), sb_tabs_dl->value(), sb_tabs_Anzahl->value()));
+  fill_equidistant(model_tabz_equidistant, model_tabz,
+                   Equidistant_Capacity_Entries(rows, type, sb_tabz_mind->value(), sb_tabz_dd->value(),
+                                                sb_tabz_minl->value(), sb_tabz_dl->value(), sb_tabz_Anzahl->value()));
+  show_model(tv_tabs_spaltenwerte, rb_tabs_aequidistand->isChecked() ? model_tabs_equidistant : model_tabs);
+  show_model(tv_tabz_spaltenwerte, rb_tabz_aequidistand->isChecked() ? model_tabz_equidistant : model_tabz);
+  tv_tabs_spaltenwerte->resizeRowsToContents();
+  tv_tabz_spaltenwerte->resizeRowsToContents();
 }
 
 void MainWindowBramid_2::new_tabs_zeile(double d, double l) {
@@ -122,7 +199,8 @@ void MainWindowBramid_2::capacity_table_to_widgets() {
               {rb_tabs_alfa_MH, 4},
               {rb_tabs_alfa_sum, 5}},
              in.tabs_art);
-  set_radios({{rb_tabs_aequidistand, 0}, {rb_tabs_werte, 1}}, in.tabs_verteilung);
+  set_radios({{rb_tabs_aequidistand, 0}, {rb_tabs_werte, 1}},
+             shown_assignment(in.tabs_verteilung, in.tabs_min, in.tabs_delta, in.tabs_anzahl));
   sb_tabs_mind->setValue(in.tabs_min);
   sb_tabs_dd->setValue(in.tabs_delta);
   sb_tabs_minl->setValue(in.tabs_min_l);
@@ -136,7 +214,8 @@ void MainWindowBramid_2::capacity_table_to_widgets() {
               {rb_tabz_alfa_MH, 4},
               {rb_tabz_alfa_sum, 5}},
              in.tabz_art);
-  set_radios({{rb_tabz_aequidistand, 0}, {rb_tabz_werte, 1}}, in.tabz_verteilung);
+  set_radios({{rb_tabz_aequidistand, 0}, {rb_tabz_werte, 1}},
+             shown_assignment(in.tabz_verteilung, in.tabz_min, in.tabz_delta, in.tabz_anzahl));
   set_radios({{rb_zelle_FvRk, 0},
               {rb_zelle_FvRd, 1},
               {rb_zelle_FaxRk, 2},
@@ -152,6 +231,7 @@ void MainWindowBramid_2::capacity_table_to_widgets() {
   sb_tabz_dl->setValue(in.tabz_delta_l);
   sb_tabz_Anzahl->setValue(static_cast<int>(in.tabz_anzahl));
   for (int i = 0; i < in.tabz_anzahl && i < kListRows; ++i) new_tabz_zeile(in.tabz_werte_1[i], in.tabz_werte_2[i]);
+  show_equidistant_values();
 }
 
 void MainWindowBramid_2::capacity_table_to_record() {
@@ -193,6 +273,11 @@ void MainWindowBramid_2::capacity_table_to_record() {
 
 void MainWindowBramid_2::capacity_lists_to_record() {
   BRAMID_2_INPUT& in = bramid_2_data.input;
-  list_to_record(model_tabs, in.tabs_werte_1, in.tabs_werte_2, &in.tabs_anzahl);
-  list_to_record(model_tabz, in.tabz_werte_1, in.tabz_werte_2, &in.tabz_anzahl);
+  // An equidistant axis stores the values it shows (its count is the number
+  // of values); the list typed in stays in the window for a return to it.
+  show_equidistant_values();
+  list_to_record(rb_tabs_aequidistand->isChecked() ? model_tabs_equidistant : model_tabs, in.tabs_werte_1,
+                 in.tabs_werte_2, &in.tabs_anzahl);
+  list_to_record(rb_tabz_aequidistand->isChecked() ? model_tabz_equidistant : model_tabz, in.tabz_werte_1,
+                 in.tabz_werte_2, &in.tabz_anzahl);
 }

@@ -6,6 +6,7 @@
 // up (both views mirror the scene's y axis once).
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "bramid_2_data.h"
 #include "drawing_items.h"
@@ -34,9 +37,25 @@ const QColor kSectionColour(255, 193, 130);
 const QColor kSteelColour(96, 160, 192);
 const QColor kAluminiumColour(100, 180, 240);
 
-// Zoom limits of the arrangement view.
+// Zoom steps of the arrangement view.
 constexpr double kZoomInStep = 1.111111111111111;
 constexpr double kZoomOutStep = 0.9;
+
+// Calls a function whenever the watched widget changes its size.
+class ResizeWatcher : public QObject {
+ public:
+  ResizeWatcher(QWidget* watched, std::function<void()> on_resize)
+      : QObject(watched), on_resize_(std::move(on_resize)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) on_resize_();
+    return false;
+  }
+
+ private:
+  std::function<void()> on_resize_;
+};
 
 // Widths of the exported pictures (pixels), each into a folder of its name.
 constexpr int kPictureWidths[] = {80, 100, 120, 150};
@@ -355,24 +374,50 @@ void MainWindowBramid_2::plot_vm(QGraphicsScene* sc, VM_DATA_MASKE* vm_maske, in
 void MainWindowBramid_2::plot_ansicht_fit(bool) {
   TRACE_SLOT();
   if (!scene_plot) return;
-  QRectF r = scene_plot->itemsBoundingRect();
-  r.setWidth(r.width() * 1.1);
-  r.setHeight(r.height() * 1.1);
-  gv_plot->fitInView(r, Qt::KeepAspectRatio);
+  fit_plot_view();
   if (plot_flip_pending) {
     gv_plot->scale(1, -1);
     gv_anordnung->scale(1, -1);
     plot_flip_pending = 0;
   }
-  gv_anordnung->fitInView(r, Qt::KeepAspectRatio);
+  gv_anordnung->fitInView(plot_rect(), Qt::KeepAspectRatio);
+  arrangement_fitted();
+}
+
+QRectF MainWindowBramid_2::plot_rect() const {
+  // The drawing with a margin of a tenth on the right and at the bottom.
+  QRectF r = scene_plot->itemsBoundingRect();
+  r.setWidth(r.width() * 1.1);
+  r.setHeight(r.height() * 1.1);
+  return r;
+}
+
+void MainWindowBramid_2::fit_plot_view() {
+  if (scene_plot) gv_plot->fitInView(plot_rect(), Qt::KeepAspectRatio);
+}
+
+void MainWindowBramid_2::arrangement_fitted() {
+  // The fitted view is the zoom 1:1 from which the zoom buttons count.
+  anordnung_scale = 1.0;
+  btnImageZoomInAnordnung->setEnabled(true);
+  btnImageZoomOutAnordnung->setEnabled(true);
+}
+
+void MainWindowBramid_2::keep_views_fitted() {
+  // The views take their size only when the window is laid out and shown,
+  // and again whenever it changes: the drawing is fitted to each new size
+  // (the arrangement view unless the engineer has zoomed it).
+  new ResizeWatcher(gv_plot->viewport(), [this] { fit_plot_view(); });
+  new ResizeWatcher(gv_anordnung->viewport(), [this] {
+    if (anordnung_scale == 1.0 && gv_anordnung->scene()) fitToWindowAnordnung();
+  });
 }
 
 void MainWindowBramid_2::fitToWindowAnordnung() {
   TRACE_SLOT();
   if (!gv_anordnung->scene()) return;
   gv_anordnung->fitInView(gv_anordnung->scene()->itemsBoundingRect(), Qt::KeepAspectRatio);
-  const QTransform t = gv_anordnung->transform();
-  anordnung_scale = std::max(std::fabs(t.m11()), std::fabs(t.m22()));
+  arrangement_fitted();
 }
 
 void MainWindowBramid_2::zoomInAnordnung() {
@@ -399,4 +444,5 @@ void MainWindowBramid_2::update_plot_anordnung() {
   if (tabWidget->currentIndex() != 2 || !gv_anordnung->scene()) return;
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   gv_anordnung->fitInView(gv_anordnung->scene()->itemsBoundingRect(), Qt::KeepAspectRatio);
+  arrangement_fitted();
 }

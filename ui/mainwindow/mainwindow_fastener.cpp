@@ -314,6 +314,8 @@ void MainWindowBramid_2::switch_method() {
     show_all({cb_gewindestange, cb_passbolzen, cb_rax_erhoehung822});
     restore_diameter();
     take_grade(cob_vm_guete, &bolt_grade_taken);
+    // The washer of the diameter when it is automatic.
+    set_auto_unterleg();
     for (QStandardItemModel* model : {model_tabs, model_tabz})
       model->setHorizontalHeaderItem(1, new QStandardItem(QStringLiteral("dU [mm]")));
   } else if (type == kDowel) {
@@ -339,6 +341,7 @@ void MainWindowBramid_2::switch_method() {
     const int index = grades->findData(mask.stahl_guete);
     grades->setCurrentIndex(index >= 0 ? index : 1);
     enable_duebel_bolzen();
+    set_auto_unterleg();
   }
 
   // 10., 11.

@@ -32,6 +32,7 @@
 
 #include "annex_switches.h"
 #include "bramid_2_data.h"
+#include "check_shared.h"
 #include "holzgueten.h"
 #include "mainwindow_bramid_2.h"
 #include "mainwindow_bramid_2_p.h"
@@ -41,8 +42,11 @@
 namespace {
 
 // Roles of the load table.
-constexpr int kEndRole = Qt::UserRole + 1;    // member-name cell: index of its NODE_BAR
-constexpr int kClassRole = Qt::UserRole + 2;  // class cell: the load-duration class index
+constexpr int kEndRole = Qt::UserRole + 1;  // member-name cell: index of its NODE_BAR
+// Member-name cell: the bar's own name (from the file or the frame model),
+// which the table does not show and keeps.
+constexpr int kBarNameRole = Qt::UserRole + 2;
+constexpr int kClassRole = Qt::UserRole + 3;  // class cell: the load-duration class index
 // The property of a class list that names its class cell.
 constexpr char kClassCellProperty[] = "load_class_cell";
 
@@ -192,14 +196,6 @@ void MainWindowBramid_2::fill_load_members(KNOTEN_SCHNITTGROESSEN* last) {
 
 namespace {
 
-// Name of a member end by the shear case.
-QString end_name(int end, bool double_shear) {
-  const QString first = double_shear ? QStringLiteral("Seitenhölzer ") : QStringLiteral("Seitenholz 1 ");
-  const QString second = double_shear ? QStringLiteral("Mittenholz ") : QStringLiteral("Seitenholz 2 ");
-  const QString side = end % 2 == 0 ? QStringLiteral("links") : QStringLiteral("rechts");
-  return (end < 2 ? first : second) + side;
-}
-
 // The text of a sum and its colour: dark green for a balanced node, dark red
 // otherwise.
 void set_sum(QStandardItem* cell, double value) {
@@ -240,10 +236,17 @@ class MainWindowBramid_2::MemberKmod {
   bool known_[kStaebe][kLoadClassFree + 1] = {};
 };
 
-void MainWindowBramid_2::set_member_row(QStandardItem* combination, int row, int end, bool double_shear,
+QString MainWindowBramid_2::load_end_name(int end) const {
+  // The member ends named as the print list names them (plates, one shear
+  // plane).
+  return Member_Label(end, rb_2_schnittig->isChecked() ? 2 : 1, member_material_type(end));
+}
+
+void MainWindowBramid_2::set_member_row(QStandardItem* combination, int row, int end, const QString& bar_name,
                                         const QString& nd, const QString& md, const QString& vd, double k_mod) {
-  auto* name = fixed_item(end_name(end, double_shear));
+  auto* name = fixed_item(load_end_name(end));
   name->setData(end, kEndRole);
+  name->setData(bar_name, kBarNameRole);
   auto* kmod = new QStandardItem(number_text(k_mod));
   kmod->setEnabled(false);
   combination->setChild(row, COL_NAME, name);
@@ -285,12 +288,11 @@ QStandardItem* MainWindowBramid_2::load_combination_item(KNOTEN_SCHNITTGROESSEN&
   combination->setChild(kClassRow, COL_CLASS, class_cell);
   combination->setChild(kDeleteRow, COL_CLASS, delete_cell);
 
-  const bool double_shear = rb_2_schnittig->isChecked();
   int row = 0;
   for (int end = 0; end < kStaebe; ++end) {
     const NODE_BAR& bar = last.staebe[end];
     if (!bar.vorhanden) continue;
-    set_member_row(combination, row, end, double_shear, number_text(bar.N), number_text(bar.M), number_text(bar.V),
+    set_member_row(combination, row, end, bar.name, number_text(bar.N), number_text(bar.M), number_text(bar.V),
                    load_k_mod(end, last.kled, bar.k_mod));
     ++row;
   }
@@ -347,7 +349,12 @@ void MainWindowBramid_2::deleteLasten_click() {
   box->set_question(true);
   const bool yes = box->ask();
   delete box;
-  if (yes) model_lasten->removeRows(0, model_lasten->rowCount());
+  if (!yes) return;
+  model_lasten->removeRows(0, model_lasten->rowCount());
+  // The results of the removed combinations are not shown again, and the
+  // changed table is to be calculated.
+  clear_result_display();
+  check_actionbuttons();
 }
 
 void MainWindowBramid_2::last_click(const QModelIndex& index) {
@@ -361,6 +368,7 @@ void MainWindowBramid_2::last_click(const QModelIndex& index) {
   }
   if (index.row() != kDeleteRow || index.column() != COL_CLASS) return;
   model_lasten->removeRow(index.parent().row());
+  clear_result_display();
   check_actionbuttons();
 }
 
@@ -389,7 +397,8 @@ KNOTEN_SCHNITTGROESSEN MainWindowBramid_2::load_record_of_row(int combination_ro
     const int end = name->data(kEndRole).toInt(&ok);
     if (!ok || end < 0 || end >= kStaebe) continue;
     NODE_BAR& bar = last.staebe[end];
-    bar.name = name->text();
+    const QVariant own = name->data(kBarNameRole);
+    bar.name = own.isValid() ? own.toString() : name->text();
     bar.N = cell_value(combination->child(r, COL_ND));
     bar.M = cell_value(combination->child(r, COL_MD));
     bar.V = cell_value(combination->child(r, COL_VD));
@@ -562,9 +571,10 @@ void MainWindowBramid_2::refresh_load_rows() {
   std::vector<int> ends;
   for (int end = 0; end < kStaebe; ++end)
     if (frame.staebe[end].vorhanden) ends.push_back(end);
-  const bool double_shear = rb_2_schnittig->isChecked();
-  const double new_end_k_mod = KNOTEN_SCHNITTGROESSEN().staebe[0].k_mod;
+  const KNOTEN_SCHNITTGROESSEN defaults;
   MemberKmod member_k_mod(this);
+  QString names[kStaebe];
+  for (int end = 0; end < kStaebe; ++end) names[end] = load_end_name(end);
 
   // The member rows a combination has (leading rows with an end), then its
   // sums.
@@ -620,8 +630,9 @@ void MainWindowBramid_2::refresh_load_rows() {
             }
           } else {
             const QString zero = number_text(0.0);
-            set_member_row(combination, r, end, double_shear, zero, zero, zero,
-                           member_k_mod.calculated(end, kled, new_end_k_mod));
+            const NODE_BAR& bar = defaults.staebe[end];
+            set_member_row(combination, r, end, bar.name, zero, zero, zero,
+                           member_k_mod.calculated(end, kled, bar.k_mod));
           }
         }
         for (int c = COL_NAME; c <= COL_KMOD; ++c)
@@ -634,7 +645,7 @@ void MainWindowBramid_2::refresh_load_rows() {
       // by the angles.
       for (std::size_t i = 0; i < ends.size(); ++i) {
         const int r = static_cast<int>(i), end = ends[i];
-        names_changed |= set_text(combination->child(r, COL_NAME), end_name(end, double_shear));
+        names_changed |= set_text(combination->child(r, COL_NAME), names[end]);
         if (kled != kLoadClassFree) {
           const double k = member_k_mod(end, kled);
           if (k > 0.0) set_text(combination->child(r, COL_KMOD), number_text(k));

@@ -4,6 +4,8 @@
 // options and the refresh of the annex pointer.
 #include <QStandardItemModel>
 
+#include <cmath>
+
 #include "alguete.h"
 #include "bramid_2_data.h"
 #include "dialog_vm.h"
@@ -139,6 +141,7 @@ void MainWindowBramid_2::set_ueberstand(int toggle_mode) {
   TRACE_SLOT_ARG(toggle_mode);
   // b: the side member's width, for both members.
   const double b = sb_b_sh->value();
+  if (toggle_mode != 0) overhang_width_ = b;
   struct Member {
     QRadioButton *li, *re, *lire;
     QLabel* lbl_l1;
@@ -178,6 +181,29 @@ void MainWindowBramid_2::set_ueberstand(int toggle_mode) {
         m.flush_l2->setChecked(false);
       }
     }
+  }
+}
+
+void MainWindowBramid_2::set_ueberstand_breite() {
+  TRACE_SLOT();
+  // The overhang of a connected end is greyed out and preset to twice the
+  // side member's width (set_ueberstand): the preset follows a width changed
+  // later, or the connection area shrinks while the field cannot be edited.
+  // A greyed value that is not the preset (read from a file) stays.
+  const double before = 2.0 * overhang_width_;
+  overhang_width_ = sb_b_sh->value();
+  struct Member {
+    QRadioButton *li, *re, *lire;
+    VESKSpinBox *l1, *l2;
+  };
+  const Member members[] = {
+      {rb_li_SH, rb_re_SH, rb_lire_SH, sb_l1_SH, sb_l2_SH},
+      {rb_li_MH, rb_re_MH, rb_lire_MH, sb_l1_MH, sb_l2_MH},
+  };
+  const auto is_preset = [before](const VESKSpinBox* l) { return std::fabs(l->value() - before) < 1e-6; };
+  for (const Member& m : members) {
+    if ((m.li->isChecked() || m.lire->isChecked()) && is_preset(m.l1)) m.l1->setValue(2.0 * overhang_width_);
+    if ((m.re->isChecked() || m.lire->isChecked()) && is_preset(m.l2)) m.l2->setValue(2.0 * overhang_width_);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "bramid_2_data.h"
+#include "check_fasteners.h"
 #include "mainwindow_bramid_2.h"
 #include "mainwindow_bramid_2_p.h"
 #include "qimsg.h"
@@ -31,6 +32,39 @@ const char* const kBoxTailFail =
     "; color : red;  border-width: 1px; border-color: red; border-style: solid; border-radius: 4px;}";
 const char* const kBoxTailOk =
     "; color : green;  border-width: 1px; border-color: green; border-style: solid; border-radius: 4px;}";
+
+// Characters of a line of the note below the result rows: its lines are
+// broken here, so that a long note neither widens the window nor is cut.
+constexpr int kNoteLineWidth = 72;
+
+// The text with every line broken at blanks into lines of at most `width`
+// characters (a longer word stands alone).
+QString wrapped(const QString& text, int width) {
+  QStringList out;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QString line;
+    for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+      if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+        out << line;
+        line.clear();
+      }
+      line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    out << line;
+  }
+  return out.join(QLatin1Char('\n'));
+}
+
+// A fastener that cannot be designed shows as "Verbindungsmittel 9990 %":
+// the reasons of the check, as the print list gives them.
+QStringList not_verifiable_reasons(BRAMID_2_DATA& data) {
+  QStringList lines;
+  if (!data.input.nw_verbindungsmittel || data.vm_massgebend.ausnutzung < kNotVerifiable) return lines;
+  for (const FASTENER_FAILURE& f : data.fastener_failures(-1))
+    lines << QStringLiteral("Verbindungsmittel nicht nachweisbar (Nr. %1): %2")
+                 .arg(Fastener_Numbers_Text(f.numbers), f.text);
+  return lines;
+}
 
 }  // namespace
 
@@ -171,17 +205,52 @@ int MainWindowBramid_2::display_nachweise_anschluss(int nachweis_cal) {
 
   const int r = data.check_nachweise(c);
   const int k = r == 0 ? data.cal_nachweise(nullptr, nullptr, c) : 1;
+  // Nothing to verify: no check chosen, or no load combination. Neither is
+  // a pass: no rows and a neutral box with the reason.
+  QString nothing;
+  if (k == 0 && data.check_results.isEmpty())
+    nothing = QStringLiteral("Kein Nachweis gewählt");
+  else if (k == 0 && data.lasten.isEmpty())
+    nothing = BRAMID_2_DATA::no_loads_note();
+  if (!nothing.isEmpty()) {
+    actionCalculation->setEnabled(data.results_current == 0);
+    clear_result_display();
+    show_result_note(nothing, false);
+    result_layout->setRowStretch(0, 2);
+    return r;
+  }
   if (k == 0) {
     actionCalculation->setEnabled(data.results_current == 0);
     show_result_rows(data.check_results.size());
+    // Fasteners of the grid or the circles that the layout left out, and
+    // why fasteners could not be designed ("not verifiable").
+    QStringList notes;
+    const QString omitted = data.omitted_fasteners_note();
+    if (!omitted.isEmpty()) notes << omitted;
+    notes << not_verifiable_reasons(data);
+    show_result_note(notes.join(QLatin1Char('\n')), true);
   } else if (r != 0) {
     // The arrangement cannot be checked (its message is shown): no rows,
-    // bars or colour of an earlier check stand beside the changed input.
-    clear_result_rows(0);
-    gb_ergebnisse->setStyleSheet(QString());
+    // bars or colour of an earlier check stand beside the changed input,
+    // and the pane keeps what leaves no room (the message names all limits).
+    clear_result_display();
+    show_result_note(data.no_fastener_text(true), true);
   }
   clear_result_rows(data.check_results.size());
   result_layout->setRowStretch(0, 2);
   if (k == 0) gb_ergebnisse->setStyleSheet(result_box_style(data.max_utilisation, color_ok, color_fail));
   return r;
+}
+
+void MainWindowBramid_2::show_result_note(const QString& text, bool warning) {
+  result_note_label->setFont(font());
+  result_note_label->setStyleSheet(warning ? QStringLiteral("QLabel { color: #b00000; }") : QString());
+  result_note_label->setText(wrapped(text, kNoteLineWidth));
+  result_note_label->setVisible(!text.isEmpty());
+}
+
+void MainWindowBramid_2::clear_result_display() {
+  clear_result_rows(0);
+  show_result_note(QString(), false);
+  gb_ergebnisse->setStyleSheet(QString());
 }

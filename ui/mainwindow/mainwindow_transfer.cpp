@@ -3,6 +3,7 @@
 // record, before every calculation, print, save and program end), the
 // design values of the fastener mask, the members' materials and the two
 // pairs of duplicated widgets (method buttons, angles).
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -19,6 +20,7 @@
 #include "mainwindow_bramid_2_p.h"
 #include "mainwindow_rules.h"
 #include "shear_planes.h"
+#include "vesk_spinbox.h"
 #include "vm_fastener_lists.h"
 #include "vm_subforms.h"
 
@@ -373,10 +375,12 @@ void MainWindowBramid_2::data2maske() {
     u.sb_einschraubwinkel->setValue(m.einschraubwinkel_frei);
     set_radios({{u.rb_Kohlenstoffstahl, 0}, {u.rb_rostfrei, 1}}, m.stahlart);
   }
+  // A washer never chosen (no diameter) takes the automatic size of the
+  // fastener's rule, not the field's smallest value.
   vm_unterleg->ui.sb_du->setValue(m.du_unterleg);
-  vm_unterleg->ui.cb_du_auto->setChecked(m.du_unterleg_auto != 0);
+  vm_unterleg->ui.cb_du_auto->setChecked(m.du_unterleg_auto != 0 || !(m.du_unterleg > 0.0));
   vm_duebel->ui.sb_du->setValue(m.du_duebel);
-  vm_duebel->ui.cb_du_auto->setChecked(m.du_duebel_auto != 0);
+  vm_duebel->ui.cb_du_auto->setChecked(m.du_duebel_auto != 0 || !(m.du_duebel > 0.0));
 
   // 26. to 28.
   set_radios({{rb_lire_SH, 0}, {rb_li_SH, 1}, {rb_re_SH, 2}}, in.seitig_sh);
@@ -437,8 +441,23 @@ void MainWindowBramid_2::data2maske() {
 // ---------------------------------------------------------------------------
 // Widgets to record.
 
+void MainWindowBramid_2::finish_typed_inputs() {
+  // A number typed outside its field's range is refused before anything is
+  // taken (a tool-bar action leaves the focus in the field).
+  VESKSpinBox::finish_focused_edit(this);
+  // A number typed into a table cell whose editor is still open counts as
+  // typed: the cell takes it now, as closing the editor would.
+  for (QAbstractItemView* view :
+       std::initializer_list<QAbstractItemView*>{tv_lasten, tv_tabs_spaltenwerte, tv_tabz_spaltenwerte}) {
+    QWidget* editor = view->indexWidget(view->currentIndex());
+    if (qobject_cast<VESKSpinBox*>(editor))
+      QMetaObject::invokeMethod(view, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
+  }
+}
+
 void MainWindowBramid_2::maske2data() {
   TRACE_SLOT();
+  finish_typed_inputs();
   BRAMID_2_DATA& data = bramid_2_data;
   BRAMID_2_INPUT& in = data.input;
   VM_DATA_MASKE& m = in.vm_maske;
@@ -484,10 +503,16 @@ void MainWindowBramid_2::maske2data() {
   bool has_item = false;
   const int tree_type = current_tree_type(&has_item);
   if (has_item) m.vm_typ = tree_type;
-  m.vm_index = cob_vm_d->currentIndex();
-  m.l_index = cob_vm_l->currentIndex();
-  m.d = cob_vm_d->currentData().toDouble();
-  m.l = cob_vm_l->currentData().toDouble();
+  // A type without a list (the length of a dowel, bolt or connector, both
+  // lists of a user screw) keeps what the record holds.
+  if (cob_vm_d->count() > 0) {
+    m.vm_index = cob_vm_d->currentIndex();
+    m.d = cob_vm_d->currentData().toDouble();
+  }
+  if (cob_vm_l->count() > 0) {
+    m.l_index = cob_vm_l->currentIndex();
+    m.l = cob_vm_l->currentData().toDouble();
+  }
 
   // 16. User-defined fasteners and washers.
   {
@@ -543,7 +568,7 @@ void MainWindowBramid_2::maske2data() {
   // 17., 18.
   init_method_vm_maske(&m);
   user_screw_from_form(vm_ben_assy->ui, &m.benutzer_1);
-  m.benutzer_1.option_2 = vm_ben_assy->ui.rb_u_gedreht->isChecked() ? 2 : 1;
+  take_radios({{vm_ben_assy->ui.rb_u_gepresst, 1}, {vm_ben_assy->ui.rb_u_gedreht, 2}}, &m.benutzer_1.option_2);
   user_screw_from_form(vm_ben_spax->ui, &m.benutzer_2);
 
   // 19. to 21.

@@ -267,6 +267,40 @@ TEST(ViewerLayout, TableCellsStandInTheirColumns) {
   EXPECT_TRUE(text && number);
 }
 
+// The heading lines of a table stand on one background drawn before their
+// texts: the lowered "y,d" of the first line reaches into the unit line, whose
+// own background covered its descender ("f_y,d" read "f_v,d"). They begin a
+// page together.
+TEST(ViewerLayout, TableHeadingLinesShareOneBackgroundAndStayTogether) {
+  const std::string t =
+      "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 6.000000\n Last  f\xCE\\y,d\xCEr\n       N/mm\xCE/2\xCEr\n"
+      "   3  235.00\n#END_OF_TEXT\n";
+  oliview::Document d = load(t);
+  ASSERT_EQ(d.status(), 0) << d.messages[0].text.toStdString();
+  int backgrounds = 0;
+  double height = 0;
+  bool text_before = false;
+  for (const auto& it : d.pages[0].items) {
+    if (it.kind == oliview::Item::Text && backgrounds == 0) text_before = true;
+    if (it.kind == oliview::Item::Rect) {
+      ++backgrounds;
+      height = it.points[1].y() - it.points[0].y();
+    }
+  }
+  EXPECT_EQ(backgrounds, 1);
+  EXPECT_FALSE(text_before);
+  EXPECT_NEAR(height, 2 * kLine7, 1e-4);
+
+  // 25.0 cm down the first heading line would still fit (25.38 <= 25.4), not
+  // both: the table begins on the next page with both.
+  oliview::Document moved = load("#LAYOUT FLAGS 640\n#LAYOUT MOVE 1 25.0\n" + t);
+  ASSERT_EQ(moved.status(), 0);
+  ASSERT_EQ(moved.pages.size(), 2u);
+  EXPECT_FALSE(has_text(moved.pages[0], "Last"));
+  EXPECT_TRUE(has_text(moved.pages[1], "Last"));
+  EXPECT_TRUE(has_text(moved.pages[1], "N/mm"));
+}
+
 // Pictures ------------------------------------------------------------------------------------
 
 TEST(ViewerPictures, OnlyThePictureFolderIsLookedIn) {

@@ -287,19 +287,36 @@ TEST_F(DialogVm, OkKeepsTheEditsWithTheirShearPlanes) {
   EXPECT_TRUE(m.schnittig == 1 || m.schnittig == 2) << m.schnittig;
 }
 
-TEST_F(DialogVm, EscapeHidesAndKeepsTheEditsWithoutASignal) {
+TEST_F(DialogVm, EscapeAndTheTitleBarCloseCancelAsTheButtonDoes) {
   VM_DATA_MASKE& m = input().vm_raster;
   mask_of(&m, 30, 2);
+  VM_DATA_MASKE before;
+  std::memcpy(&before, &m, sizeof m);
+  int cancelled = 0;
+  QObject::connect(dlg_.get(), &Dialog_vm::abbruch, [&] { ++cancelled; });
+  for (const bool escape : {true, false}) {
+    open(&m);
+    dlg_->cob_vm_d->setCurrentIndex(4);
+    ASSERT_EQ(m.vm_index, 4);
+    signals_ = 0;
+    cancelled = 0;
+    if (escape)
+      QTest::keyClick(dlg_.get(), Qt::Key_Escape);
+    else
+      dlg_->close();
+    EXPECT_FALSE(dlg_->isVisible());
+    EXPECT_EQ(std::memcmp(&before, &m, sizeof m), 0) << (escape ? "Escape" : "close");
+    EXPECT_EQ(signals_, 1);
+    EXPECT_EQ(cancelled, 1);
+  }
+  // After OK a later close changes nothing.
   open(&m);
   dlg_->cob_vm_d->setCurrentIndex(4);
-  VM_DATA_MASKE edited;
-  std::memcpy(&edited, &m, sizeof m);
-  signals_ = 0;
-  QTest::keyClick(dlg_.get(), Qt::Key_Escape);
-  EXPECT_FALSE(dlg_->isVisible());
-  EXPECT_EQ(signals_, 0);
-  EXPECT_EQ(std::memcmp(&edited, &m, sizeof m), 0);
+  dlg_->buttonBox->button(QDialogButtonBox::Ok)->click();
+  cancelled = 0;
+  dlg_->close();
   EXPECT_EQ(m.vm_index, 4);
+  EXPECT_EQ(cancelled, 0);
 }
 
 TEST_F(DialogVm, CircleTwoOpenedOverCircleOneKeepsCircleOnesEdits) {

@@ -1,6 +1,7 @@
 // Shared helpers of the dialog tests.
 #pragma once
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
@@ -17,7 +18,11 @@ inline void type_into(VESKSpinBox* box, const QString& keys) {
   QTest::keyClicks(box, keys);
 }
 
-// Ends the edit as the Return key does.
-inline void finish_edit(VESKSpinBox* box) { QTest::keyClick(box, Qt::Key_Return); }
+// Ends the edit as the Return key does, and runs what waits for the event
+// loop: the message of a refused number comes up after the key.
+inline void finish_edit(VESKSpinBox* box) {
+  QTest::keyClick(box, Qt::Key_Return);
+  QCoreApplication::processEvents();
+}
 
 }  // namespace dialogs_test

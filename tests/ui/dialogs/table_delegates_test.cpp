@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "dialogs_fixture.h"
+#include "platform.h"
 #include "vesk_spinbox.h"
 
 namespace {
@@ -33,7 +34,8 @@ class DelegateTable : public ::testing::Test {
     const QModelIndex index = model.index(0, column);
     view.setCurrentIndex(index);
     view.edit(index);
-    return view.viewport()->findChild<VESKSpinBox*>();
+    // The editor of this cell (a closed one may still wait for its deletion).
+    return qobject_cast<VESKSpinBox*>(view.indexWidget(index));
   }
 
   QStandardItemModel model;
@@ -62,15 +64,48 @@ TEST_F(DelegateTable, AnEmptyCellShowsZeroAndOpensClampedToTheMinimum) {
   EXPECT_DOUBLE_EQ(editor->value(), 0.4);
 }
 
-TEST_F(DelegateTable, ALoadBeyondTheRangeIsStoredAtItsLimit) {
-  model.setData(model.index(0, 1), 0.0, Qt::EditRole);
+TEST_F(DelegateTable, ALoadBeyondTheRangeIsRefusedAndTheCellKeepsItsLoad) {
+  platform::clear_recorded();
+  model.setData(model.index(0, 1), 12.5, Qt::EditRole);
   VESKSpinBox* editor = open_editor(1);
   ASSERT_NE(editor, nullptr);
   dialogs_test::type_into(editor, QStringLiteral("-12000"));
   QTest::keyClick(editor, Qt::Key_Return);  // the delegate commits and closes the editor, queued
   QCoreApplication::processEvents();
-  EXPECT_DOUBLE_EQ(model.data(model.index(0, 1), Qt::EditRole).toDouble(), -9999.0);
-  EXPECT_EQ(model.data(model.index(0, 1), Qt::EditRole).userType(), QMetaType::Double);
+  EXPECT_DOUBLE_EQ(model.data(model.index(0, 1), Qt::EditRole).toDouble(), 12.5);
+  EXPECT_TRUE(platform::was_recorded(
+      "Exec_Box Hinweis: Die Eingabe -12000 liegt unter dem kleinsten zulässigen Wert -9999.000 dieses Feldes"));
+  // The same beyond the top, without Return: the editor loses the focus.
+  platform::clear_recorded();
+  editor = open_editor(1);
+  ASSERT_NE(editor, nullptr);
+  dialogs_test::type_into(editor, QStringLiteral("99999999"));
+  view.setCurrentIndex(model.index(0, 2));
+  QCoreApplication::processEvents();
+  EXPECT_DOUBLE_EQ(model.data(model.index(0, 1), Qt::EditRole).toDouble(), 12.5);
+  EXPECT_TRUE(platform::was_recorded("liegt über dem größten zulässigen Wert 9999.000"));
+}
+
+TEST_F(DelegateTable, ACellOpenedAndClosedUnchangedKeepsItsDigits) {
+  // One decimal shown; the stored load keeps the digits typed before.
+  load.set_decimals(1);
+  model.setData(model.index(0, 1), 1.23456, Qt::EditRole);
+  VESKSpinBox* editor = open_editor(1);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), QStringLiteral("1.2"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_DOUBLE_EQ(model.data(model.index(0, 1), Qt::EditRole).toDouble(), 1.23456);
+}
+
+TEST_F(DelegateTable, MoreDecimalsThanTheColumnShowsCannotBeTyped) {
+  VESKSpinBox* editor = open_editor(2);
+  ASSERT_NE(editor, nullptr);
+  dialogs_test::type_into(editor, QStringLiteral("0,8567"));
+  EXPECT_EQ(editor->text(), QStringLiteral("0,856"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_DOUBLE_EQ(model.data(model.index(0, 2), Qt::EditRole).toDouble(), 0.856);
 }
 
 TEST_F(DelegateTable, ACommaTypedIntoACellIsStoredAsItsNumber) {

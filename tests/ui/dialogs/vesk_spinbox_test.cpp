@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "dialogs_fixture.h"
+#include "platform.h"
 
 using dialogs_test::finish_edit;
 using dialogs_test::type_into;
@@ -71,8 +74,81 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"1.5.", -999, 1.5, 1.5, "1.50"}, TypedCase{"1,5,", -999, 1.5, 1.5, "1.50"},
                       TypedCase{"1,5.", -999, 1.5, 1.5, "1.50"}, TypedCase{"3a", -999, 3, 3, "3.00"},
                       TypedCase{"3 4", -999, 34, 34, "34.00"}, TypedCase{"3-4", -999, 34, 34, "34.00"},
-                      // Above the range: the box takes its maximum.
-                      TypedCase{"1000", -999, 999, 999, "999.00"}));
+                      // A third decimal in a field of two cannot be typed (no rounding).
+                      TypedCase{"1,239", -999, 1.23, 1.23, "1.23"},
+                      // Above the range: the value stays at the last number inside it while
+                      // typing; the edit is refused and the value of before it returns.
+                      TypedCase{"1000", -999, 100, 0, "0.00"}));
+
+// A number outside the range never becomes the value: the field keeps what it
+// had before the edit and says which limit the number crosses.
+TEST(NumberFieldRange, ANumberOutsideTheRangeIsRefusedWithTheLimitNamed) {
+  VESKSpinBox box;
+  box.setDecimals(1);
+  box.setRange(1, 999);
+  box.setValue(60);
+  box.show();
+  const struct {
+    const char* keys;
+    const char* message;
+  } cases[] = {
+      {"0",
+       "Die Eingabe 0 liegt unter dem kleinsten zulässigen Wert 1.0 dieses Feldes und wird nicht übernommen; "
+       "es gilt weiter 60.0."},
+      {"-5", "Die Eingabe -5 liegt unter dem kleinsten zulässigen Wert 1.0"},
+      {"0,5", "Die Eingabe 0.5 liegt unter dem kleinsten zulässigen Wert 1.0"},
+      {"12345", "Die Eingabe 12345 liegt über dem größten zulässigen Wert 999.0 dieses Feldes"},
+  };
+  for (const auto& c : cases) {
+    platform::clear_recorded();
+    type_into(&box, QString::fromUtf8(c.keys));
+    finish_edit(&box);
+    EXPECT_DOUBLE_EQ(box.value(), 60.0) << c.keys;
+    EXPECT_EQ(box.text(), QStringLiteral("60.0")) << c.keys;
+    EXPECT_TRUE(platform::was_recorded(std::string("Exec_Box Hinweis: ") + c.message)) << c.keys;
+  }
+  // While the number is out of range the value does not follow it.
+  int changes = 0;
+  QObject::connect(&box, qOverload<double>(&QDoubleSpinBox::valueChanged), [&] { ++changes; });
+  type_into(&box, QStringLiteral("0"));
+  EXPECT_DOUBLE_EQ(box.value(), 60.0);
+  EXPECT_EQ(changes, 0);
+  // Leaving the field ends the edit as Return does.
+  platform::clear_recorded();
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(&box, &out);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(box.text(), QStringLiteral("60.0"));
+  EXPECT_TRUE(platform::was_recorded("Die Eingabe 0 liegt unter dem kleinsten zulässigen Wert 1.0"));
+  // A cleared field holds no number: it goes back without a message.
+  platform::clear_recorded();
+  type_into(&box, QString());
+  finish_edit(&box);
+  EXPECT_EQ(box.text(), QStringLiteral("60.0"));
+  EXPECT_TRUE(platform::recorded().empty());
+}
+
+// The windows settle a field that still has the focus before they take it.
+TEST(NumberFieldRange, TheFocusedFieldIsSettledOnlyWhenOutOfRange) {
+  QWidget window;
+  auto* box = new VESKSpinBox(&window);
+  box->setDecimals(1);
+  box->setRange(1, 999);
+  box->setValue(60);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  box->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  type_into(box, QStringLiteral("8"));
+  VESKSpinBox::finish_focused_edit(&window);
+  EXPECT_DOUBLE_EQ(box->value(), 8.0);  // inside the range: the edit goes on
+  QTest::keyClicks(box, QStringLiteral("000"));
+  platform::clear_recorded();
+  VESKSpinBox::finish_focused_edit(&window);
+  QCoreApplication::processEvents();
+  EXPECT_DOUBLE_EQ(box->value(), 60.0);  // the value of before the edit, not the 800 typed on the way
+  EXPECT_TRUE(platform::was_recorded("Die Eingabe 8000 liegt über dem größten zulässigen Wert 999.0"));
+}
 
 TEST(NumberFieldPattern, NineDecimalsCanBeTypedButNotATenth) {
   VESKSpinBox box;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "dialogs_fixture.h"
+#include "platform.h"
 #include "vm_lists.h"
 
 using dialogs_test::finish_edit;
@@ -137,22 +138,34 @@ TEST(SubForms, RangesStepsAndFreshValues) {
   EXPECT_EQ(screw_in->value(), 85);
 }
 
-TEST(SubForms, ADimensionTypedOutsideTheRangeTakesItsLimit) {
+TEST(SubForms, ADimensionTypedOutsideTheRangeIsRefusedWithItsLimit) {
   Host host;
   host.window.show();
   host.nagel->show();
   host.nagel->ui.gb_frei->setChecked(true);
   VESKSpinBox* d = host.nagel->ui.sb_frei_nagel_d;
+  type_into(d, QStringLiteral("4,2"));
+  finish_edit(d);
+  ASSERT_EQ(d->value(), 4.2);
+  // The nail's diameter field runs from 1.0 to 999.0 mm; the field keeps
+  // 4.2 and the message names the limit that the typed number crosses.
   const struct {
     const char* keys;
-    double value;
-    const char* shown;
-  } cases[] = {{"0", 1, "1.0"}, {"-5", 1, "1.0"}, {"1000", 999, "999.0"}, {"4,2", 4.2, "4.2"}};
+    const char* message;
+  } cases[] = {
+      {"0",
+       "Die Eingabe 0 liegt unter dem kleinsten zulässigen Wert 1.0 dieses Feldes und wird nicht übernommen; "
+       "es gilt weiter 4.2."},
+      {"-5", "Die Eingabe -5 liegt unter dem kleinsten zulässigen Wert 1.0"},
+      {"1000", "Die Eingabe 1000 liegt über dem größten zulässigen Wert 999.0"},
+  };
   for (const auto& c : cases) {
+    platform::clear_recorded();
     type_into(d, QString::fromLatin1(c.keys));
     finish_edit(d);
-    EXPECT_EQ(d->value(), c.value) << c.keys;
-    EXPECT_EQ(d->text(), QString::fromLatin1(c.shown)) << c.keys;
+    EXPECT_EQ(d->value(), 4.2) << c.keys;
+    EXPECT_EQ(d->text(), QStringLiteral("4.2")) << c.keys;
+    EXPECT_TRUE(platform::was_recorded(std::string("Exec_Box Hinweis: ") + c.message)) << c.keys;
   }
 }
 

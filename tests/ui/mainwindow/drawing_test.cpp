@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QStyleOptionGraphicsItem>
+#include <QTest>
 
 #include <filesystem>
 
@@ -169,9 +170,60 @@ TEST_F(Drawing, TheViewsMirrorYOnceAndTheZoomStaysWithinItsLimits) {
     EXPECT_EQ(w->btnImageZoomInAnordnung->isEnabled(), c.in_enabled) << c.scale;
     EXPECT_EQ(w->btnImageZoomOutAnordnung->isEnabled(), c.out_enabled) << c.scale;
   }
-  // The fit button takes the view's scale.
+  // The fit button ("1:1") is the zoom from which the limits count: 1, both
+  // zoom buttons usable again.
+  w->btnImageZoomInAnordnung->setEnabled(false);
   w->fitToWindowAnordnung();
-  EXPECT_DOUBLE_EQ(w->anordnung_scale, std::fabs(w->gv_anordnung->transform().m22()));
+  EXPECT_DOUBLE_EQ(w->anordnung_scale, 1.0);
+  EXPECT_TRUE(w->btnImageZoomInAnordnung->isEnabled());
+  EXPECT_TRUE(w->btnImageZoomOutAnordnung->isEnabled());
+}
+
+// The part of the scene a view shows.
+QRectF shown_in(const QGraphicsView* view) { return view->mapToScene(view->viewport()->rect()).boundingRect(); }
+
+// The drawing fills its view in one direction (the other keeps the aspect).
+bool fills(const QGraphicsView* view, const QRectF& drawing) {
+  const QRectF shown = shown_in(view);
+  const bool contains = shown.adjusted(-1, -1, 1, 1).contains(drawing);
+  const double fill = std::max(drawing.width() / shown.width(), drawing.height() / shown.height());
+  return contains && fill > 0.85;
+}
+
+// Mended: the views were fitted while the window was built, at the size of
+// the unshown form, and not again: the drawing stood small in its view, and
+// after a larger window smaller still; "1:1" then seemed to do nothing.
+TEST_F(Drawing, BothViewsStartFittedAndStaySoWhenTheWindowGrows) {
+  copy_into_scratch(kDemo, "demo.inp");
+  MainWindowBramid_2* w = open(scratch.file("demo.inp"));
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  const QRectF drawing = w->scene_plot->itemsBoundingRect();
+  EXPECT_TRUE(fills(w->gv_plot, drawing)) << shown_in(w->gv_plot).width() << " " << drawing.width();
+  w->tabWidget->setCurrentWidget(w->tab_anordnung);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(fills(w->gv_anordnung, drawing));
+  w->resize(w->width() + 400, w->height() + 300);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(fills(w->gv_anordnung, drawing)) << shown_in(w->gv_anordnung).width() << " " << drawing.width();
+  w->tabWidget->setCurrentWidget(w->tab_hoelzer);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(fills(w->gv_plot, drawing));
+
+  // Zoomed, the arrangement view keeps its zoom when the window changes;
+  // "1:1" brings the whole drawing back.
+  w->tabWidget->setCurrentWidget(w->tab_anordnung);
+  QCoreApplication::processEvents();
+  w->btnImageZoomInAnordnung->click();
+  w->btnImageZoomInAnordnung->click();
+  const double zoomed = std::fabs(w->gv_anordnung->transform().m11());
+  w->resize(w->width() - 100, w->height());
+  QCoreApplication::processEvents();
+  EXPECT_DOUBLE_EQ(std::fabs(w->gv_anordnung->transform().m11()), zoomed);
+  EXPECT_FALSE(fills(w->gv_anordnung, drawing));
+  w->btnImageFitAnordnung->click();
+  EXPECT_TRUE(fills(w->gv_anordnung, drawing));
+  EXPECT_DOUBLE_EQ(w->anordnung_scale, 1.0);
 }
 
 TEST(DrawingItems, TheArrowHeadSitsAtTheFirstPointAnEighthOfTheLengthLong) {

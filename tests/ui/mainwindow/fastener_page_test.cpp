@@ -179,6 +179,7 @@ TEST_F(FastenerPage, ValueListsHoldThirtyRowsAndDeleteOnClick) {
 
 TEST_F(FastenerPage, StoredListLengthsComeBackWhole) {
   open();
+  input().tabs_verteilung = 1;  // the list chosen, as typing it needs
   input().tabs_anzahl = 2;
   input().tabs_werte_1[0] = 6.25;
   input().tabs_werte_2[0] = 150.4;

@@ -41,10 +41,11 @@ class Loads : public WindowTest {
     return combo;
   }
   // The class of a combination as its cell holds it.
-  int load_class(int combination) const { return cell(combination, 0, 0)->data(Qt::UserRole + 2).toInt(); }
+  int load_class(int combination) const { return cell(combination, 0, 0)->data(Qt::UserRole + 3).toInt(); }
   double value(int combination, int row, int column) const { return cell(combination, row, column)->text().toDouble(); }
   // The rows of every combination as a user sees them: name and class, and
-  // per child row the member's name, the numbers of the cells (six digits),
+  // per child row the member's name (and the bar's own name that the table
+  // keeps), the numbers of the cells (six digits),
   // whether the forces can be edited, and the sums' colours.
   std::vector<std::string> rows() const {
     std::vector<std::string> out;
@@ -61,7 +62,8 @@ class Loads : public WindowTest {
           if (!item) {
             line += QStringLiteral(" -");
           } else if (c == 1) {
-            line += QLatin1Char(' ') + item->text();
+            line += QLatin1Char(' ') + item->text() + QLatin1Char('(') + item->data(Qt::UserRole + 2).toString() +
+                    QLatin1Char(')');
           } else if (!item->text().isEmpty()) {
             line += QStringLiteral(" %1").arg(item->data(Qt::EditRole).toDouble(), 0, 'f', 6);
             if (c <= 4 && !item->isEnabled()) line += QLatin1Char('#');

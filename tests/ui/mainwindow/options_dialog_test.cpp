@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "dialog_fixture.h"
+#include "numeric.h"
 #include "options_dialog.h"
 #include "options_dialog_an.h"
 #include "startup_values.h"
@@ -234,6 +235,47 @@ TEST_F(DialogTest, CancelChangesNothing) {
   EXPECT_DOUBLE_EQ(bramid_2_data.input.graf_breite, 15.0);
   EXPECT_EQ(host.nachkomma_calls, 0);
   EXPECT_FALSE(d.isVisible());
+}
+
+// Mended: the widgets kept what a Cancel left in them, so the next opening
+// showed the cancelled choice as if stored, and an OK without a touch stored
+// it. Every opening shows the stored options.
+TEST_F(DialogTest, ReopeningAfterCancelShowsTheStoredOptionsAndOkStoresThem) {
+  Set_Bit(1, &bramid_2_data.input.druck_optionen, 6);  // "Ansicht der Hölzer" stored
+  OptionsDialog d;
+  OptionsDialogAn an;
+  for (QDialog* dialog : std::initializer_list<QDialog*>{&d, &an}) {
+    const bool resistance = dialog == &d;
+    SCOPED_TRACE(resistance ? "OptionsDialog" : "OptionsDialogAn");
+    QCheckBox* view = resistance ? d.cb_ansicht : an.cb_ansicht;
+    QDialogButtonBox* buttons = resistance ? d.buttonBox : an.buttonBox;
+    auto open = [&] { resistance ? d.show_options() : an.show_options(); };
+    open();
+    ASSERT_TRUE(view->isChecked());
+    view->setChecked(false);
+    (resistance ? d.sb_graf_breite : an.sb_graf_breite)->setValue(30);
+    press(buttons, QDialogButtonBox::Cancel);
+    open();
+    EXPECT_TRUE(view->isChecked());
+    EXPECT_DOUBLE_EQ((resistance ? d.sb_graf_breite : an.sb_graf_breite)->value(), 15.0);
+    press(buttons, QDialogButtonBox::Ok);
+    EXPECT_TRUE(Test_Bit(bramid_2_data.input.druck_optionen, 6));
+    EXPECT_DOUBLE_EQ(bramid_2_data.input.graf_breite, 15.0);
+  }
+  // The connection options kept in the data object come back as well.
+  an.show_options();
+  an.sb_nk_sni->setValue(1);
+  an.cb_koor_vm->setChecked(true);
+  press(an.buttonBox, QDialogButtonBox::Cancel);
+  an.show_options();
+  EXPECT_EQ(an.sb_nk_sni->value(), 3);
+  EXPECT_FALSE(an.cb_koor_vm->isChecked());
+  // What the other dialog stored shows at the next opening.
+  d.show_options();
+  d.cb_ansicht->setChecked(false);
+  press(d.buttonBox, QDialogButtonBox::Ok);
+  an.show_options();
+  EXPECT_FALSE(an.cb_ansicht->isChecked());
 }
 
 TEST_F(DialogTest, FontButtonsAreConnectedOnceToTheMainWindow) {

@@ -1,0 +1,296 @@
+#include "annex_session.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "annex_limits.h"
+#include "codepage.h"
+#include "nad_ec6.h"
+#include "nad_ec9.h"
+#include "nad_file.h"
+#include "nad_hooks.h"
+#include "olve.h"
+#include "safe_file.h"
+#include "veskgrft.h"
+#include "zoliwrt.h"
+
+namespace {
+
+constexpr const char* kStandardRow = "EC-Standardparameter";
+constexpr const char* kGermany = "Deutschland";
+// Stands for "Deutschland" in input files (Set_NAD_Activ).
+constexpr const char* kLocalDefinitions = "lokale Definitionen";
+
+std::string dos(const char* utf8) { return cp437::from_utf8(utf8); }
+
+// The system's reason of a failure, as code-page text; the usual ones in
+// German.
+std::string reason(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+      return dos("kein Platz auf dem Datenträger");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return dos("keine Schreibberechtigung");
+    default:
+      return cp437::from_utf8(std::strerror(error ? error : EIO));
+  }
+}
+
+bool same_ignoring_case(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// The list row of the name (exact), -1 when there is none.
+int list_row(const std::string& name) {
+  for (int i = 0; i < NAD_List.count; ++i)
+    if (NAD_List.names[i] && name == NAD_List.names[i]) return i;
+  return -1;
+}
+
+// The number the next user file takes: one behind the last of the list.
+int next_file_number() {
+  int last = 0;
+  for (int i = 2; i < NAD_List.count; ++i)
+    if (NAD_List.file_numbers[i] > last) last = NAD_List.file_numbers[i];
+  return last + 1;
+}
+
+std::string quoted(const std::string& name) { return "\xAE" + name + "\xAF"; }
+
+}  // namespace
+
+AnnexSession::AnnexSession() {
+  std::memset(&record_, 0, sizeof record_);
+  NAD_Record_Defaults(&record_);
+  accepted_ = record_;
+}
+
+bool AnnexSession::changed() const {
+  if (origin_ == AnnexOrigin::New) return true;
+  if (origin_ != AnnexOrigin::User) return false;
+  return text_form(record_) != saved_text_;
+}
+
+std::string AnnexSession::text_form(const NAD_RECORD& record) {
+  char* buffer = nullptr;
+  size_t size = 0;
+  FILE* s = ::open_memstream(&buffer, &size);
+  if (!s) return std::string();
+  Write_NAD_File(s, &record);
+  std::fclose(s);
+  std::string text(buffer ? buffer : "", size);
+  std::free(buffer);
+  return text;
+}
+
+bool AnnexSession::open(const std::string& name, std::string* why) {
+  Read_NAD_List();
+  const int row = list_row(name);
+  if (row < 0) {
+    if (why) *why = dos("Einen Nationalen Anhang ") + quoted(name) + " gibt es nicht.";
+    return false;
+  }
+  const int n = NAD_List.file_numbers[row];
+  // The wind and snow tables are no part of the annex file: the block stays
+  // empty (no tables defined), as the file's reader expects of a new record.
+  static NAD_RECORD loaded;
+  std::memset(&loaded, 0, sizeof loaded);
+  NAD_Record_Defaults(&loaded);
+  if (!Load_NAD(n, row == 0 ? "Standard" : kGermany, &loaded)) {
+    if (why) *why = dos("Die Datei des Nationalen Anhangs ") + quoted(name) + " kann nicht gelesen werden.";
+    return false;
+  }
+  // What the EN 1992 page fixes in national mode (k and k_m of EN 1992-1-2)
+  // is fixed at once, so that looking at the page changes nothing.
+  NAD_EC2_Check(&loaded.ec2, 0);
+  record_ = loaded;
+  accepted_ = loaded;
+  saved_text_ = text_form(record_);
+  name_ = name;
+  source_.clear();
+  kind_ = NAD_List.kinds[row];
+  file_number_ = n;
+  origin_ = n > 0 ? AnnexOrigin::User : AnnexOrigin::Shipped;
+  return true;
+}
+
+std::string AnnexSession::name_problem(const std::string& name) {
+  if (name.empty()) return dos("Bitte geben Sie einen Namen ein.");
+  if (name.size() >= static_cast<size_t>(kNadNameSize))
+    return dos("Der Name ist zu lang: ein Nationaler Anhang hat höchstens ") + std::to_string(kNadNameSize - 1) +
+           " Zeichen.";
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7F || c == 0xAE || c == 0xAF)
+      return dos("Der Name darf die Zeichen « und » und keine Steuerzeichen enthalten.");
+  if (name.front() == ' ' || name.back() == ' ')
+    return dos("Der Name darf nicht mit einem Leerzeichen beginnen oder enden.");
+  Read_NAD_List();
+  for (const char* reserved : {kStandardRow, kGermany, kLocalDefinitions})
+    if (same_ignoring_case(name, reserved))
+      return dos("Der Name ") + quoted(reserved) + dos(" gehört zu einem mitgelieferten Anhang.");
+  for (int i = 2; i < NAD_List.count; ++i)
+    if (NAD_List.names[i] && same_ignoring_case(name, NAD_List.names[i]))
+      return dos("Einen Nationalen Anhang ") + quoted(NAD_List.names[i]) + " gibt es schon.";
+  if (NAD_List.count >= kNadListSize)
+    return dos("Die Liste der Nationalen Anhänge ist voll (") + std::to_string(kNadListSize - 2) +
+           dos(" eigene Anhänge); löschen Sie zuerst einen.");
+  return std::string();
+}
+
+bool AnnexSession::copy_as(const std::string& name, std::string* why) {
+  if (!is_open()) {
+    if (why) *why = dos("Es ist kein Nationaler Anhang geöffnet.");
+    return false;
+  }
+  const std::string problem = name_problem(name);
+  if (!problem.empty()) {
+    if (why) *why = problem;
+    return false;
+  }
+  source_ = name_;
+  name_ = name;
+  NAD_Record_Set_Name(&record_, name.c_str());
+  record_.is_user = 1;
+  accepted_ = record_;
+  file_number_ = 0;
+  saved_text_.clear();
+  origin_ = AnnexOrigin::New;
+  return true;
+}
+
+bool AnnexSession::save(std::string* why) {
+  if (!editable()) {
+    if (why)
+      *why = dos("Der mitgelieferte Nationale Anhang ") + quoted(name_) +
+             dos(" kann nicht geändert werden. Legen Sie eine Kopie an und ändern Sie diese.");
+    return false;
+  }
+  Read_NAD_List();
+  const int row = list_row(name_);
+  int n = 0;
+  if (origin_ == AnnexOrigin::New) {
+    if (row >= 0) {
+      if (why) *why = dos("Einen Nationalen Anhang ") + quoted(name_) + dos(" gibt es inzwischen schon.");
+      return false;
+    }
+  } else if (row >= 2) {
+    n = NAD_List.file_numbers[row];
+  }
+  // A new annex, or a user annex whose file has gone meanwhile, goes behind
+  // the last of the list.
+  if (n <= 0) {
+    if (NAD_List.count >= kNadListSize) {
+      if (why) *why = name_problem(name_);
+      return false;
+    }
+    n = next_file_number();
+  }
+  record_.is_user = 1;
+  NAD_Record_Set_Name(&record_, name_.c_str());
+  int error = 0;
+  if (!Store_NAD_File(n, &record_, &error)) {
+    if (why)
+      *why = dos("Der Nationale Anhang ") + quoted(name_) + " konnte nicht gespeichert werden (" + reason(error) +
+             dos("). Es wurde nichts geschrieben; die Datei ist unverändert.");
+    Read_NAD_List();
+    return false;
+  }
+  file_number_ = n;
+  origin_ = AnnexOrigin::User;
+  source_.clear();
+  saved_text_ = text_form(record_);
+  Read_NAD_List();
+  return true;
+}
+
+bool AnnexSession::remove(std::string* why) {
+  if (origin_ != AnnexOrigin::User) {
+    if (why)
+      *why = origin_ == AnnexOrigin::New
+                 ? dos("Der neue Anhang ist noch nicht gespeichert; es gibt nichts zu löschen.")
+                 : dos("Der mitgelieferte Nationale Anhang ") + quoted(name_) + dos(" kann nicht gelöscht werden.");
+    return false;
+  }
+  Read_NAD_List();
+  const int row = list_row(name_);
+  if (row < 2) {
+    if (why) *why = dos("Die Datei des Nationalen Anhangs ") + quoted(name_) + " gibt es nicht mehr.";
+    return false;
+  }
+  int error = 0;
+  const bool removed = Remove_NAD_User_File(NAD_List.file_numbers[row], &error) != 0;
+  Read_NAD_List();
+  if (!removed) {
+    if (why)
+      *why =
+          dos("Der Nationale Anhang ") + quoted(name_) + dos(" konnte nicht gelöscht werden (") + reason(error) + ").";
+    return false;
+  }
+  close();
+  return true;
+}
+
+void AnnexSession::close() {
+  origin_ = AnnexOrigin::None;
+  name_.clear();
+  source_.clear();
+  file_number_ = 0;
+  saved_text_.clear();
+}
+
+int AnnexSession::refuse_values(std::vector<std::string>* refusals) {
+  return NAD_Refuse_Values(&record_, &accepted_, refusals);
+}
+
+bool AnnexSession::write_report(const std::string& path, std::string* why) {
+  // The reports print the store's active annex: the annex shown takes its
+  // place while they run (its wind and snow tables excepted, which no report
+  // prints) and the active annex is put back afterwards.
+  Get_NAD_Activ_Name();
+  static NAD_RECORD kept;
+  kept = Activ_NAD;
+  char* kept_name = Activ_NAD_Name;
+  Activ_NAD_Name = Mem_Strdup(name_.c_str());
+  const NAD_WUSL_TABLES wusl = Activ_NAD.wusl;
+  Activ_NAD = record_;
+  Activ_NAD.wusl = wusl;
+  const int error = platform::write_file_whole(path, [this](FILE* f) {
+    OLI_setFlags(f, 896);
+    OLI_setLayout(f, 4115);
+    std::fprintf(f, "#CONTENTS\n %s\n", (dos("Nationaler Anhang ") + name_).c_str());
+    // One entry of the contents a part, in the order of the pages.
+    OLI_setBookmark(f, 1, "EN 1990");
+    Print_NAD_EC0_Report(f);
+    OLI_setBookmark(f, 1, "EN 1992");
+    if (const NAD_EDITOR_REPORTS* reports = Get_NAD_Editor_Reports(); reports && reports->ec2) reports->ec2(f);
+    OLI_setBookmark(f, 1, "EN 1993");
+    NAD_EC3_Report(f);
+    OLI_setBookmark(f, 1, "EN 1995");
+    NAD_EC5_Report(f);
+    OLI_setBookmark(f, 1, "EN 1996");
+    NAD_EC6_Report(f);
+    OLI_setBookmark(f, 1, "EN 1999");
+    NAD_EC9_Report(f);
+    OLI_setBookmark(f, 15, nullptr);
+    OliCloseBookmarks(f);
+    return std::ferror(f) == 0;
+  });
+  Activ_NAD = kept;
+  Mem_Free(&Activ_NAD_Name);
+  Activ_NAD_Name = kept_name;
+  if (error) {
+    if (why) *why = dos("Der Bericht konnte nicht geschrieben werden (") + reason(error) + ").";
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,84 @@
+// The annex that the editor tool shows: one annex of the list, opened by its
+// name, or a new annex copied from one; its values, edited in place by the
+// parameter pages, whether they differ from its file, and the ways to keep
+// them (save), to drop the annex (delete) and to print it (report).
+//
+// Design notes.
+// 1. States: closed -> open (open) -> new (copy_as) -> user (save);
+//    user -> closed (remove). A shipped annex ("EC-Standardparameter",
+//    "Deutschland") is read-only: it cannot be saved or deleted, and its
+//    pages show their values inactive.
+// 2. Files are written only through the annex store's user files
+//    (Store_NAD_File, Remove_NAD_User_File): whole or not at all, in the
+//    user's folder. The shipped files are only read.
+// 3. A user annex is found by its name in a list read afresh before every
+//    save or delete: another copy of the tool may have moved its number.
+// 4. Texts (names, reasons) are code page 437.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "nad_record.h"
+
+enum class AnnexOrigin { None, Shipped, User, New };
+
+class AnnexSession {
+ public:
+  AnnexSession();
+
+  // Opens the annex of that name from the list (read afresh). False, with
+  // the reason in *why (may be null) and the session unchanged, when the list
+  // has no such name or its file cannot be read.
+  bool open(const std::string& name, std::string* why = nullptr);
+  // Makes the annex shown a new annex of the name: its values, its kind (the
+  // flag) and its national mode stay, nothing is written yet. False with the
+  // reason when the name cannot be taken (name_problem).
+  bool copy_as(const std::string& name, std::string* why);
+  // Writes a user or new annex into its user file (a new one behind the last
+  // of the list), whole or not at all. False with the reason (the system's
+  // error) when it could not be written; the file is then as it was.
+  bool save(std::string* why);
+  // Deletes the user annex shown (the files behind it move down a number);
+  // the session is closed afterwards. False with the reason otherwise.
+  bool remove(std::string* why);
+  // Nothing is open afterwards (the values shown are dropped).
+  void close();
+  // Refuses the values changed since the last call that lie outside their
+  // limits (annex_limits.h): each gets its former value back and one line in
+  // *refusals. Returns how many were refused.
+  int refuse_values(std::vector<std::string>* refusals);
+  // Writes the print-list reports of the annex shown (EN 1990, EN 1992,
+  // EN 1993, EN 1995, EN 1996, EN 1999) into the file, whole or not at all.
+  bool write_report(const std::string& path, std::string* why);
+
+  AnnexOrigin origin() const { return origin_; }
+  bool is_open() const { return origin_ != AnnexOrigin::None; }
+  bool editable() const { return origin_ == AnnexOrigin::User || origin_ == AnnexOrigin::New; }
+  // The values differ from the annex's file (a new annex: always).
+  bool changed() const;
+  const std::string& name() const { return name_; }
+  // The annex a new one was copied from.
+  const std::string& source_name() const { return source_; }
+  int kind() const { return kind_; }
+  int* kind_pointer() { return &kind_; }
+  // The user file number (0 shipped or new).
+  int file_number() const { return file_number_; }
+  NAD_RECORD* record() { return &record_; }
+
+  // Why the name cannot name a new annex (empty when it can): empty, longer
+  // than an annex file keeps, characters the file cannot hold, or the name
+  // of a listed annex (letter case aside).
+  static std::string name_problem(const std::string& name);
+  // The annex file's text of a record.
+  static std::string text_form(const NAD_RECORD& record);
+
+ private:
+  AnnexOrigin origin_ = AnnexOrigin::None;
+  std::string name_, source_;
+  int kind_ = 0;
+  int file_number_ = 0;
+  std::string saved_text_;
+  NAD_RECORD record_;
+  NAD_RECORD accepted_;
+};

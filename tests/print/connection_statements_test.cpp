@@ -1,0 +1,188 @@
+// What the list of a connection states around its figures, from the file as
+// zq-printlist reads it: the sums of the load table with the member that
+// takes the resultant, where the members' shear force comes from, the
+// spacings of circles in the bearing check and the factor of two circles.
+// Expected values by hand as each test says.
+#include <cmath>
+
+#include "print_fixture.h"
+
+namespace printtest {
+namespace {
+
+class Statements : public PrintTest {
+ protected:
+  // The demo connection as read, to be changed before it is written.
+  void SetUp() override {
+    PrintTest::SetUp();
+    Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
+  }
+  // The data object written as a position and its list made by
+  // zq-printlist, as UTF-8.
+  std::string list() {
+    const std::string inp = dir.file("Case_01.inp"), oli = dir.file("Case_01.oli");
+    EXPECT_EQ(data().write_input_file(inp.c_str()), 1);
+    std::string out;
+    EXPECT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out), 0) << out;
+    return dir.read("Case_01.oli");
+  }
+  // One circle of six dowels (the grid's) on r = 60.
+  void one_circle() {
+    in().anordnung = 3;
+    in().r1 = 60.0;
+    in().n_r1 = 6;
+    in().r1_alfa = 0.0;
+    in().vm_kreis1 = in().vm_raster;
+  }
+  // The tables whose heading holds a text.
+  static std::vector<Table> tables_with(const std::string& dos, const std::string& heading) {
+    std::vector<Table> out;
+    for (const Table& t : Tables(dos))
+      for (const std::string& h : t.headings)
+        if (h.find(heading) != std::string::npos) {
+          out.push_back(t);
+          break;
+        }
+    return out;
+  }
+  // The numbers of a row after a text (from its start when empty), the
+  // escapes of the table writer (emphasis) left out.
+  static std::vector<double> numbers(std::string row, const std::string& after = std::string()) {
+    if (!after.empty()) {
+      const size_t at = row.find(after);
+      row = at == std::string::npos ? std::string() : row.substr(at + after.size());
+    }
+    std::string plain;
+    const std::string escape = "╬";
+    for (size_t i = 0; i < row.size();) {
+      if (row.compare(i, escape.size(), escape) == 0) {
+        i += escape.size() + 1;
+        plain += ' ';
+      } else {
+        plain += row[i++];
+      }
+    }
+    return Numbers(plain);
+  }
+};
+
+// "LK 3 Wind": the side members (bar 0, at the angle δ between the members)
+// pull with N = 55 kN and carry M = 2 kNm, V = 10 kN; the middle plate (bar
+// 3, at 180°) holds 55 kN. With δ = 0: ΣH = 55 cos 0 - 10 sin 0 + 55 cos
+// 180° = 0, ΣM = 2, ΣV = 55 sin 0 + 10 cos 0 = 10. With the middle member at
+// 60° (δ = 60°) "LK 2 Schnee" (45 kN) gives ΣH = 45 cos 60° - 45 = -22.5,
+// ΣV = 45 sin 60° = 38.971 (three decimals as printed). Balanced
+// combinations print no line under their table.
+TEST_F(Statements, TheLoadTableAddsUpAndNamesWhereTheResultantGoes) {
+  data().lasten[2].staebe[0].M = 2.0;
+  data().lasten[2].staebe[0].V = 10.0;
+  std::string dos = list();
+  std::vector<Table> tables = tables_with(dos, "k╬\\mod");
+  ASSERT_EQ(tables.size(), 3u);
+  EXPECT_EQ(numbers(tables[0].rows.back(), "▓V"), std::vector<double>({0.0, 0.0, 0.0}));
+  EXPECT_EQ(numbers(tables[2].rows.back(), "▓V"), std::vector<double>({0.0, 2.0, 10.0}));
+  const std::string text = Utf8(dos);
+  EXPECT_EQ(Count(text,
+                  "▓H, ▓M, ▓V nicht 0: resultierende Kraft oder Auflager ansetzen an: Seitenhölzer (Verbindung "
+                  "bemessen für die Schnittgrößen: Seitenhölzer)"),
+            1);
+
+  in().alfa_mh = 60.0;
+  data().sum_last = 1;
+  dos = list();
+  tables = tables_with(dos, "k╬\\mod");
+  ASSERT_EQ(tables.size(), 3u);
+  EXPECT_EQ(numbers(tables[1].rows.back(), "▓V"), std::vector<double>({-22.5, 0.0, 38.971}));
+  EXPECT_EQ(Count(Utf8(dos), "ansetzen an: Mittenholz (Verbindung bemessen für die Schnittgrößen: Mittenblech)"), 3);
+}
+
+// The shear force of the member checks, M_v,d = 2 kNm from the side members
+// and V_d,Stab = 0 for the middle plate:
+// - grid 3 × 3 at a1 = 84, a2 = 48 mm: k_s = Σ|ΔX| / Σr² = 3·(84 + 0 + 84) /
+//   (6·84² + 6·48²) = 504 / 56160 = 0.008974 1/mm, V_d = 500·k_s·2 =
+//   8.974 kN (the side members: + 0.5·10 = 13.974 kN);
+// - one circle of six on r = 60: V_d = 1000·2 / (π·60) = 10.610 kN (the side
+//   members: |10.610 - 5| = 5.610 < 10, so V_d = 10.000 kN).
+// Printed with three decimals: the hand values to 0.0005 kN.
+TEST_F(Statements, TheMembersShearForceIsReproducible) {
+  data().lasten[2].staebe[0].M = 2.0;
+  data().lasten[2].staebe[0].V = 10.0;
+  const double k_s = 504.0 / 56160.0, grid_plate = 500.0 * k_s * 2.0;
+  const double circle_plate = 1000.0 * 2.0 / (M_PI * 60.0);
+  EXPECT_NEAR(grid_plate, 8.974, 0.0005);
+  EXPECT_NEAR(circle_plate, 10.610, 0.0005);
+  struct Case {
+    bool circle;
+    double plate, side;
+    const char* line;
+  } cases[] = {
+      {false, grid_plate, grid_plate + 5.0, "k╬\\s╬r = 0.008974 1/mm"},
+      {true, circle_plate, 10.0, "/ (π r╬\\1╬r) - 0,5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.circle ? "circle" : "grid");
+    if (c.circle) one_circle();
+    const std::string dos = list();
+    // The side members' table (N_d, M_d in columns 6 and 7, V_d in 11) and
+    // the middle plate's (N_d, M_d in 4 and 5, V_d in 7), counted from 1.
+    const std::vector<Table> side = tables_with(dos, "f╬\\m,d"), plate = tables_with(dos, "f╬\\y,d");
+    ASSERT_EQ(side.size(), 1u);
+    ASSERT_EQ(plate.size(), 1u);
+    const std::vector<double> s = numbers(side[0].rows[0]), p = numbers(plate[0].rows[0]);
+    ASSERT_GE(s.size(), 11u);
+    ASSERT_GE(p.size(), 7u);
+    EXPECT_NEAR(s[6], 2.0, 0.0005);
+    EXPECT_NEAR(s[10], c.side, 0.0005);
+    EXPECT_NEAR(p[4], 0.0, 0.0005);  // M_d of the plate: its bar's
+    EXPECT_NEAR(p[6], c.plate, 0.0005);
+    EXPECT_EQ(Count(Utf8(dos), c.line), 2);
+  }
+}
+
+// Six dowels on r = 60 beside the grid fields 84 / 48 mm: the bearing check
+// prints the circle's p1 = 2·60·sin 30° = 60 mm and p2 = 60 cos 30° = 51.96 mm
+// (51.9615 to two decimals), not the grid's.
+TEST_F(Statements, TheBearingOfACircleStatesItsOwnSpacings) {
+  one_circle();
+  const std::string text = Utf8(list());
+  EXPECT_NE(text.find("p╬\\1╬r = 60 mm, e╬\\1╬r"), std::string::npos);
+  EXPECT_NE(text.find("p╬\\2╬r = 51.96 mm"), std::string::npos);
+  EXPECT_NE(text.find("p╬\\2╬r = 52 mm"), std::string::npos);
+  EXPECT_EQ(text.find("p╬\\1╬r = 84 mm"), std::string::npos);
+  EXPECT_NE(text.find("Abstand benachbarter Verbindungsmittel auf dem Kreis"), std::string::npos);
+}
+
+// Two circles take 0.85 of each fastener's capacity: the list says so once,
+// and a fastener's F_v,Rd under the same force direction (the demo's pure
+// tension) is 0.85 of its value on one circle (to the four printed
+// decimals, 0.00005 kN each).
+TEST_F(Statements, TwoCirclesStateTheirFactor) {
+  // F_v,Rd of the first fastener: the third number from the end of its row
+  // (U_n,ef and U_F,v follow).
+  auto capacity = [](const std::string& dos) {
+    const std::vector<Table> t = tables_with(dos, "U╬\\n,ef");
+    if (t.empty() || t[0].rows.empty()) return -1.0;
+    const std::string& row = t[0].rows[0];
+    const size_t fall = row.find("Gl.(");  // the failure-mode label before it
+    const std::vector<double> v = numbers(fall == std::string::npos ? row : row.substr(row.find(')', fall) + 1));
+    return v.size() >= 3 ? v[v.size() - 3] : -1.0;
+  };
+  one_circle();
+  const std::string one = list();
+  EXPECT_EQ(Utf8(one).find("Faktor 0,85"), std::string::npos);
+  in().anordnung = 4;
+  in().r2 = 30.0;
+  in().n_r2 = 3;
+  in().vm_kreis2 = in().vm_kreis1;
+  const std::string two = list();
+  EXPECT_EQ(Count(Utf8(two),
+                  "Zwei Verbindungsmittelkreise: F╬\\v,Rk╬r und F╬\\v,Rd╬r jedes Verbindungsmittels sind "
+                  "mit dem Faktor 0,85 abgemindert"),
+            1);
+  const double R1 = capacity(one), R2 = capacity(two);
+  ASSERT_GT(R1, 0.0);
+  EXPECT_NEAR(R2, 0.85 * R1, 0.0001);
+}
+
+}  // namespace
+}  // namespace printtest
