@@ -561,9 +561,22 @@ void MainWindowBramid_2::refresh_load_rows() {
   // (a new combination is made with the widgets as they are, a class chosen
   // sets its own k_mod, an edited force its own sums).
   const LoadRowsBasis basis = load_rows_basis();
-  if (load_rows_basis_set_ && basis == load_rows_basis_) return;
+  const bool known = load_rows_basis_set_;
+  const LoadRowsBasis was = load_rows_basis_;
+  if (known && basis == was) return;
   load_rows_basis_ = basis;
   load_rows_basis_set_ = true;
+  // What follows the change (everything when the rows were never brought up
+  // to date): the rows the ends present, the names the shear planes and the
+  // materials, k_mod the members and the annex, the sums the ends and the
+  // angle.
+  const auto same = [](const int* a, const int* b, int n) { return std::equal(a, a + n, b); };
+  const bool ends_change = !known || !same(basis.present, was.present, kStaebe);
+  const bool sums_change = ends_change || basis.delta != was.delta;
+  const bool names_change =
+      ends_change || basis.double_shear != was.double_shear || !same(basis.material, was.material, 2);
+  const bool k_mod_change = ends_change || !same(basis.material, was.material, 2) || !same(basis.grade, was.grade, 2) ||
+                            !same(basis.service_class, was.service_class, 2) || basis.annex_mean != was.annex_mean;
   // Presence and angles of the member ends as the radios and sb_delta give
   // them.
   KNOTEN_SCHNITTGROESSEN frame;
@@ -590,7 +603,7 @@ void MainWindowBramid_2::refresh_load_rows() {
     return have;
   };
   bool rows_change = false;
-  for (int row = 0; row < n && !rows_change; ++row)
+  for (int row = 0; row < n && ends_change && !rows_change; ++row)
     if (const QStandardItem* combination = model_lasten->item(row, 0)) rows_change = ends_of(combination) != ends;
   // Rows change: the view lets go of what it keeps of the rows (expanded,
   // spanned), which every removal of a row would visit; it gets them back
@@ -606,7 +619,7 @@ void MainWindowBramid_2::refresh_load_rows() {
       QStandardItem* combination = model_lasten->item(row, 0);
       if (!combination) continue;
       const int kled = load_class_of(row);
-      const std::vector<int> have = ends_of(combination);
+      const std::vector<int> have = rows_change ? ends_of(combination) : ends;
       if (have != ends) {
         // Another set of member ends: the rows of the ends that stay keep
         // their cells (values and states); a new end gets zero forces; the
@@ -643,17 +656,19 @@ void MainWindowBramid_2::refresh_load_rows() {
 
       // Names by the shear planes, k_mod by the members and the class, sums
       // by the angles.
-      for (std::size_t i = 0; i < ends.size(); ++i) {
+      for (std::size_t i = 0; (names_change || k_mod_change) && i < ends.size(); ++i) {
         const int r = static_cast<int>(i), end = ends[i];
-        names_changed |= set_text(combination->child(r, COL_NAME), names[end]);
-        if (kled != kLoadClassFree) {
+        if (names_change) names_changed |= set_text(combination->child(r, COL_NAME), names[end]);
+        if (k_mod_change && kled != kLoadClassFree) {
           const double k = member_k_mod(end, kled);
           if (k > 0.0) set_text(combination->child(r, COL_KMOD), number_text(k));
         }
       }
-      KNOTEN_SCHNITTGROESSEN last = load_record_of_row(row, frame);
-      last.cal_resultant();
-      write_load_sums(combination, last);
+      if (sums_change) {
+        KNOTEN_SCHNITTGROESSEN last = load_record_of_row(row, frame);
+        last.cal_resultant();
+        write_load_sums(combination, last);
+      }
     }
   }
   if (rows_change) {
