@@ -191,3 +191,24 @@ TEST(ViewerPaging, ExportAndPrintTakeTheWholeList) {
   EXPECT_TRUE(w.layout_finished());
   EXPECT_EQ(w.document().pages.size(), whole.pages.size());
 }
+
+TEST(ViewerPaging, AFaultFurtherOnIsToldWhenItIsLaidOut) {
+  zqtest::ScratchDir dir;
+  dir.write("damaged.oli", chapters(40) + "#LAYOUT SPALTEN 2\n");
+  const QString path = QString::fromStdString(dir.file("damaged.oli"));
+  oliview::ViewerWindow w;
+  bool done = false;
+  QObject::connect(&w, &oliview::ViewerWindow::layout_done, [&done] { done = true; });
+  w.show_file(path, kPictures, QString());
+  w.show();
+  auto* note = w.findChild<QLabel*>(QStringLiteral("label_messages"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->isHidden());
+  QElapsedTimer clock;
+  clock.start();
+  while (!done && clock.elapsed() < 60000) QApplication::processEvents();
+  ASSERT_TRUE(done);
+  EXPECT_FALSE(note->isHidden());
+  EXPECT_TRUE(note->text().contains(QStringLiteral("SPALTEN")));
+  EXPECT_EQ(w.document().status(), 1);
+}
