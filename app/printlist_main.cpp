@@ -2,8 +2,10 @@
 // window. The position's input file is read as the program reads it (the
 // title from the position description beside it, the national annex named in
 // the file), its stored calculation mode is calculated and the list is
-// written to OUT. Exit code 0 when the list was written; 1 for a wrong call,
-// 2 when the input cannot be read, 3 when the list cannot be written.
+// written to OUT, whole or not at all (an older list at OUT stays as it was
+// when the new one cannot be written). Exit code 0 when the list was
+// written; 1 for a wrong call (also OUT naming the input file itself), 2 when
+// the input cannot be read, 3 when the list cannot be written.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +18,7 @@
 #include "entry.h"
 #include "library_hooks.h"
 #include "print_list.h"
+#include "safe_file.h"
 #include "startup_values.h"
 
 namespace {
@@ -40,6 +43,10 @@ int main(int argc, char** argv) {
   const QFileInfo input(QString::fromLocal8Bit(argv[1]));
   const QString out = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
   if (!input.isFile() || !input.isReadable()) return fail(2, std::string("Eingabedatei nicht lesbar: ") + argv[1]);
+  // The list never takes the place of the position's input, whatever the
+  // spelling of the two paths (links, "..", relative).
+  if (platform::same_file(argv[1], argv[2]))
+    return fail(1, std::string("Die Druckliste darf nicht die Eingabedatei ersetzen: ") + argv[2]);
   const QByteArray input_path = input.absoluteFilePath().toLocal8Bit();
   const QByteArray out_path = out.toLocal8Bit();
   if (input_path.size() >= kPathSize || out_path.size() >= kPathSize)

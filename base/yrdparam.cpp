@@ -1,10 +1,12 @@
 #include "yrdparam.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "dbg_alloc.h"
 #include "olve_text.h"
@@ -299,26 +301,35 @@ int Read_Param_Values(FILE* stream, int int_n, int real_n, int string_n, PARAM_V
   }
   int size[3];
   for (int k = 0; k < 3; ++k) size[k] = (flags & 1) ? announced[k] : (wanted[k] < 0 ? 0 : wanted[k]);
-  if (!Resize_Param_Values(values, size[0], size[1], size[2])) return 0;
+  // The values are read first and the record sized after them: a damaged
+  // count (up to kMaxCount) costs no memory beyond the values that the file
+  // really holds.
+  std::vector<int> ints;
+  std::vector<double> reals;
+  std::vector<std::string> strings;
   for (int i = 0; i < announced[0]; ++i) {
     int v;
     if (std::fscanf(stream, " %d", &v) != 1) return 0;
-    if (i < values->n_ints) values->ints[i] = v;
+    if (i < size[0]) ints.push_back(v);
   }
   for (int i = 0; i < announced[1]; ++i) {
     double v;
     if (std::fscanf(stream, " %lf", &v) != 1) return 0;
-    if (i < values->n_reals) values->reals[i] = v;
+    if (i < size[1]) reals.push_back(v);
   }
   for (int i = 0; i < announced[2]; ++i) {
     char text[100];
     if (Skip_Blanks(stream) != kOpen) return 0;
     Read_Guillemet_String(stream, text);
-    if (i < values->n_strings) {
-      release(values->strings[i]);
-      values->strings[i] = dup(text);
-      if (!values->strings[i]) return 0;
-    }
+    if (i < size[2]) strings.emplace_back(text);
+  }
+  if (!Resize_Param_Values(values, size[0], size[1], size[2])) return 0;
+  std::copy(ints.begin(), ints.end(), values->ints);
+  std::copy(reals.begin(), reals.end(), values->reals);
+  for (std::size_t i = 0; i < strings.size(); ++i) {
+    release(values->strings[i]);
+    values->strings[i] = dup(strings[i].c_str());
+    if (!values->strings[i]) return 0;
   }
   return 1;
 }

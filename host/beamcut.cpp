@@ -6,9 +6,14 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "beamcut_p.h"
@@ -64,6 +69,54 @@ bool read_row_text(FILE* f, char** target) {
   return true;
 }
 
+// The next word of the result file: the bytes up to a blank, a line end, the
+// opening byte of a text or the end of the file (which stay unread). False
+// at the end of the file or for a word of more than 63 bytes.
+bool read_word(FILE* f, std::string& word) {
+  word.clear();
+  int c;
+  do c = std::fgetc(f);
+  while (c != EOF && std::isspace(c));
+  while (c != EOF && !std::isspace(c) && c != 0xAE) {
+    if (word.size() >= 63) return false;
+    word += static_cast<char>(c);
+    c = std::fgetc(f);
+  }
+  if (c != EOF) std::ungetc(c, f);
+  return !word.empty();
+}
+
+// A number of a row as a scanf "%f" reads it, kept in single precision. A
+// number beyond single precision (1e39) becomes an infinity, "nan" stays
+// NaN: the import refuses such a row and names it; here it is only read.
+bool read_value(FILE* f, float* out) {
+  std::string word;
+  if (!read_word(f, word)) return false;
+  char* end = nullptr;
+  const double v = std::strtod(word.c_str(), &end);
+  if (end != word.c_str() + word.size()) return false;
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  if (std::isnan(v))
+    *out = std::numeric_limits<float>::quiet_NaN();
+  else if (std::fabs(v) > std::numeric_limits<float>::max())
+    *out = v > 0 ? kInfinity : -kInfinity;
+  else
+    *out = static_cast<float>(v);
+  return true;
+}
+
+// The code of a row: a whole number within int.
+bool read_code(FILE* f, int* out) {
+  std::string word;
+  if (!read_word(f, word)) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long v = std::strtol(word.c_str(), &end, 10);
+  if (end != word.c_str() + word.size() || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+  *out = static_cast<int>(v);
+  return true;
+}
+
 // Reads `count` rows of `per_row` values, code, value and texts 1 and 2.
 beamcut::Read read_rows(FILE* f, long count, int per_row, beamcut::RowStore& s) {
   s.rows =
@@ -76,8 +129,8 @@ beamcut::Read read_rows(FILE* f, long count, int per_row, beamcut::RowStore& s) 
     row.values =
         static_cast<float*>(Dbg_Calloc(kFile, __LINE__, "row values", static_cast<size_t>(per_row), sizeof(float)));
     bool ok = row.values != nullptr;
-    for (int v = 0; ok && v < per_row; ++v) ok = std::fscanf(f, " %f", &row.values[v]) == 1;
-    ok = ok && std::fscanf(f, " %d %f", &row.code, &row.value) == 2;
+    for (int v = 0; ok && v < per_row; ++v) ok = read_value(f, &row.values[v]);
+    ok = ok && read_code(f, &row.code) && read_value(f, &row.value);
     ok = ok && read_row_text(f, &row.texts[0]) && read_row_text(f, &row.texts[1]);
     if (!ok) {
       beamcut::free_rows(s);

@@ -7,12 +7,14 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "codepage.h"
+#include "component_selection_p.h"
 #include "host_events.h"
 #include "host_tools_p.h"
 #include "reduvorore.h"
@@ -42,12 +44,51 @@ bool copy_path(char* field, size_t size, const std::string& text, size_t length)
   return true;
 }
 
-enum class Answer { Complete, NoName, NoExchangePath, NoArchivePath, PathTooLong, Damaged };
+enum class Answer {
+  Complete,
+  NoName,
+  NoExchangePath,
+  NoArchivePath,
+  PathTooLong,
+  BadFirstNumber,
+  BadSecondNumber,
+  BadArchiveFlag
+};
+
+enum class Number { Read, Missing, Bad };
+
+// A whole number of the answer: blanks, an optional sign and digits that fit
+// an int. Bad for anything else (a fraction, "nan", a number beyond the
+// int), whose rest stays unread; Missing at the end of the file.
+Number read_number(FILE* f, int* out) {
+  int c;
+  do c = std::fgetc(f);
+  while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+  if (c == EOF) return Number::Missing;
+  std::string text;
+  if (c == '-' || c == '+') {
+    text += static_cast<char>(c);
+    c = std::fgetc(f);
+  }
+  while (c >= '0' && c <= '9' && text.size() < 12) {
+    text += static_cast<char>(c);
+    c = std::fgetc(f);
+  }
+  const bool more = c >= '0' && c <= '9';
+  const bool glued = c != EOF && c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != 0xAE;
+  if (c != EOF) std::ungetc(c, f);
+  if (more || glued || text.empty() || text == "-" || text == "+") return Number::Bad;
+  const long long v = std::strtoll(text.c_str(), nullptr, 10);
+  if (v < INT_MIN || v > INT_MAX) return Number::Bad;
+  *out = static_cast<int>(v);
+  return Number::Read;
+}
 
 // Reads the answer file into a fresh record.
 Answer read_answer(FILE* f, COMPONENT_SELECTION& r) {
   std::memset(&r, 0, sizeof r);
-  if (std::fscanf(f, " %d %d", &r.first_number, &r.second_number) != 2) return Answer::Damaged;
+  if (read_number(f, &r.first_number) != Number::Read) return Answer::BadFirstNumber;
+  if (read_number(f, &r.second_number) != Number::Read) return Answer::BadSecondNumber;
   char* const names[6] = {r.component_name, r.second_string, r.third_string, nullptr, r.fifth_string, r.sixth_string};
   bool long_path = false;
   for (int i = 0; i < 6; ++i) {
@@ -60,7 +101,10 @@ Answer read_answer(FILE* f, COMPONENT_SELECTION& r) {
       copy_cut(names[i], 40, text);
   }
   int flag = 0;
-  if (std::fscanf(f, " %d", &flag) == 1 && flag != 0) {
+  // Without a flag the component lies in no archive.
+  const Number read_flag = read_number(f, &flag);
+  if (read_flag == Number::Bad) return Answer::BadArchiveFlag;
+  if (read_flag == Number::Read && flag != 0) {
     r.archive_flag = flag;
     std::string text;
     size_t length = 0;
@@ -84,8 +128,12 @@ const char* answer_reason(Answer a) {
       return "Die Antwort der Bauteilauswahl nennt kein Archiv."_dos;
     case Answer::PathTooLong:
       return "Ein Pfad in der Antwort der Bauteilauswahl ist zu lang."_dos;
-    case Answer::Damaged:
-      return "Die Antwort der Bauteilauswahl ist beschädigt."_dos;
+    case Answer::BadFirstNumber:
+      return "Die Antwort der Bauteilauswahl ist beschädigt: die erste Zahl ist keine ganze Zahl."_dos;
+    case Answer::BadSecondNumber:
+      return "Die Antwort der Bauteilauswahl ist beschädigt: die zweite Zahl ist keine ganze Zahl."_dos;
+    case Answer::BadArchiveFlag:
+      return "Die Antwort der Bauteilauswahl ist beschädigt: die Archivkennung ist keine ganze Zahl."_dos;
     case Answer::Complete:
       break;
   }
@@ -93,6 +141,11 @@ const char* answer_reason(Answer a) {
 }
 
 }  // namespace
+
+const char* host_tools::read_component_answer(FILE* answer, COMPONENT_SELECTION* record) {
+  const Answer result = read_answer(answer, *record);
+  return result == Answer::Complete ? nullptr : answer_reason(result);
+}
 
 extern "C" {
 
@@ -141,11 +194,11 @@ COMPONENT_SELECTION* select_host_component(int mode) {
     return nullptr;
   }
   COMPONENT_SELECTION read{};
-  const Answer result = read_answer(f, read);
+  const char* reason = host_tools::read_component_answer(f, &read);
   std::fclose(f);
   std::remove(answer.c_str());
-  if (result != Answer::Complete) {
-    set_refusal(answer_reason(result));
+  if (reason) {
+    set_refusal(reason);
     return nullptr;
   }
   selection = read;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "beamcut.h"
 #include "dlg_import.h"
@@ -27,6 +28,28 @@ const char* const kToolNames[4] = {"Seitenholz links", "Seitenholz rechts", "Mit
 constexpr double kNodeTolerance = 0.05;
 constexpr double kPlaneTolerance = 0.2;
 constexpr double kAngleTolerance = 1.0;
+
+// The thickness and width fields of the members take 1 to 999 and 1 to
+// 9999 mm.
+constexpr double kThicknessLimit = 999.0;
+constexpr double kWidthLimit = 9999.0;
+
+// The doubles of a member object that the import reads (yrdexport.h), with
+// their names for the protocol.
+struct MemberValue {
+  int first, last;
+  const char* name;
+};
+constexpr MemberValue kMemberValues[] = {
+    {1, 3, "Kontrollpunkt"},
+    {4, 12, "Achsen"},
+    {13, 13, "Verdrehung des Querschnitts"},
+    {14, 14, "Lage des Kontrollpunkts"},
+    {15, 15, "Länge"},
+};
+
+// A number of a file as the protocol shows it.
+QString shown(double v) { return QString::number(v, 'g', 7); }
 
 bool is_side(int member) { return member == kSideLeft || member == kSideRight; }
 
@@ -80,6 +103,7 @@ class Import {
     if (read_members() && check_node_and_plane()) {
       materials_and_angles();
       straightness();
+      if (r_.errors.isEmpty()) check_rows();
       if (r_.errors.isEmpty()) {
         if (request_.import_geo == 1) geometry();
         combinations();
@@ -108,6 +132,7 @@ class Import {
         r_.errors += QStringLiteral("Anzahl der importierten Stäbe nicht korrekt\n");
         return false;
       }
+      if (!member_values_finite(i)) return false;
       member_frame_from_object(objects_[i], &frames_[i], 1);
       if (i >= 1) {
         double d2 = 0.0;
@@ -129,8 +154,38 @@ class Import {
       r_.errors += QStringLiteral("Anzahl der importierten Stäbe nicht korrekt\n");
       return false;
     }
-    for (int i = 0; i < n_; ++i)
+    for (int i = 0; i < n_; ++i) {
       slot_angle_[i] = -kDegreesPerRadian * in_plane_angle(&r_.plane, local_frames_[i].axis1);
+      // Finite values that are too large for the arithmetic, or axes of
+      // length 0, leave the direction undetermined.
+      if (!std::isfinite(slot_angle_[i])) {
+        r_.errors += member_name(i) + QStringLiteral(": die Richtung des Stabes ist nicht bestimmbar\n");
+        return false;
+      }
+    }
+    if (!std::isfinite(r_.node_distance) || !std::isfinite(r_.plane_deviation)) {
+      r_.errors += QStringLiteral("Die Lage der Stäbe ist nicht bestimmbar\n");
+      return false;
+    }
+    return true;
+  }
+
+  // The member of slot i as the tool was asked for it.
+  QString member_name(int slot) const { return QString::fromLatin1(kToolNames[member_of_slot_[slot]]); }
+
+  // A member object whose coordinates, axes or length are no finite number
+  // stops the import: every check after it would pass a NaN.
+  bool member_values_finite(int slot) {
+    if (objects_[slot]->header.kind != YRD_OBJECT_MEMBER) return true;
+    for (const MemberValue& v : kMemberValues)
+      for (int k = v.first; k <= v.last; ++k) {
+        const double x = Param_Double(&objects_[slot]->values, k);
+        if (std::isfinite(x)) continue;
+        r_.errors += member_name(slot) + QStringLiteral(": ") + QString::fromUtf8(v.name) +
+                     QStringLiteral(" (Wert %1 des Stabes) = ").arg(k) + shown(x) +
+                     QStringLiteral(" ist keine endliche Zahl\n");
+        return false;
+      }
     return true;
   }
 
@@ -203,8 +258,23 @@ class Import {
       if (!r_.present[left] && !r_.present[right]) continue;
       const int source = slot_of_member_[r_.present[left] ? left : right];
       MEMBER_IMPORT_PAIR& p = r_.pairs[pair];
-      p.section_set = section_in_plane(sections_[source], frames_[source], r_.plane, &p.thickness, &p.width);
-      if (p.section_set)
+      const QString fault = section_fault(sections_[source]);
+      p.section_set =
+          fault.isEmpty() && section_in_plane(sections_[source], frames_[source], r_.plane, &p.thickness, &p.width);
+      if (p.section_set && (p.thickness > kThicknessLimit || p.width > kWidthLimit || p.thickness < 1 || p.width < 1)) {
+        p.section_set = false;
+        r_.warnings += QStringLiteral("Querschnittsabmessungen ") + pair_word(pair) +
+                       QStringLiteral(
+                           " nicht importiert: Dicke %1 mm und Breite %2 mm liegen nicht in 1 bis %3 "
+                           "und 1 bis %4 mm\n")
+                           .arg(p.thickness)
+                           .arg(p.width)
+                           .arg(kThicknessLimit)
+                           .arg(kWidthLimit);
+      } else if (!fault.isEmpty()) {
+        r_.warnings += QStringLiteral("Querschnittsabmessungen ") + pair_word(pair) +
+                       QStringLiteral(" nicht importiert: ") + fault + QLatin1Char('\n');
+      } else if (p.section_set)
         r_.protocol += QStringLiteral("Querschnittsabmessungen ") + pair_word(pair) + QStringLiteral(" importiert\n");
       else
         r_.warnings += QStringLiteral("Querschnittsabmessungen ") + pair_word(pair) +
@@ -220,21 +290,93 @@ class Import {
     }
   }
 
+  // A section whose dimensions are no finite positive numbers: the reason.
+  static QString section_fault(const YRD_SECTION& S) {
+    for (int k = 0; k < 2; ++k)
+      if (!std::isfinite(S.doubles[k]) || S.doubles[k] <= 0.0)
+        return QStringLiteral("Abmessung %1 = ").arg(k + 1) + shown(S.doubles[k]) +
+               QStringLiteral(" cm ist keine positive endliche Zahl");
+    return {};
+  }
+
+  QString row_name(int row) const {
+    const char* text = BeamCut_RowText2(row);
+    return text ? qstring_from_dos(text) : QStringLiteral("Last %1").arg(row + 1);
+  }
+
+  // The forces of a row in each member's frame (six values per slot).
+  void row_forces(int row, YRD_CUT_VALUES out[4], YRD_CUT_VALUES in[4]) const {
+    const int per_row = 6 * n_;
+    float values[6 * BEAMCUT_MAX_CUTS] = {};
+    BeamCut_RowForces(row, values);
+    for (int s = 0; s < n_ && 6 * s + 5 < per_row; ++s)
+      for (int k = 0; k < 3; ++k) {
+        in[s].force[k] = from_single(values[6 * s + k]);
+        in[s].moment[k] = from_single(values[6 * s + 3 + k]);
+      }
+    transform_member_vectors(projections_, in, out);
+  }
+
+  // What makes a row unfit for the load table, naming the field; empty when
+  // it is fit. A number of the file that is no finite number (nan, inf, or
+  // beyond the single precision of the file, as 1e39) or a value beyond
+  // what the load table's fields take would reach the checks unseen.
+  QString row_fault(int row) const {
+    YRD_CUT_VALUES in[4] = {}, out[4] = {};
+    row_forces(row, out, in);
+    static const char* const kComponents[6] = {"Kraft 1", "Kraft 2", "Kraft 3", "Moment 1", "Moment 2", "Moment 3"};
+    for (int s = 0; s < n_; ++s)
+      for (int k = 0; k < 6; ++k) {
+        const double v = k < 3 ? in[s].force[k] : in[s].moment[k - 3];
+        if (!std::isfinite(v))
+          return member_name(s) + QStringLiteral(", ") + QString::fromLatin1(kComponents[k]) + QStringLiteral(" = ") +
+                 shown(v) + QStringLiteral(" ist keine endliche Zahl");
+      }
+    for (int s = 0; s < n_; ++s) {
+      const double taken[3] = {out[s].force[0], out[s].force[2], out[s].moment[1]};
+      static const char* const kTaken[3] = {"N", "V", "M"};
+      for (int k = 0; k < 3; ++k)
+        if (!(std::fabs(taken[k]) <= kBarLoadLimit))
+          return member_name(s) + QStringLiteral(", ") + QString::fromLatin1(kTaken[k]) + QStringLiteral(" = ") +
+                 shown(taken[k]) + QStringLiteral(" liegt nicht in \u00B1") + shown(kBarLoadLimit);
+    }
+    const double k_mod = from_single(static_cast<float>(BeamCut_RowValue(row)));
+    if (!std::isfinite(k_mod))
+      return QStringLiteral("k_mod = ") + shown(k_mod) + QStringLiteral(" ist keine endliche Zahl");
+    if (!(k_mod >= kBarKmodLow && k_mod <= kBarKmodHigh))
+      return QStringLiteral("k_mod = ") + shown(k_mod) + QStringLiteral(" liegt nicht in ") + shown(kBarKmodLow) +
+             QStringLiteral(" bis ") + shown(kBarKmodHigh);
+    return {};
+  }
+
+  // Rows that are unfit are refused one by one, each named in the warnings
+  // with its field; when no row is left, nothing is taken over.
+  void check_rows() {
+    refused_.assign(static_cast<std::size_t>(r_.rows), false);
+    int taken = 0;
+    for (int row = 0; row < r_.rows; ++row) {
+      const QString fault = row_fault(row);
+      if (fault.isEmpty()) {
+        ++taken;
+        continue;
+      }
+      refused_[static_cast<std::size_t>(row)] = true;
+      r_.warnings += QStringLiteral("Ergebniszeile %1 (Lastfallkombination %2) nicht übernommen: ")
+                         .arg(row + 1)
+                         .arg(row_name(row)) +
+                     fault + QLatin1Char('\n');
+    }
+    if (taken == 0)
+      r_.errors += QStringLiteral("Keine Ergebniszeile ist lesbar, keine Lastfallkombination übernommen\n");
+  }
+
   void combinations() {
     KNOTEN_SCHNITTGROESSEN load = request_.load;
-    const int per_row = 6 * n_;
     for (int row = 0; row < r_.rows; ++row) {
-      float values[6 * BEAMCUT_MAX_CUTS] = {};
-      BeamCut_RowForces(row, values);
+      if (refused_[static_cast<std::size_t>(row)]) continue;
       YRD_CUT_VALUES in[4] = {}, out[4] = {};
-      for (int s = 0; s < n_ && 6 * s + 5 < per_row; ++s)
-        for (int k = 0; k < 3; ++k) {
-          in[s].force[k] = from_single(values[6 * s + k]);
-          in[s].moment[k] = from_single(values[6 * s + 3 + k]);
-        }
-      transform_member_vectors(projections_, in, out);
-      const char* text = BeamCut_RowText2(row);
-      load.name = text ? qstring_from_dos(text) : QStringLiteral("Last %1").arg(row + 1);
+      row_forces(row, out, in);
+      load.name = row_name(row);
       load.kled = BeamCut_RowCode(row) != 0 ? 6 : 8;
       const double k_mod = from_single(static_cast<float>(BeamCut_RowValue(row)));
       for (int s = 0; s < n_; ++s) {
@@ -261,6 +403,7 @@ class Import {
   YRD_SECTION sections_[4] = {};
   double slot_angle_[4] = {};
   YRD_PROJECTION_LIST* projections_ = nullptr;
+  std::vector<bool> refused_;  // per result row
 };
 
 }  // namespace

@@ -32,9 +32,8 @@ std::vector<CAPACITY_AXIS_ENTRY> Equidistant_Capacity_Entries(int content, int f
 
 // Whether an axis runs over its equidistant definition: chosen (assignment
 // 0) with a first value and an increment that were entered, i.e. at least the
-// 1.0 at which their fields begin. A file that never went through the
-// window (the demo positions) holds 0 there, and its table runs over its
-// list as it always did.
+// 1.0 at which their fields begin. A file written without the window may
+// hold 0 there, and its table runs over its list as it always did.
 bool Capacity_Axis_Runs_Equidistant(int assignment, double first, double step);
 
 // Every axis of the record that runs equidistant (above) takes its value list

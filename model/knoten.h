@@ -23,6 +23,13 @@ struct NODE_BAR {
   double force_y() const;
 };
 
+// The values a bar can take in the load table, as its fields let them be
+// typed: forces and moments within +-kBarLoadLimit (kN, kNm), k_mod from
+// kBarKmodLow to kBarKmodHigh.
+constexpr double kBarLoadLimit = 9999.0;
+constexpr double kBarKmodLow = 0.1;
+constexpr double kBarKmodHigh = 2.0;
+
 // Bars by index: 0 side member left, 1 side member right, 2 middle member
 // left, 3 middle member right.
 constexpr int kStaebe = 4;

@@ -4,7 +4,9 @@
 
 #include "basefiles.h"
 #include "codepage.h"
+#include "olve.h"
 #include "reduvorore.h"
+#include "safe_file.h"
 #include "zoliplot.h"
 #include "zoliwrt.h"
 
@@ -39,12 +41,21 @@ void OliPlotFillPatternSheet(FILE* f) {
 }
 
 void OliPlotShowFillPatterns(void) {
-  FILE* f = Open_Base_File(".TMP", "w");
-  if (!f) return;
-  OliPlotFillPatternSheet(f);
-  std::fclose(f);
   char path[262];
   if (!Make_Base_Path(path, ".TMP", sizeof path)) return;
+  // Whole or not at all (a temporary file beside it, renamed when every
+  // write went through): a sheet cut by a full disk is never shown, and an
+  // older sheet stays as it was.
+  bool opened = false;
+  const int error = platform::write_file_whole(path, [&](FILE* f) {
+    opened = true;
+    OliPlotFillPatternSheet(f);
+    return std::ferror(f) == 0;
+  });
+  if (error) {
+    if (opened) Console_Printf("Fehler: Datei %s konnte nicht geschrieben werden\n", path);
+    return;
+  }
   Quick_OLI_View(Get_Base_Dir(), path);
 }
 

@@ -249,8 +249,9 @@ void OliPlotEntitySetFont(int n);
 void OliPlotEntitySetLayer(int n);
 
 // The fill-pattern sheet: the colour indexes 0 to 64 as numbered cells, six
-// to a row. OliPlotShowFillPatterns writes it into ".TMP" of the base folder
-// and shows that file in the print-list viewer (Quick_OLI_View).
+// to a row. OliPlotShowFillPatterns writes it into ".TMP" of the base folder,
+// whole or not at all, and shows that file in the print-list viewer
+// (Quick_OLI_View) only when it was written whole.
 void OliPlotFillPatternSheet(FILE* f);
 void OliPlotShowFillPatterns(void);
 

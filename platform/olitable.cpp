@@ -68,9 +68,11 @@ class StreamLines : public LineSource {
   long last_ = -1;
 };
 
+// Lines in memory: a vector of strings or the compact TextLines.
+template <typename Lines>
 class MemoryLines : public LineSource {
  public:
-  MemoryLines(const std::vector<std::string>& lines, std::size_t pos) : lines_(lines), pos_(pos) {}
+  MemoryLines(const Lines& lines, std::size_t pos) : lines_(lines), pos_(pos) {}
   bool take(std::string& line) override {
     if (pos_ >= lines_.size()) return false;
     line = lines_[pos_++];
@@ -83,7 +85,7 @@ class MemoryLines : public LineSource {
   std::size_t pos() const { return pos_; }
 
  private:
-  const std::vector<std::string>& lines_;
+  const Lines& lines_;
   std::size_t pos_;
 };
 
@@ -121,7 +123,8 @@ bool numbers_of(const std::string& line, std::vector<T>& out, std::size_t most) 
 
 class Reader {
  public:
-  Reader(LineSource& src, long first_line) : src_(src), line_no_(first_line - 1) {}
+  Reader(LineSource& src, long first_line, std::size_t keep_rows = static_cast<std::size_t>(-1))
+      : src_(src), line_no_(first_line - 1), keep_rows_(keep_rows) {}
 
   OLI_TABLE* read() {
     std::string line;
@@ -164,6 +167,13 @@ class Reader {
 
   void cut() { fail(line_no_ + 1, "Die Tabelle bricht ab, ihre Zeile \"#END_OF_TEXT\" fehlt."); }
 
+  void body_line(const std::string& line) {
+    if (t_->rows.size() < keep_rows_)
+      t_->rows.push_back(text_of(line));
+    else
+      ++t_->rows_left_out;
+  }
+
   // After a fault in the block's frame the rest of it is kept as text lines,
   // so that nothing read is lost.
   void rest_as_text() {
@@ -171,7 +181,7 @@ class Reader {
     std::string line;
     while (next(line, true)) {
       if (is_end_line(line)) return;
-      t_->rows.push_back(text_of(line));
+      body_line(line);
     }
     if (t_->complete) cut();
   }
@@ -242,13 +252,14 @@ class Reader {
     }
     while (next(line, true)) {
       if (is_end_line(line)) return;
-      t_->rows.push_back(text_of(line));
+      body_line(line);
     }
     cut();
   }
 
   LineSource& src_;
   long line_no_;
+  std::size_t keep_rows_;
   OLI_TABLE* t_ = nullptr;
 };
 
@@ -265,12 +276,25 @@ bool is_print_list_keyword_line(const std::string& line) {
   return false;
 }
 
-OLI_TABLE* read_oli_table(const std::vector<std::string>& lines, std::size_t& pos, long first_line) {
-  MemoryLines src(lines, pos);
-  Reader reader(src, first_line + static_cast<long>(pos));
+namespace {
+
+template <typename Lines>
+OLI_TABLE* read_table_in_memory(const Lines& lines, std::size_t& pos, long first_line, std::size_t keep_rows) {
+  MemoryLines<Lines> src(lines, pos);
+  Reader reader(src, first_line + static_cast<long>(pos), keep_rows);
   OLI_TABLE* t = reader.read();
   if (t) pos = src.pos();
   return t;
+}
+
+}  // namespace
+
+OLI_TABLE* read_oli_table(const std::vector<std::string>& lines, std::size_t& pos, long first_line) {
+  return read_table_in_memory(lines, pos, first_line, static_cast<std::size_t>(-1));
+}
+
+OLI_TABLE* read_oli_table(const TextLines& lines, std::size_t& pos, long first_line, std::size_t keep_rows) {
+  return read_table_in_memory(lines, pos, first_line, keep_rows);
 }
 
 }  // namespace platform

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "text_lines.h"
+
 // Kind of a table block by its structure line.
 enum OLI_TABLE_KIND {
   OLI_TABLE_COLUMNS = 0,  // "h u -1 -1 k": heading, unit and body lines in columns
@@ -34,7 +36,8 @@ struct OLI_TABLE {
   std::vector<double> boundaries;     // column boundaries in characters from the left edge
   std::vector<std::string> headings;  // the heading lines
   std::vector<std::string> units;     // the unit lines
-  std::vector<std::string> rows;      // the body lines
+  std::vector<std::string> rows;      // the body lines (kept ones, see read_oli_table)
+  long rows_left_out = 0;             // body lines read past but not kept
   bool complete = true;               // false when the block is cut or damaged
   std::string message;                // what is wrong, in German, code-page bytes; empty when complete
   long error_line = 0;                // line of the fault, counted from 1 where reading began
@@ -76,6 +79,11 @@ namespace platform {
 // of messages count from first_line at lines[0]; error_line then is a line of
 // the whole file. Null, and pos unchanged, when no block starts there.
 OLI_TABLE* read_oli_table(const std::vector<std::string>& lines, std::size_t& pos, long first_line = 1);
+// The same on the compact lines; at most keep_rows body lines are kept, the
+// others are read past and counted in rows_left_out (a reader that can show
+// only so many keeps its memory bounded by what it shows).
+OLI_TABLE* read_oli_table(const TextLines& lines, std::size_t& pos, long first_line = 1,
+                          std::size_t keep_rows = static_cast<std::size_t>(-1));
 
 // True for a line that starts a block or record of the print list.
 bool is_print_list_keyword_line(const std::string& line);

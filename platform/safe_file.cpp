@@ -60,7 +60,12 @@ int write_file_whole(const std::string& path, const std::function<bool(FILE*)>& 
   if (path.empty()) return ENOENT;
   const std::string target = link_target(path);
   struct stat link {};
-  if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) return ELOOP;  // links in a loop
+  if (::lstat(target.c_str(), &link) == 0) {
+    if (S_ISLNK(link.st_mode)) return ELOOP;  // links in a loop
+    // A rename would put a regular file in place of a folder or a device.
+    if (S_ISDIR(link.st_mode)) return EISDIR;
+    if (!S_ISREG(link.st_mode)) return EPERM;
+  }
   std::string temp = target + ".XXXXXX";
   errno = 0;
   const int fd = ::mkstemp(temp.data());
@@ -96,6 +101,13 @@ int write_file_whole(const std::string& path, const std::function<bool(FILE*)>& 
   if (!error && std::rename(temp.c_str(), target.c_str()) != 0) error = last_error();
   if (error) ::unlink(temp.c_str());
   return error;
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat sa {
+  }, sb{};
+  if (a.empty() || b.empty() || ::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 }  // namespace platform

@@ -6,7 +6,9 @@
 // file renamed over the target. A failure (a full disk, a folder without
 // write permission) removes the temporary file and leaves the target as it
 // was. A path that is a symbolic link keeps its link: the target of the link
-// is written, and the temporary file lies in the target's folder.
+// is written, and the temporary file lies in the target's folder. Only a
+// regular file is ever replaced: a folder or a device at the path is left
+// alone.
 #pragma once
 
 #include <cstdio>
@@ -27,7 +29,12 @@ std::string link_target(const std::string& path);
 // target holds now come first and the writer appends to them. A new file gets
 // the permissions the process gives new files, an existing one keeps its own.
 // Returns 0 when the file was written and put in place, else the error number
-// of the first failure (EIO when the system gave none).
+// of the first failure (EIO when the system gave none; EISDIR for a folder
+// and EPERM for a device or pipe at the path, before anything is written).
 int write_file_whole(const std::string& path, const std::function<bool(FILE*)>& writer, bool keep_content = false);
+
+// Whether both paths name one file that exists, whatever their spelling:
+// through links (also hard links), "." and "..", or a relative path.
+bool same_file(const std::string& a, const std::string& b);
 
 }  // namespace platform

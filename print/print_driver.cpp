@@ -18,6 +18,7 @@
 #include "print_internal.h"
 #include "print_list.h"
 #include "reduvorore.h"
+#include "safe_file.h"
 #include "startup_values.h"
 #include "veskgrft.h"
 #include "vm_factors.h"
@@ -32,18 +33,15 @@ const char* const kPrintListMissingText = "Die Druckliste kann nicht erzeugt wer
 namespace {
 
 PRINT_BUSY_SHOW busy_show = nullptr;
+// The error number of the last list that could not be written, 0 after one
+// that was.
+int last_write_error = 0;
 PRINT_BUSY_CLOSE busy_close = nullptr;
 
 const char* const kNotComputed = "Die Nachweise der Verbindung sind nicht berechnet.";
 const char* const kSingleFastenerMoments =
     "Nur ein Verbindungsmittel: Momente können nicht übertragen werden. Die Nachweise sind nicht berechnet; "
     "Momente zu Null setzen oder weitere Verbindungsmittel anordnen.";
-
-// Removes a broken print list: only a plain file, never a device.
-void remove_broken(const char* path) {
-  struct stat st;
-  if (stat(path, &st) == 0 && S_ISREG(st.st_mode)) std::remove(path);
-}
 
 bool results_present(BRAMID_2_DATA* data) {
   return !data->vm_gruppe.positionen.isEmpty() && data->results_current == 1 &&
@@ -152,74 +150,77 @@ bool single_fastener_with_moments(const BRAMID_2_DATA& data) {
 
 int Calculate_Print_Results_Noted(BRAMID_2_DATA* data, const char* check_note) {
   if (!data) return -1;
-  FILE* file = std::fopen(oli_path, "w");
-  if (!file) {
-    std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", oli_path);
-    std::fflush(stdout);
-    return -1;
-  }
-  OLI_setFlags(file, 896);
-  OLI_setLayout(file, 4115);
-  OliPlotSetVerbose(1);
-  OliPlotSetColourFlag(1);
-  OliWriterReset(3, 2, 1);
-  {
-    std::string caption = dos(position_caption);
-    OliBlankBreakingBytes(caption.data());
-    Print_To_File(file, "#CONTENTS\n");
-    Print_To_File(file, " %s", caption.c_str());
-    Print_To_File(file, " \n");
-  }
-  // The partial factors of both members, and empty message lists of the
-  // design library, for every chapter below.
-  data->input.gamma_m_sh = Gamma_M(data->input.holzart_sh, data->input.guete_sh, 0);
-  data->input.gamma_m_mh = Gamma_M(data->input.holzart_mh, data->input.guete_mh, 0);
-  Calc_Messages_Clear();
-
-  BRAMID_2_INPUT& in = data->input;
+  // Whole or not at all: the list is written into a temporary file beside
+  // oli_path and put in its place only when every byte is on the disk; an
+  // older list stays as it was until then, and when the new one fails.
+  int result = 0;
+  bool created = false;
   // The members' k_mod of the general data are the list's own (the load
   // duration of the resistance modes, the plate taking the timber's): the
   // record keeps the values that the position stores.
-  const double k_mod_sh = in.k_mod_sh, k_mod_mh = in.k_mod_mh;
-  int result = 0;
-  switch (in.berechnungsmodus) {
-    case BERECHNUNG_TABELLE: {
-      // The table writes its values into the input record: it is restored
-      // byte for byte afterwards.
-      BRAMID_2_INPUT saved;
-      std::memcpy(&saved, &in, sizeof saved);
-      Print_Capacity_General(data, file);
-      Print_Capacity_Table(data, file);
-      std::memcpy(&in, &saved, sizeof saved);
-      break;
+  BRAMID_2_INPUT& stored = data->input;
+  const double k_mod_sh = stored.k_mod_sh, k_mod_mh = stored.k_mod_mh;
+  const int error = platform::write_file_whole(oli_path, [&](FILE* file) {
+    created = true;
+    OLI_setFlags(file, 896);
+    OLI_setLayout(file, 4115);
+    OliPlotSetVerbose(1);
+    OliPlotSetColourFlag(1);
+    OliWriterReset(3, 2, 1);
+    {
+      std::string caption = dos(position_caption);
+      OliBlankBreakingBytes(caption.data());
+      Print_To_File(file, "#CONTENTS\n");
+      Print_To_File(file, " %s", caption.c_str());
+      Print_To_File(file, " \n");
     }
-    case BERECHNUNG_EINZEL_VM:
-      OliHeadingPlain(file, 1, "%s", "Eingabedaten");
-      OLI_setBookmark(file, 1, "Eingabedaten");
-      Print_General_Data(data, file);
-      result = Print_Resistance_Chapter(data, file);
-      break;
-    case BERECHNUNG_ANSCHLUSS:
-      connection_chapters(data, file, check_note);
-      break;
-    default:
-      break;
-  }
-  if (Test_Bit(in.druck_optionen, 7)) {
-    OliText(file, "%s", "   \n");
-    NAD_EC5_Report(file);
-    if (in.holzart_sh == MAT_ALU_PLATE || in.holzart_mh == MAT_ALU_PLATE) NAD_EC9_Report(file);
-  }
-  in.k_mod_sh = k_mod_sh;
-  in.k_mod_mh = k_mod_mh;
-  OLI_setBookmark(file, 15, nullptr);
-  OliCloseBookmarks(file);
-  const bool write_error = std::ferror(file) != 0;
-  const bool close_error = std::fclose(file) != 0;
-  if (write_error || close_error) {
-    std::printf("Fehler: Druckdatei: %s konnte nicht geschrieben werden\n", oli_path);
+    // The partial factors of both members, and empty message lists of the
+    // design library, for every chapter below.
+    data->input.gamma_m_sh = Gamma_M(data->input.holzart_sh, data->input.guete_sh, 0);
+    data->input.gamma_m_mh = Gamma_M(data->input.holzart_mh, data->input.guete_mh, 0);
+    Calc_Messages_Clear();
+
+    BRAMID_2_INPUT& in = data->input;
+    switch (in.berechnungsmodus) {
+      case BERECHNUNG_TABELLE: {
+        // The table writes its values into the input record: it is restored
+        // byte for byte afterwards.
+        BRAMID_2_INPUT saved;
+        std::memcpy(&saved, &in, sizeof saved);
+        Print_Capacity_General(data, file);
+        Print_Capacity_Table(data, file);
+        std::memcpy(&in, &saved, sizeof saved);
+        break;
+      }
+      case BERECHNUNG_EINZEL_VM:
+        OliHeadingPlain(file, 1, "%s", "Eingabedaten");
+        OLI_setBookmark(file, 1, "Eingabedaten");
+        Print_General_Data(data, file);
+        result = Print_Resistance_Chapter(data, file);
+        break;
+      case BERECHNUNG_ANSCHLUSS:
+        connection_chapters(data, file, check_note);
+        break;
+      default:
+        break;
+    }
+    if (Test_Bit(in.druck_optionen, 7)) {
+      OliText(file, "%s", "   \n");
+      NAD_EC5_Report(file);
+      if (in.holzart_sh == MAT_ALU_PLATE || in.holzart_mh == MAT_ALU_PLATE) NAD_EC9_Report(file);
+    }
+    OLI_setBookmark(file, 15, nullptr);
+    OliCloseBookmarks(file);
+    return std::ferror(file) == 0;
+  });
+  stored.k_mod_sh = k_mod_sh;
+  stored.k_mod_mh = k_mod_mh;
+  last_write_error = error;
+  if (error != 0) {
+    std::printf(created ? "Fehler: Druckdatei: %s konnte nicht geschrieben werden\n"
+                        : "Fehler: Druckdatei: %s konnte nicht angelegt werden\n",
+                oli_path);
     std::fflush(stdout);
-    remove_broken(oli_path);
     return -1;
   }
   return result;
@@ -254,7 +255,9 @@ int Print_List_Calculate_And_Write(BRAMID_2_DATA* data, std::string* message) {
   }
   const int result = Calculate_Print_Results_Noted(data, note.empty() ? nullptr : note.c_str());
   if (result == -1) {
-    if (message) *message = std::string("Die Druckliste kann nicht geschrieben werden: ") + oli_path;
+    if (message)
+      *message = std::string("Die Druckliste kann nicht geschrieben werden: ") + oli_path +
+                 (last_write_error ? std::string(" (") + std::strerror(last_write_error) + ")" : std::string());
     return -1;
   }
   return 0;

@@ -19,10 +19,13 @@
 // Driver
 
 // Writes the whole print list of the data object's calculation mode into
-// oli_path. Returns -1 when the file cannot be created or its stream reports
-// an error when it is closed (the broken file is removed; the message goes to
-// standard output), in mode 0 the status of the resistance chapter (0 when
-// it printed results, else the design message code), 0 otherwise.
+// oli_path, whole or not at all: through a temporary file beside it that
+// replaces it only when every write, the flush and the close went through.
+// Returns -1 when the list cannot be written so (a folder, a device or
+// nothing writable at the path, a full disk; an older list stays as it was;
+// the message goes to standard output), in mode 0 the status of the
+// resistance chapter (0 when it printed results, else the design message
+// code), 0 otherwise.
 int Calculate_Print_Results(BRAMID_2_DATA* data);
 
 // The same with a note on the connection check (mode 2): when the check did

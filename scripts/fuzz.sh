@@ -62,6 +62,13 @@ seeds_of() {
     fuzz_wusl_values) echo tests/annex/data/wusl_tabs.val ;;
     fuzz_param_records) echo fuzz/seeds/param_records/* ;;
     fuzz_startup) echo fuzz/seeds/startup/* ;;
+    fuzz_oliview | fuzz_oliview_pdf) echo fuzz/seeds/oliview/* ;;
+    fuzz_oli_table) echo fuzz/seeds/oli_table/* ;;
+    fuzz_beamcut_result) echo fuzz/seeds/beamcut_result/* ;;
+    fuzz_component_answer) echo fuzz/seeds/component_answer/* ;;
+    fuzz_exchange_objects) echo fuzz/seeds/exchange_objects/* ;;
+    fuzz_concrete_records) echo fuzz/seeds/concrete_records/* ;;
+    fuzz_picture_info) echo fuzz/seeds/picture_info/* ;;
     fuzz_catalogue_*) echo "resources/dist/zq-bramid/data/ec5_${t#fuzz_catalogue_}.dat" ;;
   esac
 }

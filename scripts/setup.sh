@@ -3,7 +3,7 @@
 # where they are missing, and the German locale that the tests use.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qtbase5-dev libboost-dev libgtest-dev libbenchmark-dev p7zip-full
+packages=(g++ cmake ninja-build qtbase5-dev zlib1g-dev libboost-dev libgtest-dev libbenchmark-dev p7zip-full
           ccache fonts-liberation xvfb locales poppler-utils clang-format qttranslations5-l10n)
 missing=()
 for p in "${packages[@]}"; do

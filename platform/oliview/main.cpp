@@ -6,8 +6,11 @@
 //
 // FILE is a print list or a plot-viewer file. The exit code of --pdf is 0 for
 // a complete file, 1 for a damaged one (the PDF holds what was read; the
-// messages on standard error name the lines) and 2 for an unreadable one (no
-// PDF is written).
+// messages on standard error name the lines) and 2 when no PDF is written: a
+// wrong call, an unreadable file, an output that is the file itself, or a PDF
+// that cannot be written whole (an older PDF at that path stays as it was).
+// Pictures that stand in the PDF as labelled boxes are named on standard
+// error; they do not change the exit code.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +35,10 @@ int usage() {
 
 void report(const oliview::Document& doc) {
   for (const oliview::Message& m : doc.messages) std::fprintf(stderr, "%s\n", m.text.toLocal8Bit().constData());
+  if (!doc.pictures_left_out.empty())
+    std::fprintf(stderr, "Nicht gezeigte Bilder (stehen als beschriftete Felder da):\n");
+  for (const oliview::Message& m : doc.pictures_left_out)
+    std::fprintf(stderr, "  %s\n", m.text.toLocal8Bit().constData());
 }
 
 }  // namespace
@@ -87,8 +94,10 @@ int main(int argc, char** argv) {
   report(doc);
   if (!pdf.isEmpty()) {
     if (doc.status() == 2) return 2;
-    if (!oliview::write_pdf(doc, pdf)) {
-      std::fprintf(stderr, "Die Datei \"%s\" kann nicht geschrieben werden.\n", pdf.toLocal8Bit().constData());
+    QString why;
+    if (!oliview::write_pdf(doc, pdf, &why)) {
+      std::fprintf(stderr, "Die Datei \"%s\" kann nicht geschrieben werden: %s.\n", pdf.toLocal8Bit().constData(),
+                   why.toLocal8Bit().constData());
       return 2;
     }
     return doc.status();

@@ -127,10 +127,15 @@ struct Message {
 
 struct Document {
   QString title;  // the window label
+  QString path;   // the file read; empty for bytes
   std::vector<Page> pages;
   std::vector<Block> blocks;
   std::vector<Bookmark> bookmarks;
   std::vector<Message> messages;
+  // The pictures shown as labelled boxes, each with its line and the reason
+  // (not found, no regular file, too large, unreadable); they do not make
+  // the file damaged.
+  std::vector<Message> pictures_left_out;
   bool unreadable = false;
   // 0 complete, 1 damaged (what was read is laid out), 2 unreadable.
   int status() const { return unreadable ? 2 : messages.empty() ? 0 : 1; }

@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +24,13 @@ constexpr double kMaxWindow = 1000.0;   // cm
 constexpr double kMaxCoordinate = 1e5;  // cm
 constexpr long kMaxCorners = 100000;
 constexpr qint64 kMaxPictureBytes = 16LL << 20;
+// A picture is decoded only when it has at most this many pixels (its
+// header tells), and then at most at the size it is drawn at in this
+// resolution; the pictures of one document keep at most this many pixels
+// together (4 bytes each).
+constexpr qint64 kMaxPicturePixels = 50LL * 1000 * 1000;
+constexpr double kPictureDpi = 300.0;
+constexpr qint64 kMaxDocumentPixels = 100LL * 1000 * 1000;
 constexpr int kMaxSaves = 1000;
 
 std::string trim(const std::string& s) {
@@ -67,6 +78,23 @@ int anchor_of(long code, double& angle) {
   return a;
 }
 
+// A picture placed with its top left corner at the point, in the size given
+// or else in its own (its resolution, 96 dpi without one).
+Item image_item(const QImage& image, QPointF at, double w, double h, const QString& label) {
+  Item it;
+  it.kind = Item::Image;
+  if (w <= 0 || h <= 0) {
+    const double dpm = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() : 96 / 0.0254;
+    const double dpmy = image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() : dpm;
+    w = image.width() / dpm * 100.0;
+    h = image.height() / dpmy * 100.0;
+  }
+  it.points = QPolygonF(QVector<QPointF>{at, at + QPointF(w, h)});
+  it.image = image;
+  it.label = label;
+  return it;
+}
+
 }  // namespace
 
 bool Loader::hex_bytes(QByteArray& data, long& bad_line) {
@@ -99,8 +127,88 @@ bool Loader::hex_bytes(QByteArray& data, long& bad_line) {
   return false;
 }
 
+namespace {
+
+// Reads a picture file: a regular file (a link to one is followed), never a
+// device or a pipe, of at most kMaxPictureBytes. False with the reason.
+bool read_picture_file(const QString& file, QByteArray& bytes, QString& why) {
+  const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    why = QStringLiteral("kann nicht gelesen werden");
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    why = QStringLiteral("ist keine gew\u00F6hnliche Datei");
+    return false;
+  }
+  QFile f;
+  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    why = QStringLiteral("kann nicht gelesen werden");
+    return false;
+  }
+  bytes = f.read(kMaxPictureBytes + 1);
+  if (bytes.size() > kMaxPictureBytes) {
+    why = QStringLiteral("ist gr\u00F6\u00DFer als %1 MB").arg(kMaxPictureBytes >> 20);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QImage Loader::decode_picture(const QByteArray& bytes, double width, double height, QString& why) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  // The size from the picture's header, before anything is decoded.
+  const QSize size = reader.size();
+  if (!size.isValid() || size.isEmpty()) {
+    why = QStringLiteral("ist kein lesbares Bild");
+    return {};
+  }
+  const qint64 pixels = static_cast<qint64>(size.width()) * size.height();
+  if (pixels > kMaxPicturePixels) {
+    why = QStringLiteral("hat %1 \u00D7 %2 Bildpunkte, mehr als %3 Millionen")
+              .arg(size.width())
+              .arg(size.height())
+              .arg(kMaxPicturePixels / 1000000);
+    return {};
+  }
+  // Decoded at most to the size it is drawn at, at kPictureDpi.
+  QSize kept = size;
+  if (width > 0 && height > 0) {
+    const double w = std::ceil(width / 2.54 * kPictureDpi), h = std::ceil(height / 2.54 * kPictureDpi);
+    kept = QSize(static_cast<int>(std::clamp(w, 1.0, static_cast<double>(size.width()))),
+                 static_cast<int>(std::clamp(h, 1.0, static_cast<double>(size.height()))));
+    if (kept != size) reader.setScaledSize(kept);
+  }
+  const qint64 kept_pixels = static_cast<qint64>(kept.width()) * kept.height();
+  if (*pixels_kept_ + kept_pixels > kMaxDocumentPixels) {
+    why = QStringLiteral("\u00FCberschreitet mit den Bildern davor %1 Millionen Bildpunkte")
+              .arg(kMaxDocumentPixels / 1000000);
+    return {};
+  }
+  QImage image = reader.read();
+  if (image.isNull()) {
+    why = QStringLiteral("ist kein lesbares Bild");
+    return {};
+  }
+  *pixels_kept_ += static_cast<qint64>(image.width()) * image.height();
+  return image;
+}
+
+void Loader::picture_left_out(const std::string& name, long line, const QString& why) {
+  if (doc_.pictures_left_out.size() >= 1000) return;
+  doc_.pictures_left_out.push_back(
+      {line, QStringLiteral("Zeile %1: Bild \"%2\" %3.").arg(QString::number(line), glyphs(name), why)});
+}
+
 void Loader::picture(const std::string& name, QPointF at, double width, double height, Row& row, long line) {
-  auto missing = [&] {
+  auto missing = [&](const QString& why) {
     Item it;
     it.kind = Item::MissingPicture;
     const double w = width > 0 ? width : 3.0, h = height > 0 ? height : 1.0;
@@ -108,45 +216,35 @@ void Loader::picture(const std::string& name, QPointF at, double width, double h
     it.label = glyphs(name);
     it.font_pt = 7;
     row.items.push_back(it);
+    picture_left_out(name, line, why);
   };
   const QString file = picture_file(pictures_, name);
-  if (file.isEmpty() || depth_ >= 2) return missing();
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxPictureBytes) return missing();
-  const QByteArray bytes = f.readAll();
+  if (file.isEmpty()) return missing(QStringLiteral("fehlt im Bilderordner"));
+  if (depth_ >= 2) return missing(QStringLiteral("steht in einem Bild in einem Bild"));
+  QByteArray bytes;
+  QString why;
+  if (!read_picture_file(file, bytes, why)) return missing(why);
   if (QFileInfo(file).suffix().compare("ocm", Qt::CaseInsensitive) == 0) {
     // Our pictures hold one graphics block; the picture's top left corner
     // stands at the point.
     Loader sub(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), pictures_, depth_ + 1);
+    sub.pixels_kept_ = pixels_kept_;
     while (sub.pos_ < sub.lines_.size() && trim(sub.lines_[sub.pos_]).empty()) ++sub.pos_;
-    if (sub.pos_ >= sub.lines_.size() || sub.lines_[sub.pos_] != "#SHOWGRAFIC") return missing();
+    if (sub.pos_ >= sub.lines_.size() || sub.lines_[sub.pos_] != "#SHOWGRAFIC")
+      return missing(QStringLiteral("ist unlesbar"));
     Graphic g = sub.read_graphic();
-    if (!g.ok || !sub.doc_.messages.empty()) return missing();
+    if (!g.ok || !sub.doc_.messages.empty()) return missing(QStringLiteral("ist unlesbar"));
+    for (const Message& m : sub.doc_.pictures_left_out)
+      picture_left_out(name, line, QStringLiteral("zeigt ein Bild nicht: %1").arg(m.text));
     for (Item it : g.row.items) {
       it.points.translate(at);
       row.items.push_back(std::move(it));
     }
     return;
   }
-  QBuffer buffer;
-  buffer.setData(bytes);
-  QImageReader reader(&buffer);
-  const QImage image = reader.read();
-  if (image.isNull()) return missing();
-  Item it;
-  it.kind = Item::Image;
-  double w = width, h = height;
-  if (w <= 0 || h <= 0) {
-    const double dpm = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() : 96 / 0.0254;
-    const double dpmy = image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() : dpm;
-    w = image.width() / dpm * 100.0;
-    h = image.height() / dpmy * 100.0;
-  }
-  it.points = QPolygonF(QVector<QPointF>{at, at + QPointF(w, h)});
-  it.image = image;
-  it.label = glyphs(name);
-  row.items.push_back(it);
-  (void)line;
+  const QImage image = decode_picture(bytes, width, height, why);
+  if (image.isNull()) return missing(why);
+  row.items.push_back(image_item(image, at, width, height, glyphs(name)));
 }
 
 Graphic Loader::read_graphic() {
@@ -488,23 +586,18 @@ Graphic Loader::read_graphic() {
           long bad_line = 0;
           if (!hex_bytes(data, bad_line))
             message(bad_line, QStringLiteral("Die Bilddaten sind unlesbar oder nicht mit \"}\" abgeschlossen."));
-          const QImage image = QImage::fromData(data);
-          Item it;
+          QString why;
+          const QImage image = decode_picture(data, w, h, why);
           if (image.isNull()) {
+            Item it;
             it.kind = Item::MissingPicture;
             it.points = QPolygonF(QVector<QPointF>{at, at + QPointF(w > 0 ? w : 3.0, h > 0 ? h : 1.0)});
+            it.label = glyphs(text);
+            g.row.items.push_back(it);
+            picture_left_out(text, no, why);
           } else {
-            it.kind = Item::Image;
-            it.image = image;
-            if (w <= 0 || h <= 0) {
-              const double dpm = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() : 96 / 0.0254;
-              w = image.width() / dpm * 100.0;
-              h = image.height() / dpm * 100.0;
-            }
-            it.points = QPolygonF(QVector<QPointF>{at, at + QPointF(w, h)});
+            g.row.items.push_back(image_item(image, at, w, h, glyphs(text)));
           }
-          it.label = glyphs(text);
-          g.row.items.push_back(it);
         } else {
           picture(text, at, w, h, g.row, no);
         }
@@ -528,7 +621,7 @@ void Loader::graphic_block() {
     auto r = text_rows(t, 4, true, width(), {}, 1.25, no);
     rows.insert(rows.end(), r.begin(), r.end());
   }
-  rows.push_back(g.row);
+  rows.push_back(std::move(g.row));
   for (const std::string& t : g.titles[1]) {
     auto r = text_rows(t, 3, false, width(), {}, 1.25, no);
     rows.insert(rows.end(), r.begin(), r.end());

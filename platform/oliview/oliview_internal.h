@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "oliview_doc.h"
+#include "text_lines.h"
 
 namespace oliview {
 
@@ -38,16 +39,22 @@ struct Graphic {
 std::optional<double> number(const std::string& t);
 std::optional<long> integer(const std::string& t);
 bool integer_at(const std::vector<std::string>& t, std::size_t i, long& out);
-std::vector<std::string> split_lines(const std::string& bytes);
+// The lines of the file's bytes (LF or CRLF), held compactly; a line is
+// read at most kLongestLine bytes long (the writers' lines have at most a
+// few hundred).
+constexpr std::size_t kLongestLine = 64 * 1024;
+platform::TextLines split_lines(std::string bytes);
+// The message on the lines that were cut, empty when none was.
+QString cut_lines_message(const platform::TextLines& lines);
 // The file of a picture name in the picture folder (any letter case), or
 // empty when there is none or the name is not a plain file name.
 QString picture_file(const QString& folder, const std::string& name);
 
-Document load_plot_viewer_file(const std::string& bytes);
+Document load_plot_viewer_file(std::string bytes);
 
 class Loader {
  public:
-  Loader(const std::string& bytes, const QString& pictures, int depth);
+  Loader(std::string bytes, const QString& pictures, int depth);
   Document run();
   // Lays out on from where the last call stopped: until page `page` is
   // complete (the layout has gone on to a later page), the clock (when
@@ -56,7 +63,10 @@ class Loader {
   // What is laid out so far; the whole document once advance returned false.
   const Document& document() const { return doc_; }
   bool finished() const { return finished_; }
-  void set_title(const QString& title) { doc_.title = title; }
+  void set_origin(const QString& title, const QString& path) {
+    doc_.title = title;
+    doc_.path = path;
+  }
   // Reads the graphics block that starts at the current line (used for the
   // pictures, whose files hold one block).
   Graphic read_graphic();
@@ -86,6 +96,8 @@ class Loader {
   void put_row(const Row& row);
   void place(Block::Kind kind, long line, const std::vector<Row>& rows, bool keep, bool repeat_heading);
   double width() const;
+  // Rows of text that the pages left can hold at most.
+  std::size_t rows_left_room() const;
 
   void record(const std::string& line);
   void bookmark(int code, const std::string* text);
@@ -103,13 +115,21 @@ class Loader {
                              double tab_interval, long line);
   Row grid_row(std::string text, const std::vector<double>& bounds, bool heading, double w, long line);
   void picture(const std::string& name, QPointF at, double width, double height, Row& row, long line);
+  // Decodes a picture within the pixel budgets (see oliview_graphic.cpp);
+  // a null image with the reason when it is not shown.
+  QImage decode_picture(const QByteArray& bytes, double width, double height, QString& why);
+  void picture_left_out(const std::string& name, long line, const QString& why);
   bool hex_bytes(QByteArray& data, long& bad_line);
 
-  std::vector<std::string> lines_;
+  platform::TextLines lines_;
   std::size_t pos_ = 0;
   QString pictures_;
   int depth_ = 0;
   Document doc_;
+  // Pixels of the pictures decoded so far, counted over the pictures inside
+  // pictures too (a picture's loader counts into its parent's).
+  qint64 own_pixels_ = 0;
+  qint64* pixels_kept_ = &own_pixels_;
 
   int page_ = 0;
   double y_ = 0;

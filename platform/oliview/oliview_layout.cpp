@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -32,6 +33,7 @@ constexpr double kMaxCoordinate = 1e5;                  // cm; larger values com
 constexpr double kTableCharWidth = kTextWidth / 106.0;  // tables are measured in characters of font 7
 constexpr double kLeastWrapWidth = 3.0;                 // cm between the margins below which no line wraps
 constexpr double kPaperEdge = 0.5;                      // cm that an unwrapped line keeps from the paper's edge
+constexpr double kLeastRowHeight = 0.2;  // cm; no line of text is lower (165 characters to the line: 0.244)
 
 bool starts_with(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 
@@ -91,18 +93,16 @@ bool integer_at(const std::vector<std::string>& t, std::size_t i, long& out) {
   return true;
 }
 
-std::vector<std::string> split_lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t nl = bytes.find('\n', start);
-    if (nl == std::string::npos) nl = bytes.size();
-    std::string line = bytes.substr(start, nl - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = nl + 1;
-  }
-  return lines;
+platform::TextLines split_lines(std::string bytes) { return platform::TextLines(std::move(bytes), kLongestLine); }
+
+QString cut_lines_message(const platform::TextLines& lines) {
+  if (lines.cut_lines() == 0) return {};
+  const QString text = QStringLiteral("Die Zeile ist l\u00E4nger als %1 KB; ihr Rest").arg(kLongestLine / 1024);
+  return lines.cut_lines() == 1 ? text + QStringLiteral(" wird nicht gezeigt.")
+                                : text + QStringLiteral(
+                                             " und der Rest von %1 weiteren so langen Zeilen wird nicht "
+                                             "gezeigt.")
+                                             .arg(lines.cut_lines() - 1);
 }
 
 // Pictures ----------------------------------------------------------------------------------
@@ -123,8 +123,8 @@ QString picture_file(const QString& folder, const std::string& raw_name) {
 
 // Laying out ------------------------------------------------------------------------------
 
-Loader::Loader(const std::string& bytes, const QString& pictures, int depth)
-    : lines_(split_lines(bytes)), pictures_(pictures), depth_(depth) {}
+Loader::Loader(std::string bytes, const QString& pictures, int depth)
+    : lines_(split_lines(std::move(bytes))), pictures_(pictures), depth_(depth) {}
 
 void Loader::message(long line, const QString& text) {
   if (doc_.messages.size() >= 1000) return;  // enough to find the fault
@@ -779,12 +779,18 @@ Row spacer(double h) { return Row{std::max(0.0, h), {}, false}; }
 
 void Loader::table() {
   const long no = static_cast<long>(pos_) + 1;
-  OLI_TABLE* t = platform::read_oli_table(lines_, pos_, 1);
+  // No more body lines are kept than the pages left can show: a table of
+  // millions of short lines would otherwise take memory by the file's size.
+  OLI_TABLE* t = platform::read_oli_table(lines_, pos_, 1, rows_left_room());
   if (!t) {  // cannot happen: the line is "#SHOWTABLE"
     ++pos_;
     return;
   }
   if (!t->complete) doc_.messages.push_back({t->error_line, glyphs(t->message)});
+  if (t->rows_left_out > 0)
+    message(no, QStringLiteral("Die Tabelle hat mehr Zeilen, als auf %1 Seiten passen: %2 Zeilen werden nicht gezeigt.")
+                    .arg(kMaxPages)
+                    .arg(t->rows_left_out));
   const double w = width();
   std::vector<Row> rows;
   rows.push_back(spacer(kBlockPad));
@@ -927,6 +933,11 @@ bool Loader::format(ParaFormat& f) {
   return true;
 }
 
+std::size_t Loader::rows_left_room() const {
+  return static_cast<std::size_t>(kMaxPages - page_) *
+         static_cast<std::size_t>(std::ceil(kTextHeight / kLeastRowHeight));
+}
+
 void Loader::paragraph_section() {
   ++pos_;  // "#SHOWPARA"
   ParaFormat f;
@@ -939,15 +950,28 @@ void Loader::paragraph_section() {
     if (space > 0) rows.push_back(spacer(space));
     std::string line;
     bool ended = false;
+    // No more rows are kept than the pages left can show; the lines beyond
+    // are read past and counted.
+    const std::size_t room = rows_left_room();
+    long left_out = 0;
     while (take(line)) {
       if (line == "#END_OF_TEXT") {
         ended = true;
         break;
       }
+      if (rows.size() >= room) {
+        ++left_out;
+        continue;
+      }
       const std::string text = starts_with(line, " ") ? line.substr(1) : line;
       auto r = text_rows(text, f.font, bold, width(), f.tabs, f.tab_interval, static_cast<long>(pos_));
       rows.insert(rows.end(), r.begin(), r.end());
     }
+    if (left_out > 0)
+      message(first_line, QStringLiteral("Der Absatz hat mehr Zeilen, als auf %1 Seiten passen: %2 Zeilen werden "
+                                         "nicht gezeigt.")
+                              .arg(kMaxPages)
+                              .arg(left_out));
     place(Block::Paragraph, first_line, rows, flags_ & 0x100, false);
     if (!ended) {
       message(static_cast<long>(pos_) + 1, QStringLiteral("Der Absatzbereich bricht ab, \"#END_OF_TEXT\" fehlt."));
@@ -1024,6 +1048,7 @@ bool Loader::advance(int until_page, const QElapsedTimer* clock, qint64 until_ms
   if (finished_) return false;
   if (!started_) {
     page(0);
+    if (lines_.cut_lines() > 0) message(static_cast<long>(lines_.first_cut_line()) + 1, cut_lines_message(lines_));
     started_ = true;
   }
   bool laid_out = false;
@@ -1082,42 +1107,93 @@ bool Loader::advance(int until_page, const QElapsedTimer* clock, qint64 until_ms
 
 // Entry points --------------------------------------------------------------------------------
 
-Document load_bytes(const std::string& bytes, const QString& picture_folder) {
-  if (starts_with(bytes, "vesk-Vistrome")) return load_plot_viewer_file(bytes);
-  Loader l(bytes, picture_folder, 0);
-  return l.run();
+namespace {
+
+// A print list names a block or a record among its first lines; these many
+// lines that are not blank are looked at.
+constexpr int kRecognitionLines = 100;
+// The largest file read.
+constexpr qint64 kMaxBytes = 256LL << 20;
+
+// Whether one of the first lines of the bytes that are not blank starts a
+// block or record of the print list. Nothing is kept: a file of nothing but
+// line feeds is passed over without a line in memory.
+bool names_a_block_early(const std::string& bytes) {
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
+  int seen = 0;
+  while (p < end && seen < kRecognitionLines) {
+    const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    const char* stop = nl ? nl : end;
+    if (stop > p && stop[-1] == '\r') --stop;
+    // Blank: blanks and tabs only. A keyword is known by the line's first
+    // bytes, so that a long line is never copied.
+    if (std::find_if(p, stop, [](char c) { return c != ' ' && c != '\t'; }) != stop) {
+      if (platform::is_print_list_keyword_line(std::string(p, std::min<std::size_t>(stop - p, 32)))) return true;
+      ++seen;
+    }
+    p = nl ? nl + 1 : end;
+  }
+  return false;
 }
 
-namespace {
+// A file that is no print list: one empty page and the message.
+Document unreadable(const QString& text) {
+  Document d;
+  d.unreadable = true;
+  d.pages.emplace_back();
+  d.messages.push_back({1, QStringLiteral("Zeile 1: %1").arg(text)});
+  return d;
+}
+
+Document load_owned(std::string bytes, const QString& picture_folder) {
+  if (starts_with(bytes, "vesk-Vistrome")) return load_plot_viewer_file(std::move(bytes));
+  if (bytes.empty()) return unreadable(QStringLiteral("Die Datei ist leer."));
+  if (!names_a_block_early(bytes)) return unreadable(QStringLiteral("Die Datei ist keine Druckliste."));
+  Loader l(std::move(bytes), picture_folder, 0);
+  return l.run();
+}
 
 // Reads the file whole into bytes; false with the document that says why
 // when it cannot be read.
 bool read_file(const QString& path, std::string& bytes, Document& failed) {
+  auto fail = [&](const QString& text) {
+    failed.unreadable = true;
+    failed.messages.push_back({0, text.arg(path)});
+    return false;
+  };
   QFile f(path);
-  constexpr qint64 kMaxBytes = 256LL << 20;
-  if (!f.open(QIODevice::ReadOnly)) {
-    failed.unreadable = true;
-    failed.messages.push_back({0, QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(path)});
-    return false;
+  if (!f.open(QIODevice::ReadOnly)) return fail(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden."));
+  // Read in pieces up to one byte beyond the limit: a device or a pipe
+  // tells no size and may never end.
+  if (f.size() > kMaxBytes) return fail(QStringLiteral("Die Datei \"%1\" ist zu gro\u00DF."));
+  bytes.clear();
+  bytes.reserve(static_cast<std::size_t>(f.size()));
+  char piece[1 << 16];
+  for (;;) {
+    const qint64 n = f.read(piece, sizeof piece);
+    if (n < 0) return fail(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden."));
+    if (n == 0) break;
+    if (static_cast<qint64>(bytes.size()) + n > kMaxBytes)
+      return fail(QStringLiteral("Die Datei \"%1\" ist zu gro\u00DF."));
+    bytes.append(piece, static_cast<std::size_t>(n));
   }
-  if (f.size() > kMaxBytes) {
-    failed.unreadable = true;
-    failed.messages.push_back({0, QStringLiteral("Die Datei \"%1\" ist zu gro\u00DF.").arg(path)});
-    return false;
-  }
-  const QByteArray all = f.readAll();
-  bytes.assign(all.constData(), static_cast<std::size_t>(all.size()));
   return true;
 }
 
 }  // namespace
 
+Document load_bytes(const std::string& bytes, const QString& picture_folder) {
+  return load_owned(bytes, picture_folder);
+}
+
 Document load_file(const QString& path, const QString& picture_folder) {
   std::string bytes;
-  Document d;
-  if (!read_file(path, bytes, d)) return d;
-  d = load_bytes(bytes, picture_folder);
+  Document failed;
+  if (!read_file(path, bytes, failed)) return failed;
+  Document d = load_owned(std::move(bytes), picture_folder);
   d.title = QFileInfo(path).fileName();
+  d.path = path;
   return d;
 }
 
@@ -1142,14 +1218,16 @@ std::unique_ptr<PagedLayout> PagedLayout::open_file(const QString& path, const Q
   Document failed;
   if (!read_file(path, bytes, failed)) return of_document(std::move(failed));
   const QString title = QFileInfo(path).fileName();
-  if (starts_with(bytes, "vesk-Vistrome")) {
-    Document d = load_bytes(bytes, picture_folder);
+  // A plot-viewer file, and a file that is no print list, are read whole.
+  if (starts_with(bytes, "vesk-Vistrome") || bytes.empty() || !names_a_block_early(bytes)) {
+    Document d = load_owned(std::move(bytes), picture_folder);
     d.title = title;
+    d.path = path;
     return of_document(std::move(d));
   }
   std::unique_ptr<PagedLayout> l(new PagedLayout);
-  l->impl_->loader = std::make_unique<Loader>(bytes, picture_folder, 0);
-  l->impl_->loader->set_title(title);
+  l->impl_->loader = std::make_unique<Loader>(std::move(bytes), picture_folder, 0);
+  l->impl_->loader->set_origin(title, path);
   return l;
 }
 

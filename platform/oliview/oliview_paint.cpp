@@ -1,13 +1,22 @@
 #include "oliview_paint.h"
 
+#include <QFile>
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QPageSize>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "safe_file.h"
 
 namespace oliview {
 
@@ -185,8 +194,41 @@ void paint_page(QPainter& p, const Page& page) {
   p.restore();
 }
 
-bool write_pdf(const Document& doc, const QString& path) {
-  QPdfWriter writer(path);
+namespace {
+
+// The PDF's bytes into a C stream: every write is checked, and the bytes
+// that went through are counted (QPdfWriter and QPainter::end report no
+// failed write of their device).
+class StreamDevice : public QIODevice {
+ public:
+  explicit StreamDevice(FILE* stream) : stream_(stream) { open(QIODevice::WriteOnly); }
+  bool failed() const { return failed_; }
+  int error_number() const { return error_number_; }
+  qint64 written() const { return written_; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 n) override {
+    if (failed_) return -1;
+    const std::size_t put = std::fwrite(data, 1, static_cast<std::size_t>(n), stream_);
+    written_ += static_cast<qint64>(put);
+    if (put != static_cast<std::size_t>(n)) {
+      failed_ = true;
+      error_number_ = errno != 0 ? errno : EIO;
+      return -1;
+    }
+    return n;
+  }
+
+ private:
+  FILE* stream_;
+  bool failed_ = false;
+  int error_number_ = 0;
+  qint64 written_ = 0;
+};
+
+bool paint_pdf(const Document& doc, QIODevice* device) {
+  QPdfWriter writer(device);
   writer.setResolution(1200);
   writer.setCreator(QStringLiteral("zq-oliview"));
   writer.setTitle(doc.title);
@@ -209,6 +251,40 @@ bool write_pdf(const Document& doc, const QString& path) {
     paint_page(p, doc.pages[i]);
   }
   return p.end();
+}
+
+}  // namespace
+
+bool write_pdf(const Document& doc, const QString& path, QString* why) {
+  const std::string target = QFile::encodeName(path).toStdString();
+  if (!doc.path.isEmpty() && platform::same_file(target, QFile::encodeName(doc.path).toStdString())) {
+    if (why) *why = QStringLiteral("sie ist die gelesene Druckliste");
+    return false;
+  }
+  // Whole or not at all: into a temporary file beside the target, renamed
+  // over it only when every byte is on the disk.
+  const int error = platform::write_file_whole(target, [&](FILE* f) {
+    StreamDevice device(f);
+    const bool painted = paint_pdf(doc, &device);
+    if (device.failed()) {
+      errno = device.error_number();  // the reason of the first failed write, not of a later call
+      return false;
+    }
+    if (!painted || std::fflush(f) != 0) return false;
+    // The file holds what was written, no byte less.
+    struct stat st {};
+    if (::fstat(::fileno(f), &st) != 0) return false;
+    if (st.st_size != device.written()) {
+      errno = EIO;
+      return false;
+    }
+    return true;
+  });
+  if (error != 0) {
+    if (why) *why = QString::fromLocal8Bit(std::strerror(error));
+    return false;
+  }
+  return true;
 }
 
 bool print_document(const Document& doc, QPrinter& printer) {

@@ -36,7 +36,7 @@ std::vector<std::string> words(const std::string& s) {
 }
 
 struct Reader {
-  std::vector<std::string> lines;
+  platform::TextLines lines;
   std::size_t pos = 0;
   Document doc;
   std::map<long, QColor> colours;
@@ -101,6 +101,7 @@ struct Reader {
     Page page;
     page.head = false;
     doc.pages.push_back(page);
+    if (lines.cut_lines() > 0) message(static_cast<long>(lines.first_cut_line()) + 1, cut_lines_message(lines));
     if (lines.size() < 3) {
       message(static_cast<long>(lines.size()) + 1, QStringLiteral("Die Datei bricht im Kopf ab."));
       return;
@@ -312,9 +313,9 @@ struct Reader {
 
 }  // namespace
 
-Document load_plot_viewer_file(const std::string& bytes) {
+Document load_plot_viewer_file(std::string bytes) {
   Reader r;
-  r.lines = split_lines(bytes);
+  r.lines = split_lines(std::move(bytes));
   r.run();
   return std::move(r.doc);
 }

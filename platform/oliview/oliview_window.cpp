@@ -225,6 +225,7 @@ void ViewerWindow::show_layout(const QString& label) {
   ui_->list_pages->clear();
   ui_->tree_contents->clear();
   messages_shown_ = 0;
+  pictures_shown_ = 0;
   ui_->label_messages->hide();
   sync_with_layout();
 }
@@ -235,7 +236,9 @@ void ViewerWindow::sync_with_layout() {
   for (int i = ui_->list_pages->count(); i < static_cast<int>(doc.pages.size()); ++i)
     ui_->list_pages->addItem(QStringLiteral("Seite %1").arg(doc.pages[static_cast<std::size_t>(i)].number));
   sync_bookmarks(nullptr, ui_->tree_contents, doc.bookmarks);
-  if (doc.messages.size() != messages_shown_ || (layout_->finished() && doc.unreadable)) show_messages();
+  if (doc.messages.size() != messages_shown_ || doc.pictures_left_out.size() != pictures_shown_ ||
+      (layout_->finished() && doc.unreadable))
+    show_messages();
   show_status(
       pages_->page_at(ui_->scroll_pages->verticalScrollBar()->value() + ui_->scroll_pages->viewport()->height() / 3));
 }
@@ -260,18 +263,25 @@ void ViewerWindow::finish_layout() {
 void ViewerWindow::show_messages() {
   const Document& doc = layout_->document();
   messages_shown_ = doc.messages.size();
-  if (!doc.messages.empty()) {
+  pictures_shown_ = doc.pictures_left_out.size();
+  // The first five of a list, and how many more there are.
+  auto first_five = [](const std::vector<Message>& list) {
     QStringList lines;
-    for (std::size_t i = 0; i < doc.messages.size() && i < 5; ++i) lines << doc.messages[i].text;
-    if (doc.messages.size() > 5) lines << QStringLiteral("... und %1 weitere Meldungen").arg(doc.messages.size() - 5);
-    ui_->label_messages->setText(
-        (doc.unreadable ? QStringLiteral("Die Datei kann nicht gezeigt werden:\n")
-                        : QStringLiteral("Die Druckliste ist besch\u00E4digt; gezeigt wird, was gelesen wurde:\n")) +
-        lines.join('\n'));
-    ui_->label_messages->show();
-  } else {
-    ui_->label_messages->hide();
-  }
+    for (std::size_t i = 0; i < list.size() && i < 5; ++i) lines << list[i].text;
+    if (list.size() > 5) lines << QStringLiteral("... und %1 weitere Meldungen").arg(list.size() - 5);
+    return lines.join('\n');
+  };
+  QStringList notes;
+  if (!doc.messages.empty())
+    notes << (doc.unreadable
+                  ? QStringLiteral("Die Datei kann nicht gezeigt werden:\n")
+                  : QStringLiteral("Die Druckliste ist besch\u00E4digt; gezeigt wird, was gelesen wurde:\n")) +
+                 first_five(doc.messages);
+  if (!doc.pictures_left_out.empty())
+    notes << QStringLiteral("Nicht gezeigte Bilder (stehen als beschriftete Felder da):\n") +
+                 first_five(doc.pictures_left_out);
+  ui_->label_messages->setText(notes.join(QStringLiteral("\n\n")));
+  ui_->label_messages->setVisible(!notes.isEmpty());
 }
 
 void ViewerWindow::show_status(int page) {
@@ -299,9 +309,9 @@ void ViewerWindow::go_to(int page, double cm) {
   ui_->scroll_pages->verticalScrollBar()->setValue(pages_->y_of(page, cm) - pages_->y_of(0, 0) / 2);
 }
 
-bool ViewerWindow::export_pdf(const QString& path) {
+bool ViewerWindow::export_pdf(const QString& path, QString* why) {
   finish_layout();
-  return write_pdf(document(), path);
+  return write_pdf(document(), path, why);
 }
 
 bool ViewerWindow::print_to(QPrinter& printer) {
@@ -314,9 +324,10 @@ void ViewerWindow::export_with_dialog() {
   if (suggestion.endsWith(QStringLiteral(".oli"), Qt::CaseInsensitive)) suggestion.chop(4);
   const QString path = ask_pdf_path(this, suggestion + QStringLiteral(".pdf"));
   if (path.isEmpty()) return;
-  if (!export_pdf(path))
+  QString why;
+  if (!export_pdf(path, &why))
     platform::message_box(platform::BoxIcon::Warning, QStringLiteral("Hinweis"),
-                          QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(path));
+                          QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2.").arg(path, why));
 }
 
 bool ViewerWindow::print_with_dialog() {

@@ -69,7 +69,7 @@ class ViewerWindow : public QMainWindow {
   void set_zoom(double zoom);
   void go_to(int page, double cm);
   // Export and print without asking (the toolbar's actions ask first).
-  bool export_pdf(const QString& path);
+  bool export_pdf(const QString& path, QString* why = nullptr);
   bool print_to(QPrinter& printer);
   // Asks for a printer through the print dialog and prints; false when the
   // user cancelled or printing failed.
@@ -92,6 +92,7 @@ class ViewerWindow : public QMainWindow {
   std::unique_ptr<PagedLayout> layout_;
   QTimer layout_timer_;
   std::size_t messages_shown_ = 0;
+  std::size_t pictures_shown_ = 0;
 };
 
 }  // namespace oliview

@@ -80,6 +80,10 @@ void reset(BRAMID_2_DATA& data) {
   in.tabs_delta = in.tabz_delta = 2.0;
   in.tabs_min_l = in.tabz_min_l = 60.0;
   in.tabs_delta_l = in.tabz_delta_l = 20.0;
+  // The capacity table runs over its value lists, which the window shows as
+  // stored (an equidistant axis would show, and save, values generated from
+  // the definition above).
+  in.tabs_verteilung = in.tabz_verteilung = 1;
   in.zeilen = in.spalten = 1;
   in.vm_dx = in.vm_dy = 60.0;
   in.r1 = 100.0;
@@ -178,8 +182,7 @@ void demo_connection(BRAMID_2_DATA& data) {
   unused_mask_fields(in.vm_maske);
   in.tabs_art = 1;  // columns: the thickness of the side members
   in.tabz_art = 0;  // rows: the dowel diameter
-  in.tabs_verteilung = in.tabz_verteilung = 1;
-  in.zelle = 1;  // F_v,Rd
+  in.zelle = 1;     // F_v,Rd
   const double thicknesses[4] = {40.0, 60.0, 80.0, 100.0};
   const double diameters[4] = {8.0, 10.0, 12.0, 16.0};
   in.tabs_anzahl = in.tabz_anzahl = 4;

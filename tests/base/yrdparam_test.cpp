@@ -210,10 +210,24 @@ TEST(ParamValues, ReadWithAnnouncedAndGivenCounts) {
   EXPECT_EQ(rest_of(f), "\nrest");
   std::fclose(f);
 
-  const std::string damaged[] = {"2 1 0\n 5\n", "1 0 1\n 5\nkein", "-3 0 0\n", "x", "0 0 1\n"};
+  // A damaged record leaves the record as it was: the values are read
+  // before it is sized, so that a count of ten million that the file does
+  // not hold costs nothing (the fuzz target of the exchange objects found
+  // 10^7 strings announced and none there: 80 MB and 11 s under the
+  // sanitizers).
+  const std::string damaged[] = {"2 1 0\n 5\n",
+                                 "1 0 1\n 5\nkein",
+                                 "-3 0 0\n",
+                                 "x",
+                                 "0 0 1\n",
+                                 "0 0 9999999\n \xAE"
+                                 "a\xAF"};
   for (const auto& d : damaged) {
     f = stream_of(d);
     EXPECT_EQ(Read_Param_Values(f, 0, 0, 0, &r, 1), 0) << d;
+    EXPECT_EQ(r.n_ints, 1);
+    EXPECT_EQ(r.n_reals, 1);
+    EXPECT_EQ(r.n_strings, 0);
     std::fclose(f);
   }
   Free_Param_Values(&r);

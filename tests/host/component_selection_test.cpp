@@ -83,6 +83,37 @@ TEST_F(ComponentSelection, AnswerWithoutNameOrExchangePathFails) {
   EXPECT_STREQ(Host_Tool_Refusal(), "Die Antwort der Bauteilauswahl nennt kein Archiv.");
 }
 
+// The answer's numbers are whole numbers within int; anything else (a
+// fraction, "nan", a number beyond int, which a scanf "%d" takes without a
+// word) fails the selection with the field named.
+TEST_F(ComponentSelection, NumbersOfTheAnswerThatAreNoWholeNumbersAreNamed) {
+  const std::string rest = enclosed("Halle") + enclosed("b") + enclosed("c") + enclosed("/daten/Halle") +
+                           enclosed("e") + enclosed("f") + "\n";
+  struct Case {
+    std::string answer;
+    const char* reason;
+  } cases[] = {
+      {"nan 2\n" + rest, "die erste Zahl ist keine ganze Zahl"},
+      {"1 99999999999\n" + rest, "die zweite Zahl ist keine ganze Zahl"},
+      {"1 2.5\n" + rest, "die zweite Zahl ist keine ganze Zahl"},
+      {"1 2\n" + rest + "1e9\n" + enclosed("/daten/Halle.7z"), "die Archivkennung ist keine ganze Zahl"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    brelvon_answers(c.answer);
+    EXPECT_EQ(select_host_component(3), nullptr);
+    EXPECT_EQ(std::string(Host_Tool_Refusal()),
+              std::string("Die Antwort der Bauteilauswahl ist besch\x84") + "digt: " + c.reason + ".");
+  }
+  // Without an archive flag the component lies in no archive.
+  brelvon_answers("-1 +2\n" + rest);
+  const COMPONENT_SELECTION* s = select_host_component(3);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->first_number, -1);
+  EXPECT_EQ(s->second_number, 2);
+  EXPECT_EQ(s->archive_flag, 0);
+}
+
 TEST_F(ComponentSelection, StaleAnswerOfAnEarlierRunIsNotTaken) {
   scratch_.write("Brelvon.tmp", hostfix::brelvon_answer("Alt", "/alt"));
   EXPECT_EQ(select_host_component(3), nullptr);  // the tool wrote none this time

@@ -2,11 +2,13 @@
 // stand-in tools: members, node, plane and straightness checks, materials,
 // angles, sections, load combinations, protocol texts and refusals.
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "beamcut.h"
 #include "codepage.h"
@@ -297,6 +299,108 @@ TEST_F(MemberImport, GradeCodeWithoutAGradeKeepsTheGradeShownAndWarns) {
   EXPECT_EQ(r.pairs[0].grade, -1);
   EXPECT_TRUE(r.warnings.contains(
       QStringLiteral("Seitenholz: keine Festigkeitsklasse zum Code 0, Festigkeitsklasse nicht übernommen\n")));
+}
+
+// Fault mended: a result file with forces "nan", "inf" and "1e39" and k_mod
+// "nan" or -7.5 gave load combinations with those values. Each such row is
+// refused and named with its field among the warnings, and nothing of it
+// reaches the load table; the fit rows are taken as before. A row whose
+// force in the member's frame lies beyond the load table's +-9999 kN is
+// refused the same way.
+TEST_F(MemberImport, RowsWithValuesThatAreNoNumbersOrOutOfRangeAreRefusedAndNamed) {
+  const float nan = std::nanf("");
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::vector<float> fit = {10, 4, 0, 0, 0, 6, -5, 2, 0, 0, 0, 3};
+  auto with = [&](std::size_t i, float v) {
+    std::vector<float> values = fit;
+    values[i] = v;
+    return values;
+  };
+  std::vector<Row> rows = three_rows();
+  rows.insert(rows.begin() + 1, row(with(0, nan), 0, 0.9f, "F nan"));
+  rows.push_back(row(with(7, inf), 0, 0.9f, "F inf"));
+  rows.push_back(row(with(3, 7777.f), 0, 0.9f, "F 1e39"));  // 7777 becomes 1e39 in the file
+  rows.push_back(row(fit, 0, nan, "k nan"));
+  rows.push_back(row(fit, 0, -7.5f, "k neg"));
+  rows.push_back(row(with(0, 12000.f), 0, 0.9f, "N gross"));
+  brelvon_answers(hostfix::brelvon_answer("Halle Nord", temp() + "/Rahmen"));
+  std::string file = hostfix::multicut_file({member_a(), member_b()}, rows);
+  file.replace(file.find("7777"), 4, "1e39");
+  quarnix_answers(file);
+  const MEMBER_IMPORT_RESULT r = Import_Members_And_Forces(request_for({0, 2}));
+
+  ASSERT_EQ(r.rows, 9);
+  EXPECT_EQ(r.errors, QString());
+  EXPECT_EQ(
+      r.warnings,
+      QStringLiteral("Ergebniszeile 2 (Lastfallkombination F nan) nicht übernommen: Seitenholz links, Kraft 1 = "
+                     "nan ist keine endliche Zahl\n"
+                     "Ergebniszeile 5 (Lastfallkombination F inf) nicht übernommen: Mittenholz links, Kraft 2 = "
+                     "inf ist keine endliche Zahl\n"
+                     "Ergebniszeile 6 (Lastfallkombination F 1e39) nicht übernommen: Seitenholz links, Moment 1 "
+                     "= inf ist keine endliche Zahl\n"
+                     "Ergebniszeile 7 (Lastfallkombination k nan) nicht übernommen: k_mod = nan ist keine "
+                     "endliche Zahl\n"
+                     "Ergebniszeile 8 (Lastfallkombination k neg) nicht übernommen: k_mod = -7.5 liegt nicht in "
+                     "0.1 bis 2\n"
+                     "Ergebniszeile 9 (Lastfallkombination N gross) nicht übernommen: Seitenholz links, N = 12000 "
+                     "liegt nicht in ±9999\n"));
+  ASSERT_EQ(r.combinations.size(), 3);
+  QStringList names;
+  for (const KNOTEN_SCHNITTGROESSEN& c : r.combinations) {
+    names << c.name;
+    for (const NODE_BAR& bar : c.staebe) {
+      EXPECT_TRUE(std::isfinite(bar.N) && std::isfinite(bar.V) && std::isfinite(bar.M));
+      EXPECT_TRUE(bar.k_mod >= 0.1 && bar.k_mod <= 2.0);
+    }
+  }
+  EXPECT_EQ(names, (QStringList{"LK 1", "LK 2", "Schnee Brücke"}));
+  EXPECT_FALSE(r.protocol.contains(QStringLiteral("F nan")));
+  EXPECT_TRUE(r.geometry);
+
+  // No row fit: nothing is taken over, and the dialog offers only cancelling.
+  quarnix_answers(hostfix::multicut_file({member_a(), member_b()}, {row(with(0, nan), 0, 0.9f, "F nan")}));
+  const MEMBER_IMPORT_RESULT none = Import_Members_And_Forces(request_for({0, 2}));
+  EXPECT_EQ(none.errors, QStringLiteral("Keine Ergebniszeile ist lesbar, keine Lastfallkombination übernommen\n"));
+  EXPECT_TRUE(none.combinations.isEmpty());
+  EXPECT_FALSE(none.geometry);
+}
+
+// The same for the member objects: a control point, an axis or a length that
+// is no finite number would pass every check of the node and the plane (a
+// comparison with NaN is false). It stops the import, named; a section
+// dimension that is none, or one beyond the input fields, is not taken over.
+TEST_F(MemberImport, MemberObjectsAndSectionsWithValuesThatAreNoNumbersAreNamed) {
+  Member broken = member_a();
+  broken.point[1] = std::nan("");
+  MEMBER_IMPORT_RESULT r = import({broken, member_b()}, three_rows(), request_for({0, 2}));
+  EXPECT_EQ(r.errors, QStringLiteral("Seitenholz links: Kontrollpunkt (Wert 2 des Stabes) = nan ist keine endliche "
+                                     "Zahl\n"));
+  expect_nothing_taken(r);
+
+  Member long_one = member_b();
+  long_one.length = std::numeric_limits<double>::infinity();
+  r = import({member_a(), long_one}, three_rows(), request_for({0, 2}));
+  EXPECT_EQ(r.errors, QStringLiteral("Mittenholz links: Länge (Wert 15 des Stabes) = inf ist keine endliche Zahl\n"));
+
+  Member no_section = member_a();
+  no_section.d1 = std::nan("");
+  r = import({no_section, member_b()}, three_rows(), request_for({0, 2}));
+  EXPECT_EQ(r.errors, QString());
+  EXPECT_FALSE(r.pairs[0].section_set);
+  EXPECT_TRUE(r.pairs[1].section_set);
+  EXPECT_TRUE(
+      r.warnings.contains(QStringLiteral("Querschnittsabmessungen Seitenholz nicht importiert: Abmessung 2 = "
+                                         "nan cm ist keine positive endliche Zahl\n")));
+  EXPECT_EQ(r.combinations.size(), 3);
+
+  Member wide = member_a();
+  wide.d1 = 120.0;  // 1200 mm thick: beyond the field's 999 mm
+  r = import({wide, member_b()}, three_rows(), request_for({0, 2}));
+  EXPECT_FALSE(r.pairs[0].section_set);
+  EXPECT_TRUE(
+      r.warnings.contains(QStringLiteral("Querschnittsabmessungen Seitenholz nicht importiert: Dicke 1200 mm "
+                                         "und Breite 100 mm liegen nicht in 1 bis 999 und 1 bis 9999 mm\n")));
 }
 
 class MemberImportRefusal : public MemberImport {

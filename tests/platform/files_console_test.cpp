@@ -98,6 +98,46 @@ TEST(WholeFiles, ALinkStaysALinkAndItsTargetIsWritten) {
   EXPECT_NE(platform::write_file_whole(dir.file("loop1"), text_writer("x")), 0);
 }
 
+// Only a regular file is replaced: a rename over a folder or a device (the
+// process may run as root) would put a file in its place.
+TEST(WholeFiles, AFolderOrADeviceAtThePathIsLeftAlone) {
+  zqtest::ScratchDir dir;
+  std::filesystem::create_directories(dir.file("ordner"));
+  EXPECT_EQ(platform::write_file_whole(dir.file("ordner"), text_writer("x")), EISDIR);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("ordner")));
+  struct stat st {};
+  if (::stat("/dev/null", &st) == 0) {
+    bool written = false;
+    EXPECT_EQ(platform::write_file_whole("/dev/null", [&](FILE*) { return written = true; }), EPERM);
+    EXPECT_FALSE(written);
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+  }
+  // Through a link too.
+  ASSERT_EQ(::symlink("/dev/null", dir.file("null").c_str()), 0);
+  EXPECT_EQ(platform::write_file_whole(dir.file("null"), text_writer("x")), EPERM);
+  EXPECT_EQ(files_in(dir.path()), 2u);
+}
+
+TEST(WholeFiles, TheSameFileIsFoundWhateverItsSpelling) {
+  zqtest::ScratchDir dir;
+  std::filesystem::create_directories(dir.file("a"));
+  dir.write("a/x.inp", "x\n");
+  dir.write("y.inp", "x\n");  // the same bytes, another file
+  ASSERT_EQ(::symlink("a/x.inp", dir.file("link.oli").c_str()), 0);
+  ASSERT_EQ(::link(dir.file("a/x.inp").c_str(), dir.file("hard.oli").c_str()), 0);
+  const std::string x = dir.file("a/x.inp");
+  EXPECT_TRUE(platform::same_file(x, x));
+  EXPECT_TRUE(platform::same_file(x, dir.file("a/../a/./x.inp")));
+  EXPECT_TRUE(platform::same_file(x, dir.file("link.oli")));
+  EXPECT_TRUE(platform::same_file(x, dir.file("hard.oli")));
+  EXPECT_FALSE(platform::same_file(x, dir.file("y.inp")));
+  EXPECT_FALSE(platform::same_file(x, dir.file("neu.oli")));  // not there yet
+  EXPECT_FALSE(platform::same_file("", x));
+  dir.enter();
+  EXPECT_TRUE(platform::same_file("a/x.inp", x));
+}
+
 TEST(Console, CodePageTextIsWrittenInTheEncodingOfTheLocale) {
   // "Katalogdatei x kann nicht geöffnet werden": ö is the byte 0x94.
   const char* dos =

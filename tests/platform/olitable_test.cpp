@@ -230,6 +230,67 @@ TEST(TableReader, LinesInMemoryCountFromTheFilesFirstLine) {
   EXPECT_EQ(pos, 6u);
 }
 
+TEST(TableReader, ReadsTheCompactLinesAsTheVectorOfLines) {
+  const platform::TextLines lines(
+      "#CONTENTS\r\n POS. 1: Test\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n a\r\n b\n#END_OF_TEXT\n#SHOWPARA");
+  std::size_t pos = 2;
+  std::unique_ptr<OLI_TABLE, decltype(&deleteOLITable)> t(platform::read_oli_table(lines, pos), &deleteOLITable);
+  ASSERT_TRUE(t);
+  EXPECT_TRUE(t->complete);
+  EXPECT_EQ(t->rows, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(pos, 8u);
+}
+
+// A reader that can show only so many lines keeps only so many: the others
+// are read past (the block ends where it ends) and counted.
+TEST(TableReader, KeepsAtMostTheBodyLinesAskedFor) {
+  std::string text = "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n 5.0\n Nr\n";
+  for (int i = 0; i < 1000; ++i) text += " " + std::to_string(i) + "\n";
+  const platform::TextLines lines(text + "#END_OF_TEXT\n#NEWPAGE\n");
+  std::size_t pos = 0;
+  std::unique_ptr<OLI_TABLE, decltype(&deleteOLITable)> t(platform::read_oli_table(lines, pos, 1, 3), &deleteOLITable);
+  ASSERT_TRUE(t);
+  EXPECT_TRUE(t->complete);
+  EXPECT_EQ(t->headings, std::vector<std::string>{"Nr"});
+  EXPECT_EQ(t->rows, (std::vector<std::string>{"0", "1", "2"}));
+  EXPECT_EQ(t->rows_left_out, 997);
+  EXPECT_EQ(lines[pos], "#NEWPAGE");
+}
+
+// The lines are the ones a split into strings gives, read in any order: on,
+// back one line, far back, far ahead.
+TEST(TextLines, GiveEveryLineInAnyOrderWithoutItsLineEnd) {
+  EXPECT_EQ(platform::TextLines("").size(), 0u);
+  EXPECT_EQ(platform::TextLines("\n").size(), 1u);
+  const platform::TextLines ends("a\r\n\nb\r");
+  ASSERT_EQ(ends.size(), 3u);
+  EXPECT_EQ(ends[0], "a");
+  EXPECT_EQ(ends[1], "");
+  EXPECT_EQ(ends[2], "b");
+
+  std::string text;
+  std::vector<std::string> want;
+  for (int i = 0; i < 1000; ++i) {
+    want.push_back(i % 7 == 0 ? std::string() : "Zeile " + std::to_string(i));
+    text += want.back() + (i % 3 == 0 ? "\r\n" : "\n");
+  }
+  const platform::TextLines lines(text);
+  ASSERT_EQ(lines.size(), want.size());
+  for (std::size_t i : {0, 1, 2, 63, 64, 65, 64, 500, 3, 999, 998, 128, 127, 700}) EXPECT_EQ(lines[i], want[i]) << i;
+  for (std::size_t i = 0; i < want.size(); ++i) ASSERT_EQ(lines[i], want[i]) << i;
+  EXPECT_EQ(lines.cut_lines(), 0u);
+  EXPECT_EQ(lines.first_cut_line(), lines.size());
+
+  // A line longer than asked is handed out cut; the cut lines are counted.
+  const platform::TextLines cut("kurz\n" + std::string(10, 'x') + "\r\nvier\n" + std::string(6, 'y'), 5);
+  ASSERT_EQ(cut.size(), 4u);
+  EXPECT_EQ(cut[1], "xxxxx");
+  EXPECT_EQ(cut[2], "vier");
+  EXPECT_EQ(cut[3], "yyyyy");
+  EXPECT_EQ(cut.cut_lines(), 2u);
+  EXPECT_EQ(cut.first_cut_line(), 1u);
+}
+
 TEST(TableColours, AreKeptAndHandedBackWithinTheirCount) {
   int saved[OLI_TABLE_COLOUR_COUNT];
   ASSERT_EQ(getOLITableColours(saved, OLI_TABLE_COLOUR_COUNT), OLI_TABLE_COLOUR_COUNT);

@@ -4,13 +4,16 @@
 // the lists that could not be written.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "platform.h"
 #include "print_fixture.h"
 #include "print_hooks.h"
 #include "print_list.h"
 #include "startup_values.h"
+#include "test_support.h"
 
 namespace printtest {
 namespace {
@@ -187,10 +190,49 @@ TEST_F(Driver, AListThatCannotBeCreatedIsNeverHandedOn) {
   EXPECT_FALSE(platform::was_recorded("Quick_OLI_Print"));
 }
 
-// Fault mended: a stream that reports an error when it is closed (a full
-// disk) is a failed list: -1, the message, no hand-over. Before, the result
-// was that of the chapters and the broken file went to the viewer.
-TEST_F(Driver, AStreamErrorAtCloseFailsTheList) {
+// Fault mended: the list was written over the older one in place, so a full
+// disk left a cut list, or (once the cut list was removed) none: the older
+// list was lost either way. Now it goes through a temporary file beside it:
+// the older list stays byte for byte, the failure is reported (-1, the
+// message, the warning box) and nothing is handed on.
+TEST_F(Driver, AFullDiskLeavesTheOlderListAsItWas) {
+  const std::string older = Demo_List("Demo_02.inp");
+  ASSERT_GT(older.size(), 4096u);
+  data().input.druck_optionen |= 1 << 7;  // with the annex reports: a longer list
+  platform::clear_recorded();
+  std::string out;
+  {
+    zqtest::FileSizeLimit full(4096);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Calculate_Print_Results(&data()), -1);
+    Print_List_View(&data());
+    out = testing::internal::GetCapturedStdout();
+  }
+  EXPECT_NE(out.find("Fehler: Druckdatei: " + list_path + " konnte nicht geschrieben werden"), std::string::npos)
+      << out;
+  EXPECT_TRUE(platform::was_recorded("Message_Box ABBRUCH: Die Druckliste kann nicht erzeugt werden!"));
+  EXPECT_FALSE(platform::was_recorded("Quick_OLI_View"));
+  EXPECT_EQ(dir.read("Test_01.oli"), older);
+  // No temporary file is left beside it.
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    files += e.path().filename().string().rfind("Test_01.oli", 0) == 0;
+  EXPECT_EQ(files, 1);
+
+  // The headless entry names the reason.
+  std::string message;
+  {
+    zqtest::FileSizeLimit full(4096);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Print_List_Calculate_And_Write(&data(), &message), -1);
+    testing::internal::GetCapturedStdout();
+  }
+  EXPECT_EQ(message, "Die Druckliste kann nicht geschrieben werden: " + list_path + " (" + std::strerror(EFBIG) + ")");
+  EXPECT_EQ(dir.read("Test_01.oli"), older);
+}
+
+// A device at the list's path is neither written nor replaced by a file.
+TEST_F(Driver, ADeviceAtTheListsPathIsNeverReplaced) {
   struct stat st;
   if (stat("/dev/full", &st) != 0) GTEST_SKIP() << "no /dev/full";
   Demo_List("Demo_02.inp");
@@ -200,10 +242,11 @@ TEST_F(Driver, AStreamErrorAtCloseFailsTheList) {
   EXPECT_EQ(Calculate_Print_Results(&data()), -1);
   Print_List_View(&data());
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("/dev/full konnte nicht geschrieben werden"), std::string::npos);
+  EXPECT_NE(out.find("/dev/full konnte nicht angelegt werden"), std::string::npos);
   EXPECT_TRUE(platform::was_recorded("ABBRUCH"));
   EXPECT_FALSE(platform::was_recorded("Quick_OLI_View"));
-  EXPECT_EQ(stat("/dev/full", &st), 0);  // a device is never removed
+  ASSERT_EQ(stat("/dev/full", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 // When the connection check cannot run, the list says so with the

@@ -1,11 +1,18 @@
 // The figures of the demo positions checked by hand against EN 1995-1-1 and
 // found in the text of their PDF (zq-printlist writes the list, the viewer
-// exports it, pdftotext reads it back); and the exit codes of zq-printlist.
+// exports it, pdftotext reads it back); and the exit codes of zq-printlist,
+// which never writes over its input nor loses an older list.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 
 #include "nad_record.h"
 #include "print_fixture.h"
 #include "print_list.h"
+#include "test_support.h"
 
 namespace printtest {
 namespace {
@@ -110,6 +117,45 @@ TEST_F(Figures, PrintListProgramExitCodes) {
   // the position's title from the description beside the input file
   EXPECT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {std::string(ZQ_DEMO_DIR) + "/Demo_01.inp", dir.file("d.oli")}, &out), 0);
   EXPECT_NE(Utf8(dir.read("d.oli")).find("#CONTENTS\n Position 1: Anschluss Zugstab an Stütze \n"), std::string::npos);
+}
+
+// Fault mended: "zq-printlist X.inp X.inp" wrote the list over the position's
+// input file and ended with 0. An output that is the input, whatever its
+// spelling, is a wrong call: 1, a message, the input untouched.
+TEST_F(Figures, PrintListProgramNeverWritesOverItsInput) {
+  std::filesystem::create_directories(dir.file("pos"));
+  std::filesystem::copy_file(std::string(ZQ_DEMO_DIR) + "/Demo_02.inp", dir.file("pos/P_01.inp"));
+  const std::string input = dir.read("pos/P_01.inp");
+  ASSERT_EQ(::symlink("pos/P_01.inp", dir.file("link.oli").c_str()), 0);
+  for (const std::string& out : {dir.file("pos/P_01.inp"), dir.file("pos/../pos/P_01.inp"), dir.file("link.oli")}) {
+    SCOPED_TRACE(out);
+    std::string said;
+    EXPECT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {dir.file("pos/P_01.inp"), out}, &said), 1);
+    EXPECT_NE(said.find("Die Druckliste darf nicht die Eingabedatei ersetzen: " + out), std::string::npos) << said;
+    EXPECT_TRUE(dir.read("pos/P_01.inp") == input);
+  }
+}
+
+// Fault mended: a list that could not be written whole (exit 3) had emptied
+// the older list first. Onto a full disk the older list stays byte for byte
+// (the limit of the file size is taken over by the started program).
+TEST_F(Figures, PrintListProgramKeepsTheOlderListOnAFullDisk) {
+  dir.write("old.oli", "#LAYOUT FLAGS 896\n die Liste von gestern\n");
+  std::string out;
+  int code = 0;
+  {
+    zqtest::FileSizeLimit full(4096);
+    code = Run_Program(ZQ_PRINTLIST_PROGRAM, {std::string(ZQ_DEMO_DIR) + "/Demo_01.inp", dir.file("old.oli")}, &out);
+  }
+  EXPECT_EQ(code, 3);
+  EXPECT_NE(out.find("Die Druckliste kann nicht geschrieben werden: " + dir.file("old.oli") + " (" +
+                     std::strerror(EFBIG) + ")"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(dir.read("old.oli"), "#LAYOUT FLAGS 896\n die Liste von gestern\n");
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 1);
 }
 
 }  // namespace

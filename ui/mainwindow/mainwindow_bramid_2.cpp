@@ -460,13 +460,13 @@ void MainWindowBramid_2::build_capacity_tables() {
 
 void MainWindowBramid_2::build_load_table() {
   const int decimals = bramid_2_data.nk_sni;
-  delegate_last_nd = new SpinBoxDelegate(this, decimals, -9999.0, 9999.0, 1.0);
+  delegate_last_nd = new SpinBoxDelegate(this, decimals, -kBarLoadLimit, kBarLoadLimit, 1.0);
   tv_lasten->setItemDelegateForColumn(2, delegate_last_nd);
-  delegate_last_vd = new SpinBoxDelegate(this, decimals, -9999.0, 9999.0, 1.0);
+  delegate_last_vd = new SpinBoxDelegate(this, decimals, -kBarLoadLimit, kBarLoadLimit, 1.0);
   tv_lasten->setItemDelegateForColumn(4, delegate_last_vd);
-  delegate_last_md = new SpinBoxDelegate(this, decimals, -9999.0, 9999.0, 1.0);
+  delegate_last_md = new SpinBoxDelegate(this, decimals, -kBarLoadLimit, kBarLoadLimit, 1.0);
   tv_lasten->setItemDelegateForColumn(3, delegate_last_md);
-  delegate_last_kmod = new SpinBoxDelegate(this, 3, 0.1, 2.0, 1.0);
+  delegate_last_kmod = new SpinBoxDelegate(this, 3, kBarKmodLow, kBarKmodHigh, 1.0);
   tv_lasten->setItemDelegateForColumn(5, delegate_last_kmod);
   kled_names.clear();
   for (const char* name : kKledNames) kled_names << QString::fromUtf8(name);

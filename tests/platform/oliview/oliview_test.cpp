@@ -558,6 +558,20 @@ TEST(ViewerHostCalls, AreRecordedWithTheirArguments) {
           (numbers > 0 || it.runs[0].text == "0"))
         ++numbers;
   EXPECT_EQ(numbers, 65);
+
+  // Onto a full disk the sheet is not shown cut; the older one stays.
+  const std::string older = read_file(dir.file(".TMP"));
+  platform::clear_recorded();
+  testing::internal::CaptureStdout();
+  {
+    zqtest::FileSizeLimit full(1024);
+    OliPlotShowFillPatterns();
+  }
+  const std::string said = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(platform::was_recorded("Quick_OLI_View"));
+  EXPECT_NE(said.find("Fehler: Datei " + dir.path() + "/.TMP konnte nicht geschrieben werden"), std::string::npos)
+      << said;
+  EXPECT_TRUE(read_file(dir.file(".TMP")) == older);
 }
 
 TEST(ViewerHostCalls, APathWithBlanksAndQuotesReachesTheViewerUnchanged) {
