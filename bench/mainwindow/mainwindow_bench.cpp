@@ -12,7 +12,20 @@
 // - one keystroke in the fastener dialog of the grid (the diameter list,
 //   arrow down or up) until its result pane is refreshed.
 //
-// Aims: start under 0.5 s, each keystroke under 50 ms.
+// And on positions of the demo's joint with many load combinations (10,
+// 1,000, 10,000; the demo's combinations repeated with other loads, written
+// by the program's own writer):
+//
+// - the program's start to its shown window, and the window alone;
+// - a keystroke in the crossing angle (arrow up or down) until the window
+//   is idle again, without a calculation;
+// - a click between one and two shear planes, and one that connects the
+//   middle member on both sides or on one (a row more or less in every
+//   combination), without a calculation.
+//
+// Aims: start under 0.5 s, each keystroke under 50 ms; with 1,000
+// combinations the start under 1 s (and under 3 times the start with 10),
+// with 10,000 under 5 s.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -21,13 +34,17 @@
 #include <QFile>
 #include <QProcess>
 #include <QProgressBar>
+#include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <clocale>
 #include <cstdio>
+#include <map>
 #include <memory>
 
+#include "bramid_2_data.h"
 #include "dialog_vm.h"
 #include "library_hooks.h"
 #include "mainwindow_bramid_2.h"
@@ -58,6 +75,55 @@ void use_demo_position() {
   program_dir = QString::fromLocal8Bit(qgetenv("EXEC")) + QStringLiteral("/zq-bramid/");
   position_title = QStringLiteral("Anschluss Zugstab an Stütze");
   position_caption = QStringLiteral("Position 1: ") + position_title;
+}
+
+// A folder with the demo position holding n load combinations: the demo's
+// combinations repeated, each copy with its own name and loads, written by
+// the program's writer.
+QString folder_with_combinations(int n) {
+  static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+  auto& dir = folders[n];
+  if (dir) return dir->path();
+  dir = std::make_unique<QTemporaryDir>();
+  QFile::copy(QStringLiteral(ZQ_DEMO_DIR "/Demo_01.txt"), dir->filePath(QStringLiteral("Demo_01.txt")));
+  BRAMID_2_DATA& data = bramid_2_data;
+  if (!data.read_input_file(ZQ_DEMO_DIR "/Demo_01.inp")) return {};
+  const QList<KNOTEN_SCHNITTGROESSEN> demo = data.lasten;
+  data.lasten.clear();
+  for (int i = 0; i < n && !demo.isEmpty(); ++i) {
+    KNOTEN_SCHNITTGROESSEN k = demo[i % demo.size()];
+    k.name = QStringLiteral("LK %1").arg(i + 1);
+    const double f = 1.0 + 0.001 * i;
+    for (NODE_BAR& bar : k.staebe) {
+      bar.N *= f;
+      bar.V *= f;
+      bar.M *= f;
+    }
+    data.lasten.append(k);
+  }
+  const QByteArray path = dir->filePath(QStringLiteral("Demo_01.inp")).toLocal8Bit();
+  if (!data.write_input_file(path.constData())) return {};
+  return dir->path();
+}
+
+void use_position_with_combinations(int n) {
+  const QString folder = folder_with_combinations(n);
+  std::snprintf(inp_path, sizeof inp_path, "%s", (folder + QStringLiteral("/Demo_01.inp")).toLocal8Bit().constData());
+  std::snprintf(oli_path, sizeof oli_path, "%s", (folder + QStringLiteral("/Demo_01.oli")).toLocal8Bit().constData());
+}
+
+// Runs the program on the demo position of a folder until its window is up.
+bool run_program_to_shown_window(const QString& folder) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("ZQ_QUIT_AFTER_START"), QStringLiteral("1"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("ZQ_BACKEND"), QStringLiteral("recording"));
+  QProcess program;
+  program.setProcessEnvironment(env);
+  program.setWorkingDirectory(folder);
+  program.start(QStringLiteral(ZQ_PROGRAM),
+                {QStringLiteral("Demo"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1")});
+  return program.waitForFinished(-1) && program.exitCode() == 0;
 }
 
 void BM_ProgramStartToShownWindow(benchmark::State& state) {
@@ -135,6 +201,112 @@ void BM_FastenerDialogKeystroke(benchmark::State& state) {
   QCoreApplication::processEvents();
 }
 BENCHMARK(BM_FastenerDialogKeystroke)->Unit(benchmark::kMillisecond);
+
+// Many load combinations ----------------------------------------------------------------
+
+void BM_ProgramStartWithCombinations(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const QString folder = folder_with_combinations(n);
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
+    if (!run_program_to_shown_window(folder)) {
+      state.SkipWithError("the program did not start and end");
+      return;
+    }
+    state.SetIterationTime(clock.nsecsElapsed() * 1e-9);
+  }
+  state.counters["combinations"] = n;
+}
+BENCHMARK(BM_ProgramStartWithCombinations)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void BM_WindowWithCombinationsShown(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  use_position_with_combinations(n);
+  for (auto _ : state) {
+    auto window = std::make_unique<MainWindowBramid_2>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) state.SkipWithError("window not shown");
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    if (window->model_lasten->rowCount() != n) state.SkipWithError("combinations missing from the load table");
+    window.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["combinations"] = n;
+}
+BENCHMARK(BM_WindowWithCombinationsShown)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The window on a position with n combinations, shown, in the connection
+// mode, without automatic calculation.
+std::unique_ptr<MainWindowBramid_2> shown_window_with_combinations(benchmark::State& state, int n) {
+  use_position_with_combinations(n);
+  auto window = std::make_unique<MainWindowBramid_2>();
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) state.SkipWithError("window not shown");
+  QCoreApplication::processEvents();
+  return window;
+}
+
+void BM_CrossingAngleKeystroke(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto window = shown_window_with_combinations(state, n);
+  window->tabWidget->setCurrentWidget(window->tab_hoelzer);
+  bool up = true;
+  for (auto _ : state) {
+    QTest::keyClick(window->sb_delta, up ? Qt::Key_Up : Qt::Key_Down);
+    QCoreApplication::processEvents();
+    up = !up;
+  }
+  state.counters["combinations"] = n;
+  window.reset();
+  QCoreApplication::processEvents();
+}
+BENCHMARK(BM_CrossingAngleKeystroke)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_ShearPlaneClick(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto window = shown_window_with_combinations(state, n);
+  window->tabWidget->setCurrentWidget(window->tab_hoelzer);
+  bool single = true;
+  for (auto _ : state) {
+    (single ? window->rb_1_schnittig : window->rb_2_schnittig)->click();
+    QCoreApplication::processEvents();
+    single = !single;
+  }
+  state.counters["combinations"] = n;
+  window.reset();
+  QCoreApplication::processEvents();
+}
+BENCHMARK(BM_ShearPlaneClick)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The middle member connected on both sides and on one side by turns: every
+// combination gains a row and loses it again.
+void BM_SideClick(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto window = shown_window_with_combinations(state, n);
+  window->tabWidget->setCurrentWidget(window->tab_hoelzer);
+  const bool both = window->rb_lire_MH->isChecked();
+  QRadioButton* const radios[2] = {both ? window->rb_re_MH : window->rb_lire_MH,
+                                   both ? window->rb_lire_MH : window->rb_re_MH};
+  int k = 0;
+  for (auto _ : state) {
+    radios[k]->click();
+    QCoreApplication::processEvents();
+    k = 1 - k;
+  }
+  state.counters["combinations"] = n;
+  window.reset();
+  QCoreApplication::processEvents();
+}
+BENCHMARK(BM_SideClick)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -74,6 +74,22 @@ int main(int argc, char** argv) {
   // The save and print dialogs in German, as the program's texts are.
   platform::install_german_qt_translations();
   const QString pictures = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("oliview-pictures"));
+  if (pdf.isEmpty() && !print) {
+    // The window shows the first page at once and lays out the rest while it
+    // waits; the messages on the file follow once it is laid out.
+    oliview::ViewerWindow window;
+    QObject::connect(&window, &oliview::ViewerWindow::layout_done, [&window] { report(window.document()); });
+    window.show_file(file, pictures, title);
+    window.show();
+    if (std::getenv("ZQ_QUIT_AFTER_START")) {
+      // Start-up check and benchmark: the window with its first page drawn,
+      // then the end.
+      QCoreApplication::processEvents();
+      (void)window.grab();
+      return 0;
+    }
+    return app.exec();
+  }
   oliview::Document doc = oliview::load_file(file, pictures);
   report(doc);
   if (!pdf.isEmpty()) {
@@ -88,11 +104,7 @@ int main(int argc, char** argv) {
   }
   oliview::ViewerWindow window;
   window.show_document(std::move(doc), title);
-  if (print) {
-    const bool ok = window.print_with_dialog();
-    for (const std::string& line : platform::recorded()) std::fprintf(stderr, "%s\n", line.c_str());
-    return ok ? 0 : 1;
-  }
-  window.show();
-  return app.exec();
+  const bool ok = window.print_with_dialog();
+  for (const std::string& line : platform::recorded()) std::fprintf(stderr, "%s\n", line.c_str());
+  return ok ? 0 : 1;
 }

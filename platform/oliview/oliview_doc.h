@@ -144,6 +144,34 @@ struct Document {
 // Reads and lays out the file. The picture folder holds the pictures named by
 // "%FONT%\name"; no other file is ever opened.
 Document load_file(const QString& path, const QString& picture_folder);
+
+// A print list laid out page by page as it is asked for: the file is read
+// at once, its pages are set when a caller needs them (a viewer shows the
+// first page at once and lays out the rest while it waits for input). The
+// pages laid out stay where they are; the document grows at its end.
+class PagedLayout {
+ public:
+  ~PagedLayout();
+  // The file as load_file reads it; a file that cannot be read (or a
+  // plot-viewer file) gives a layout that is finished already.
+  static std::unique_ptr<PagedLayout> open_file(const QString& path, const QString& picture_folder);
+  // A document laid out already.
+  static std::unique_ptr<PagedLayout> of_document(Document doc);
+  // Lays out until the page of that index is complete (or the file ends);
+  // true while more remains.
+  bool lay_out_to(int page);
+  // Lays out for about the given time; true while more remains.
+  bool lay_out_for(int milliseconds);
+  void lay_out_all();
+  bool finished() const;
+  // What is laid out so far; the whole document once finished.
+  const Document& document() const;
+
+ private:
+  PagedLayout();
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 // The same on the file's bytes (LF or CRLF line ends).
 Document load_bytes(const std::string& bytes, const QString& picture_folder);
 

@@ -1,6 +1,8 @@
 // Inside the viewer's loader: the reader and layout state of one file.
 #pragma once
 
+#include <QElapsedTimer>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -54,6 +56,17 @@ class Loader {
  public:
   Loader(std::string bytes, const QString& pictures, int depth);
   Document run();
+  // Lays out on from where the last call stopped: until page `page` is
+  // complete (the layout has gone on to a later page), the clock (when
+  // given) reaches `until_ms`, or the file ends. True while more remains.
+  bool advance(int page, const QElapsedTimer* clock = nullptr, qint64 until_ms = 0);
+  // What is laid out so far; the whole document once advance returned false.
+  const Document& document() const { return doc_; }
+  bool finished() const { return finished_; }
+  void set_origin(const QString& title, const QString& path) {
+    doc_.title = title;
+    doc_.path = path;
+  }
   // Reads the graphics block that starts at the current line (used for the
   // pictures, whose files hold one block).
   Graphic read_graphic();
@@ -145,7 +158,8 @@ class Loader {
   QString caption_;
   std::vector<std::size_t> open_groups_;
   bool stopped_ = false;
-  bool took_ = false;  // the last take() read a line
+  bool took_ = false;                                             // the last take() read a line
+  bool started_ = false, finished_ = false, recognised_ = false;  // the layout by advance()
 };
 
 Row spacer(double h);

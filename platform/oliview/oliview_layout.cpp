@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "codepage.h"
@@ -1038,10 +1039,24 @@ void Loader::skip_to_end_of_section() {
 // The whole file --------------------------------------------------------------------------------
 
 Document Loader::run() {
-  bool recognised = false;
-  page(0);
-  if (lines_.cut_lines() > 0) message(static_cast<long>(lines_.first_cut_line()) + 1, cut_lines_message(lines_));
+  while (advance(std::numeric_limits<int>::max())) {
+  }
+  return std::move(doc_);
+}
+
+bool Loader::advance(int until_page, const QElapsedTimer* clock, qint64 until_ms) {
+  if (finished_) return false;
+  if (!started_) {
+    page(0);
+    if (lines_.cut_lines() > 0) message(static_cast<long>(lines_.first_cut_line()) + 1, cut_lines_message(lines_));
+    started_ = true;
+  }
+  bool laid_out = false;
   while (pos_ < lines_.size() && !stopped_) {
+    // Each block or record is laid out whole; between them the layout may
+    // stop and go on later (after one at least when the clock stops it).
+    if (page_ > until_page || (clock && laid_out && clock->elapsed() >= until_ms)) return true;
+    laid_out = true;
     const std::string& line = lines_[pos_];
     const long no = static_cast<long>(pos_) + 1;
     if (trim(line).empty()) {
@@ -1049,25 +1064,25 @@ Document Loader::run() {
       continue;
     }
     if (starts_with(line, "#LAYOUT ") || line == "#LAYOUT") {
-      recognised = true;
+      recognised_ = true;
       record(line);
       ++pos_;
     } else if (line == "#SHOWTABLE") {
-      recognised = true;
+      recognised_ = true;
       table();
     } else if (line == "#SHOWGRAFIC") {
-      recognised = true;
+      recognised_ = true;
       graphic_block();
     } else if (line == "#SHOWPARA") {
-      recognised = true;
+      recognised_ = true;
       paragraph_section();
     } else if (line == "#NEWPAGE") {
-      recognised = true;
+      recognised_ = true;
       // A page that holds nothing yet is the new page already.
       if (y_ > kEps || !page(page_).items.empty()) new_page();
       ++pos_;
     } else if (line == "#CONTENTS") {
-      recognised = true;
+      recognised_ = true;
       contents();
     } else if (trim(line) == "#END_OF_TEXT") {
       // An end mark with no block open (the annex's EC 5 report closes its
@@ -1080,13 +1095,14 @@ Document Loader::run() {
       ++pos_;
     }
   }
-  if (!recognised) {
+  if (!recognised_) {
     doc_.unreadable = true;
     if (doc_.messages.empty())
       message(1, lines_.empty() ? QStringLiteral("Die Datei ist leer.")
                                 : QStringLiteral("Die Datei ist keine Druckliste."));
   }
-  return std::move(doc_);
+  finished_ = true;
+  return false;
 }
 
 // Entry points --------------------------------------------------------------------------------
@@ -1138,6 +1154,33 @@ Document load_owned(std::string bytes, const QString& picture_folder) {
   return l.run();
 }
 
+// Reads the file whole into bytes; false with the document that says why
+// when it cannot be read.
+bool read_file(const QString& path, std::string& bytes, Document& failed) {
+  auto fail = [&](const QString& text) {
+    failed.unreadable = true;
+    failed.messages.push_back({0, text.arg(path)});
+    return false;
+  };
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return fail(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden."));
+  // Read in pieces up to one byte beyond the limit: a device or a pipe
+  // tells no size and may never end.
+  if (f.size() > kMaxBytes) return fail(QStringLiteral("Die Datei \"%1\" ist zu gro\u00DF."));
+  bytes.clear();
+  bytes.reserve(static_cast<std::size_t>(f.size()));
+  char piece[1 << 16];
+  for (;;) {
+    const qint64 n = f.read(piece, sizeof piece);
+    if (n < 0) return fail(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden."));
+    if (n == 0) break;
+    if (static_cast<qint64>(bytes.size()) + n > kMaxBytes)
+      return fail(QStringLiteral("Die Datei \"%1\" ist zu gro\u00DF."));
+    bytes.append(piece, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
 }  // namespace
 
 Document load_bytes(const std::string& bytes, const QString& picture_folder) {
@@ -1145,33 +1188,66 @@ Document load_bytes(const std::string& bytes, const QString& picture_folder) {
 }
 
 Document load_file(const QString& path, const QString& picture_folder) {
-  auto failed = [&](const QString& text) {
-    Document d;
-    d.unreadable = true;
-    d.messages.push_back({0, text.arg(path)});
-    return d;
-  };
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return failed(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden."));
-  // Read in pieces up to one byte beyond the limit: a device or a pipe
-  // tells no size and may never end.
-  if (f.size() > kMaxBytes) return failed(QStringLiteral("Die Datei \"%1\" ist zu gro\u00DF."));
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(f.size()));
-  char piece[1 << 16];
-  for (;;) {
-    const qint64 n = f.read(piece, sizeof piece);
-    if (n < 0) return failed(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden."));
-    if (n == 0) break;
-    if (static_cast<qint64>(bytes.size()) + n > kMaxBytes)
-      return failed(QStringLiteral("Die Datei \"%1\" ist zu gro\u00DF."));
-    bytes.append(piece, static_cast<std::size_t>(n));
-  }
-  f.close();
+  Document failed;
+  if (!read_file(path, bytes, failed)) return failed;
   Document d = load_owned(std::move(bytes), picture_folder);
   d.title = QFileInfo(path).fileName();
   d.path = path;
   return d;
 }
+
+// Page by page ------------------------------------------------------------------------------
+
+struct PagedLayout::Impl {
+  std::unique_ptr<Loader> loader;  // null: the document is complete
+  Document doc;
+};
+
+PagedLayout::PagedLayout() : impl_(std::make_unique<Impl>()) {}
+PagedLayout::~PagedLayout() = default;
+
+std::unique_ptr<PagedLayout> PagedLayout::of_document(Document doc) {
+  std::unique_ptr<PagedLayout> l(new PagedLayout);
+  l->impl_->doc = std::move(doc);
+  return l;
+}
+
+std::unique_ptr<PagedLayout> PagedLayout::open_file(const QString& path, const QString& picture_folder) {
+  std::string bytes;
+  Document failed;
+  if (!read_file(path, bytes, failed)) return of_document(std::move(failed));
+  const QString title = QFileInfo(path).fileName();
+  // A plot-viewer file, and a file that is no print list, are read whole.
+  if (starts_with(bytes, "vesk-Vistrome") || bytes.empty() || !names_a_block_early(bytes)) {
+    Document d = load_owned(std::move(bytes), picture_folder);
+    d.title = title;
+    d.path = path;
+    return of_document(std::move(d));
+  }
+  std::unique_ptr<PagedLayout> l(new PagedLayout);
+  l->impl_->loader = std::make_unique<Loader>(std::move(bytes), picture_folder, 0);
+  l->impl_->loader->set_origin(title, path);
+  return l;
+}
+
+bool PagedLayout::lay_out_to(int page) { return impl_->loader && impl_->loader->advance(page); }
+
+bool PagedLayout::lay_out_for(int milliseconds) {
+  Impl& d = *impl_;
+  if (!d.loader) return false;
+  QElapsedTimer clock;
+  clock.start();
+  return d.loader->advance(std::numeric_limits<int>::max(), &clock, milliseconds);
+}
+
+void PagedLayout::lay_out_all() {
+  while (lay_out_to(std::numeric_limits<int>::max())) {
+  }
+}
+
+bool PagedLayout::finished() const { return !impl_->loader || impl_->loader->finished(); }
+
+const Document& PagedLayout::document() const { return impl_->loader ? impl_->loader->document() : impl_->doc; }
 
 }  // namespace oliview

@@ -42,15 +42,27 @@ bool ask_printer(QWidget* parent, QPrinter& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-void add_bookmarks(QTreeWidgetItem* parent, QTreeWidget* tree, const std::vector<Bookmark>& marks) {
-  for (const Bookmark& b : marks) {
-    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
-    item->setText(0, b.title.isEmpty() ? QStringLiteral("(ohne Titel)") : b.title);
+// Brings the items under a parent (or the tree's top level) up to the
+// bookmarks: items there take the bookmarks' places (a heading carried to
+// the next page moves its bookmark), new bookmarks get new items, expanded.
+void sync_bookmarks(QTreeWidgetItem* parent, QTreeWidget* tree, const std::vector<Bookmark>& marks) {
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const Bookmark& b = marks[i];
+    const int at = static_cast<int>(i);
+    QTreeWidgetItem* item = parent ? parent->child(at) : tree->topLevelItem(at);
+    if (!item) {
+      item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+      item->setText(0, b.title.isEmpty() ? QStringLiteral("(ohne Titel)") : b.title);
+      item->setExpanded(true);
+    }
     item->setData(0, Qt::UserRole, b.page);
     item->setData(0, Qt::UserRole + 1, b.y + kTextTop);
-    add_bookmarks(item, tree, b.children);
+    sync_bookmarks(item, tree, b.children);
   }
 }
+
+// A slice of layout between two looks at the window's input (ms).
+constexpr int kLayoutSliceMs = 30;
 
 }  // namespace
 
@@ -78,37 +90,56 @@ void PagesWidget::set_zoom(double zoom) {
 double PagesWidget::pixels_per_cm() const { return logicalDpiY() / 2.54 * zoom_; }
 
 int PagesWidget::y_of(int page, double cm) const {
-  if (!doc_) return 0;
-  double y = kGapCm;
-  for (int i = 0; i < page && i < static_cast<int>(doc_->pages.size()); ++i)
-    y += doc_->pages[static_cast<std::size_t>(i)].height + kGapCm;
-  return static_cast<int>(std::lround((y + cm) * pixels_per_cm()));
+  if (!doc_ || tops_.empty()) return 0;
+  const int last = static_cast<int>(tops_.size()) - 1;
+  const double top = tops_[static_cast<std::size_t>(std::clamp(page, 0, last))];
+  return static_cast<int>(std::lround((top + cm) * pixels_per_cm()));
 }
 
 int PagesWidget::page_at(int y) const {
-  if (!doc_) return 0;
-  for (int i = 0; i < static_cast<int>(doc_->pages.size()); ++i)
-    if (y < y_of(i + 1, 0)) return i;
-  return std::max(0, static_cast<int>(doc_->pages.size()) - 1);
+  if (!doc_ || doc_->pages.empty()) return 0;
+  // The first page whose successor begins below y.
+  const double cm = y / pixels_per_cm();
+  const auto next = std::upper_bound(tops_.begin() + 1, tops_.end(), cm);
+  return std::clamp(static_cast<int>(next - tops_.begin()) - 1, 0, static_cast<int>(doc_->pages.size()) - 1);
+}
+
+double PagesWidget::widest_page() const {
+  double w = 0;
+  if (doc_)
+    for (const Page& p : doc_->pages) w = std::max(w, p.width);
+  return w;
 }
 
 QSize PagesWidget::sizeHint() const {
   if (!doc_) return QSize(100, 100);
-  double w = 0;
-  for (const Page& p : doc_->pages) w = std::max(w, p.width);
   const double ppc = pixels_per_cm();
-  return QSize(static_cast<int>((w + 2 * kGapCm) * ppc), y_of(static_cast<int>(doc_->pages.size()), 0));
+  return QSize(static_cast<int>((widest_page() + 2 * kGapCm) * ppc), y_of(static_cast<int>(doc_->pages.size()), 0));
 }
 
-void PagesWidget::update_size() { resize(sizeHint()); }
+void PagesWidget::update_size() {
+  tops_.clear();
+  if (doc_) {
+    double y = kGapCm;
+    tops_.reserve(doc_->pages.size() + 1);
+    for (const Page& p : doc_->pages) {
+      tops_.push_back(y);
+      y += p.height + kGapCm;
+    }
+    tops_.push_back(y);
+  }
+  resize(sizeHint());
+}
 
 void PagesWidget::paintEvent(QPaintEvent* event) {
-  if (!doc_) return;
+  if (!doc_ || doc_->pages.empty()) return;
   QPainter p(this);
   const double ppc = pixels_per_cm();
-  double w = 0;
-  for (const Page& pg : doc_->pages) w = std::max(w, pg.width);
-  for (int i = 0; i < static_cast<int>(doc_->pages.size()); ++i) {
+  const double w = widest_page();
+  // Only the pages in the area to paint.
+  const int first = page_at(event->rect().top());
+  const int last = page_at(event->rect().bottom());
+  for (int i = first; i <= last && i < static_cast<int>(doc_->pages.size()); ++i) {
     const Page& pg = doc_->pages[static_cast<std::size_t>(i)];
     const int top = y_of(i, 0);
     const double left = (kGapCm + (w - pg.width) / 2) * ppc;
@@ -158,25 +189,81 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QMainWindow(parent), ui_(std::make
   connect(ui_->list_pages, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) go_to(row, 0);
   });
-  connect(ui_->scroll_pages->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-    const int page = pages_->page_at(v + ui_->scroll_pages->viewport()->height() / 3);
-    statusBar()->showMessage(QStringLiteral("Seite %1 von %2   Zoom %3 %")
-                                 .arg(page + 1)
-                                 .arg(doc_.pages.size())
-                                 .arg(std::lround(pages_->zoom() * 100)));
-  });
+  connect(ui_->scroll_pages->verticalScrollBar(), &QScrollBar::valueChanged, this,
+          [this](int v) { show_status(pages_->page_at(v + ui_->scroll_pages->viewport()->height() / 3)); });
+  // The rest of a file is laid out slice by slice while the window waits for
+  // input.
+  layout_timer_.setInterval(0);
+  connect(&layout_timer_, &QTimer::timeout, this, &ViewerWindow::lay_out_more);
+  layout_ = PagedLayout::of_document(Document());
 }
 
 ViewerWindow::~ViewerWindow() = default;
 
 void ViewerWindow::show_document(Document doc, const QString& label) {
-  doc_ = std::move(doc);
-  setWindowTitle(label.isEmpty() ? QStringLiteral("Druckliste - %1").arg(doc_.title)
-                                 : QStringLiteral("Druckliste %1 - %2").arg(label, doc_.title));
-  pages_->set_document(&doc_);
+  layout_timer_.stop();
+  layout_ = PagedLayout::of_document(std::move(doc));
+  show_layout(label);
+}
+
+void ViewerWindow::show_file(const QString& path, const QString& picture_folder, const QString& label) {
+  layout_timer_.stop();
+  layout_ = PagedLayout::open_file(path, picture_folder);
+  layout_->lay_out_to(0);
+  show_layout(label);
+  if (!layout_->finished()) layout_timer_.start();
+}
+
+const Document& ViewerWindow::document() const { return layout_->document(); }
+
+bool ViewerWindow::layout_finished() const { return layout_->finished(); }
+
+void ViewerWindow::show_layout(const QString& label) {
+  const Document& doc = layout_->document();
+  setWindowTitle(label.isEmpty() ? QStringLiteral("Druckliste - %1").arg(doc.title)
+                                 : QStringLiteral("Druckliste %1 - %2").arg(label, doc.title));
   ui_->list_pages->clear();
-  for (const Page& p : doc_.pages) ui_->list_pages->addItem(QStringLiteral("Seite %1").arg(p.number));
-  fill_contents();
+  ui_->tree_contents->clear();
+  messages_shown_ = 0;
+  pictures_shown_ = 0;
+  ui_->label_messages->hide();
+  sync_with_layout();
+}
+
+void ViewerWindow::sync_with_layout() {
+  const Document& doc = layout_->document();
+  pages_->set_document(&doc);
+  for (int i = ui_->list_pages->count(); i < static_cast<int>(doc.pages.size()); ++i)
+    ui_->list_pages->addItem(QStringLiteral("Seite %1").arg(doc.pages[static_cast<std::size_t>(i)].number));
+  sync_bookmarks(nullptr, ui_->tree_contents, doc.bookmarks);
+  if (doc.messages.size() != messages_shown_ || doc.pictures_left_out.size() != pictures_shown_ ||
+      (layout_->finished() && doc.unreadable))
+    show_messages();
+  show_status(
+      pages_->page_at(ui_->scroll_pages->verticalScrollBar()->value() + ui_->scroll_pages->viewport()->height() / 3));
+}
+
+void ViewerWindow::lay_out_more() {
+  const bool more = layout_->lay_out_for(kLayoutSliceMs);
+  sync_with_layout();
+  if (!more) {
+    layout_timer_.stop();
+    emit layout_done();
+  }
+}
+
+void ViewerWindow::finish_layout() {
+  if (layout_->finished()) return;
+  layout_timer_.stop();
+  layout_->lay_out_all();
+  sync_with_layout();
+  emit layout_done();
+}
+
+void ViewerWindow::show_messages() {
+  const Document& doc = layout_->document();
+  messages_shown_ = doc.messages.size();
+  pictures_shown_ = doc.pictures_left_out.size();
   // The first five of a list, and how many more there are.
   auto first_five = [](const std::vector<Message>& list) {
     QStringList lines;
@@ -185,24 +272,26 @@ void ViewerWindow::show_document(Document doc, const QString& label) {
     return lines.join('\n');
   };
   QStringList notes;
-  if (!doc_.messages.empty())
-    notes << (doc_.unreadable
+  if (!doc.messages.empty())
+    notes << (doc.unreadable
                   ? QStringLiteral("Die Datei kann nicht gezeigt werden:\n")
                   : QStringLiteral("Die Druckliste ist besch\u00E4digt; gezeigt wird, was gelesen wurde:\n")) +
-                 first_five(doc_.messages);
-  if (!doc_.pictures_left_out.empty())
+                 first_five(doc.messages);
+  if (!doc.pictures_left_out.empty())
     notes << QStringLiteral("Nicht gezeigte Bilder (stehen als beschriftete Felder da):\n") +
-                 first_five(doc_.pictures_left_out);
+                 first_five(doc.pictures_left_out);
   ui_->label_messages->setText(notes.join(QStringLiteral("\n\n")));
   ui_->label_messages->setVisible(!notes.isEmpty());
-  statusBar()->showMessage(doc_.pages.size() == 1 ? QStringLiteral("1 Seite")
-                                                  : QStringLiteral("%1 Seiten").arg(doc_.pages.size()));
 }
 
-void ViewerWindow::fill_contents() {
-  ui_->tree_contents->clear();
-  add_bookmarks(nullptr, ui_->tree_contents, doc_.bookmarks);
-  ui_->tree_contents->expandAll();
+void ViewerWindow::show_status(int page) {
+  const Document& doc = layout_->document();
+  const QString more = layout_->finished() ? QString() : QStringLiteral(" (weitere werden gesetzt)");
+  statusBar()->showMessage(QStringLiteral("Seite %1 von %2%3   Zoom %4 %")
+                               .arg(doc.pages.empty() ? 0 : page + 1)
+                               .arg(doc.pages.size())
+                               .arg(more)
+                               .arg(std::lround(pages_->zoom() * 100)));
 }
 
 void ViewerWindow::set_zoom(double zoom) {
@@ -212,15 +301,26 @@ void ViewerWindow::set_zoom(double zoom) {
 }
 
 void ViewerWindow::go_to(int page, double cm) {
+  // A page not laid out yet is laid out now.
+  if (page >= static_cast<int>(document().pages.size()) && !layout_->finished()) {
+    layout_->lay_out_to(page);
+    sync_with_layout();
+  }
   ui_->scroll_pages->verticalScrollBar()->setValue(pages_->y_of(page, cm) - pages_->y_of(0, 0) / 2);
 }
 
-bool ViewerWindow::export_pdf(const QString& path, QString* why) { return write_pdf(doc_, path, why); }
+bool ViewerWindow::export_pdf(const QString& path, QString* why) {
+  finish_layout();
+  return write_pdf(document(), path, why);
+}
 
-bool ViewerWindow::print_to(QPrinter& printer) { return print_document(doc_, printer); }
+bool ViewerWindow::print_to(QPrinter& printer) {
+  finish_layout();
+  return print_document(document(), printer);
+}
 
 void ViewerWindow::export_with_dialog() {
-  QString suggestion = doc_.title;
+  QString suggestion = document().title;
   if (suggestion.endsWith(QStringLiteral(".oli"), Qt::CaseInsensitive)) suggestion.chop(4);
   const QString path = ask_pdf_path(this, suggestion + QStringLiteral(".pdf"));
   if (path.isEmpty()) return;
@@ -232,7 +332,7 @@ void ViewerWindow::export_with_dialog() {
 
 bool ViewerWindow::print_with_dialog() {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(doc_.title);
+  printer.setDocName(document().title);
   if (!ask_printer(this, printer)) return false;
   if (print_to(printer)) return true;
   platform::message_box(platform::BoxIcon::Warning, QStringLiteral("Hinweis"),

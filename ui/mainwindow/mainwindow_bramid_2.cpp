@@ -488,6 +488,13 @@ void MainWindowBramid_2::build_load_table() {
   header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   for (int c : {2, 3, 4}) header->setSectionResizeMode(c, QHeaderView::Stretch);
+  // Columns fitted to their contents are measured on a sample of rows, not
+  // on every row again after each change: every combination holds each
+  // kind of cell of these columns (the class, the delete cell, the names of
+  // the same member ends, the sums), and any 50 rows in a row hold a whole
+  // combination, so the sample gives the width that all rows give.
+  header->setResizeContentsPrecision(50);
+  build_load_class_list();
 }
 
 void MainWindowBramid_2::build_dialogs() {
@@ -821,6 +828,10 @@ void MainWindowBramid_2::connect_inputs(NA_SelectDialog* annex_dialog) {
                                               rb_holzart_stahl_mh,
                                               rb_holzart_aluminium_mh};
   for (QRadioButton* b : materials_w84) connect(b, toggled, this, &W::update_last_tview);
+  // k_mod of the load table follows the members' grades and service classes
+  // as it follows their materials.
+  for (QComboBox* box : {cb_holzguete_sh, cb_holzguete_mh, cob_nkl_sh, cob_nkl_mh})
+    connect(box, index_changed, this, &W::update_last_kmod_all);
   connect(pb_vorlage, clicked, vorlagen_dialog, &Dlg_an_vorlagen::show_dialog);
   connect(tabWidget, &QTabWidget::currentChanged, this, &W::update_plot_anordnung);
   inputs_connected_ = true;

@@ -298,6 +298,9 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   void set_auto_sum_last();
   void enable_auto_sum_last();
   void update_last_tview();
+  // k_mod of every combination anew, after a change of a member's grade,
+  // service class or the annex (in place, as update_last_tview).
+  void update_last_kmod_all();
   void maske2Last();
 
   // ---- Calculation modes, actions, program end  ----
@@ -395,12 +398,42 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   static int grade_of(const QComboBox* grades, int material);
 
   // Load table helpers.
-  QComboBox* class_combo_of(int combination_row) const;
   QStandardItem* class_cell_of(int combination_row) const;
+  // The load-duration class of a combination as its class cell holds it.
+  int load_class_of(int combination_row) const;
+  void set_load_class(QStandardItem* class_cell, int kled);
+  // The delegate of column 0 that shows and edits the classes.
+  void build_load_class_list();
   // The load record of a combination row of the table (forces as the cells
   // hold them, presence and angles from the radios).
   KNOTEN_SCHNITTGROESSEN load_record_of_row(int combination_row);
+  // The same on a record whose presence and angles are set already.
+  KNOTEN_SCHNITTGROESSEN load_record_of_row(int combination_row, const KNOTEN_SCHNITTGROESSEN& frame);
+  class MemberKmod;
   double k_mod_of_member_end(int end, int class_index, double start) const;
+  // The k_mod that the calculation takes for a member end in a combination
+  // of the class (maske2Last): the member's factor, unless the class is
+  // "frei" or the member's material has none; then the given value.
+  double load_k_mod(int end, int class_index, double given) const;
+  // The combination item of a record with its rows (fill_load_members is
+  // applied to the record, and a class the names do not know replaced).
+  QStandardItem* load_combination_item(KNOTEN_SCHNITTGROESSEN& last);
+  // Appends the combinations in one insertion; the view is laid out, the
+  // columns sized and the change marked once.
+  void append_load_combinations(QList<KNOTEN_SCHNITTGROESSEN> lasten);
+  // The name of a member end as the print list names it.
+  QString load_end_name(int end) const;
+  // The cells of a member row of a combination (bar_name: the bar's own
+  // name, kept and not shown).
+  void set_member_row(QStandardItem* combination, int row, int end, const QString& bar_name, const QString& nd,
+                      const QString& md, const QString& vd, double k_mod);
+  // The sums row of a combination from the record's resultant, coloured.
+  void write_load_sums(QStandardItem* combination, const KNOTEN_SCHNITTGROESSEN& last);
+  // Brings every combination's rows up to date in place: the member ends
+  // present (a row added with zero forces, or dropped with its values), their
+  // names, k_mod by the class and the members, the class cell and the sums;
+  // the forces stay.
+  void refresh_load_rows();
   // Shows the notes that wait (one message), then empties the list.
   void show_pending_notes();
 
@@ -426,6 +459,21 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   bool inputs_connected_ = false;
   // Set by the data object's data_saved() during a save action.
   bool save_confirmed_ = false;
+  // What the load table's rows follow besides their own cells (the member
+  // ends present, the crossing angle, the shear planes, what gives the
+  // members' k_mod), as the rows were last brought up to date with it: a
+  // click that toggles two radios updates the rows once.
+  struct LoadRowsBasis {
+    int present[kStaebe] = {};
+    double delta = 0.0;
+    int double_shear = 0;
+    int material[2] = {}, grade[2] = {}, service_class[2] = {};
+    int annex_mean = 0;
+    bool operator==(const LoadRowsBasis&) const = default;
+  };
+  LoadRowsBasis load_rows_basis() const;
+  LoadRowsBasis load_rows_basis_;
+  bool load_rows_basis_set_ = false;
   // The arrangement fields that the limits of a fastener group can move: as
   // they stood when the fastener dialog was opened, and as the limits last
   // left them (NaN: not moved since). A cancel restores a field only while it

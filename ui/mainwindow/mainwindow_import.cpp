@@ -70,7 +70,7 @@ int MainWindowBramid_2::import_members_and_forces() {
       deleteLasten_click();
       [[fallthrough]];
     case 2:  // append
-      for (const KNOTEN_SCHNITTGROESSEN& combination : r.combinations) newLast(combination);
+      append_load_combinations(r.combinations);
       break;
     default:
       break;

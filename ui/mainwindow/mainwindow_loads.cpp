@@ -8,13 +8,29 @@
 // drawing frame (counter-clockwise, degrees); the side member's ends lie at
 // delta and delta + 180, the middle member's at 0 and 180. Forces in kN,
 // moments in kNm, as the cells show them.
-#include <QCoreApplication>
+//
+// Size: positions from a frame model bring thousands of combinations. The
+// table is built in one insertion per transfer and changed in place; no
+// step that runs per keystroke touches a combination more than once, and
+// the class of a combination is a painted list in its cell that becomes a
+// real one (the cell's editor) only while it is used, so the table holds no
+// widget per combination.
+#include <QComboBox>
 #include <QHeaderView>
 #include <QIcon>
+#include <QPainter>
+#include <QPersistentModelIndex>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "annex_switches.h"
 #include "bramid_2_data.h"
 #include "check_shared.h"
 #include "holzgueten.h"
@@ -30,6 +46,9 @@ constexpr int kEndRole = Qt::UserRole + 1;  // member-name cell: index of its NO
 // Member-name cell: the bar's own name (from the file or the frame model),
 // which the table does not show and keeps.
 constexpr int kBarNameRole = Qt::UserRole + 2;
+constexpr int kClassRole = Qt::UserRole + 3;  // class cell: the load-duration class index
+// The property of a class list that names its class cell.
+constexpr char kClassCellProperty[] = "load_class_cell";
 
 // Columns of a member row.
 enum { COL_CLASS = 0, COL_NAME = 1, COL_ND = 2, COL_MD = 3, COL_VD = 4, COL_KMOD = 5 };
@@ -49,9 +68,11 @@ QString number_text(double value) { return QString::number(value, 'f', 3); }
 double cell_value(const QStandardItem* item) { return item ? item->data(Qt::EditRole).toDouble() : 0.0; }
 
 // Writes a text only when it differs, so that a write that changes nothing
-// raises no further change.
-void set_text(QStandardItem* item, const QString& text) {
-  if (item && item->text() != text) item->setText(text);
+// raises no further change; true when it changed the text.
+bool set_text(QStandardItem* item, const QString& text) {
+  if (!item || item->text() == text) return false;
+  item->setText(text);
+  return true;
 }
 
 QStandardItem* fixed_item(const QString& text) {
@@ -60,7 +81,101 @@ QStandardItem* fixed_item(const QString& text) {
   return item;
 }
 
+bool is_class_cell(const QModelIndex& index) {
+  return index.isValid() && index.parent().isValid() && index.row() == kClassRow && index.column() == COL_CLASS;
+}
+
+// Column 0 of the load table: the class cell of a combination shows the
+// class as a closed list box and edits it with one; the combination names
+// and the delete cells as any cell.
+class LoadClassDelegate : public QStyledItemDelegate {
+ public:
+  LoadClassDelegate(QTreeView* view, const QStringList& names, MainWindowBramid_2* window)
+      : QStyledItemDelegate(view), names_(names), window_(window) {
+    // The list box the cells are drawn and measured as: never shown, it
+    // takes the view's font and style sheet.
+    look_ = new QComboBox(view);
+    look_->setObjectName(QStringLiteral("load_class_look"));
+    look_->hide();
+    look_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    look_->addItems(names_);
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (!is_class_cell(index)) return QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionComboBox box;
+    box.initFrom(look_);
+    box.rect = option.rect;
+    box.state = (box.state & ~QStyle::State_HasFocus) | (option.state & QStyle::State_HasFocus);
+    box.editable = false;
+    box.frame = true;
+    box.currentText = index.data(Qt::DisplayRole).toString();
+    QStyle* style = look_->style();
+    style->drawComplexControl(QStyle::CC_ComboBox, &box, painter, look_);
+    style->drawControl(QStyle::CE_ComboBoxLabel, &box, painter, look_);
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (is_class_cell(index)) size.setHeight(std::max(size.height(), look_->sizeHint().height()));
+    return size;
+  }
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (!is_class_cell(index)) return QStyledItemDelegate::createEditor(parent, option, index);
+    auto* combo = new QComboBox(parent);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->addItems(names_);
+    combo->setCurrentIndex(index.data(kClassRole).toInt());
+    combo->setProperty(kClassCellProperty, QVariant::fromValue(QPersistentModelIndex(index)));
+    // Connected only now, so that opening the list runs no k_mod rule; a
+    // choice takes effect at once, as it is made.
+    QObject::connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), window_,
+                     &MainWindowBramid_2::update_last_kmod);
+    return combo;
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    if (!combo || !is_class_cell(index)) return QStyledItemDelegate::setEditorData(editor, index);
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(index.data(kClassRole).toInt());
+  }
+
+  // The class reached the cell as it was chosen (update_last_kmod).
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    if (!is_class_cell(index)) QStyledItemDelegate::setModelData(editor, model, index);
+  }
+
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    editor->setGeometry(option.rect);
+  }
+
+ private:
+  QStringList names_;
+  MainWindowBramid_2* window_;
+  QComboBox* look_;
+};
+
 }  // namespace
+
+void MainWindowBramid_2::build_load_class_list() {
+  tv_lasten->setItemDelegateForColumn(COL_CLASS, new LoadClassDelegate(tv_lasten, kled_names, this));
+}
+
+int MainWindowBramid_2::load_class_of(int combination_row) const {
+  const QStandardItem* cell = class_cell_of(combination_row);
+  bool ok = false;
+  const int kled = cell ? cell->data(kClassRole).toInt(&ok) : -1;
+  return ok && load_class_known(kled) ? kled : kLoadClassFallback;
+}
+
+void MainWindowBramid_2::set_load_class(QStandardItem* class_cell, int kled) {
+  if (!class_cell) return;
+  if (class_cell->data(kClassRole).toInt() != kled || !class_cell->data(kClassRole).isValid())
+    class_cell->setData(kled, kClassRole);
+  set_text(class_cell, kled_names.value(kled));
+}
 
 void MainWindowBramid_2::fill_load_members(KNOTEN_SCHNITTGROESSEN* last) {
   if (!last) return;
@@ -79,8 +194,76 @@ void MainWindowBramid_2::fill_load_members(KNOTEN_SCHNITTGROESSEN* last) {
   last->cal_resultant();
 }
 
-void MainWindowBramid_2::newLast(KNOTEN_SCHNITTGROESSEN last) {
-  TRACE_SLOT();
+namespace {
+
+// The text of a sum and its colour: dark green for a balanced node, dark red
+// otherwise.
+void set_sum(QStandardItem* cell, double value) {
+  if (!cell) return;
+  set_text(cell, number_text(value));
+  const QColor colour(std::fabs(value) < kBalanced ? Qt::darkGreen : Qt::darkRed);
+  if (cell->foreground().color() != colour) cell->setForeground(colour);
+}
+
+}  // namespace
+
+// The members' k_mod by end and class, for one pass over the table: the
+// members do not change within it.
+class MainWindowBramid_2::MemberKmod {
+ public:
+  explicit MemberKmod(const MainWindowBramid_2* window) : window_(window) {}
+  // As k_mod_of_member_end with the start value -10: not above 0 where the
+  // member's material has no factor for the class.
+  double operator()(int end, int kled) {
+    if (end < 0 || end >= kStaebe || kled < 0 || kled > kLoadClassFree)
+      return window_->k_mod_of_member_end(end, kled, -10.0);
+    if (!known_[end][kled]) {
+      k_[end][kled] = window_->k_mod_of_member_end(end, kled, -10.0);
+      known_[end][kled] = true;
+    }
+    return k_[end][kled];
+  }
+  // As load_k_mod.
+  double calculated(int end, int kled, double given) {
+    if (kled == kLoadClassFree) return given;
+    const double k = (*this)(end, kled);
+    return k > 0.0 ? k : given;
+  }
+
+ private:
+  const MainWindowBramid_2* window_;
+  double k_[kStaebe][kLoadClassFree + 1] = {};
+  bool known_[kStaebe][kLoadClassFree + 1] = {};
+};
+
+QString MainWindowBramid_2::load_end_name(int end) const {
+  // The member ends named as the print list names them (plates, one shear
+  // plane).
+  return Member_Label(end, rb_2_schnittig->isChecked() ? 2 : 1, member_material_type(end));
+}
+
+void MainWindowBramid_2::set_member_row(QStandardItem* combination, int row, int end, const QString& bar_name,
+                                        const QString& nd, const QString& md, const QString& vd, double k_mod) {
+  auto* name = fixed_item(load_end_name(end));
+  name->setData(end, kEndRole);
+  name->setData(bar_name, kBarNameRole);
+  auto* kmod = new QStandardItem(number_text(k_mod));
+  kmod->setEnabled(false);
+  combination->setChild(row, COL_NAME, name);
+  combination->setChild(row, COL_ND, new QStandardItem(nd));
+  combination->setChild(row, COL_MD, new QStandardItem(md));
+  combination->setChild(row, COL_VD, new QStandardItem(vd));
+  combination->setChild(row, COL_KMOD, kmod);
+}
+
+void MainWindowBramid_2::write_load_sums(QStandardItem* combination, const KNOTEN_SCHNITTGROESSEN& last) {
+  const int row = combination->rowCount() - 1;
+  set_sum(combination->child(row, COL_ND), last.resultierende[0]);
+  set_sum(combination->child(row, COL_MD), last.resultierende[2]);
+  set_sum(combination->child(row, COL_VD), last.resultierende[1]);
+}
+
+QStandardItem* MainWindowBramid_2::load_combination_item(KNOTEN_SCHNITTGROESSEN& last) {
   fill_load_members(&last);
   // A class from a damaged file would index past the class names.
   if (!load_class_known(last.kled)) {
@@ -95,7 +278,9 @@ void MainWindowBramid_2::newLast(KNOTEN_SCHNITTGROESSEN last) {
 
   auto* combination = new QStandardItem(last.name);
   combination->setBackground(QColor(234, 239, 136));
-  auto* class_cell = fixed_item(kled_names.value(last.kled));
+  // The class cell: the class by name and index, edited by its list.
+  auto* class_cell = new QStandardItem(kled_names.value(last.kled));
+  class_cell->setData(last.kled, kClassRole);
   auto* delete_cell = fixed_item(QStringLiteral("löschen"));
   delete_cell->setIcon(QIcon(QStringLiteral(":/button/images/trash.png")));
   delete_cell->setBackground(QColor(Qt::lightGray));
@@ -103,52 +288,51 @@ void MainWindowBramid_2::newLast(KNOTEN_SCHNITTGROESSEN last) {
   combination->setChild(kClassRow, COL_CLASS, class_cell);
   combination->setChild(kDeleteRow, COL_CLASS, delete_cell);
 
-  // The member ends named as the print list names them (plates, one shear
-  // plane).
-  const int shear_planes = rb_2_schnittig->isChecked() ? 2 : 1;
   int row = 0;
   for (int end = 0; end < kStaebe; ++end) {
     const NODE_BAR& bar = last.staebe[end];
     if (!bar.vorhanden) continue;
-    auto* name = fixed_item(Member_Label(end, shear_planes, member_material_type(end)));
-    name->setData(end, kEndRole);
-    name->setData(bar.name, kBarNameRole);
-    auto* kmod = new QStandardItem(number_text(bar.k_mod));
-    kmod->setEnabled(false);
-    combination->setChild(row, COL_NAME, name);
-    combination->setChild(row, COL_ND, new QStandardItem(number_text(bar.N)));
-    combination->setChild(row, COL_MD, new QStandardItem(number_text(bar.M)));
-    combination->setChild(row, COL_VD, new QStandardItem(number_text(bar.V)));
-    combination->setChild(row, COL_KMOD, kmod);
+    set_member_row(combination, row, end, bar.name, number_text(bar.N), number_text(bar.M), number_text(bar.V),
+                   load_k_mod(end, last.kled, bar.k_mod));
     ++row;
   }
   // Sums: ΣH, ΣM, ΣV.
   combination->setChild(row, COL_NAME, fixed_item(QStringLiteral("ΣH, ΣM, ΣV")));
   combination->child(row, COL_NAME)->setForeground(QColor(Qt::darkRed));
-  const double sums[3] = {last.resultierende[0], last.resultierende[2], last.resultierende[1]};
-  for (int i = 0; i < 3; ++i) {
-    auto* sum = fixed_item(number_text(sums[i]));
-    sum->setForeground(QColor(std::fabs(sums[i]) < kBalanced ? Qt::darkGreen : Qt::darkRed));
-    combination->setChild(row, COL_ND + i, sum);
-  }
+  for (int c : {COL_ND, COL_MD, COL_VD}) combination->setChild(row, c, fixed_item(QString()));
+  write_load_sums(combination, last);
+  return combination;
+}
 
-  model_lasten->appendRow(combination);
-  const int top = model_lasten->rowCount() - 1;
-  tv_lasten->setFirstColumnSpanned(top, QModelIndex(), true);
-  tv_lasten->expand(combination->index());
-
-  // The class as a list over its cell; connected only now, so that building
-  // a combination runs no k_mod rule.
-  auto* combo = new QComboBox(tv_lasten);
-  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  combo->addItems(kled_names);
-  combo->setCurrentIndex(last.kled);
-  connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindowBramid_2::update_last_kmod);
-  tv_lasten->setIndexWidget(class_cell->index(), combo);
+void MainWindowBramid_2::append_load_combinations(QList<KNOTEN_SCHNITTGROESSEN> lasten) {
+  if (lasten.isEmpty()) return;
+  // The new rows follow the widgets as they are; rows made with another
+  // basis (which no change of the widgets leaves so) are brought up to date
+  // at the next refresh.
+  if (load_rows_basis_set_ && !(load_rows_basis() == load_rows_basis_)) load_rows_basis_set_ = false;
+  // The rows are made apart from the model and go in together; the view
+  // lays them out once, after they are all there.
+  tv_lasten->setUpdatesEnabled(false);
+  QList<QStandardItem*> combinations;
+  combinations.reserve(lasten.size());
+  for (KNOTEN_SCHNITTGROESSEN& last : lasten) combinations << load_combination_item(last);
+  const int first = model_lasten->rowCount();
+  // One by one: each goes at the end, which moves no other row.
+  for (QStandardItem* combination : combinations) model_lasten->appendRow(combination);
+  // Expanded while the view's layout is still pending (each only noted);
+  // spanning lays the view out once.
+  for (int i = 0; i < combinations.size(); ++i) tv_lasten->expand(combinations[i]->index());
+  for (int i = 0; i < combinations.size(); ++i) tv_lasten->setFirstColumnSpanned(first + i, QModelIndex(), true);
 
   tv_lasten->setColumnWidth(0, 170);
   for (int c : {5, 1, 3, 4}) tv_lasten->resizeColumnToContents(c);
+  tv_lasten->setUpdatesEnabled(true);
   check_actionbuttons();
+}
+
+void MainWindowBramid_2::newLast(KNOTEN_SCHNITTGROESSEN last) {
+  TRACE_SLOT();
+  append_load_combinations({last});
 }
 
 void MainWindowBramid_2::newLast_click() {
@@ -176,6 +360,12 @@ void MainWindowBramid_2::deleteLasten_click() {
 void MainWindowBramid_2::last_click(const QModelIndex& index) {
   TRACE_SLOT();
   if (!index.isValid() || !index.parent().isValid()) return;
+  if (is_class_cell(index)) {
+    // A click on the class opens its list, as on a list box.
+    if (!tv_lasten->indexWidget(index)) tv_lasten->edit(index);
+    if (auto* combo = qobject_cast<QComboBox*>(tv_lasten->indexWidget(index))) combo->showPopup();
+    return;
+  }
   if (index.row() != kDeleteRow || index.column() != COL_CLASS) return;
   model_lasten->removeRow(index.parent().row());
   clear_result_display();
@@ -187,19 +377,19 @@ QStandardItem* MainWindowBramid_2::class_cell_of(int combination_row) const {
   return combination ? combination->child(kClassRow, COL_CLASS) : nullptr;
 }
 
-QComboBox* MainWindowBramid_2::class_combo_of(int combination_row) const {
-  const QStandardItem* cell = class_cell_of(combination_row);
-  return cell ? qobject_cast<QComboBox*>(tv_lasten->indexWidget(cell->index())) : nullptr;
+KNOTEN_SCHNITTGROESSEN MainWindowBramid_2::load_record_of_row(int combination_row) {
+  KNOTEN_SCHNITTGROESSEN frame;
+  fill_load_members(&frame);
+  return load_record_of_row(combination_row, frame);
 }
 
-KNOTEN_SCHNITTGROESSEN MainWindowBramid_2::load_record_of_row(int combination_row) {
-  KNOTEN_SCHNITTGROESSEN last;
-  fill_load_members(&last);
+KNOTEN_SCHNITTGROESSEN MainWindowBramid_2::load_record_of_row(int combination_row,
+                                                              const KNOTEN_SCHNITTGROESSEN& frame) {
+  KNOTEN_SCHNITTGROESSEN last = frame;
   const QStandardItem* combination = model_lasten->item(combination_row, 0);
   if (!combination) return last;
   last.name = combination->text();
-  const QComboBox* combo = class_combo_of(combination_row);
-  last.kled = combo ? combo->currentIndex() : kLoadClassFallback;
+  last.kled = load_class_of(combination_row);
   for (int r = 0; r < combination->rowCount() - 1; ++r) {
     const QStandardItem* name = combination->child(r, COL_NAME);
     if (!name) continue;
@@ -224,6 +414,12 @@ double MainWindowBramid_2::k_mod_of_member_end(int end, int class_index, double 
   return k;
 }
 
+double MainWindowBramid_2::load_k_mod(int end, int class_index, double given) const {
+  if (class_index == kLoadClassFree) return given;
+  const double k = k_mod_of_member_end(end, class_index, -10.0);
+  return k > 0.0 ? k : given;
+}
+
 void MainWindowBramid_2::update_last_summen(QStandardItem* item) {
   TRACE_SLOT();
   if (!item) return;
@@ -232,11 +428,7 @@ void MainWindowBramid_2::update_last_summen(QStandardItem* item) {
   if (pr >= 0 && (c == COL_CLASS || c == COL_ND || c == COL_MD || c == COL_VD)) {
     KNOTEN_SCHNITTGROESSEN last = load_record_of_row(pr);
     last.cal_resultant();
-    QStandardItem* combination = model_lasten->item(pr, 0);
-    const int sums_row = combination->rowCount() - 1;
-    set_text(combination->child(sums_row, COL_ND), number_text(last.resultierende[0]));
-    set_text(combination->child(sums_row, COL_MD), number_text(last.resultierende[2]));
-    set_text(combination->child(sums_row, COL_VD), number_text(last.resultierende[1]));
+    write_load_sums(model_lasten->item(pr, 0), last);
   }
   if (rb_sum_Last_auto_SH->isChecked() || rb_sum_Last_auto_MH->isChecked()) set_auto_sum_last();
   check_actionbuttons();
@@ -245,18 +437,19 @@ void MainWindowBramid_2::update_last_summen(QStandardItem* item) {
 void MainWindowBramid_2::update_last_kmod(int index) {
   TRACE_SLOT_ARG(index);
   const auto* combo = qobject_cast<const QComboBox*>(sender());
-  if (!combo) return;
-  for (int row = 0; row < model_lasten->rowCount(); ++row) {
-    if (class_combo_of(row) != combo) continue;
-    QStandardItem* combination = model_lasten->item(row, 0);
-    for (int r = 0; r < combination->rowCount() - 1; ++r) {
-      const QStandardItem* name = combination->child(r, COL_NAME);
-      QStandardItem* kmod = combination->child(r, COL_KMOD);
-      if (!name || !kmod) continue;
-      kmod->setEnabled(index == kLoadClassFree);
-      if (index != kLoadClassFree)
-        kmod->setText(QString::number(k_mod_of_member_end(name->data(kEndRole).toInt(), index, 0.0), 'f', 23));
-    }
+  if (!combo || !load_class_known(index)) return;
+  const QPersistentModelIndex cell_index = combo->property(kClassCellProperty).value<QPersistentModelIndex>();
+  QStandardItem* class_cell = model_lasten->itemFromIndex(cell_index);
+  QStandardItem* combination = class_cell ? class_cell->parent() : nullptr;
+  if (!combination || !is_class_cell(cell_index)) return;
+  set_load_class(class_cell, index);
+  for (int r = 0; r < combination->rowCount() - 1; ++r) {
+    const QStandardItem* name = combination->child(r, COL_NAME);
+    QStandardItem* kmod = combination->child(r, COL_KMOD);
+    if (!name || !kmod) continue;
+    kmod->setEnabled(index == kLoadClassFree);
+    if (index != kLoadClassFree)
+      kmod->setText(QString::number(k_mod_of_member_end(name->data(kEndRole).toInt(), index, 0.0), 'f', 23));
   }
 }
 
@@ -264,19 +457,16 @@ void MainWindowBramid_2::maske2Last() {
   TRACE_SLOT();
   QList<KNOTEN_SCHNITTGROESSEN>& lasten = bramid_2_data.lasten;
   lasten.clear();
+  KNOTEN_SCHNITTGROESSEN frame;
+  fill_load_members(&frame);
+  MemberKmod member_k_mod(this);
   for (int row = 0; row < model_lasten->rowCount(); ++row) {
-    KNOTEN_SCHNITTGROESSEN last = load_record_of_row(row);
-    const QStandardItem* class_cell = class_cell_of(row);
-    const bool free_class = class_cell && class_cell->text().contains(QStringLiteral("frei"));
+    KNOTEN_SCHNITTGROESSEN last = load_record_of_row(row, frame);
     // k_mod of the member's material for the class, unless the class is
     // "frei" or the material has none: then the value of the cell.
-    if (!free_class) {
-      for (int end = 0; end < kStaebe; ++end) {
-        if (!last.staebe[end].vorhanden) continue;
-        const double k = k_mod_of_member_end(end, last.kled, -10.0);
-        if (k > 0.0) last.staebe[end].k_mod = k;
-      }
-    }
+    for (int end = 0; end < kStaebe; ++end)
+      if (last.staebe[end].vorhanden)
+        last.staebe[end].k_mod = member_k_mod.calculated(end, last.kled, last.staebe[end].k_mod);
     // The stored resultant is not brought up to date with the forces.
     last.resultierende[0] = last.resultierende[1] = last.resultierende[2] = 0.0;
     lasten.append(last);
@@ -285,31 +475,52 @@ void MainWindowBramid_2::maske2Last() {
 
 void MainWindowBramid_2::set_auto_sum_last() {
   TRACE_SLOT();
-  for (int row = 0; row < model_lasten->rowCount(); ++row) {
-    const bool auto_sh = rb_sum_Last_auto_SH->isChecked();
-    const bool auto_mh = rb_sum_Last_auto_MH->isChecked();
-    if (!auto_sh && !auto_mh) return;
-    KNOTEN_SCHNITTGROESSEN last = load_record_of_row(row);
-    QStandardItem* combination = model_lasten->item(row, 0);
-    if (!combination) continue;
-    for (int r = 0; r < combination->rowCount() - 1; ++r) {
-      const QStandardItem* name = combination->child(r, COL_NAME);
-      if (!name) continue;
-      const int b = name->data(kEndRole).toInt();
-      const bool balancing = auto_sh ? (b == SH_LINKS || b == SH_RECHTS) : (b == MH_LINKS || b == MH_RECHTS);
-      QStandardItem* cells[3] = {combination->child(r, COL_ND), combination->child(r, COL_MD),
-                                 combination->child(r, COL_VD)};
-      if (balancing) {
-        last.set_equilibrium(b);
-        const NODE_BAR& bar = last.staebe[b];
-        set_text(cells[0], number_text(bar.N));
-        set_text(cells[1], number_text(bar.M));
-        set_text(cells[2], number_text(bar.V));
+  const bool auto_sh = rb_sum_Last_auto_SH->isChecked();
+  const bool auto_mh = rb_sum_Last_auto_MH->isChecked();
+  if (!auto_sh && !auto_mh) return;
+  // Every combination is balanced quietly (its sums written here) and the
+  // table drawn once: a signal per cell would cost a pass over the table
+  // per cell.
+  bool changed = false, redraw = false;
+  {
+    const QSignalBlocker quiet(model_lasten);
+    KNOTEN_SCHNITTGROESSEN frame;
+    fill_load_members(&frame);
+    for (int row = 0; row < model_lasten->rowCount(); ++row) {
+      KNOTEN_SCHNITTGROESSEN last = load_record_of_row(row, frame);
+      QStandardItem* combination = model_lasten->item(row, 0);
+      if (!combination) continue;
+      bool balanced = false;
+      for (int r = 0; r < combination->rowCount() - 1; ++r) {
+        const QStandardItem* name = combination->child(r, COL_NAME);
+        if (!name) continue;
+        const int b = name->data(kEndRole).toInt();
+        const bool balancing = auto_sh ? (b == SH_LINKS || b == SH_RECHTS) : (b == MH_LINKS || b == MH_RECHTS);
+        QStandardItem* cells[3] = {combination->child(r, COL_ND), combination->child(r, COL_MD),
+                                   combination->child(r, COL_VD)};
+        if (balancing) {
+          last.set_equilibrium(b);
+          const NODE_BAR& bar = last.staebe[b];
+          balanced |= set_text(cells[0], number_text(bar.N));
+          balanced |= set_text(cells[1], number_text(bar.M));
+          balanced |= set_text(cells[2], number_text(bar.V));
+        }
+        for (QStandardItem* cell : cells)
+          if (cell && cell->isEnabled() == balancing) {
+            cell->setEnabled(!balancing);
+            redraw = true;
+          }
       }
-      for (QStandardItem* cell : cells)
-        if (cell) cell->setEnabled(!balancing);
+      if (balanced) {
+        KNOTEN_SCHNITTGROESSEN now = load_record_of_row(row, frame);
+        now.cal_resultant();
+        write_load_sums(combination, now);
+        changed = true;
+      }
     }
   }
+  if (changed || redraw) tv_lasten->viewport()->update();
+  if (changed) check_actionbuttons();
 }
 
 void MainWindowBramid_2::enable_auto_sum_last() {
@@ -322,15 +533,166 @@ void MainWindowBramid_2::enable_auto_sum_last() {
   }
 }
 
+MainWindowBramid_2::LoadRowsBasis MainWindowBramid_2::load_rows_basis() const {
+  LoadRowsBasis b;
+  b.present[SH_LINKS] = rb_li_SH->isChecked() || rb_lire_SH->isChecked();
+  b.present[SH_RECHTS] = rb_re_SH->isChecked() || rb_lire_SH->isChecked();
+  b.present[MH_LINKS] = rb_li_MH->isChecked() || rb_lire_MH->isChecked();
+  b.present[MH_RECHTS] = rb_re_MH->isChecked() || rb_lire_MH->isChecked();
+  b.delta = sb_delta->value();
+  b.double_shear = rb_2_schnittig->isChecked();
+  for (int m = 0; m < 2; ++m) {
+    const int end = m == 0 ? SH_LINKS : MH_LINKS;
+    b.material[m] = member_material_type(end);
+    b.grade[m] = member_grade_index(end);
+    b.service_class[m] = member_service_class(end);
+  }
+  b.annex_mean = Annex_k_mod_Mean_Switch();
+  return b;
+}
+
+void MainWindowBramid_2::refresh_load_rows() {
+  const int n = model_lasten->rowCount();
+  if (n == 0) {
+    load_rows_basis_set_ = false;
+    return;
+  }
+  // Rows made or brought up to date since with the same basis need nothing
+  // (a new combination is made with the widgets as they are, a class chosen
+  // sets its own k_mod, an edited force its own sums).
+  const LoadRowsBasis basis = load_rows_basis();
+  const bool known = load_rows_basis_set_;
+  const LoadRowsBasis was = load_rows_basis_;
+  if (known && basis == was) return;
+  load_rows_basis_ = basis;
+  load_rows_basis_set_ = true;
+  // What follows the change (everything when the rows were never brought up
+  // to date): the rows the ends present, the names the shear planes and the
+  // materials, k_mod the members and the annex, the sums the ends and the
+  // angle.
+  const auto same = [](const int* a, const int* b, int n) { return std::equal(a, a + n, b); };
+  const bool ends_change = !known || !same(basis.present, was.present, kStaebe);
+  const bool sums_change = ends_change || basis.delta != was.delta;
+  const bool names_change =
+      ends_change || basis.double_shear != was.double_shear || !same(basis.material, was.material, 2);
+  const bool k_mod_change = ends_change || !same(basis.material, was.material, 2) || !same(basis.grade, was.grade, 2) ||
+                            !same(basis.service_class, was.service_class, 2) || basis.annex_mean != was.annex_mean;
+  // Presence and angles of the member ends as the radios and sb_delta give
+  // them.
+  KNOTEN_SCHNITTGROESSEN frame;
+  fill_load_members(&frame);
+  std::vector<int> ends;
+  for (int end = 0; end < kStaebe; ++end)
+    if (frame.staebe[end].vorhanden) ends.push_back(end);
+  const KNOTEN_SCHNITTGROESSEN defaults;
+  MemberKmod member_k_mod(this);
+  QString names[kStaebe];
+  for (int end = 0; end < kStaebe; ++end) names[end] = load_end_name(end);
+
+  // The member rows a combination has (leading rows with an end), then its
+  // sums.
+  const auto ends_of = [](const QStandardItem* combination) {
+    std::vector<int> have;
+    for (int r = 0; r < combination->rowCount(); ++r) {
+      const QStandardItem* name = combination->child(r, COL_NAME);
+      bool ok = false;
+      const int end = name ? name->data(kEndRole).toInt(&ok) : -1;
+      if (!ok || end < 0 || end >= kStaebe) break;
+      have.push_back(end);
+    }
+    return have;
+  };
+  bool rows_change = false;
+  for (int row = 0; row < n && ends_change && !rows_change; ++row)
+    if (const QStandardItem* combination = model_lasten->item(row, 0)) rows_change = ends_of(combination) != ends;
+  // Rows change: the view lets go of what it keeps of the rows (expanded,
+  // spanned), which every removal of a row would visit; it gets them back
+  // below, in one layout.
+  if (rows_change) tv_lasten->reset();
+
+  bool names_changed = false;
+  {
+    // Quietly, drawn once: a signal per cell would cost a pass over the
+    // table per cell.
+    const QSignalBlocker quiet(model_lasten);
+    for (int row = 0; row < n; ++row) {
+      QStandardItem* combination = model_lasten->item(row, 0);
+      if (!combination) continue;
+      const int kled = load_class_of(row);
+      const std::vector<int> have = rows_change ? ends_of(combination) : ends;
+      if (have != ends) {
+        // Another set of member ends: the rows of the ends that stay keep
+        // their cells (values and states); a new end gets zero forces; the
+        // rows of ends no longer present go with their values.
+        QStandardItem* kept[kStaebe][COL_KMOD + 1] = {};
+        QStandardItem* sums[COL_KMOD + 1] = {};
+        const int old_sums_row = static_cast<int>(have.size());
+        for (int c = COL_NAME; c <= COL_KMOD; ++c) {
+          for (int r = 0; r < old_sums_row; ++r)
+            kept[have[static_cast<std::size_t>(r)]][c] = combination->takeChild(r, c);
+          sums[c] = combination->takeChild(old_sums_row, c);
+        }
+        const int rows = std::max(static_cast<int>(ends.size()) + 1, kDeleteRow + 1);
+        if (combination->rowCount() != rows) combination->setRowCount(rows);
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+          const int r = static_cast<int>(i), end = ends[i];
+          if (kept[end][COL_NAME]) {
+            for (int c = COL_NAME; c <= COL_KMOD; ++c) {
+              combination->setChild(r, c, kept[end][c]);
+              kept[end][c] = nullptr;
+            }
+          } else {
+            const QString zero = number_text(0.0);
+            const NODE_BAR& bar = defaults.staebe[end];
+            set_member_row(combination, r, end, bar.name, zero, zero, zero,
+                           member_k_mod.calculated(end, kled, bar.k_mod));
+          }
+        }
+        for (int c = COL_NAME; c <= COL_KMOD; ++c)
+          if (sums[c]) combination->setChild(static_cast<int>(ends.size()), c, sums[c]);
+        for (auto& cells : kept)
+          for (QStandardItem* cell : cells) delete cell;
+      }
+
+      // Names by the shear planes, k_mod by the members and the class, sums
+      // by the angles.
+      for (std::size_t i = 0; (names_change || k_mod_change) && i < ends.size(); ++i) {
+        const int r = static_cast<int>(i), end = ends[i];
+        if (names_change) names_changed |= set_text(combination->child(r, COL_NAME), names[end]);
+        if (k_mod_change && kled != kLoadClassFree) {
+          const double k = member_k_mod(end, kled);
+          if (k > 0.0) set_text(combination->child(r, COL_KMOD), number_text(k));
+        }
+      }
+      if (sums_change) {
+        KNOTEN_SCHNITTGROESSEN last = load_record_of_row(row, frame);
+        last.cal_resultant();
+        write_load_sums(combination, last);
+      }
+    }
+  }
+  if (rows_change) {
+    // Expanded while the layout is pending (each only noted); spanning lays
+    // the view out once.
+    for (int row = 0; row < n; ++row) tv_lasten->expand(model_lasten->index(row, 0));
+    for (int row = 0; row < n; ++row) tv_lasten->setFirstColumnSpanned(row, QModelIndex(), true);
+  }
+  tv_lasten->viewport()->update();
+  if (names_changed) tv_lasten->resizeColumnToContents(COL_NAME);
+}
+
 void MainWindowBramid_2::update_last_tview() {
   TRACE_SLOT();
-  QCoreApplication::processEvents();
-  maske2Last();
-  if (model_lasten->rowCount() > 0) {
-    model_lasten->removeRows(0, model_lasten->rowCount());
-    check_actionbuttons();
-  }
-  const QList<KNOTEN_SCHNITTGROESSEN> lasten = bramid_2_data.lasten;
-  for (const KNOTEN_SCHNITTGROESSEN& last : lasten) newLast(last);
+  // In place: presence, names, k_mod and sums of every combination follow
+  // the radios, sb_delta and the members; the forces stay. (The rebuild that
+  // this replaces went through the records: the table into load_cases and
+  // back.)
+  refresh_load_rows();
+  if (model_lasten->rowCount() > 0) check_actionbuttons();
   if (rb_sum_Last_auto_SH->isChecked() || rb_sum_Last_auto_MH->isChecked()) set_auto_sum_last();
+}
+
+void MainWindowBramid_2::update_last_kmod_all() {
+  TRACE_SLOT();
+  refresh_load_rows();
 }

@@ -70,6 +70,8 @@ void MainWindowBramid_2::fill_cb_Holzguete_sh(bool Set_t_SH_min_max) {
                    !(rb_holzart_baubuche_gl70_sh->isChecked() || rb_holzart_baubuche_pl_sh->isChecked()));
   if (Set_t_SH_min_max) set_t_sh();
   cb_holzguete_sh->blockSignals(blocked);
+  // The new grade, set without a signal, gives the load table's k_mod.
+  refresh_load_rows();
 }
 
 void MainWindowBramid_2::fill_cb_Holzguete_mh(bool Set_t_MH_min_max) {
@@ -86,6 +88,8 @@ void MainWindowBramid_2::fill_cb_Holzguete_mh(bool Set_t_MH_min_max) {
                    !(rb_holzart_baubuche_gl70_mh->isChecked() || rb_holzart_baubuche_pl_mh->isChecked()));
   if (Set_t_MH_min_max) set_t_mh();
   cb_holzguete_mh->blockSignals(blocked);
+  // The new grade, set without a signal, gives the load table's k_mod.
+  refresh_load_rows();
 }
 
 void MainWindowBramid_2::set_t_sh() {
@@ -255,6 +259,8 @@ void MainWindowBramid_2::set_nw_zug() {
 void MainWindowBramid_2::na_select_click() {
   TRACE_SLOT();
   Activ_NAD_EC5 = Get_NAD_EC5();
+  // The annex may give the class "kurz/sehr kurz" another k_mod.
+  update_last_kmod_all();
   // Results of the annex before are no longer current, and the position has
   // changed: saving is offered, so that the annex reaches the input file.
   check_actionbuttons();

@@ -197,10 +197,9 @@ int MainWindowBramid_2::display_nachweise_anschluss(int nachweis_cal) {
     // table with their moments zeroed, and so into the data object.
     QList<KNOTEN_SCHNITTGROESSEN> cases = data.lasten;
     model_lasten->removeRows(0, model_lasten->rowCount());
-    for (KNOTEN_SCHNITTGROESSEN& k : cases) {
+    for (KNOTEN_SCHNITTGROESSEN& k : cases)
       for (NODE_BAR& bar : k.staebe) bar.M = 0.0;
-      newLast(k);
-    }
+    append_load_combinations(cases);
     data.lasten = cases;
   }
 

@@ -385,7 +385,7 @@ void MainWindowBramid_2::data2maske() {
   // 26. to 28.
   set_radios({{rb_lire_SH, 0}, {rb_li_SH, 1}, {rb_re_SH, 2}}, in.seitig_sh);
   set_radios({{rb_lire_MH, 0}, {rb_li_MH, 1}, {rb_re_MH, 2}}, in.seitig_mh);
-  for (const KNOTEN_SCHNITTGROESSEN& last : data.lasten) newLast(last);
+  append_load_combinations(data.lasten);
   set_radios({{rb_sum_Last_SH, 0}, {rb_sum_Last_MH, 1}, {rb_sum_Last_auto_SH, 2}, {rb_sum_Last_auto_MH, 3}},
              data.sum_last);
 
@@ -808,6 +808,9 @@ void MainWindowBramid_2::sync_winkel_widerstand() {
     sb_alfa_faser->setValue(sb_alfa_sh->value());
   }
   set_nw_stab();
+  // The crossing angle changed with sb_delta's signals blocked: the load
+  // table's sums follow it here.
+  refresh_load_rows();
   set_auto_sum_last();
 }
 

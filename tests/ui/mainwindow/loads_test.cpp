@@ -7,6 +7,9 @@
 #include <QStandardItemModel>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "window_fixture.h"
 
@@ -25,10 +28,68 @@ class Loads : public WindowTest {
     return window->model_lasten->item(combination, 0)->child(row, column);
   }
   int child_rows(int combination) const { return window->model_lasten->item(combination, 0)->rowCount(); }
+  // The class list of a combination, opened as a click on the class does.
   QComboBox* class_combo(int combination) const {
-    return qobject_cast<QComboBox*>(window->tv_lasten->indexWidget(cell(combination, 0, 0)->index()));
+    const QModelIndex index = cell(combination, 0, 0)->index();
+    // A list open elsewhere closes first, as when the focus leaves it.
+    QAbstractItemDelegate* delegate = window->tv_lasten->itemDelegateForColumn(0);
+    for (QComboBox* open : window->tv_lasten->viewport()->findChildren<QComboBox*>())
+      if (window->tv_lasten->indexWidget(index) != open) emit delegate->closeEditor(open);
+    window->last_click(index);
+    auto* combo = qobject_cast<QComboBox*>(window->tv_lasten->indexWidget(index));
+    if (combo) combo->hidePopup();
+    return combo;
   }
+  // The class of a combination as its cell holds it.
+  int load_class(int combination) const { return cell(combination, 0, 0)->data(Qt::UserRole + 3).toInt(); }
   double value(int combination, int row, int column) const { return cell(combination, row, column)->text().toDouble(); }
+  // The rows of every combination as a user sees them: name and class, and
+  // per child row the member's name (and the bar's own name that the table
+  // keeps), the numbers of the cells (six digits),
+  // whether the forces can be edited, and the sums' colours.
+  std::vector<std::string> rows() const {
+    std::vector<std::string> out;
+    QStandardItemModel* m = window->model_lasten;
+    for (int k = 0; k < m->rowCount(); ++k) {
+      out.push_back(QStringLiteral("%1 | %2 %3")
+                        .arg(m->item(k, 0)->text(), cell(k, 0, 0)->text())
+                        .arg(load_class(k))
+                        .toStdString());
+      for (int r = 0; r < child_rows(k); ++r) {
+        QString line = QStringLiteral("  %1:").arg(r);
+        for (int c = 1; c <= 5; ++c) {
+          const QStandardItem* item = cell(k, r, c);
+          if (!item) {
+            line += QStringLiteral(" -");
+          } else if (c == 1) {
+            line += QLatin1Char(' ') + item->text() + QLatin1Char('(') + item->data(Qt::UserRole + 2).toString() +
+                    QLatin1Char(')');
+          } else if (!item->text().isEmpty()) {
+            line += QStringLiteral(" %1").arg(item->data(Qt::EditRole).toDouble(), 0, 'f', 6);
+            if (c <= 4 && !item->isEnabled()) line += QLatin1Char('#');
+            if (r == child_rows(k) - 1) line += QLatin1Char('/') + item->foreground().color().name();
+          }
+        }
+        out.push_back(line.toStdString());
+      }
+    }
+    return out;
+  }
+  // What a rebuild of the table would show after a change: the records of
+  // the table before it, made anew with the widgets as they are after it.
+  std::vector<std::string> rebuilt_after(const std::function<void()>& change) {
+    window->maske2Last();
+    const QList<KNOTEN_SCHNITTGROESSEN> before = bramid_2_data.lasten;
+    change();
+    const std::vector<std::string> in_place = rows();
+    window->model_lasten->removeRows(0, window->model_lasten->rowCount());
+    for (const KNOTEN_SCHNITTGROESSEN& last : before) window->newLast(last);
+    if (window->rb_sum_Last_auto_SH->isChecked() || window->rb_sum_Last_auto_MH->isChecked())
+      window->set_auto_sum_last();
+    const std::vector<std::string> rebuilt = rows();
+    EXPECT_EQ(in_place, rebuilt);
+    return in_place;
+  }
 };
 
 TEST_F(Loads, ACombinationHasARowPerMemberEndAndItsSums) {
@@ -41,12 +102,15 @@ TEST_F(Loads, ACombinationHasARowPerMemberEndAndItsSums) {
   // Two member rows and the sums row; class and delete cell in column 0.
   ASSERT_EQ(child_rows(0), 3);
   EXPECT_EQ(cell(0, 0, 0)->text(), QStringLiteral("kurz"));
+  EXPECT_EQ(load_class(0), 3);
   EXPECT_EQ(class_combo(0)->currentIndex(), 3);
   EXPECT_EQ(cell(0, 1, 0)->text(), QStringLiteral("löschen"));
   EXPECT_EQ(cell(0, 0, 1)->text(), QStringLiteral("Seitenholz 1 links"));
   EXPECT_EQ(cell(0, 1, 1)->text(), QStringLiteral("Seitenholz 2 rechts"));
   EXPECT_EQ(cell(0, 2, 1)->text(), QStringLiteral("ΣH, ΣM, ΣV"));
-  EXPECT_EQ(cell(0, 0, 5)->text(), QStringLiteral("0.800"));
+  // k_mod as the calculation takes it: EN 1995-1-1, Table 3.1, solid timber
+  // (C24), service class 1, short-term action: 0.90.
+  EXPECT_EQ(cell(0, 0, 5)->text(), QStringLiteral("0.900"));
   EXPECT_FALSE(cell(0, 0, 5)->isEnabled());
   // Two shear planes: the members are named "Seitenhölzer" and "Mittenholz".
   window->rb_2_schnittig->click();
@@ -105,8 +169,7 @@ TEST_F(Loads, KmodFollowsTheClassUnlessItIsFree) {
   cell(0, 0, 5)->setText(QStringLiteral("1.1"));
   window->maske2Last();
   ASSERT_EQ(bramid_2_data.lasten.size(), 2);
-  // The class cell still reads "kurz": k_mod of the material for "frei" is
-  // undefined, so the cell's 1.1 stays.
+  // k_mod of the material for "frei" is undefined: the cell's 1.1 stays.
   EXPECT_EQ(bramid_2_data.lasten[0].kled, 8);
   EXPECT_DOUBLE_EQ(bramid_2_data.lasten[0].staebe[0].k_mod, 1.1);
   EXPECT_NEAR(bramid_2_data.lasten[1].staebe[0].k_mod, 0.90, 1e-12);
@@ -167,6 +230,7 @@ TEST_F(Loads, AnUnknownClassInAFileTakesShortTermAndTellsTheEngineer) {
   open(scratch.file("classes.inp"));
   ASSERT_EQ(window->model_lasten->rowCount(), 2);
   EXPECT_EQ(cell(0, 0, 0)->text(), QStringLiteral("kurz"));
+  EXPECT_EQ(load_class(0), 3);
   EXPECT_EQ(class_combo(0)->currentIndex(), 3);
   EXPECT_EQ(class_combo(1)->currentIndex(), 3);
   ASSERT_EQ(window->pending_notes().size(), 2);
@@ -176,6 +240,139 @@ TEST_F(Loads, AnUnknownClassInAFileTakesShortTermAndTellsTheEngineer) {
   EXPECT_TRUE(platform::was_recorded("Klasse der Lasteinwirkungsdauer (-1)"));
   window->maske2data();
   EXPECT_EQ(bramid_2_data.lasten[0].kled, 3);
+}
+
+}  // namespace
+
+namespace {
+
+using mainwindow_test::WindowTest;
+
+class LoadsInPlace : public Loads {};
+
+// Changes that touch every combination (crossing angle, shear planes, sides,
+// material, grade, service class) update the rows in place; what they show is
+// what a rebuild from the records shows.
+TEST_F(LoadsInPlace, ChangesOfEveryCombinationGiveTheRowsOfARebuild) {
+  open_connection();
+  window->rb_li_SH->click();
+  window->rb_lire_MH->click();
+  for (int i = 0; i < 3; ++i) window->pb_last_new->click();
+  const char* forces[3][3] = {{"10", "2", "-3"}, {"4.5", "0", "1.25"}, {"-7", "1", "0"}};
+  for (int k = 0; k < 3; ++k) {
+    window->model_lasten->item(k, 0)->setText(QStringLiteral("LK %1").arg(k + 1));
+    for (int r = 0; r < 2; ++r)
+      for (int c = 0; c < 3; ++c) cell(k, r, 2 + c)->setText(QString::fromLatin1(forces[k][c]));
+  }
+  class_combo(1)->setCurrentIndex(0);
+  class_combo(2)->setCurrentIndex(8);  // "frei": k_mod as typed
+  cell(2, 0, 5)->setText(QStringLiteral("1.1"));
+
+  rebuilt_after([&] { window->sb_delta->setValue(35.0); });
+  rebuilt_after([&] { window->rb_2_schnittig->click(); });
+  // A new end appears with zero forces; an end that goes takes its values.
+  rebuilt_after([&] { window->rb_lire_SH->click(); });
+  EXPECT_EQ(child_rows(0), 5);
+  rebuilt_after([&] { window->rb_re_MH->click(); });
+  EXPECT_EQ(child_rows(0), 4);
+  EXPECT_EQ(cell(0, 2, 1)->text(), QStringLiteral("Mittenholz rechts"));
+  rebuilt_after([&] { window->rb_holzart_OSB_mh->click(); });
+  rebuilt_after([&] { window->cb_holzguete_mh->setCurrentIndex(1); });
+  rebuilt_after([&] { window->cob_nkl_sh->setCurrentIndex(2); });
+  // With the automatic resultant the balancing rows follow the angle.
+  window->rb_sum_Last_auto_MH->click();
+  rebuilt_after([&] { window->sb_delta->setValue(80.0); });
+  for (int k = 0; k < 3; ++k)
+    for (int c = 2; c <= 4; ++c) EXPECT_LT(std::fabs(value(k, child_rows(k) - 1, c)), 5e-4) << k << " " << c;
+  rebuilt_after([&] { window->rb_1_schnittig->click(); });
+  rebuilt_after([&] { window->rb_li_SH->click(); });
+  EXPECT_EQ(child_rows(0), 2 + 1);
+}
+
+// The sums follow the middle member's angle, which reaches the crossing
+// angle with its signals blocked.
+TEST_F(LoadsInPlace, TheSumsFollowTheMiddleMembersAngle) {
+  open(ZQ_TEST_DATA_DIR "/../../../../resources/demo/Demo_01.inp");
+  ASSERT_EQ(window->model_lasten->rowCount(), 3);
+  ASSERT_TRUE(window->rb_li_SH->isChecked());
+  ASSERT_TRUE(window->rb_re_MH->isChecked());
+  window->sb_alfa_mh->setValue(60.0);
+  EXPECT_DOUBLE_EQ(window->sb_delta->value(), 60.0);
+  // By hand (the sums' formulas of the node): the side members' end at
+  // delta = 60 with N, the plate's end at 180 with N; LK 1 N = 30, LK 2 45,
+  // LK 3 55 kN. SumH = N cos 60 - N = -N/2, SumV = N sin 60, SumM = 0;
+  // three decimals in the cells.
+  const double n[3] = {30.0, 45.0, 55.0};
+  for (int k = 0; k < 3; ++k) {
+    const int sums = child_rows(k) - 1;
+    EXPECT_NEAR(value(k, sums, 2), -n[k] / 2.0, 5e-4) << k;
+    EXPECT_NEAR(value(k, sums, 3), 0.0, 5e-4) << k;
+    EXPECT_NEAR(value(k, sums, 4), n[k] * std::sqrt(3.0) / 2.0, 5e-4) << k;
+    EXPECT_EQ(cell(k, sums, 2)->foreground().color(), QColor(Qt::darkRed)) << k;
+    EXPECT_EQ(cell(k, sums, 3)->foreground().color(), QColor(Qt::darkGreen)) << k;
+  }
+  EXPECT_EQ(cell(1, child_rows(1) - 1, 2)->text(), QStringLiteral("-22.500"));
+  EXPECT_EQ(cell(1, child_rows(1) - 1, 4)->text(), QStringLiteral("38.971"));
+  // Back to 0: the node balances again, and the sums say so in green.
+  window->sb_alfa_mh->setValue(0.0);
+  for (int k = 0; k < 3; ++k)
+    for (int c = 2; c <= 4; ++c) {
+      EXPECT_NEAR(value(k, child_rows(k) - 1, c), 0.0, 5e-4) << k;
+      EXPECT_EQ(cell(k, child_rows(k) - 1, c)->foreground().color(), QColor(Qt::darkGreen)) << k;
+    }
+  // An edit that unbalances a combination turns its sums red at once.
+  cell(0, 0, 2)->setText(QStringLiteral("31"));
+  EXPECT_EQ(cell(0, child_rows(0) - 1, 2)->text(), QStringLiteral("1.000"));
+  EXPECT_EQ(cell(0, child_rows(0) - 1, 2)->foreground().color(), QColor(Qt::darkRed));
+}
+
+// The table shows the k_mod that the calculation takes: for a new
+// combination, and after a change of a member's material, grade or service
+// class.
+TEST_F(LoadsInPlace, KmodIsTheOneTheCalculationTakes) {
+  open_connection();
+  window->rb_li_SH->click();
+  window->rb_re_MH->click();
+  window->pb_last_new->click();
+  window->pb_last_new->click();
+  class_combo(1)->setCurrentIndex(8);
+  cell(1, 0, 5)->setText(QStringLiteral("1.2"));
+  const auto shown_is_calculated = [&] {
+    window->maske2Last();
+    ASSERT_EQ(bramid_2_data.lasten.size(), 2);
+    for (int r = 0; r < 2; ++r) {
+      const int end = cell(0, r, 1)->data(Qt::UserRole + 1).toInt();
+      EXPECT_NEAR(value(0, r, 5), bramid_2_data.lasten[0].staebe[end].k_mod, 5e-4) << r;
+    }
+  };
+  // EN 1995-1-1, Table 3.1, short-term action ("kurz"), solid timber C24 in
+  // service class 1 for both members: 0.90.
+  EXPECT_EQ(cell(0, 0, 5)->text(), QStringLiteral("0.900"));
+  EXPECT_EQ(cell(0, 1, 5)->text(), QStringLiteral("0.900"));
+  shown_is_calculated();
+  // Side member in service class 3: solid timber, short-term, 0.70.
+  window->cob_nkl_sh->setCurrentIndex(2);
+  EXPECT_NEAR(value(0, 0, 5), 0.70, 1e-12);
+  EXPECT_NEAR(value(0, 1, 5), 0.90, 1e-12);
+  shown_is_calculated();
+  // Middle member of OSB: OSB/2 (EN 300), service class 1, short-term 0.85;
+  // OSB/3 0.90.
+  window->rb_holzart_OSB_mh->click();
+  window->cb_holzguete_mh->setCurrentIndex(0);
+  EXPECT_NEAR(value(0, 1, 5), 0.85, 1e-12);
+  shown_is_calculated();
+  window->cb_holzguete_mh->setCurrentIndex(1);
+  EXPECT_NEAR(value(0, 1, 5), 0.90, 1e-12);
+  shown_is_calculated();
+  // A free class keeps the k_mod typed.
+  EXPECT_DOUBLE_EQ(value(1, 0, 5), 1.2);
+  // The file read again shows what was stored.
+  window->maske2data();
+  ASSERT_EQ(bramid_2_data.write_input_file(scratch.file("kmod.inp").c_str()), 1);
+  open(scratch.file("kmod.inp"));
+  EXPECT_NEAR(value(0, 0, 5), 0.70, 1e-12);
+  EXPECT_NEAR(value(0, 1, 5), 0.90, 1e-12);
+  EXPECT_DOUBLE_EQ(value(1, 0, 5), 1.2);
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+// The print-list viewer as an engineer starts it: the program zq-oliview on
+// the print list of the demo's joint (Demo_01) with 10,000 load combinations
+// (the demo's combinations repeated with other loads; 1,253 pages), until
+// its window shows the first page (ZQ_QUIT_AFTER_START:
+// the window drawn once, then the end); for comparison the same on the
+// demo's own list of three combinations.
+//
+// Aim: the first page of the long list in under 1 s.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "bramid_2_data.h"
+#include "print_list.h"
+#include "reduvorore.h"
+#include "startup_values.h"
+
+namespace {
+
+// The print list of the demo position with n combinations (0: as it is).
+QString print_list_with_combinations(int n) {
+  static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+  auto& dir = folders[n];
+  if (dir) return dir->filePath(QStringLiteral("Demo_01.oli"));
+  dir = std::make_unique<QTemporaryDir>();
+  BRAMID_2_DATA& data = bramid_2_data;
+  if (!data.read_input_file(ZQ_DEMO_DIR "/Demo_01.inp")) return {};
+  if (n > 0) {
+    const QList<KNOTEN_SCHNITTGROESSEN> demo = data.lasten;
+    data.lasten.clear();
+    for (int i = 0; i < n && !demo.isEmpty(); ++i) {
+      KNOTEN_SCHNITTGROESSEN k = demo[i % demo.size()];
+      k.name = QStringLiteral("LK %1").arg(i + 1);
+      const double f = 1.0 + 0.001 * i;
+      for (NODE_BAR& bar : k.staebe) {
+        bar.N *= f;
+        bar.V *= f;
+        bar.M *= f;
+      }
+      data.lasten.append(k);
+    }
+  }
+  const QString path = dir->filePath(QStringLiteral("Demo_01.oli"));
+  std::snprintf(oli_path, sizeof oli_path, "%s", path.toLocal8Bit().constData());
+  std::string message;
+  if (Print_List_Calculate_And_Write(&data, &message) != 0) return {};
+  return path;
+}
+
+void BM_ViewerFirstPage(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const QString list = print_list_with_combinations(n);
+  if (list.isEmpty()) {
+    state.SkipWithError("no print list");
+    return;
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("ZQ_QUIT_AFTER_START"), QStringLiteral("1"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("ZQ_BACKEND"), QStringLiteral("recording"));
+  for (auto _ : state) {
+    QProcess viewer;
+    viewer.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    viewer.start(QStringLiteral(ZQ_VIEWER), {list});
+    if (!viewer.waitForFinished(-1) || viewer.exitCode() != 0) {
+      state.SkipWithError("the viewer did not start and end");
+      return;
+    }
+    state.SetIterationTime(clock.nsecsElapsed() * 1e-9);
+  }
+  state.counters["combinations"] = n > 0 ? n : 3;
+  state.counters["MB"] = QFile(list).size() / 1e6;
+}
+BENCHMARK(BM_ViewerFirstPage)->Arg(0)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The host layer's defaults (the shipped tree of the build), as the
+  // program has them.
+  SetYRDDllDirectory(nullptr);
+  QCoreApplication app(argc, argv);
+  if (argc == 4 && QByteArray(argv[1]) == "--write-list") {
+    // bench_viewer --write-list N OUT.oli: the list of the demo with N
+    // combinations, to look at.
+    const QString list = print_list_with_combinations(QByteArray(argv[2]).toInt());
+    return !list.isEmpty() && QFile::copy(list, QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
