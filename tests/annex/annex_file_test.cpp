@@ -9,6 +9,7 @@
 #include <string>
 
 #include "annex_fixture.h"
+#include "build_paths.h"
 
 using annextest::AnnexTest;
 using annextest::stream_of;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "nad_file.h"
 #include "nad_hooks.h"
 #include "nad_record.h"

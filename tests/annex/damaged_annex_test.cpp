@@ -12,6 +12,7 @@
 #include <string>
 
 #include "annex_fixture.h"
+#include "build_paths.h"
 #include "codepage.h"
 #include "nad_wusl.h"
 #include "platform.h"

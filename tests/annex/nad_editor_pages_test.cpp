@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "annex_fixture.h"
+#include "build_paths.h"
 #include "codepage.h"
 #include "host_colour.h"
 #include "host_script.h"

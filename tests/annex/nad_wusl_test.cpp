@@ -4,6 +4,7 @@
 #include <string>
 
 #include "annex_test_util.h"
+#include "build_paths.h"
 #include "nad_wusl.h"
 #include "test_support.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "annex_fixture.h"
+#include "build_paths.h"
 #include "codepage.h"
 #include "nad_file.h"
 #include "nad_legacy.h"
@@ -145,7 +146,9 @@ TEST_F(AnnexTest, DamagedOlderAnnexFileAndAnnexNameOfAnInputFile) {
   Reset_Legacy_NAD_List();
 
   // The annex name of an input file without its closing byte.
-  for (const std::string& tail : {std::string("\xAE") + std::string(2000, 'A'), std::string("\xAE"), std::string()}) {
+  std::string long_name(2001, 'A');
+  long_name[0] = '\xAE';
+  for (const std::string& tail : {long_name, std::string("\xAE"), std::string()}) {
     FILE* input = annextest::stream_of("ACTIV_NADNAME\n" + tail);
     Read_NAD_ActivName(input);
     std::fclose(input);

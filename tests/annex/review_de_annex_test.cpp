@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "build_paths.h"
 #include "nad_file.h"
 #include "nad_record.h"
 #include "test_support.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "annex_test_util.h"
+#include "build_paths.h"
 #include "nad_file.h"
 #include "nad_record.h"
 #include "test_support.h"

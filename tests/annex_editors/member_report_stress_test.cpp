@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "build_paths.h"
 #include "member_report_fixture.h"
 #include "member_report_grades.h"
 #include "member_report_stress.h"

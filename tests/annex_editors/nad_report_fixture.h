@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "build_paths.h"
 #include "test_support.h"
 
 namespace nadtest {

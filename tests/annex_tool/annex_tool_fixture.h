@@ -12,6 +12,7 @@
 
 #include "annex_session.h"
 #include "annex_tool.h"
+#include "build_paths.h"
 #include "test_support.h"
 
 namespace annextooltest {

@@ -127,7 +127,7 @@ TEST_F(AnnexToolTest, APositionWithTheNewAnnexIsCalculatedWithItsPartialFactor) 
                 "Holzbau Nord\xAF");
   dram_.write("Demo_02.inp", input);
   QProcess p;
-  p.start(QStringLiteral(ZQ_PRINTLIST_PROGRAM),
+  p.start(QString::fromUtf8(ZQ_PRINTLIST_PROGRAM),
           {QString::fromStdString(dram_.file("Demo_02.inp")), QString::fromStdString(dram_.file("Demo_02.oli"))});
   ASSERT_TRUE(p.waitForFinished(120000));
   ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
@@ -581,7 +581,7 @@ TEST_F(AnnexToolTest, TheAnnexDialogStartsTheToolOfTheShippedTreeAndWaitsForIt) 
   EXPECT_EQ(std::string(ZQ_PELMORA_PROGRAM), std::string(ZQ_DIST_DIR) + "/Pelmora");
 
   QProcess tool;
-  tool.start(QStringLiteral(ZQ_PELMORA_PROGRAM), {QStringLiteral("Atlantis")});
+  tool.start(QString::fromUtf8(ZQ_PELMORA_PROGRAM), {QStringLiteral("Atlantis")});
   ASSERT_TRUE(tool.waitForFinished(60000));
   EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(tool.exitCode(), 0);

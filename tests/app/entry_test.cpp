@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "build_paths.h"
 #include "entry.h"
 #include "mainwindow_bramid_2.h"
 #include "startup_values.h"

@@ -44,7 +44,7 @@ TEST(ReviewEntry, OddFileNumbersGiveAFileNameInsideItsBuffer) {
   for (const char* n : numbers) {
     Derive_Start_Values(std::string(100, 'K').c_str(), n);
     EXPECT_LT(std::string(inp_path).size(), static_cast<size_t>(kPathSize));
-    EXPECT_EQ(std::string(inp_path).substr(0, 16), std::string(15, 'K') + "_");
+    EXPECT_EQ(std::string(inp_path).substr(0, 16), std::string(15, 'K').append("_"));
   }
   Derive_Start_Values("A", nullptr);
   EXPECT_STREQ(inp_path, "A_00.inp");

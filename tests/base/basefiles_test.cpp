@@ -98,8 +98,8 @@ TEST_F(BaseFiles, TemporaryFiles) {
   EXPECT_EQ(std::string(name).rfind(dir.path() + "/YRD", 0), 0u) << name;
   EXPECT_FALSE(std::filesystem::exists(name));  // the name only
 
-  FILE* slots[5];
-  for (auto& s : slots) {
+  FILE* open_files[5];
+  for (auto& s : open_files) {
     s = Open_Temp_File("w+");
     ASSERT_NE(s, nullptr);
   }
@@ -110,7 +110,7 @@ TEST_F(BaseFiles, TemporaryFiles) {
   FILE* foreign = std::tmpfile();
   EXPECT_EQ(Close_Temp_File(foreign), 0);
   std::fclose(foreign);
-  for (auto& s : slots) EXPECT_EQ(Close_Temp_File(s), 1);
+  for (auto& s : open_files) EXPECT_EQ(Close_Temp_File(s), 1);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 

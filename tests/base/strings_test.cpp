@@ -201,7 +201,7 @@ TEST(TextFiles, KeywordAndQuotedStrings) {
   char buffer[256];
   EXPECT_EQ(read_quoted_string(f, buffer), 255);
   EXPECT_EQ(std::string(buffer), long_text.substr(0, 255));
-  EXPECT_EQ(rest_of(f), std::string(45, 'x') + "\xAF");
+  EXPECT_EQ(rest_of(f), std::string(45, 'x').append("\xAF"));
   std::fclose(f);
   f = stream_of("  x\xAE");
   EXPECT_EQ(read_quoted_string(f, buffer), -1);
@@ -219,10 +219,10 @@ TEST(TextFiles, ReplaceInFile) {
   EXPECT_EQ(dir.read("a.txt"), "HolzHolz 1 HolzHolz\nkein\nHolzHolzHolzHolz\n");
   EXPECT_EQ(Replace_In_File(dir.file("fehlt.txt").c_str(), "a", "b"), 0);
   // A line longer than any buffer is replaced whole.
-  const std::string line = std::string(600, 'a') + "XY" + std::string(600, 'b') + "\n";
+  const std::string line = std::string(600, 'a').append("XY").append(600, 'b').append("\n");
   dir.write("long.txt", line);
   EXPECT_EQ(Replace_In_File(dir.file("long.txt").c_str(), "XY", "-"), 1);
-  EXPECT_EQ(dir.read("long.txt"), std::string(600, 'a') + "-" + std::string(600, 'b') + "\n");
+  EXPECT_EQ(dir.read("long.txt"), std::string(600, 'a').append("-").append(600, 'b').append("\n"));
   // Nothing but the file itself is left in the folder.
   int entries = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.is_regular_file();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "annex_guard.h"
+#include "build_paths.h"
 #include "catalogue.h"
 #include "design_records.h"
 #include "reduvorore.h"

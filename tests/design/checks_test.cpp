@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "annex_guard.h"
+#include "build_paths.h"
 #include "catalogue.h"
 #include "reduvorore.h"
 #include "vm_checks.h"

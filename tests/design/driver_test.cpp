@@ -12,6 +12,7 @@
 #include <string>
 
 #include "annex_guard.h"
+#include "build_paths.h"
 #include "catalogue.h"
 #include "reduvorore.h"
 #include "vm_driver.h"

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "beamcut.h"
+#include "build_paths.h"
 #include "legacy_beamcut.h"
 #include "platform.h"
 

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "beamcut.h"
+#include "build_paths.h"
 #include "codepage.h"
 #include "host_fixture.h"
 #include "member_import.h"

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "build_paths.h"
 #include "catalogue.h"
 #include "codepage.h"
 #include "fastener_types.h"
@@ -91,7 +92,7 @@ TEST(MaterialNames, UserMaterialName) {
   std::memset(reinterpret_cast<char*>(user) + 4, 'x', USER_RHO_K * sizeof(double) - 4);
   user[USER_RHO_K] = 350.0;
   const std::string name = Material_Name_User(-999, 0, user);
-  EXPECT_EQ(name, std::string(USER_RHO_K * sizeof(double) - 4, 'x') + " (benutzerdefiniert)");
+  EXPECT_EQ(name, std::string(USER_RHO_K * sizeof(double) - 4, 'x').append(" (benutzerdefiniert)"));
 }
 
 TEST(PickLists, GradeLists) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "catalogue.h"
 #include "platform.h"
 #include "reduvorore.h"

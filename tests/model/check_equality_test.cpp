@@ -33,13 +33,14 @@
 #include <vector>
 
 #include "bramid_2_data.h"
+#include "build_paths.h"
 #include "catalogue.h"
 #include "check_fasteners.h"
 #include "vm_records.h"
 
 namespace {
 
-const char* const kFixture = ZQ_TEST_DATA_DIR "/fastener_check_baseline.txt";
+const std::string kFixture = std::string(ZQ_TEST_DATA_DIR) + "/fastener_check_baseline.txt";
 
 struct Hash {
   uint64_t h = 1469598103934665603ull;
@@ -425,7 +426,8 @@ std::vector<std::string> lines_of(const std::string& text) {
 TEST(CheckEquality, LargeJointsGiveTheRecordedResults) {
   // The results depend on the annex: the German annex of the shipped tree
   // (built with the program) must be there, as it was for the recording.
-  ASSERT_TRUE(std::ifstream(ZQ_DIST_DIR "/data/NAD/Deutschland.NAD").good()) << "build the target zq_shipped_files";
+  ASSERT_TRUE(std::ifstream(std::string(ZQ_DIST_DIR) + "/data/NAD/Deutschland.NAD").good())
+      << "build the target zq_shipped_files";
   std::string text;
   for (const Variant& v : kVariants) text += run_variant(v);
   const char* record = std::getenv("ZQ_RECORD_BASELINE");

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bramid_2_data.h"
+#include "build_paths.h"
 #include "input_file.h"
 #include "nad_record.h"
 #include "platform.h"

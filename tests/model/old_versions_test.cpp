@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bramid_2_data.h"
+#include "build_paths.h"
 #include "catalogue.h"
 #include "input_file.h"
 #include "nad_record.h"

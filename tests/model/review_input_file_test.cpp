@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bramid_2_data.h"
+#include "build_paths.h"
 #include "input_file.h"
 #include "nad_record.h"
 #include "platform.h"
@@ -68,13 +69,19 @@ class ReviewInputFile : public ::testing::Test {
   zqtest::ScratchDir dir;
 };
 
-TEST_F(ReviewInputFile, EveryWordReplacedByDamageIsReadOrRefused) {
+// Every word in four shares, each a case of its own, so that they run side by
+// side (a share takes seconds under the sanitizers).
+constexpr int kWordShares = 4;
+class ReviewInputFileWords : public ReviewInputFile, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReviewInputFileWords, EveryWordReplacedByDamageIsReadOrRefused) {
   const std::string whole = whole_file();
   const auto all = words(whole);
   ASSERT_GT(all.size(), 500u);
   const char* const replacements[] = {"x", "-1", "2147483647", "99999999999", "1e308", "nan"};
   const std::string path = dir.file("B1_01.inp");
-  for (const auto& [start, length] : all) {
+  for (size_t w = GetParam(); w < all.size(); w += kWordShares) {
+    const auto& [start, length] = all[w];
     for (const char* r : replacements) {
       std::string damaged = whole;
       damaged.replace(start, length, r);
@@ -91,6 +98,8 @@ TEST_F(ReviewInputFile, EveryWordReplacedByDamageIsReadOrRefused) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, ReviewInputFileWords, ::testing::Range(0, kWordShares));
 
 TEST_F(ReviewInputFile, FileCutAnywhereIsReadOrRefused) {
   const std::string whole = whole_file();

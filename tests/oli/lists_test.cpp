@@ -40,7 +40,7 @@ std::string frame(const char* reserve, const char* w, const char* h) {
          " -1\n#LAYOUT RESTORE 0\n";
 }
 
-const char kBlock[] = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n";
+const std::string kBlock = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n";
 
 // Runs first in this program: no note list has ever been opened.
 TEST_F(Lists, FramedListBeforeAnyListWasOpenedWritesNothing) {
@@ -178,7 +178,7 @@ TEST_F(Lists, NumberedListCountsFromZeroOverAllLines) {
   OliNoteListAdd(0, "Zweite");
   Capture c;
   OliNoteListWrite(0, 2, c.f());
-  EXPECT_EQ(c.text(), std::string(kBlock) + " \n  1 Erste 1\n    weiter\n  3 Zweite\n#END_OF_TEXT\n");
+  EXPECT_EQ(c.text(), kBlock + " \n  1 Erste 1\n    weiter\n  3 Zweite\n#END_OF_TEXT\n");
   EXPECT_EQ(OliNoteListIsOpen(0), 0);
   EXPECT_STREQ(OliNoteListLine(0, 1), "?????");  // closed
   EXPECT_EQ(OliNoteListCount(0), 4);             // the lines stay stored
@@ -192,8 +192,8 @@ TEST_F(Lists, StylesBulletsWarningsSmallPrintAndStandAlone) {
     int style;
     std::string expected;
   } cases[] = {
-      {1, std::string(kBlock) + " ╬/o╬r Holz nass\n   und kalt\n \n#END_OF_TEXT\n"_dos},
-      {3, std::string(kBlock) + " >>> Holz nass !\n     und kalt !\n \n#END_OF_TEXT\n"},
+      {1, kBlock + " ╬/o╬r Holz nass\n   und kalt\n \n#END_OF_TEXT\n"_dos},
+      {3, kBlock + " >>> Holz nass !\n     und kalt !\n \n#END_OF_TEXT\n"},
       {4, small_line("Holz nass") + " \n"},
       {5, " Holz nass\n und kalt\n \n"},
   };
@@ -209,19 +209,19 @@ TEST_F(Lists, StylesBulletsWarningsSmallPrintAndStandAlone) {
   Capture e;
   OliNoteListOpen(2);
   OliNoteListWrite(2, 3, e.f());
-  EXPECT_EQ(e.text(), std::string(kBlock) + "#END_OF_TEXT\n");
+  EXPECT_EQ(e.text(), kBlock + "#END_OF_TEXT\n");
 }
 
 TEST_F(Lists, BlankFormatMakesABlankLineWhateverItsArguments) {
   OliNoteListOpen(5);
   // The format is judged on its first 99 characters: all blanks.
-  OliNoteListAdd(5, (std::string(99, ' ') + "%s").c_str(), "Text");
+  OliNoteListAdd(5, std::string(99, ' ').append("%s").c_str(), "Text");
   OliNoteListAdd(5, "%s", "");  // a text line, even though empty
   OliNoteListAdd(5, "a\nb");    // a line end cannot end the body line
   OliNoteListAdd(12, "nie");    // no such list
   Capture c;
   OliNoteListWrite(5, 0, c.f());
-  EXPECT_EQ(c.text(), std::string(kBlock) + " \n \n a b\n#END_OF_TEXT\n");
+  EXPECT_EQ(c.text(), kBlock + " \n \n a b\n#END_OF_TEXT\n");
   EXPECT_EQ(OliNoteListCount(12), 0);
   EXPECT_EQ(OliNoteListIsOpen(-1), 0);
 }
@@ -245,7 +245,7 @@ TEST_F(Lists, ColumnListAddsSpaceForBlankLinesAndReturnsToKindOne) {
   OliNoteListAdd(1, "x");
   Capture d;
   OliNoteListWrite(1, 0, d.f());
-  EXPECT_EQ(d.text(), std::string(kBlock) + " x\n#END_OF_TEXT\n");
+  EXPECT_EQ(d.text(), kBlock + " x\n#END_OF_TEXT\n");
 }
 
 TEST_F(Lists, ColumnPositionsAreCharactersOfTheColumnFont) {

@@ -11,7 +11,7 @@ namespace {
 
 using Paragraph = OliTest;
 
-const char kHead[] = "\n#SHOWPARA\n";
+const std::string kHead = "\n#SHOWPARA\n";
 
 TEST_F(Paragraph, TitleWithSpaceAfterGivesTheTenLines) {
   Capture c;
@@ -35,20 +35,20 @@ TEST_F(Paragraph, OpenLineIsContinuedAndEndedByEnd) {
   OliParaText(c.f(), "Länge "_dos);
   OliParaText(c.f(), "%d mm", 120);
   OliParaEnd(c.f());
-  EXPECT_EQ(c.text(), std::string(kHead) + "0x0\n4\n-1\n Länge 120 mm\n#END_OF_TEXT\n0x0\n-1\n"_dos);
+  EXPECT_EQ(c.text(), kHead + "0x0\n4\n-1\n Länge 120 mm\n#END_OF_TEXT\n0x0\n-1\n"_dos);
 }
 
 TEST_F(Paragraph, LineFeedAloneWritesOneBlankLine) {
   Capture c;
   OliParaText(c.f(), "\n");
   OliParaEnd(c.f());
-  EXPECT_EQ(c.text(), std::string(kHead) + "0x0\n4\n-1\n \n#END_OF_TEXT\n0x0\n-1\n");
+  EXPECT_EQ(c.text(), kHead + "0x0\n4\n-1\n \n#END_OF_TEXT\n0x0\n-1\n");
 }
 
 TEST_F(Paragraph, EmptyTextOpensTheSectionOnly) {
   Capture c;
   OliParaText(c.f(), "%s", "");
-  EXPECT_EQ(c.text(), std::string(kHead) + "0x0\n4\n-1\n");
+  EXPECT_EQ(c.text(), kHead + "0x0\n4\n-1\n");
   OliParaEnd(c.f());
 }
 
@@ -61,7 +61,7 @@ TEST_F(Paragraph, FontChangeBetweenTextsStartsANewParagraph) {
   OliParaSetFont(3);
   OliParaText(c.f(), "c\n");
   OliParaEnd(c.f());
-  EXPECT_EQ(c.text(), std::string(kHead) +
+  EXPECT_EQ(c.text(), kHead +
                           "0x0\n7\n-1\n a\n b\n"
                           "#END_OF_TEXT\n0x4\n0x0\n3\n-1\n c\n"
                           "#END_OF_TEXT\n0x0\n-1\n");
@@ -73,7 +73,7 @@ TEST_F(Paragraph, BeginForcesANewParagraphWithTheDefaultFormat) {
   OliParaBegin();
   OliParaText(c.f(), "b\n");
   OliParaEnd(c.f());
-  EXPECT_EQ(c.text(), std::string(kHead) +
+  EXPECT_EQ(c.text(), kHead +
                           "0x0\n4\n-1\n a\n"
                           "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n b\n"
                           "#END_OF_TEXT\n0x0\n-1\n");
@@ -86,7 +86,7 @@ TEST_F(Paragraph, SpaceAddsUpAndIsWrittenAtTheParagraphChange) {
   OliParaAddSpace(0.2);
   OliParaText(c.f(), "b\n");
   OliParaEnd(c.f());
-  EXPECT_EQ(c.text(), std::string(kHead) +
+  EXPECT_EQ(c.text(), kHead +
                           "0x0\n4\n-1\n a\n"
                           "#END_OF_TEXT\n0x1004\n2 0.4\n0x0\n4\n-1\n b\n"
                           "#END_OF_TEXT\n0x0\n-1\n");
@@ -97,7 +97,7 @@ TEST_F(Paragraph, SpaceBeforeTheFirstParagraphIsInItsFormat) {
   OliParaAddSpace(0.3);
   OliParaText(c.f(), "a\n");
   OliParaEnd(c.f());
-  EXPECT_EQ(c.text(), std::string(kHead) + "0x10\n4\n2 0.3\n-1\n a\n#END_OF_TEXT\n0x0\n-1\n");
+  EXPECT_EQ(c.text(), kHead + "0x10\n4\n2 0.3\n-1\n a\n#END_OF_TEXT\n0x0\n-1\n");
 }
 
 TEST_F(Paragraph, TabStopsAndTheFurtherValuesOfTheFormat) {
@@ -111,7 +111,7 @@ TEST_F(Paragraph, TabStopsAndTheFurtherValuesOfTheFormat) {
   OliParaSetOptionBits(0x80 | 0x4000);  // only 0x8, 0x80 and 0x100 are taken
   OliParaText(c.f(), "x\n");
   OliParaEnd(c.f());
-  EXPECT_EQ(c.text(), std::string(kHead) +
+  EXPECT_EQ(c.text(), kHead +
                           "0xce0\n4\n2 1 2 0\n0x0 2\n1 1.5\n2 4.25\n0.8\n2 2.5\n-1\n x\n"
                           "#END_OF_TEXT\n0x100\n-1\n");
 }
@@ -125,7 +125,7 @@ TEST_F(Paragraph, RegularIntervalAndClearedList) {
   OliParaClearTabStops();  // already empty: no change
   OliParaText(c.f(), "c\n");
   OliParaEnd(c.f());
-  EXPECT_EQ(c.text(), std::string(kHead) +
+  EXPECT_EQ(c.text(), kHead +
                           "0x40\n4\n0x2\n1 2\n-1\n a\n"
                           "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 0\n-1\n b\n c\n"
                           "#END_OF_TEXT\n0x0\n-1\n");
@@ -150,7 +150,7 @@ TEST_F(Paragraph, Flag2000MarksTheOpenParagraph) {
   OliParaSetFlag2000();
   OliParaText(c.f(), "b\n");
   OliParaEnd(c.f());
-  EXPECT_EQ(c.text(), std::string(kHead) +
+  EXPECT_EQ(c.text(), kHead +
                           "0x0\n4\n-1\n a\n"
                           "#END_OF_TEXT\n0x2004\n0x0\n4\n-1\n b\n"
                           "#END_OF_TEXT\n0x0\n-1\n");
@@ -186,7 +186,7 @@ TEST_F(Paragraph, ExplicitWritersBuildTheSameSection) {
   std::fputs(" b\n", c.f());
   OliParaWriteEndOfText(c.f());
   OliParaWriteClosing(c.f(), nullptr);
-  EXPECT_EQ(c.text(), std::string(kHead) +
+  EXPECT_EQ(c.text(), kHead +
                           "0x0\n7\n-1\n a\n"
                           "#END_OF_TEXT\n0x1004\n2 0.25\n0x0\n4\n-1\n b\n"
                           "#END_OF_TEXT\n0x0\n-1\n");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "build_paths.h"
 #include "capture.h"
 #include "oli_fixture.h"
 #include "olipicture.h"

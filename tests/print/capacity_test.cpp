@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "build_paths.h"
 #include "numeric.h"
 #include "print_fixture.h"
 #include "print_list.h"

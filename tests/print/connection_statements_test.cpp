@@ -5,6 +5,7 @@
 // Expected values by hand as each test says.
 #include <cmath>
 
+#include "build_paths.h"
 #include "print_fixture.h"
 
 namespace printtest {

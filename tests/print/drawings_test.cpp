@@ -3,6 +3,7 @@
 // the views of the connection; and the effective-number tables.
 #include <cmath>
 
+#include "build_paths.h"
 #include "numeric.h"
 #include "print_fixture.h"
 #include "print_list.h"

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "build_paths.h"
 #include "platform.h"
 #include "print_fixture.h"
 #include "print_hooks.h"

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "build_paths.h"
 #include "nad_record.h"
 #include "print_fixture.h"
 #include "print_list.h"

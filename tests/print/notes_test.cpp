@@ -2,6 +2,7 @@
 // that the layout leaves out, a position without loads or without a chosen
 // check, and why no fastener fits; the lists written by zq-printlist as the
 // engineer gets them.
+#include "build_paths.h"
 #include "codepage.h"
 #include "print_fixture.h"
 #include "print_list.h"

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "build_paths.h"
 #include "codepage.h"
 #include "input_file.h"
 #include "platform.h"

@@ -30,6 +30,11 @@ void ScratchDir::enter() {
 }
 
 void ScratchDir::write(const std::string& name, const std::string& bytes) const {
+  // A new file rather than the old one cut to nothing: ext4 writes a file
+  // cut and written again to disk when it is closed, which makes a test that
+  // writes thousands of versions of a file wait on the disk.
+  std::error_code ec;
+  std::filesystem::remove(file(name), ec);
   std::ofstream out(file(name), std::ios::binary);
   out << bytes;
 }

@@ -164,7 +164,7 @@ MainWindowBramid_2::MainWindowBramid_2() : QMainWindow(nullptr) {
   bramid_2_data.read_data();
 
   // 12. The annex dialog, reached only through its connections.
-  auto* annex_dialog = new NA_SelectDialog;
+  auto* annex_dialog = annex_dialog_ = new NA_SelectDialog;
   annex_dialog->setWindowFlags(Qt::Window);
   connect(annex_dialog, &NA_SelectDialog::naChanged, this, &MainWindowBramid_2::na_select_click);
 
@@ -226,7 +226,16 @@ MainWindowBramid_2::MainWindowBramid_2() : QMainWindow(nullptr) {
   if (!pending_notes_.isEmpty()) QTimer::singleShot(0, this, &MainWindowBramid_2::show_pending_notes);
 }
 
-MainWindowBramid_2::~MainWindowBramid_2() = default;
+// The dialogs are windows of their own, without a parent (they keep their own
+// place and style): they go with the window.
+MainWindowBramid_2::~MainWindowBramid_2() {
+  delete annex_dialog_;
+  delete options_dialog;
+  delete options_dialog_an;
+  delete vorlagen_dialog;
+  delete vm_dialog;
+  delete exit_dialog;
+}
 
 void MainWindowBramid_2::build_result_rows() {
   result_layout = new QGridLayout(gb_ergebnisse);

@@ -450,6 +450,8 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
 
   QStringList change_rule_widgets_;
   QStringList pending_notes_;
+  // The annex dialog, a window of its own reached only through its connections.
+  NA_SelectDialog* annex_dialog_ = nullptr;
   // The fastener item that was current last: a group item made current (by
   // a key) gives the place back to it.
   QTreeWidgetItem* last_type_item_ = nullptr;

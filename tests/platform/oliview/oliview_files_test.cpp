@@ -22,9 +22,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "oliview_doc.h"
 #include "oliview_paint.h"
 #include "oliview_window.h"
@@ -373,35 +375,49 @@ TEST(ViewerProgram, PicturesLeftOutAreNamedOnTheConsole) {
 // are not blank is refused at once; a list followed by 64 MB of line feeds
 // keeps one mark per 64 lines; the bomb is never decoded. Each stays below
 // 1 GB (measured: about 25 to 100 MB in the release build).
-TEST(ViewerMemory, APictureBombAndFilesOfLineFeedsStayBelowOneGigabyte) {
+// One case a file, so that the four run side by side. The list followed by
+// line feeds takes 16 MB of them against a bound of 256 MB, the same share
+// as 64 MB against 1 GB (the fault took 560 MB for it): each line is a step
+// of its own, and 64 MB of them take almost a minute under the sanitizers.
+struct MemoryCase {
+  const char* file;
+  int code;
+  const char* says;
+  long bound_kib;
+};
+
+// The case is named by its file, also in CTest's list.
+void PrintTo(const MemoryCase& c, std::ostream* out) { *out << c.file; }
+
+class ViewerMemory : public ::testing::TestWithParam<MemoryCase> {};
+
+TEST_P(ViewerMemory, APictureBombOrAFileOfLineFeedsStaysWithinItsMemoryBound) {
+  const MemoryCase& c = GetParam();
+  const std::string file = c.file;
   zqtest::ScratchDir dir;
   const std::string program = program_with_pictures(dir);
-  {
+  if (file == "embedded.oli") dir.write(file, para("Text") + graphic(embedded("bombe.png", bomb())));
+  if (file == "folder.oli") {
     std::ofstream(dir.file("bin/oliview-pictures/bombe.png"), std::ios::binary) << bomb();
-    std::ofstream(dir.file("lf.oli"), std::ios::binary) << std::string(64 << 20, '\n');
-    std::ofstream(dir.file("lf_list.oli"), std::ios::binary) << para("Text") << std::string(64 << 20, '\n');
+    dir.write(file, para("Text") + graphic(" 27 0 4 %FONT%\\bombe.png\n"));
   }
-  dir.write("embedded.oli", para("Text") + graphic(embedded("bombe.png", bomb())));
-  dir.write("folder.oli", para("Text") + graphic(" 27 0 4 %FONT%\\bombe.png\n"));
-  struct Case {
-    const char* file;
-    int code;
-    const char* says;
-  } cases[] = {{"embedded.oli", 0, "30000 \u00D7 30000 Bildpunkte"},
-               {"folder.oli", 0, "30000 \u00D7 30000 Bildpunkte"},
-               {"lf.oli", 2, "Zeile 1: Die Datei ist keine Druckliste."},
-               {"lf_list.oli", 0, ""}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    const Measured r =
-        run_measured(program, {"--pdf", dir.file(std::string(c.file) + ".pdf"), dir.file(c.file)}, dir.file("err.txt"));
-    EXPECT_EQ(r.code, c.code) << r.err;
-    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-    EXPECT_GT(r.peak_kib, 0);
-    EXPECT_LT(r.peak_kib, kOneGigabyteKib);
-    std::printf("[          ] %s: peak %ld MB\n", c.file, r.peak_kib >> 10);
-  }
+  if (file == "lf.oli") std::ofstream(dir.file(file), std::ios::binary) << std::string(64 << 20, '\n');
+  if (file == "lf_list.oli")
+    std::ofstream(dir.file(file), std::ios::binary) << para("Text") << std::string(16 << 20, '\n');
+  const Measured r = run_measured(program, {"--pdf", dir.file(file + ".pdf"), dir.file(file)}, dir.file("err.txt"));
+  EXPECT_EQ(r.code, c.code) << r.err;
+  EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  EXPECT_GT(r.peak_kib, 0);
+  EXPECT_LT(r.peak_kib, c.bound_kib);
+  std::printf("[          ] %s: peak %ld MB\n", c.file, r.peak_kib >> 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ViewerMemory,
+    ::testing::Values(MemoryCase{"embedded.oli", 0, "30000 \u00D7 30000 Bildpunkte", kOneGigabyteKib},
+                      MemoryCase{"folder.oli", 0, "30000 \u00D7 30000 Bildpunkte", kOneGigabyteKib},
+                      MemoryCase{"lf.oli", 2, "Zeile 1: Die Datei ist keine Druckliste.", kOneGigabyteKib},
+                      MemoryCase{"lf_list.oli", 0, "", kOneGigabyteKib / 4}));
 
 // A line of a hundred megabytes (one paragraph of twenty million words) took
 // 1.6 GB and more than ten minutes to wrap, and one of 200 MB outside any

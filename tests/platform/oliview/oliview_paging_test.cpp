@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "build_paths.h"
 #include "oliview_doc.h"
 #include "oliview_window.h"
 #include "sample_lists.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-const QString kPictures = QStringLiteral(ZQ_OLIVIEW_PICTURES);
+const QString kPictures = QString::fromUtf8(ZQ_OLIVIEW_PICTURES);
 
 // What a reader sees of a page: every drawn thing with its place and text.
 std::string describe(const oliview::Page& p) {

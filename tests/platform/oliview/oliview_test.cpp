@@ -19,6 +19,7 @@
 #include <string>
 
 #include "basefiles.h"
+#include "build_paths.h"
 #include "oliview_doc.h"
 #include "oliview_window.h"
 #include "platform.h"
@@ -29,8 +30,8 @@
 
 namespace {
 
-const QString kPictures = QStringLiteral(ZQ_OLIVIEW_PICTURES);
-const QString kProgram = QStringLiteral(ZQ_OLIVIEW_PROGRAM);
+const QString kPictures = QString::fromUtf8(ZQ_OLIVIEW_PICTURES);
+const QString kProgram = QString::fromUtf8(ZQ_OLIVIEW_PROGRAM);
 
 // Line height of font 7 (9.09 pt): 2 x 17 / 106 cm = 0.3208 cm size,
 // x 1.185 = 0.38006 cm.
@@ -395,20 +396,37 @@ TEST(ViewerDamage, AnEndMarkWithNoBlockOpenIsPassedOverQuietly) {
   EXPECT_TRUE(has_text(d.pages[0], "b"));
 }
 
-TEST(ViewerDamage, TheTestPageCutAfterEveryLineAndWithBinaryBytesNeverFails) {
-  zqtest::ScratchDir dir;
+// The test page with its picture, as the viewer reads it.
+std::string test_page_bytes(const zqtest::ScratchDir& dir) {
   QImage img(8, 4, QImage::Format_RGB32);
   img.fill(Qt::blue);
   img.save(QString::fromStdString(dir.file("b.png")));
   sample::write_test_page(dir.file("t.oli"), dir.file("b.png"));
-  const std::string all = read_file(dir.file("t.oli"));
+  return read_file(dir.file("t.oli"));
+}
+
+// The cuts in four shares, each a case of its own, so that they run side by
+// side (a share takes seconds under the sanitizers).
+constexpr int kCutShares = 4;
+class ViewerDamageCuts : public ::testing::TestWithParam<int> {};
+
+TEST_P(ViewerDamageCuts, TheTestPageCutAfterEveryLineNeverFails) {
+  zqtest::ScratchDir dir;
+  const std::string all = test_page_bytes(dir);
+  int line = 0;
   for (std::size_t i = 0; i < all.size(); ++i) {
-    if (all[i] != '\n') continue;
+    if (all[i] != '\n' || line++ % kCutShares != GetParam()) continue;
     oliview::Document d = load(all.substr(0, i + 1));
     ASSERT_NE(d.status(), 2) << "cut at byte " << i;
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, ViewerDamageCuts, ::testing::Range(0, kCutShares));
+
+TEST(ViewerDamage, TheTestPageWithBinaryBytesIsLaidOut) {
+  zqtest::ScratchDir dir;
   // Every 97th byte made a binary one: what can be read is laid out.
-  std::string spoilt = all;
+  std::string spoilt = test_page_bytes(dir);
   for (std::size_t i = 0; i < spoilt.size(); i += 97) spoilt[i] = static_cast<char>(0x80 | (i & 0x7F));
   oliview::Document d = load(spoilt);
   EXPECT_FALSE(d.pages.empty());

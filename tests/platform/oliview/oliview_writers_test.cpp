@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "build_paths.h"
 #include "codepage.h"
 #include "olicombination.h"
 #include "olicompare.h"
@@ -27,8 +28,8 @@
 
 namespace {
 
-const QString kPictures = QStringLiteral(ZQ_OLIVIEW_PICTURES);
-const QString kProgram = QStringLiteral(ZQ_OLIVIEW_PROGRAM);
+const QString kPictures = QString::fromUtf8(ZQ_OLIVIEW_PICTURES);
+const QString kProgram = QString::fromUtf8(ZQ_OLIVIEW_PROGRAM);
 constexpr double kChar = 17.0 / 106.0;  // a character of the table grid, cm
 
 // What a writer writes into a print list, laid out by the viewer.

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string words(int a, int b) { return std::string(a, 'a') + " " + std::string(b, 'b'); }
+std::string words(int a, int b) { return std::string(a, 'a').append(" ").append(b, 'b'); }
 
 TEST(DesignMessageText, WordsShareALineWhileTheirLengthsStayBelowTheWidth) {
   const struct {
@@ -21,7 +21,7 @@ TEST(DesignMessageText, WordsShareALineWhileTheirLengthsStayBelowTheWidth) {
       // 30 + 30 = 60 is not below 60: two lines.
       {words(30, 30), 60, QString(30, 'a') + "\n" + QString(30, 'b') + "\n"},
       // A word longer than the width stands alone, unbroken.
-      {std::string(70, 'x') + " y", 60, QString(70, 'x') + "\ny\n"},
+      {std::string(70, 'x').append(" y"), 60, QString(70, 'x') + "\ny\n"},
       {"", 60, "\n"},
       // Two blanks in a row survive inside a line.
       {"a  b", 60, "a  b\n"},

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "bramid_2_data.h"
+#include "build_paths.h"
 #include "catalogue.h"
 #include "input_file.h"
 #include "platform.h"
@@ -33,7 +34,7 @@ class DialogVm : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     load_catalogues();
-    program_data_dir = QStringLiteral(ZQ_DIST_DIR "/zq-bramid/data/");
+    program_data_dir = QString::fromUtf8(ZQ_DIST_DIR) + QStringLiteral("/zq-bramid/data/");
   }
 
   void SetUp() override {

@@ -3,6 +3,8 @@
 // start.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
@@ -105,6 +107,27 @@ TEST_F(Construction, ToolBarCaptionStandsLeftOfTheModeSelector) {
   EXPECT_EQ(window->mode_label->text(), QStringLiteral("Berechnungsmodus   "));
   EXPECT_EQ(window->mode_combo->itemData(2).toInt(), 2);
   window->hide();
+}
+
+// The window's dialogs are windows of their own: they go with it, so that a
+// program that builds many windows (these tests, the window benchmark) does
+// not grow with each.
+TEST_F(Construction, ADestroyedWindowLeavesNoWidgetBehind) {
+  const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+  open();
+  window.reset();
+  settle();
+  const int windows = QApplication::topLevelWidgets().size();
+  const int widgets = QApplication::allWidgets().size();
+  open();
+  // Every combo box of the window and its dialogs with its pop-up built.
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* box = qobject_cast<QComboBox*>(w)) box->view();
+  EXPECT_GT(QApplication::topLevelWidgets().size(), windows);
+  window.reset();
+  settle();
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+  EXPECT_EQ(QApplication::allWidgets().size(), widgets);
 }
 
 TEST(StartGeometry, APartlyHiddenWindowIsCentredAtNinetyPercent) {

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <memory>
 
+#include "build_paths.h"
 #include "busy_window.h"
 #include "nad_ec5.h"
 #include "nad_record.h"
@@ -28,7 +29,7 @@ namespace {
 
 using mainwindow_test::WindowTest;
 
-const char* const kDemo = ZQ_TEST_DATA_DIR "/../../../../resources/demo/Demo_01.inp";
+const std::string kDemo = std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/Demo_01.inp";
 
 class Demo : public WindowTest {};
 

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 
+#include "build_paths.h"
 #include "drawing_items.h"
 #include "mainwindow_bramid_2_p.h"
 #include "window_fixture.h"
@@ -24,7 +25,7 @@ namespace {
 
 using mainwindow_test::WindowTest;
 
-const char* const kDemo = ZQ_TEST_DATA_DIR "/../../../../resources/demo/Demo_01.inp";
+const std::string kDemo = std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/Demo_01.inp";
 
 bool same_line(const QLineF& a, QPointF p, QPointF q) {
   auto near = [](QPointF u, QPointF v) { return QLineF(u, v).length() < 1e-6; };

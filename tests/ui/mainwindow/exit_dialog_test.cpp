@@ -49,18 +49,24 @@ class ExitTest : public DialogTest {
 
   // Triggers the exit action and runs the program's event loop, in which the
   // key is pressed in the dialog; the code with which the loop ended, 7 when
-  // the dialog did not end it.
+  // the dialog's button did not end it, -1 when no button was clicked.
   int exit_with_key(Qt::Key key) {
     host.actionEnde->trigger();
     EXPECT_TRUE(dialog_.isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog_));
-    QTimer press, stop;
+    QTimer press, stop, give_up;
     press.setSingleShot(true);
     stop.setSingleShot(true);
+    give_up.setSingleShot(true);
     QObject::connect(&press, &QTimer::timeout, [&] { QTest::keyClick(dialog_.windowHandle(), key, Qt::AltModifier); });
+    // A button that ends the loop has ended it before this slot runs (it is
+    // connected last); the loop then returns before the stop timer is due.
+    for (QPushButton* b : {dialog_.butAbbruch, dialog_.butExitNoSave, dialog_.butExitSave})
+      QObject::connect(b, &QPushButton::clicked, &stop, [&] { stop.start(0); });
     QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    QObject::connect(&give_up, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
     press.start(0);
-    stop.start(1500);  // a button click runs within a few tenths of a second
+    give_up.start(10000);
     return QCoreApplication::exec();
   }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "beamcut.h"
+#include "build_paths.h"
 #include "host_fixture.h"
 #include "window_fixture.h"
 

@@ -292,7 +292,7 @@ TEST_F(LoadsInPlace, ChangesOfEveryCombinationGiveTheRowsOfARebuild) {
 // The sums follow the middle member's angle, which reaches the crossing
 // angle with its signals blocked.
 TEST_F(LoadsInPlace, TheSumsFollowTheMiddleMembersAngle) {
-  open(ZQ_TEST_DATA_DIR "/../../../../resources/demo/Demo_01.inp");
+  open(std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/Demo_01.inp");
   ASSERT_EQ(window->model_lasten->rowCount(), 3);
   ASSERT_TRUE(window->rb_li_SH->isChecked());
   ASSERT_TRUE(window->rb_re_MH->isChecked());

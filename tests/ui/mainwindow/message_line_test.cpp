@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "build_paths.h"
 #include "host_message_line.h"
 #include "nad_record.h"
 #include "window_fixture.h"
@@ -19,8 +20,8 @@ namespace {
 
 using mainwindow_test::WindowTest;
 
-const char* const kDemo = ZQ_TEST_DATA_DIR "/../../../../resources/demo/Demo_01.inp";
-const char* const kCutAnnex = ZQ_TEST_DATA_DIR "/../../../annex/data/Deutschland_3000.NAD";
+const std::string kDemo = std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/Demo_01.inp";
+const std::string kCutAnnex = std::string(ZQ_TEST_DATA_DIR) + "/../../../annex/data/Deutschland_3000.NAD";
 
 std::string bytes_of(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -5,6 +5,7 @@
 
 #include <QStandardItemModel>
 
+#include "build_paths.h"
 #include "options_dialog.h"
 #include "options_dialog_an.h"
 #include "window_fixture.h"
@@ -13,7 +14,7 @@ namespace {
 
 using mainwindow_test::WindowTest;
 
-const char* const kDemo = ZQ_TEST_DATA_DIR "/../../../../resources/demo/Demo_01.inp";
+const std::string kDemo = std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/Demo_01.inp";
 
 class Modes : public WindowTest {
  protected:

@@ -14,13 +14,14 @@
 
 #include <filesystem>
 
+#include "build_paths.h"
 #include "window_fixture.h"
 
 namespace {
 
 using mainwindow_test::WindowTest;
 
-const char* const kDemo = ZQ_TEST_DATA_DIR "/../../../../resources/demo/Demo_01.inp";
+const std::string kDemo = std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/Demo_01.inp";
 const char* const kQuestion = "Exec_Box Nachfrage: Programm beenden\nohne vorherhige\nDatensicherung ? [ja|nein]";
 // The event loop's result when the window stayed open.
 constexpr int kStillOpen = 42;

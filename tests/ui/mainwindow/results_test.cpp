@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QStandardItemModel>
 
+#include "build_paths.h"
 #include "mainwindow_bramid_2_p.h"
 #include "window_fixture.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 using mainwindow_test::WindowTest;
 
-const char* const kDemo = ZQ_TEST_DATA_DIR "/../../../../resources/demo/Demo_01.inp";
+const std::string kDemo = std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/Demo_01.inp";
 
 TEST(ResultRows, PercentagesBarsAndColours) {
   struct Case {

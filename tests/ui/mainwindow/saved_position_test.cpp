@@ -18,7 +18,7 @@ namespace {
 using mainwindow_test::WindowTest;
 
 std::string demo_path(const std::string& name) {
-  return std::string(ZQ_TEST_DATA_DIR "/../../../../resources/demo/") + name;
+  return std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/" + name;
 }
 
 class SavedPosition : public WindowTest {

@@ -30,7 +30,7 @@ namespace {
 
 using mainwindow_test::WindowTest;
 
-const char* const kDemo = ZQ_TEST_DATA_DIR "/../../../../resources/demo/Demo_01.inp";
+const std::string kDemo = std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/Demo_01.inp";
 
 class StatedResults : public WindowTest {
  protected:
@@ -111,7 +111,7 @@ TEST_F(StatedResults, MembersAreNamedOnScreenAsInThePrintList) {
 // members (at δ = 0) and 55 kN through both: ΣH = 0, ΣV = 10, ΣM = 2.
 TEST_F(StatedResults, AnOpenedPositionHasItsBarsAtTheNode) {
   auto data = std::make_unique<BRAMID_2_DATA>();
-  ASSERT_EQ(data->read_input_file(kDemo), 1);
+  ASSERT_EQ(data->read_input_file(kDemo.c_str()), 1);
   data->lasten[2].staebe[0].M = 2.0;
   data->lasten[2].staebe[0].V = 10.0;
   ASSERT_TRUE(data->write_input_file(scratch.file("lk3.inp").c_str()));
@@ -213,8 +213,8 @@ TEST_F(StatedResults, ANeverChosenBoltWasherTakesItsAutomaticSize) {
   input().vm_raster.du_unterleg_auto = 0;
   w->pb_vm_raster->click();
   Dialog_vm* dialog = w->vm_dialog;
-  QTreeWidgetItemIterator it(dialog->tree_vm);
-  for (; *it; ++it)
+  // The iterator ends with the loop: the dialog goes with its window below.
+  for (QTreeWidgetItemIterator it(dialog->tree_vm); *it; ++it)
     if ((*it)->parent() && (*it)->data(0, Qt::UserRole).toInt() == FT_BOLT) dialog->tree_vm->setCurrentItem(*it);
   dialog->cob_vm_d->setCurrentIndex(dialog->cob_vm_d->findData(12.0));
   EXPECT_TRUE(dialog->vm_unterleg->ui.cb_du_auto->isChecked());
@@ -226,7 +226,7 @@ TEST_F(StatedResults, ANeverChosenBoltWasherTakesItsAutomaticSize) {
   // The fastener page of the resistance modes, from a position whose washer
   // was never chosen.
   auto data = std::make_unique<BRAMID_2_DATA>();
-  ASSERT_EQ(data->read_input_file(kDemo), 1);
+  ASSERT_EQ(data->read_input_file(kDemo.c_str()), 1);
   data->input.vm_maske.du_unterleg = 0.0;
   data->input.vm_maske.du_unterleg_auto = 0;
   ASSERT_TRUE(data->write_input_file(scratch.file("washer.inp").c_str()));

@@ -32,13 +32,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "build_paths.h"
 #include "window_fixture.h"
 
 namespace {
 
 using mainwindow_test::WindowTest;
 
-const char* const kFixture = ZQ_TEST_DATA_DIR "/roundtrip_103.inp";
+const std::string kFixture = std::string(ZQ_TEST_DATA_DIR) + "/roundtrip_103.inp";
 
 std::string file_bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "bramid_2_data.h"
+#include "build_paths.h"
 #include "dialog_vm.h"
 #include "mainwindow_bramid_2.h"
 #include "platform.h"
@@ -47,7 +48,7 @@ class WindowTest : public ::testing::Test {
     Dialog_vm::reset_process_state();
     platform::clear_recorded();
     platform::clear_answers();
-    program_data_dir = QStringLiteral(ZQ_DIST_DIR "/zq-bramid/data/");
+    program_data_dir = QString::fromUtf8(ZQ_DIST_DIR) + QStringLiteral("/zq-bramid/data/");
     position_caption = QStringLiteral("Position 7: Zugstab");
     set_input_path("");
   }
