@@ -35,6 +35,22 @@ function(zq_precompile target)
   endif()
 endfunction()
 
+# zq_test_compile_options(<target>)
+# The test programs' own sources: compiling them is two thirds of a build, and
+# their code drives the libraries rather than being shipped. In the normal tree
+# they are compiled without optimisation and with line tables (a third of the
+# time of -O2 -g); in the sanitizer tree with AddressSanitizer alone, since
+# UndefinedBehaviorSanitizer doubles their compile time at -O0 and is meant for
+# the libraries, which keep both. The precompiled headers of zq_testsupport are
+# built with the same options, so every test program can reuse them.
+function(zq_test_compile_options target)
+  if(ZQ_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
+  elseif(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${target} PRIVATE -O0 -g1)
+  endif()
+endfunction()
+
 # zq_add_library(<target> [DEPENDS <targets>...])
 # One library per folder. Sources are collected from the folder itself, so a new
 # source file needs no change here.
@@ -95,6 +111,7 @@ function(zq_add_test name)
   add_executable(${name} ${sources} ${CMAKE_CURRENT_BINARY_DIR}/${name}_paths.cpp)
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_paths.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} zq_testsupport GTest::gtest)
+  zq_test_compile_options(${name})
   zq_precompile(${name})
   gtest_discover_tests(${name} TEST_PREFIX ${name}. EXTRA_ARGS --gtest_color=no DISCOVERY_MODE PRE_TEST
                        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
