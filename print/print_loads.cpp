@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "check_shared.h"
 #include "nad_record.h"
 #include "olitabelle.h"
 #include "olve.h"
@@ -82,32 +84,21 @@ void Print_Eingabedaten_Lasten(BRAMID_2_DATA* data, FILE* file) {
   const int decimals = std::clamp(data->nk_sni, 0, 6);
   const NAD_EC5_PARAM* ec5 = Activ_NAD_EC5 != nullptr ? Activ_NAD_EC5 : Get_NAD_EC5();
   const int national = ec5 != nullptr ? ec5->national_mode : 0;
-  const bool two = in.schnittig == 2;
-  const bool plate_sh = Is_Metal_Plate(in.holzart_sh), plate_mh = Is_Metal_Plate(in.holzart_mh);
   struct Row {
     bool applies;
-    const char* text;
     int bar;
     bool side;
   };
   const Row rows[4] = {
-      {in.seitig_sh == 0 || in.seitig_sh == 1,
-       two ? (plate_sh ? "Bleche links" : "Seitenhölzer links"_dos)
-           : (plate_sh ? "Seitenblech 1 links" : "Seitenholz 1 links"),
-       0, true},
-      {in.seitig_sh == 0 || in.seitig_sh == 2,
-       two ? (plate_sh ? "Bleche rechts" : "Seitenhölzer rechts"_dos)
-           : (plate_sh ? "Seitenblech 1 rechts" : "Seitenholz 1 rechts"),
-       1, true},
-      {in.seitig_mh == 0 || in.seitig_mh == 1,
-       two ? (plate_mh ? "Mittenblech links" : "Mittenholz links")
-           : (plate_mh ? "Seitenblech 2 links" : "Seitenholz 2 links"),
-       2, false},
-      {in.seitig_mh == 0 || in.seitig_mh == 2,
-       two ? (plate_mh ? "Mittenblech rechts" : "Mittenholz rechts")
-           : (plate_mh ? "Seitenblech 2 rechts" : "Seitenholz 2 rechts"),
-       3, false},
+      {in.seitig_sh == 0 || in.seitig_sh == 1, 0, true},
+      {in.seitig_sh == 0 || in.seitig_sh == 2, 1, true},
+      {in.seitig_mh == 0 || in.seitig_mh == 1, 2, false},
+      {in.seitig_mh == 0 || in.seitig_mh == 2, 3, false},
   };
+  // The member ends as the connection names them (plates, one shear plane).
+  std::string names[4];
+  for (const Row& r : rows)
+    names[r.bar] = dos(Member_Label(r.bar, in.schnittig, r.side ? in.holzart_sh : in.holzart_mh));
 
   std::vector<char> texts(8 * kTextCell, '\0');
   double N[8], M[8], V[8], kmod[8], gamma[8];
@@ -126,7 +117,7 @@ void Print_Eingabedaten_Lasten(BRAMID_2_DATA* data, FILE* file) {
     for (const Row& r : rows) {
       if (!r.applies) continue;
       const NODE_BAR& bar = last.staebe[r.bar];
-      std::snprintf(&texts[n * kTextCell], kTextCell, "%s", r.text);
+      std::snprintf(&texts[n * kTextCell], kTextCell, "%s", names[r.bar].c_str());
       N[n] = bar.N;
       M[n] = bar.M;
       V[n] = bar.V;
