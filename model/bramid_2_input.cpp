@@ -41,3 +41,9 @@ BRAMID_2_INPUT* set_input_defaults(BRAMID_2_INPUT* input) {
   m.einschraubwinkel = 90.0;
   return input;
 }
+
+bool Member_End_Present(const BRAMID_2_INPUT& in, int stab_typ) {
+  const int seitig = stab_typ == SH_LINKS || stab_typ == SH_RECHTS ? in.seitig_sh : in.seitig_mh;
+  const bool left = stab_typ == SH_LINKS || stab_typ == MH_LINKS;
+  return seitig == 0 || seitig == (left ? 1 : 2);
+}

@@ -119,3 +119,8 @@ struct BRAMID_2_INPUT {
 
 // Sets the whole record to zero, then the defaults; returns the record.
 BRAMID_2_INPUT* set_input_defaults(BRAMID_2_INPUT* input);
+
+// Whether a member end (BRAMID_2_STAB_TYP) meets at the node: seitig_sh for
+// the side member's ends, seitig_mh for the middle member's (0 both ends, 1
+// the left one only, 2 the right one only).
+bool Member_End_Present(const BRAMID_2_INPUT& in, int stab_typ);

@@ -81,30 +81,20 @@ int BRAMID_2_DATA::cal_nachweise_anschluss(int nachweis_cal) {
   }
 
   const bool bearing = Is_Metal_Plate(in.holzart_sh) || (Is_Metal_Plate(in.holzart_mh) && in.nw_staebe);
-  struct MemberStep {
-    bool applies;
-    BRAMID_2_STAB_TYP typ;
-  };
-  const MemberStep steps[4] = {
-      {in.seitig_sh == 0 || in.seitig_sh == 1, SH_LINKS},
-      {in.seitig_sh == 0 || in.seitig_sh == 2, SH_RECHTS},
-      {in.seitig_mh == 0 || in.seitig_mh == 1, MH_LINKS},
-      {in.seitig_mh == 0 || in.seitig_mh == 2, MH_RECHTS},
-  };
-  for (const MemberStep& step : steps) {
-    if (!step.applies) continue;
-    member_results[step.typ].ausnutzung = 0.0;
+  for (const BRAMID_2_STAB_TYP typ : {SH_LINKS, SH_RECHTS, MH_LINKS, MH_RECHTS}) {
+    if (!Member_End_Present(in, typ)) continue;
+    member_results[typ].ausnutzung = 0.0;
     if (!in.nw_staebe) continue;
-    const int code = nachweis_cal ? cal_nw_holz(step.typ) : 0;
+    const int code = nachweis_cal ? cal_nw_holz(typ) : 0;
     if (code == 0) {
       // The member as the print list names it (plates, one shear plane).
-      const int kind = step.typ == SH_LINKS || step.typ == SH_RECHTS ? in.holzart_sh : in.holzart_mh;
-      append_result(this, QStringLiteral("Tragfähigkeit ") + Member_Label(step.typ, in.schnittig, kind),
-                    member_results[step.typ].ausnutzung);
+      const int kind = typ == SH_LINKS || typ == SH_RECHTS ? in.holzart_sh : in.holzart_mh;
+      append_result(this, QStringLiteral("Tragfähigkeit ") + Member_Label(typ, in.schnittig, kind),
+                    member_results[typ].ausnutzung);
       result = 0;
     } else {
       result = code;
-      if (step.typ == MH_RECHTS && !bearing) {
+      if (typ == MH_RECHTS && !bearing) {
         results_current = 1;
         return code;
       }

@@ -49,13 +49,10 @@ void KNOTEN_SCHNITTGROESSEN::set_equilibrium(int k) {
 
 void Fill_Load_Members(const BRAMID_2_INPUT& in, KNOTEN_SCHNITTGROESSEN* last) {
   if (last == nullptr) return;
-  // 0 both ends, 1 the left one only, 2 the right one only.
-  const bool present[kStaebe] = {in.seitig_sh == 0 || in.seitig_sh == 1, in.seitig_sh == 0 || in.seitig_sh == 2,
-                                 in.seitig_mh == 0 || in.seitig_mh == 1, in.seitig_mh == 0 || in.seitig_mh == 2};
   const double delta = in.alfa_mh - in.alfa_sh;
   const double angles[kStaebe] = {delta, delta + 180.0, 0.0, 180.0};
   for (int i = 0; i < kStaebe; ++i) {
-    last->staebe[i].vorhanden = present[i] ? 1 : 0;
+    last->staebe[i].vorhanden = Member_End_Present(in, i) ? 1 : 0;
     last->staebe[i].winkel = angles[i];
   }
   last->cal_resultant();

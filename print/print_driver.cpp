@@ -110,10 +110,8 @@ void connection_chapters(BRAMID_2_DATA* data, FILE* file, const char* check_note
   if (in.nw_staebe) {
     OliHeading(file, 2, "%s", "Ergebnisse Stäbe"_dos);
     OLI_setBookmark(file, 1, "Ergebnisse Staebe");
-    if (in.seitig_sh == 0 || in.seitig_sh == 1) Print_Ergebnisse_Holz(data, file, SH_LINKS);
-    if (in.seitig_sh == 0 || in.seitig_sh == 2) Print_Ergebnisse_Holz(data, file, SH_RECHTS);
-    if (in.seitig_mh == 0 || in.seitig_mh == 1) Print_Ergebnisse_Holz(data, file, MH_LINKS);
-    if (in.seitig_mh == 0 || in.seitig_mh == 2) Print_Ergebnisse_Holz(data, file, MH_RECHTS);
+    for (int end = SH_LINKS; end <= MH_RECHTS; ++end)
+      if (Member_End_Present(in, end)) Print_Ergebnisse_Holz(data, file, end);
     if (Is_Metal_Plate(in.holzart_sh) || Is_Metal_Plate(in.holzart_mh)) Print_Bearing_Chapter(data, file);
   }
 }

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "check_shared.h"
 #include "nad_record.h"
 #include "olitabelle.h"
 #include "olve.h"
@@ -82,32 +84,10 @@ void Print_Eingabedaten_Lasten(BRAMID_2_DATA* data, FILE* file) {
   const int decimals = std::clamp(data->nk_sni, 0, 6);
   const NAD_EC5_PARAM* ec5 = Activ_NAD_EC5 != nullptr ? Activ_NAD_EC5 : Get_NAD_EC5();
   const int national = ec5 != nullptr ? ec5->national_mode : 0;
-  const bool two = in.schnittig == 2;
-  const bool plate_sh = Is_Metal_Plate(in.holzart_sh), plate_mh = Is_Metal_Plate(in.holzart_mh);
-  struct Row {
-    bool applies;
-    const char* text;
-    int bar;
-    bool side;
-  };
-  const Row rows[4] = {
-      {in.seitig_sh == 0 || in.seitig_sh == 1,
-       two ? (plate_sh ? "Bleche links" : "Seitenhölzer links"_dos)
-           : (plate_sh ? "Seitenblech 1 links" : "Seitenholz 1 links"),
-       0, true},
-      {in.seitig_sh == 0 || in.seitig_sh == 2,
-       two ? (plate_sh ? "Bleche rechts" : "Seitenhölzer rechts"_dos)
-           : (plate_sh ? "Seitenblech 1 rechts" : "Seitenholz 1 rechts"),
-       1, true},
-      {in.seitig_mh == 0 || in.seitig_mh == 1,
-       two ? (plate_mh ? "Mittenblech links" : "Mittenholz links")
-           : (plate_mh ? "Seitenblech 2 links" : "Seitenholz 2 links"),
-       2, false},
-      {in.seitig_mh == 0 || in.seitig_mh == 2,
-       two ? (plate_mh ? "Mittenblech rechts" : "Mittenholz rechts")
-           : (plate_mh ? "Seitenblech 2 rechts" : "Seitenholz 2 rechts"),
-       3, false},
-  };
+  // The member ends as the connection names them (plates, one shear plane).
+  std::string names[kStaebe];
+  for (int end = 0; end < kStaebe; ++end)
+    names[end] = dos(Member_Label(end, in.schnittig, end < MH_LINKS ? in.holzart_sh : in.holzart_mh));
 
   std::vector<char> texts(8 * kTextCell, '\0');
   double N[8], M[8], V[8], kmod[8], gamma[8];
@@ -123,16 +103,16 @@ void Print_Eingabedaten_Lasten(BRAMID_2_DATA* data, FILE* file) {
     std::fill(texts.begin(), texts.end(), '\0');
     int n = 0;
     int last_member_row = -1;
-    for (const Row& r : rows) {
-      if (!r.applies) continue;
-      const NODE_BAR& bar = last.staebe[r.bar];
-      std::snprintf(&texts[n * kTextCell], kTextCell, "%s", r.text);
+    for (int end = 0; end < kStaebe; ++end) {
+      if (!Member_End_Present(in, end)) continue;
+      const NODE_BAR& bar = last.staebe[end];
+      std::snprintf(&texts[n * kTextCell], kTextCell, "%s", names[end].c_str());
       N[n] = bar.N;
       M[n] = bar.M;
       V[n] = bar.V;
       kmod[n] = bar.k_mod;
-      gamma[n] = r.side ? Gamma_M(in.holzart_sh, in.guete_sh, accidental(last.kled))
-                        : Gamma_M(in.holzart_mh, in.guete_mh, accidental(last.kled));
+      gamma[n] = end < MH_LINKS ? Gamma_M(in.holzart_sh, in.guete_sh, accidental(last.kled))
+                                : Gamma_M(in.holzart_mh, in.guete_mh, accidental(last.kled));
       marks[n] = 0;
       last_member_row = n;
       ++n;
