@@ -44,6 +44,7 @@
 #include <map>
 #include <memory>
 
+#include "bench_support.h"
 #include "bramid_2_data.h"
 #include "dialog_vm.h"
 #include "library_hooks.h"
@@ -88,19 +89,7 @@ QString folder_with_combinations(int n) {
   QFile::copy(QStringLiteral(ZQ_DEMO_DIR "/Demo_01.txt"), dir->filePath(QStringLiteral("Demo_01.txt")));
   BRAMID_2_DATA& data = bramid_2_data;
   if (!data.read_input_file(ZQ_DEMO_DIR "/Demo_01.inp")) return {};
-  const QList<KNOTEN_SCHNITTGROESSEN> demo = data.lasten;
-  data.lasten.clear();
-  for (int i = 0; i < n && !demo.isEmpty(); ++i) {
-    KNOTEN_SCHNITTGROESSEN k = demo[i % demo.size()];
-    k.name = QStringLiteral("LK %1").arg(i + 1);
-    const double f = 1.0 + 0.001 * i;
-    for (NODE_BAR& bar : k.staebe) {
-      bar.N *= f;
-      bar.V *= f;
-      bar.M *= f;
-    }
-    data.lasten.append(k);
-  }
+  zqbench::repeat_combinations(data, n);
   const QByteArray path = dir->filePath(QStringLiteral("Demo_01.inp")).toLocal8Bit();
   if (!data.write_input_file(path.constData())) return {};
   return dir->path();
@@ -114,12 +103,8 @@ void use_position_with_combinations(int n) {
 
 // Runs the program on the demo position of a folder until its window is up.
 bool run_program_to_shown_window(const QString& folder) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("ZQ_QUIT_AFTER_START"), QStringLiteral("1"));
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  env.insert(QStringLiteral("ZQ_BACKEND"), QStringLiteral("recording"));
   QProcess program;
-  program.setProcessEnvironment(env);
+  program.setProcessEnvironment(zqbench::quit_after_start_environment());
   program.setWorkingDirectory(folder);
   program.start(QStringLiteral(ZQ_PROGRAM),
                 {QStringLiteral("Demo"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1")});
@@ -127,10 +112,7 @@ bool run_program_to_shown_window(const QString& folder) {
 }
 
 void BM_ProgramStartToShownWindow(benchmark::State& state) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("ZQ_QUIT_AFTER_START"), QStringLiteral("1"));
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  env.insert(QStringLiteral("ZQ_BACKEND"), QStringLiteral("recording"));
+  const QProcessEnvironment env = zqbench::quit_after_start_environment();
   for (auto _ : state) {
     QProcess program;
     program.setProcessEnvironment(env);
