@@ -74,10 +74,10 @@ void ec5_limits(Adder& a, NAD_EC5_PARAM& e) {
       a.add(&limits[i][span], 1.0, 10000.0, false, false,
             dos((std::string("Verformungsgrenzwert ") + names[i] + " = l/x, " + kSpans[span] + " (EN 1995)").c_str()));
   a.add(&e.k_cr_solid_glulam, 0.0, 1.0, true, false, "k_cr, Voll- und Brettschichtholz (EN 1995)");
-  a.add(&e.k_cr_other, 0.0, 1.0, true, false, dos("k_cr, andere Baustoffe (EN 1995)"));
+  a.add(&e.k_cr_other, 0.0, 1.0, true, false, "k_cr, andere Baustoffe (EN 1995)"_dos);
   a.add(&e.k_shape_factor, 0.0, 10.0, false, false, "Faktor von h/b in k_shape (EN 1995)");
   a.add(&e.k_shape_max, 1.0, 10.0, false, false, "Größtwert von k_shape (EN 1995)"_dos);
-  a.add(&e.ltb_factor_glulam, 0.0, 10.0, true, false, dos("Faktor NCI Zu 6.3.3(2) (EN 1995)"));
+  a.add(&e.ltb_factor_glulam, 0.0, 10.0, true, false, "Faktor NCI Zu 6.3.3(2) (EN 1995)"_dos);
 }
 
 void ec3_limits(Adder& a, NAD_EC3_PARAM& e) {
@@ -132,7 +132,7 @@ void ec9_limits(Adder& a, NAD_EC9_PARAM& e) {
 // combination factors lie between 0 and 1.
 void ec0_limits(Adder& a, NAD_EC0_PARAM& e) {
   const std::string building = "Teilsicherheitsbeiwert einer Einwirkung, Hochbau (EN 1990)";
-  const std::string bridge = dos("Teilsicherheitsbeiwert einer Einwirkung, Brückenbau (EN 1990)");
+  const std::string bridge = "Teilsicherheitsbeiwert einer Einwirkung, Brückenbau (EN 1990)"_dos;
   for (auto& situation : e.building_factors)
     for (auto& action : situation)
       for (double& v : action) a.add(&v, 0.0, 10.0, false, false, building);
@@ -142,16 +142,15 @@ void ec0_limits(Adder& a, NAD_EC0_PARAM& e) {
     for (auto& action : situation)
       for (double& v : action) a.add(&v, 0.0, 10.0, false, false, bridge);
   for (auto& action : e.road_bridge_psi)
-    for (double& v : action) a.add(&v, 0.0, 1.0, false, false, dos("Kombinationsbeiwert, Straßenbrücken (EN 1990)"));
+    for (double& v : action) a.add(&v, 0.0, 1.0, false, false, "Kombinationsbeiwert, Straßenbrücken (EN 1990)"_dos);
   for (auto& action : e.footbridge_psi)
-    for (double& v : action) a.add(&v, 0.0, 1.0, false, false, dos("Kombinationsbeiwert, Fußgängerbrücken (EN 1990)"));
+    for (double& v : action) a.add(&v, 0.0, 1.0, false, false, "Kombinationsbeiwert, Fußgängerbrücken (EN 1990)"_dos);
   // The middle values of the rows with the factor a (LM 71, SW/0 and the
   // earth pressure) are not shown; they keep what the file holds.
   for (int i = 0; i < NAD_EC0_RAIL_ACTIONS; ++i)
     for (int k = 0; k < 3; ++k) {
       if (k == 1 && (i == 0 || i == 1 || i == 8)) continue;
-      a.add(&e.railway_bridge_psi[i][k], 0.0, 1.0, false, false,
-            dos("Kombinationsbeiwert, Eisenbahnbrücken (EN 1990)"));
+      a.add(&e.railway_bridge_psi[i][k], 0.0, 1.0, false, false, "Kombinationsbeiwert, Eisenbahnbrücken (EN 1990)"_dos);
     }
   for (double& v : e.railway_a) a.add(&v, 0.0, 1.0, false, false, "Faktor a, Eisenbahnbrücken (EN 1990)");
 }
@@ -208,7 +207,7 @@ std::string NAD_Refusal_Text(const NAD_VALUE_LIMIT& l, double refused, double ke
   else
     rule = l.high_open ? "der Wert muss kleiner als " + shown(l.high) + " sein"
                        : "der Wert darf höchstens " + shown(l.high) + " betragen";
-  return l.name + ": " + shown(refused) + dos(" wird nicht übernommen, ") + dos(rule.c_str()) + "; es bleibt " +
+  return l.name + ": " + shown(refused) + " wird nicht übernommen, "_dos + dos(rule.c_str()) + "; es bleibt " +
          shown(kept) + ".";
 }
 

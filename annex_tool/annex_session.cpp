@@ -24,8 +24,6 @@ constexpr const char* kGermany = "Deutschland";
 // Stands for "Deutschland" in input files (Set_NAD_Activ).
 constexpr const char* kLocalDefinitions = "lokale Definitionen";
 
-std::string dos(const char* utf8) { return cp437::from_utf8(utf8); }
-
 // The system's reason of a failure, as code-page text; the usual ones in
 // German.
 std::string reason(int error) {
@@ -33,11 +31,11 @@ std::string reason(int error) {
     case ENOSPC:
     case EFBIG:
     case EDQUOT:
-      return dos("kein Platz auf dem Datenträger");
+      return "kein Platz auf dem Datenträger"_dos;
     case EACCES:
     case EPERM:
     case EROFS:
-      return dos("keine Schreibberechtigung");
+      return "keine Schreibberechtigung"_dos;
     default:
       return cp437::from_utf8(std::strerror(error ? error : EIO));
   }
@@ -97,7 +95,7 @@ bool AnnexSession::open(const std::string& name, std::string* why) {
   Read_NAD_List();
   const int row = list_row(name);
   if (row < 0) {
-    if (why) *why = dos("Einen Nationalen Anhang ") + quoted(name) + " gibt es nicht.";
+    if (why) *why = "Einen Nationalen Anhang "_dos + quoted(name) + " gibt es nicht.";
     return false;
   }
   const int n = NAD_List.file_numbers[row];
@@ -107,7 +105,7 @@ bool AnnexSession::open(const std::string& name, std::string* why) {
   std::memset(&loaded, 0, sizeof loaded);
   NAD_Record_Defaults(&loaded);
   if (!Load_NAD(n, row == 0 ? "Standard" : kGermany, &loaded)) {
-    if (why) *why = dos("Die Datei des Nationalen Anhangs ") + quoted(name) + " kann nicht gelesen werden.";
+    if (why) *why = "Die Datei des Nationalen Anhangs "_dos + quoted(name) + " kann nicht gelesen werden.";
     return false;
   }
   // What the EN 1992 page fixes in national mode (k and k_m of EN 1992-1-2)
@@ -125,31 +123,31 @@ bool AnnexSession::open(const std::string& name, std::string* why) {
 }
 
 std::string AnnexSession::name_problem(const std::string& name) {
-  if (name.empty()) return dos("Bitte geben Sie einen Namen ein.");
+  if (name.empty()) return "Bitte geben Sie einen Namen ein."_dos;
   if (name.size() >= static_cast<size_t>(kNadNameSize))
-    return dos("Der Name ist zu lang: ein Nationaler Anhang hat höchstens ") + std::to_string(kNadNameSize - 1) +
+    return "Der Name ist zu lang: ein Nationaler Anhang hat höchstens "_dos + std::to_string(kNadNameSize - 1) +
            " Zeichen.";
   for (unsigned char c : name)
     if (c < 0x20 || c == 0x7F || c == 0xAE || c == 0xAF)
-      return dos("Der Name darf die Zeichen « und » und keine Steuerzeichen enthalten.");
+      return "Der Name darf die Zeichen « und » und keine Steuerzeichen enthalten."_dos;
   if (name.front() == ' ' || name.back() == ' ')
-    return dos("Der Name darf nicht mit einem Leerzeichen beginnen oder enden.");
+    return "Der Name darf nicht mit einem Leerzeichen beginnen oder enden."_dos;
   Read_NAD_List();
   for (const char* reserved : {kStandardRow, kGermany, kLocalDefinitions})
     if (same_ignoring_case(name, reserved))
-      return dos("Der Name ") + quoted(reserved) + dos(" gehört zu einem mitgelieferten Anhang.");
+      return "Der Name "_dos + quoted(reserved) + " gehört zu einem mitgelieferten Anhang."_dos;
   for (int i = 2; i < NAD_List.count; ++i)
     if (NAD_List.names[i] && same_ignoring_case(name, NAD_List.names[i]))
-      return dos("Einen Nationalen Anhang ") + quoted(NAD_List.names[i]) + " gibt es schon.";
+      return "Einen Nationalen Anhang "_dos + quoted(NAD_List.names[i]) + " gibt es schon.";
   if (NAD_List.count >= kNadListSize)
-    return dos("Die Liste der Nationalen Anhänge ist voll (") + std::to_string(kNadListSize - 2) +
-           dos(" eigene Anhänge); löschen Sie zuerst einen.");
+    return "Die Liste der Nationalen Anhänge ist voll ("_dos + std::to_string(kNadListSize - 2) +
+           " eigene Anhänge); löschen Sie zuerst einen."_dos;
   return std::string();
 }
 
 bool AnnexSession::copy_as(const std::string& name, std::string* why) {
   if (!is_open()) {
-    if (why) *why = dos("Es ist kein Nationaler Anhang geöffnet.");
+    if (why) *why = "Es ist kein Nationaler Anhang geöffnet."_dos;
     return false;
   }
   const std::string problem = name_problem(name);
@@ -171,8 +169,8 @@ bool AnnexSession::copy_as(const std::string& name, std::string* why) {
 bool AnnexSession::save(std::string* why) {
   if (!editable()) {
     if (why)
-      *why = dos("Der mitgelieferte Nationale Anhang ") + quoted(name_) +
-             dos(" kann nicht geändert werden. Legen Sie eine Kopie an und ändern Sie diese.");
+      *why = "Der mitgelieferte Nationale Anhang "_dos + quoted(name_) +
+             " kann nicht geändert werden. Legen Sie eine Kopie an und ändern Sie diese."_dos;
     return false;
   }
   Read_NAD_List();
@@ -180,7 +178,7 @@ bool AnnexSession::save(std::string* why) {
   int n = 0;
   if (origin_ == AnnexOrigin::New) {
     if (row >= 0) {
-      if (why) *why = dos("Einen Nationalen Anhang ") + quoted(name_) + dos(" gibt es inzwischen schon.");
+      if (why) *why = "Einen Nationalen Anhang "_dos + quoted(name_) + " gibt es inzwischen schon."_dos;
       return false;
     }
   } else if (row >= 2) {
@@ -200,8 +198,8 @@ bool AnnexSession::save(std::string* why) {
   int error = 0;
   if (!Store_NAD_File(n, &record_, &error)) {
     if (why)
-      *why = dos("Der Nationale Anhang ") + quoted(name_) + " konnte nicht gespeichert werden (" + reason(error) +
-             dos("). Es wurde nichts geschrieben; die Datei ist unverändert.");
+      *why = "Der Nationale Anhang "_dos + quoted(name_) + " konnte nicht gespeichert werden (" + reason(error) +
+             "). Es wurde nichts geschrieben; die Datei ist unverändert."_dos;
     Read_NAD_List();
     return false;
   }
@@ -217,14 +215,14 @@ bool AnnexSession::remove(std::string* why) {
   if (origin_ != AnnexOrigin::User) {
     if (why)
       *why = origin_ == AnnexOrigin::New
-                 ? dos("Der neue Anhang ist noch nicht gespeichert; es gibt nichts zu löschen.")
-                 : dos("Der mitgelieferte Nationale Anhang ") + quoted(name_) + dos(" kann nicht gelöscht werden.");
+                 ? "Der neue Anhang ist noch nicht gespeichert; es gibt nichts zu löschen."_dos
+                 : "Der mitgelieferte Nationale Anhang "_dos + quoted(name_) + " kann nicht gelöscht werden."_dos;
     return false;
   }
   Read_NAD_List();
   const int row = list_row(name_);
   if (row < 2) {
-    if (why) *why = dos("Die Datei des Nationalen Anhangs ") + quoted(name_) + " gibt es nicht mehr.";
+    if (why) *why = "Die Datei des Nationalen Anhangs "_dos + quoted(name_) + " gibt es nicht mehr.";
     return false;
   }
   int error = 0;
@@ -232,8 +230,7 @@ bool AnnexSession::remove(std::string* why) {
   Read_NAD_List();
   if (!removed) {
     if (why)
-      *why =
-          dos("Der Nationale Anhang ") + quoted(name_) + dos(" konnte nicht gelöscht werden (") + reason(error) + ").";
+      *why = "Der Nationale Anhang "_dos + quoted(name_) + " konnte nicht gelöscht werden ("_dos + reason(error) + ").";
     return false;
   }
   close();
@@ -267,7 +264,7 @@ bool AnnexSession::write_report(const std::string& path, std::string* why) {
   const int error = platform::write_file_whole(path, [this](FILE* f) {
     OLI_setFlags(f, 896);
     OLI_setLayout(f, 4115);
-    std::fprintf(f, "#CONTENTS\n %s\n", (dos("Nationaler Anhang ") + name_).c_str());
+    std::fprintf(f, "#CONTENTS\n %s\n", ("Nationaler Anhang "_dos + name_).c_str());
     // One entry of the contents a part, in the order of the pages.
     OLI_setBookmark(f, 1, "EN 1990");
     Print_NAD_EC0_Report(f);
@@ -289,7 +286,7 @@ bool AnnexSession::write_report(const std::string& path, std::string* why) {
   Mem_Free(&Activ_NAD_Name);
   Activ_NAD_Name = kept_name;
   if (error) {
-    if (why) *why = dos("Der Bericht konnte nicht geschrieben werden (") + reason(error) + ").";
+    if (why) *why = "Der Bericht konnte nicht geschrieben werden ("_dos + reason(error) + ").";
     return false;
   }
   return true;

@@ -170,7 +170,7 @@ class EditorSheet {
 
 void EditorSheet::define() {
   centred(kWidth, sheet_height(), &x1_, &y1_, &x2_, &y2_);
-  Define_Prop_Sheet(x1_, y1_, x2_, y2_, 0, 0, dos("Editor der Nationalen Anhänge").c_str(), 40, 0);
+  Define_Prop_Sheet(x1_, y1_, x2_, y2_, 0, 0, "Editor der Nationalen Anhänge"_dos, 40, 0);
 
   header_ = Create_Scrollable_View_Area(x1_ + 8, y1_ + kHeaderTop, x2_ - 8, y1_ + kHeaderBottom, 0, 0);
   Set_View_Area_Frameflag(header_, 0);
@@ -215,13 +215,13 @@ void EditorSheet::fill_header() {
   std::string state;
   switch (s_.origin()) {
     case AnnexOrigin::Shipped:
-      state = dos("mitgeliefert, nur lesen: für eigene Werte eine Kopie anlegen");
+      state = "mitgeliefert, nur lesen: für eigene Werte eine Kopie anlegen"_dos;
       break;
     case AnnexOrigin::New:
-      state = dos("neu, Kopie von ") + quoted(s_.source_name()) + ", noch nicht gespeichert";
+      state = "neu, Kopie von "_dos + quoted(s_.source_name()) + ", noch nicht gespeichert";
       break;
     case AnnexOrigin::User:
-      state = s_.changed() ? dos("benutzerdefiniert, geändert, noch nicht gespeichert") : "benutzerdefiniert";
+      state = s_.changed() ? "benutzerdefiniert, geändert, noch nicht gespeichert"_dos : "benutzerdefiniert";
       break;
     default:
       break;
@@ -265,7 +265,7 @@ void EditorSheet::after_edit() {
 
 bool EditorSheet::may_drop_changes(const char* doing) {
   if (!s_.changed()) return true;
-  return ask({dos("Die Änderungen am Nationalen Anhang ") + quoted(s_.name()) + " sind nicht gespeichert.", dos(doing)},
+  return ask({"Die Änderungen am Nationalen Anhang "_dos + quoted(s_.name()) + " sind nicht gespeichert.", dos(doing)},
              false);
 }
 
@@ -304,8 +304,8 @@ void EditorSheet::remove() {
     tell({why}, 1);
     return;
   }
-  if (!ask({dos("Den Nationalen Anhang ") + quoted(s_.name()) + dos(" löschen?"),
-            dos("Positionen, die ihn verwenden, rechnen danach mit ") + quoted("Deutschland") + "."},
+  if (!ask({"Den Nationalen Anhang "_dos + quoted(s_.name()) + " löschen?"_dos,
+            "Positionen, die ihn verwenden, rechnen danach mit "_dos + quoted("Deutschland") + "."},
            false))
     return;
   std::string why;
@@ -389,7 +389,7 @@ std::string Choose_Annex_Sheet(const std::string& marked) {
 
   int x1, y1, x2, y2;
   centred(kChooserWidth, kChooserHeight, &x1, &y1, &x2, &y2);
-  Define_Prop_Sheet(x1, y1, x2, y2, 0, 0, dos("Nationalen Anhang öffnen").c_str(), 6, 0);
+  Define_Prop_Sheet(x1, y1, x2, y2, 0, 0, "Nationalen Anhang öffnen"_dos, 6, 0);
   Draw_Funny_Text_to_PS(x1 + 16, y1 + 50, "Auswahl:", 0x1000, 2);
   Add_Single_Button_to_PS(x1 + 16, y1 + kChooserButtonTop, 1, kCancelCode, 0, SYMBOLIC_BREAK_RASTER, 0);
   Add_Single_Button_to_PS(x1 + kChooserWidth - 44, y1 + kChooserButtonTop, 1, kOkCode, 0, SYMBOLIC_OK_RASTER, 0);
@@ -426,7 +426,7 @@ std::string Ask_Annex_Name_Sheet(const std::string& source) {
   // holds the longest name, filled up with blanks.
   constexpr int kLength = kNadNameSize - 1;
   char buffer[kLength + 1];
-  const std::string proposal = (dos("Kopie von ") + source).substr(0, kLength);
+  const std::string proposal = ("Kopie von "_dos + source).substr(0, kLength);
   std::snprintf(buffer, sizeof buffer, "%-*s", kLength, proposal.c_str());
 
   int x1, y1, x2, y2;
@@ -440,10 +440,9 @@ std::string Ask_Annex_Name_Sheet(const std::string& source) {
   Set_View_Area_Frameflag(area, 0);
   Set_View_Area_Background(area, GetYRDColor(-1));
   int active = 1;
-  Add_Text_to_View_Area(area, 6, 18, (dos("Kopie des Nationalen Anhangs ") + quoted(source)).c_str(), 0x1000, BLACK_CI,
+  Add_Text_to_View_Area(area, 6, 18, ("Kopie des Nationalen Anhangs "_dos + quoted(source)).c_str(), 0x1000, BLACK_CI,
                         0);
-  Add_Text_to_View_Area(area, 6, 44, dos("Name des neuen Anhangs (höchstens 27 Zeichen):").c_str(), 0x1000, BLACK_CI,
-                        0);
+  Add_Text_to_View_Area(area, 6, 44, "Name des neuen Anhangs (höchstens 27 Zeichen):"_dos, 0x1000, BLACK_CI, 0);
   // White under the field, as wide as the field's editor (a character more
   // than the longest name).
   Pop_RFont(0x1000);
@@ -488,7 +487,7 @@ std::string Ask_Annex_Name_Sheet(const std::string& source) {
 int Run_Annex_Tool(AnnexSession& session, const std::string& name) {
   session.close();
   std::string why;
-  if (!name.empty() && !session.open(name, &why)) tell({why, dos("Bitte wählen Sie einen Anhang aus der Liste.")});
+  if (!name.empty() && !session.open(name, &why)) tell({why, "Bitte wählen Sie einen Anhang aus der Liste."_dos});
   std::string marked = name;
   while (!session.is_open()) {
     const std::string chosen = Choose_Annex_Sheet(marked);

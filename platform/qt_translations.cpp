@@ -15,19 +15,16 @@ QStringList qt_translation_folders() {
   return folders;
 }
 
-QList<QTranslator*> install_german_qt_translations() {
-  QList<QTranslator*> installed;
+QTranslator* install_german_qt_translations() {
   QCoreApplication* app = QCoreApplication::instance();
-  if (!app) return installed;
+  if (!app) return nullptr;
   for (const QString& folder : qt_translation_folders()) {
     auto* translator = new QTranslator(app);
-    if (translator->load(QStringLiteral("qtbase_de"), folder) && QCoreApplication::installTranslator(translator)) {
-      installed << translator;
-      break;
-    }
+    if (translator->load(QStringLiteral("qtbase_de"), folder) && QCoreApplication::installTranslator(translator))
+      return translator;
     delete translator;
   }
-  return installed;
+  return nullptr;
 }
 
 }  // namespace platform

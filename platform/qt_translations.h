@@ -3,7 +3,6 @@
 // program's language whatever the language of the desk.
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,10 +16,10 @@ namespace platform {
 // qttranslations5-l10n fills it).
 QStringList qt_translation_folders();
 
-// Installs Qt's German catalogues ("qtbase_de", which holds the widgets,
+// Installs Qt's German catalogue ("qtbase_de", which holds the widgets,
 // print and dialog texts) into the application from the first folder that
-// has them; the translators are children of the application. Returns them
-// (empty when no folder has a German catalogue: the texts stay English).
-QList<QTranslator*> install_german_qt_translations();
+// has it; the translator is a child of the application. Returns it (null
+// when no folder has the German catalogue: the texts stay English).
+QTranslator* install_german_qt_translations();
 
 }  // namespace platform

@@ -44,6 +44,7 @@
 #include <map>
 #include <memory>
 
+#include "bench_support.h"
 #include "bramid_2_data.h"
 #include "dialog_vm.h"
 #include "library_hooks.h"
@@ -88,19 +89,7 @@ QString folder_with_combinations(int n) {
   QFile::copy(QStringLiteral(ZQ_DEMO_DIR "/Demo_01.txt"), dir->filePath(QStringLiteral("Demo_01.txt")));
   BRAMID_2_DATA& data = bramid_2_data;
   if (!data.read_input_file(ZQ_DEMO_DIR "/Demo_01.inp")) return {};
-  const QList<KNOTEN_SCHNITTGROESSEN> demo = data.lasten;
-  data.lasten.clear();
-  for (int i = 0; i < n && !demo.isEmpty(); ++i) {
-    KNOTEN_SCHNITTGROESSEN k = demo[i % demo.size()];
-    k.name = QStringLiteral("LK %1").arg(i + 1);
-    const double f = 1.0 + 0.001 * i;
-    for (NODE_BAR& bar : k.staebe) {
-      bar.N *= f;
-      bar.V *= f;
-      bar.M *= f;
-    }
-    data.lasten.append(k);
-  }
+  zqbench::repeat_combinations(data, n);
   const QByteArray path = dir->filePath(QStringLiteral("Demo_01.inp")).toLocal8Bit();
   if (!data.write_input_file(path.constData())) return {};
   return dir->path();
@@ -112,34 +101,32 @@ void use_position_with_combinations(int n) {
   std::snprintf(oli_path, sizeof oli_path, "%s", (folder + QStringLiteral("/Demo_01.oli")).toLocal8Bit().constData());
 }
 
-// Runs the program on the demo position of a folder until its window is up.
-bool run_program_to_shown_window(const QString& folder) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("ZQ_QUIT_AFTER_START"), QStringLiteral("1"));
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  env.insert(QStringLiteral("ZQ_BACKEND"), QStringLiteral("recording"));
+// Runs the program on the demo position of a folder until its window is up
+// (waiting at most wait_ms, -1: without end).
+bool run_program_to_shown_window(const QString& folder, int wait_ms) {
   QProcess program;
-  program.setProcessEnvironment(env);
+  program.setProcessEnvironment(zqbench::quit_after_start_environment());
   program.setWorkingDirectory(folder);
   program.start(QStringLiteral(ZQ_PROGRAM),
                 {QStringLiteral("Demo"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1")});
-  return program.waitForFinished(-1) && program.exitCode() == 0;
+  return program.waitForFinished(wait_ms) && program.exitCode() == 0;
+}
+
+// The main window on the position in use, built, shown and idle.
+std::unique_ptr<MainWindowBramid_2> shown_window(benchmark::State& state) {
+  auto window = std::make_unique<MainWindowBramid_2>();
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) state.SkipWithError("window not shown");
+  QCoreApplication::processEvents();
+  return window;
 }
 
 void BM_ProgramStartToShownWindow(benchmark::State& state) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("ZQ_QUIT_AFTER_START"), QStringLiteral("1"));
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  env.insert(QStringLiteral("ZQ_BACKEND"), QStringLiteral("recording"));
+  const QString folder = work_folder().path();
   for (auto _ : state) {
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(work_folder().path());
     QElapsedTimer clock;
     clock.start();
-    program.start(QStringLiteral(ZQ_PROGRAM),
-                  {QStringLiteral("Demo"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1")});
-    if (!program.waitForFinished(30000) || program.exitCode() != 0) {
+    if (!run_program_to_shown_window(folder, 30000)) {
       state.SkipWithError("the program did not start and end");
       return;
     }
@@ -151,10 +138,7 @@ BENCHMARK(BM_ProgramStartToShownWindow)->UseManualTime()->Unit(benchmark::kMilli
 void BM_WindowBuiltAndShown(benchmark::State& state) {
   use_demo_position();
   for (auto _ : state) {
-    auto window = std::make_unique<MainWindowBramid_2>();
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get())) state.SkipWithError("window not shown");
-    QCoreApplication::processEvents();
+    auto window = shown_window(state);
     state.PauseTiming();
     window.reset();
     QCoreApplication::processEvents();
@@ -210,7 +194,7 @@ void BM_ProgramStartWithCombinations(benchmark::State& state) {
   for (auto _ : state) {
     QElapsedTimer clock;
     clock.start();
-    if (!run_program_to_shown_window(folder)) {
+    if (!run_program_to_shown_window(folder, -1)) {
       state.SkipWithError("the program did not start and end");
       return;
     }
@@ -230,10 +214,7 @@ void BM_WindowWithCombinationsShown(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   use_position_with_combinations(n);
   for (auto _ : state) {
-    auto window = std::make_unique<MainWindowBramid_2>();
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get())) state.SkipWithError("window not shown");
-    QCoreApplication::processEvents();
+    auto window = shown_window(state);
     state.PauseTiming();
     if (window->model_lasten->rowCount() != n) state.SkipWithError("combinations missing from the load table");
     window.reset();
@@ -248,11 +229,7 @@ BENCHMARK(BM_WindowWithCombinationsShown)->Arg(10)->Arg(1000)->Arg(10000)->Unit(
 // mode, without automatic calculation.
 std::unique_ptr<MainWindowBramid_2> shown_window_with_combinations(benchmark::State& state, int n) {
   use_position_with_combinations(n);
-  auto window = std::make_unique<MainWindowBramid_2>();
-  window->show();
-  if (!QTest::qWaitForWindowExposed(window.get())) state.SkipWithError("window not shown");
-  QCoreApplication::processEvents();
-  return window;
+  return shown_window(state);
 }
 
 void BM_CrossingAngleKeystroke(benchmark::State& state) {

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 
+#include "bench_support.h"
 #include "bramid_2_data.h"
 #include "print_list.h"
 #include "reduvorore.h"
@@ -33,21 +34,7 @@ QString print_list_with_combinations(int n) {
   dir = std::make_unique<QTemporaryDir>();
   BRAMID_2_DATA& data = bramid_2_data;
   if (!data.read_input_file(ZQ_DEMO_DIR "/Demo_01.inp")) return {};
-  if (n > 0) {
-    const QList<KNOTEN_SCHNITTGROESSEN> demo = data.lasten;
-    data.lasten.clear();
-    for (int i = 0; i < n && !demo.isEmpty(); ++i) {
-      KNOTEN_SCHNITTGROESSEN k = demo[i % demo.size()];
-      k.name = QStringLiteral("LK %1").arg(i + 1);
-      const double f = 1.0 + 0.001 * i;
-      for (NODE_BAR& bar : k.staebe) {
-        bar.N *= f;
-        bar.V *= f;
-        bar.M *= f;
-      }
-      data.lasten.append(k);
-    }
-  }
+  if (n > 0) zqbench::repeat_combinations(data, n);
   const QString path = dir->filePath(QStringLiteral("Demo_01.oli"));
   std::snprintf(oli_path, sizeof oli_path, "%s", path.toLocal8Bit().constData());
   std::string message;
@@ -62,10 +49,7 @@ void BM_ViewerFirstPage(benchmark::State& state) {
     state.SkipWithError("no print list");
     return;
   }
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("ZQ_QUIT_AFTER_START"), QStringLiteral("1"));
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  env.insert(QStringLiteral("ZQ_BACKEND"), QStringLiteral("recording"));
+  const QProcessEnvironment env = zqbench::quit_after_start_environment();
   for (auto _ : state) {
     QProcess viewer;
     viewer.setProcessEnvironment(env);

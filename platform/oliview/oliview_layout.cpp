@@ -1181,6 +1181,14 @@ bool read_file(const QString& path, std::string& bytes, Document& failed) {
   return true;
 }
 
+// The file's bytes laid out whole, the document named after the file.
+Document load_named(std::string bytes, const QString& path, const QString& picture_folder) {
+  Document d = load_owned(std::move(bytes), picture_folder);
+  d.title = QFileInfo(path).fileName();
+  d.path = path;
+  return d;
+}
+
 }  // namespace
 
 Document load_bytes(const std::string& bytes, const QString& picture_folder) {
@@ -1191,10 +1199,7 @@ Document load_file(const QString& path, const QString& picture_folder) {
   std::string bytes;
   Document failed;
   if (!read_file(path, bytes, failed)) return failed;
-  Document d = load_owned(std::move(bytes), picture_folder);
-  d.title = QFileInfo(path).fileName();
-  d.path = path;
-  return d;
+  return load_named(std::move(bytes), path, picture_folder);
 }
 
 // Page by page ------------------------------------------------------------------------------
@@ -1217,17 +1222,12 @@ std::unique_ptr<PagedLayout> PagedLayout::open_file(const QString& path, const Q
   std::string bytes;
   Document failed;
   if (!read_file(path, bytes, failed)) return of_document(std::move(failed));
-  const QString title = QFileInfo(path).fileName();
   // A plot-viewer file, and a file that is no print list, are read whole.
-  if (starts_with(bytes, "vesk-Vistrome") || bytes.empty() || !names_a_block_early(bytes)) {
-    Document d = load_owned(std::move(bytes), picture_folder);
-    d.title = title;
-    d.path = path;
-    return of_document(std::move(d));
-  }
+  if (starts_with(bytes, "vesk-Vistrome") || bytes.empty() || !names_a_block_early(bytes))
+    return of_document(load_named(std::move(bytes), path, picture_folder));
   std::unique_ptr<PagedLayout> l(new PagedLayout);
   l->impl_->loader = std::make_unique<Loader>(std::move(bytes), picture_folder, 0);
-  l->impl_->loader->set_origin(title, path);
+  l->impl_->loader->set_origin(QFileInfo(path).fileName(), path);
   return l;
 }
 

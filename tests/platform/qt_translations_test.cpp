@@ -15,19 +15,16 @@ namespace {
 // Mended: the catalogues were looked for only under $QT_PLUGIN_PATH and in
 // the desk's language, so the file, print and save dialogs were English.
 TEST(QtTranslations, QtsOwnTextsAreGerman) {
-  const QList<QTranslator*> installed = platform::install_german_qt_translations();
-  ASSERT_FALSE(installed.isEmpty()) << "no qtbase_de.qm in "
-                                    << qPrintable(platform::qt_translation_folders().join(' '));
+  QTranslator* const installed = platform::install_german_qt_translations();
+  ASSERT_NE(installed, nullptr) << "no qtbase_de.qm in " << qPrintable(platform::qt_translation_folders().join(' '));
   QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Save);
   // The buttons carry no accelerator on this platform theme.
   EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove('&').toStdString(), "Abbrechen");
   EXPECT_EQ(box.button(QDialogButtonBox::Save)->text().remove('&').toStdString(), "Speichern");
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:").toStdString(), "Datei&name:");
   EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print").toStdString(), "Drucken");
-  for (QTranslator* t : installed) {
-    QCoreApplication::removeTranslator(t);
-    delete t;
-  }
+  QCoreApplication::removeTranslator(installed);
+  delete installed;
   EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print").toStdString(), "Print");
 }
 
