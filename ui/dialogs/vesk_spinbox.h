@@ -48,8 +48,6 @@ class VESKSpinBox : public QDoubleSpinBox {
   // The windows call it before they take their fields into the data, since a
   // tool-bar button does not take the focus from the field.
   static void finish_focused_edit(const QWidget* within);
-  // The message of a refused number, "" when the number is inside the range.
-  QString refusal_text(double typed) const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -60,6 +58,8 @@ class VESKSpinBox : public QDoubleSpinBox {
   // The refusal of finish_typed_edit; the edit of a text inside the range
   // goes on.
   bool refuse_text_out_of_range();
+  // The message of a refused number, "" when the number is inside the range.
+  QString refusal_text(double typed) const;
 
   // The decimal separator admitted besides ".".
   QString second_separator_;

@@ -411,13 +411,9 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   KNOTEN_SCHNITTGROESSEN load_record_of_row(int combination_row, const KNOTEN_SCHNITTGROESSEN& frame);
   class MemberKmod;
   double k_mod_of_member_end(int end, int class_index, double start) const;
-  // The k_mod that the calculation takes for a member end in a combination
-  // of the class (maske2Last): the member's factor, unless the class is
-  // "frei" or the member's material has none; then the given value.
-  double load_k_mod(int end, int class_index, double given) const;
   // The combination item of a record with its rows (fill_load_members is
   // applied to the record, and a class the names do not know replaced).
-  QStandardItem* load_combination_item(KNOTEN_SCHNITTGROESSEN& last);
+  QStandardItem* load_combination_item(KNOTEN_SCHNITTGROESSEN& last, MemberKmod& member_k_mod);
   // Appends the combinations in one insertion; the view is laid out, the
   // columns sized and the change marked once.
   void append_load_combinations(QList<KNOTEN_SCHNITTGROESSEN> lasten);

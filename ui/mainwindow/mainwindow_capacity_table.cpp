@@ -19,10 +19,6 @@ constexpr int kListRows = kTabWerte;
 
 const char* const kTrashIcon = ":/button/images/trash.png";
 
-// Whether the fastener type has a length, so that a diameter × length
-// content takes two values per entry.
-bool has_length(int type) { return Capacity_Axis_Has_Length(type); }
-
 // The model a value list shows: the list typed in, or the values of the
 // equidistant definition (read-only; the view is disabled meanwhile).
 void show_model(QTableView* view, QStandardItemModel* model) {
@@ -111,12 +107,14 @@ void MainWindowBramid_2::set_tab_aequidistand() {
   const QString d_step = QStringLiteral("<html><head/><body><p>&Delta; - ∅</p></body></html>");
   const QString v_min = QStringLiteral("<html><head/><body><p>min - Wert</p></body></html>");
   const QString v_step = QStringLiteral("<html><head/><body><p>&Delta;</p></body></html>");
-  const bool columns = rb_tabs_d_l->isChecked() && has_length(type);
+  // A diameter × length content takes two values per entry where the
+  // fastener type has a length.
+  const bool columns = rb_tabs_d_l->isChecked() && Capacity_Axis_Has_Length(type);
   lb_tabs_mind->setText(columns ? d_min : v_min);
   lb_tabs_dd->setText(columns ? d_step : v_step);
   for (QWidget* w : std::initializer_list<QWidget*>{lb_tabs_minl, lb_tabs_dl, sb_tabs_minl, sb_tabs_dl})
     w->setVisible(columns);
-  const bool rows = rb_tabz_d_l->isChecked() && has_length(type);
+  const bool rows = rb_tabz_d_l->isChecked() && Capacity_Axis_Has_Length(type);
   lb_tabz_mind->setText(rows ? d_min : v_min);
   lb_tabz_dd->setText(rows ? d_step : v_step);
   for (QWidget* w : std::initializer_list<QWidget*>{lb_tabz_minl, lb_tabz_dl, sb_tabz_minl, sb_tabz_dl})

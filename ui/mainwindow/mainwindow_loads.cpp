@@ -223,7 +223,9 @@ class MainWindowBramid_2::MemberKmod {
     }
     return k_[end][kled];
   }
-  // As load_k_mod.
+  // The k_mod that the calculation takes for a member end in a combination
+  // of the class (maske2Last): the member's factor, unless the class is
+  // "frei" or the member's material has none; then the given value.
   double calculated(int end, int kled, double given) {
     if (kled == kLoadClassFree) return given;
     const double k = (*this)(end, kled);
@@ -263,7 +265,7 @@ void MainWindowBramid_2::write_load_sums(QStandardItem* combination, const KNOTE
   set_sum(combination->child(row, COL_VD), last.resultierende[1]);
 }
 
-QStandardItem* MainWindowBramid_2::load_combination_item(KNOTEN_SCHNITTGROESSEN& last) {
+QStandardItem* MainWindowBramid_2::load_combination_item(KNOTEN_SCHNITTGROESSEN& last, MemberKmod& member_k_mod) {
   fill_load_members(&last);
   // A class from a damaged file would index past the class names.
   if (!load_class_known(last.kled)) {
@@ -293,7 +295,7 @@ QStandardItem* MainWindowBramid_2::load_combination_item(KNOTEN_SCHNITTGROESSEN&
     const NODE_BAR& bar = last.staebe[end];
     if (!bar.vorhanden) continue;
     set_member_row(combination, row, end, bar.name, number_text(bar.N), number_text(bar.M), number_text(bar.V),
-                   load_k_mod(end, last.kled, bar.k_mod));
+                   member_k_mod.calculated(end, last.kled, bar.k_mod));
     ++row;
   }
   // Sums: ΣH, ΣM, ΣV.
@@ -315,7 +317,8 @@ void MainWindowBramid_2::append_load_combinations(QList<KNOTEN_SCHNITTGROESSEN> 
   tv_lasten->setUpdatesEnabled(false);
   QList<QStandardItem*> combinations;
   combinations.reserve(lasten.size());
-  for (KNOTEN_SCHNITTGROESSEN& last : lasten) combinations << load_combination_item(last);
+  MemberKmod member_k_mod(this);
+  for (KNOTEN_SCHNITTGROESSEN& last : lasten) combinations << load_combination_item(last, member_k_mod);
   const int first = model_lasten->rowCount();
   // One by one: each goes at the end, which moves no other row.
   for (QStandardItem* combination : combinations) model_lasten->appendRow(combination);
@@ -412,12 +415,6 @@ double MainWindowBramid_2::k_mod_of_member_end(int end, int class_index, double 
   Material_k_mod(member_material_type(end), member_grade_index(end), member_service_class(end), class_index, &k,
                  nullptr);
   return k;
-}
-
-double MainWindowBramid_2::load_k_mod(int end, int class_index, double given) const {
-  if (class_index == kLoadClassFree) return given;
-  const double k = k_mod_of_member_end(end, class_index, -10.0);
-  return k > 0.0 ? k : given;
 }
 
 void MainWindowBramid_2::update_last_summen(QStandardItem* item) {
