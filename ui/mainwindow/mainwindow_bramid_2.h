@@ -420,9 +420,9 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   // The name of a member end as the print list names it.
   QString load_end_name(int end) const;
   // The cells of a member row of a combination (bar_name: the bar's own
-  // name, kept and not shown).
+  // name, kept and not shown; k_mod typed only under the class "frei").
   void set_member_row(QStandardItem* combination, int row, int end, const QString& bar_name, const QString& nd,
-                      const QString& md, const QString& vd, double k_mod);
+                      const QString& md, const QString& vd, int kled, double k_mod);
   // The sums row of a combination from the record's resultant, coloured.
   void write_load_sums(QStandardItem* combination, const KNOTEN_SCHNITTGROESSEN& last);
   // Brings every combination's rows up to date in place: the member ends

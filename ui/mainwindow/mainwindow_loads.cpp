@@ -245,12 +245,14 @@ QString MainWindowBramid_2::load_end_name(int end) const {
 }
 
 void MainWindowBramid_2::set_member_row(QStandardItem* combination, int row, int end, const QString& bar_name,
-                                        const QString& nd, const QString& md, const QString& vd, double k_mod) {
+                                        const QString& nd, const QString& md, const QString& vd, int kled,
+                                        double k_mod) {
   auto* name = fixed_item(load_end_name(end));
   name->setData(end, kEndRole);
   name->setData(bar_name, kBarNameRole);
   auto* kmod = new QStandardItem(number_text(k_mod));
-  kmod->setEnabled(false);
+  // Typed only under the class "frei"; otherwise it follows the class.
+  kmod->setEnabled(kled == kLoadClassFree);
   combination->setChild(row, COL_NAME, name);
   combination->setChild(row, COL_ND, new QStandardItem(nd));
   combination->setChild(row, COL_MD, new QStandardItem(md));
@@ -295,7 +297,7 @@ QStandardItem* MainWindowBramid_2::load_combination_item(KNOTEN_SCHNITTGROESSEN&
     const NODE_BAR& bar = last.staebe[end];
     if (!bar.vorhanden) continue;
     set_member_row(combination, row, end, bar.name, number_text(bar.N), number_text(bar.M), number_text(bar.V),
-                   member_k_mod.calculated(end, last.kled, bar.k_mod));
+                   last.kled, member_k_mod.calculated(end, last.kled, bar.k_mod));
     ++row;
   }
   // Sums: ΣH, ΣM, ΣV.
@@ -641,7 +643,7 @@ void MainWindowBramid_2::refresh_load_rows() {
           } else {
             const QString zero = number_text(0.0);
             const NODE_BAR& bar = defaults.staebe[end];
-            set_member_row(combination, r, end, bar.name, zero, zero, zero,
+            set_member_row(combination, r, end, bar.name, zero, zero, zero, kled,
                            member_k_mod.calculated(end, kled, bar.k_mod));
           }
         }

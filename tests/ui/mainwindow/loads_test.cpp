@@ -373,6 +373,10 @@ TEST_F(LoadsInPlace, KmodIsTheOneTheCalculationTakes) {
   EXPECT_NEAR(value(0, 0, 5), 0.70, 1e-12);
   EXPECT_NEAR(value(0, 1, 5), 0.90, 1e-12);
   EXPECT_DOUBLE_EQ(value(1, 0, 5), 1.2);
+  // Read again, the free class's k_mod can still be typed; the others follow
+  // their class.
+  EXPECT_TRUE(cell(1, 0, 5)->isEnabled());
+  EXPECT_FALSE(cell(0, 0, 5)->isEnabled());
 }
 
 }  // namespace
