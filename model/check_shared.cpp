@@ -125,7 +125,7 @@ void BRAMID_2_DATA::net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, 
     dA_mh = mh_metal ? w_mh * t_mh : 2.0 * deduction(t_mh / 2.0);
   } else if (p.n_shear == 1) {
     dA_sh = sh_metal ? w_sh * t_sh : deduction(t_sh);
-    dA_mh = sh_metal ? deduction(t_mh / 2.0) : deduction(t_mh);
+    dA_mh = mh_metal ? w_mh * t_mh : sh_metal ? deduction(t_mh / 2.0) : deduction(t_mh);
   }
   if (input.schnittig == 2) {
     t_sh *= 2.0;

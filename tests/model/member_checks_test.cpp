@@ -131,7 +131,8 @@ TEST(MemberShear, TheGoverningSectionIsNamed) {
 //   - 2·180·(39² + 18²/12) = 6666666.67 - 557280 = 6109386.67 mm⁴, W_n =
 //   2·I_n/200 = 61093.87 mm³; the side members (40 mm each, both together)
 //   their own holes of d + 1 = 17 mm (EN 1995-1-1, 10.4.3): A_n = 2·40·(240
-//   - 2·17) = 16480 mm²;
+//   - 2·17) = 16480 mm²; in one shear plane the plate as Seitenblech 2 the
+//   same, the one side member 40·(240 - 2·17) = 8240 mm²;
 // - N = -30 kN and M = 2 kNm on the plate's bar: the edge where both add
 //   carries 30000/1640 + 2e6/61093.87 = 18.2927 + 32.7365 = 51.0292 N/mm²
 //   (EN 1993-1-1, 6.2.1(7)), compression: σ = -51.0292, U = 51.0292/235 =
@@ -145,10 +146,17 @@ TEST(PlateCheck, TheGoverningEdgeCarriesNormalForceAndMoment) {
   ec3.ec3_1.gamma_m0 = 1.0;
   NAD_EC3_PARAM* saved = Activ_NAD_EC3;
   Activ_NAD_EC3 = &ec3;
-  for (const double sign : {1.0, -1.0}) {
-    SCOPED_TRACE(sign);
+  struct Case {
+    int shear_planes;
+    double sign, A_n_side;
+  } cases[] = {{2, 1.0, 16480.0}, {2, -1.0, 16480.0}, {1, 1.0, 8240.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shear_planes);
+    SCOPED_TRACE(c.sign);
+    const double sign = c.sign;
     BoltedJoint j(0.0, 0.0);
     BRAMID_2_INPUT& in = j.d.input;
+    in.schnittig = in.vm_raster.schnittig = c.shear_planes;
     in.holzart_mh = MAT_STEEL_PLATE;
     in.guete_mh = 0;  // S235
     in.t_mh = 10;
@@ -160,7 +168,7 @@ TEST(PlateCheck, TheGoverningEdgeCarriesNormalForceAndMoment) {
     in.vm_dy = 78;
     in.vm_raster.d = 16;
     in.vm_raster.bolzen_index = 4;
-    in.vm_raster.l = 90;
+    in.vm_raster.l = c.shear_planes == 2 ? 90 : 50;
     j.d.lasten[0].staebe[3].N = -30.0 * sign;
     j.d.lasten[0].staebe[3].M = 2.0 * sign;
     j.d.lasten[0].staebe[0].N = -30.0 * sign;
@@ -170,7 +178,7 @@ TEST(PlateCheck, TheGoverningEdgeCarriesNormalForceAndMoment) {
     const MEMBER_RESULT& plate = j.d.member_results[MH_RECHTS];
     EXPECT_NEAR(plate.A_n, 1640.0, 1e-6);
     EXPECT_NEAR(plate.W_n, 61093.87, 0.005);
-    EXPECT_NEAR(j.d.member_results[SH_LINKS].A_n, 16480.0, 1e-6);
+    EXPECT_NEAR(j.d.member_results[SH_LINKS].A_n, c.A_n_side, 1e-6);
     const MEMBER_CASE_RESULT& cr = j.d.member_case_results[MH_RECHTS][0];
     EXPECT_NEAR(cr.sigma, -51.0292 * sign, 0.0005);
     EXPECT_NEAR(cr.sigma_v, 51.0292, 0.0005);
