@@ -29,6 +29,14 @@ void combination_heading(BRAMID_2_DATA* data, FILE* file, int a) {
   OliHeading(file, 3, "%s", dos(data->lasten[a].name).c_str());
 }
 
+// Numbers as runs ("1-3, 5"), short enough for a line (a paragraph holds 255
+// bytes).
+std::string numbers_text(const QVector<int>& numbers) {
+  std::string text = dos(Fastener_Numbers_Text(numbers));
+  if (text.size() > 100) text = text.substr(0, text.rfind(", ", 100)) + ", ...";
+  return text;
+}
+
 // The failure-mode label of a fastener's design, "---" when none governs.
 std::string mode_label(const VM_ERGEBNIS& e) {
   if (e.code != 0 || e.mode < 1 || e.mode > 30) return "---";
@@ -139,10 +147,7 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
   // Why fasteners could not be designed, in the words of the connection (a
   // member too thin is named with its thickness and the one required).
   for (const FASTENER_FAILURE& f : data->fastener_failures(a)) {
-    // The numbers short enough for the line (a paragraph holds 255 bytes).
-    std::string numbers = dos(Fastener_Numbers_Text(f.numbers));
-    if (numbers.size() > 100) numbers = numbers.substr(0, numbers.rfind(", ", 100)) + ", ...";
-    OliText(file, "Nicht nachweisbar (Nr. %s): %s"_dos, numbers.c_str(), dos(f.text).c_str());
+    OliText(file, "Nicht nachweisbar (Nr. %s): %s"_dos, numbers_text(f.numbers).c_str(), dos(f.text).c_str());
   }
   Print_Verdict(file, "der Verbindungsmittel", u_max, true);
   return 1;
@@ -307,9 +312,14 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
             "╠╬\\y,d╬r = |N╬\\d╬r| / A╬\\n╬r + |M╬\\d╬r| / W╬\\n╬r am Rand, an dem sich beide addieren, "
             "╓╬\\v,d╬r = 1,5 V╬\\d╬r / A╬\\n╬r, ╠╬\\sv,d╬r = √(╠╬\\y,d╬r² + 3 ╓╬\\v,d╬r²) "
             "(DIN EN 1993-1-1, 6.2.1(7))"_dos);
-  if (plate &&
-      std::any_of(cases.begin(), cases.end(), [](const MEMBER_CASE_RESULT& cr) { return cr.schnittgroessen[0] < 0.0; }))
-    OliText(file, "%s", "N╬\\d╬r < 0: das Blech ist gedrückt, sein Knicken ist nicht nachgewiesen"_dos);
+  // The combinations that compress a plate, printed or not: its buckling is
+  // not checked.
+  QVector<int> compressed;
+  for (int i = 0; plate && i < cases.size(); ++i)
+    if (cases[i].schnittgroessen[0] < 0.0) compressed.append(i + 1);
+  if (!compressed.isEmpty())
+    OliText(file, "N╬\\d╬r < 0 in Last %s: das Blech ist gedrückt, sein Knicken ist nicht nachgewiesen"_dos,
+            numbers_text(compressed).c_str());
   // The shear force of the governing combination, the one row printed.
   if (n > 0) shear_force_lines(file, data, member, mr.lastfall);
   Print_Verdict(file, "des Stabes", mr.ausnutzung, false);

@@ -161,33 +161,34 @@ TEST_F(Statements, TheMembersShearForceIsReproducible) {
 }
 
 // The plate's normal stress at the edge where N and M add (EN 1993-1-1,
-// 6.2.1(7)): two dowels of 12 mm at y = ±39 mm across the plate 10 × 200 mm
-// (the plate's holes d0 = d = 12 mm): A_n = 10·(200 - 24) = 1760 mm², I_n =
-// 10·200³/12 - 2·120·(39² + 12²/12) = 6298746.67 mm⁴, W_n = 62987.47 mm³;
-// in "LK 3 Wind" N_d = -30 kN, M_d = 2 kNm on the plate's bar: σ_y,d =
-// -(30000/1760 + 2e6/62987.47) = -(17.045 + 31.752) = -48.798 N/mm²,
-// U = 48.798/235 = 0.21 (S235, γM0 = 1.0). The plate is in compression: the
-// list says that its buckling is not checked, once; the demo's plates in
-// tension do not.
+// 6.2.1(7)): the demo's plate 10 × 200 mm with three dowel holes of d0 = 12 mm
+// in a section (y = -48, 0, 48): A_n = 10·(200 - 3·12) = 1640 mm², I_n =
+// 10·200³/12 - 120·(2·48² + 3·12²/12) = 6666666.67 - 557280 = 6109386.67 mm⁴,
+// W_n = 2·I_n/200 = 61093.87 mm³; in "LK 3 Wind" N_d = -30 kN, M_d = 2 kNm on
+// the plate's bar: σ_y,d = -(30000/1640 + 2e6/61093.87) = -(18.293 + 32.737)
+// = -51.03 N/mm² (the edge that adds them; the other one carries 14.44),
+// U = 51.03/235 = 0.22 (S235, γM0 = 1.0; the side members' load crosses no
+// section through the group across the plate, V_d = 0). The plate is in
+// compression in LK 3 (printed) and in LK 1 (not printed, only the governing
+// combination is): the list says once that its buckling is not checked,
+// naming both; the demo's plates in tension do not.
 TEST_F(Statements, ThePlatesGoverningEdgeAndItsCompression) {
   EXPECT_EQ(Count(Utf8(list()), "Knicken"), 0);
-  in().zeilen = 2;
-  in().spalten = 1;
-  in().vm_dy = 78.0;
   data().lasten[2].staebe[3].N = -30.0;
   data().lasten[2].staebe[3].M = 2.0;
+  data().lasten[0].staebe[3].N = -1.0;
   const std::string dos = list();
   const std::vector<Table> plate = tables_with(dos, "f╬\\y,d");
   ASSERT_EQ(plate.size(), 1u);
   ASSERT_EQ(plate[0].rows.size(), 1u);
   const std::vector<double> p = numbers(plate[0].rows[0]);
   ASSERT_GE(p.size(), 11u);
-  EXPECT_NEAR(p[0], 3.0, 0.0);       // LK 3
-  EXPECT_NEAR(p[5], -48.80, 0.005);  // σ_y,d
-  EXPECT_NEAR(p[10], 0.21, 0.005);   // U_σ
+  EXPECT_EQ(p[0], 3.0);              // LK 3
+  EXPECT_NEAR(p[5], -51.03, 0.005);  // σ_y,d
+  EXPECT_NEAR(p[10], 0.22, 0.005);   // U_σ
   const std::string text = Utf8(dos);
   EXPECT_EQ(Count(text, "╠╬\\y,d╬r = |N╬\\d╬r| / A╬\\n╬r + |M╬\\d╬r| / W╬\\n╬r am Rand"), 1);
-  EXPECT_EQ(Count(text, "N╬\\d╬r < 0: das Blech ist gedrückt, sein Knicken ist nicht nachgewiesen"), 1);
+  EXPECT_EQ(Count(text, "N╬\\d╬r < 0 in Last 1, 3: das Blech ist gedrückt, sein Knicken ist nicht nachgewiesen"), 1);
 }
 
 // Six dowels on r = 60 beside the grid fields 84 / 48 mm: the bearing check
