@@ -11,9 +11,10 @@ struct BEARING_FACTORS {
 
 // The bolts in a plate: d the fastener diameter, d0 the hole diameter, t the
 // plate thickness (mm), f_u of the plate and f_ub of the fastener (N/mm²),
-// the end and edge distances e1, e2 and the spacings p1, p2 (mm); steel: 1
-// when the joint has a steel plate (k1 of an end fastener also bounded by
-// 1.4·p2/d0 - 1.7), 0 for an aluminium plate.
+// the end and edge distances e1, e2 and the spacings p1, p2 (mm) along and
+// across the force, infinite where there is no neighbour (it bounds
+// nothing then); steel: 1 when the joint has a steel plate (k1 of an edge
+// fastener also bounded by 1.4·p2/d0 - 1.7), 0 for an aluminium plate.
 struct BEARING_CASE {
   double d, d0, t;
   double f_u, f_ub;
