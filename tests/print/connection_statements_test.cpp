@@ -53,17 +53,7 @@ class Statements : public PrintTest {
       const size_t at = row.find(after);
       row = at == std::string::npos ? std::string() : row.substr(at + after.size());
     }
-    std::string plain;
-    const std::string escape = "╬";
-    for (size_t i = 0; i < row.size();) {
-      if (row.compare(i, escape.size(), escape) == 0) {
-        i += escape.size() + 1;
-        plain += ' ';
-      } else {
-        plain += row[i++];
-      }
-    }
-    return Numbers(plain);
+    return Numbers(Without_Escapes(row));
   }
 };
 

@@ -42,6 +42,10 @@ std::vector<std::vector<std::string>> Graphics(const std::string& dos);
 // Numbers of a plot command line (" 18 32 x y ...", " 1  x1 y1 x2 y2").
 std::vector<double> Numbers(const std::string& line);
 
+// A table row (UTF-8) with the escapes of the table writer (emphasis) each
+// turned into a blank.
+std::string Without_Escapes(const std::string& row);
+
 // Occurrences of a text.
 int Count(const std::string& text, const std::string& what);
 
