@@ -7,6 +7,7 @@
 #include "outlines.h"
 #include "print_internal.h"
 #include "print_list.h"
+#include "veskgrft.h"
 #include "zoliwrt.h"
 
 using namespace zqprint;
@@ -38,7 +39,8 @@ void Print_Arrangement_Spacings(BRAMID_2_DATA* data, FILE* file) {
   if (!data || data->vm_gruppe.positionen.isEmpty()) return;
   const QVector<SPACING_LINE> lines = data->arrangement_spacing_lines();
   if (lines.isEmpty()) return;
-  OliHeading(file, 2, "%s", "Mindestabstände der Anordnung"_dos);
+  OliHeading(file, 1, "%s", "Mindestabstände der Anordnung"_dos);
+  OLI_setBookmark(file, 1, "Mindestabstaende der Anordnung");
 
   // Two rows a line: the arrangement's values and the member's minimums.
   constexpr int kGroup = 14, kMember = 14, kWhat = 6;

@@ -90,8 +90,9 @@ TEST(PairRule, TheSpacingsOfAGridAlongTheGrain) {
 // The places a circle of dowels d 12 holds (a1 = 60, a2 = 36, the grain
 // along x, the first place at 0°). The chord between neighbours is
 // 2 r sin(180° / n) and runs at 90° + 180° (i + 1/2) / n:
-//   r 52,  n 5: chord 61.13, one chord at 36° to the grain asks
-//               min(60 / cos 36° = 74.16, 36 / sin 36° = 61.25) > 61.13;
+//   r 52,  n 5: chord 61.13, chords at 126°, 198°, 270°, 342°, 54°: those
+//               at 18° to the grain ask min(60 / cos 18° = 63.09,
+//               36 / sin 18° = 116.5) > 61.13;
 //          n 4: chord 73.54 at 45°: min(84.85, 50.91) -> kept: 4.
 //   r 40,  n 5: chord 47.02, one chord along the grain asks 60; n 4: chord
 //               56.57 at 45° asks 50.91 -> 4.

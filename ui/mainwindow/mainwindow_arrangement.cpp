@@ -323,17 +323,21 @@ QStringList MainWindowBramid_2::arrangement_limit_breaks(const ArrangementLimits
                                                          bool two) const {
   QStringList lines;
   const double tolerance = kAreaBoundaryTolerance;
+  // "Rasterabstand dx: mindestens ..." becomes "Rasterabstand dx = 45.0 mm
+  // zu klein, mindestens ...".
+  const auto too_small = [](const QString& reason, double value) {
+    return reason.section(QStringLiteral(": "), 0, 0) + QStringLiteral(" = %1 zu klein, ").arg(mm(value)) +
+           reason.section(QStringLiteral(": "), 1, -1);
+  };
   if (grid) {
-    if (sb_vm_dx->value() < l.dx - tolerance)
-      lines << QStringLiteral("dx = %1 zu klein: %2").arg(mm(sb_vm_dx->value()), l.dx_reason);
-    if (sb_vm_dy->value() < l.dy - tolerance)
-      lines << QStringLiteral("dy = %1 zu klein: %2").arg(mm(sb_vm_dy->value()), l.dy_reason);
+    if (sb_vm_dx->value() < l.dx - tolerance) lines << too_small(l.dx_reason, sb_vm_dx->value());
+    if (sb_vm_dy->value() < l.dy - tolerance) lines << too_small(l.dy_reason, sb_vm_dy->value());
   }
   if (circles && sb_n_r1->value() > l.n1_max)
     lines << QStringLiteral("Kreis 1: %1 Verbindungsmittel. ").arg(sb_n_r1->value()) + l.n1_reason;
   if (two) {
     if (l.r2_max < sb_r2->minimum())
-      lines << QStringLiteral("Kreis 2 hat keinen Platz: ") + l.r2_reason;
+      lines << QStringLiteral("Kreis 2 hat innerhalb von Kreis 1 keinen Platz: ") + l.r2_reason;
     else if (sb_r2->value() > l.r2_max + tolerance)
       lines << QStringLiteral("r2 = %1 zu groß: ").arg(mm(sb_r2->value())) + l.r2_reason;
     if (sb_n_r2->value() > l.n2_max)

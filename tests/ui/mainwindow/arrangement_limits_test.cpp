@@ -97,8 +97,10 @@ TEST_F(ArrangementLimits, TheGridKeepsTheTimbersSpacingsBesideSteelPlates) {
 
   w = open_changed([](BRAMID_2_INPUT& in) { two_plates(in, 45, 45); });
   EXPECT_DOUBLE_EQ(w->sb_vm_dx->value(), 45.0);
-  EXPECT_TRUE(w->lb_vm_raster_meldung->text().contains(QStringLiteral("dx = 45.0 mm zu klein")));
-  EXPECT_TRUE(w->lb_vm_raster_meldung->text().contains(QStringLiteral("dy = 45.0 mm zu klein")));
+  EXPECT_TRUE(w->lb_vm_raster_meldung->text().contains(
+      QStringLiteral("Rasterabstand dx = 45.0 mm zu klein, mindestens 80.0 mm (Mittenholz")));
+  EXPECT_TRUE(w->lb_vm_raster_meldung->text().contains(
+      QStringLiteral("Rasterabstand dy = 45.0 mm zu klein, mindestens 64.0 mm (Mittenholz")));
   platform::clear_recorded();
   w->actionCalculation->trigger();
   EXPECT_TRUE(platform::was_recorded("Mittenholz (DIN EN 1995-1-1, Tab. 8.4): a1 = 45.0 mm < 80.0 mm"));
@@ -141,7 +143,8 @@ TEST_F(ArrangementLimits, ADiagonalsScrewsTakeTheAngleToEachMembersOwnGrain) {
 
 // Circle 1 of the demo's dowels d 12 (a1 = 60, a2 = 36 in the C24 side
 // members), the first place at 0°: the places it holds follow its radius
-// (r 52: 4, a chord of 5 places at 36° to the grain asks 61.25 > 61.13; r 40:
+// (r 52: 4, the chords of 5 places at 18° to the grain ask 60 / cos 18° =
+// 63.09 > 61.13; r 40:
 // 4; r 100: 10) whenever it changes. A count beyond stays as it is, and the
 // page says so; a toggle of "max" fills the limit.
 TEST_F(ArrangementLimits, ThePlacesOnACircleFollowItsRadius) {
@@ -151,7 +154,8 @@ TEST_F(ArrangementLimits, ThePlacesOnACircleFollowItsRadius) {
   w->sb_r1->setValue(52.0);
   EXPECT_DOUBLE_EQ(w->sb_n_r1->value(), 8.0);
   EXPECT_TRUE(w->lb_vm_kreis_meldung->text().contains(
-      QStringLiteral("Auf Kreis 1 mit r = 52.0 mm haben höchstens 4 Verbindungsmittel Platz")))
+      QStringLiteral("Auf Kreis 1 mit r = 52.0 mm haben höchstens 4 Verbindungsmittel Platz: bei 5 wäre der "
+                     "Abstand auf dem Kreis 2 r sin(180°/n) = 61.1 mm, nötig sind 63.1 mm")))
       << w->lb_vm_kreis_meldung->text().toStdString();
   platform::clear_recorded();
   EXPECT_FALSE(typed(w->sb_n_r1, QStringLiteral("9")));
@@ -193,7 +197,7 @@ TEST_F(ArrangementLimits, TwoCirclesPresetCircleTwoWithinItsRules) {
   w->rb_anordnung_2kreis->click();
   EXPECT_GE(w->sb_r2->value(), 10.0);
   EXPECT_DOUBLE_EQ(w->sb_r2->minimum(), 10.0);
-  EXPECT_TRUE(w->lb_vm_kreis_meldung->text().contains(QStringLiteral("Kreis 2 hat keinen Platz")))
+  EXPECT_TRUE(w->lb_vm_kreis_meldung->text().contains(QStringLiteral("Kreis 2 hat innerhalb von Kreis 1 keinen Platz")))
       << w->lb_vm_kreis_meldung->text().toStdString();
 }
 
