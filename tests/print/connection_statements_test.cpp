@@ -18,15 +18,7 @@ class Statements : public PrintTest {
     PrintTest::SetUp();
     Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
   }
-  // The data object written as a position and its list made by
-  // zq-printlist, as UTF-8.
-  std::string list() {
-    const std::string inp = dir.file("Case_01.inp"), oli = dir.file("Case_01.oli");
-    EXPECT_EQ(data().write_input_file(inp.c_str()), 1);
-    std::string out;
-    EXPECT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out), 0) << out;
-    return dir.read("Case_01.oli");
-  }
+  std::string list() { return Printlist_Of_Position(); }
   // One circle of six dowels (the grid's) on r = 60.
   void one_circle() {
     in().anordnung = 3;
@@ -212,9 +204,12 @@ TEST_F(Statements, TwoCirclesStateTheirFactor) {
   one_circle();
   const std::string one = list();
   EXPECT_EQ(Utf8(one).find("Faktor 0,85"), std::string::npos);
+  // Circle 2 outside circle 1, 130 - 60 = 70 mm apart (at least the
+  // dowels' a1 = 60), one place at 180° left of the node.
   in().anordnung = 4;
-  in().r2 = 30.0;
-  in().n_r2 = 3;
+  in().r2 = 130.0;
+  in().n_r2 = 1;
+  in().r2_alfa = 180.0;
   in().vm_kreis2 = in().vm_kreis1;
   const std::string two = list();
   EXPECT_EQ(Count(Utf8(two),
