@@ -198,7 +198,8 @@ TEST_F(DialogVm, OpeningCalculatesOnceAndShowsTheGroup) {
   open(&m);
   EXPECT_EQ(signals_, 1);
   EXPECT_EQ(last_signalled_, &m);
-  EXPECT_EQ(bramid_2_data.results_current, 1);
+  // The dialog designs one fastener: the connection's results stay out of date.
+  EXPECT_EQ(bramid_2_data.results_current, 0);
   EXPECT_TRUE(dlg_->isVisible());
   EXPECT_EQ(current_data(), 29);
   EXPECT_EQ(dlg_->cob_vm_d->currentText(), QStringLiteral("12.00 mm"));
