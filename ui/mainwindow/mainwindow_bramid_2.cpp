@@ -48,9 +48,6 @@ int slot_depth = 0;
 }  // namespace
 
 namespace mainwindow_state {
-bool screw_grade_taken = false;
-bool bolt_grade_taken = false;
-bool dowel_grade_taken = false;
 bool vorgebohrt_was_checked = false;
 bool vorgebohrt_12_8_1_8_was_checked = false;
 }  // namespace mainwindow_state
@@ -70,7 +67,6 @@ void MainWindowBramid_2::set_slot_trace(QStringList* trace) { slot_trace = trace
 
 void MainWindowBramid_2::reset_process_state() {
   using namespace mainwindow_state;
-  screw_grade_taken = bolt_grade_taken = dowel_grade_taken = false;
   vorgebohrt_was_checked = vorgebohrt_12_8_1_8_was_checked = false;
 }
 
