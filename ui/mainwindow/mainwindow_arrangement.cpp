@@ -189,7 +189,8 @@ void MainWindowBramid_2::set_min_dx() {
   sb_vm_dx->setMinimum(dx_min);
   sb_vm_dx->setMaximum(999.0);
   if (cb_dx_min->isChecked()) sb_vm_dx->setValue(dx_min);
-  if (sb_vm_dx->value() != before) arrangement_moved_by_limits_.dx = sb_vm_dx->value();
+  follow_group_limit(sb_vm_dx, before, arrangement_at_dialog_open_.dx, &arrangement_moved_by_limits_.dx,
+                     cb_dx_min->isChecked());
 }
 
 void MainWindowBramid_2::set_min_dy() {
@@ -200,7 +201,8 @@ void MainWindowBramid_2::set_min_dy() {
   const double before = sb_vm_dy->value();
   sb_vm_dy->setMinimum(grid_dy_min(e.a_1[A2], e.a_2[A2], sb_delta->value(), sb_spalten->value()));
   if (cb_dy_min->isChecked()) sb_vm_dy->setValue(std::max(e.a_1[A2], e.a_2[A2]));
-  if (sb_vm_dy->value() != before) arrangement_moved_by_limits_.dy = sb_vm_dy->value();
+  follow_group_limit(sb_vm_dy, before, arrangement_at_dialog_open_.dy, &arrangement_moved_by_limits_.dy,
+                     cb_dy_min->isChecked());
 }
 
 void MainWindowBramid_2::set_max_r2() {
@@ -212,7 +214,18 @@ void MainWindowBramid_2::set_max_r2() {
   const double a = std::max({e1.a_1[A1], e1.a_2[A1], e2.a_1[A1], e2.a_2[A1]});
   const double before = sb_r2->value();
   sb_r2->setMaximum(circle2_max_radius(sb_r1->value(), a));
-  if (sb_r2->value() != before) arrangement_moved_by_limits_.r2 = sb_r2->value();
+  follow_group_limit(sb_r2, before, arrangement_at_dialog_open_.r2, &arrangement_moved_by_limits_.r2, false);
+}
+
+void MainWindowBramid_2::follow_group_limit(QDoubleSpinBox* field, double before, double at_open, double* moved,
+                                            bool preset) {
+  // While a group's dialog is open, a field that still holds what a limit
+  // left in it (nothing typed since) goes back to its value at the opening as
+  // far as the limit of the fastener shown now allows: a look at a larger
+  // fastener does not leave another group's radius or the spacings moved
+  // after OK. A field that presets its least value follows the limit.
+  if (!preset && vm_dialog && vm_dialog->isVisible() && before == *moved) field->setValue(at_open);
+  if (field->value() != before) *moved = field->value();
 }
 
 void MainWindowBramid_2::set_max_n_kreis1() {

@@ -49,6 +49,7 @@
 #include "vm_records.h"
 
 class QComboBox;
+class QDoubleSpinBox;
 class QGraphicsScene;
 class QGridLayout;
 class QLabel;
@@ -481,6 +482,11 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   };
   ArrangementFields arrangement_at_dialog_open_;
   ArrangementFields arrangement_moved_by_limits_;
+  // After a limit of a fastener group was applied to one of those fields
+  // (its value before in `before`): notes what the limit left in it, and
+  // while the group's dialog is open gives a field the limit had moved its
+  // value at the opening back as far as the limit allows now.
+  void follow_group_limit(QDoubleSpinBox* field, double before, double at_open, double* moved, bool preset);
   // The side member's width that the greyed overhangs were last preset from
   // (set_ueberstand_breite).
   double overhang_width_ = 0.0;
