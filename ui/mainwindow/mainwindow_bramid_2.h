@@ -431,6 +431,13 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   // names, k_mod by the class and the members, the class cell and the sums;
   // the forces stay.
   void refresh_load_rows();
+  // Member rows that the automatic balance locked and no longer balances:
+  // unlocked; the loads typed before the balance are given back when the
+  // engineer says so (asked once when a typed load differs from the balanced
+  // one), else the balanced loads stay.
+  void give_back_typed_loads();
+  // A yes/no question (warning picture); true for "ja".
+  bool ask_yes_no(const QString& text);
   // Shows the notes that wait (one message), then empties the list.
   void show_pending_notes();
 

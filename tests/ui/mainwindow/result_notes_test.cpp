@@ -208,6 +208,7 @@ TEST_F(ResultNotes, RemovingACombinationClearsItsResults) {
   w->actionCalculation->trigger();
   ASSERT_EQ(shown_rows(), 4);
   const QStandardItem* delete_cell = w->model_lasten->item(2, 0)->child(1, 0);
+  platform::queue_answer(1);  // "ja", delete it
   w->last_click(delete_cell->index());
   EXPECT_EQ(w->model_lasten->rowCount(), 2);
   EXPECT_EQ(shown_rows(), 0);
