@@ -144,6 +144,11 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   QProgressBar* result_bars[20] = {};
   // Below the rows: what the check leaves out or why nothing is checked.
   QLabel* result_note_label = nullptr;
+  // Above the rows, and above the panes of one fastener on the fastener and
+  // the members page: the line that says the results shown no longer belong
+  // to the input.
+  QLabel* result_stale_label = nullptr;
+  QLabel* resistance_stale_labels[2] = {};
   // The page of loads and checks inside it (its splitter), so that it
   // scrolls instead of being cut.
   QScrollArea* checks_area = nullptr;
@@ -153,6 +158,7 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   QSize whole_pages_size();
   QString bar_style_ok;
   QString bar_style_fail;
+  QString bar_style_stale;
   QMetaObject::Connection settings_connection;
 
   // ---- Transfer between widgets and the input record ----
@@ -449,6 +455,13 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   void show_result_note(const QString& text, bool warning);
   // No rows, no note and no colour: nothing shown belongs to the input.
   void clear_result_display();
+  // The results shown (result rows and note, the panes of one fastener) no
+  // longer belong to the input: greyed, the box without its colour, and the
+  // line that says so. Run by every change of an input (the change rule), a
+  // change of the mode and of the annex; a new calculation shows its own.
+  void mark_results_out_of_date();
+  // The panes of one fastener show the calculation just made.
+  void mark_resistance_current();
   // The font of both capacity-table views and their headers.
   void set_table_fonts(const QFont& font);
 
