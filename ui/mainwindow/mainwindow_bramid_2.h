@@ -444,6 +444,9 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   void give_back_typed_loads();
   // A yes/no question (warning picture); true for "ja".
   bool ask_yes_no(const QString& text);
+  // The member whose rows keep loads typed before the balance locked them:
+  // 0 side member, 1 middle member, -1 none.
+  int typed_loads_member_ = -1;
   // Shows the notes that wait (one message), then empties the list.
   void show_pending_notes();
 

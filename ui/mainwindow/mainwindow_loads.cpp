@@ -515,6 +515,7 @@ void MainWindowBramid_2::set_auto_sum_last() {
           // The loads typed before the balance first locked the row.
           for (QStandardItem* cell : cells)
             if (cell && cell->isEnabled() && !cell->data(kTypedRole).isValid()) cell->setData(cell->text(), kTypedRole);
+          typed_loads_member_ = auto_sh ? 0 : 1;
           last.set_equilibrium(b);
           const NODE_BAR& bar = last.staebe[b];
           balanced |= set_text(cells[0], number_text(bar.N));
@@ -553,6 +554,11 @@ void MainWindowBramid_2::enable_auto_sum_last() {
 void MainWindowBramid_2::give_back_typed_loads() {
   const bool auto_sh = rb_sum_Last_auto_SH->isChecked();
   const bool auto_mh = rb_sum_Last_auto_MH->isChecked();
+  // Nothing kept, or kept for the member balanced now: no pass over the
+  // table (this runs with every edit while the balance is on).
+  const int balancing = auto_sh ? 0 : auto_mh ? 1 : -1;
+  if (typed_loads_member_ < 0 || typed_loads_member_ == balancing) return;
+  typed_loads_member_ = -1;
   // The rows the balance locked and no longer balances, with the loads typed
   // into them before; the engineer is asked once for the table when a typed
   // load (not the zero of a new row) differs from the balanced one.
