@@ -7,6 +7,8 @@
 // impossible. Such a value is replaced by the standard value of its field,
 // and the user is told which value was refused.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "codepage.h"
 #include "message_output.h"
@@ -16,21 +18,22 @@ namespace {
 
 struct Checker {
   const char* annex;
+  std::vector<std::string>* texts;  // the value replaced and its replacement, one a line (may be null)
   int replaced = 0;
 
   void check(double* value, double standard, double low, double high, bool low_inclusive, const char* name) {
     const double v = *value;
     const bool ok = std::isfinite(v) && (low_inclusive ? v >= low : v > low) && v <= high;
     if (ok) return;
-    Report_Warning("%s", written_warning(name, v, standard));
+    Report_Warning("Nationaler Anhang \xAE%s\xAF: %s", annex, replaced_text(name, v, standard).c_str());
+    if (texts) texts->push_back(replaced_text(name, v, standard));
     *value = standard;
     ++replaced;
   }
 
-  const char* written_warning(const char* name, double value, double standard) {
-    static char text[300];
-    std::snprintf(text, sizeof(text), "Nationaler Anhang \xAE%s\xAF: unzulässiger Wert %s = %g, es gilt %g"_dos, annex,
-                  name, value, standard);
+  static std::string replaced_text(const char* name, double value, double standard) {
+    char text[300];
+    std::snprintf(text, sizeof(text), "unzulässiger Wert %s = %g, es gilt %g"_dos, name, value, standard);
     return text;
   }
 
@@ -41,9 +44,9 @@ struct Checker {
 
 }  // namespace
 
-int NAD_Check_Values(NAD_RECORD* r) {
+int NAD_Check_Values(NAD_RECORD* r, std::vector<std::string>* replaced) {
   if (!r) return 0;
-  Checker c{r->name};
+  Checker c{r->name, replaced};
   static NAD_RECORD standard;
   NAD_EC5_Defaults(&standard.ec5);
   NAD_EC3_Defaults(&standard.ec3);
@@ -73,8 +76,13 @@ int NAD_Check_Values(NAD_RECORD* r) {
   c.partial_factor(&e.gamma_m_accidental, s.gamma_m_accidental, "Teilsicherheitsbeiwert außergewöhnlich (EC 5)"_dos);
   c.partial_factor(&e.gamma_m_fire, s.gamma_m_fire, "Teilsicherheitsbeiwert Brandschutz (EC 5)"_dos);
   c.partial_factor(&e.gamma_m_clt, s.gamma_m_clt, "Teilsicherheitsbeiwert Brettsperrholz (EC 5)"_dos);
+  // k_mod named by its row (load-duration class) and column (service class).
+  static const char* const kLoadDurations[5] = {"ständig"_dos, "lang", "mittel", "kurz", "sehr kurz"};
   for (int kled = 0; kled < 5; ++kled)
-    for (int sc = 0; sc < 3; ++sc) c.check(&e.k_mod[kled][sc], s.k_mod[kled][sc], 0.0, 2.0, false, "k_mod (EC 5)");
+    for (int sc = 0; sc < 3; ++sc) {
+      const std::string name = std::string("k_mod (EC 5), ") + kLoadDurations[kled] + ", NKL " + std::to_string(sc + 1);
+      c.check(&e.k_mod[kled][sc], s.k_mod[kled][sc], 0.0, 2.0, false, name.c_str());
+    }
   for (int sc = 0; sc < 3; ++sc) c.check(&e.k_def[sc], s.k_def[sc], 0.0, 10.0, true, "k_def (EC 5)");
   c.check(&e.k_cr_solid_glulam, s.k_cr_solid_glulam, 0.0, 1.0, false, "k_cr (EC 5)");
   c.check(&e.k_cr_other, s.k_cr_other, 0.0, 1.0, false, "k_cr (EC 5)");

@@ -260,16 +260,73 @@ int Read_NAD_File(FILE* s, NAD_RECORD* r, int* error_line) {
   return 1;
 }
 
+namespace {
+
+NAD_LOAD_REPORT last_load;
+
+// Opens the annex file at the path for reading; null, with the reason in
+// *problem, when it is missing, a folder, a device (a link to one), empty, or
+// cannot be opened. A device is never opened: it may have no end.
+FILE* open_annex_file(const char* path, std::string* problem) {
+  struct stat st {};
+  const std::string name = dos_text(path);
+  if (::stat(path, &st) != 0)
+    *problem = errno == ENOENT ? "die Datei " + name + " fehlt"
+                               : "die Datei " + name + " ist nicht lesbar (" + dos_text(std::strerror(errno)) + ")";
+  else if (S_ISDIR(st.st_mode))
+    *problem = name + " ist ein Ordner, keine Datei";
+  else if (!S_ISREG(st.st_mode))
+    *problem = name + " ist keine Datei, sondern ein Gerät"_dos;
+  else if (st.st_size == 0)
+    *problem = "die Datei " + name + " ist leer";
+  if (!problem->empty()) return nullptr;
+  FILE* s = std::fopen(path, "rb");
+  if (!s) *problem = "die Datei " + name + " kann nicht geöffnet werden ("_dos + dos_text(std::strerror(errno)) + ")";
+  return s;
+}
+
+// Reads the open annex file into the record (Read_NAD_File): 0, or the line
+// at which it is cut or damaged, with the reason in *problem.
+int read_annex_file(FILE* s, const char* path, NAD_RECORD* r, std::string* problem) {
+  int line = 0;
+  if (Read_NAD_File(s, r, &line)) return 0;
+  *problem =
+      "die Datei " + dos_text(path) + " ist in Zeile " + std::to_string(line) + " beschädigt oder unvollständig"_dos;
+  return line;
+}
+
+}  // namespace
+
+const NAD_LOAD_REPORT& NAD_Last_Load(void) { return last_load; }
+
+std::string NAD_User_File_Problem(int n) {
+  char path[1024];
+  if (n <= 0 || !NAD_User_File_Path(n, path, sizeof(path)))
+    return "der Ordner der eigenen Anhänge (DRAM) ist nicht bekannt"_dos;
+  std::string problem;
+  if (FILE* s = open_annex_file(path, &problem)) {
+    std::unique_ptr<NAD_RECORD> scratch(new NAD_RECORD{});
+    NAD_Record_Defaults(scratch.get());
+    read_annex_file(s, path, scratch.get(), &problem);
+    std::fclose(s);
+  }
+  return problem;
+}
+
 int Load_NAD(int n, const char* shipped_name, NAD_RECORD* r) {
+  last_load = NAD_LOAD_REPORT{};
   if (!r) return 0;
   char path[1024];
   const bool have_path =
       n != 0 ? NAD_User_File_Path(n, path, sizeof(path)) : NAD_Shipped_File_Path(shipped_name, path, sizeof(path));
-  if (!have_path) return 0;
-  FILE* s = std::fopen(path, "rb");
+  if (!have_path) {
+    last_load.problem = n != 0 ? "der Ordner der eigenen Anhänge (DRAM) ist nicht bekannt"_dos
+                               : "der Datenordner (DATA) ist nicht bekannt";
+    return 0;
+  }
+  FILE* s = open_annex_file(path, &last_load.problem);
   if (!s) return 0;
-  int line = 0;
-  if (!Read_NAD_File(s, r, &line)) {
+  if (const int line = read_annex_file(s, path, r, &last_load.problem)) {
     std::fclose(s);
     Report_Error(
         "Die Datei %s des Nationalen Anhangs ist in Zeile %d besch\x84"
@@ -278,7 +335,7 @@ int Load_NAD(int n, const char* shipped_name, NAD_RECORD* r) {
     return 0;
   }
   r->is_user = n > 0 ? 1 : 0;
-  NAD_Check_Values(r);
+  NAD_Check_Values(r, &last_load.replaced);
   Read_WUSL_Values(n != 0 ? 1 : 0, header_name, &r->wusl);
   const int mode = r->na_mode;
   WUSL_Set_Mode(&r->wusl, mode);

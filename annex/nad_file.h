@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "nad_record.h"
 
@@ -16,6 +18,17 @@ int Read_NAD_File(FILE* stream, NAD_RECORD* record, int* error_line = nullptr);
 // A file that exists but cannot be read whole gives a message naming the
 // file and the line; the record is then untouched.
 int Load_NAD(int n, const char* shipped_name, NAD_RECORD* record);
+// What the last Load_NAD met (texts in code page 437): why the file could not
+// be read (empty when it was), and every value of the file that the loader
+// replaced by its standard value (NAD_Check_Values).
+struct NAD_LOAD_REPORT {
+  std::string problem;
+  std::vector<std::string> replaced;
+};
+const NAD_LOAD_REPORT& NAD_Last_Load(void);
+// Why user annex file n cannot be read whole (as Load_NAD would say it),
+// empty when it can.
+std::string NAD_User_File_Problem(int n);
 // Writes user file n from the record, whole or not at all (through a
 // temporary file of the same folder), or deletes it for a null record.
 // 1 when done, 0 when the folder is unknown or the file could not be written;
@@ -43,7 +56,9 @@ int Find_NAD_Section(FILE* stream, const char* key, const char* stop_tag, int* n
 // Replaces partial factors below 1.0, modification factors outside
 // 0 < k_mod <= 2 and other impossible values that the design reads by their
 // standard values, with a warning for each; returns how many were replaced.
-int NAD_Check_Values(NAD_RECORD* record);
+// Each replacement's text (the value, its name and the value that stands)
+// is added to *replaced when given.
+int NAD_Check_Values(NAD_RECORD* record, std::vector<std::string>* replaced = nullptr);
 
 // Path of user annex file n or of a shipped annex file; false when the folder
 // is unknown.

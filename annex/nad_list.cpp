@@ -31,6 +31,7 @@ constexpr const char* kLocalDefinitions = "lokale Definitionen";
 
 int first_load = 1;   // the wind and snow table definitions are still to be read
 int active_kind = 0;  // kind of the list row activated last
+NAD_ACTIVATION activation;
 
 // Parameter groups per Eurocode part; a part without groups has no report.
 constexpr int kGroupsEc0 = 4;
@@ -151,9 +152,12 @@ int Activate_NAD(void) {
       row = i;
       break;
     }
+  activation = NAD_ACTIVATION{};
+  activation.asked = Activ_NAD_Name;
   if (row < 0) {
     set_active_name(kGermany);
     row = 1;
+    activation.not_installed = true;
   }
   const int file_number = NAD_List.file_numbers[row];
   const char* shipped_name = row == 0 ? "Standard" : "Deutschland";
@@ -161,14 +165,46 @@ int Activate_NAD(void) {
   reset_active_record();
   active_kind = NAD_List.kinds[row];
   const int loaded = Load_NAD(file_number, shipped_name, &Activ_NAD);
+  activation.problem = NAD_Last_Load().problem;
+  activation.replaced = NAD_Last_Load().replaced;
+  activation.standard_values = !loaded;
+  // An annex that is not in the list may be one whose file cannot be read
+  // even for its name: such files are listed without a name.
+  if (activation.not_installed)
+    for (int i = 2; i < NAD_List.count; ++i)
+      if (NAD_List.names[i] && !NAD_List.names[i][0])
+        activation.unnamed_files.push_back(NAD_User_File_Problem(NAD_List.file_numbers[i]));
   // A missing or damaged annex file leaves the standard values; the user must
   // know that the design does not use the annex whose name is shown.
   if (!loaded)
-    Report_Error(
-        "Nationaler Anhang \xAE%s\xAF kann nicht gelesen werden (Datei fehlt oder ist besch\x84"
-        "digt), es gelten die EC-Standardparameter",
-        Activ_NAD_Name);
+    Report_Error("Nationaler Anhang \xAE%s\xAF kann nicht gelesen werden (%s), es gelten die EC-Standardparameter",
+                 Activ_NAD_Name, activation.problem.empty() ? "Datei fehlt" : activation.problem.c_str());
   return loaded;
+}
+
+const NAD_ACTIVATION& NAD_Last_Activation(void) { return activation; }
+
+std::vector<std::string> NAD_Activation_Notes(void) {
+  std::vector<std::string> notes;
+  const NAD_ACTIVATION& a = activation;
+  const std::string asked = "\xAE" + a.asked + "\xAF";
+  const char* active = Activ_NAD_Name ? Activ_NAD_Name : kGermany;
+  const std::string used = std::string("\xAE") + (a.standard_values ? kStandardRow : active) + "\xAF";
+  if (a.not_installed) {
+    std::string unread;
+    for (const std::string& problem : a.unnamed_files) unread += (unread.empty() ? " (" : "; ") + problem;
+    if (!unread.empty()) unread += ")";
+    notes.push_back("Der Nationale Anhang " + asked + " der Position ist nicht installiert" + unread +
+                    "; gerechnet wurde mit " + used + ".");
+  }
+  if (a.standard_values) {
+    const std::string which = a.not_installed ? "Auch der Nationale Anhang \xAE" + std::string(kGermany) + "\xAF"
+                                              : "Der Nationale Anhang " + asked + " der Position";
+    notes.push_back(which + " kann nicht verwendet werden: " + a.problem + "; gerechnet wurde mit " + used + ".");
+  }
+  for (const std::string& value : a.replaced)
+    notes.push_back("Nationaler Anhang \xAE" + std::string(active) + "\xAF: " + value + ".");
+  return notes;
 }
 
 void Set_NAD_Activ(const char* name) {
@@ -207,6 +243,9 @@ const char* Get_NAD_Activ_Name(void) {
 
 const char* Get_NAD_Display_Name(void) {
   lazy_start(true);
+  // The annex whose values are in force: the standard values when the file
+  // of the active annex could not be read.
+  if (activation.standard_values) return kStandardRow;
   if (std::strcmp(Activ_NAD_Name, kGermany) == 0 || std::strcmp(Activ_NAD_Name, kStandardRow) == 0)
     return Activ_NAD_Name;
   static char buffer[kNadListNameLength + 64];

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "nad_ec0.h"
 #include "nad_ec2.h"
@@ -55,7 +57,30 @@ void Read_NAD_List(void);
 int Activate_NAD(void);
 void Set_NAD_Activ(const char* name);
 const char* Get_NAD_Activ_Name(void);
+// The name of the annex whose values are in force, " (benutzerdefiniert)"
+// added for a user annex; "EC-Standardparameter" when the file of the active
+// annex could not be read and the standard values stand in its place.
 const char* Get_NAD_Display_Name(void);
+
+// What the last activation did with the annex asked for (texts in code page
+// 437): whether it is installed, why its file could not be used (the
+// standard values then stand), and every value of its file that the loader
+// replaced.
+struct NAD_ACTIVATION {
+  std::string asked;
+  bool not_installed = false;    // "Deutschland" was activated in its place
+  bool standard_values = false;  // the file could not be read: the standard values stand
+  std::string problem;           // why the file could not be read
+  std::vector<std::string> replaced;
+  // Not installed: why the listed user files without a name cannot be read
+  // (one of them may have been the annex asked for).
+  std::vector<std::string> unnamed_files;
+};
+const NAD_ACTIVATION& NAD_Last_Activation(void);
+// The sentences that say how the annex in force departs from the one asked
+// for, one a paragraph; none when the annex asked for is in force as its
+// file holds it.
+std::vector<std::string> NAD_Activation_Notes(void);
 int Get_NAD_Activ_Kind(void);
 int Get_NAD_Mode(void);
 NAD_EC0_PARAM* Get_NAD_EC0(void);

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "codepage.h"
+#include "nad_file.h"
 
 namespace {
 
@@ -211,15 +213,50 @@ std::string NAD_Refusal_Text(const NAD_VALUE_LIMIT& l, double refused, double ke
          shown(kept) + ".";
 }
 
+bool NAD_Kept_By_File(const NAD_RECORD& record, NAD_RECORD* kept) {
+  if (!kept) return false;
+  char* buffer = nullptr;
+  size_t size = 0;
+  FILE* out = ::open_memstream(&buffer, &size);
+  if (!out) return false;
+  Write_NAD_File(out, &record);
+  std::fclose(out);
+  FILE* in = buffer ? ::fmemopen(buffer, size, "r") : nullptr;
+  *kept = record;
+  const bool read = in && Read_NAD_File(in, kept) == 1;
+  if (in) std::fclose(in);
+  std::free(buffer);
+  return read;
+}
+
+std::string NAD_Rounding_Text(const NAD_VALUE_LIMIT& l, double typed, double kept) {
+  return l.name + ": " + shown(typed) + " wird als " + shown(kept) +
+         " übernommen; mehr Nachkommastellen hält die Datei des Nationalen Anhangs nicht."_dos;
+}
+
 int NAD_Refuse_Values(NAD_RECORD* record, NAD_RECORD* accepted, std::vector<std::string>* refusals) {
   if (!record || !accepted) return 0;
   const std::vector<NAD_VALUE_LIMIT> now = NAD_Value_Limits(record);
   const std::vector<NAD_VALUE_LIMIT> before = NAD_Value_Limits(accepted);
+  // The values as the annex file keeps them: a value typed with more
+  // decimals than its line of the file holds is taken as the file keeps it,
+  // so that the value shown, saved and used is one value.
+  static NAD_RECORD kept;
+  const bool have_kept = NAD_Kept_By_File(*record, &kept);
+  const std::vector<NAD_VALUE_LIMIT> file = NAD_Value_Limits(&kept);
   int refused = 0;
   for (size_t i = 0; i < now.size() && i < before.size(); ++i) {
-    const double v = *now[i].value, old = *before[i].value;
+    double v = *now[i].value;
+    const double old = *before[i].value;
     const bool same = v == old || (std::isnan(v) && std::isnan(old));
-    if (same || NAD_Value_Allowed(now[i], v)) continue;
+    if (same) continue;
+    if (have_kept && i < file.size() && std::isfinite(v) && std::isfinite(*file[i].value) && *file[i].value != v &&
+        NAD_Value_Allowed(now[i], v)) {
+      const double k = *file[i].value;
+      if (refusals) refusals->push_back(NAD_Rounding_Text(now[i], v, k));
+      *now[i].value = v = k;
+    }
+    if (NAD_Value_Allowed(now[i], v)) continue;
     if (refusals) refusals->push_back(NAD_Refusal_Text(now[i], v, old));
     *now[i].value = old;
     ++refused;

@@ -33,8 +33,16 @@ bool NAD_Value_Allowed(const NAD_VALUE_LIMIT& limit, double value);
 // entered, the limit it crossed and the value that stays.
 std::string NAD_Refusal_Text(const NAD_VALUE_LIMIT& limit, double refused, double kept);
 
+// The record as its annex file keeps it: written in the file's format and
+// read back (each value with the decimals of its line). False when that
+// fails.
+bool NAD_Kept_By_File(const NAD_RECORD& record, NAD_RECORD* kept);
+// The line that tells a value taken as the file keeps it (code page 437).
+std::string NAD_Rounding_Text(const NAD_VALUE_LIMIT& limit, double typed, double kept);
+
 // Compares the record with the copy taken at the last check: a value that
-// changed and lies outside its limits gets back the copy's value and adds its
-// refusal line to *refusals (may be null). The copy then becomes the record.
-// Returns the number of values refused.
+// changed is first taken as the annex file keeps it (one line in *refusals
+// when that rounds it); one that then lies outside its limits gets back the
+// copy's value and adds its refusal line to *refusals (may be null). The
+// copy then becomes the record. Returns the number of values refused.
 int NAD_Refuse_Values(NAD_RECORD* record, NAD_RECORD* accepted, std::vector<std::string>* refusals);

@@ -44,9 +44,10 @@ class AnnexSession {
   bool remove(std::string* why);
   // Nothing is open afterwards (the values shown are dropped).
   void close();
-  // Refuses the values changed since the last call that lie outside their
-  // limits (annex_limits.h): each gets its former value back and one line in
-  // *refusals. Returns how many were refused.
+  // Takes the values changed since the last call as the annex file keeps
+  // them and refuses those outside their limits (annex_limits.h): a rounded
+  // value and a refused one (which gets its former value back) each add one
+  // line to *refusals. Returns how many were refused.
   int refuse_values(std::vector<std::string>* refusals);
   // Writes the print-list reports of the annex shown (EN 1990, EN 1992,
   // EN 1993, EN 1995, EN 1996, EN 1999) into the file, whole or not at all.

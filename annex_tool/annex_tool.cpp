@@ -253,7 +253,8 @@ void EditorSheet::rebuild() {
 
 void EditorSheet::refuse_now() {
   std::vector<std::string> refusals;
-  if (s_.refuse_values(&refusals) > 0) tell(refusals);
+  s_.refuse_values(&refusals);
+  if (!refusals.empty()) tell(refusals);
 }
 
 void EditorSheet::after_edit() {

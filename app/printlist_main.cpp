@@ -5,7 +5,10 @@
 // written to OUT, whole or not at all (an older list at OUT stays as it was
 // when the new one cannot be written). Exit code 0 when the list was
 // written; 1 for a wrong call (also OUT naming the input file itself), 2 when
-// the input cannot be read, 3 when the list cannot be written.
+// the input cannot be read, 3 when the list cannot be written; 4 when the
+// list was written, but not with the national annex as the position asks
+// for it (not installed, its file unusable, values of it replaced): the list
+// says so where it names the annex, and standard error says it too.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -13,10 +16,13 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bramid_2_data.h"
+#include "codepage.h"
 #include "entry.h"
 #include "library_hooks.h"
+#include "nad_record.h"
 #include "print_list.h"
 #include "safe_file.h"
 #include "startup_values.h"
@@ -70,5 +76,9 @@ int main(int argc, char** argv) {
     return fail(2, std::string("Eingabedatei kann nicht gelesen werden: ") + argv[1]);
   std::string message;
   if (Print_List_Calculate_And_Write(&bramid_2_data, &message) != 0) return fail(3, message);
-  return 0;
+  // Calculated with other factors than the position's annex: the list is
+  // there, but a script must not take it for the position's own.
+  const std::vector<std::string> notes = NAD_Activation_Notes();
+  for (const std::string& note : notes) std::fprintf(stderr, "zq-printlist: %s\n", cp437::to_utf8(note).c_str());
+  return notes.empty() ? 0 : 4;
 }

@@ -500,25 +500,24 @@ long double Rope_Effect_Share(VM_CALC_PARAM p, double X, double t_pen, double f_
   return Rope_Effect_Share_Of(p, X, F_ax, result);
 }
 
+double Rope_Effect_Limit(int32_t type) {
+  // EN 1995-1-1 8.2.2(2): round nails 15 %, other nails 50 %, bolts 25 %,
+  // screws 100 %; the approved nail CSA 40 %.
+  if (Is_Screw(type)) return 1.0;
+  if (type == FT_NAIL || type == FT_STAPLE) return 0.15;
+  if (Is_Classed_Special_Nail(type)) return 0.5;
+  if (type == FT_SIMPSON_CSA) return 0.4;
+  if (type == FT_BOLT || Is_Toothed_Plate(type)) return 0.25;
+  return 0.0;
+}
+
 long double Rope_Effect_Share_Of(const VM_CALC_PARAM& p, double X, double F_ax, Erg_Verbindungsmittel* result) {
   const int32_t type = p.type;
   double dF;
   if (type == FT_SIMPSON_CNA) {
     dF = 0.6 * F_ax;
   } else {
-    // Share of the lateral part that the rope effect may reach, EN 1995-1-1
-    // 8.2.2(2): round nails 15 %, other nails 50 %, bolts 25 %, screws 100 %.
-    double share = 0.0;
-    if (Is_Screw(type))
-      share = 1.0;
-    else if (type == FT_NAIL || type == FT_STAPLE)
-      share = 0.15;
-    else if (Is_Classed_Special_Nail(type))
-      share = 0.5;
-    else if (type == FT_SIMPSON_CSA)
-      share = 0.4;
-    else if (type == FT_BOLT || Is_Toothed_Plate(type))
-      share = 0.25;
+    const double share = Rope_Effect_Limit(type);
     dF = std::min(share * X, F_ax / 4.0);
     // The limit is a share of the lateral (Johansen) part, not of the axial
     // capacity: where the record already holds the lateral part, the rope

@@ -54,6 +54,12 @@ int32_t Axial_Check_Applies(int32_t type, int32_t resin_coated, int32_t predrill
 // lateral part (F_v_Rk > 0), by the same share of that lateral part
 // (EN 1995-1-1, 8.2.2(2)). 0 (nothing stored) when no axial part applies.
 long double Rope_Effect_Share(VM_CALC_PARAM param, double X, double t_pen, double f_c90, Erg_Verbindungsmittel* result);
+// The share of the lateral (Johansen) part up to which the rope effect
+// F_ax,Rk/4 raises F_v,Rk for the fastener type (EN 1995-1-1, 8.2.2(2)):
+// 0.15 round nails and staples, 0.5 the other nails, 0.25 bolts and the bolts
+// of toothed-plate connectors, 1.0 screws, 0.4 the approved nail CSA; 0 where
+// no rope effect applies. The approved nail CNA takes 0.6 F_ax,Rk instead.
+double Rope_Effect_Limit(int32_t type);
 // The same from the axial capacity F_ax that Axial_Capacity gave for the
 // record (Rope_Effect_Share is Axial_Capacity followed by this).
 long double Rope_Effect_Share_Of(const VM_CALC_PARAM& param, double X, double F_ax, Erg_Verbindungsmittel* result);

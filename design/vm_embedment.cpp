@@ -86,6 +86,8 @@ double free_law(const EMBEDMENT_LAW& law, double d, double t, double rho) {
 
 }  // namespace
 
+bool Wood_Screw_Predrilled_By_Rule(int32_t type, double d) { return Is_Wood_Screw(type) && d >= 8.0; }
+
 int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, const JOINT_MEMBER& m1, const JOINT_MEMBER& m2,
                             double* f_h1, double* f_h2) {
   const int32_t kind_1 = m1.kind, kind_2 = m2.kind;
@@ -95,8 +97,7 @@ int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, const JO
     if (f_h2 != nullptr) *f_h2 = 0.0;
     return !Is_Metal_Plate(kind_2) ? 159 : !Is_Metal_Plate(kind_1) ? 158 : 0;
   }
-  // Wood screws of 8 mm and more are always set in predrilled holes.
-  if (Is_Wood_Screw(type) && d >= 8.0) predrilled = 1;
+  if (Wood_Screw_Predrilled_By_Rule(type, d)) predrilled = 1;
   const bool cls_b = bolt_class(type, d, predrilled);
   const bool metal_1 = Is_Metal_Plate(kind_1), metal_2 = Is_Metal_Plate(kind_2);
   double f1 = 0.0, f2 = 0.0;

@@ -31,6 +31,11 @@ double Slip_Modulus(const VM_CALC_PARAM& c);
 int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, const JOINT_MEMBER& m1, const JOINT_MEMBER& m2,
                             double* f_h1, double* f_h2);
 
+// Wood screws of 8 mm and more are designed as set in predrilled holes,
+// whatever the input says (EN 1995-1-1, 10.4.5 asks for predrilling of
+// screws in softwood from d > 6 mm on).
+bool Wood_Screw_Predrilled_By_Rule(int32_t type, double d);
+
 // k90 of eq. (8.33) by member kind; 0 for kinds without it.
 double K90_Factor(double d, int32_t kind);
 

@@ -378,6 +378,8 @@ void Section_Add_Strip(double* I, double* z, double* S, double* A, double a, dou
   if (A) *A = A1;
 }
 
+double Bolt_Washer_Minimum(double d) { return 3.0 * d; }
+
 double Washer_Outer_Diameter(double d, int32_t series) {
   // Outer diameters of the washer series by bolt diameter (mm); -1: none.
   struct Row {

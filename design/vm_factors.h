@@ -76,6 +76,9 @@ void Section_Add_Strip(double* I, double* z, double* S, double* A, double a, dou
 // Outer diameter of the washer for bolt diameter d in one of four series;
 // -1 when no row matches.
 double Washer_Outer_Diameter(double d, int32_t series);
+// Smallest outer diameter (or side) of the washer of a bolt of diameter d:
+// 3 d (EN 1995-1-1, 10.4.3(2)).
+double Bolt_Washer_Minimum(double d);
 
 // Defaults of the user-defined screw of type 43 (ASSY) or 44 (SPAX); returns
 // 1 when filled, else 0 (only the last option is set).

@@ -33,15 +33,17 @@ double joint_k_mod(const BRAMID_2_INPUT& in, int kled, double table_k_mod) {
 
 }  // namespace
 
-double Load_Table_K_Mod(const KNOTEN_SCHNITTGROESSEN& last) {
+double Load_Table_K_Mod(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last) {
   const NODE_BAR* s = last.staebe;
+  for (int end = 0; end < kStaebe; ++end)
+    if (s[end].vorhanden && !Is_Metal_Plate(end < MH_LINKS ? in.holzart_sh : in.holzart_mh)) return s[end].k_mod;
   for (int end = 0; end < kStaebe; ++end)
     if (s[end].vorhanden) return s[end].k_mod;
   return s[0].k_mod;
 }
 
 double Combination_K_Mod(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last) {
-  return joint_k_mod(in, last.kled, Load_Table_K_Mod(last));
+  return joint_k_mod(in, last.kled, Load_Table_K_Mod(in, last));
 }
 
 namespace {

@@ -64,8 +64,10 @@ class VM_FORCES {
 };
 
 // k_mod of a load combination as the load table holds it: the value at the
-// first member end present at the node (an absent end keeps the default).
-double Load_Table_K_Mod(const KNOTEN_SCHNITTGROESSEN& last);
+// first member end present at the node that is no steel or aluminium plate
+// (a plate row holds none that a check takes), else at the first present
+// end (an absent end keeps the default).
+double Load_Table_K_Mod(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last);
 
 // k_mod with which the fastener check designs the fasteners in a load
 // combination, EN 1995-1-1 (2.6): the root of both members' values for the

@@ -153,6 +153,15 @@ int Plate_Stresses(double A_n, double W_n, double N, double V, double M, double*
   return 1;
 }
 
+double Plate_Gamma_M(int kind, int grade, int kled) {
+  if (kind == MAT_STEEL_PLATE) {
+    if (Activ_NAD_EC3 == nullptr) return 1.25;
+    return accidental(kled) ? Activ_NAD_EC3->ec3_1.gamma_m0_acc : Activ_NAD_EC3->ec3_1.gamma_m0;
+  }
+  const double gamma = Gamma_M(MAT_ALU_PLATE, grade, accidental(kled) ? 1 : 0);
+  return gamma > 0.0 ? gamma : kGammaAluDefault;
+}
+
 int BRAMID_2_DATA::fill_member_record(int stab_typ, MEMBER_SECTION* rec, double k_mod, SECTION_DIMS* dims,
                                       double* values, int* n_values, int* value_mask) {
   if (rec == nullptr || dims == nullptr || stab_typ < SH_LINKS || stab_typ > MH_RECHTS) return 0;
@@ -238,11 +247,8 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
     for (int i = 0; i < n_lf; ++i) {
       const int kled = lasten[i].kled;
       MEMBER_CASE_RESULT cr;
-      cr.gamma_m_stahl = 1.25;
-      if (Activ_NAD_EC3 != nullptr)
-        cr.gamma_m_stahl = accidental(kled) ? Activ_NAD_EC3->ec3_1.gamma_m0_acc : Activ_NAD_EC3->ec3_1.gamma_m0;
-      cr.gamma_m_alu = Gamma_M(MAT_ALU_PLATE, grade, accidental(kled) ? 1 : 0);
-      if (!(cr.gamma_m_alu > 0.0)) cr.gamma_m_alu = kGammaAluDefault;
+      cr.gamma_m_stahl = Plate_Gamma_M(MAT_STEEL_PLATE, grade, kled);
+      cr.gamma_m_alu = Plate_Gamma_M(MAT_ALU_PLATE, grade, kled);
       const double gamma = kind == MAT_STEEL_PLATE ? cr.gamma_m_stahl : cr.gamma_m_alu;
       cr.f_y_d = gamma > 0.0 ? f_y / gamma : 0.0;
       cr.tau_Rd = cr.f_y_d * kInvSqrt3;

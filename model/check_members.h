@@ -44,3 +44,10 @@ MEMBER_JOINT_SHEAR Member_Joint_Shear_Of(const BRAMID_2_DATA& data, int stab_typ
 // the edge where the stresses of N and M add), τ = 1500·V/A_n, σ_v = √(σ² +
 // 3τ²). 0 when the section has no area or modulus (nothing written).
 int Plate_Stresses(double A_n, double W_n, double N, double V, double M, double* sigma, double* tau, double* sigma_v);
+
+// Partial factor of a steel or aluminium plate's own check in a combination
+// of the load-duration class: γM0 of the active EN 1993 block for steel
+// (EN 1993-1-1, 6.1; 1.25 without the block), the aluminium factor of the
+// annex for aluminium (1.10 when the annex has none); accidental and
+// earthquake combinations (classes 6, 7) take their accidental factors.
+double Plate_Gamma_M(int kind, int grade, int kled);

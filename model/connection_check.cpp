@@ -55,7 +55,7 @@ int BRAMID_2_DATA::check_nachweise_prepared(int show_message) {
     }
     // The positions lie in the drawing frame, where the middle member's
     // grain (the direction of F_a) runs at alfa_mh.
-    cal_vm_kraefte(&vm_gruppe, F_a, M, F_c, Load_Table_K_Mod(last), input.alfa_mh);
+    cal_vm_kraefte(&vm_gruppe, F_a, M, F_c, Load_Table_K_Mod(input, last), input.alfa_mh);
   }
   return 0;
 }

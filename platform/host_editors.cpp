@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSettings>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdio>
@@ -19,6 +20,7 @@
 
 #include "codepage.h"
 #include "host_events.h"
+#include "message_box.h"
 #include "pixel_surface.h"
 #include "platform.h"
 #include "stand_in_p.h"
@@ -113,16 +115,49 @@ class InPlaceEdit : public QObject {
   int key_ = 0;
 };
 
+// A typed text as the files hold it: the characters that code page 437 lacks
+// are refused, left out with a message that names them (never replaced by
+// "?" without a word). *refused (may be null) tells whether any was.
+std::string code_page_text(const QString& typed, bool* refused = nullptr) {
+  QString kept, lacking;
+  for (const uint c : typed.toUcs4()) {
+    const QString character = QString::fromUcs4(&c, 1);
+    if (cp437::byte_of(c) >= 0)
+      kept += character;
+    else if (!lacking.contains(character))
+      lacking += character;
+  }
+  if (refused) *refused = !lacking.isEmpty();
+  if (!lacking.isEmpty()) {
+    QStringList names;
+    for (const uint c : lacking.toUcs4()) names << QStringLiteral("»%1«").arg(QString::fromUcs4(&c, 1));
+    const bool one = names.size() == 1;
+    message_box(
+        BoxIcon::Warning, QStringLiteral("Hinweis"),
+        QStringLiteral("%1 %2 gibt es im Zeichensatz der Dateien (Codepage 437) nicht; %3 nicht übernommen.")
+            .arg(one ? QStringLiteral("Das Zeichen") : QStringLiteral("Die Zeichen"), names.join(QStringLiteral(", ")),
+                 one ? QStringLiteral("es wird") : QStringLiteral("sie werden")));
+  }
+  return cp437::from_qstring(kept).toStdString();
+}
+
 int edit_text(int x, int y, int chars, int max_length, std::string* bytes, int* key) {
   *key = 0;
   QWidget* sheet = standin::input_window();
   if (!sheet || !have_widgets()) return 0;
-  InPlaceEdit edit(sheet, x, y, chars, max_length, cp437::to_qstring(*bytes));
-  QString text;
-  const int r = edit.run(&text);
-  *key = edit.key();
-  *bytes = cp437::from_qstring(text).toStdString();
-  return r;
+  // A character that the code page lacks is refused with a message; an edit
+  // ended by Enter or Tab goes on without it, so that the user sees what
+  // stays.
+  QString text = cp437::to_qstring(*bytes);
+  for (;;) {
+    InPlaceEdit edit(sheet, x, y, chars, max_length, text);
+    const int r = edit.run(&text);
+    *key = edit.key();
+    bool refused = false;
+    *bytes = code_page_text(text, &refused);
+    if (!refused || (*key != 13 && *key != 9)) return r;
+    text = cp437::to_qstring(*bytes);
+  }
 }
 
 int end_key_of(int scripted_key, int result) {
@@ -184,12 +219,13 @@ int Short_Edit_Text(int x, int y, char* text, int shown, int) {
   if (recording() || !have_widgets()) {
     std::string answer;
     int key = -1;
-    if (!standin::take_scripted_text(&answer, &result, &key)) {
+    bool typed = false;
+    if (!standin::take_scripted_text(&answer, &result, &key, &typed)) {
       record("Short_Edit_Text " + bytes + ": keine Eingabe im Skript");
       LAST_SHEET_EDIT_KEY = 0;
       return 0;
     }
-    bytes = answer;
+    bytes = typed ? code_page_text(QString::fromUtf8(answer.c_str())) : answer;
     LAST_SHEET_EDIT_KEY = end_key_of(key, result);
   } else {
     result = edit_text(x, y, shown, max_length, &bytes, &LAST_SHEET_EDIT_KEY);

@@ -44,6 +44,7 @@ struct ScriptEntry {
   HostEvent event;
   bool sheet_relative = true;
   std::string text;
+  bool typed = false;  // text in UTF-8 as the user types it
   double number = 0.0;
   int result = 0;
   std::vector<int> path;
@@ -366,11 +367,12 @@ bool script_empty() { return st().script.empty(); }
 
 void note_ran_out() { st().ran_out = true; }
 
-bool take_scripted_text(std::string* text, int* result, int* end_key) {
+bool take_scripted_text(std::string* text, int* result, int* end_key, bool* typed) {
   take_script_extras();
   auto& s = st().script;
   if (s.empty() || s.front().kind != ScriptEntry::Text) return false;
   *text = s.front().text;
+  if (typed) *typed = s.front().typed;
   *result = s.front().result;
   if (end_key) *end_key = s.front().event.key;
   s.pop_front();
@@ -586,6 +588,15 @@ void script_text(const std::string& text, int result, int end_key) {
   ScriptEntry e;
   e.kind = ScriptEntry::Text;
   e.text = text;
+  e.result = result;
+  e.event.key = end_key;
+  add(std::move(e));
+}
+void script_typed_text(const std::string& utf8, int result, int end_key) {
+  ScriptEntry e;
+  e.kind = ScriptEntry::Text;
+  e.text = utf8;
+  e.typed = true;
   e.result = result;
   e.event.key = end_key;
   add(std::move(e));

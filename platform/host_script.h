@@ -31,6 +31,10 @@ void script_close();
 // that ended the edit (LAST_SHEET_EDIT_KEY: 13 Enter, 9 Tab, 27 Esc, 328 up,
 // 336 down); -1 takes Enter for a non-zero result and none (0) otherwise.
 void script_text(const std::string& text, int result, int end_key = -1);
+// The next in-place text editor gets what the user types (UTF-8): the
+// characters that code page 437 lacks are refused there as they would be
+// when typed (left out, with the message that names them).
+void script_typed_text(const std::string& utf8, int result, int end_key = -1);
 void script_number(double value, int result, int end_key = -1);
 // The choice of the next popup menu: entry indexes from the top menu down
 // through submenus; an empty path chooses nothing.

@@ -125,7 +125,9 @@ void note_ran_out();
 // one next.
 // end_key receives the key that ended the edit (-1 when the script names
 // none).
-bool take_scripted_text(std::string* text, int* result, int* end_key = nullptr);
+// *typed (may be null) tells a text typed by the user (UTF-8, script_typed_text)
+// from code-page text (script_text).
+bool take_scripted_text(std::string* text, int* result, int* end_key = nullptr, bool* typed = nullptr);
 bool take_scripted_number(double* value, int* result, int* end_key = nullptr);
 bool take_scripted_menu(std::vector<int>* path);
 // Input to other windows is held back while a sheet runs.

@@ -145,7 +145,12 @@ void fastener_block(BRAMID_2_DATA* data, FILE* file, int R, int C) {
   const VM_DATA_MASKE& m = in.vm_maske;
   const int type = m.vm_typ;
   const std::string name = safe(Fastener_Type_Name(type, 0));
-  const char* pre = m.vorgebohrt ? ", vorgebohrt" : ", nicht vorgebohrt";
+  // Predrilled as designed; a varied wood screw is from 8 mm on.
+  const bool varied_size = R == kSize || C == kSize;
+  const bool predrilled = varied_size ? m.vorgebohrt != 0 : Designed_Predrilled(m);
+  const char* pre = predrilled                           ? ", vorgebohrt"
+                    : varied_size && Is_Wood_Screw(type) ? ", nicht vorgebohrt (ab d = 8 mm vorgebohrt)"
+                                                         : ", nicht vorgebohrt";
   const char* fibre = m.fasersaettigung ? ", Bauholz mit Fasersättigung"_dos : "";
   const bool washer = m.unterleg_calc && m.du > 1.0;
   const bool spax = type == FT_SPAX_S_TG || type == FT_SPAX_T_TG || type == FT_SPAX_S_VG;
@@ -268,7 +273,8 @@ void Print_Capacity_General(BRAMID_2_DATA* data, FILE* file) {
   OliHeadingPlain(file, 1, "%s", "Allgemeine Angaben");
   OLI_setBookmark(file, 1, "Allgemeine Angaben");
   OliText(file, "Ergebnisse nach DIN EN 1995:2010, %s, └╬\\1╬r = %.2lf, └╬\\2╬r = %.2lf"_dos,
-          safe(Get_NAD_Display_Name()), in.gamma_m_sh, in.gamma_m_mh);
+          safe(Annex_In_Force_Name()), in.gamma_m_sh, in.gamma_m_mh);
+  Print_Annex_Notes(file);
   {
     std::string text = in.schnittig == 1 ? "Einschnittige Verbindung" : "Zweischnittige Verbindung";
     if (type != FT_RING_A1 && type != FT_PLATE_B1) text += Method_Text(in, type);

@@ -60,6 +60,12 @@ void connection_chapters(BRAMID_2_DATA* data, FILE* file, const char* check_note
     Print_View_Middle_Member(data, file);
   }
   Print_Arrangement_Spacings(data, file);
+  // "Skizze mit Bezeichnung der Randabstände": the sketch that names the
+  // spacings and the end and edge distances, as in the resistance mode.
+  if (Test_Bit(in.druck_optionen, 1)) {
+    OliHeadingPlain(file, 1, "%s", "Bezeichnung der Abstände"_dos);
+    Plot_Spacing_Sketch_A34(file, 1, 0.1);
+  }
   // No check chosen, or no load combination: there is nothing to verify,
   // and no verdict of a utilisation of zero stands as a pass.
   const bool none_chosen = results_present(data) && data->check_results.isEmpty();
@@ -75,7 +81,8 @@ void connection_chapters(BRAMID_2_DATA* data, FILE* file, const char* check_note
                              : none_chosen            ? dos(QStringLiteral("Kein Nachweis gewählt"))
                              : no_loads               ? dos(BRAMID_2_DATA::no_loads_note())
                                                       : cp437::from_utf8(kNotComputed);
-    OliHeading(file, 1, "%s", "Ergebnisse");
+    OliHeading(file, 1, "Ergebnisse nach DIN EN 1995:2010, %s", Annex_In_Force_Name());
+    Print_Annex_Notes(file);
     size_t start = 0;
     for (bool first = true; start <= note.size(); first = false) {
       size_t end = note.find('\n', start);
@@ -89,8 +96,10 @@ void connection_chapters(BRAMID_2_DATA* data, FILE* file, const char* check_note
     }
     return;
   }
-  OliHeading(file, 1, "Ergebnisse %s",
+  // The annex in force named as the lists of the other modes name it.
+  OliHeading(file, 1, "Ergebnisse nach DIN EN 1995:2010, %s, %s", Annex_In_Force_Name(),
              data->sni_alle ? "alle Lastfallkombinationen" : "nur maßgebende Lastfallkombination"_dos);
+  Print_Annex_Notes(file);
   // Fasteners of the grid or the circles that the layout left out are not
   // checked: said before every result.
   const QString omitted = data->omitted_fasteners_note();

@@ -18,6 +18,8 @@
 #include "print_list.h"
 #include "stguete.h"
 #include "ttool.h"
+#include "vm_embedment.h"
+#include "vm_factors.h"
 #include "vm_steel_plate.h"
 #include "zoliwrt.h"
 
@@ -111,6 +113,10 @@ std::string Method_Text(const BRAMID_2_INPUT& in, int type) {
 const char* Load_Duration_Word(int kled) {
   static const char* const words[6] = {"ständig"_dos, "lang", "mittel", "kurz", "sehr kurz", "kurz/sehr kurz"};
   return kled >= 0 && kled <= 5 ? words[kled] : nullptr;
+}
+
+bool Designed_Predrilled(const VM_DATA_MASKE& m) {
+  return m.vorgebohrt != 0 || Wood_Screw_Predrilled_By_Rule(m.vm_typ, m.d);
 }
 
 void Print_Angle_Line(FILE* file, int type, double alpha, double crown, bool middle) {
@@ -218,6 +224,20 @@ void user_screw_block(FILE* file, int type, const VM_DATA_MASKE& m, const char* 
 
 bool washer_used(const VM_DATA_MASKE& m) { return m.unterleg_calc && m.du > 1.0; }
 
+// The washer of a bolt (of diameter d) and, marked, a washer below the 3 d
+// of EN 1995-1-1, 10.4.3.
+void bolt_washer_lines(FILE* file, const VM_DATA_MASKE& m, double d) {
+  if (!washer_used(m)) return;
+  Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
+  if (m.du < Bolt_Washer_Minimum(d) - 1e-9) {
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "Unterlegscheibe d = %.0lf mm < 3 d = %.0lf mm: DIN EN 1995-1-1, 10.4.3 verlangt mindestens 3 d",
+                  m.du, Bolt_Washer_Minimum(d));
+    OliTextMarked(file, text, 0);
+  }
+}
+
 }  // namespace
 
 void Print_Fastener_Description(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* mask) {
@@ -268,10 +288,15 @@ void Print_Fastener_Description(BRAMID_2_DATA* data, FILE* file, const VM_DATA_M
     Print_Line(file, "%s, %.2lf x %.0lf mm, br = %.1lf mm %s%s", name.c_str(), m.d, m.l, m.dk,
                m.geharzt ? ", geharzt" : "", fibre);
   } else if (Is_Wood_Screw(type)) {
+    // Predrilled as designed: from 8 mm on whatever the mask says.
+    const bool predrilled = Designed_Predrilled(m);
     Print_Line(
         file,
         "%s, %.1lf x %.0lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf%s, M╬\\yk╬r im Gewindeteil auf 50%% abgem."_dos,
-        name.c_str(), m.d, m.l, m.dk, m.lef, predrilled_comma(m.vorgebohrt));
+        name.c_str(), m.d, m.l, m.dk, m.lef, predrilled_comma(predrilled));
+    if (!predrilled && m.d > 6.0)
+      OliTextMarked(file, "Nicht vorgebohrt: DIN EN 1995-1-1, 10.4.5 verlangt Vorbohren von Schrauben mit d > 6 mm"_dos,
+                    0);
     if (washer_used(m)) Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
     if (m.stahl_guete >= 22 && m.stahl_guete <= 27)
       OliText(file, "%s", grade.c_str());
@@ -284,14 +309,14 @@ void Print_Fastener_Description(BRAMID_2_DATA* data, FILE* file, const VM_DATA_M
       Print_Line(file, "%s %.0lf mm, f╬\\u,k╬r = %.1lf N/mm╬/2╬r, %s╬r"_dos, rod, m.d, m.f_uk, fitted);
     else
       Print_Line(file, "%s %.0lf mm, %s %s╬r"_dos, rod, m.d, grade.c_str(), fitted);
-    if (washer_used(m)) Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
+    bolt_washer_lines(file, m, m.d);
   } else if (type == FT_RING_A1) {
     Print_Line(file, "Ringdübel Typ A1 dc %.0lf"_dos, m.d);
     Print_Line(file, "%s M %.0lf, %s%s╬r"_dos, rod, Connector_Bolt_Diameter(m.bolzen_index), grade.c_str(), fitted);
   } else if (Is_Connector(type)) {
     Print_Line(file, "%s d╬\\c╬r = %.0lf mm, %s╬r"_dos, name.c_str(), m.d, grade.c_str());
     Print_Line(file, "%s M %.0lf, %s%s╬r"_dos, rod, Connector_Bolt_Diameter(m.bolzen_index), grade.c_str(), fitted);
-    if (washer_used(m)) Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
+    bolt_washer_lines(file, m, Connector_Bolt_Diameter(m.bolzen_index));
   }
 
   if (in.berechnungsmodus == BERECHNUNG_ANSCHLUSS && Is_Small_Fastener(type)) {
@@ -365,8 +390,10 @@ void Print_General_Data(BRAMID_2_DATA* data, FILE* file) {
     if ((in.seitig_sh == 1 && in.seitig_mh == 2) || (in.seitig_sh == 2 && in.seitig_mh == 1)) delta = 180.0 - delta;
     Print_Line(file, "Kreuzungswinkel ╜ = %.1lf °"_dos, delta);
   } else if (const char* word = Load_Duration_Word(in.kled)) {
+    // The crossing angle as the window takes it: the middle member's angle
+    // less the side member's.
     Print_Line(file, "Winkel der Hölzer(Bleche) zueinander: %.2lf°, Lasteinwirkungsdauer: %s"_dos,
-               in.alfa_sh - in.alfa_mh, word);
+               in.alfa_mh - in.alfa_sh, word);
   }
 
   OliHeadingPlain(file, 1, "%s", "Materialien");

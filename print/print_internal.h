@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bramid_2_data.h"
 #include "codepage.h"
@@ -84,10 +85,31 @@ std::string Method_Text(const BRAMID_2_INPUT& input, int type);
 const char* Service_Class_Text(int nkl);
 // The load-duration class word of classes 0 to 5 (null for others).
 const char* Load_Duration_Word(int kled);
+// Whether the fastener of the mask is designed as predrilled: as the mask
+// says, a wood screw from 8 mm on always (Wood_Screw_Predrilled_By_Rule).
+bool Designed_Predrilled(const VM_DATA_MASKE& mask);
 // The force-to-grain angle line of a member, for staples with the crown.
 void Print_Angle_Line(FILE* file, int type, double alpha, double crown, bool middle);
 // A paragraph formatted with printf and written as text, never as a format.
 void Print_Line(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// The national annex in force, as the headings name it, and, marked, each
+// sentence that says how it departs from the annex the position asks for
+// (not installed, its file unusable, values of it replaced).
+const char* Annex_In_Force_Name();
+void Print_Annex_Notes(FILE* file);
+// Under the forces of a combination of the fastener check: k_mod and γM with
+// which F_v,Rd = k_mod F_v,Rk / γM was designed, and one fastener worked
+// through.
+void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int combination);
+// Under a member's heading: the partial factor of its check in the printed
+// combinations (rows: their indexes).
+void Print_Member_Factors(BRAMID_2_DATA* data, FILE* file, int member, const std::vector<int>& rows);
+// Under a combination of the bearing check: γM2 of its F_b,Rd.
+void Print_Bearing_Factor(FILE* file, double gamma_m2);
+// The partial factor in the load table beside a member end: the one its own
+// check takes in a combination of the class (a plate's γM0).
+double Load_Table_Gamma(const BRAMID_2_INPUT& input, int end, int kled);
 
 // The column records of one table, freed with the object. Every record starts
 // as the running number "Nr" counted from 1.

@@ -39,8 +39,6 @@ void sign_picture(FILE* file, const char* picture) {
   Print_To_File(file, "-1\n");
 }
 
-bool accidental(int kled) { return kled == 6 || kled == 7; }
-
 // The sums print as zero with the table's decimals.
 bool sums_vanish(const KNOTEN_SCHNITTGROESSEN& last, int decimals) {
   for (double sum : last.resultierende)
@@ -110,9 +108,9 @@ void Print_Eingabedaten_Lasten(BRAMID_2_DATA* data, FILE* file) {
       N[n] = bar.N;
       M[n] = bar.M;
       V[n] = bar.V;
-      kmod[n] = bar.k_mod;
-      gamma[n] = end < MH_LINKS ? Gamma_M(in.holzart_sh, in.guete_sh, accidental(last.kled))
-                                : Gamma_M(in.holzart_mh, in.guete_mh, accidental(last.kled));
+      // A plate's check takes no k_mod; its partial factor is its own (γM0).
+      kmod[n] = Is_Metal_Plate(end < MH_LINKS ? in.holzart_sh : in.holzart_mh) ? OLI_NO_VALUE : bar.k_mod;
+      gamma[n] = Load_Table_Gamma(in, end, last.kled);
       marks[n] = 0;
       last_member_row = n;
       ++n;

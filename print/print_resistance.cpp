@@ -377,7 +377,8 @@ int Print_Resistance_Results(BRAMID_2_DATA* data, FILE* file, double* a1max) {
   }
   const int type = rec.type;
   OliHeadingPlain(file, 1, "Ergebnisse nach DIN EN 1995:2010, %s, └╬\\1╬r = %.2lf, └╬\\2╬r = %.2lf"_dos,
-                  safe(Get_NAD_Display_Name()), in.gamma_m_sh, in.gamma_m_mh);
+                  safe(Annex_In_Force_Name()), in.gamma_m_sh, in.gamma_m_mh);
+  Print_Annex_Notes(file);
   const int table = e.spacing_status_1 != 0 ? e.spacing_status_1 : e.spacing_status_2;
   OliHeadingPlain(file, 2,
                   "Mindestabstände (DIN EN 1995:2010, Tab. 8.%d für ║ = %.1lf° /  %.1lf°) und Festigkeiten"_dos, table,

@@ -139,6 +139,7 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
 
   OliText(file, "N╬\\d╬r = %.3lf kN, V╬\\d╬r = %.3lf kN, M╬\\v,d╬r = %.3lf KNm"_dos, Printed(lf.F_a * 0.001, 3),
           Printed(lf.F_c * 0.001, 3), Printed(lf.M_strich * 1e-6, 3));
+  Print_Fastener_Factors(data, file, a);
   if (detailed && with_label)
     OliText(file, "Kräfte pro Verbindungsmittelpunkt, Fall = maßgebender Versagensfall nach %s"_dos,
             plate_sh ? "DIN EN 1995-1-1, 8.2.3" : "DIN EN 1995-1-1, 8.2.2");
@@ -285,6 +286,7 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
       OliText(file, "%s",
               "Bemessung als Zugstoß gemäß NCI NA.8.1.6 (NA.4) (Abminderung der Zugtragfähigkeit um 60 %)"_dos);
   }
+  Print_Member_Factors(data, file, member, rows);
 
   const char* stress = "N/mm╬/2╬r"_dos;
   Columns c(16);
@@ -360,6 +362,7 @@ int Print_Ergebnisse_Lochleibung(BRAMID_2_DATA* data, FILE* file, int a) {
   }
   if (!file) return 1;
   combination_heading(data, file, a);
+  Print_Bearing_Factor(file, lf.gamma_m2);
   Columns c(7);
   c[0].width = 3;
   Set_Column(c[1], "F╬\\toti╬r"_dos, "kN", 7, 2, F.data());

@@ -214,6 +214,13 @@ TEST_F(AnnexTest, AListedFileThatCannotBeLoadedKeepsTheStandardValues) {
   EXPECT_EQ(Activ_NAD.na_mode, 0);
   EXPECT_STREQ(Activ_NAD.name, "EC-Standard");
   EXPECT_DOUBLE_EQ(Get_NAD_EC5()->gamma_m_lvl_plywood_osb, 1.2);
+  // The headings name the values in force, and the store says why.
+  EXPECT_STREQ(Get_NAD_Display_Name(), "EC-Standardparameter");
+  EXPECT_TRUE(NAD_Last_Activation().standard_values);
+  EXPECT_NE(NAD_Last_Activation().problem.find("ist in Zeile 1 besch\x84"
+                                               "digt"),
+            std::string::npos)
+      << NAD_Last_Activation().problem;
 }
 
 TEST_F(AnnexTest, InputFileKeyNamesTheActiveAnnex) {
@@ -279,7 +286,8 @@ TEST_F(AnnexTest, ImpossibleFactorsOfAUserFileAreRefusedWithAWarning) {
   EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_m1, 1.0);
   EXPECT_TRUE(
       platform::was_recorded("unzulässiger Wert Teilsicherheitsbeiwert Verbindungen (EC 5) = 0, es gilt 1.3"_dos));
-  EXPECT_TRUE(platform::was_recorded("k_mod (EC 5) = nan, es gilt 0.6"));
+  // A k_mod is named by its load-duration class and service class.
+  EXPECT_TRUE(platform::was_recorded("k_mod (EC 5), st\x84ndig, NKL 1 = nan, es gilt 0.6"));
   EXPECT_TRUE(platform::was_recorded("Teilsicherheitsbeiwert M1 (EC 3) = 0.9, es gilt 1"));
   // The shipped annexes hold no such value.
   platform::clear_recorded();

@@ -613,3 +613,65 @@ TEST_F(AnnexToolTest, AnActiveAnnexChangedByTheToolIsTakenAnewWhenTheToolHasEnde
 
 }  // namespace
 }  // namespace annextooltest
+
+namespace annextooltest {
+namespace {
+
+// A value typed with more decimals than its line of the annex file keeps is
+// taken as the file keeps it, and the user is told: γM of solid timber stands
+// with two decimals (" %.2f" of the EN 1995 section), so 1.455 is 1.46 in the
+// field, in the session's design values and in the file alike.
+TEST_F(AnnexToolTest, AValueWithMoreDecimalsThanTheFileKeepsIsTakenAsTheFileKeepsIt) {
+  save_copy("Holzbau Nord", 1.3);
+  double* gamma = &session_->record()->ec5.gamma_m_solid_timber;
+  double shown = 0.0;
+  std::string said;
+  Steps({
+      [] { Click(tab(kEn1995)); },
+      [gamma] { Enter(gamma, 1.455); },
+      [&] {
+        shown = *gamma;
+        said = Messages().empty() ? "" : Messages().back();
+        Click(button(layout::kSave));
+      },
+      [] { Click(button(layout::kLeave)); },
+  });
+  Run_Annex_Tool(*session_, "Holzbau Nord");
+  EXPECT_DOUBLE_EQ(shown, 1.46);
+  EXPECT_EQ(said,
+            "Draw_Message Teilsicherheitsbeiwert Vollholz (EN 1995): 1.455 wird als 1.46 \x81"
+            "bernommen; mehr Nachkommastellen h\x84lt die Datei des Nationalen Anhangs nicht.");
+  const NAD_RECORD saved = loaded(1);
+  EXPECT_DOUBLE_EQ(saved.ec5.gamma_m_solid_timber, 1.46);
+  // No line of the file keeps another value of it (the line the reader
+  // passes over included).
+  EXPECT_EQ(Bytes(user_file(1)).find("1.455"), std::string::npos);
+}
+
+// A name with a character that code page 437 lacks (γ) is refused there with
+// a message; the name goes on without it, never with a "?" in its place.
+TEST_F(AnnexToolTest, ANameWithACharacterTheFileCannotHoldIsRefusedWithAMessage) {
+  Steps({
+      [] { Click(button(layout::kCopy)); },
+      [] {
+        Click(layout::name_field());
+        platform::script_typed_text("Prüf γM 1,45", 1);
+        Click(layout::name_ok());
+      },
+      [] {
+        platform::queue_answer(1);
+        Click(button(layout::kLeave));
+      },
+  });
+  Run_Annex_Tool(*session_, "Deutschland");
+  EXPECT_TRUE(platform::was_recorded(
+      "Message_Box Hinweis: Das Zeichen »γ« gibt es im Zeichensatz der Dateien (Codepage 437) nicht; es wird nicht "
+      "übernommen."));
+  EXPECT_EQ(session_->name(),
+            "Pr\x81"
+            "f M 1,45");
+  EXPECT_EQ(session_->name().find('?'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace annextooltest

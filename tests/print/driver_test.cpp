@@ -39,7 +39,9 @@ TEST_F(Driver, GoverningCombinationOnlyOrEveryCombinationOnceInListOrder) {
   std::string list = Utf8(Write_List());
   EXPECT_EQ(Count(list, "Maximale Ausnutzung der Verbindungsmittel"), 1);
   EXPECT_EQ(Count(list, "Maximale Ausnutzung der Lochleibungsskräfte"), 1);
-  EXPECT_NE(list.find("Ergebnisse nur maßgebende Lastfallkombination"), std::string::npos);
+  // The heading names the annex in force as the other modes' lists do.
+  EXPECT_NE(list.find("Ergebnisse nach DIN EN 1995:2010, Deutschland, nur maßgebende Lastfallkombination"),
+            std::string::npos);
   const std::string results = list.substr(list.find("Ergebnisse Verbindungsmittel"));
   EXPECT_EQ(In_Order(results, {"LK 1 ständig", "LK 2 Schnee", "LK 3 Wind"}),
             (std::vector<std::string>{"LK 3 Wind", "LK 3 Wind"}));
@@ -48,7 +50,7 @@ TEST_F(Driver, GoverningCombinationOnlyOrEveryCombinationOnceInListOrder) {
   list = Utf8(Write_List());
   EXPECT_EQ(Count(list, "Maximale Ausnutzung der Verbindungsmittel"), 3);
   EXPECT_EQ(Count(list, "Maximale Ausnutzung der Lochleibungsskräfte"), 3);
-  EXPECT_NE(list.find("Ergebnisse alle Lastfallkombinationen"), std::string::npos);
+  EXPECT_NE(list.find("Ergebnisse nach DIN EN 1995:2010, Deutschland, alle Lastfallkombinationen"), std::string::npos);
   const std::string all = list.substr(list.find("Ergebnisse Verbindungsmittel"));
   const std::vector<std::string> once = {"LK 1 ständig", "LK 2 Schnee", "LK 3 Wind"};
   std::vector<std::string> twice = once;  // fastener blocks, then bearing blocks

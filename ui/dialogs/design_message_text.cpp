@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "fastener_types.h"
+#include "vm_axial.h"
 #include "vm_messages.h"
 
 namespace {
@@ -54,4 +56,26 @@ QString design_message_text(int code, int width) { return design_text_for_widget
 
 QString design_message_text2(int code, int width) {
   return design_text_for_widget(Calc_Message_Text_Long(code), width);
+}
+
+QString rope_effect_caption(int type, int width) {
+  // The rule the design applies to the type (Rope_Effect_Share_Of).
+  QString rule;
+  if (type == FT_SIMPSON_CNA) {
+    rule = QStringLiteral("Seilwirkung: Fv,Rk wird um ΔFv,Rk = 0,6 Fax,Rk erhöht (Zulassung des Nagels)");
+  } else if (const double share = Rope_Effect_Limit(type); share > 0.0) {
+    const QString family = Is_Screw(type)           ? QStringLiteral("Schrauben")
+                           : type == FT_NAIL        ? QStringLiteral("runde Nägel")
+                           : type == FT_STAPLE      ? QStringLiteral("geharzte Klammern")
+                           : Is_Special_Nail(type)  ? QStringLiteral("Sondernägel")
+                           : Is_Toothed_Plate(type) ? QStringLiteral("Bolzen des Dübels")
+                                                    : QStringLiteral("Bolzen");
+    rule = QStringLiteral(
+               "Seilwirkung: Fv,Rk wird um ΔFv,Rk = Fax,Rk/4 erhöht, höchstens um %1 % des Anteils nach Johansen "
+               "(%2)")
+               .arg(QString::number(share * 100.0, 'f', 0), family);
+  } else {
+    rule = QStringLiteral("Für dieses Verbindungsmittel gilt keine Erhöhung durch die Seilwirkung");
+  }
+  return QStringLiteral("Fv,Rk gemäß 8.2.2(2) erhöhen\n") + (width > 1 ? wrapped(rule, width) : rule);
 }

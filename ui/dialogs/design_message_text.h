@@ -21,3 +21,9 @@ QString design_message_text2(int code, int width);
 
 // The conversion itself, for a text of the library's bytes (null: empty).
 QString design_text_for_widget(const char* text, int width);
+
+// The caption of the rope-effect switch of a fastener type: "Fv,Rk gemäß
+// 8.2.2(2) erhöhen", a line feed, and the rule that the design applies to the
+// type (EN 1995-1-1, 8.2.2(2): the rope effect F_ax,Rk/4 up to the type's
+// share of the lateral part), wrapped as above.
+QString rope_effect_caption(int type, int width);

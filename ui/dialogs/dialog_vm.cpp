@@ -85,8 +85,7 @@ constexpr GradeItem kFastenerGrades[] = {
 constexpr int kSteelPlateGrades[] = {29, 30, 31};
 // clang-format on
 
-// Width of the wrapped option captions and of the texts in the panes.
-constexpr int kCaptionWidth = 50;
+// Width of the texts in the panes.
 constexpr int kPaneWidth = 60;
 
 const char* const kHelpTopic = "Reg_Verbindungsmittel_anschluss";
@@ -157,8 +156,10 @@ void Dialog_vm::set_option_captions() {
   cb_vorgebohrt_12_8_1_8->setText(caption_with_message(QStringLiteral("vorgebohrt mit d ≤ dKern"), 1012));
   cb_fasersaettigung->setText(QStringLiteral("Bauholz mit Fasersättigung (8.3.2(8))"));
   cb_mindestdicke_t->setText(caption_with_message(QStringLiteral("Mindestdicke t nach Gleichung (8.18)"), 1018));
-  cb_rax_erhoehung822->setText(caption_with_message(QStringLiteral("Fv,Rk gemäß 8.2.2(2) erhöhen"), 1001));
-  cb_rax_erhoehung823->setText(caption_with_message(QStringLiteral("Fv,Rk gemäß 8.2.3 erhöhen"), 1002));
+  // The rope-effect switches: the rule of a nail and of a screw until a type
+  // is shown (switch_method gives them the rule of the type shown).
+  cb_rax_erhoehung822->setText(rope_effect_caption(FT_NAIL, kCaptionWidth));
+  cb_rax_erhoehung823->setText(rope_effect_caption(FT_SCREW_FIRST, kCaptionWidth));
   cb_fichte_tanne_kiefer->setText(caption_with_message(QStringLiteral("Fichte, Tanne, Kiefer"), 1006));
   cb_douglasie->setText(caption_with_message(QStringLiteral("Douglasie"), 1005));
   cb_Verfahren_10_6_4->setText(
@@ -307,8 +308,24 @@ QString design_assumption_text(const Erg_Verbindungsmittel& erg) {
   const double k_mod = std::sqrt(erg.k_mod_1 * erg.k_mod_2);
   const QString source = a >= 0 ? QStringLiteral("aus „%1“").arg(data.lasten[a].name.toHtmlEscaped())
                                 : QStringLiteral("(keine Lastfallkombination)");
-  return QStringLiteral("Bemessung mit KLED %1,<br>k<sub>mod</sub> = %2 %3")
-      .arg(data.kled_name(kled, 1).toHtmlEscaped(), QString::number(k_mod, 'f', 3), source);
+  // The force direction the one fastener is designed for: the angles of the
+  // record (the members' angles in the drawing); the check designs each
+  // fastener of the connection with the direction of its own force. A plate
+  // has no grain.
+  const BRAMID_2_INPUT& in = data.input;
+  QStringList angles;
+  if (!Is_Metal_Plate(in.holzart_sh))
+    angles << QStringLiteral("α<sub>1</sub> = %1° (Seitenholz)").arg(in.alfa_sh, 0, 'f', 1);
+  if (!Is_Metal_Plate(in.holzart_mh))
+    angles << QStringLiteral("α<sub>2</sub> = %1° (Mittenholz)").arg(in.alfa_mh, 0, 'f', 1);
+  const QString middle =
+      Is_Metal_Plate(in.holzart_mh) ? QStringLiteral("Mittenblechs") : QStringLiteral("Mittenholzes");
+  const QString direction = in.alfa_mh == 0.0 ? QStringLiteral("Kraft in Richtung des %1, ").arg(middle) : QString();
+  return QStringLiteral(
+             "Bemessung mit KLED %1,<br>k<sub>mod</sub> = %2 %3,<br>%4Kraft-Faserwinkel %5;<br>in der Verbindung "
+             "trägt jedes Verbindungsmittel in der Richtung seiner Kraft")
+      .arg(data.kled_name(kled, 1).toHtmlEscaped(), QString::number(k_mod, 'f', 3), source, direction,
+           angles.join(QStringLiteral(", ")));
 }
 
 }  // namespace

@@ -14,3 +14,5 @@ extern bool vorgebohrt_12_8_1_8_vorher;
 constexpr int kFreeTensileStrength = -99;
 // Bytes of a user screw's name without the terminating zero of its field.
 constexpr int kUserScrewNameBytes = 99;
+// Width of the wrapped option captions.
+constexpr int kCaptionWidth = 50;

@@ -21,8 +21,6 @@ using namespace dialog_vm_state;
 
 namespace {
 
-constexpr int kCaptionWidth = 50;
-
 // Washer series of Washer_Outer_Diameter.
 constexpr int kWasherSeriesBolt = 0;
 constexpr int kWasherSeriesPressed = 1;
@@ -168,6 +166,7 @@ void Dialog_vm::set_auto_unterleg() {
     if (u.cb_frei_du_auto->isChecked()) u.sb_frei_du->setValue(washer(d_list, series));
   } else if (type == FT_BOLT) {
     if (vm_unterleg->ui.cb_du_auto->isChecked()) vm_unterleg->ui.sb_du->setValue(washer(d_list, kWasherSeriesBolt));
+    vm_unterleg->set_bolt_diameter(d_list);
   } else if (type == FT_ASSY_USER) {
     Ui::vm_benutzer_assy& u = vm_ben_assy->ui;
     const bool turned = u.rb_u_gedreht->isChecked();

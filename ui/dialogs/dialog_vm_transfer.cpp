@@ -11,6 +11,7 @@
 #include "dialog_vm.h"
 #include "dialog_vm_p.h"
 #include "dos_text.h"
+#include "fastener_types.h"
 #include "shear_planes.h"
 #include "vm_input_rules.h"
 #include "vm_records.h"
@@ -142,6 +143,9 @@ void Dialog_vm::data2maske() {
   select_by_data(vm_duebel->ui.cob_guete_bolzen, m.stahl_guete, 1);
   sb_frei_fuk->setValue(m.f_uk);
   sb_frei_fuk->setEnabled(cob_vm_guete->currentData().toInt() == kFreeTensileStrength);
+  // The grade of a wood screw or a bolt gives its f_u,k: shown as the design
+  // takes it, not as an older record held it.
+  if (Is_Wood_Screw(m.vm_typ) || m.vm_typ == FT_BOLT) set_fuk_guete();
 
   // 9., 10.
   set_index_if_valid(vm_duebel->ui.cob_bolzen, m.bolzen_index);

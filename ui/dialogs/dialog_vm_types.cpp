@@ -8,6 +8,7 @@
 #include <QStandardItemModel>
 #include <QTreeWidgetItemIterator>
 
+#include "design_message_text.h"
 #include "dialog_vm.h"
 #include "dialog_vm_p.h"
 #include "dos_text.h"
@@ -105,6 +106,9 @@ void Dialog_vm::switch_method() {
   cb_rax_erhoehung822->setEnabled(Axial_Check_Applies(type, cb_geharzt->isChecked() ? 1 : 0,
                                                       cb_vorgebohrt->isChecked() ? 1 : 0, fitted_bolt, holzart_sh,
                                                       holzart_mh) != 0);
+  // The rope-effect switch explained by the rule of the type.
+  for (QCheckBox* rope : {cb_rax_erhoehung822, cb_rax_erhoehung823})
+    rope->setText(rope_effect_caption(type, kCaptionWidth));
   cb_fichte_tanne_kiefer->hide();
   cb_douglasie->hide();
   cb_fichte_tanne_kiefer->setEnabled(true);

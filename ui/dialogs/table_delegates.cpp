@@ -29,7 +29,13 @@ void SpinBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   QStyledItemDelegate::paint(painter, right, index);
 }
 
-QWidget* SpinBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
+void SpinBoxDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  if (index.data(kNoValueRole).toBool()) option->text.clear();
+}
+
+QWidget* SpinBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+  if (index.data(kNoValueRole).toBool()) return nullptr;
   auto* editor = new VESKSpinBox(parent);
   // Decimals first: the range is rounded to the decimals in force.
   editor->setDecimals(decimals_);

@@ -18,6 +18,11 @@
 #include <QStringList>
 #include <QStyledItemDelegate>
 
+// A number cell that holds a value no calculation takes (the k_mod of a
+// steel or aluminium plate in the load table): SpinBoxDelegate shows it
+// empty and opens no editor on it.
+constexpr int kNoValueRole = Qt::UserRole + 40;
+
 class SpinBoxDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
@@ -30,6 +35,7 @@ class SpinBoxDelegate : public QStyledItemDelegate {
   void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const override;
   QString displayText(const QVariant& value, const QLocale& locale) const override;
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
   // New decimals for later editors and the next repaint of the view.
   void set_decimals(int decimals);

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "shear_planes.h"
+#include "vm_embedment.h"
 #include "vm_records.h"
 
 namespace {
 
-constexpr double kPredrillingLimit = 8.01;  // mm, wood screws
-constexpr double kDouglasFirLimit = 7.9;    // mm, SPAX and ASSY screws
+constexpr double kDouglasFirLimit = 7.9;  // mm, SPAX and ASSY screws
 
 // Penetration into the middle member when driven through the side member.
 double penetration_into_middle(double l, double t_sh, double t_mh) { return std::min(l - t_sh, t_mh); }
@@ -83,7 +83,7 @@ void driving_side_rule(int schnitte, double d, double l, double t_sh, double t_m
   if (schnitte == 2) double_shear(d, l, t_sh, t_mh, radios);
 }
 
-bool wood_screw_predrilling_forced(double d) { return !(d < kPredrillingLimit); }
+bool wood_screw_predrilling_forced(double d) { return Wood_Screw_Predrilled_By_Rule(FT_SCREW_FIRST, d); }
 
 bool spruce_fir_pine_offered(bool predrilled, int holzart_sh, int holzart_mh) {
   return !predrilled && (Is_Timber_Or_Glulam(holzart_sh) || Is_Timber_Or_Glulam(holzart_mh));

@@ -42,8 +42,8 @@ struct DRIVING_SIDE_RADIOS {
 // nothing.
 void driving_side_rule(int schnitte, double d, double l, double t_sh, double t_mh, DRIVING_SIDE_RADIOS* radios);
 
-// Wood screws (2 to 10): up to 8.01 mm the engineer chooses predrilling; a
-// thicker screw is always predrilled.
+// Wood screws (2 to 10): below 8 mm the engineer chooses predrilling; from
+// 8 mm on the screw is always predrilled, as the design takes it.
 bool wood_screw_predrilling_forced(double d);
 
 // SPAX and ASSY screws: "Fichte, Tanne, Kiefer" can be chosen while the screw

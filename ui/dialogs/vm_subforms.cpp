@@ -1,5 +1,7 @@
 #include "vm_subforms.h"
 
+#include "vm_factors.h"
+
 VM_BEN_NAGEL::VM_BEN_NAGEL(QWidget* parent) : QWidget(parent) {
   ui.setupUi(this);
   setVisible(false);
@@ -35,13 +37,46 @@ VM_SPAX_ASSY::VM_SPAX_ASSY(QWidget* parent) : QWidget(parent) {
   setVisible(false);
 }
 
+QString washer_rule_text(double bolt_d, double washer_d) {
+  const double least = Bolt_Washer_Minimum(bolt_d);
+  if (!(bolt_d > 0.0) || !(washer_d < least - 1e-9)) return QString();
+  return QStringLiteral(
+             "dU = %1 mm < 3 d = %2 mm: DIN EN 1995-1-1, 10.4.3 verlangt Unterlegscheiben von mindestens 3 d")
+      .arg(washer_d, 0, 'f', 0)
+      .arg(least, 0, 'f', 0);
+}
+
+namespace {
+
+void show_washer_rule(QLabel* label, double bolt_d, double washer_d) {
+  const QString text = washer_rule_text(bolt_d, washer_d);
+  label->setText(text);
+  label->setVisible(!text.isEmpty());
+}
+
+}  // namespace
+
 VM_UNTERLEG::VM_UNTERLEG(QWidget* parent) : QWidget(parent) {
   ui.setupUi(this);
+  ui.lb_du_regel->hide();
+  connect(ui.sb_du, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+          [this](double du) { show_washer_rule(ui.lb_du_regel, bolt_d_, du); });
   setVisible(false);
+}
+
+void VM_UNTERLEG::set_bolt_diameter(double d) {
+  bolt_d_ = d;
+  show_washer_rule(ui.lb_du_regel, bolt_d_, ui.sb_du->value());
 }
 
 VM_DUEBEL::VM_DUEBEL(QWidget* parent) : QWidget(parent) {
   ui.setupUi(this);
+  ui.lb_du_regel->hide();
+  const auto update = [this] {
+    show_washer_rule(ui.lb_du_regel, ui.cob_bolzen->currentData().toDouble(), ui.sb_du->value());
+  };
+  connect(ui.sb_du, qOverload<double>(&QDoubleSpinBox::valueChanged), this, update);
+  connect(ui.cob_bolzen, qOverload<int>(&QComboBox::currentIndexChanged), this, update);
   setVisible(false);
 }
 

@@ -87,16 +87,27 @@ class VM_UNTERLEG : public QWidget {
   Q_OBJECT
  public:
   explicit VM_UNTERLEG(QWidget* parent = nullptr);
+  // The bolt's diameter (mm), to which the washer is held: a washer below
+  // 3 d (EN 1995-1-1, 10.4.3) is named under it while it is.
+  void set_bolt_diameter(double d);
   Ui::vm_unterleg ui;
+
+ private:
+  double bolt_d_ = 0.0;
 };
 
-// bolt of a connector (diameter, grade) and its washer
+// bolt of a connector (diameter, grade) and its washer; a washer below 3 d
+// of the bolt chosen is named under it (EN 1995-1-1, 10.4.3)
 class VM_DUEBEL : public QWidget {
   Q_OBJECT
  public:
   explicit VM_DUEBEL(QWidget* parent = nullptr);
   Ui::vm_duebel ui;
 };
+
+// The text of a washer below the smallest of EN 1995-1-1, 10.4.3 (3 d of
+// the bolt), empty when it is not below it.
+QString washer_rule_text(double bolt_d, double washer_d);
 
 // result: resistances of one fastener
 class VM_ERG_WIDERSTAND : public QWidget {

@@ -411,8 +411,10 @@ void MainWindowBramid_2::set_option_texts() {
   cb_vorgebohrt_12_8_1_8->setText(with_message("vorgebohrt mit d ≤ dKern", 1012));
   cb_fasersaettigung->setText(QStringLiteral("Bauholz mit Fasersättigung (8.3.2(8))"));
   cb_mindestdicke_t->setText(with_message("Mindestdicke t nach Gleichung (8.18)", 1018));
-  cb_rax_erhoehung822->setText(with_message("Fv,Rk gemäß 8.2.2(2) erhöhen", 1001));
-  cb_rax_erhoehung823->setText(with_message("Fv,Rk gemäß 8.2.3 erhöhen", 1002));
+  // The rope-effect switches: the rule of a nail and of a screw until a type
+  // is shown (switch_method gives them the rule of the type shown).
+  cb_rax_erhoehung822->setText(rope_effect_caption(FT_NAIL, kOptionTextWidth));
+  cb_rax_erhoehung823->setText(rope_effect_caption(FT_SCREW_FIRST, kOptionTextWidth));
   cb_fichte_tanne_kiefer->setText(with_message("Fichte, Tanne, Kiefer", 1006));
   cb_douglasie->setText(with_message("Douglasie", 1005));
   cb_Verfahren_10_6_4->setText(

@@ -432,6 +432,10 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   void append_load_combinations(QList<KNOTEN_SCHNITTGROESSEN> lasten);
   // The name of a member end as the print list names it.
   QString load_end_name(int end) const;
+  // Marks the k_mod cell of a member end that is a steel or aluminium plate
+  // as holding no value (shown empty, not editable), and clears the mark of
+  // a timber end.
+  void mark_plate_k_mod(QStandardItem* kmod, int end) const;
   // The cells of a member row of a combination (bar_name: the bar's own
   // name, kept and not shown; k_mod typed only under the class "frei").
   void set_member_row(QStandardItem* combination, int row, int end, const QString& bar_name, const QString& nd,

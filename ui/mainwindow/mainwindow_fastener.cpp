@@ -9,6 +9,7 @@
 
 #include "bramid_2_data.h"
 #include "catalogue.h"
+#include "design_message_text.h"
 #include "dos_text.h"
 #include "fastener_types.h"
 #include "mainwindow_bramid_2.h"
@@ -172,6 +173,9 @@ void MainWindowBramid_2::switch_method() {
                                          mask.passbolzen, material_type_sh(), material_type_mh()) != 0;
   cb_rax_erhoehung822->setEnabled(axial);
   if (!axial) cb_rax_erhoehung822->setChecked(false);
+  // The rope-effect switch explained by the rule of the type.
+  for (QCheckBox* rope : {cb_rax_erhoehung822, cb_rax_erhoehung823})
+    rope->setText(rope_effect_caption(type, kOptionTextWidth));
   cb_fichte_tanne_kiefer->hide();
   cb_douglasie->hide();
   cb_fichte_tanne_kiefer->setEnabled(true);
@@ -298,6 +302,7 @@ void MainWindowBramid_2::switch_method() {
     show_all({cb_gewindestange, cb_passbolzen, cb_rax_erhoehung822});
     restore_diameter();
     keep_fastener_grade(cob_vm_guete, mask.stahl_guete, 0);
+    set_fuk_guete();
     // The washer of the diameter when it is automatic.
     set_auto_unterleg();
     for (QStandardItemModel* model : {model_tabs, model_tabz})

@@ -103,6 +103,7 @@ void MainWindowBramid_2::set_auto_unterleg() {
   } else if (type == kBolt) {
     if (vm_unterleg->ui.cb_du_auto->isChecked())
       vm_unterleg->ui.sb_du->setValue(Washer_Outer_Diameter(d_list, kWasherSeriesBolt));
+    vm_unterleg->set_bolt_diameter(d_list);
   } else if (Is_Connector(type)) {
     Ui::vm_duebel& u = vm_duebel->ui;
     if (u.cb_du_auto->isChecked())

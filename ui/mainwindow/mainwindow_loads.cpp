@@ -39,6 +39,7 @@
 #include "mainwindow_bramid_2_p.h"
 #include "mainwindow_rules.h"
 #include "qimsg.h"
+#include "table_delegates.h"
 
 namespace {
 
@@ -242,6 +243,15 @@ class MainWindowBramid_2::MemberKmod {
   bool known_[kStaebe][kLoadClassFree + 1] = {};
 };
 
+void MainWindowBramid_2::mark_plate_k_mod(QStandardItem* kmod, int end) const {
+  // A plate's check takes no k_mod (a steel or aluminium plate joins with
+  // the k_mod of its timber): its cell shows none and takes none.
+  if (!kmod) return;
+  const bool plate = Is_Metal_Plate(member_material_type(end));
+  if (kmod->data(kNoValueRole).toBool() != plate) kmod->setData(plate, kNoValueRole);
+  if (kmod->isEditable() == plate) kmod->setEditable(!plate);
+}
+
 QString MainWindowBramid_2::load_end_name(int end) const {
   // The member ends named as the print list names them (plates, one shear
   // plane).
@@ -257,6 +267,7 @@ void MainWindowBramid_2::set_member_row(QStandardItem* combination, int row, int
   auto* kmod = new QStandardItem(number_text(k_mod));
   // Typed only under the class "frei"; otherwise it follows the class.
   kmod->setEnabled(kled == kLoadClassFree);
+  mark_plate_k_mod(kmod, end);
   combination->setChild(row, COL_NAME, name);
   combination->setChild(row, COL_ND, new QStandardItem(nd));
   combination->setChild(row, COL_MD, new QStandardItem(md));
@@ -743,7 +754,10 @@ void MainWindowBramid_2::refresh_load_rows() {
       // by the angles.
       for (std::size_t i = 0; (names_change || k_mod_change) && i < ends.size(); ++i) {
         const int r = static_cast<int>(i), end = ends[i];
-        if (names_change) names_changed |= set_text(combination->child(r, COL_NAME), names[end]);
+        if (names_change) {
+          names_changed |= set_text(combination->child(r, COL_NAME), names[end]);
+          mark_plate_k_mod(combination->child(r, COL_KMOD), end);
+        }
         if (k_mod_change && kled != kLoadClassFree) {
           const double k = member_k_mod(end, kled);
           if (k > 0.0) set_text(combination->child(r, COL_KMOD), number_text(k));

@@ -323,6 +323,9 @@ void MainWindowBramid_2::data2maske() {
   select_data(vm_duebel->ui.cob_guete_bolzen, m.stahl_guete, 1);
   sb_frei_fuk->setValue(m.f_uk);
   sb_frei_fuk->setEnabled(cob_vm_guete->currentData().toInt() == kFreeTensileStrength);
+  // The grade of a wood screw or a bolt gives its f_u,k: shown as the design
+  // takes it, not as an older record held it.
+  if (Is_Wood_Screw(m.vm_typ) || m.vm_typ == FT_BOLT) set_fuk_guete();
   vm_duebel->ui.cob_bolzen->setCurrentIndex(m.bolzen_index);
 
   // 24. The user-defined screws.

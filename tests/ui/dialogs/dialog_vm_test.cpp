@@ -658,26 +658,31 @@ TEST_F(DialogVm, WoodScrewPredrillingFollowsTheDiameter) {
   open(&m);
   QComboBox* d = dlg_->cob_vm_d;
   QCheckBox* box = dlg_->cb_vorgebohrt;
-  const int d6 = d->findData(6.0), d8 = d->findData(8.0), d10 = d->findData(10.0);
+  const int d5 = d->findData(5.0), d6 = d->findData(6.0), d8 = d->findData(8.0), d10 = d->findData(10.0);
+  ASSERT_GE(d5, 0);
   ASSERT_GE(d6, 0);
   ASSERT_GE(d8, 0);
   ASSERT_GE(d10, 0);
-  d->setCurrentIndex(d8);
+  d->setCurrentIndex(d6);
   EXPECT_TRUE(box->isEnabled());
   EXPECT_FALSE(box->isChecked());
   box->click();  // the engineer's choice stays, also at another diameter
   EXPECT_TRUE(box->isChecked());
-  d->setCurrentIndex(d6);
+  d->setCurrentIndex(d5);
   EXPECT_TRUE(box->isChecked());
   EXPECT_EQ(m.vorgebohrt, 1);
   box->click();  // a second click takes it back
   EXPECT_FALSE(box->isChecked());
   EXPECT_EQ(m.vorgebohrt, 0);
-  d->setCurrentIndex(d10);  // thicker than 8.01 mm: always predrilled
-  EXPECT_TRUE(box->isChecked());
-  EXPECT_FALSE(box->isEnabled());
-  EXPECT_EQ(m.vorgebohrt, 1);
-  d->setCurrentIndex(d8);
+  // From 8 mm on always predrilled, as the design takes the screw.
+  for (int thick : {d8, d10}) {
+    d->setCurrentIndex(d6);
+    d->setCurrentIndex(thick);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_EQ(m.vorgebohrt, 1);
+  }
+  d->setCurrentIndex(d6);
   EXPECT_TRUE(box->isEnabled());
   // A user-defined screw is judged by its own diameter.
   box->click();
@@ -865,6 +870,55 @@ TEST_F(DialogVm, ADesignMessageShowsTheRedPaneWrappedAtSixty) {
   EXPECT_FALSE(text.trimmed().isEmpty());
   for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) EXPECT_LE(line.size(), 60);
   EXPECT_EQ(signals_, 1);  // the drawing still follows
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog says what it designs: the rule of the rope-effect switch of the
+// type shown (EN 1995-1-1, 8.2.2(2): F_ax,Rk/4 up to 15 % of the lateral part
+// for round nails, 25 % for bolts, 100 % for screws), the force-to-grain
+// angles of the one fastener it designs, a bolt washer below 3 d (10.4.3:
+// 3 · 16 = 48 mm > 44 mm), and the f_u,k of the bolt's grade (FK 4.6:
+// 400 N/mm², EN ISO 898-1) however the record held it.
+TEST_F(DialogVm, TheDialogSaysWhatItDesigns) {
+  input().alfa_sh = 45.0;
+  input().alfa_mh = 0.0;
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 30, 4);  // bolt M16
+  m.stahl_guete = 23;  // FK 4.6
+  m.f_uk = 0.0;        // an older record held none
+  m.du_unterleg = 44.0;
+  m.du_unterleg_auto = 0;
+  open(&m);
+  EXPECT_DOUBLE_EQ(dlg_->sb_frei_fuk->value(), 400.0);
+  EXPECT_FALSE(dlg_->sb_frei_fuk->isEnabled());
+
+  const QString bolt_rope = dlg_->cb_rax_erhoehung822->text();
+  EXPECT_TRUE(bolt_rope.startsWith(QStringLiteral("Fv,Rk gemäß 8.2.2(2) erhöhen\n"))) << bolt_rope.toStdString();
+  EXPECT_TRUE(bolt_rope.contains(QStringLiteral("25 %"))) << bolt_rope.toStdString();
+  EXPECT_FALSE(bolt_rope.contains(QStringLiteral("Sondernägel")));
+
+  const QString assumed = dlg_->vm_erg_widerstand->ui.lb_kmod->text();
+  EXPECT_TRUE(assumed.contains(QStringLiteral("Kraft in Richtung des Mittenholzes"))) << assumed.toStdString();
+  EXPECT_TRUE(assumed.contains(QStringLiteral("α<sub>1</sub> = 45.0° (Seitenholz)"))) << assumed.toStdString();
+  EXPECT_TRUE(assumed.contains(QStringLiteral("α<sub>2</sub> = 0.0° (Mittenholz)"))) << assumed.toStdString();
+
+  QLabel* washer = dlg_->vm_unterleg->ui.lb_du_regel;
+  EXPECT_FALSE(washer->isHidden());
+  EXPECT_TRUE(washer->text().startsWith(QStringLiteral("dU = 44 mm < 3 d = 48 mm"))) << washer->text().toStdString();
+  dlg_->vm_unterleg->ui.sb_du->setValue(48.0);
+  EXPECT_TRUE(washer->isHidden());
+  dlg_->cob_vm_d->setCurrentIndex(dlg_->cob_vm_d->findData(20.0));  // 60 mm now
+  EXPECT_FALSE(washer->isHidden());
+
+  choose_type(5);  // wood screw: its own rule, no longer "8.2.3"
+  const QString screw_rope = dlg_->cb_rax_erhoehung823->text();
+  EXPECT_TRUE(screw_rope.startsWith(QStringLiteral("Fv,Rk gemäß 8.2.2(2) erhöhen\n"))) << screw_rope.toStdString();
+  EXPECT_TRUE(screw_rope.contains(QStringLiteral("100 %"))) << screw_rope.toStdString();
+  choose_type(0);
+  EXPECT_TRUE(dlg_->cb_rax_erhoehung822->text().contains(QStringLiteral("15 %")));
 }
 
 }  // namespace

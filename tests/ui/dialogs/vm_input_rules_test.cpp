@@ -84,7 +84,9 @@ TEST(InputRules, NoDecisionWithoutLengthOrCount) {
 }
 
 TEST(InputRules, PredrillingAndWoodSpecies) {
-  EXPECT_FALSE(wood_screw_predrilling_forced(8.0));
+  // From 8 mm on the design takes a wood screw as predrilled: so does the box.
+  EXPECT_TRUE(wood_screw_predrilling_forced(8.0));
+  EXPECT_FALSE(wood_screw_predrilling_forced(7.99));
   EXPECT_FALSE(wood_screw_predrilling_forced(6.0));
   EXPECT_TRUE(wood_screw_predrilling_forced(10.0));
   EXPECT_TRUE(wood_screw_predrilling_forced(8.01));

@@ -74,7 +74,7 @@ TEST_F(ResultNotes, FastenersThatTheLayoutLeavesOutAreNamed) {
   // The print list says the same in its results chapter.
   w->actionDruckvorschau->trigger();
   const std::string text = list();
-  const std::size_t results = text.find("Ergebnisse nur");
+  const std::size_t results = text.find("nur maßgebende Lastfallkombination");
   ASSERT_NE(results, std::string::npos);
   EXPECT_NE(text.find("Nur 3 von 9 Verbindungsmitteln liegen im zulässigen Bereich; die übrigen 6 werden nicht "
                       "nachgewiesen.",
@@ -246,8 +246,16 @@ TEST_F(ResultNotes, TheFastenerDialogSaysWhichClassAndKmodItAssumed) {
   const auto newton = [](const QLabel* l) { return l->text().section(QLatin1Char(' '), 0, 0).toDouble(); };
   const Ui::vm_erg_widerstand& pane = dialog->vm_erg_widerstand->ui;
   ASSERT_FALSE(dialog->vm_erg_widerstand->isHidden());
-  EXPECT_EQ(pane.lb_kmod->text().toStdString(),
-            std::string("Bemessung mit KLED ständig,<br>k<sub>mod</sub> = 0.600 aus „LK 1 ständig“"));
+  EXPECT_EQ(pane.lb_kmod->text().toStdString().rfind("Bemessung mit KLED ständig,<br>k<sub>mod</sub> = 0.600 aus „LK 1 "
+                                                     "ständig“,<br>",
+                                                     0),
+            0u)
+      << pane.lb_kmod->text().toStdString();
+  // The angles it designs with: the force along the plate, the side
+  // members' grain along it too (the demo's members lie at 0°).
+  EXPECT_NE(pane.lb_kmod->text().toStdString().find(
+                "Kraft in Richtung des Mittenblechs, Kraft-Faserwinkel α<sub>1</sub> = 0.0° (Seitenholz);"),
+            std::string::npos);
   EXPECT_NEAR(newton(pane.lbw_FvRd), 0.6 * newton(pane.lbw_FvRk) / 1.3, 1.0);
   dialog->buttonBox->button(QDialogButtonBox::Cancel)->click();
 
@@ -255,8 +263,10 @@ TEST_F(ResultNotes, TheFastenerDialogSaysWhichClassAndKmodItAssumed) {
   ASSERT_EQ(bramid_2_data.vm_massgebend.lastfall, 2);
   w->pb_vm_raster->click();
   EXPECT_FALSE(pane.lb_kmod->isHidden());
-  EXPECT_EQ(pane.lb_kmod->text().toStdString(),
-            std::string("Bemessung mit KLED kurz,<br>k<sub>mod</sub> = 0.900 aus „LK 3 Wind“"));
+  EXPECT_EQ(pane.lb_kmod->text().toStdString().rfind(
+                "Bemessung mit KLED kurz,<br>k<sub>mod</sub> = 0.900 aus „LK 3 Wind“,<br>", 0),
+            0u)
+      << pane.lb_kmod->text().toStdString();
   const double rk = newton(pane.lbw_FvRk), rd = newton(pane.lbw_FvRd);
   EXPECT_NEAR(rd, 0.9 * rk / 1.3, 1.0);
   // The joint's capacity of a dowel in that combination: both shear planes

@@ -1,0 +1,149 @@
+// The factors that the figures of the connection's list hold, stated where
+// they are used: the national annex in force (with what departs from the
+// annex the position asks for), k_mod and γM of the fasteners' F_v,Rd, γM
+// of each member's check and γM2 of the bearing check.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "check_members.h"
+#include "holzgueten.h"
+#include "nad_record.h"
+#include "print_internal.h"
+#include "vm_factors.h"
+#include "vm_records.h"
+#include "zoliwrt.h"
+
+namespace zqprint {
+
+namespace {
+
+bool accidental(int kled) { return kled == 6 || kled == 7; }
+
+// The partial factors of the printed combinations: the one of the persistent
+// and transient combinations and, when one is printed, the accidental one
+// ("1.30" or "1.30, in außergewöhnlichen Kombinationen 1.00").
+std::string factors_text(const std::vector<double>& normal, const std::vector<double>& exceptional) {
+  char text[120];
+  std::string out;
+  if (!normal.empty()) {
+    std::snprintf(text, sizeof text, "%.2lf", normal.front());
+    out = text;
+  }
+  if (!exceptional.empty()) {
+    std::snprintf(text, sizeof text, "%s%.2lf", out.empty() ? "" : ", in außergewöhnlichen Kombinationen "_dos,
+                  exceptional.front());
+    out += text;
+  }
+  return out;
+}
+
+// Where the lateral partial factor of a design comes from.
+const char* lateral_factor_source(const VM_CALC_PARAM& record, const Erg_Verbindungsmittel& erg) {
+  if (erg.mode_k == 30) return "Lochleibung Aluminium, DIN EN 1999-1-1";
+  if (record.method == 0) return "vereinfachter Nachweis, DIN EN 1995-1-1/NA, NA.8.2.4";
+  return "Verbindungen, DIN EN 1995-1-1, Tab. 2.3";
+}
+
+}  // namespace
+
+const char* Annex_In_Force_Name() { return Get_NAD_Display_Name(); }
+
+void Print_Annex_Notes(FILE* file) {
+  for (const std::string& note : NAD_Activation_Notes()) OliTextMarked(file, note.c_str(), 0);
+}
+
+void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int a) {
+  if (!data || a < 0 || a >= data->vm_ergebnisse.size()) return;
+  const VM_LASTFALL_ERGEBNIS& le = data->vm_ergebnisse[a];
+  // The governing fastener of the combination, else the first designed.
+  int j = le.massgebend;
+  if (j < 0 || j >= le.ergebnisse.size() || le.ergebnisse[j].code != 0) {
+    j = -1;
+    for (int i = 0; i < le.ergebnisse.size() && j < 0; ++i)
+      if (le.ergebnisse[i].code == 0) j = i;
+  }
+  if (j < 0) return;
+  Erg_Verbindungsmittel erg{};
+  VM_CALC_PARAM record{};
+  if (data->fastener_design(a, j, &erg, &record) != 0) return;
+  const double k_mod = le.k_mod;
+  if (record.method == 2) {
+    // The design-value method: the design values of the embedment strengths
+    // and of the yield moment enter the equations.
+    OliText(file,
+            "F╬\\v,Rd╬r nach dem Bemessungswerte-Verfahren mit f╬\\h,i,d╬r = k╬\\mod╬r f╬\\h,i,k╬r / └╬\\M,i╬r und "
+            "M╬\\y,d╬r = M╬\\y,k╬r / └╬\\M,s╬r: k╬\\mod╬r = %.2lf, └╬\\M,1╬r = %.2lf, └╬\\M,2╬r = %.2lf, └╬\\M,s╬r = "
+            "%.2lf"_dos,
+            k_mod, record.gamma_M_1, record.gamma_M_2, record.gamma_M_steel);
+    return;
+  }
+  std::string text;
+  char part[300];
+  std::snprintf(part, sizeof part,
+                "F╬\\v,Rd╬r = k╬\\mod╬r F╬\\v,Rk╬r / └╬\\M╬r mit k╬\\mod╬r = %.2lf (Lastkombination, DIN EN 1995-1-1, "
+                "Gl. (2.6)), └╬\\M╬r = %.2lf (%s)"_dos,
+                k_mod, erg.gamma_M, lateral_factor_source(record, erg));
+  text = part;
+  if (erg.F_c_Rk > 0.0 && std::fabs(erg.gamma_M_conn - erg.gamma_M) > 1e-9) {
+    std::snprintf(part, sizeof part, ", Dübelanteil mit └╬\\M╬r = %.2lf"_dos, erg.gamma_M_conn);
+    text += part;
+  }
+  // One fastener worked through, where the table's capacity is k_mod times
+  // the characteristic one over γM (not for the hole bearing of aluminium,
+  // whose k_mod is limited to 1).
+  const VM_ERGEBNIS& e = le.ergebnisse[j];
+  const double expected = erg.gamma_M > 0.0 ? k_mod * e.R_k / erg.gamma_M : 0.0;
+  if (erg.mode_k != 30 && e.R > 0.0 && std::fabs(expected - e.R) <= 1e-9 * e.R) {
+    std::snprintf(part, sizeof part, "; Nr. %d: F╬\\v,Rk╬r = %.4lf kN => F╬\\v,Rd╬r = %.4lf kN"_dos, j + 1,
+                  e.R_k * 0.001, e.R * 0.001);
+    text += part;
+  }
+  OliText(file, "%s", text.c_str());
+}
+
+void Print_Member_Factors(BRAMID_2_DATA* data, FILE* file, int member, const std::vector<int>& rows) {
+  if (!data || member < 0 || member > 3 || rows.empty()) return;
+  const BRAMID_2_INPUT& in = data->input;
+  const bool side = member < 2;
+  const int kind = side ? in.holzart_sh : in.holzart_mh;
+  const QVector<MEMBER_CASE_RESULT>& cases = data->member_case_results[member];
+  std::vector<double> normal, exceptional;
+  for (int row : rows) {
+    if (row < 0 || row >= cases.size() || row >= data->lasten.size()) continue;
+    const MEMBER_CASE_RESULT& cr = cases[row];
+    const double gamma = kind == MAT_STEEL_PLATE ? cr.gamma_m_stahl
+                         : kind == MAT_ALU_PLATE ? cr.gamma_m_alu
+                                                 : cr.gamma_m;
+    std::vector<double>& list = accidental(data->lasten[row].kled) ? exceptional : normal;
+    if (std::find(list.begin(), list.end(), gamma) == list.end()) list.push_back(gamma);
+  }
+  if (normal.empty() && exceptional.empty()) return;
+  const std::string factors = factors_text(normal, exceptional);
+  if (kind == MAT_STEEL_PLATE)
+    OliText(file,
+            "f╬\\y,d╬r = f╬\\y,k╬r / └╬\\M0╬r, f╬\\v,d╬r = f╬\\y,d╬r / √3 mit └╬\\M0╬r = %s (DIN EN 1993-1-1, 6.1)"_dos,
+            factors.c_str());
+  else if (kind == MAT_ALU_PLATE)
+    OliText(file, "f╬\\y,d╬r = f╬\\o╬r / └╬\\M╬r, f╬\\v,d╬r = f╬\\y,d╬r / √3 mit └╬\\M╬r = %s (DIN EN 1999-1-1)"_dos,
+            factors.c_str());
+  else
+    OliText(file,
+            "f╬\\d╬r = k╬\\mod╬r f╬\\k╬r / └╬\\M╬r mit k╬\\mod╬r der Lastkombination und └╬\\M╬r = %s (DIN EN "
+            "1995-1-1, 2.4.1, Tab. 2.3)"_dos,
+            factors.c_str());
+}
+
+void Print_Bearing_Factor(FILE* file, double gamma_m2) {
+  OliText(file, "F╬\\v,Rd╬r = F╬\\b,Rk╬r / └╬\\M2╬r mit └╬\\M2╬r = %.2lf (DIN EN 1993-1-8, Tab. 2.1)"_dos, gamma_m2);
+}
+
+double Load_Table_Gamma(const BRAMID_2_INPUT& in, int end, int kled) {
+  const bool side = end < MH_LINKS;
+  const int kind = side ? in.holzart_sh : in.holzart_mh, grade = side ? in.guete_sh : in.guete_mh;
+  if (Is_Metal_Plate(kind)) return Plate_Gamma_M(kind, grade, kled);
+  return Gamma_M(kind, grade, accidental(kled) ? 1 : 0);
+}
+
+}  // namespace zqprint

@@ -1,0 +1,93 @@
+// The list states what was designed: the predrilling of a wood screw as the
+// design takes it, a bolt washer below the 3 d of EN 1995-1-1 10.4.3, the
+// crossing angle as typed, and the sketch that names the spacings when its
+// option is chosen in the connection mode.
+#include <cstring>
+
+#include "build_paths.h"
+#include "print_fixture.h"
+#include "print_list.h"
+
+namespace printtest {
+namespace {
+
+using DesignStatements = PrintTest;
+
+std::string description(VM_DATA_MASKE* m) {
+  return Utf8(Capture([m](FILE* f) { Print_Fastener_Description(&bramid_2_data, f, m); }));
+}
+
+// Wood screws from 8 mm on are designed as predrilled whatever the mask says
+// (the design takes the predrilled rules; EN 1995-1-1, 10.4.5 asks for
+// predrilling above 6 mm in softwood): the list says so. A screw between
+// 6 and 8 mm left without predrilling is designed so and named with 10.4.5.
+TEST_F(DesignStatements, AWoodScrewIsPrintedAsItWasDesigned) {
+  VM_DATA_MASKE& m = in().vm_raster;
+  std::memset(&m, 0, sizeof m);
+  m.vm_typ = 5;
+  m.l = 100.0;
+  const struct {
+    double d;
+    const char* predrilled;
+    bool note;
+  } cases[] = {
+      {8.0, ", vorgebohrt, M", false}, {7.0, ", nicht vorgebohrt, M", true}, {6.0, ", nicht vorgebohrt, M", false}};
+  for (const auto& c : cases) {
+    m.d = c.d;
+    const std::string text = description(&m);
+    EXPECT_NE(text.find(c.predrilled), std::string::npos) << c.d << ": " << text;
+    EXPECT_EQ(text.find("10.4.5 verlangt Vorbohren") != std::string::npos, c.note) << c.d;
+  }
+}
+
+// A bolt M16 with a washer of 44 mm, typed with "automatisch" off: below
+// 3 d = 48 mm (EN 1995-1-1, 10.4.3), marked; 56 mm (the automatic washer)
+// is not. The bolt of a connector C1 at M12: 3 · 12 = 36 mm > 30 mm.
+TEST_F(DesignStatements, ABoltWasherBelowThreeDiametersIsNamed) {
+  VM_DATA_MASKE& m = in().vm_raster;
+  std::memset(&m, 0, sizeof m);
+  m.vm_typ = 30;
+  m.d = 16.0;
+  m.stahl_guete = 23;
+  m.unterleg_calc = 1;
+  m.du = 44.0;
+  std::string text = description(&m);
+  EXPECT_NE(text.find("Unterlegscheibe d = 44 mm < 3 d = 48 mm: DIN EN 1995-1-1, 10.4.3 verlangt mindestens 3 d"),
+            std::string::npos)
+      << text;
+  m.du = 56.0;
+  EXPECT_EQ(description(&m).find("< 3 d"), std::string::npos);
+
+  m.vm_typ = 26;
+  m.d = 65.0;
+  m.bolzen_index = 3;  // 12 mm
+  m.du = 30.0;
+  EXPECT_NE(description(&m).find("Unterlegscheibe d = 30 mm < 3 d = 36 mm"), std::string::npos);
+}
+
+// Resistance mode: the crossing angle typed as 30° (the middle member at 30°
+// from the side member) prints as 30.00°, not -30.00°.
+TEST_F(DesignStatements, TheCrossingAngleIsPrintedAsTyped) {
+  in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
+  in().kled = 2;
+  in().alfa_sh = 0.0;
+  in().alfa_mh = 30.0;
+  const std::string text = Utf8(Capture([](FILE* f) { Print_General_Data(&bramid_2_data, f); }));
+  EXPECT_NE(text.find("Winkel der Hölzer(Bleche) zueinander: 30.00°"), std::string::npos) << text;
+}
+
+// "Skizze mit Bezeichnung der Randabstände" in the connection mode draws the
+// sketch that names the spacings and distances (a1 to a4,c), as in the
+// resistance mode; without the option there is none.
+TEST_F(DesignStatements, TheSpacingSketchOptionDrawsInTheConnectionList) {
+  std::string list = Utf8(Demo_List("Demo_01.inp"));
+  EXPECT_EQ(list.find("Bezeichnung der Randabstände nach DIN EN 1995, Bild 8.7"), std::string::npos);
+  in().druck_optionen |= 1 << 1;
+  list = Utf8(Write_List());
+  EXPECT_NE(list.find("Bezeichnung der Randabstände nach DIN EN 1995, Bild 8.7"), std::string::npos);
+  for (const char* name : {"a1", "a2", "a3,t", "a3,c", "a4,t", "a4,c"})
+    EXPECT_NE(list.find(name), std::string::npos) << name;
+}
+
+}  // namespace
+}  // namespace printtest
