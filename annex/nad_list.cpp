@@ -1,5 +1,6 @@
 // The list of available national annexes, the one active annex of the
 // process and its accessors.
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -127,15 +128,28 @@ void Read_NAD_List(void) {
   for (int n = 1; NAD_List.count < kNadListSize; ++n) {
     char path[1024];
     if (!NAD_User_File_Path(n, path, sizeof(path))) break;
-    FILE* s = std::fopen(path, "rb");
-    if (!s) break;  // a gap in the numbering ends the list
+    // Opened without waiting: a FIFO at the name would hold the program.
+    int error = 0;
+    FILE* s = platform::open_for_reading(path, "rb", &error);
+    if (!s && error == ENOENT) break;  // a gap in the numbering ends the list
     char line[200];
     int kind = 0;
     char name[kNadListNameLength + 1] = "";
-    if (std::fgets(line, sizeof(line), s) && std::fscanf(s, " %d", &kind) == 1) NAD_Read_Name(s, name, sizeof(name));
-    std::fclose(s);
+    int closed = 0;
+    const bool read = s && std::fgets(line, sizeof(line), s) && std::fscanf(s, " %d", &kind) == 1 &&
+                      NAD_Read_Name(s, name, sizeof(name), &closed) > 0 && closed;
+    if (s) std::fclose(s);
+    // A file that is there but cannot be read (no regular file, no
+    // permission, no header) keeps its place in the list under its file
+    // name: the files behind it are listed, and the user sees what is wrong.
+    std::string shown = name;
+    if (!read) {
+      const char* slash = std::strrchr(path, '/');
+      shown = std::string(slash ? slash + 1 : path) + " (nicht lesbar)";
+      kind = kNadKindUnreadable;
+    }
     const int row = NAD_List.count++;
-    NAD_List.names[row] = Mem_Strdup(name);
+    NAD_List.names[row] = Mem_Strdup(shown.c_str());
     NAD_List.kinds[row] = kind;
     NAD_List.file_numbers[row] = n;
   }
