@@ -103,8 +103,9 @@ int open_descriptor_for_reading(const std::string& path, int* error) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return fail(last_error());
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    const int e = S_ISREG(st.st_mode) ? last_error() : kNotRegularFile;
+  const bool known = ::fstat(fd, &st) == 0;
+  if (!known || !S_ISREG(st.st_mode)) {
+    const int e = known ? kNotRegularFile : last_error();
     ::close(fd);
     return fail(e);
   }
