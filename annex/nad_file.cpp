@@ -3,6 +3,8 @@
 #include "nad_file.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -280,8 +283,14 @@ FILE* open_annex_file(const char* path, std::string* problem) {
   else if (st.st_size == 0)
     *problem = "die Datei " + name + " ist leer";
   if (!problem->empty()) return nullptr;
-  FILE* s = std::fopen(path, "rb");
-  if (!s) *problem = "die Datei " + name + " kann nicht geöffnet werden ("_dos + dos_text(std::strerror(errno)) + ")";
+  // Opened without blocking: what was a regular file at the look above may
+  // have been replaced by a FIFO since.
+  int error = 0;
+  FILE* s = platform::open_for_reading(path, "rb", &error);
+  if (!s)
+    *problem = "die Datei " + name + " kann nicht geöffnet werden ("_dos +
+               (error == platform::kNotRegularFile ? "keine gewöhnliche Datei"_dos : dos_text(std::strerror(error))) +
+               ")";
   return s;
 }
 
@@ -418,11 +427,83 @@ bool conversion_failed = false;
 
 void NAD_Conversion_Restart(void) { conversion_failed = false; }
 
+namespace {
+
+int lock_fd = -1;    // the locked folder NADS
+int lock_depth = 0;  // nested locks of this process
+
+}  // namespace
+
+NAD_User_Files_Lock::NAD_User_Files_Lock() {
+  if (lock_depth > 0) {
+    ++lock_depth;
+    ok_ = true;
+    return;
+  }
+  const std::string folder = user_folder();
+  if (folder.empty()) return;
+  const int fd = ::open(platform::resolve_case(folder + "/NADS").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  // A save takes milliseconds; a program that holds the lock for seconds
+  // hangs or was stopped, and waiting longer would hang this one as well.
+  for (int attempt = 0; attempt < 500; ++attempt) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      lock_fd = fd;
+      lock_depth = 1;
+      ok_ = true;
+      return;
+    }
+    if (errno != EWOULDBLOCK && errno != EINTR) break;
+    const timespec pause{0, 10 * 1000 * 1000};
+    ::nanosleep(&pause, nullptr);
+  }
+  error_ = EBUSY;
+  ::close(fd);
+}
+
+NAD_User_Files_Lock::~NAD_User_Files_Lock() {
+  if (!ok_ || --lock_depth > 0) return;
+  ::flock(lock_fd, LOCK_UN);
+  ::close(lock_fd);
+  lock_fd = -1;
+}
+
+int Create_NAD_User_File(const NAD_RECORD* r, int* n, int* error) {
+  const auto done = [error](int e) {
+    if (error) *error = e;
+    return e == 0 ? 1 : 0;
+  };
+  if (!r || !n) return done(EINVAL);
+  NAD_User_Files_Lock lock;
+  if (!lock.ok()) return done(lock.error());
+  char path[1024];
+  // The list ends at the first number without a file; the new one goes
+  // there. A writer that does not lock (an older program) may take it at
+  // the same moment: then the next number is tried.
+  int k = 1;
+  for (struct stat st{}; k < kNadListSize - 1 && NAD_User_File_Path(k, path, sizeof path) && ::lstat(path, &st) == 0;)
+    ++k;
+  for (;; ++k) {
+    if (k >= kNadListSize - 1) return done(ENOSPC);
+    if (!NAD_User_File_Path(k, path, sizeof path)) return done(ENOENT);
+    const int e = platform::create_file_whole(path, [r](FILE* s) {
+      Write_NAD_File(s, r);
+      return std::ferror(s) == 0;
+    });
+    if (e == EEXIST) continue;
+    if (e == 0) *n = k;
+    return done(e);
+  }
+}
+
 int Store_NAD_File(int n, const NAD_RECORD* r, int* error) {
   int failure = 0;
   char path[1024];
+  NAD_User_Files_Lock lock;
   if (n <= 0 || !NAD_User_File_Path(n, path, sizeof(path)))
     failure = ENOENT;
+  else if (!lock.ok())
+    failure = lock.error();
   else if (!r)
     failure = std::remove(path) == 0 ? 0 : (errno ? errno : EIO);
   else
@@ -439,6 +520,8 @@ int Remove_NAD_User_File(int n, int* error) {
   if (error) *error = 0;
   char path[1024], next[1024];
   if (n <= 0 || !NAD_User_File_Path(n, path, sizeof(path))) return fail(ENOENT);
+  NAD_User_Files_Lock lock;
+  if (!lock.ok()) return fail(lock.error());
   struct stat st {};
   if (::stat(path, &st) != 0) return fail(errno);
   int last = n;
@@ -463,7 +546,7 @@ void Safeguard_Proper_Version(void) {
   const std::string nads = platform::resolve_case(folder + "/NADS");
   if (folder_exists(nads) || conversion_failed) return;
   const std::string old_path = platform::resolve_case(folder + "/NADs-EC2.DEF");
-  FILE* old_file = std::fopen(old_path.c_str(), "rb");
+  FILE* old_file = platform::open_for_reading(old_path, "rb");
   if (!old_file) {
     // Nothing to convert: the empty folder marks the conversion as done.
     if (::mkdir(nads.c_str(), 0777) != 0) {

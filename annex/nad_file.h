@@ -3,6 +3,7 @@
 // older single annex file.
 #pragma once
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -35,6 +36,34 @@ std::string NAD_User_File_Problem(int n);
 // *error (may be null) then holds the error number of the failure (ENOENT for
 // an unknown folder), else 0.
 int Store_NAD_File(int n, const NAD_RECORD* record, int* error = nullptr);
+// Writes the record as a new user file, whole, under the first number that
+// no file takes (where the list ends, so that the new annex is listed), and
+// never over a file that another program made meanwhile (exclusive create).
+// 1 with the number in *n; 0 with the error number in *error (ENOSPC when
+// the list is full, EBUSY when the user files stay locked).
+int Create_NAD_User_File(const NAD_RECORD* record, int* n, int* error = nullptr);
+// The user files change in one program at a time: the program and every
+// copy of the editor tool hold this lock (an exclusive lock of the folder
+// NADS) while they look at the files and change them, so that a save sees
+// the files as they are when it writes. Store_NAD_File,
+// Create_NAD_User_File and Remove_NAD_User_File take it themselves; a
+// caller that reads first and then writes holds it around both. Nested
+// locks of one process are one lock. ok() is false when the folder is not
+// there or another program keeps it locked for seconds.
+class NAD_User_Files_Lock {
+ public:
+  NAD_User_Files_Lock();
+  ~NAD_User_Files_Lock();
+  NAD_User_Files_Lock(const NAD_User_Files_Lock&) = delete;
+  NAD_User_Files_Lock& operator=(const NAD_User_Files_Lock&) = delete;
+  bool ok() const { return ok_; }
+  // Why not: ENOENT without the folder, EBUSY while another program holds it.
+  int error() const { return error_; }
+
+ private:
+  bool ok_ = false;
+  int error_ = ENOENT;
+};
 // Deletes user file n and closes the gap it would leave: the list ends at the
 // first missing number, so each file behind it moves down one number (renamed
 // over its predecessor, the first over file n itself). 1 when done; 0 with the

@@ -11,6 +11,7 @@
 #include "nad_text_io.h"
 #include "olve.h"
 #include "platform.h"
+#include "safe_file.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ void Read_Legacy_NAD_List(void) {
   if (built_in) built_in->origin = LEGACY_NAD_BUILT_IN;
 
   const char* dram = std::getenv("DRAM");
-  FILE* f = dram ? std::fopen(platform::resolve_case(std::string(dram) + "/NADs-EC2.DEF").c_str(), "rb") : nullptr;
+  FILE* f = dram ? platform::open_for_reading(platform::resolve_case(std::string(dram) + "/NADs-EC2.DEF")) : nullptr;
   if (f) {
     char line[kLineSize];
     while (read_line(f, line, sizeof line)) {
@@ -219,7 +220,7 @@ const char* Read_Module_Version(const char* module) {
   static char version[256];
   const char* exec = std::getenv("EXEC");
   if (!exec || !module) return nullptr;
-  FILE* f = std::fopen(platform::resolve_case(std::string(exec) + "/" + module + "/VERSION").c_str(), "rb");
+  FILE* f = platform::open_for_reading(platform::resolve_case(std::string(exec) + "/" + module + "/VERSION"));
   if (!f) return nullptr;
   std::string line;
   auto next_line = [&]() {

@@ -1,5 +1,6 @@
 // The list of available national annexes, the one active annex of the
 // process and its accessors.
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -128,15 +129,28 @@ void Read_NAD_List(void) {
   for (int n = 1; NAD_List.count < kNadListSize; ++n) {
     char path[1024];
     if (!NAD_User_File_Path(n, path, sizeof(path))) break;
-    FILE* s = std::fopen(path, "rb");
-    if (!s) break;  // a gap in the numbering ends the list
+    // Opened without waiting: a FIFO at the name would hold the program.
+    int error = 0;
+    FILE* s = platform::open_for_reading(path, "rb", &error);
+    if (!s && error == ENOENT) break;  // a gap in the numbering ends the list
     char line[200];
     int kind = 0;
     char name[kNadListNameLength + 1] = "";
-    if (std::fgets(line, sizeof(line), s) && std::fscanf(s, " %d", &kind) == 1) NAD_Read_Name(s, name, sizeof(name));
-    std::fclose(s);
+    int closed = 0;
+    const bool read = s && std::fgets(line, sizeof(line), s) && std::fscanf(s, " %d", &kind) == 1 &&
+                      NAD_Read_Name(s, name, sizeof(name), &closed) > 0 && closed;
+    if (s) std::fclose(s);
+    // A file that is there but cannot be read (no regular file, no
+    // permission, no header) keeps its place in the list under its file
+    // name: the files behind it are listed, and the user sees what is wrong.
+    std::string shown = name;
+    if (!read) {
+      const char* slash = std::strrchr(path, '/');
+      shown = std::string(slash ? slash + 1 : path) + " (nicht lesbar)";
+      kind = kNadKindUnreadable;
+    }
     const int row = NAD_List.count++;
-    NAD_List.names[row] = Mem_Strdup(name);
+    NAD_List.names[row] = Mem_Strdup(shown.c_str());
     NAD_List.kinds[row] = kind;
     NAD_List.file_numbers[row] = n;
   }
@@ -169,10 +183,11 @@ int Activate_NAD(void) {
   activation.replaced = NAD_Last_Load().replaced;
   activation.standard_values = !loaded;
   // An annex that is not in the list may be one whose file cannot be read
-  // even for its name: such files are listed without a name.
+  // even for its name: such files are listed under their file name as
+  // unreadable (or, with a header but no name, without a name).
   if (activation.not_installed)
     for (int i = 2; i < NAD_List.count; ++i)
-      if (NAD_List.names[i] && !NAD_List.names[i][0])
+      if (NAD_List.kinds[i] == kNadKindUnreadable || (NAD_List.names[i] && !NAD_List.names[i][0]))
         activation.unnamed_files.push_back(NAD_User_File_Problem(NAD_List.file_numbers[i]));
   // A missing or damaged annex file leaves the standard values; the user must
   // know that the design does not use the annex whose name is shown.

@@ -21,11 +21,13 @@ constexpr int kNadListNameLength = 100;
 
 constexpr int kNadKindStandard = 19;
 constexpr int kNadKindGermany = 18;
+// A listed user file whose header cannot be read: no flag.
+constexpr int kNadKindUnreadable = -1;
 
 typedef struct NAD_LIST {
   int count;                       // 0 before the first build, at least 2 afterwards
   char* names[kNadListSize];       // owned texts
-  int kinds[kNadListSize];         // flag picture: 19 EC standard values, 18 Germany
+  int kinds[kNadListSize];         // flag picture: 19 EC standard values, 18 Germany, -1 unreadable
   int file_numbers[kNadListSize];  // 0 shipped (found by name), n > 0 user file n
 } NAD_LIST;
 

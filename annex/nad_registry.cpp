@@ -11,6 +11,7 @@
 #include "nad_file.h"
 #include "olve.h"
 #include "reduvorore.h"
+#include "safe_file.h"
 
 int nad_app_unregistered = 1;
 
@@ -81,7 +82,7 @@ bool read_keyed_name(FILE* s, const char* key, bool skip_rest_of_line, std::stri
 char* copy_text(const std::string& text) { return Mem_Strdup(text.c_str()); }
 
 void read_registry_file(const std::string& path, const std::string& folder_name, int number) {
-  FILE* s = std::fopen(path.c_str(), "rb");
+  FILE* s = platform::open_for_reading(path);
   if (!s) return;
   std::string rest;
   int m = 0;

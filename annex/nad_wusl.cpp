@@ -165,7 +165,7 @@ int Read_WUSL_Definitions_From(FILE* f, NAD_WUSL_TABLES* b) {
 int Read_WUSL_Definitions(NAD_WUSL_TABLES* b) {
   if (!b) return 0;
   const std::string path = folder_file("DATA", "NAD/WUSL-Tabs.def");
-  FILE* f = path.empty() ? nullptr : fopen(path.c_str(), "rb");
+  FILE* f = path.empty() ? nullptr : platform::open_for_reading(path);
   const int count = Read_WUSL_Definitions_From(f, b);
   if (f) fclose(f);
   return count;
@@ -194,7 +194,7 @@ int Read_WUSL_Values_From(FILE* f, const char* annex_name, NAD_WUSL_TABLES* b) {
 int Read_WUSL_Values(int user_file, const char* annex_name, NAD_WUSL_TABLES* b) {
   const std::string path = user_file ? folder_file("DRAM", "WUSL-NADs.def") : folder_file("DATA", "NAD/WUSL-Tabs.val");
   if (path.empty()) return 0;
-  FILE* f = fopen(path.c_str(), "rb");
+  FILE* f = platform::open_for_reading(path);
   if (!f) return 0;
   Read_WUSL_Values_From(f, annex_name, b);
   return fclose(f) == 0 ? 1 : 0;

@@ -234,6 +234,19 @@ std::string NAD_Rounding_Text(const NAD_VALUE_LIMIT& l, double typed, double kep
          " übernommen; mehr Nachkommastellen hält die Datei des Nationalen Anhangs nicht."_dos;
 }
 
+std::vector<std::string> NAD_Changed_Values(NAD_RECORD* before, NAD_RECORD* after) {
+  std::vector<std::string> lines;
+  if (!before || !after) return lines;
+  const std::vector<NAD_VALUE_LIMIT> was = NAD_Value_Limits(before);
+  const std::vector<NAD_VALUE_LIMIT> now = NAD_Value_Limits(after);
+  for (size_t i = 0; i < now.size() && i < was.size(); ++i) {
+    const double a = *was[i].value, b = *now[i].value;
+    if (a == b || (std::isnan(a) && std::isnan(b))) continue;
+    lines.push_back(now[i].name + ": war " + shown(a) + ", jetzt " + shown(b));
+  }
+  return lines;
+}
+
 int NAD_Refuse_Values(NAD_RECORD* record, NAD_RECORD* accepted, std::vector<std::string>* refusals) {
   if (!record || !accepted) return 0;
   const std::vector<NAD_VALUE_LIMIT> now = NAD_Value_Limits(record);

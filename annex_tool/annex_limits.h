@@ -46,3 +46,7 @@ std::string NAD_Rounding_Text(const NAD_VALUE_LIMIT& limit, double typed, double
 // copy's value and adds its refusal line to *refusals (may be null). The
 // copy then becomes the record. Returns the number of values refused.
 int NAD_Refuse_Values(NAD_RECORD* record, NAD_RECORD* accepted, std::vector<std::string>* refusals);
+
+// The values of the parameter pages that differ between two records, one
+// line each (code page 437): "name: war 1.3, jetzt 1.35".
+std::vector<std::string> NAD_Changed_Values(NAD_RECORD* before, NAD_RECORD* after);

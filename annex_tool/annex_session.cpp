@@ -36,6 +36,8 @@ std::string reason(int error) {
     case EPERM:
     case EROFS:
       return "keine Schreibberechtigung"_dos;
+    case EBUSY:
+      return "die Nationalen Anhänge werden gerade von einem anderen Programm geändert"_dos;
     default:
       return cp437::from_utf8(std::strerror(error ? error : EIO));
   }
@@ -55,15 +57,40 @@ int list_row(const std::string& name) {
   return -1;
 }
 
-// The number the next user file takes: one behind the last of the list.
-int next_file_number() {
-  int last = 0;
-  for (int i = 2; i < NAD_List.count; ++i)
-    if (NAD_List.file_numbers[i] > last) last = NAD_List.file_numbers[i];
-  return last + 1;
+std::string quoted(const std::string& name) { return "\xAE" + name + "\xAF"; }
+
+// The bytes of user file n; false when it cannot be read.
+bool user_file_bytes(int n, std::string* bytes) {
+  bytes->clear();
+  char path[1024];
+  if (!NAD_User_File_Path(n, path, sizeof path)) return false;
+  FILE* s = platform::open_for_reading(path);
+  if (!s) return false;
+  char piece[8192];
+  for (std::size_t k; (k = std::fread(piece, 1, sizeof piece, s)) > 0;) bytes->append(piece, k);
+  const bool ok = !std::ferror(s);
+  std::fclose(s);
+  return ok;
 }
 
-std::string quoted(const std::string& name) { return "\xAE" + name + "\xAF"; }
+// Loads an annex of the list (file number n, 0 shipped) as the session shows
+// it. The wind and snow tables are no part of the annex file: the block
+// stays empty (no tables defined), as the file's reader expects of a new
+// record. What the EN 1992 page fixes in national mode (k and k_m of
+// EN 1992-1-2) is fixed at once, so that looking at the page changes nothing.
+bool load_annex(int n, int row, NAD_RECORD* out) {
+  static NAD_RECORD loaded;
+  std::memset(&loaded, 0, sizeof loaded);
+  NAD_Record_Defaults(&loaded);
+  if (!Load_NAD(n, row == 0 ? "Standard" : kGermany, &loaded)) return false;
+  NAD_EC2_Check(&loaded.ec2, 0);
+  *out = loaded;
+  return true;
+}
+
+constexpr const char* kBusy =
+    "Die Nationalen Anhänge werden gerade von einem anderen Programm geändert. Es wurde nichts geschrieben; "
+    "bitte versuchen Sie es gleich noch einmal.";
 
 }  // namespace
 
@@ -92,6 +119,10 @@ std::string AnnexSession::text_form(const NAD_RECORD& record) {
 }
 
 bool AnnexSession::open(const std::string& name, std::string* why) {
+  // The file is read as one state: never in the middle of another
+  // program's save. (Without the lock it is read all the same; a save then
+  // still finds a change by the bytes.)
+  NAD_User_Files_Lock lock;
   Read_NAD_List();
   const int row = list_row(name);
   if (row < 0) {
@@ -99,20 +130,17 @@ bool AnnexSession::open(const std::string& name, std::string* why) {
     return false;
   }
   const int n = NAD_List.file_numbers[row];
-  // The wind and snow tables are no part of the annex file: the block stays
-  // empty (no tables defined), as the file's reader expects of a new record.
   static NAD_RECORD loaded;
-  std::memset(&loaded, 0, sizeof loaded);
-  NAD_Record_Defaults(&loaded);
-  if (!Load_NAD(n, row == 0 ? "Standard" : kGermany, &loaded)) {
+  std::string bytes;
+  if (!load_annex(n, row, &loaded) || (n > 0 && !user_file_bytes(n, &bytes))) {
     if (why) *why = "Die Datei des Nationalen Anhangs "_dos + quoted(name) + " kann nicht gelesen werden.";
     return false;
   }
-  // What the EN 1992 page fixes in national mode (k and k_m of EN 1992-1-2)
-  // is fixed at once, so that looking at the page changes nothing.
-  NAD_EC2_Check(&loaded.ec2, 0);
   record_ = loaded;
   accepted_ = loaded;
+  file_record_ = loaded;
+  file_bytes_ = bytes;
+  changed_elsewhere_ = false;
   saved_text_ = text_form(record_);
   name_ = name;
   source_.clear();
@@ -166,52 +194,96 @@ bool AnnexSession::copy_as(const std::string& name, std::string* why) {
   return true;
 }
 
-bool AnnexSession::save(std::string* why) {
+bool AnnexSession::file_unchanged(int n, bool confirmed, std::string* why) {
+  std::string now;
+  const bool readable = user_file_bytes(n, &now);
+  if (readable && (now == file_bytes_ || (confirmed && now == seen_bytes_))) return true;
+  changed_elsewhere_ = true;
+  seen_bytes_ = readable ? now : std::string();
+  if (!why) return false;
+  *why = "Der Nationale Anhang "_dos + quoted(name_) +
+         " wurde von einem anderen Programm geändert, seit er hier geöffnet oder gespeichert wurde:"_dos;
+  static NAD_RECORD current;
+  if (!readable || !load_annex(n, 2, &current)) {
+    *why += "\nseine Datei ist jetzt nicht lesbar oder beschädigt."_dos;
+    return false;
+  }
+  std::vector<std::string> lines = NAD_Changed_Values(&file_record_, &current);
+  if (lines.empty() && text_form(file_record_) != text_form(current))
+    lines.push_back("Schalter, Name oder Kennung des Anhangs"_dos);
+  if (lines.empty()) lines.push_back("nur die Schreibweise der Datei"_dos);
+  for (const std::string& line : lines) *why += "\n" + line;
+  return false;
+}
+
+bool AnnexSession::save(std::string* why, bool overwrite) {
+  changed_elsewhere_ = false;
   if (!editable()) {
     if (why)
       *why = "Der mitgelieferte Nationale Anhang "_dos + quoted(name_) +
              " kann nicht geändert werden. Legen Sie eine Kopie an und ändern Sie diese."_dos;
     return false;
   }
+  // From the look at the list to the written file no other program changes
+  // the user files.
+  NAD_User_Files_Lock lock;
+  if (!lock.ok()) {
+    if (why) *why = cp437::from_utf8(kBusy);
+    return false;
+  }
   Read_NAD_List();
   const int row = list_row(name_);
-  int n = 0;
-  if (origin_ == AnnexOrigin::New) {
-    if (row >= 0) {
-      if (why) *why = "Einen Nationalen Anhang "_dos + quoted(name_) + " gibt es inzwischen schon."_dos;
-      return false;
-    }
-  } else if (row >= 2) {
-    n = NAD_List.file_numbers[row];
-  }
-  // A new annex, or a user annex whose file has gone meanwhile, goes behind
-  // the last of the list.
-  if (n <= 0) {
-    if (NAD_List.count >= kNadListSize) {
-      if (why) *why = name_problem(name_);
-      return false;
-    }
-    n = next_file_number();
-  }
   record_.is_user = 1;
   NAD_Record_Set_Name(&record_, name_.c_str());
+  int n = 0;
   int error = 0;
-  if (!Store_NAD_File(n, &record_, &error)) {
+  const auto failed = [&] {
     if (why)
       *why = "Der Nationale Anhang "_dos + quoted(name_) + " konnte nicht gespeichert werden (" + reason(error) +
              "). Es wurde nichts geschrieben; die Datei ist unverändert."_dos;
     Read_NAD_List();
     return false;
+  };
+  if (origin_ == AnnexOrigin::New) {
+    if (row >= 0) {
+      if (why) *why = "Einen Nationalen Anhang "_dos + quoted(name_) + " gibt es inzwischen schon."_dos;
+      return false;
+    }
+    if (NAD_List.count >= kNadListSize) {
+      if (why) *why = name_problem(name_);
+      return false;
+    }
+    // Under the first free number, never over a file another program made.
+    if (!Create_NAD_User_File(&record_, &n, &error)) return failed();
+  } else {
+    if (row < 2) {
+      // Deleted by another program: written anew only when the user saves
+      // again, knowing it.
+      origin_ = AnnexOrigin::New;
+      file_number_ = 0;
+      file_bytes_.clear();
+      if (why)
+        *why = "Der Nationale Anhang "_dos + quoted(name_) +
+               " wurde inzwischen von einem anderen Programm gelöscht. Es wurde nichts gespeichert; "
+               "\"Speichern\" legt ihn mit den hier gezeigten Werten neu an."_dos;
+      return false;
+    }
+    n = NAD_List.file_numbers[row];
+    if (!file_unchanged(n, overwrite, why)) return false;
+    if (!Store_NAD_File(n, &record_, &error)) return failed();
   }
   file_number_ = n;
   origin_ = AnnexOrigin::User;
   source_.clear();
   saved_text_ = text_form(record_);
+  file_record_ = record_;
+  user_file_bytes(n, &file_bytes_);
   Read_NAD_List();
   return true;
 }
 
-bool AnnexSession::remove(std::string* why) {
+bool AnnexSession::remove(std::string* why, bool despite_changes) {
+  changed_elsewhere_ = false;
   if (origin_ != AnnexOrigin::User) {
     if (why)
       *why = origin_ == AnnexOrigin::New
@@ -219,14 +291,23 @@ bool AnnexSession::remove(std::string* why) {
                  : "Der mitgelieferte Nationale Anhang "_dos + quoted(name_) + " kann nicht gelöscht werden."_dos;
     return false;
   }
+  NAD_User_Files_Lock lock;
+  if (!lock.ok()) {
+    if (why) *why = cp437::from_utf8(kBusy);
+    return false;
+  }
   Read_NAD_List();
   const int row = list_row(name_);
   if (row < 2) {
-    if (why) *why = "Die Datei des Nationalen Anhangs "_dos + quoted(name_) + " gibt es nicht mehr.";
+    if (why)
+      *why = "Die Datei des Nationalen Anhangs "_dos + quoted(name_) +
+             " gibt es nicht mehr (von einem anderen Programm gelöscht)."_dos;
     return false;
   }
+  const int n = NAD_List.file_numbers[row];
+  if (!file_unchanged(n, despite_changes, why)) return false;
   int error = 0;
-  const bool removed = Remove_NAD_User_File(NAD_List.file_numbers[row], &error) != 0;
+  const bool removed = Remove_NAD_User_File(n, &error) != 0;
   Read_NAD_List();
   if (!removed) {
     if (why)

@@ -13,7 +13,17 @@
 //    user's folder. The shipped files are only read.
 // 3. A user annex is found by its name in a list read afresh before every
 //    save or delete: another copy of the tool may have moved its number.
-// 4. Texts (names, reasons) are code page 437.
+// 4. Other programs (a second copy of the tool, the program) change the same
+//    files at the same time. Every look at the files that a change depends
+//    on, and the change itself, happen under the store's lock of the user
+//    files (NAD_User_Files_Lock); a new annex never takes a number that a
+//    file has (exclusive create); a save or delete first compares the file
+//    with the bytes this session read: when another program changed it
+//    meanwhile, nothing is written and the reason names the values it
+//    changed (changed_elsewhere()), until the caller confirms; when another
+//    program deleted it, a save says so and writes nothing, and the annex
+//    shown becomes a new one that the next save creates again.
+// 5. Texts (names, reasons) are code page 437.
 #pragma once
 
 #include <string>
@@ -37,11 +47,20 @@ class AnnexSession {
   bool copy_as(const std::string& name, std::string* why);
   // Writes a user or new annex into its user file (a new one behind the last
   // of the list), whole or not at all. False with the reason (the system's
-  // error) when it could not be written; the file is then as it was.
-  bool save(std::string* why);
+  // error) when it could not be written; the file is then as it was. False
+  // as well, writing nothing, when another program changed the file since
+  // this session read it (changed_elsewhere(), the reason names what
+  // changed; with overwrite the values shown replace that file as it is now,
+  // unless it changed again) or deleted it (the annex shown is new then).
+  bool save(std::string* why, bool overwrite = false);
   // Deletes the user annex shown (the files behind it move down a number);
-  // the session is closed afterwards. False with the reason otherwise.
-  bool remove(std::string* why);
+  // the session is closed afterwards. False with the reason otherwise; as
+  // save, when another program changed the file meanwhile (despite_changes
+  // deletes it as it is now).
+  bool remove(std::string* why, bool despite_changes = false);
+  // The last save or remove wrote nothing because another program had
+  // changed the annex's file.
+  bool changed_elsewhere() const { return changed_elsewhere_; }
   // Nothing is open afterwards (the values shown are dropped).
   void close();
   // Takes the values changed since the last call as the annex file keeps
@@ -82,4 +101,17 @@ class AnnexSession {
   std::string saved_text_;
   NAD_RECORD record_;
   NAD_RECORD accepted_;
+  // A user annex: its file's bytes as this session read or wrote them last,
+  // and the record loaded from them (what another program's change is
+  // compared with).
+  std::string file_bytes_;
+  NAD_RECORD file_record_;
+  // The file's bytes when a save or remove found them changed: what the
+  // caller confirmed to replace or delete.
+  std::string seen_bytes_;
+  bool changed_elsewhere_ = false;
+
+  // Whether the user file n still holds what this session read; when not,
+  // the reason names the changes. Called under the lock of the user files.
+  bool file_unchanged(int n, bool confirmed, std::string* why);
 };

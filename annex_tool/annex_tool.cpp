@@ -84,6 +84,15 @@ void tell(const std::vector<std::string>& lines, int symbol = 2) {
   for (const std::string& line : lines) Fill_Message(line.c_str());
   Draw_Message();
 }
+// A reason of the session, one line of the message per line of the text.
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+    lines.push_back(text.substr(from, at - from));
+  lines.push_back(text.substr(from));
+  return lines;
+}
 bool ask(const std::vector<std::string>& lines, bool default_yes) {
   Init_Message();
   Set_Message_Symbol(0, 0, 0, 0);
@@ -294,7 +303,17 @@ void EditorSheet::save() {
     tell({why}, 1);
     return;
   }
-  if (!s_.save(&why)) tell({why}, 3);
+  if (!s_.save(&why)) {
+    // Another program changed the file meanwhile: its changes are named, and
+    // only a yes writes the values shown over them.
+    if (!s_.changed_elsewhere()) {
+      tell(lines_of(why), 3);
+    } else {
+      std::vector<std::string> question = lines_of(why);
+      question.push_back("Die hier gezeigten Werte ersetzen diese Änderungen. Trotzdem speichern?"_dos);
+      if (ask(question, false) && !s_.save(&why, true)) tell(lines_of(why), 3);
+    }
+  }
   rebuild();
 }
 
@@ -310,8 +329,18 @@ void EditorSheet::remove() {
            false))
     return;
   std::string why;
-  if (!s_.remove(&why)) {
-    tell({why}, 3);
+  bool removed = s_.remove(&why);
+  if (!removed && s_.changed_elsewhere()) {
+    std::vector<std::string> question = lines_of(why);
+    question.push_back("Trotzdem löschen?"_dos);
+    if (!ask(question, false)) {
+      rebuild();
+      return;
+    }
+    removed = s_.remove(&why, true);
+  }
+  if (!removed) {
+    tell(lines_of(why), 3);
     rebuild();
     return;
   }

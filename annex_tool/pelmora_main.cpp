@@ -15,9 +15,12 @@
 #include "codepage.h"
 #include "nad_reports.h"
 #include "platform.h"
+#include "safe_file.h"
 #include "view_area.h"
 
 int main(int argc, char** argv) {
+  // A file-size limit is reported like a full disk, not by a silent end.
+  platform::ignore_file_size_signal();
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("Pelmora"));

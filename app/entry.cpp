@@ -8,6 +8,8 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <clocale>
@@ -27,6 +29,7 @@
 #include "platform.h"
 #include "qt_translations.h"
 #include "reduvorore.h"
+#include "safe_file.h"
 #include "startup_values.h"
 #include "view_area.h"
 
@@ -73,8 +76,15 @@ int read_file_number(const char* text) {
 void read_position_description() {
   char name[kPathSize];
   std::snprintf(name, sizeof name, "%s_%02d.txt", component_id, file_id);
-  QFile file(QString::fromLocal8Bit(name));
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
+  // Opened without waiting for the writer of a FIFO, read only when it is a
+  // regular file.
+  const int fd = platform::open_descriptor_for_reading(name);
+  QFile file;
+  if (fd < 0) return;
+  if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return;
+  }
   QTextStream in(&file);
   in.readLine();
   const QString number = in.readLine();
@@ -96,6 +106,8 @@ void YRDCheckCWD() {
 void Set_YRD_Stdio() { YRDSetStdioFctPtr(&kStdioTable); }
 
 void Init_YRD_Environment() {
+  // A file-size limit is reported like a full disk, not by a silent end.
+  platform::ignore_file_size_signal();
   SetYRDDllDirectory(nullptr);
   YRDCheckCWD();
   Set_YRD_Stdio();

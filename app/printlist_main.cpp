@@ -34,6 +34,45 @@ int fail(int code, const std::string& text) {
   return code;
 }
 
+// The path with its folder in canonical form (links, ".", ".."); the file
+// itself need not exist. Empty when the folder does not.
+QString spelled_out(const QString& path) {
+  const QFileInfo info(path);
+  const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+  return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + info.fileName();
+}
+
+// Whether OUT names one of the position's own files, and which: the input
+// (whatever the spelling), the description that holds its title, its
+// settings, the picture of its joint, and the copies of a damaged input that
+// a save keeps (".bak", ".bak2", ...). Empty when it names none.
+std::string position_file(const QString& out, const QFileInfo& input, const QString& stem) {
+  if (platform::same_file(input.absoluteFilePath().toLocal8Bit().toStdString(), out.toLocal8Bit().toStdString()))
+    return "die Eingabedatei";
+  const QString at = spelled_out(out);
+  if (at.isEmpty()) return std::string();
+  const QDir folder(input.absolutePath());
+  const struct {
+    QString name;
+    const char* what;
+  } own[] = {
+      {stem + QStringLiteral(".txt"), "die Beschreibung der Position"},
+      {stem + QStringLiteral(".ini"), "die Einstellungen der Position"},
+      {stem + QStringLiteral(".png"), "das Bild der Position"},
+      {input.fileName(), "die Eingabedatei"},
+  };
+  for (const auto& f : own) {
+    const QString path = folder.filePath(f.name);
+    if (at == spelled_out(path) ||
+        platform::same_file(path.toLocal8Bit().toStdString(), out.toLocal8Bit().toStdString()))
+      return f.what;
+  }
+  const QString backup = spelled_out(input.absoluteFilePath()) + QStringLiteral(".bak");
+  if (at.startsWith(backup) && QRegularExpression(QStringLiteral("^\\d*$")).match(at.mid(backup.size())).hasMatch())
+    return "eine Sicherung der Eingabedatei";
+  return std::string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,15 +88,6 @@ int main(int argc, char** argv) {
   const QFileInfo input(QString::fromLocal8Bit(argv[1]));
   const QString out = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
   if (!input.isFile() || !input.isReadable()) return fail(2, std::string("Eingabedatei nicht lesbar: ") + argv[1]);
-  // The list never takes the place of the position's input, whatever the
-  // spelling of the two paths (links, "..", relative).
-  if (platform::same_file(argv[1], argv[2]))
-    return fail(1, std::string("Die Druckliste darf nicht die Eingabedatei ersetzen: ") + argv[2]);
-  const QByteArray input_path = input.absoluteFilePath().toLocal8Bit();
-  const QByteArray out_path = out.toLocal8Bit();
-  if (input_path.size() >= kPathSize || out_path.size() >= kPathSize)
-    return fail(input_path.size() >= kPathSize ? 2 : 3, "Dateiname zu lang");
-
   // The position's files as the program names them: "<component>_<nn>" in the
   // position's folder.
   const QString stem = input.completeBaseName();
@@ -68,6 +98,16 @@ int main(int argc, char** argv) {
   QDir::setCurrent(input.absolutePath());
   Derive_Start_Values(component.constData(), number.constData());
   QDir::setCurrent(previous);
+
+  // The list never takes the place of one of the position's own files,
+  // whatever the spelling of the two paths (links, "..", relative).
+  const QString position_stem = QString::fromLocal8Bit(component_id) + QString::asprintf("_%02d", file_id);
+  const std::string own = position_file(QString::fromLocal8Bit(argv[2]), input, position_stem);
+  if (!own.empty()) return fail(1, "Die Druckliste darf nicht " + own + " ersetzen: " + argv[2]);
+  const QByteArray input_path = input.absoluteFilePath().toLocal8Bit();
+  const QByteArray out_path = out.toLocal8Bit();
+  if (input_path.size() >= kPathSize || out_path.size() >= kPathSize)
+    return fail(input_path.size() >= kPathSize ? 2 : 3, "Dateiname zu lang");
   std::snprintf(inp_path, sizeof inp_path, "%s", input_path.constData());
   std::snprintf(oli_path, sizeof oli_path, "%s", out_path.constData());
   Register_Library_Hooks();

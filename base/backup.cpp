@@ -10,6 +10,7 @@
 #include "message_output.h"
 #include "platform.h"
 #include "reduvorore.h"
+#include "safe_file.h"
 
 namespace {
 
@@ -78,12 +79,12 @@ int Write_Calc_Backup(void) { return Write_Backup_To(s.calc_backup.c_str()); }
 
 FILE* Open_Backup(void) {
   if (!s.on) return nullptr;
-  return std::fopen(s.backup.c_str(), "r");
+  return platform::open_for_reading(s.backup, "r");
 }
 
 int Read_File_With(BACKUP_FILE_READER reader, const char* path) {
   if (!s.on || !reader || !File_Exists(path)) return 1;
-  FILE* f = std::fopen(path, "r");
+  FILE* f = platform::open_for_reading(path, "r");
   if (!f) return 1;
   const int result = reader(f, path);
   std::fclose(f);
@@ -92,7 +93,7 @@ int Read_File_With(BACKUP_FILE_READER reader, const char* path) {
 
 int Read_Backup_With(BACKUP_IO reader) {
   if (!s.on || !reader || !Backup_Exists()) return 1;
-  FILE* f = std::fopen(s.backup.c_str(), "r");
+  FILE* f = platform::open_for_reading(s.backup, "r");
   if (!f) return 1;
   const int result = reader(f);
   std::fclose(f);
@@ -101,7 +102,7 @@ int Read_Backup_With(BACKUP_IO reader) {
 
 int Read_Calc_Backup_With(BACKUP_IO reader) {
   if (!s.on || !reader || !File_Exists(s.calc_backup.c_str())) return 1;
-  FILE* f = std::fopen(s.calc_backup.c_str(), "r");
+  FILE* f = platform::open_for_reading(s.calc_backup, "r");
   if (!f) return 1;
   const int result = reader(f);
   std::fclose(f);
@@ -110,8 +111,8 @@ int Read_Calc_Backup_With(BACKUP_IO reader) {
 
 int Files_Differ(const char* path_a, const char* path_b) {
   if (!s.on || !path_a || !path_b) return 1;
-  FILE* a = std::fopen(path_a, "rb");
-  FILE* b = std::fopen(path_b, "rb");
+  FILE* a = platform::open_for_reading(path_a, "rb");
+  FILE* b = platform::open_for_reading(path_b, "rb");
   int differ = 1;
   if (a && b) {
     int ca, cb;
@@ -200,7 +201,7 @@ int Offer_Backup_Restore(void) {
 
 int Copy_File(const char* target, const char* source) {
   if (!target || !source) return 1;
-  FILE* in = std::fopen(source, "rb");
+  FILE* in = platform::open_for_reading(source, "rb");
   if (!in) return 1;
   FILE* out = std::fopen(target, "wb");
   if (!out) {

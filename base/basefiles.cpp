@@ -11,6 +11,7 @@
 #include "codepage.h"
 #include "platform.h"
 #include "reduvorore.h"
+#include "safe_file.h"
 
 namespace {
 
@@ -182,6 +183,8 @@ const char* Base_Path(const char* name) {
 FILE* Open_Base_File(const char* name, const char* mode) {
   std::string path;
   if (!mode || !compose(name, path)) return nullptr;
+  // A file only read is opened without waiting for the writer of a FIFO.
+  if (mode[0] == 'r' && !std::strchr(mode, '+')) return platform::open_for_reading(path, mode);
   return std::fopen(path.c_str(), mode);
 }
 
@@ -478,10 +481,12 @@ int Read_Position_Info(const char* component_id) {
     s.number[0] = s.title[0] = '\0';
     return 1;
   }
-  return read_position_file(std::fopen(name.c_str(), "r"));
+  return read_position_file(platform::open_for_reading(name, "r"));
 }
 
-int Read_Position_Info_File(const char* path) { return read_position_file(path ? std::fopen(path, "r") : nullptr); }
+int Read_Position_Info_File(const char* path) {
+  return read_position_file(path ? platform::open_for_reading(path, "r") : nullptr);
+}
 
 const char* Position_Number(void) { return s.number; }
 const char* Position_Title(void) { return s.title; }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "codepage.h"
+#include "safe_file.h"
 
 namespace {
 
@@ -318,7 +319,7 @@ int read_quoted_string(FILE* stream, char* buffer) {
 int Replace_In_File(const char* path, const char* pattern, const char* replacement) {
   if (!path || !*path || !pattern || !*pattern) return 0;
   if (!replacement) replacement = "";
-  FILE* in = std::fopen(path, "r");
+  FILE* in = platform::open_for_reading(path, "r");
   if (!in) return 0;
   struct stat info {};
   const bool have_mode = fstat(fileno(in), &info) == 0;

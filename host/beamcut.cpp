@@ -23,6 +23,7 @@
 #include "message_box.h"
 #include "olve_text.h"
 #include "reduvorore.h"
+#include "safe_file.h"
 #include "window_titles.h"
 
 namespace {
@@ -203,7 +204,7 @@ bool run_tool(const std::string& temp, int a, int b, int c, int d, int n, const 
 }
 
 FILE* open_result(const std::string& temp) {
-  FILE* f = std::fopen(join_path(temp, "Quarnix.res").c_str(), "r");
+  FILE* f = platform::open_for_reading(join_path(temp, "Quarnix.res"), "r");
   if (!f) set_refusal("Es wurden keine Schnittgrößen ausgewählt."_dos);
   return f;
 }

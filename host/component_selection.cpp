@@ -18,6 +18,7 @@
 #include "host_events.h"
 #include "host_tools_p.h"
 #include "reduvorore.h"
+#include "safe_file.h"
 #include "window_titles.h"
 
 namespace {
@@ -188,7 +189,7 @@ COMPONENT_SELECTION* select_host_component(int mode) {
   }
   host_tools::run_waiting_box("Bitte wählen Sie ein Bauteil aus"_dos, -110, kToolTitle);
 
-  FILE* f = std::fopen(answer.c_str(), "rb");
+  FILE* f = platform::open_for_reading(answer, "rb");
   if (!f) {
     set_refusal("Es wurde kein Bauteil ausgewählt."_dos);
     return nullptr;

@@ -10,6 +10,7 @@
 #include "codepage.h"
 #include "host_tools_p.h"
 #include "reduvorore.h"
+#include "safe_file.h"
 #include "window_titles.h"
 
 namespace {
@@ -126,7 +127,7 @@ int import(COMPONENT_SELECTION* selection, int a, int b, int c, int d, int n, co
   }
   if (!choose(selection)) return 0;
   if (!run(temp, a, b, c, d, multi ? n : 0, names)) return 0;
-  FILE* f = std::fopen(join_path(temp, "Quarnix.res").c_str(), "r");
+  FILE* f = platform::open_for_reading(join_path(temp, "Quarnix.res"), "r");
   if (!f) {
     set_refusal("Es wurden keine Schnittgrößen ausgewählt."_dos);
     return 0;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "pick_lists.h"
 #include "platform.h"
 #include "reduvorore.h"
+#include "safe_file.h"
 
 FASTENER_CATALOGUE Catalogue_ec5_nagel;
 FASTENER_CATALOGUE Catalogue_ec5_klammer;
@@ -152,7 +153,7 @@ CatalogueFile g_files[] = {
 // Line source over a file: skips comment lines and counts lines.
 class Lines {
  public:
-  explicit Lines(std::ifstream& in) : in_(in) {}
+  explicit Lines(std::istream& in) : in_(in) {}
   // The next non-comment line; false at the end of the file.
   bool next(std::string& line) {
     while (std::getline(in_, line)) {
@@ -166,7 +167,7 @@ class Lines {
   int number() const { return number_; }
 
  private:
-  std::ifstream& in_;
+  std::istream& in_;
   int number_ = 0;
 };
 
@@ -355,14 +356,25 @@ int read_file(CatalogueFile& f) {
     return 0;
   }
   const std::string path = file_path(folder, f.name);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Report_Error(
-        "Katalogdatei %s kann nicht ge\x94"
-        "ffnet werden",
-        path.c_str());
+  // Opened without waiting for the writer of a FIFO, read only when it is a
+  // regular file.
+  int error = 0;
+  FILE* file = platform::open_for_reading(path, "rb", &error);
+  if (!file) {
+    if (error == platform::kNotRegularFile)
+      Report_Error("Katalogdatei %s ist keine gew\x94hnliche Datei", path.c_str());
+    else
+      Report_Error(
+          "Katalogdatei %s kann nicht ge\x94"
+          "ffnet werden",
+          path.c_str());
     return 0;
   }
+  std::string bytes;
+  char piece[8192];
+  for (std::size_t n; (n = std::fread(piece, 1, sizeof piece, file)) > 0;) bytes.append(piece, n);
+  std::fclose(file);
+  std::istringstream in(bytes);
 
   // Read into a fresh catalogue; only rows read completely are kept.
   static FASTENER_CATALOGUE fasteners;

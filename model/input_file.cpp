@@ -23,7 +23,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "bramid_2_data.h"
 #include "catalogue.h"
@@ -300,6 +302,8 @@ QString errno_text(int err) { return QString::fromLocal8Bit(std::strerror(err));
 // overwritten: "<name>.bak", or "<name>.bak2" ... when that exists. The name of
 // the copy, empty when no copy could be made.
 std::string keep_original(const char* path) {
+  // Never copied from a FIFO or a device: the copy would wait forever.
+  if (platform::exists_but_not_regular(path)) return {};
   std::string target = std::string(path) + ".bak";
   for (int i = 2; QFileInfo::exists(native(target)) && i < 100; ++i)
     target = std::string(path) + ".bak" + std::to_string(i);
@@ -368,14 +372,267 @@ class Reader {
   }
 };
 
-#define STEP(n, ...)                                             \
-  do {                                                           \
-    if (!rd.step(std::fscanf(file, __VA_ARGS__), (n))) return 0; \
+// ---------------------------------------------------------------------------
+// What the numbers of the file may be. A real that is no finite number (nan,
+// inf, or beyond a double: 1e400) is never taken, nor a number outside the
+// range of its field: the reading stops there as at a damaged place, the
+// fields of that step keep their defaults, and the message names the line
+// and the field. The ranges are those of the input fields (a length of 0
+// stands for "not set yet"), wider where the program itself writes other
+// values; a value without a field (a factor the calculation sets anew, a
+// reserve) need only be finite.
+
+struct FieldRule {
+  const void* field;
+  const char* label;  // UTF-8
+  QString suffix;     // which fastener group, combination or bar
+  double low, high;
+};
+
+// The rules of the read in progress, found by the field's address.
+std::vector<FieldRule> field_rules;
+
+constexpr double kAny = std::numeric_limits<double>::infinity();
+
+// The first number refused: where it stands in the file and why.
+struct Refusal {
+  long offset = -1;
+  QString text;
+};
+Refusal refusal;
+
+bool refused() { return refusal.offset >= 0; }
+
+// Rules added for the lifetime of the object (the fields of one combination
+// or one fastener group).
+class ScopedRules {
+ public:
+  ScopedRules() : size_(field_rules.size()) {}
+  ~ScopedRules() { field_rules.resize(size_); }
+  ScopedRules(const ScopedRules&) = delete;
+  ScopedRules& operator=(const ScopedRules&) = delete;
+  template <typename T>
+  ScopedRules& add(const T* field, const char* label, double low = -kAny, double high = kAny,
+                   const QString& suffix = QString()) {
+    field_rules.push_back({field, label, suffix, low, high});
+    return *this;
+  }
+
+ private:
+  std::size_t size_;
+};
+
+const FieldRule* rule_of(const void* field) {
+  for (auto it = field_rules.rbegin(); it != field_rules.rend(); ++it)
+    if (it->field == field) return &*it;
+  return nullptr;
+}
+
+QString shown_number(double v) { return QString::number(v, 'g', 12); }
+
+// Why the value cannot be taken; empty when it can.
+QString refusal_text(const FieldRule* rule, double value, bool real) {
+  const QString name = rule ? QString::fromUtf8(rule->label) + rule->suffix : QStringLiteral("Reservewert");
+  if (real && !std::isfinite(value))
+    return name + QStringLiteral(" = ") + shown_number(value) + QStringLiteral(" ist keine endliche Zahl");
+  if (rule && !(value >= rule->low && value <= rule->high))
+    return name + QStringLiteral(" = ") + shown_number(value) + QStringLiteral(" liegt nicht in ") +
+           shown_number(rule->low) + QStringLiteral(" bis ") + shown_number(rule->high);
+  return QString();
+}
+
+// The fields of one step with the values they held before it was read.
+// After the read, accepted() checks the numbers that were read, in order;
+// at the first one refused the step's fields get their former values back
+// and the refusal is remembered.
+class StepFields {
+ public:
+  template <typename... P>
+  explicit StepFields(P*... fields) {
+    (keep(fields), ...);
+  }
+  bool accepted(FILE* file, int got) {
+    for (int i = 0; i < got && i < static_cast<int>(fields_.size()); ++i) {
+      const Field& f = fields_[static_cast<std::size_t>(i)];
+      if (f.kind == Field::Word) continue;
+      const double value = f.kind == Field::Real ? *static_cast<double*>(f.at) : *static_cast<int*>(f.at);
+      const QString why = refusal_text(rule_of(f.at), value, f.kind == Field::Real);
+      if (why.isEmpty()) continue;
+      if (!refused()) {
+        const long at = std::ftell(file);
+        refusal.offset = at > 0 ? at - 1 : 0;
+        refusal.text = why;
+      }
+      for (const Field& g : fields_) {
+        if (g.kind == Field::Real) *static_cast<double*>(g.at) = g.before_real;
+        if (g.kind == Field::Integer) *static_cast<int*>(g.at) = g.before_integer;
+      }
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  struct Field {
+    enum Kind { Real, Integer, Word } kind;
+    void* at;
+    double before_real;
+    int before_integer;
+  };
+  void keep(double* p) { fields_.push_back({Field::Real, p, *p, 0}); }
+  void keep(int* p) { fields_.push_back({Field::Integer, p, 0.0, *p}); }
+  void keep(char* p) { fields_.push_back({Field::Word, p, 0.0, 0}); }
+  std::vector<Field> fields_;
+};
+
+#define STEP(n, format, ...)                                 \
+  do {                                                       \
+    StepFields fields_(__VA_ARGS__);                         \
+    const int got_ = std::fscanf(file, format, __VA_ARGS__); \
+    if (!rd.step(got_, (n))) return 0;                       \
+    if (!fields_.accepted(file, got_)) return 0;             \
   } while (0)
-#define STEP_UNCOUNTED(n, ...)                                          \
-  do {                                                                  \
-    if (!rd.step(std::fscanf(file, __VA_ARGS__), (n), false)) return 0; \
+#define STEP_UNCOUNTED(n, format, ...)                       \
+  do {                                                       \
+    StepFields fields_(__VA_ARGS__);                         \
+    const int got_ = std::fscanf(file, format, __VA_ARGS__); \
+    if (!rd.step(got_, (n), false)) return 0;                \
+    if (!fields_.accepted(file, got_)) return 0;             \
   } while (0)
+
+// The load-duration classes "ständig" (0) to "frei" (8).
+constexpr int kLoadClasses = 9;
+constexpr double kLength = 999.0;       // mm: thicknesses, fastener sizes, grid spacings
+constexpr double kLongLength = 9999.0;  // mm: widths, member lengths, radii
+constexpr double kTurns = 720.0;        // degrees: an angle and a difference of two
+constexpr double kSheetCentimetres = 100.0;
+
+// The rules of one fastener group's fields; which: the group's name.
+void add_mask_rules(ScopedRules& r, VM_DATA_MASKE& k, const QString& which) {
+  const QString s = QStringLiteral(" (") + which + QStringLiteral(")");
+  r.add(&k.vm_seitig, "Eintreibseite (vm_seitig)", 0, 3, s)
+      .add(&k.d, "Durchmesser d in mm", 0, kLength, s)
+      .add(&k.dk, "Kopfdurchmesser d_k in mm", 0, kLength, s)
+      .add(&k.du, "Scheibendurchmesser d_u in mm", 0, kLength, s)
+      .add(&k.l, "Länge l in mm", 0, kLength, s)
+      .add(&k.lef, "wirksame Länge l_ef in mm", 0, kLength, s)
+      .add(&k.einschraubwinkel, "Einschraubwinkel in ° (einschraubwinkel)", 0, 90, s)
+      .add(&k.d1, "Kerndurchmesser d_1 in mm", 0, kLength, s)
+      .add(&k.f_uk, "Zugfestigkeit f_u,k in N/mm²", 0, kLength, s)
+      .add(&k.frei_nagel_d, "Durchmesser des freien Nagels in mm", 0, kLength, s)
+      .add(&k.frei_nagel_l, "Länge des freien Nagels in mm", 0, kLength, s)
+      .add(&k.frei_nagel_dk, "Kopfdurchmesser des freien Nagels in mm", 0, kLength, s)
+      .add(&k.frei_sondernagel_d, "Durchmesser des freien Sondernagels in mm", 0, kLength, s)
+      .add(&k.frei_sondernagel_l, "Länge des freien Sondernagels in mm", 0, kLength, s)
+      .add(&k.frei_sondernagel_lef, "Gewindelänge des freien Sondernagels in mm", 0, kLength, s)
+      .add(&k.frei_sondernagel_dk, "Kopfdurchmesser des freien Sondernagels in mm", 0, kLength, s)
+      .add(&k.frei_klammer_d, "Durchmesser der freien Klammer in mm", 0, kLength, s)
+      .add(&k.frei_klammer_l, "Länge der freien Klammer in mm", 0, kLength, s)
+      .add(&k.frei_klammer_lef, "wirksame Länge der freien Klammer in mm", 0, kLength, s)
+      .add(&k.frei_klammer_br, "Rückenbreite der freien Klammer in mm", 0, kLength, s)
+      .add(&k.frei_schraube_d, "Durchmesser der freien Schraube in mm", 0, kLength, s)
+      .add(&k.frei_schraube_d1, "Kerndurchmesser der freien Schraube in mm", 0, kLength, s)
+      .add(&k.frei_schraube_l, "Länge der freien Schraube in mm", 0, kLength, s)
+      .add(&k.frei_schraube_lef, "Gewindelänge der freien Schraube in mm", 0, kLength, s)
+      .add(&k.frei_schraube_dk, "Kopfdurchmesser der freien Schraube in mm", 0, kLength, s)
+      .add(&k.frei_schraube_du, "Scheibendurchmesser der freien Schraube in mm", 0, kLength, s)
+      .add(&k.du_frei, "freier Scheibendurchmesser in mm (du_frei)", 0, kLength, s)
+      .add(&k.einschraubwinkel_frei, "Einschraubwinkel in ° (einschraubwinkel_frei)", 0, 90, s)
+      .add(&k.du_unterleg, "Durchmesser der Unterlegscheibe in mm", 0, kLength, s)
+      .add(&k.du_duebel, "Scheibendurchmesser des Dübels in mm", 0, kLength, s)
+      .add(&k.winkel_abstaende, "Winkel der Abstände in ° (winkel_abstaende)", -kTurns, kTurns, s);
+  for (BENUTZER_SCHRAUBE* b : {&k.benutzer_1, &k.benutzer_2}) {
+    const QString t =
+        QStringLiteral(" (") + which +
+        (b == &k.benutzer_1 ? QStringLiteral(", Benutzerschraube 1)") : QStringLiteral(", Benutzerschraube 2)"));
+    r.add(&b->d, "Durchmesser d in mm", 0, kLength, t)
+        .add(&b->d1, "Kerndurchmesser d_1 in mm", 0, kLength, t)
+        .add(&b->d_head, "Kopfdurchmesser d_k in mm", 0, kLength, t)
+        .add(&b->l, "Länge l in mm", 0, kLength, t)
+        .add(&b->l_ef_head, "Gewindelänge an der Kopfseite in mm", 0, kLength, t)
+        .add(&b->l_ef, "Gewindelänge an der Spitze in mm", 0, kLength, t)
+        .add(&b->d_washer, "Scheibendurchmesser d_u in mm", 0, kLength, t)
+        .add(&b->insertion_angle, "Einschraubwinkel in °", 0, 90, t);
+  }
+}
+
+// Files before version 102 keep no insertion angles: the reader puts 90°
+// in their place, so the numbers there need only be finite.
+void relax_replaced_angles(ScopedRules& r, VM_DATA_MASKE& k) {
+  r.add(&k.einschraubwinkel, "Einschraubwinkel (einschraubwinkel)")
+      .add(&k.einschraubwinkel_frei, "Einschraubwinkel (einschraubwinkel_frei)")
+      .add(&k.benutzer_1.insertion_angle, "Einschraubwinkel der Benutzerschraube 1")
+      .add(&k.benutzer_2.insertion_angle, "Einschraubwinkel der Benutzerschraube 2");
+}
+
+// The rules of the input record's fields outside the fastener groups and of
+// the data object's.
+void add_input_rules(ScopedRules& r, BRAMID_2_DATA& data) {
+  BRAMID_2_INPUT& in = data.input;
+  r.add(&in.schnittig, "Anzahl der Scherfugen (schnittig)", 1, 2)
+      .add(&in.nkl_sh, "Nutzungsklasse des Seitenholzes (nkl_sh)", 1, 3)
+      .add(&in.nkl_mh, "Nutzungsklasse des Mittelholzes (nkl_mh)", 1, 3)
+      .add(&in.kled, "Klasse der Lasteinwirkungsdauer (kled)", 0, kLoadClasses - 1)
+      .add(&in.t_sh, "Dicke des Seitenholzes in mm (t_sh)", 0, kLength)
+      .add(&in.t_mh, "Dicke des Mittelholzes in mm (t_mh)", 0, kLength)
+      .add(&in.alfa_sh, "Winkel zwischen Kraft und Faser im Seitenholz in ° (alfa_sh)", -kTurns, kTurns)
+      .add(&in.alfa_mh, "Winkel zwischen Kraft und Faser im Mittelholz in ° (alfa_mh)", -kTurns, kTurns)
+      .add(&in.alfa_klammer_sh, "Winkel zwischen Klammerrücken und Faser im Seitenholz in ° (alfa_klammer_sh)", -kTurns,
+           kTurns)
+      .add(&in.alfa_klammer_mh, "Winkel zwischen Klammerrücken und Faser im Mittelholz in ° (alfa_klammer_mh)", -kTurns,
+           kTurns)
+      .add(&in.faktor_genau, "Beiwert des Fließmoments (faktor_genau)")
+      .add(&in.gamma_m_sh, "Teilsicherheitsbeiwert des Seitenholzes (gamma_m_sh)")
+      .add(&in.gamma_m_mh, "Teilsicherheitsbeiwert des Mittelholzes (gamma_m_mh)")
+      .add(&in.k_mod_sh, "k_mod des Seitenholzes (k_mod_sh)")
+      .add(&in.k_mod_mh, "k_mod des Mittelholzes (k_mod_mh)")
+      .add(&in.verfahren, "Berechnungsverfahren (verfahren)", 0, 2)
+      .add(&in.zusatz_wert, "Zusatzwert (zusatz_wert)")
+      .add(&in.graf_breite, "Breite der Zeichnungen in cm (graf_breite)", 0, kSheetCentimetres)
+      .add(&in.graf_hoehe, "Höhe der Zeichnungen in cm (graf_hoehe)", 0, kSheetCentimetres)
+      .add(&in.a1_wert, "vorgegebener Abstand a1 in mm (a1_wert)", 0, kLength)
+      .add(&in.tabs_min, "erster Spaltenwert der Tabelle (tabs_min)")
+      .add(&in.tabs_delta, "Schrittweite der Tabellenspalten (tabs_delta)")
+      .add(&in.tabs_anzahl, "Anzahl der Tabellenspalten (tabs_anzahl)")
+      .add(&in.tabz_min, "erster Zeilenwert der Tabelle (tabz_min)")
+      .add(&in.tabz_delta, "Schrittweite der Tabellenzeilen (tabz_delta)")
+      .add(&in.tabz_anzahl, "Anzahl der Tabellenzeilen (tabz_anzahl)")
+      .add(&in.tabs_min_l, "erste Spaltenlänge der Tabelle (tabs_min_l)")
+      .add(&in.tabs_delta_l, "Längenschritt der Tabellenspalten (tabs_delta_l)")
+      .add(&in.tabz_min_l, "erste Zeilenlänge der Tabelle (tabz_min_l)")
+      .add(&in.tabz_delta_l, "Längenschritt der Tabellenzeilen (tabz_delta_l)")
+      .add(&in.anzahl_vm, "Anzahl der Verbindungsmittel (anzahl_vm)")
+      .add(&in.berechnungsmodus, "Berechnungsart (berechnungsmodus)", 0, 2)
+      .add(&in.vm_dx, "Abstand im Raster in mm (vm_dx)", 0, kLength)
+      .add(&in.vm_dy, "Abstand im Raster in mm (vm_dy)", 0, kLength)
+      .add(&in.b_sh, "Breite des Seitenholzes in mm (b_sh)", 0, kLongLength)
+      .add(&in.b_mh, "Breite des Mittelholzes in mm (b_mh)", 0, kLongLength)
+      .add(&in.l1_sh, "Länge des Seitenholzes in mm (l1_sh)", 0, kLongLength)
+      .add(&in.l2_sh, "Länge des Seitenholzes in mm (l2_sh)", 0, kLongLength)
+      .add(&in.l1_mh, "Länge des Mittelholzes in mm (l1_mh)", 0, kLongLength)
+      .add(&in.l2_mh, "Länge des Mittelholzes in mm (l2_mh)", 0, kLongLength)
+      .add(&in.anordnung, "Anordnung der Verbindungsmittel (anordnung)", 0, 4)
+      .add(&in.zeilen, "Zeilen des Rasters (zeilen)", 0, 999)
+      .add(&in.spalten, "Spalten des Rasters (spalten)", 0, 999)
+      .add(&in.r1, "Radius von Kreis 1 in mm (r1)", 0, kLongLength)
+      .add(&in.r2, "Radius von Kreis 2 in mm (r2)", 0, kLongLength)
+      .add(&in.r1_alfa, "Winkel der ersten Stelle auf Kreis 1 in ° (r1_alfa)", -360, 360)
+      .add(&in.r2_alfa, "Winkel der ersten Stelle auf Kreis 2 in ° (r2_alfa)", -360, 360)
+      .add(&in.n_r1, "Verbindungsmittel auf Kreis 1 (n_r1)", 0, 999)
+      .add(&in.n_r2, "Verbindungsmittel auf Kreis 2 (n_r2)", 0, 999)
+      .add(&in.seitig_sh, "Seitenhölzer (seitig_sh)", 0, 2)
+      .add(&in.seitig_mh, "Mittelholz (seitig_mh)", 0, 2)
+      .add(&in.reserve_d2, "Reservewert (reserve_d2)")
+      .add(&in.reserve_d3, "Reservewert (reserve_d3)")
+      .add(&data.vorlage_winkel, "Winkel der Vorlage in ° (vorlage_winkel)", -360, 360);
+  for (int i = 0; i < kTabWerte; ++i)
+    r.add(&in.tabs_werte_1[i], "Spaltenwert der Tabelle (tabs_werte_1)")
+        .add(&in.tabs_werte_2[i], "Spaltenwert der Tabelle (tabs_werte_2)")
+        .add(&in.tabz_werte_1[i], "Zeilenwert der Tabelle (tabz_werte_1)")
+        .add(&in.tabz_werte_2[i], "Zeilenwert der Tabelle (tabz_werte_2)");
+  for (double& value : in.tabelle_alt) r.add(&value, "Tabellenwert (tabelle_alt)");
+  add_mask_rules(r, in.vm_maske, QStringLiteral("Einzelnachweis"));
+}
 
 // Untested step: fields that are not found keep their values. A step that
 // stops at a word which is no number, rather than at the end of the file,
@@ -406,7 +663,16 @@ void loose_step(FILE* file, int got, const char* format) {
   loose_stuck_at = std::ftell(file);
 }
 
-#define LOOSE(format, ...) loose_step(file, std::fscanf(file, format, __VA_ARGS__), format)
+// After a refused number nothing more is read: the fields from there on keep
+// their defaults.
+#define LOOSE(format, ...)                                   \
+  do {                                                       \
+    if (refused()) break;                                    \
+    StepFields fields_(__VA_ARGS__);                         \
+    const int got_ = std::fscanf(file, format, __VA_ARGS__); \
+    loose_step(file, got_, format);                          \
+    fields_.accepted(file, got_);                            \
+  } while (0)
 
 // The line (counted from 1) that holds the byte at the given offset.
 int line_at(FILE* file, long offset) {
@@ -553,11 +819,42 @@ void read_free_fasteners(FILE* file, VM_DATA_MASKE& k) {
 }
 
 void read_mask_screw(FILE* file, BENUTZER_SCHRAUBE& b) {
-  if (std::fscanf(file, " %99s", b.name) == 1) decode_word(b.name);
+  if (!refused() && std::fscanf(file, " %99s", b.name) == 1) decode_word(b.name);
   LOOSE(" %d %d %d %d %d %d %d %d", &b.option_1, &b.head_kind, &b.thread_kind, &b.tip_kind, &b.stainless, &b.washer,
         &b.option_2, &b.option_3);
   LOOSE(" %lf %lf %lf %lf %lf %lf %lf %lf", &b.d, &b.d1, &b.d_head, &b.l, &b.l_ef_head, &b.l_ef, &b.d_washer,
         &b.insertion_angle);
+}
+
+// One fastener group's block; which names the group in a refusal.
+void read_mask_block(FILE* file, int v, VM_DATA_MASKE* mask, const QString& which) {
+  if (!file || !mask) return;
+  CLocale c;
+  VM_DATA_MASKE& k = *mask;
+  ScopedRules rules;
+  if (!which.isEmpty()) add_mask_rules(rules, k, which);
+  if (v <= 101) relax_replaced_angles(rules, k);
+  LOOSE(" %d", &k.vm_seitig);
+  LOOSE(" %d %d %d %d %d %d", &k.vm_typ, &k.schnittig, &k.vorgebohrt, &k.tfkl_ausziehen, &k.tfkl_kopf, &k.frei);
+  LOOSE(" %lf %lf %lf %lf %lf", &k.d, &k.dk, &k.du, &k.l, &k.lef);
+  LOOSE(" %d %d %d %d %d %d", &k.rax_erhoehung, &k.verfahren_10_6_4, &k.geharzt, &k.passbolzen, &k.gewindestange,
+        &k.stahl_guete);
+  LOOSE(" %d %d %d %d", &k.du_auto_calc, &k.mindestdicke_t, &k.unterleg_calc, &k.vorgebohrt_12_8_1_8);
+  LOOSE(" %lf %d %d", &k.einschraubwinkel, &k.douglasie, &k.fichte_tanne_kiefer);
+  LOOSE(" %d %d %d", &k.vm_index, &k.l_index, &k.bolzen_index);
+  LOOSE(" %d %lf %d %lf", &k.u_art, &k.d1, &k.fasersaettigung, &k.f_uk);
+  LOOSE(" %d", &k.rostfrei_calc);
+  read_mask_screw(file, k.benutzer_1);
+  read_mask_screw(file, k.benutzer_2);
+  if (v <= 101) k.benutzer_1.insertion_angle = k.benutzer_2.insertion_angle = 90.0;
+  read_free_fasteners(file, k);
+  LOOSE(" %d %d %d %d %d", &k.stahlart, &k.unterleg, &k.du_auto, &k.du_unterleg_auto, &k.du_duebel_auto);
+  LOOSE(" %lf %lf %lf %lf", &k.du_frei, &k.einschraubwinkel_frei, &k.du_unterleg, &k.du_duebel);
+  if (v <= 101) k.einschraubwinkel = k.einschraubwinkel_frei = 90.0;
+  if (v >= 101) {
+    int drop[6];
+    LOOSE(" %lf %d %d %d %d %d %d", &k.winkel_abstaende, &drop[0], &drop[1], &drop[2], &drop[3], &drop[4], &drop[5]);
+  }
 }
 
 // The steps of the file up to its annex block; 1 when every tested step read
@@ -565,6 +862,8 @@ void read_mask_screw(FILE* file, BENUTZER_SCHRAUBE& b) {
 int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
   BRAMID_2_INPUT& in = data.input;
   VM_DATA_MASKE& m = in.vm_maske;
+  ScopedRules rules;
+  add_input_rules(rules, data);
 
   STEP(1, "%d", &v);
   inp_version = v;
@@ -572,6 +871,7 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
     rd.line = 1;
     return 0;
   }
+  if (v <= 101) relax_replaced_angles(rules, m);
   STEP(8, " %d %d %d %d %d %d %d %d", &in.schnittig, &in.holzart_mh, &in.holzart_sh, &in.guete_sh, &in.guete_mh,
        &in.nkl_sh, &in.nkl_mh, &in.kled);
   STEP(10, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &in.t_sh, &in.t_mh, &in.alfa_sh, &in.alfa_mh,
@@ -580,6 +880,8 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
     STEP(1, " %d", &in.verfahren);
   } else {
     double r = 0.0;
+    ScopedRules sketch;
+    sketch.add(&r, "Skizze der Schnittgrößen (skizze_snidef)");
     STEP(2, " %d %lf", &in.verfahren, &r);
     const double t = r >= -2147483648.0 && r < 2147483648.0 ? r : 0.0;
     data.skizze_snidef = static_cast<int>(t);
@@ -670,6 +972,18 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
     data.lasten.clear();
     for (int i = 0; i < n; ++i) {
       KNOTEN_SCHNITTGROESSEN last;
+      ScopedRules rules;
+      const QString combination = QStringLiteral(" der Lastfallkombination %1").arg(i + 1);
+      // A class that no list knows is no refusal: the load table takes
+      // "kurz" for it and tells the engineer.
+      for (int b = 0; b < kStaebe; ++b) {
+        NODE_BAR& bar = last.staebe[b];
+        const QString of_bar = QStringLiteral(", Stab %1").arg(b + 1) + combination;
+        rules.add(&bar.N, "Normalkraft N in kN", -kBarLoadLimit, kBarLoadLimit, of_bar)
+            .add(&bar.V, "Querkraft V in kN", -kBarLoadLimit, kBarLoadLimit, of_bar)
+            .add(&bar.M, "Moment M in kNm", -kBarLoadLimit, kBarLoadLimit, of_bar)
+            .add(&bar.k_mod, "k_mod", kBarKmodLow, kBarKmodHigh, of_bar);
+      }
       char word[kWordSize];
       STEP(1, " %99s", word);
       last.name = name_from_word(word);
@@ -735,13 +1049,18 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
     LOOSE(" %d %d %d", &in.reserve_i3, &in.reserve_i4, &drop[0]);
     LOOSE(" %d %d %d %d", &in.n_r1, &in.n_r2, &drop[0], &in.reserve_i5);
     int n_r2_slot = 0, n_r1_last = 0;
-    if (std::fscanf(file, " %d %d %d %d %d", &in.n_r1_max, &n_r2_slot, &n_r1_last, &in.seitig_sh, &in.seitig_mh) >= 2)
-      in.n_r2_max = n_r2_slot >= kNr2MaxOffset ? (n_r2_slot - kNr2MaxOffset ? 1 : 0) : 0;
+    if (!refused()) {
+      StepFields fields(&in.n_r1_max, &n_r2_slot, &n_r1_last, &in.seitig_sh, &in.seitig_mh);
+      const int got =
+          std::fscanf(file, " %d %d %d %d %d", &in.n_r1_max, &n_r2_slot, &n_r1_last, &in.seitig_sh, &in.seitig_mh);
+      if (fields.accepted(file, got) && got >= 2)
+        in.n_r2_max = n_r2_slot >= kNr2MaxOffset ? (n_r2_slot - kNr2MaxOffset ? 1 : 0) : 0;
+    }
     LOOSE(" %d %d %d %d", &in.rand_sh_o_zug, &in.rand_sh_u_zug, &in.rand_mh_o_zug, &in.rand_mh_u_zug);
     LOOSE(" %d %d %d %d", &in.rand_sh_l_zug, &in.rand_sh_r_zug, &in.rand_mh_l_zug, &in.rand_mh_r_zug);
-    read_vm_maske(file, v, &in.vm_raster);
-    read_vm_maske(file, v, &in.vm_kreis1);
-    read_vm_maske(file, v, &in.vm_kreis2);
+    read_mask_block(file, v, &in.vm_raster, QStringLiteral("Raster"));
+    read_mask_block(file, v, &in.vm_kreis1, QStringLiteral("Kreis 1"));
+    read_mask_block(file, v, &in.vm_kreis2, QStringLiteral("Kreis 2"));
     LOOSE(" %d %d %d %d %d %d %d %d %d %d", &in.nw_verbindungsmittel, &in.nw_staebe, &in.mit_kh, &data.sum_last,
           &data.import_geo, &data.koor_vm, &in.zug_na1, &in.zug_na4, &drop[0], &drop[1]);
     for (int i = 0; i < 2; ++i)
@@ -762,7 +1081,7 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
     data.slider_sh = 100;
     data.vorlage_winkel = 90.0;
   }
-  return 1;
+  return refused() ? 0 : 1;
 }
 
 // Moves a stored index of an older file by a few steps; an index that a
@@ -772,78 +1091,35 @@ void shift(int& index, int by) {
   if (index <= INT_MAX - by) index += by;
 }
 
-// A damaged file can hold any number where a count or a length belongs. The
-// input fields never give more than 999 rows, columns or positions on a
-// circle, nor lengths beyond 999 mm (thickness, grid spacing) or 9999 mm
-// (width, member lengths, radius); a value beyond that is cut to the field's
-// limit, as the field itself would show it, and no number at all becomes 0. Without
-// this a count of 2^31 makes the fastener layout run for hours and a width of
-// 10^300 overflows the integer arithmetic of the area intersection. Values
-// below a field's minimum are kept: 0 stands for "not set yet".
-// Every change is returned as one line (field, value of the file, value now),
-// for the message of the read: the user computes with the changed values.
-QStringList keep_in_input_ranges(BRAMID_2_INPUT& in) {
+// A value that the file may hold but the program does not take: it is
+// replaced, and each replacement (field, value of the file, value now) is
+// returned as one line for the message of the read, since the user computes
+// with the value now. (Numbers outside the range of their field are refused
+// by the reader itself.)
+QStringList replaced_values(BRAMID_2_INPUT& in) {
   QStringList changes;
-  const auto note = [&](const char* field, double from, double to) {
-    changes << QStringLiteral("%1: %2 \u2192 %3")
-                   .arg(QString::fromUtf8(field), QString::number(from, 'g', 12), QString::number(to, 'g', 12));
-  };
-  auto count = [&](int& n, const char* field) {
-    if (n > 999) {
-      note(field, n, 999);
-      n = 999;
-    }
-  };
-  auto length = [&](double& x, double high, const char* field) {
-    const double before = x;
-    if (std::isnan(x) || x < -high)
-      x = 0.0;
-    else if (x > high)
-      x = high;
-    if (!(before == x)) note(field, before, x);
-  };
-  count(in.zeilen, "Zeilen des Rasters (zeilen)");
-  count(in.spalten, "Spalten des Rasters (spalten)");
-  count(in.n_r1, "Verbindungsmittel auf Kreis 1 (n_r1)");
-  count(in.n_r2, "Verbindungsmittel auf Kreis 2 (n_r2)");
-  length(in.t_sh, 999.0, "Dicke des Seitenholzes in mm (t_sh)");
-  length(in.t_mh, 999.0, "Dicke des Mittelholzes in mm (t_mh)");
-  length(in.vm_dx, 999.0, "Abstand im Raster in mm (vm_dx)");
-  length(in.vm_dy, 999.0, "Abstand im Raster in mm (vm_dy)");
-  length(in.b_sh, 9999.0, "Breite des Seitenholzes in mm (b_sh)");
-  length(in.b_mh, 9999.0, "Breite des Mittelholzes in mm (b_mh)");
-  length(in.l1_sh, 9999.0, "Länge des Seitenholzes in mm (l1_sh)");
-  length(in.l2_sh, 9999.0, "Länge des Seitenholzes in mm (l2_sh)");
-  length(in.l1_mh, 9999.0, "Länge des Mittelholzes in mm (l1_mh)");
-  length(in.l2_mh, 9999.0, "Länge des Mittelholzes in mm (l2_mh)");
-  length(in.r1, 9999.0, "Radius von Kreis 1 in mm (r1)");
-  length(in.r2, 9999.0, "Radius von Kreis 2 in mm (r2)");
-  // The tensile strength f_u,k of the fastener steel is typed in up to
-  // 999 N/mm²; a larger value from a damaged file would raise the yield
-  // moment and the tensile capacity of the fastener beyond any steel.
-  length(in.vm_maske.f_uk, 999.0, "Zugfestigkeit f_u,k in N/mm² (Einzelnachweis)");
-  length(in.vm_raster.f_uk, 999.0, "Zugfestigkeit f_u,k in N/mm² (Raster)");
-  length(in.vm_kreis1.f_uk, 999.0, "Zugfestigkeit f_u,k in N/mm² (Kreis 1)");
-  length(in.vm_kreis2.f_uk, 999.0, "Zugfestigkeit f_u,k in N/mm² (Kreis 2)");
   // The factor of the exact and the design method divides the yield moment
   // of the fastener, M_y,Rd = M_y,Rk / gamma_M (EN 1995-1-1, 8.2.2); no input
   // field sets it, and below 1.0 it would make the fastener stronger than
   // its characteristic value. Such a value takes the program's 1.1.
   if (!(in.faktor_genau >= 1.0)) {
-    note("Beiwert des Fließmoments (faktor_genau)", in.faktor_genau, 1.1);
+    changes << QStringLiteral("Beiwert des Fließmoments (faktor_genau): %1 \u2192 %2")
+                   .arg(shown_number(in.faktor_genau), shown_number(1.1));
     in.faktor_genau = 1.1;
   }
   return changes;
 }
 
 // The message of a read that stopped at a line: what was read before it
-// stands, every value from it on has the default of a new position.
-QString read_error_text(int line) {
+// stands, every value from it on has the default of a new position. The
+// reason (a number refused) follows the line when there is one.
+QString read_error_text(int line, const QString& reason = QString()) {
   return QStringLiteral(
-             "Fehler beim Lesen der Eingabedatei in Zeile %1.\n\nAlle Eingabewerte ab dieser Zeile "
+             "Fehler beim Lesen der Eingabedatei in Zeile %1%2.\n\nAlle Eingabewerte ab dieser Zeile "
              "stehen auf den Vorgabewerten einer neuen Position. Bitte prüfen Sie die Eingabe, bevor "
              "Sie rechnen.")
-      .arg(line);
+      .arg(line)
+      .arg(reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
 }
 
 // The lines of the changed values below a message of the read.
@@ -893,30 +1169,9 @@ void after_reading(FILE* file, BRAMID_2_DATA& data, int v) {
 }  // namespace
 
 void read_vm_maske(FILE* file, int v, VM_DATA_MASKE* mask) {
-  if (!file || !mask) return;
-  CLocale c;
-  VM_DATA_MASKE& k = *mask;
-  LOOSE(" %d", &k.vm_seitig);
-  LOOSE(" %d %d %d %d %d %d", &k.vm_typ, &k.schnittig, &k.vorgebohrt, &k.tfkl_ausziehen, &k.tfkl_kopf, &k.frei);
-  LOOSE(" %lf %lf %lf %lf %lf", &k.d, &k.dk, &k.du, &k.l, &k.lef);
-  LOOSE(" %d %d %d %d %d %d", &k.rax_erhoehung, &k.verfahren_10_6_4, &k.geharzt, &k.passbolzen, &k.gewindestange,
-        &k.stahl_guete);
-  LOOSE(" %d %d %d %d", &k.du_auto_calc, &k.mindestdicke_t, &k.unterleg_calc, &k.vorgebohrt_12_8_1_8);
-  LOOSE(" %lf %d %d", &k.einschraubwinkel, &k.douglasie, &k.fichte_tanne_kiefer);
-  LOOSE(" %d %d %d", &k.vm_index, &k.l_index, &k.bolzen_index);
-  LOOSE(" %d %lf %d %lf", &k.u_art, &k.d1, &k.fasersaettigung, &k.f_uk);
-  LOOSE(" %d", &k.rostfrei_calc);
-  read_mask_screw(file, k.benutzer_1);
-  read_mask_screw(file, k.benutzer_2);
-  if (v <= 101) k.benutzer_1.insertion_angle = k.benutzer_2.insertion_angle = 90.0;
-  read_free_fasteners(file, k);
-  LOOSE(" %d %d %d %d %d", &k.stahlart, &k.unterleg, &k.du_auto, &k.du_unterleg_auto, &k.du_duebel_auto);
-  LOOSE(" %lf %lf %lf %lf", &k.du_frei, &k.einschraubwinkel_frei, &k.du_unterleg, &k.du_duebel);
-  if (v <= 101) k.einschraubwinkel = k.einschraubwinkel_frei = 90.0;
-  if (v >= 101) {
-    int drop[6];
-    LOOSE(" %lf %d %d %d %d %d %d", &k.winkel_abstaende, &drop[0], &drop[1], &drop[2], &drop[3], &drop[4], &drop[5]);
-  }
+  refusal = Refusal();
+  read_mask_block(file, v, mask, QString());
+  refusal = Refusal();
 }
 
 int load_catalogues() {
@@ -945,7 +1200,26 @@ int load_catalogues() {
 int BRAMID_2_DATA::read_input_file(const char* path) {
   load_catalogues();
   set_input_defaults(&input);
-  FILE* file = path && *path ? std::fopen(path, "r") : nullptr;
+  // Opened without waiting for the writer of a FIFO, read only when it is a
+  // regular file.
+  int open_error = ENOENT;
+  FILE* file = path && *path ? platform::open_for_reading(path, "r", &open_error) : nullptr;
+  if (!file && open_error != ENOENT) {
+    // A file that is there but cannot be read is no new position: the
+    // defaults stand, and a save refuses to take its place (a FIFO or a
+    // device is never replaced; a file that cannot be read cannot be kept
+    // as the copy that a save after a read error makes first).
+    read_failed_ = open_error == platform::kNotRegularFile ? 0 : 1;
+    slider_sh = slider_mh = 100;
+    refresh_nad_pointers();
+    const QString reason =
+        open_error == platform::kNotRegularFile ? QStringLiteral("keine gewöhnliche Datei") : errno_text(open_error);
+    platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"),
+                          QStringLiteral("Die Eingabedatei \"%1\" kann nicht gelesen werden (%2). Alle "
+                                         "Eingabewerte stehen auf den Vorgabewerten einer neuen Position.")
+                              .arg(QString::fromLocal8Bit(path), reason));
+    return 0;
+  }
   if (!file) {  // a new position: the defaults stand
     read_failed_ = 0;
     // Both members fully visible in the drawings, as files before version
@@ -960,13 +1234,14 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
   int ok;
   QStringList changes;
   loose_stuck_at = -1;
+  refusal = Refusal();
   // Both members visible unless the file says otherwise: a file that breaks
   // off before its line of the sliders shows its members.
   slider_sh = slider_mh = 100;
   {
     CLocale c;
     ok = read_body(file, rd, *this, v);
-    changes = keep_in_input_ranges(input);
+    changes = replaced_values(input);
     // From version 23 on every file ends with its annex block: a file without
     // it, or cut inside it, has lost the name of its annex. That is a read
     // error at the line where the file ends, like a cut anywhere else.
@@ -983,10 +1258,14 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
   for (KNOTEN_SCHNITTGROESSEN& last : lasten) Fill_Load_Members(input, &last);
   if (!ok) {
     refresh_nad_pointers();
+    // A refused number names its own line and field, unless the reader was
+    // stuck at a word before it: from there on it read out of step.
+    const bool stuck_first = loose_stuck_at >= 0 && (!refused() || loose_stuck_at <= refusal.offset);
+    const int line = stuck_first ? line_at(file, loose_stuck_at) : refused() ? line_at(file, refusal.offset) : rd.line;
     std::fclose(file);
     read_failed_ = 1;
     platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"),
-                          with_changes(read_error_text(rd.line), changes));
+                          with_changes(read_error_text(line, stuck_first ? QString() : refusal.text), changes));
     return 0;
   }
   // Read to its end, but with a damaged place: the fields after it keep

@@ -12,6 +12,7 @@
 #include "oliescape.h"
 #include "olve.h"
 #include "reduvorore.h"
+#include "safe_file.h"
 #include "veskgrft.h"
 #include "zoliwrt.h"
 
@@ -78,7 +79,7 @@ std::string extension(const std::string& path) {
 }
 
 bool embed_bytes(FILE* stream, const char* path) {
-  FILE* in = std::fopen(path, "rb");
+  FILE* in = platform::open_for_reading(path, "rb");
   if (!in) return false;
   static const char kHex[] = "0123456789abcdef";
   bool ok = put(stream, "{");
@@ -251,6 +252,9 @@ int OliPictureInfoQuery(const char* path, OLI_GRAPHIC_Picture_Info* info) {
   if (!info) return 0;
   *info = OliPictureInfoDefault;
   if (!path) return 0;
+  // The tool reads the picture by name: a FIFO or a device would hold it,
+  // and the program waiting for it, forever.
+  if (platform::exists_but_not_regular(path)) return 0;
   char answer[BASE_PATH_MAX + 1] = {};
   if (!Make_Temp_Name(answer) || !answer[0]) return 0;
   const char* exec = YRDGetEnv("EXEC");
@@ -262,7 +266,7 @@ int OliPictureInfoQuery(const char* path, OLI_GRAPHIC_Picture_Info* info) {
   const char* argv[] = {tool.c_str(), path, answer, nullptr};
   YRDSpawnv(0, tool.c_str(), argv);
   int result = 0;
-  if (FILE* in = std::fopen(answer, "r")) {
+  if (FILE* in = platform::open_for_reading(answer, "r")) {
     result = OliPictureInfoRead(in, info);
     std::fclose(in);
   }

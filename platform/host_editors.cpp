@@ -23,6 +23,7 @@
 #include "message_box.h"
 #include "pixel_surface.h"
 #include "platform.h"
+#include "safe_file.h"
 #include "stand_in_p.h"
 
 namespace platform {
@@ -38,9 +39,17 @@ std::string& settings_file() {
   return f;
 }
 
+// Null when the settings file is there but no regular file: QSettings reads
+// its file when it is made, and a FIFO would hold the program.
 std::unique_ptr<QSettings> settings() {
-  if (!settings_file().empty())
+  if (!settings_file().empty()) {
+    if (exists_but_not_regular(settings_file())) {
+      std::fprintf(stderr, "Hinweis: die Einstellungsdatei %s ist keine gewöhnliche Datei und bleibt ungelesen\n",
+                   settings_file().c_str());
+      return nullptr;
+    }
     return std::make_unique<QSettings>(QString::fromLocal8Bit(settings_file().c_str()), QSettings::IniFormat);
+  }
   return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("YRD"),
                                      QStringLiteral("reduvorore"));
 }
@@ -192,6 +201,7 @@ void set_user_settings_file(const char* path) { settings_file() = path ? path : 
 void set_user_string(const char* name, const char* value) {
   if (!name) return;
   auto s = settings();
+  if (!s) return;
   const QString key = QStringLiteral("UserStrings/") + QString::fromLatin1(name);
   if (value)
     s->setValue(key, QString::fromLatin1(value));
@@ -301,6 +311,7 @@ int Menue_Manager(YRD_MENU* menu) {
 int YRDGetUserString(const char* name, char* buffer, int size) {
   if (!name) return 0;
   auto s = settings();
+  if (!s) return 0;
   const QString key = QStringLiteral("UserStrings/") + QString::fromLatin1(name);
   if (!s->contains(key)) return 0;
   const QByteArray v = s->value(key).toString().toLatin1();

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "platform.h"
+#include "safe_file.h"
 
 namespace {
 
@@ -22,9 +24,16 @@ long entry_pid(const std::string& name) {
   return (end && *end == '.' && pid > 0) ? pid : 0;
 }
 
+// The file's bytes; empty when it is no regular file (a FIFO is not waited
+// for).
 std::string read_whole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  FILE* in = platform::open_for_reading(file.string());
+  if (!in) return bytes;
+  char piece[512];
+  for (std::size_t n; (n = std::fread(piece, 1, sizeof piece, in)) > 0;) bytes.append(piece, n);
+  std::fclose(in);
+  return bytes;
 }
 
 }  // namespace

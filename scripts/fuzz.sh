@@ -58,6 +58,7 @@ seeds_of() {
     fuzz_annex_file) echo resources/dist/data/NAD/*.NAD tests/annex/data/*.NAD ;;
     fuzz_annex_list) echo fuzz/seeds/annex_list/* ;;
     fuzz_annex_block) echo fuzz/seeds/annex_block/* tests/model/data/input_v103.inp ;;
+    fuzz_annex_session) echo fuzz/seeds/annex_session/* ;;
     fuzz_wusl_definitions) echo tests/annex/data/wusl_tabs.def ;;
     fuzz_wusl_values) echo tests/annex/data/wusl_tabs.val ;;
     fuzz_param_records) echo fuzz/seeds/param_records/* ;;

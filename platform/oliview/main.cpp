@@ -25,6 +25,7 @@
 #include "oliview_window.h"
 #include "platform.h"
 #include "qt_translations.h"
+#include "safe_file.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ void report(const oliview::Document& doc) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit is reported like a full disk, not by a silent end.
+  platform::ignore_file_size_signal();
   QString title, pdf, file;
   bool print = false;
   bool options = true;

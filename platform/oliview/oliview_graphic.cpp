@@ -4,9 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLocale>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "olitable.h"
 #include "oliview_doc.h"
 #include "oliview_internal.h"
+#include "safe_file.h"
 
 namespace oliview {
 
@@ -31,6 +31,12 @@ constexpr qint64 kMaxPictureBytes = 16LL << 20;
 constexpr qint64 kMaxPicturePixels = 50LL * 1000 * 1000;
 constexpr double kPictureDpi = 300.0;
 constexpr qint64 kMaxDocumentPixels = 100LL * 1000 * 1000;
+// The items that the graphics of one document may make together, the copies
+// of a picture into the picture or block that names it included: pictures
+// that name each other thousands of times would otherwise take gigabytes.
+// The program's drawings of a connection with 10,000 fasteners make about
+// 100,000.
+constexpr qint64 kMaxDocumentItems = 1000LL * 1000;
 constexpr int kMaxSaves = 1000;
 
 std::string trim(const std::string& s) {
@@ -132,15 +138,11 @@ namespace {
 // Reads a picture file: a regular file (a link to one is followed), never a
 // device or a pipe, of at most kMaxPictureBytes. False with the reason.
 bool read_picture_file(const QString& file, QByteArray& bytes, QString& why) {
-  const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int error = 0;
+  const int fd = platform::open_descriptor_for_reading(QFile::encodeName(file).toStdString(), &error);
   if (fd < 0) {
-    why = QStringLiteral("kann nicht gelesen werden");
-    return false;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    why = QStringLiteral("ist keine gew\u00F6hnliche Datei");
+    why = error == platform::kNotRegularFile ? QStringLiteral("ist keine gew\u00F6hnliche Datei")
+                                             : QStringLiteral("kann nicht gelesen werden");
     return false;
   }
   QFile f;
@@ -221,6 +223,9 @@ void Loader::picture(const std::string& name, QPointF at, double width, double h
   const QString file = picture_file(pictures_, name);
   if (file.isEmpty()) return missing(QStringLiteral("fehlt im Bilderordner"));
   if (depth_ >= 2) return missing(QStringLiteral("steht in einem Bild in einem Bild"));
+  const QString too_many = QStringLiteral("\u00FCberschreitet mit den Grafiken davor %1 Zeichenelemente")
+                               .arg(QLocale(QLocale::German).toString(kMaxDocumentItems));
+  if (*items_kept_ >= kMaxDocumentItems) return missing(too_many);
   QByteArray bytes;
   QString why;
   if (!read_picture_file(file, bytes, why)) return missing(why);
@@ -229,10 +234,15 @@ void Loader::picture(const std::string& name, QPointF at, double width, double h
     // stands at the point.
     Loader sub(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), pictures_, depth_ + 1);
     sub.pixels_kept_ = pixels_kept_;
+    sub.items_kept_ = items_kept_;
     while (sub.pos_ < sub.lines_.size() && trim(sub.lines_[sub.pos_]).empty()) ++sub.pos_;
     if (sub.pos_ >= sub.lines_.size() || sub.lines_[sub.pos_] != "#SHOWGRAFIC")
       return missing(QStringLiteral("ist unlesbar"));
     Graphic g = sub.read_graphic();
+    // A picture that the budget cut is left out whole; its copy here counts
+    // as well.
+    if (sub.items_cut_ || *items_kept_ + static_cast<qint64>(g.row.items.size()) > kMaxDocumentItems)
+      return missing(too_many);
     if (!g.ok || !sub.doc_.messages.empty()) return missing(QStringLiteral("ist unlesbar"));
     for (const Message& m : sub.doc_.pictures_left_out)
       picture_left_out(name, line, QStringLiteral("zeigt ein Bild nicht: %1").arg(m.text));
@@ -357,7 +367,15 @@ Graphic Loader::read_graphic() {
     g.row.items.push_back(it);
   };
 
+  // Every item the block makes counts into the document's budget; once it
+  // is spent, the rest of the block is read but not drawn, and named.
+  std::size_t counted = 0;
+  auto count_items = [&] {
+    *items_kept_ += static_cast<qint64>(g.row.items.size() - counted);
+    counted = g.row.items.size();
+  };
   for (;;) {
+    count_items();
     if (pos_ >= lines_.size() || platform::is_print_list_keyword_line(lines_[pos_])) {
       cut();
       break;
@@ -386,6 +404,15 @@ Graphic Loader::read_graphic() {
       continue;
     }
     if (*cmd == -1) break;
+    if (*items_kept_ >= kMaxDocumentItems) {
+      // A picture's loader only tells; the picture is then left out whole.
+      if (!items_cut_ && depth_ == 0)
+        message(no, QStringLiteral("Die Grafik \u00FCberschreitet mit den Grafiken davor %1 Zeichenelemente; "
+                                   "ihr Rest ab hier wird nicht gezeigt.")
+                        .arg(QLocale(QLocale::German).toString(kMaxDocumentItems)));
+      items_cut_ = true;
+      continue;
+    }
     // The numbers after the command (27 ends them at its picture name).
     std::vector<double> v;
     std::string rest;
@@ -608,6 +635,7 @@ Graphic Loader::read_graphic() {
         break;
     }
   }
+  count_items();
   return g;
 }
 

@@ -130,6 +130,12 @@ class Loader {
   // pictures too (a picture's loader counts into its parent's).
   qint64 own_pixels_ = 0;
   qint64* pixels_kept_ = &own_pixels_;
+  // Items made by the graphics so far, counted the same way; once they reach
+  // the document's bound nothing more is drawn (items_cut_: this loader left
+  // something out for it).
+  qint64 own_items_ = 0;
+  qint64* items_kept_ = &own_items_;
+  bool items_cut_ = false;
 
   int page_ = 0;
   double y_ = 0;

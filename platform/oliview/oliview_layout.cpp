@@ -5,6 +5,8 @@
 // blocks (tables, graphics, paragraph sections) become rows that are placed at
 // the writing position. Anything the viewer cannot read becomes a message
 // naming the line; what was read is laid out all the same.
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +24,7 @@
 #include "olitable.h"
 #include "oliview_doc.h"
 #include "oliview_internal.h"
+#include "safe_file.h"
 #include "veskgrft.h"
 
 namespace oliview {
@@ -110,13 +113,14 @@ QString cut_lines_message(const platform::TextLines& lines) {
 QString picture_file(const QString& folder, const std::string& raw_name) {
   // Only a plain file name is looked up, in the picture folder itself,
   // whatever its letter case; a name with a folder part, "..", or bytes that
-  // cannot be part of a name is not followed.
+  // cannot be part of a name is not followed. A FIFO or a device is found
+  // too (and refused by the reader as no regular file).
   const QString name = QString::fromLatin1(raw_name.data(), static_cast<int>(raw_name.size())).trimmed();
   if (name.isEmpty() || folder.isEmpty() || name.contains('/') || name.contains('\\') || name == "." || name == ".." ||
       name.contains(QChar(0)))
     return {};
   QDir dir(folder);
-  for (const QString& entry : dir.entryList(QDir::Files))
+  for (const QString& entry : dir.entryList(QDir::Files | QDir::System))
     if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
   return {};
 }
@@ -1162,8 +1166,17 @@ bool read_file(const QString& path, std::string& bytes, Document& failed) {
     failed.messages.push_back({0, text.arg(path)});
     return false;
   };
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return fail(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden."));
+  // Opened without waiting for the writer of a FIFO, read only when it is a
+  // regular file.
+  int error = 0;
+  const int fd = platform::open_descriptor_for_reading(QFile::encodeName(path).toStdString(), &error);
+  if (fd < 0 && error == platform::kNotRegularFile)
+    return fail(QStringLiteral("Die Datei \"%1\" ist keine gew\u00F6hnliche Datei."));
+  QFile f;
+  if (fd < 0 || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (fd >= 0) ::close(fd);
+    return fail(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden."));
+  }
   // Read in pieces up to one byte beyond the limit: a device or a pipe
   // tells no size and may never end.
   if (f.size() > kMaxBytes) return fail(QStringLiteral("Die Datei \"%1\" ist zu gro\u00DF."));

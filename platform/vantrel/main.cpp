@@ -17,7 +17,10 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -42,7 +45,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Aufruf: Vantrel.exe Bilddatei Ausgabedatei\n");
     return 2;
   }
+  // A file-size limit is reported like a full disk (exit 2), not by a
+  // silent end.
+  std::signal(SIGXFSZ, SIG_IGN);
   QCoreApplication app(argc, argv);
+  // Only a regular file is read: a FIFO would hold the tool, and the program
+  // that waits for it, forever.
+  struct stat st {};
+  if (::stat(argv[1], &st) != 0 || !S_ISREG(st.st_mode)) {
+    std::fprintf(stderr, "Vantrel: %s ist keine lesbare gewöhnliche Datei\n", argv[1]);
+    return 1;
+  }
   QImageReader reader(QString::fromLocal8Bit(argv[1]));
   const QByteArray kind = reader.format();
   const QImage image = reader.read();

@@ -1,6 +1,8 @@
 // Annex list, active annex, the block pointers and the input-file key.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <string>
 
@@ -158,6 +160,34 @@ TEST_F(AnnexTest, UserAnnexFilesAreListedUpToTheFirstGapAndActivated) {
   EXPECT_EQ(NAD_List.count, 3);
   EXPECT_TRUE(dram_.read("NADS/1.NAD").size() > 0);
   EXPECT_TRUE(dram_.read("NADS/4.NAD").size() > 0);
+}
+
+TEST_F(AnnexTest, AUserFileThatCannotBeReadIsListedByItsFileNameAndHoldsNothingUp) {
+  // A FIFO at 1.NAD: before, the list waited for a writer forever (the
+  // program's start, the annex dialog, the print list without a window); a
+  // file whose header cannot be read was a row with an empty name.
+  ASSERT_EQ(::mkfifo(dram_.file("NADS/1.NAD").c_str(), 0666), 0);
+  write_user_file(2, 7, "Zweiter", 0);
+  dram_.write("NADS/3.NAD", "");
+  dram_.write("NADS/4.NAD", "NAD/Version 1\n\n 5 \xAE\xAF 0\n");
+  write_user_file(5, 5, "F\x81nfter", 0);
+  Read_NAD_List();
+  ASSERT_EQ(NAD_List.count, 7);
+  const char* const names[] = {"1.NAD (nicht lesbar)", "Zweiter", "3.NAD (nicht lesbar)", "4.NAD (nicht lesbar)",
+                               "F\x81nfter"};
+  const int kinds[] = {kNadKindUnreadable, 7, kNadKindUnreadable, kNadKindUnreadable, 5};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_STREQ(NAD_List.names[2 + i], names[i]);
+    EXPECT_EQ(NAD_List.kinds[2 + i], kinds[i]) << names[i];
+    EXPECT_EQ(NAD_List.file_numbers[2 + i], i + 1);
+  }
+  // Chosen, it is not read either: the EC standard values stand.
+  Set_NAD_Activ("1.NAD (nicht lesbar)");
+  EXPECT_STREQ(Get_NAD_Activ_Name(), "1.NAD (nicht lesbar)");
+  EXPECT_EQ(Activ_NAD.kind, kNadKindStandard);
+  EXPECT_STREQ(Activ_NAD.name, "EC-Standard");
+  Set_NAD_Activ("Zweiter");
+  EXPECT_EQ(Activ_NAD.kind, 7);
 }
 
 TEST_F(AnnexTest, AnUnknownNameFallsBackToGermanyWithTheWarningSheet) {

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -47,6 +48,14 @@ void Enter(double* value, double number, int go_on) {
     }
   }
   ADD_FAILURE() << "no value field of the page shown edits this value";
+}
+
+NAD_RECORD loaded(int n, const char* shipped) {
+  static NAD_RECORD r;
+  std::memset(&r, 0, sizeof r);
+  NAD_Record_Defaults(&r);
+  EXPECT_EQ(Load_NAD(n, shipped, &r), 1);
+  return r;
 }
 
 std::string Bytes(const std::string& path) {

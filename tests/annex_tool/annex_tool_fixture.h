@@ -30,6 +30,9 @@ void Click(annex_tool_layout::Point p);
 // with go_on, the editing goes on to the next field as after Enter.
 void Enter(double* value, double number, int go_on = 0);
 
+// The annex of a user file, as the store loads it.
+NAD_RECORD loaded(int n, const char* shipped = nullptr);
+
 // The bytes of a file ("" when it cannot be read).
 std::string Bytes(const std::string& path);
 // The recorded messages and questions (code page 437), in order.

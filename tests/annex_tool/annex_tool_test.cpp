@@ -34,15 +34,6 @@ namespace layout = annex_tool_layout;
 
 constexpr int kEn1990 = 0, kEn1995 = 3, kEn1999 = 5;
 
-// The annex of a user file, as the store loads it.
-NAD_RECORD loaded(int n, const char* shipped = nullptr) {
-  static NAD_RECORD r;
-  std::memset(&r, 0, sizeof r);
-  NAD_Record_Defaults(&r);
-  EXPECT_EQ(Load_NAD(n, shipped, &r), 1);
-  return r;
-}
-
 bool recorded_containing(const std::string& text) {
   for (const std::string& m : Messages())
     if (m.find(text) != std::string::npos) return true;

@@ -2,6 +2,8 @@
 // and the accessors by type code.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -433,6 +435,16 @@ TEST_F(Catalogue, MissingFileFailsWithMessageAndReaderTriesAgain) {
   write("ec5_simpson_cna.dat", "1\n1\n4.0 8 35 21\n");
   EXPECT_EQ(Read_ec5_simpson_cna(), 1);
   EXPECT_EQ(Catalogue_ec5_simpson_cna.count, 1);
+}
+
+TEST_F(Catalogue, AFileThatIsAFifoIsNamedAndNotWaitedFor) {
+  // Before, the reader waited for the FIFO's writer, and the program's start
+  // with it.
+  ASSERT_EQ(::mkfifo(scratch.file("ec5_nagel.dat").c_str(), 0644), 0);
+  EXPECT_EQ(Read_ec5_nagel(), 0);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages()[0].find("ec5_nagel.dat ist keine gew\x94hnliche Datei"), std::string::npos) << messages()[0];
+  EXPECT_EQ(Catalogue_ec5_nagel.count, 0);
 }
 
 TEST_F(Catalogue, FileNameLetterCaseIsFound) {

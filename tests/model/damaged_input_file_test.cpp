@@ -3,15 +3,18 @@
 // symbolic link and onto a full disk.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "bramid_2_data.h"
+#include "bramid_2_input.h"
 #include "build_paths.h"
 #include "input_file.h"
 #include "nad_record.h"
@@ -115,27 +118,108 @@ TEST_F(DamagedInputFile, AnAnnexThatIsNotInstalledIsNamedWithTheOneActiveNow) {
                              "Deutschland\xAF."));
 }
 
-TEST_F(DamagedInputFile, ValuesCutToTheLimitsOfTheirFieldsAreNamedInTheMessageOfTheRead) {
-  // Grid rows (line 157), the member widths and lengths (lines 153 and 155)
-  // and faktor_genau (the seventh value of line 3). Before, they were
-  // changed without a word.
-  std::string text = fixture("input_v103.inp");
-  text = replaced(text, " 4  0  2  3  1  0  0  0   0  0\n", " 4  0  2147483647  3  1  0  0  0   0  0\n");
-  text = replaced(text, " 0 0 0 160.000000 200.000000 0 1\n", " 0 0 0 1e300 nan 0 1\n");
-  text = replaced(text, " 960.000000 500.000000", " 960.000000 -1e300");
-  text = replaced(text, " 0.00 0.00 1.100 1.300", " 0.00 0.00 0.010 1.300");
+// Fault mended: the numbers of the file were taken as they came. A crossing
+// angle of nan gave a list with "Kreuzungswinkel = nan", a k_mod of inf or
+// -7.5 stood in the load table while the checks took the class's, and counts
+// and lengths beyond their fields were cut without the read failing. Now a
+// number that is not finite, or outside the range of its field, stops the
+// read at its line as a damaged place does: the message names the line and
+// the field, and the fields of that line and of every line after it keep
+// the defaults of a new position. One case for each group of fields.
+TEST_F(DamagedInputFile, ANumberThatIsNotFiniteOrOutsideItsFieldStopsTheReadAtItsLine) {
+  const struct {
+    const char* from;
+    const char* to;
+    const char* message;
+  } cases[] = {
+      // members (line 3): the angle of the middle member
+      {" 10.00 120.13 12.346 0.000 ", " 10.00 120.13 12.346 nan ",
+       "Zeile 3: Winkel zwischen Kraft und Faser im Mittelholz in ° (alfa_mh) = nan ist keine endliche Zahl."},
+      {" 2 0 12 1 5 1 2 3\n", " 2 0 12 1 5 1 2 12\n",
+       "Zeile 2: Klasse der Lasteinwirkungsdauer (kled) = 12 liegt nicht in 0 bis 8."},
+      // the fastener of the single check (line 6)
+      {" 16.00 30.00 60.00 50.000 10.000 20.00\n", " inf 30.00 60.00 50.000 10.000 20.00\n",
+       "Zeile 6: Durchmesser d in mm (Einzelnachweis) = inf ist keine endliche Zahl."},
+      // drawings (line 8): beyond a double
+      {" 15.00 10.00\n", " 1e400 10.00\n",
+       "Zeile 8: Breite der Zeichnungen in cm (graf_breite) = inf ist keine endliche Zahl."},
+      // capacity table (line 12)
+      {" 6.00 0.00 0.00 0.00\n", " 6.00 0.00 nan 0.00\n",
+       "Zeile 12: Zeilenwert der Tabelle (tabz_werte_1) = nan ist keine endliche Zahl."},
+      // load combinations (line 62): k_mod and force of the first bar
+      {" 0 1.500000 -2.250000 10.000000 0.900000\n", " 0 1.500000 -2.250000 10.000000 inf\n",
+       "Zeile 62: k_mod, Stab 1 der Lastfallkombination 1 = inf ist keine endliche Zahl."},
+      {" 0 1.500000 -2.250000 10.000000 0.900000\n", " 0 1.500000 -2.250000 10.000000 -7.5\n",
+       "Zeile 62: k_mod, Stab 1 der Lastfallkombination 1 = -7.5 liegt nicht in 0.1 bis 2."},
+      {" 0 1.500000 -2.250000 10.000000 0.900000\n", " 0 1.500000 -2.250000 1e9 0.900000\n",
+       "Zeile 62: Normalkraft N in kN, Stab 1 der Lastfallkombination 1 = 1000000000 liegt nicht in -9999 bis 9999."},
+      // members of the connection (line 87) and their lengths (line 89)
+      {" 0 0 0 160.000000 200.000000 0 1\n", " 0 0 0 1e300 200.000000 0 1\n",
+       "Zeile 87: Breite des Seitenholzes in mm (b_sh) = 1e+300 liegt nicht in 0 bis 9999."},
+      {" 960.000000 500.000000", " 960.000000 -1e300",
+       "Zeile 89: Länge des Seitenholzes in mm (l2_sh) = -1e+300 liegt nicht in 0 bis 9999."},
+      // arrangement (line 91)
+      {" 4  0  2  3  1  0  0  0   0  0\n", " 4  0  2147483647  3  1  0  0  0   0  0\n",
+       "Zeile 91: Zeilen des Rasters (zeilen) = 2147483647 liegt nicht in 0 bis 999."},
+      // the grid's fastener (line 101)
+      {" 12.00 0.00 0.00 0.000 0.000\n", " -nan 0.00 0.00 0.000 0.000\n",
+       "Zeile 101: Durchmesser d in mm (Raster) = nan ist keine endliche Zahl."},
+      // the reserve of the tail (line 168)
+      {" 35.000000 0.000000 18.000000 96 96", " 35.000000 0.000000 18.000000 inf 96",
+       "Zeile 168: Reservewert = inf ist keine endliche Zahl."},
+  };
+  const std::string whole = fixture("input_v103.inp");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    dir.write("B1_01.inp", replaced(whole, c.from, c.to));
+    platform::clear_recorded();
+    BRAMID_2_DATA d;
+    EXPECT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 0);
+    EXPECT_TRUE(platform::was_recorded(std::string("Message_Box Fehler: Fehler beim Lesen der Eingabedatei in ") +
+                                       c.message + "\n\nAlle Eingabewerte ab dieser Zeile"));
+    // No number of the file that is not finite reached the record.
+    const BRAMID_2_INPUT& in = d.input;
+    for (double v : {in.t_sh, in.alfa_mh, in.vm_maske.d, in.graf_breite, in.b_sh, in.l2_sh, in.vm_raster.d, in.vm_dy})
+      EXPECT_TRUE(std::isfinite(v));
+    for (const KNOTEN_SCHNITTGROESSEN& last : d.lasten)
+      for (const NODE_BAR& bar : last.staebe) EXPECT_TRUE(bar.k_mod >= 0.1 && bar.k_mod <= 2.0) << bar.k_mod;
+  }
+
+  // From the refused line on every field has its default: the line itself
+  // (t_sh stands before the angle), the lines behind it, the combinations.
+  dir.write("B1_01.inp", replaced(whole, " 10.00 120.13 12.346 0.000 ", " 10.00 120.13 12.346 nan "));
+  BRAMID_2_DATA d;
+  BRAMID_2_INPUT defaults;
+  set_input_defaults(&defaults);
+  EXPECT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 0);
+  EXPECT_EQ(d.input.schnittig, 2);  // line 2 was read
+  EXPECT_EQ(d.input.t_sh, defaults.t_sh);
+  EXPECT_EQ(d.input.alfa_sh, defaults.alfa_sh);
+  EXPECT_EQ(d.input.alfa_mh, defaults.alfa_mh);
+  EXPECT_EQ(d.input.vm_maske.d, defaults.vm_maske.d);
+  EXPECT_TRUE(d.lasten.isEmpty());
+  // A refused combination is not kept: the one before it is.
+  dir.write("B1_01.inp", replaced(whole, " 6\n  Stab\n 0 0.000000 0.000000 0.000000 0.800000\n",
+                                  " 6\n  Stab\n 0 0.000000 0.000000 0.000000 nan\n"));
+  EXPECT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 0);
+  EXPECT_EQ(d.lasten.size(), 1);
+  // The next save keeps the file as it was.
+  EXPECT_EQ(d.write_input_file(dir.file("B1_01.inp").c_str()), 1);
+  EXPECT_TRUE(std::filesystem::exists(dir.file("B1_01.inp.bak")));
+}
+
+TEST_F(DamagedInputFile, AValueTheProgramReplacesIsNamedInTheMessageOfTheRead) {
+  // faktor_genau (the seventh value of line 3): no input field sets it, and
+  // below 1.0 it would make the fastener stronger than its characteristic
+  // value; the program takes its 1.1 and says so.
+  std::string text = replaced(fixture("input_v103.inp"), " 0.00 0.00 1.100 1.300", " 0.00 0.00 0.010 1.300");
   dir.write("B1_01.inp", text);
   BRAMID_2_DATA d;
   EXPECT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 1);
-  EXPECT_EQ(d.input.zeilen, 999);
   EXPECT_EQ(d.input.faktor_genau, 1.1);
   const std::string path = dir.file("B1_01.inp");
   EXPECT_TRUE(platform::was_recorded("Message_Box Hinweis: Die Eingabedatei \"" + path +
                                      "\" ist beschädigt.\n\nWerte außerhalb ihrer Eingabegrenzen wurden geändert:\n"
-                                     "Zeilen des Rasters (zeilen): 2147483647 → 999\n"
-                                     "Breite des Seitenholzes in mm (b_sh): 1e+300 → 9999\n"
-                                     "Breite des Mittelholzes in mm (b_mh): nan → 0\n"
-                                     "Länge des Seitenholzes in mm (l2_sh): -1e+300 → 0\n"
                                      "Beiwert des Fließmoments (faktor_genau): 0.01 → 1.1"));
 
   // With a read error the changes stand below its message.
@@ -150,6 +234,19 @@ TEST_F(DamagedInputFile, ValuesCutToTheLimitsOfTheirFieldsAreNamedInTheMessageOf
   dir.write("B1_01.inp", fixture("input_v103.inp"));
   EXPECT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 1);
   EXPECT_FALSE(platform::was_recorded("Message_Box"));
+}
+
+TEST_F(DamagedInputFile, AnInputFileThatIsAFifoIsNotWaitedFor) {
+  // Before, opening it waited for a writer forever (the program's start).
+  ASSERT_EQ(::mkfifo(dir.file("B1_01.inp").c_str(), 0666), 0);
+  BRAMID_2_DATA d;
+  EXPECT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 0);
+  EXPECT_TRUE(platform::was_recorded("Message_Box Fehler: Die Eingabedatei \"" + dir.file("B1_01.inp") +
+                                     "\" kann nicht gelesen werden (keine gewöhnliche Datei)."));
+  // Nor is it replaced by a save, nor copied.
+  EXPECT_EQ(d.write_input_file(dir.file("B1_01.inp").c_str()), 0);
+  EXPECT_EQ(std::filesystem::status(dir.file("B1_01.inp")).type(), std::filesystem::file_type::fifo);
+  EXPECT_EQ(files_in(dir.path()), 1u);
 }
 
 TEST_F(DamagedInputFile, SavingThroughASymbolicLinkWritesTheLinkedFileAndKeepsTheLink) {

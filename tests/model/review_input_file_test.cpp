@@ -142,24 +142,36 @@ std::string with_arrangement(const std::string& grid, const std::string& circles
   return text;
 }
 
-TEST_F(ReviewInputFile, HugeGridAndCircleCountsAreCutToTheFieldLimit) {
+TEST_F(ReviewInputFile, HugeGridAndCircleCountsAreRefusedAtTheirLine) {
+  // Counts beyond what the fields take (999) were cut to 999 before; now the
+  // read stops at their line (91 the grid, 95 the circles) and every field
+  // from there on keeps its default (0 rows, columns and positions).
   struct Case {
     const char* grid;
     const char* circles;
-    int anordnung, zeilen, spalten, n_r1, n_r2;
+    int status, anordnung, zeilen, spalten, n_r1, n_r2;
+    const char* says;
   };
   const Case cases[] = {
-      {" 0  0  2147483647  2  1  0  0  0   0  0\n", " 6  10  96  0\n", 0, 999, 2, 6, 10},
-      {" 1  0  3  1000  1  0  0  0   0  0\n", " 6  10  96  0\n", 1, 3, 999, 6, 10},
-      {" 4  0  2  3  1  0  0  0   0  0\n", " 2147483647  99999  96  0\n", 4, 2, 3, 999, 999},
+      {" 0  0  2147483647  2  1  0  0  0   0  0\n", " 6  10  96  0\n", 0, 0, 0, 0, 0, 0,
+       "Zeile 91: Zeilen des Rasters (zeilen) = 2147483647 liegt nicht in 0 bis 999."},
+      {" 1  0  3  1000  1  0  0  0   0  0\n", " 6  10  96  0\n", 0, 0, 0, 0, 0, 0,
+       "Zeile 91: Spalten des Rasters (spalten) = 1000 liegt nicht in 0 bis 999."},
+      {" 4  0  2  3  1  0  0  0   0  0\n", " 2147483647  99999  96  0\n", 0, 4, 2, 3, 0, 0,
+       "Zeile 95: Verbindungsmittel auf Kreis 1 (n_r1) = 2147483647 liegt nicht in 0 bis 999."},
       // the largest values the fields take are kept
-      {" 2  0  999  1  1  0  0  0   0  0\n", " 999  999  96  0\n", 2, 999, 1, 999, 999},
-      {" 2  0  1  999  1  0  0  0   0  0\n", " 1  1  96  0\n", 2, 1, 999, 1, 1},
+      {" 2  0  999  1  1  0  0  0   0  0\n", " 999  999  96  0\n", 1, 2, 999, 1, 999, 999, ""},
+      {" 2  0  1  999  1  0  0  0   0  0\n", " 1  1  96  0\n", 1, 2, 1, 999, 1, 1, ""},
   };
   for (const Case& c : cases) {
     dir.write("B1_01.inp", with_arrangement(c.grid, c.circles));
+    platform::clear_recorded();
     BRAMID_2_DATA d;
-    ASSERT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 1) << c.grid;
+    ASSERT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), c.status) << c.grid;
+    if (*c.says)
+      EXPECT_TRUE(platform::was_recorded(c.says)) << c.says;
+    else
+      EXPECT_FALSE(platform::was_recorded("Message_Box"));
     EXPECT_EQ(d.input.anordnung, c.anordnung);
     EXPECT_EQ(d.input.zeilen, c.zeilen) << c.grid;
     EXPECT_EQ(d.input.spalten, c.spalten) << c.grid;
@@ -173,24 +185,38 @@ TEST_F(ReviewInputFile, HugeGridAndCircleCountsAreCutToTheFieldLimit) {
   }
 }
 
-TEST_F(ReviewInputFile, AbsurdMemberSizesAreCutToTheFieldLimit) {
-  // b_sh, b_mh of the line " 0 0 0 160.000000 200.000000 0 1" and the member
-  // lengths of " 960.000000 500.000000 500.000000 500.000000".
-  std::string text = whole_file();
+TEST_F(ReviewInputFile, AbsurdMemberSizesAreRefusedAtTheirLine) {
+  // b_sh, b_mh of the line " 0 0 0 160.000000 200.000000 0 1" (line 87) and
+  // the member lengths of " 960.000000 500.000000 500.000000 500.000000"
+  // (line 89). Before, they were cut to 9999 (nan to 0) and the read went
+  // on.
   const std::string widths = " 0 0 0 160.000000 200.000000 0 1\n";
   const std::string lengths = " 960.000000 500.000000 500.000000 500.000000\n";
-  text.replace(text.find(widths), widths.size(), " 0 0 0 1e300 nan 0 1\n");
-  text.replace(text.find(lengths), lengths.size(), " 2147483647 -1e300 500.5 10000\n");
-  dir.write("B1_01.inp", text);
-  BRAMID_2_DATA d;
-  ASSERT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 1);
-  EXPECT_EQ(d.input.b_sh, 9999.0);
-  EXPECT_EQ(d.input.b_mh, 0.0);
-  EXPECT_EQ(d.input.l1_sh, 9999.0);
-  EXPECT_EQ(d.input.l2_sh, 0.0);
-  EXPECT_EQ(d.input.l1_mh, 500.5);
-  EXPECT_EQ(d.input.l2_mh, 9999.0);
-  d.cal_Koordinaten_vm();  // no overflow in the area intersection
+  const struct {
+    const char* widths;
+    const char* lengths;
+    const char* says;
+  } cases[] = {
+      {" 0 0 0 1e300 nan 0 1\n", " 960.000000 500.000000 500.000000 500.000000\n",
+       "Zeile 87: Breite des Seitenholzes in mm (b_sh) = 1e+300 liegt nicht in 0 bis 9999."},
+      {" 0 0 0 160.000000 nan 0 1\n", " 960.000000 500.000000 500.000000 500.000000\n",
+       "Zeile 87: Breite des Mittelholzes in mm (b_mh) = nan ist keine endliche Zahl."},
+      {" 0 0 0 160.000000 200.000000 0 1\n", " 2147483647 -1e300 500.5 10000\n",
+       "Zeile 89: Länge des Seitenholzes in mm (l1_sh) = 2147483647 liegt nicht in 0 bis 9999."},
+  };
+  for (const auto& c : cases) {
+    std::string text = whole_file();
+    text.replace(text.find(widths), widths.size(), c.widths);
+    text.replace(text.find(lengths), lengths.size(), c.lengths);
+    dir.write("B1_01.inp", text);
+    platform::clear_recorded();
+    BRAMID_2_DATA d;
+    ASSERT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 0) << c.says;
+    EXPECT_TRUE(platform::was_recorded(c.says)) << c.says;
+    for (double v : {d.input.b_sh, d.input.b_mh, d.input.l1_sh, d.input.l2_sh, d.input.l1_mh, d.input.l2_mh})
+      EXPECT_TRUE(v >= 0.0 && v <= 9999.0) << v;
+    d.cal_Koordinaten_vm();  // no overflow in the area intersection
+  }
 }
 
 }  // namespace
@@ -255,20 +281,26 @@ namespace {
 
 TEST_F(ReviewInputFile, SteelStrengthAndYieldMomentFactorStayAdmissible) {
   // Line 3 holds faktor_genau as its seventh word (1.100), line 46 the f_u,k
-  // of the main mask as its fifth (0.000000).
+  // of the main mask as its fifth (0.000000). A factor below 1.0 is
+  // replaced by 1.1 and named; a number that is no finite number, and an
+  // f_u,k beyond the 999 N/mm² of its field, stop the read at their line
+  // (before, f_u,k was cut to 999 and a factor of nan became 1.1).
   struct Case {
     const char* factor;
     const char* f_uk;
+    int status;
     double want_factor, want_f_uk;
   };
   // clang-format off
   const Case cases[] = {
-      {"1.100", "0.000000", 1.1, 0.0},  // as written
-      {"1.250", "800.000000", 1.25, 800.0},  // a larger factor is on the safe side
-      {"0.010", "1e300", 1.1, 999.0},
-      {"0.000", "nan", 1.1, 0.0},
-      {"nan", "99999", 1.1, 999.0},
-      {"-1.1", "999", 1.1, 999.0},
+      {"1.100", "0.000000", 1, 1.1, 0.0},  // as written
+      {"1.250", "800.000000", 1, 1.25, 800.0},  // a larger factor is on the safe side
+      {"0.010", "999", 1, 1.1, 999.0},
+      {"-1.1", "999", 1, 1.1, 999.0},
+      {"0.010", "1e300", 0, 1.1, 0.0},
+      {"0.000", "nan", 0, 1.1, 0.0},
+      {"1.100", "99999", 0, 1.1, 0.0},
+      {"nan", "800", 0, 1.1, 0.0},  // refused in line 3: line 46 is not read
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -280,7 +312,7 @@ TEST_F(ReviewInputFile, SteelStrengthAndYieldMomentFactorStayAdmissible) {
     text.replace(text.find(line46), line46.size(), std::string(" 3 0 0.000000 0 ") + c.f_uk + " 1.300000\n");
     dir.write("B1_01.inp", text);
     BRAMID_2_DATA d;
-    ASSERT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 1) << c.factor << " " << c.f_uk;
+    ASSERT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), c.status) << c.factor << " " << c.f_uk;
     EXPECT_EQ(d.input.faktor_genau, c.want_factor) << c.factor;
     EXPECT_EQ(d.input.vm_maske.f_uk, c.want_f_uk) << c.f_uk;
   }

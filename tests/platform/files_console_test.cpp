@@ -2,12 +2,15 @@
 // on the console.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QTextCodec>
 
 #include <cerrno>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -73,6 +76,60 @@ TEST(WholeFiles, AFullDiskOrAWriterThatGivesUpLeavesTheOldFile) {
   EXPECT_EQ(files_in(dir.path()), 1u);
   // A folder that does not exist.
   EXPECT_EQ(platform::write_file_whole(dir.file("kein/a.txt"), text_writer("x")), ENOENT);
+}
+
+TEST(WholeFiles, StaleTemporaryFilesOfTheTargetAreRemovedBeforeItIsWritten) {
+  // Fault mended: a writer stopped by a signal left "<name>.XXXXXX" beside
+  // its target for good (20 kills of an annex save left 11 files). Only the
+  // target's own pattern, and only files older than the running program, go:
+  // a writer of this program may be at work on a newer one.
+  zqtest::ScratchDir dir;
+  for (const char* name :
+       {"a.txt.Ab3xQ9", "a.txt.ZZZZZZ", "a.txt.backup", "a.txt.Ab3xQ", "b.txt.Ab3xQ9", "a.txt.new9Xy"})
+    dir.write(name, "x");
+  const timespec hour_ago[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  for (const char* name : {"a.txt.Ab3xQ9", "a.txt.ZZZZZZ", "a.txt.backup", "a.txt.Ab3xQ", "b.txt.Ab3xQ9"})
+    ASSERT_EQ(::utimensat(AT_FDCWD, dir.file(name).c_str(), hour_ago, 0), 0);
+  EXPECT_EQ(platform::write_file_whole(dir.file("a.txt"), text_writer("neu\n")), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("a.txt.Ab3xQ9")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("a.txt.ZZZZZZ")));
+  // A word a person gave, another length, another target, a newer file.
+  for (const char* name : {"a.txt.backup", "a.txt.Ab3xQ", "b.txt.Ab3xQ9", "a.txt.new9Xy"})
+    EXPECT_TRUE(std::filesystem::exists(dir.file(name))) << name;
+}
+
+TEST(WholeFiles, ANewFileIsCreatedOnlyWhereNoneStands) {
+  zqtest::ScratchDir dir;
+  EXPECT_EQ(platform::create_file_whole(dir.file("a.txt"), text_writer("eins\n")), 0);
+  EXPECT_EQ(dir.read("a.txt"), "eins\n");
+  EXPECT_EQ(platform::create_file_whole(dir.file("a.txt"), text_writer("zwei\n")), EEXIST);
+  EXPECT_EQ(dir.read("a.txt"), "eins\n");
+  EXPECT_EQ(files_in(dir.path()), 1u);
+}
+
+TEST(ReadingByName, AFifoADeviceOrAFolderIsNotReadAndNothingWaits) {
+  // Before, opening a FIFO without a writer waited forever.
+  zqtest::ScratchDir dir;
+  ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0666), 0);
+  ASSERT_EQ(::symlink("fifo", dir.file("link").c_str()), 0);
+  dir.write("a.txt", "Text\n");
+  for (const std::string& path : {dir.file("fifo"), dir.file("link"), dir.path(), std::string("/dev/null")}) {
+    int error = 0;
+    EXPECT_EQ(platform::open_for_reading(path, "r", &error), nullptr) << path;
+    EXPECT_EQ(error, platform::kNotRegularFile) << path;
+    EXPECT_TRUE(platform::exists_but_not_regular(path)) << path;
+  }
+  int error = 0;
+  EXPECT_EQ(platform::open_for_reading(dir.file("none"), "r", &error), nullptr);
+  EXPECT_EQ(error, ENOENT);
+  EXPECT_FALSE(platform::exists_but_not_regular(dir.file("none")));
+  FILE* f = platform::open_for_reading(dir.file("a.txt"), "r", &error);
+  ASSERT_NE(f, nullptr);
+  char line[16] = {};
+  EXPECT_NE(std::fgets(line, sizeof line, f), nullptr);
+  EXPECT_STREQ(line, "Text\n");
+  std::fclose(f);
+  EXPECT_FALSE(platform::exists_but_not_regular(dir.file("a.txt")));
 }
 
 TEST(WholeFiles, ALinkStaysALinkAndItsTargetIsWritten) {

@@ -5,6 +5,7 @@
 // and EN 1993-1-8 Table 3.3 (p = 2.4 d0, e = 1.2 d0, d0 = d + 1 mm); values
 // printed with one decimal (tolerance 0.05 mm).
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <sstream>
 
@@ -168,16 +169,22 @@ TEST_F(Spacings, EachCirclesSpacingAlongTheCircle) {
   }
   for (int j = 1; j <= 12; ++j) EXPECT_EQ(carrying[j], 1) << "fastener " << j;
 
-  for (const double r2 : {0.0, -40.0}) {
-    two_circles(r2);
-    text = list();
-    EXPECT_NE(text.find("Kreis 2: Radius r2 = " + QString::number(r2, 'f', 1).toStdString() +
-                        " mm; ein Radius muss größer als 0 sein."),
-              std::string::npos)
-        << r2;
-    EXPECT_EQ(text.find("Nachweis erfüllt"), std::string::npos) << r2;
-    EXPECT_EQ(text.find("Kräfte pro Verbindungsmittelpunkt"), std::string::npos) << r2;
-  }
+  two_circles(0.0);
+  text = list();
+  EXPECT_NE(text.find("Kreis 2: Radius r2 = 0.0 mm; ein Radius muss größer als 0 sein."), std::string::npos);
+  EXPECT_EQ(text.find("Nachweis erfüllt"), std::string::npos);
+  EXPECT_EQ(text.find("Kräfte pro Verbindungsmittelpunkt"), std::string::npos);
+
+  // A negative radius is no value of the position file at all: its reader
+  // refuses the file, naming the field, and no list is written.
+  two_circles(-40.0);
+  const std::string inp = dir.file("Negative_01.inp"), oli = dir.file("Negative_01.oli");
+  ASSERT_EQ(data().write_input_file(inp.c_str()), 1);
+  zqtest::EnvGuard console("ZQ_BACKEND", nullptr);  // the message to standard error
+  std::string out;
+  EXPECT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out), 2) << out;
+  EXPECT_NE(out.find("Radius von Kreis 2 in mm (r2)"), std::string::npos) << out;
+  EXPECT_FALSE(std::filesystem::exists(oli));
 }
 
 }  // namespace

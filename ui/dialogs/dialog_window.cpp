@@ -9,7 +9,10 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include <unistd.h>
+
 #include "dialog_resources.h"
+#include "safe_file.h"
 #include "startup_values.h"
 
 namespace {
@@ -22,8 +25,15 @@ QPointer<QWidget>& registered_window() {
 // One style file as Latin-1 text up to its first zero byte; empty when it
 // does not open.
 QString style_file(const QString& name) {
-  QFile file(QDir(program_dir).filePath(name));
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+  // Opened without waiting for the writer of a FIFO, read only when it is a
+  // regular file.
+  const int fd = platform::open_descriptor_for_reading(QDir(program_dir).filePath(name).toLocal8Bit().toStdString());
+  QFile file;
+  if (fd < 0) return QString();
+  if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return QString();
+  }
   QByteArray bytes = file.readAll();
   const int zero = bytes.indexOf('\0');
   if (zero >= 0) bytes.truncate(zero);

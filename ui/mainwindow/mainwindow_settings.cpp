@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <QTableView>
 
+#include <cstdio>
+
 #include "bramid_2_data.h"
 #include "dialog_window.h"
 #include "exit_dialog.h"
@@ -19,6 +21,7 @@
 #include "mainwindow_bramid_2_p.h"
 #include "options_dialog.h"
 #include "options_dialog_an.h"
+#include "safe_file.h"
 #include "startup_values.h"
 #include "table_delegates.h"
 
@@ -75,6 +78,16 @@ const char* const kTabStyle[] = {
 
 QString path_of(const char* path) { return QString::fromLocal8Bit(path); }
 
+// A settings file is read and written only when it is a regular file or not
+// there yet: QSettings reads its file when it is made, and a FIFO at the name
+// would hold the program.
+bool settings_file_usable(const char* path) {
+  if (path[0] == '\0') return false;
+  if (!platform::exists_but_not_regular(path)) return true;
+  std::fprintf(stderr, "Hinweis: die Einstellungsdatei %s ist keine gewöhnliche Datei und bleibt ungelesen\n", path);
+  return false;
+}
+
 }  // namespace
 
 QString tab_style_sheet() {
@@ -89,7 +102,7 @@ QString tab_style_sheet() {
 void MainWindowBramid_2::loadSettings() {
   TRACE_SLOT();
   QByteArray geometry, state;
-  if (ini_path[0] != '\0') {
+  if (settings_file_usable(ini_path)) {
     const QSettings settings(path_of(ini_path), QSettings::IniFormat);
     geometry = settings.value(QLatin1String(kGeometryKey)).toByteArray();
     state = settings.value(QLatin1String(kStateKey)).toByteArray();
@@ -105,7 +118,7 @@ void MainWindowBramid_2::loadSettings() {
 
 void MainWindowBramid_2::saveSettings() {
   TRACE_SLOT();
-  if (ini_path[0] != '\0') {
+  if (settings_file_usable(ini_path)) {
     QSettings settings(path_of(ini_path), QSettings::IniFormat);
     settings.setValue(QLatin1String(kGeometryKey), saveGeometry());
     settings.setValue(QLatin1String(kStateKey), saveState(0));
@@ -120,7 +133,7 @@ void MainWindowBramid_2::saveSettings() {
 
 void MainWindowBramid_2::loadSettings_fonts_colors() {
   TRACE_SLOT();
-  if (fonts_dir[0] == '\0') {
+  if (!settings_file_usable(fonts_dir)) {
     set_application_default_color();
     return;
   }
@@ -139,7 +152,7 @@ void MainWindowBramid_2::loadSettings_fonts_colors() {
 
 void MainWindowBramid_2::saveSettings_fonts_colors() {
   TRACE_SLOT();
-  if (fonts_dir[0] == '\0') return;
+  if (!settings_file_usable(fonts_dir)) return;
   QSettings settings(path_of(fonts_dir), QSettings::IniFormat);
   settings.setValue(QLatin1String(kFontKey), font());
   settings.setValue(QLatin1String(kTableFontKey), tv_tabs_spaltenwerte->font());

@@ -344,11 +344,24 @@ TEST(ViewerPictures, ALinkToADeviceOrAPipeIsNotRead) {
   ASSERT_EQ(d.pictures_left_out.size(), 2u);
   EXPECT_EQ(d.pictures_left_out[0].text,
             QStringLiteral("Zeile 6: Bild \"null.png\" ist keine gew\u00F6hnliche Datei."));
-  // A pipe is no picture file of the folder at all.
-  EXPECT_EQ(d.pictures_left_out[1].text, QStringLiteral("Zeile 7: Bild \"rohr.png\" fehlt im Bilderordner."));
+  // A pipe in the folder is named as what it is (it was "fehlt im
+  // Bilderordner").
+  EXPECT_EQ(d.pictures_left_out[1].text,
+            QStringLiteral("Zeile 7: Bild \"rohr.png\" ist keine gew\u00F6hnliche Datei."));
   int images = 0;
   for (const auto& it : d.pages[0].items) images += it.kind == oliview::Item::Image;
   EXPECT_EQ(images, 1);  // the link to a regular file is followed
+}
+
+// Fault mended: a FIFO given as the file held the viewer until a writer
+// came.
+TEST(ViewerProgram, AFileThatIsAFifoIsRefusedAtOnce) {
+  zqtest::ScratchDir dir;
+  ASSERT_EQ(::mkfifo(dir.file("liste.oli").c_str(), 0644), 0);
+  std::string err;
+  EXPECT_EQ(run(kProgram, {"--pdf", dir.file("p.pdf"), dir.file("liste.oli")}, &err), 2);
+  EXPECT_NE(err.find("ist keine gew\u00f6hnliche Datei"), std::string::npos) << err;
+  EXPECT_FALSE(std::filesystem::exists(dir.file("p.pdf")));
 }
 
 // Fault mended: pictures left out became boxes and "--pdf" ended with 0
@@ -401,6 +414,20 @@ TEST_P(ViewerMemory, APictureBombOrAFileOfLineFeedsStaysWithinItsMemoryBound) {
     std::ofstream(dir.file("bin/oliview-pictures/bombe.png"), std::ios::binary) << bomb();
     dir.write(file, para("Text") + graphic(" 27 0 4 %FONT%\\bombe.png\n"));
   }
+  if (file == "pictures.oli") {
+    // Two pictures of the folder (about 100 KB together): one names the
+    // other 3,000 times, which has 3,000 line commands. Before, --pdf ran
+    // 52 s, reached 1.92 GB and aborted with std::bad_alloc (exit 134, no
+    // PDF); the items of one document are now bounded.
+    std::string lines, names;
+    for (int i = 0; i < 3000; ++i) {
+      lines += " 1 0 0 10 10\n";
+      names += " 27 0 0 %FONT%\\b.ocm\n";
+    }
+    std::ofstream(dir.file("bin/oliview-pictures/b.ocm"), std::ios::binary) << graphic(lines);
+    std::ofstream(dir.file("bin/oliview-pictures/a.ocm"), std::ios::binary) << graphic(names);
+    dir.write(file, para("Text") + graphic(" 27 0 4 %FONT%\\a.ocm\n"));
+  }
   if (file == "lf.oli") std::ofstream(dir.file(file), std::ios::binary) << std::string(64 << 20, '\n');
   if (file == "lf_list.oli")
     std::ofstream(dir.file(file), std::ios::binary) << para("Text") << std::string(16 << 20, '\n');
@@ -416,6 +443,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ViewerMemory,
     ::testing::Values(MemoryCase{"embedded.oli", 0, "30000 \u00D7 30000 Bildpunkte", kOneGigabyteKib},
                       MemoryCase{"folder.oli", 0, "30000 \u00D7 30000 Bildpunkte", kOneGigabyteKib},
+                      MemoryCase{"pictures.oli", 0,
+                                 "Bild \"a.ocm\" \u00FCberschreitet mit den Grafiken davor 1.000.000 Zeichenelemente.",
+                                 kOneGigabyteKib},
                       MemoryCase{"lf.oli", 2, "Zeile 1: Die Datei ist keine Druckliste.", kOneGigabyteKib},
                       MemoryCase{"lf_list.oli", 0, "", kOneGigabyteKib / 4}));
 
