@@ -49,71 +49,102 @@ class BearingPlaces : public PrintTest {
   }
 };
 
-// The demo's joint and its last combination, "LK 3 Wind" (the rod pulls
-// with 55 kN), printed alone as the governing one:
-// - two steel side plates S235 of 10 mm (f_u = 360, 200 wide) on C30 140 ×
-//   200, double shear, M16 bolts FK 4.6 (f_ub = 400, d0 = 18) in 2 rows × 3
-//   columns at a1 = a2 = 45 mm: αb,inner = 45/54 - 1/4 = 0.58, k1 =
-//   min(2.5, 1.4·45/18 - 1.7) = 1.80 (two rows: edge bolts), F_b,Rk =
-//   1.80·0.5833·16·360·10 = 60.48 kN, at the end (e1 = 77.5 mm, αb = 1)
-//   103.68 kN; the rod pulls the side plates to the left, the bolts bear
-//   on them towards the right: the right column's two bolts are end bolts
-//   (F_b,Rd = 82.94 kN), the four others inner bolts (48.38 kN), the rule
-//   asked for took all six as end bolts;
-// - the demo's dowels of 12 mm (d0 = 12, f_ub = f_u = 360) in its steel
-//   middle plate S235 of 10 mm on one circle of 8 places, r = 52 and r =
-//   40: p1 = 2 r sin 22.5°, p2 = r (cos 22.5° - cos 67.5°); F_b,Rk of an
-//   end dowel 68.40 and 35.67 kN, of an inner one 58.52 and 21.41 kN
-//   (αb = 0.86 and 0.60, k1 = 1.58 and 0.83); no force on a circle runs
-//   along a line of dowels: every dowel "min/min" with the inner value,
-//   F_b,Rd = 46.81 and 17.13 kN (γM2 = 1.25).
-// The two decimals of the list; the force F_tot,i and U as the check gives
-// them (U = F / F_b,Rd to 0.01).
+// The demo's dowels of 12 mm (d0 = d = 12, f_ub = f_u = 360) in its steel
+// middle plate S235 of 10 mm (f_u = 360) between C24 side members, double
+// shear, parallel members, loaded across the grain: every combination
+// with V = 10.8 kN on the plate (and on the side members) in place of its
+// axial force, the governing one printed alone. Every member keeps its
+// minimum spacings: the timber those of dowels, EN 1995-1-1 Table 8.5, the
+// largest over the directions of the force (a1 = 5 d = 60 along the grain,
+// a2 = 3 d = 36 across it, a4,t = 4 d = 48, a3 = 7 d = 84), the plate
+// 2.4 d0 = 31.2 and e = 1.2 d0 = 15.6 (EN 1993-1-8, Table 3.3, with the
+// hole of d + 1 = 13 mm that the plate's spacing rule takes); the members
+// are 500 long each way. EN 1993-1-8, Table 3.4, e1 = e2 = e the least
+// distance of a dowel to the plate's outline, d·f_u·t = 12·360·10 = 43200 N,
+// F_b,Rd = F_b,Rk / 1.25:
+// - the grid: 3 rows × 3 columns at 60 along the grain and 36 across it, the
+//   side members 200 wide, the plate 104 (e = 52 - 36 = 16 mm). The force
+//   runs along the columns: p1 = 36, p2 = 60; αb,inner = 36/36 - 1/4 =
+//   0.75, αb,end = min(1, 16/36) = 0.444444; k1,inner = min(2.5, 1.4·60/12 -
+//   1.7 = 5.3) = 2.5, at the edge k1 = min(2.8·16/12 - 1.7, 5.3) = 2.033333.
+//   The plate's force on the dowels runs across the grain (+y), they bear
+//   on it towards -y:
+//   the bottom row's dowels (y < 0) are end dowels, the others inner ones;
+//   across the force the middle column (x = 0) is inner, the outer columns
+//   edge dowels. F_b,Rk: Ende/Rand 0.444444·2.033333·43200 = 39040 N,
+//   Ende/innen 0.444444·2.5·43200 = 48000 N, innen/Rand 0.75·2.033333·43200
+//   = 65880 N, innen/innen 0.75·2.5·43200 = 81000 N; F_b,Rd = 31.23, 38.40,
+//   52.70 and 64.80 kN; the chapter's line of a force along the columns:
+//   F_b,Rk = 81.00 kN, at the edge k1 = 2.03;
+// - a circle of 8 dowels of r = 90 (the first at 0°), the side members 300
+//   wide, the plate 240 (e = 120 - 90 = 30 mm): the chord 2·90·sin 22.5° =
+//   68.88 mm keeps the timber's minimum, the largest over the chords of
+//   min(a1/|cos θ|, a2/|sin θ|) (θ the chord's angle to the grain, 22.5° or
+//   67.5°): min(60/cos 22.5°, 36/sin 22.5°) = 64.94 mm; p1 = 68.88,
+//   p2 = 90 (cos 22.5° - cos 67.5°) = 48.71: αb,inner = min(1, f_ub/f_u) = 1
+//   (p1/(3 d0) = 1.91 > 1.25), k1,inner = min(2.5, 1.4·48.71/12 - 1.7 =
+//   3.98) = 2.5; at the end αb = min(1, 30/36) = 0.833333, k1 = min(2.5,
+//   2.8·30/12 - 1.7 = 5.3, 3.98) = 2.5: F_b,Rk,Rand = 2.5·0.833333·43200 =
+//   90000 N. No force on a circle runs along a line of dowels: every dowel
+//   "min/min" with the smaller values, αb = 0.83, k1 = 2.5, F_b,Rd = 72.00
+//   kN.
+// The centroid of either arrangement lies at the node: each dowel carries
+// F_tot,i = 10.8/9 = 1.20 kN on the grid, 10.8/8 = 1.35 kN on the circle. The
+// two decimals of the list (tolerance 1e-9 on the printed figure); U =
+// F / F_b,Rd to 0.01.
 TEST_F(BearingPlaces, TheTableShowsEachFastenersPlace) {
+  struct Place {
+    const char* text;
+    double alpha_b, k1, R;
+  };
+  const Place end_edge{"Ende/Rand", 0.44, 2.03, 31.23}, end_inner{"Ende/innen", 0.44, 2.50, 38.40},
+      inner_edge{"innen/Rand", 0.75, 2.03, 52.70}, inner_inner{"innen/innen", 0.75, 2.50, 64.80},
+      circle{"min/min", 0.83, 2.50, 72.00};
   struct Case {
     const char* name;
-    int circle;           // 0: the bolts' grid, else the circle's radius
+    int r;                // 0: the grid, else the circle's radius
+    double b_sh, b_mh;    // widths of the side members and the plate
     const char* chapter;  // a line of the chapter
     int n;
-    int end;  // the end fasteners: x > 0 (1), or none (0)
-    const char *end_place, *inner_place;
-    double alpha_end, alpha_inner, k1, R_end, R_inner;
+    double F;  // each dowel's force, kN
   } cases[] = {
-      {"grid", 0, "F╬\\b,Rk╬r = 60.48 kN", 6, 1, "Ende/Rand", "innen/Rand", 1.0, 0.58, 1.80, 82.94, 48.38},
-      {"r 52", 52, "F╬\\b,Rk,Rand╬r = 68.40 kN", 8, 0, "", "min/min", 0.0, 0.86, 1.58, 0.0, 46.81},
-      {"r 40", 40, "F╬\\b,Rk,Rand╬r = 35.67 kN", 8, 0, "", "min/min", 0.0, 0.60, 0.83, 0.0, 17.13},
+      {"grid", 0, 200.0, 104.0, "F╬\\b,Rk╬r = 81.00 kN, am Rand k╬\\1╬r = 2.03", 9, 1.20},
+      {"r 90", 90, 300.0, 240.0, "F╬\\b,Rk,Rand╬r = 90.00 kN", 8, 1.35},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     // The demo connection as read, changed before it is written.
     Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
     data().sni_alle = 0;
-    if (k.circle == 0) {
-      in().holzart_sh = 12;  // steel plates
-      in().guete_sh = 5;     // S235
-      in().t_sh = 10.0;
-      in().holzart_mh = 0;
-      in().guete_mh = 7;  // C30
-      in().t_mh = 140.0;
-      in().zeilen = 2;
-      in().spalten = 3;
-      in().vm_dx = in().vm_dy = 45.0;
-      VM_DATA_MASKE& m = in().vm_raster;
-      m.vm_typ = 30;
-      m.d = 16.0;
-      m.bolzen_index = 4;
-      m.stahl_guete = 23;  // FK 4.6
-      m.f_uk = 400.0;
-      m.l = 180.0;
+    in().alfa_sh = in().alfa_mh = 0.0;
+    in().b_sh = k.b_sh;
+    in().b_mh = k.b_mh;
+    in().b_sh_min = in().b_mh_min = 0;
+    in().l1_sh = in().l2_sh = in().l1_mh = in().l2_mh = 500.0;
+    in().buendig_l1_sh = in().buendig_l2_sh = in().buendig_l1_mh = in().buendig_l2_mh = 0;
+    if (k.r == 0) {
+      in().anordnung = 0;
+      in().zeilen = in().spalten = 3;
+      in().dx_min = in().dy_min = 0;
+      in().vm_dx = 60.0;
+      in().vm_dy = 36.0;
     } else {
       in().anordnung = 3;
-      in().r1 = k.circle;
+      in().r1 = k.r;
       in().n_r1 = 8;
+      in().n_r1_max = 0;
       in().r1_alfa = 0.0;
       in().vm_kreis1 = in().vm_raster;
     }
+    // Every combination across the grain.
+    for (KNOTEN_SCHNITTGROESSEN& last : data().lasten)
+      for (int bar : {0, 3}) {
+        last.staebe[bar].N = 0.0;
+        last.staebe[bar].V = 10.8;
+      }
     const std::string dos = list();
     const std::string text = Utf8(dos);
+    EXPECT_NE(text.find("Die Anordnung hält die Mindestabstände aller Bauteile ein."), std::string::npos);
     EXPECT_NE(text.find(k.chapter), std::string::npos);
     // The legend of the places, whole.
     EXPECT_NE(text.find("Lage nach DIN EN 1993-1-8, Tab. 3.4"), std::string::npos);
@@ -130,13 +161,17 @@ TEST_F(BearingPlaces, TheTableShowsEachFastenersPlace) {
       // Nr, F_tot,i, Lage, αb, k1, F_v,Rd, U
       const std::vector<std::string> c = cells(t[0].rows[i]);
       ASSERT_EQ(c.size(), 7u) << t[0].rows[i];
-      const bool end = k.end == 1 && data().vm_gruppe.positionen[i].pos[0] > 1.0;
-      EXPECT_EQ(c[2], end ? k.end_place : k.inner_place) << i;
-      EXPECT_NEAR(std::stod(c[3]), end ? k.alpha_end : k.alpha_inner, 1e-9) << i;
-      EXPECT_NEAR(std::stod(c[4]), k.k1, 1e-9) << i;
-      const double R = end ? k.R_end : k.R_inner;
-      EXPECT_NEAR(std::stod(c[5]), R, 1e-9) << i;
-      EXPECT_NEAR(std::stod(c[6]), std::stod(c[1]) / R, 0.006) << i;
+      const double x = data().vm_gruppe.positionen[i].pos[0], y = data().vm_gruppe.positionen[i].pos[1];
+      const bool end = y < -1.0, across_inner = std::fabs(x) < 1.0;
+      const Place& p = k.r != 0 ? circle
+                       : end    ? (across_inner ? end_inner : end_edge)
+                                : (across_inner ? inner_inner : inner_edge);
+      EXPECT_NEAR(std::stod(c[1]), k.F, 1e-9) << i;
+      EXPECT_EQ(c[2], p.text) << i;
+      EXPECT_NEAR(std::stod(c[3]), p.alpha_b, 1e-9) << i;
+      EXPECT_NEAR(std::stod(c[4]), p.k1, 1e-9) << i;
+      EXPECT_NEAR(std::stod(c[5]), p.R, 1e-9) << i;
+      EXPECT_NEAR(std::stod(c[6]), std::stod(c[1]) / p.R, 0.006) << i;
     }
   }
 }
