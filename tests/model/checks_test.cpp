@@ -705,9 +705,9 @@ TEST(LoadDistribution, SideMemberLoadInTheFrameOfTheMiddleMember) {
   const double c = 2000.0 * std::cos(3.141592653589793 / 4);
   EXPECT_NEAR(lf.F_a, -c, 1e-9);
   EXPECT_NEAR(lf.F_c, c, 1e-9);
+  // Along the grain: 0 or 180 degrees, as rounding gives it.
   const double delta = 45.0 * 3.141592653589793 / 180.0;
-  EXPECT_NEAR(Normalised_Alpha_1(Fastener_Force(lf, d.vm_gruppe.positionen[0]).winkel, delta), 3.141592653589793,
-              1e-12);
+  EXPECT_NEAR(std::sin(Normalised_Alpha_1(Fastener_Force(lf, d.vm_gruppe.positionen[0]).winkel, delta)), 0.0, 1e-12);
 }
 
 // Rows along a member at 30 degrees: the positions on one line at 30 degrees

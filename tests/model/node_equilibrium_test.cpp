@@ -1,0 +1,185 @@
+// The load that the fasteners carry from the bars at the node: one sign
+// convention for the load table's sums, its automatic balance and both
+// member groups of the connection check. Hand values as each test says.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "bramid_2_data.h"
+#include "check_fasteners.h"
+#include "knoten.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+VM_POSITION at(double x, double y) {
+  VM_POSITION p;
+  p.pos[0] = x;
+  p.pos[1] = y;
+  return p;
+}
+
+// The truss diagonal of the report: the diagonal (side member, left end
+// only) at alfa_sh = 45° onto a chord (middle member, both ends) at 0°.
+BRAMID_2_INPUT diagonal_on_chord() {
+  BRAMID_2_INPUT in;
+  set_input_defaults(&in);
+  in.alfa_sh = 45.0;
+  in.alfa_mh = 0.0;
+  in.seitig_sh = 1;
+  in.seitig_mh = 0;
+  return in;
+}
+
+// LK 2: N = 12 kN, M = 0.3 kNm on the diagonal; the table's bar 0 lies at
+// δ = alfa_mh - alfa_sh = -45°: X = 12 cos(-45°) = 8.485281, Y = 12
+// sin(-45°) = -8.485281 (the table's ΣH, ΣV), M = 0.3. The fasteners carry
+// (X, -Y, M) in the directions A (the chord) and C (90° counter-clockwise):
+// 8485.281 N, 8485.281 N, 0.3e6 Nmm, at +45° to the chord: along the
+// diagonal. The automatic balance on the chord's left end (bar 2 at 0°)
+// gives N = -8.485281, V = 8.485281, M = -0.3 (set_equilibrium: N = -(ΣX
+// cos 0 + ΣY sin 0), V = ΣX sin 0 - ΣY cos 0), whose load the fasteners
+// carry as (-ΣX, ΣY, -ΣM) of the chord: the same 8485.281 N, 8485.281 N,
+// 0.3e6 Nmm. (Before, the chord's load came out at -45°, across the
+// diagonal.) Tolerance 1e-6 N (rounding of cos 45°).
+TEST(GroupLoad, TheDiagonalsLoadAlongItFromBothGroups) {
+  const BRAMID_2_INPUT in = diagonal_on_chord();
+  KNOTEN_SCHNITTGROESSEN k;
+  k.staebe[0].N = 12.0;
+  k.staebe[0].M = 0.3;
+  Fill_Load_Members(in, &k);
+  const double c = 12.0 * std::cos(kPi / 4.0);
+  EXPECT_NEAR(k.resultierende[0], c, 1e-9);
+  EXPECT_NEAR(k.resultierende[1], -c, 1e-9);
+
+  const GROUP_LOAD side = Group_Load(in, k, kSideMembers);
+  EXPECT_NEAR(side.F_a, 1000.0 * c, 1e-6);
+  EXPECT_NEAR(side.F_c, 1000.0 * c, 1e-6);
+  EXPECT_NEAR(side.M, 0.3e6, 1e-6);
+  EXPECT_FALSE(Node_In_Equilibrium(in, k));
+
+  k.set_equilibrium(2);
+  EXPECT_NEAR(k.staebe[2].N, -c, 1e-9);
+  EXPECT_NEAR(k.staebe[2].V, c, 1e-9);
+  EXPECT_NEAR(k.staebe[2].M, -0.3, 1e-12);
+  const GROUP_LOAD chord = Group_Load(in, k, kMiddleMember);
+  EXPECT_NEAR(chord.F_a, 1000.0 * c, 1e-6);
+  EXPECT_NEAR(chord.F_c, 1000.0 * c, 1e-6);
+  EXPECT_NEAR(chord.M, 0.3e6, 1e-6);
+  EXPECT_TRUE(Node_In_Equilibrium(in, k));
+  // The force angle atan2(F_c, F_a) = 45° plus δ = -45° gives 0° (or 180°)
+  // to the diagonal's grain.
+  EXPECT_NEAR(std::sin(Normalised_Alpha_1(std::atan2(chord.F_c, chord.F_a), -kPi / 4.0)), 0.0, 1e-12);
+}
+
+// V of the diagonal as its sign picture draws it: at the diagonal's lower
+// left end (outward at 225° in the drawing) V = 10 kN turned 90° clockwise
+// from N points to 135°: it acts on the node with 10 (cos 135°, sin 135°);
+// the fasteners carry the opposite, 7.071068 N·1000 along A and -7.071068
+// along C, across the diagonal. From the table: X = -10 sin(-45°) = 7.071,
+// Y = 10 cos(-45°) = 7.071, (X, -Y). Tolerance 1e-6 N.
+TEST(GroupLoad, ShearOfTheDiagonalAcrossIt) {
+  const BRAMID_2_INPUT in = diagonal_on_chord();
+  KNOTEN_SCHNITTGROESSEN k;
+  k.staebe[0].V = 10.0;
+  const GROUP_LOAD side = Group_Load(in, k, kSideMembers);
+  const double c = 10000.0 * std::cos(kPi / 4.0);
+  EXPECT_NEAR(side.F_a, c, 1e-6);
+  EXPECT_NEAR(side.F_c, -c, 1e-6);
+  EXPECT_NEAR(side.M, 0.0, 1e-9);
+}
+
+// The table shows three decimals: a balancing bar rounded to them leaves
+// sums of 0.00028 here (8.485 for 8.485281) and counts as equilibrium; a
+// sum of 0.001 or more does not, nor a sum that is not a number.
+TEST(GroupLoad, EquilibriumToTheTablesDecimals) {
+  const BRAMID_2_INPUT in = diagonal_on_chord();
+  KNOTEN_SCHNITTGROESSEN k;
+  k.staebe[0].N = 12.0;
+  k.staebe[2].N = -8.485;
+  k.staebe[2].V = 8.485;
+  EXPECT_TRUE(Node_In_Equilibrium(in, k));
+  k.staebe[2].V = 8.4862;  // ΣV = -8.485281 + 8.4862 = 0.00092
+  EXPECT_TRUE(Node_In_Equilibrium(in, k));
+  k.staebe[2].V = 8.4863;  // 0.00102
+  EXPECT_FALSE(Node_In_Equilibrium(in, k));
+  k.staebe[2].V = 8.485;
+  k.staebe[3].M = 0.001;
+  EXPECT_FALSE(Node_In_Equilibrium(in, k));
+  k.staebe[3].M = std::nan("");
+  EXPECT_FALSE(Node_In_Equilibrium(in, k));
+}
+
+// The fastener forces of a node in equilibrium do not depend on the member
+// group they are taken from: crossing angles 0° to 180° in steps of 15°,
+// one and two shear planes, each member from the left, the right and both
+// sides, loads N, V, M alone and together, given at the side members and
+// balanced at the middle member as the load table balances it, and the
+// other way round. Five fasteners in no symmetry, so that every part of the
+// load shows. Same to 1e-9 of the largest fastener force.
+TEST(GroupLoad, BothGroupsGiveTheSameFastenerForcesAtEquilibrium) {
+  auto data = std::make_unique<BRAMID_2_DATA>();
+  BRAMID_2_DATA& d = *data;
+  set_input_defaults(&d.input);
+  d.vm_gruppe.positionen = {at(0, 0), at(60, 10), at(130, -25), at(40, 70), at(-35, 55)};
+  struct Loads {
+    double N, V, M;
+  };
+  const Loads loads[] = {{7.5, 0, 0}, {0, -4.25, 0}, {0, 0, 1.3}, {7.5, -4.25, 1.3}};
+  for (int delta = 0; delta <= 180; delta += 15)
+    for (int shear_planes = 1; shear_planes <= 2; ++shear_planes)
+      for (int seitig_sh = 0; seitig_sh <= 2; ++seitig_sh)
+        for (int seitig_mh = 0; seitig_mh <= 2; ++seitig_mh)
+          for (const Loads& l : loads)
+            for (int given = 0; given < 2; ++given) {
+              BRAMID_2_INPUT& in = d.input;
+              in.alfa_sh = 20.0;
+              in.alfa_mh = 20.0 + delta;
+              in.schnittig = shear_planes;
+              in.seitig_sh = seitig_sh;
+              in.seitig_mh = seitig_mh;
+              // Loads at the present ends of one member, the first present
+              // end of the other member balancing the node (the second
+              // keeps a load of its own when both are there).
+              KNOTEN_SCHNITTGROESSEN k;
+              Fill_Load_Members(in, &k);
+              const int loaded = given == 0 ? 0 : 2, balancing = given == 0 ? 2 : 0;
+              for (int e = loaded; e < loaded + 2; ++e)
+                if (k.staebe[e].vorhanden)
+                  k.staebe[e] = {e,   QStringLiteral("Stab"), 1,  l.M * (e + 1), l.V * (1 + e % 2), l.N * (2 - e % 2),
+                                 0.8, k.staebe[e].winkel,     0.0};
+              const int first = k.staebe[balancing].vorhanden ? balancing : balancing + 1;
+              if (first == balancing && k.staebe[balancing + 1].vorhanden) {
+                k.staebe[balancing + 1].N = 2.0;
+                k.staebe[balancing + 1].V = -1.0;
+                k.staebe[balancing + 1].M = 0.4;
+              }
+              k.set_equilibrium(first);
+              ASSERT_TRUE(Node_In_Equilibrium(in, k));
+              d.lasten = {k};
+
+              std::vector<VM_KRAFT> by_group[2];
+              for (int group = 0; group < 2; ++group) {
+                d.sum_last = group;
+                ASSERT_EQ(d.check_nachweise_prepared(0), 0);
+                for (const VM_POSITION& p : d.vm_gruppe.positionen)
+                  by_group[group].push_back(Fastener_Force(d.vm_gruppe.lastfaelle[0], p));
+              }
+              double largest = 0.0;
+              for (const VM_KRAFT& f : by_group[0]) largest = std::max(largest, f.F);
+              ASSERT_GT(largest, 0.0);
+              for (size_t j = 0; j < by_group[0].size(); ++j) {
+                SCOPED_TRACE(testing::Message()
+                             << "δ " << delta << ", shear planes " << shear_planes << ", sides " << seitig_sh << "/"
+                             << seitig_mh << ", loads " << l.N << "/" << l.V << "/" << l.M << ", given at "
+                             << (given ? "the middle member" : "the side members") << ", fastener " << j);
+                EXPECT_NEAR(by_group[1][j].F_A, by_group[0][j].F_A, 1e-9 * largest);
+                EXPECT_NEAR(by_group[1][j].F_C, by_group[0][j].F_C, 1e-9 * largest);
+              }
+            }
+}
+
+}  // namespace
