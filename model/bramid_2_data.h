@@ -122,8 +122,14 @@ class BRAMID_2_DATA : public QObject {
   // The message of an arrangement without a fastener: the check's first line
   // and the limits.
   QString no_fastener_text(bool limiting_only = false);
-  // In place of the checks of a position without load combinations.
+  // In place of the checks of a position without load combinations, or
+  // whose combinations carry no force and no moment.
   static QString no_loads_note();
+  // A load combination whose node is not in equilibrium (Node_In_Equilibrium,
+  // knoten.h): its sums, that the connection is designed for the loads of
+  // both member groups, and, after a fastener check, the group whose load
+  // governed with both groups' utilisations. Empty for a node in equilibrium.
+  QString equilibrium_note(int lastfall) const;
   // The whole design record of fastener vm in load combination lastfall of
   // the last fastener check (the check keeps only its capacities,
   // utilisations, modes and codes), computed again as the check computed it,

@@ -161,7 +161,11 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
 
   auto forces_of = [&](int i, double* N, double* V, double* M) {
     const NODE_BAR& bar = lasten[i].staebe[m];
-    const double M_strich = i < vm_gruppe.lastfaelle.size() ? vm_gruppe.lastfaelle[i].M_strich / 1e6 : 0.0;
+    double M_strich = i < vm_gruppe.lastfaelle.size() ? vm_gruppe.lastfaelle[i].M_strich / 1e6 : 0.0;
+    // A node not in equilibrium: the larger moment of the two member groups'
+    // loads on the fasteners.
+    if (const VM_LASTFALL* other = Other_Group_Load(vm_gruppe, i))
+      if (std::fabs(other->M_strich / 1e6) > std::fabs(M_strich)) M_strich = other->M_strich / 1e6;
     *V =
         Member_Shear_Force(input.anordnung, vm_gruppe.k_s, M_strich, bar.V, input.r1, input.r2, input.n_r1, input.n_r2);
     *N = bar.N;

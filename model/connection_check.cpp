@@ -27,6 +27,7 @@ void append_result(BRAMID_2_DATA* data, const QString& title, double utilisation
 
 int BRAMID_2_DATA::check_nachweise_prepared(int show_message) {
   vm_gruppe.lastfaelle.clear();
+  vm_gruppe.andere_lastfaelle.clear();
   cal_vm_schwerpunkt(&vm_gruppe, 0.0);
   if (vm_gruppe.positionen.isEmpty()) {
     results_current = 0;
@@ -37,11 +38,23 @@ int BRAMID_2_DATA::check_nachweise_prepared(int show_message) {
   // The load of the chosen member group (Group_Load, knoten.h: the side
   // members' bars for the first choice, else the middle member's), in the
   // directions of the middle member's grain, which runs at alfa_mh in the
-  // frame of the positions.
+  // frame of the positions. A node that is not in equilibrium brings the
+  // connection different loads from its two groups: the other group's is
+  // kept beside it, and the checks take the one that governs.
   const int group = sum_last != 0 ? kMiddleMember : kSideMembers;
   for (const KNOTEN_SCHNITTGROESSEN& last : lasten) {
+    const double k_mod = Load_Table_K_Mod(last);
     const GROUP_LOAD g = Group_Load(input, last, group);
-    cal_vm_kraefte(&vm_gruppe, g.F_a, g.M, g.F_c, Load_Table_K_Mod(last), input.alfa_mh);
+    cal_vm_kraefte(&vm_gruppe, g.F_a, g.M, g.F_c, k_mod, input.alfa_mh);
+    vm_gruppe.lastfaelle.last().gruppe = group;
+    VM_LASTFALL other;
+    if (!Node_In_Equilibrium(input, last)) {
+      const int other_group = 1 - group;
+      const GROUP_LOAD o = Group_Load(input, last, other_group);
+      other = Load_Distribution(vm_gruppe, o.F_a, o.M, o.F_c, k_mod, input.alfa_mh);
+      other.gruppe = other_group;
+    }
+    vm_gruppe.andere_lastfaelle.append(other);
   }
   return 0;
 }

@@ -388,6 +388,26 @@ TEST(Bearing, TensionJointWithASteelMiddlePlate) {
   EXPECT_NEAR(m.ausnutzung, 0.192111, 1e-6);
 }
 
+// The same joint with the side members chosen for the resultant while only
+// the plate carries loads: the node is not in equilibrium, the plate's
+// load governs the bearing as it does above (F = 10000 N on each bolt, u =
+// 10000/(65066.667/1.25) = 0.192111), where the side members' zero load
+// gave 0 before.
+TEST(Bearing, AnUnbalancedNodeBearsTheLargerGroupsLoad) {
+  TensionJoint j;
+  j.data->sum_last = 0;
+  ASSERT_EQ(j.data->check_nachweise_prepared(0), 0);
+  EXPECT_EQ(j.data->cal_nw_lochleibung(), 0);
+  ASSERT_EQ(j.data->lochleibung_ergebnisse.size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(j.data->lochleibung_ergebnisse[i].andere, 1);
+    EXPECT_NEAR(j.data->bearing_line(i, 5).F, 10000.0, 1e-6);
+  }
+  EXPECT_NEAR(j.data->lochleibung_massgebend.ausnutzung, 0.192111, 1e-6);
+  EXPECT_EQ(j.data->lochleibung_massgebend.vm, 5);
+  EXPECT_EQ(j.data->lochleibung_massgebend.lastfall, 1);
+}
+
 TEST(Bearing, NoMaskReturnsMinusOne) {
   TensionJoint j;
   j.data->input.anordnung = 3;

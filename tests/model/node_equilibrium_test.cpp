@@ -182,4 +182,139 @@ TEST(GroupLoad, BothGroupsGiveTheSameFastenerForcesAtEquilibrium) {
             }
 }
 
+// A fastener of capacity F_Rd = 10 kN in every direction, in rows of one
+// (no row tolerance) with n_ef = 1 (a type without effective number).
+double no_rows(void*, const VM_POSITION&) { return 0.0; }
+int ten_kN(void*, const VM_POSITION&, double, double, int, int, double, const VM_CALC_PARAM** record,
+           Erg_Verbindungsmittel* erg) {
+  static VM_CALC_PARAM param;
+  param = VM_CALC_PARAM{};
+  param.type = -1;
+  param.n_shear = 1;
+  *record = &param;
+  *erg = Erg_Verbindungsmittel{};
+  erg->F_Rd = 10000.0;
+  erg->F_Rk = 13000.0;
+  return 0;
+}
+
+// Six screws 2 × 3 about the node (60 mm along the chord, 60 mm across),
+// the diagonal of the report on the chord, one shear plane; LK 1: N = 6 kN,
+// LK 2: N = 12 kN, M = 0.3 kNm on the diagonal.
+struct Diagonal {
+  std::unique_ptr<BRAMID_2_DATA> data = std::make_unique<BRAMID_2_DATA>();
+  explicit Diagonal(int sum_last) {
+    BRAMID_2_DATA& d = *data;
+    set_input_defaults(&d.input);
+    d.input = diagonal_on_chord();
+    d.input.schnittig = 1;
+    for (double x : {-60.0, 0.0, 60.0})
+      for (double y : {30.0, -30.0}) d.vm_gruppe.positionen.append(at(x, y));
+    for (auto [N, M] : {std::pair{6.0, 0.0}, {12.0, 0.3}}) {
+      KNOTEN_SCHNITTGROESSEN k;
+      k.staebe[0].N = N;
+      k.staebe[0].M = M;
+      Fill_Load_Members(d.input, &k);
+      d.lasten.append(k);
+    }
+    d.sum_last = sum_last;
+  }
+  void check() {
+    ASSERT_EQ(data->check_nachweise_prepared(0), 0);
+    VM_CHECK_DESIGN design{nullptr, no_rows, ten_kN};
+    Fastener_Check_Run(data.get(), design);
+  }
+};
+
+// The chord chosen for the resultant while the loads stand at the diagonal
+// only: the chord's bars bring nothing, the diagonal's bring
+// G = (8485.28 N, 8485.28 N, 0.3e6 Nmm) (GroupLoad above). Hand values, R =
+// 10 kN, n_ef = 1, rows of one:
+// - LK 1: 6000/6 = 1000 N on each screw along the diagonal: u = 0.1;
+// - LK 2: 2000 N along the diagonal (1414.21 N along and across the chord)
+//   and the moment share M·(-Δy, Δx)/I_p, I_p = 4·(60² + 30²) + 2·30² =
+//   19800 mm²; the screw at (60, -30): F_A = 1414.21 + 30·0.3e6/19800 =
+//   1868.76 N, F_C = 1414.21 + 60·0.3e6/19800 = 2323.30 N, |F| = 2981.6 N,
+//   u = 0.29816 (the row value (|cos 45°·F_A| + |sin 45°·F_C|)/R = 0.2964
+//   is smaller).
+// Both groups are designed, the diagonal's governs; the chord's asks 0 %.
+// Before, the chord's zero load was designed: 0 %, a pass. To 1e-4 (the
+// hand values' digits).
+TEST(UnbalancedNode, DesignedForTheGroupThatAsksMore) {
+  Diagonal j(1);
+  j.check();
+  BRAMID_2_DATA& d = *j.data;
+  ASSERT_EQ(d.vm_ergebnisse.size(), 2);
+  const double expected[2] = {0.1, 0.29816};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(d.vm_ergebnisse[i].max_ausnutzung, expected[i], 1e-4);
+    EXPECT_EQ(d.vm_ergebnisse[i].ausnutzung_andere, 0.0);
+    EXPECT_EQ(d.vm_gruppe.lastfaelle[i].gruppe, kSideMembers);
+    EXPECT_EQ(d.vm_gruppe.andere_lastfaelle[i].gruppe, kMiddleMember);
+  }
+  const VM_KRAFT f = Fastener_Force(d.vm_gruppe.lastfaelle[1], d.vm_gruppe.positionen[5]);
+  EXPECT_NEAR(f.F_A, 1868.76, 0.01);
+  EXPECT_NEAR(f.F_C, 2323.30, 0.01);
+  EXPECT_NEAR(d.vm_massgebend.ausnutzung, 0.29816, 1e-4);
+  EXPECT_EQ(d.vm_massgebend.lastfall, 1);
+  EXPECT_EQ(d.vm_massgebend.vm, 5);
+  EXPECT_EQ(d.equilibrium_note(1).toStdString(),
+            "Knoten nicht im Gleichgewicht (ΣH = 8.485 kN, ΣV = -8.485 kN, ΣM = 0.300 kNm): Verbindung bemessen für "
+            "die Schnittgrößen beider Stabgruppen, maßgebend Seitenholz 1 mit 30 % (Seitenholz 2: 0 %).");
+}
+
+// The same node in equilibrium (the chord balanced as the load table
+// balances it, to its three decimals): one load is designed, the chosen
+// group's, with the same figures, and nothing is said about equilibrium.
+TEST(UnbalancedNode, ANodeInEquilibriumDesignsTheChosenGroup) {
+  Diagonal j(1);
+  for (KNOTEN_SCHNITTGROESSEN& k : j.data->lasten) {
+    k.set_equilibrium(2);
+    for (double* v : {&k.staebe[2].N, &k.staebe[2].V, &k.staebe[2].M}) *v = std::round(*v * 1000.0) / 1000.0;
+  }
+  j.check();
+  BRAMID_2_DATA& d = *j.data;
+  const double expected[2] = {0.1, 0.29816};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(d.vm_ergebnisse[i].max_ausnutzung, expected[i], 1e-4);
+    EXPECT_EQ(d.vm_ergebnisse[i].ausnutzung_andere, -1.0);
+    EXPECT_EQ(d.vm_gruppe.lastfaelle[i].gruppe, kMiddleMember);
+    EXPECT_EQ(d.vm_gruppe.andere_lastfaelle[i].gruppe, -1);
+    EXPECT_TRUE(d.equilibrium_note(i).isEmpty());
+  }
+}
+
+// The other way round: the side members chosen, but the chord carries more
+// than the diagonal brings (bar 3: N = 30 kN, not balanced). The chord's
+// load (N3 - N2, V2 - V3) = (30000 N, 0) gives 5000 N on each screw along
+// the chord: u = 5000/10000 = 0.5 (the row along the chord n·|F_A|/(n_ef·R)
+// the same); the diagonal's LK 1 asks 0.1. To 1e-12.
+TEST(UnbalancedNode, TheMiddleMembersLoadGovernsWhenItAsksMore) {
+  Diagonal j(0);
+  j.data->lasten.removeLast();
+  j.data->lasten[0].staebe[3].N = 30.0;
+  j.check();
+  BRAMID_2_DATA& d = *j.data;
+  EXPECT_NEAR(d.vm_ergebnisse[0].max_ausnutzung, 0.5, 1e-12);
+  EXPECT_NEAR(d.vm_ergebnisse[0].ausnutzung_andere, 0.1, 1e-12);
+  EXPECT_EQ(d.vm_gruppe.lastfaelle[0].gruppe, kMiddleMember);
+  EXPECT_NEAR(d.vm_gruppe.lastfaelle[0].F_a, 30000.0, 1e-9);
+  EXPECT_NEAR(d.vm_massgebend.ausnutzung, 0.5, 1e-12);
+  EXPECT_NE(d.equilibrium_note(0).indexOf(QStringLiteral("maßgebend Seitenholz 2 mit 50 % (Seitenholz 1: 10 %)")), -1);
+}
+
+// Loads that are all zero are no loads; one value on any bar is.
+TEST(UnbalancedNode, CombinationsWithoutAnyForceCarryNoLoads) {
+  QList<KNOTEN_SCHNITTGROESSEN> lasten = {KNOTEN_SCHNITTGROESSEN(), KNOTEN_SCHNITTGROESSEN()};
+  EXPECT_FALSE(Combinations_Carry_Loads({}));
+  EXPECT_FALSE(Combinations_Carry_Loads(lasten));
+  for (double* v : {&lasten[1].staebe[3].N, &lasten[1].staebe[3].V, &lasten[1].staebe[3].M}) {
+    *v = 0.001;
+    EXPECT_TRUE(Combinations_Carry_Loads(lasten));
+    *v = 0.0;
+  }
+}
+
 }  // namespace
