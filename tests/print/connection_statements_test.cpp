@@ -73,7 +73,8 @@ class Statements : public PrintTest {
 // 180° = 0, ΣM = 2, ΣV = 55 sin 0 + 10 cos 0 = 10. With the middle member at
 // 60° (δ = 60°) "LK 2 Schnee" (45 kN) gives ΣH = 45 cos 60° - 45 = -22.5,
 // ΣV = 45 sin 60° = 38.971 (three decimals as printed). Balanced
-// combinations print no line under their table.
+// combinations print no line under their table; the others name where the
+// resultant goes and that the node is not in equilibrium.
 TEST_F(Statements, TheLoadTableAddsUpAndNamesWhereTheResultantGoes) {
   data().lasten[2].staebe[0].M = 2.0;
   data().lasten[2].staebe[0].V = 10.0;
@@ -83,10 +84,11 @@ TEST_F(Statements, TheLoadTableAddsUpAndNamesWhereTheResultantGoes) {
   EXPECT_EQ(numbers(tables[0].rows.back(), "▓V"), std::vector<double>({0.0, 0.0, 0.0}));
   EXPECT_EQ(numbers(tables[2].rows.back(), "▓V"), std::vector<double>({0.0, 2.0, 10.0}));
   const std::string text = Utf8(dos);
+  EXPECT_EQ(Count(text, "▓H, ▓M, ▓V nicht 0: resultierende Kraft oder Auflager ansetzen an: Seitenhölzer"), 1);
   EXPECT_EQ(Count(text,
-                  "▓H, ▓M, ▓V nicht 0: resultierende Kraft oder Auflager ansetzen an: Seitenhölzer (Verbindung "
-                  "bemessen für die Schnittgrößen: Seitenhölzer)"),
-            1);
+                  "Knoten nicht im Gleichgewicht (ΣH = 0.000 kN, ΣV = 10.000 kN, ΣM = 2.000 kNm): Verbindung "
+                  "bemessen für die Schnittgrößen beider Stabgruppen, maßgebend "),
+            2);  // under the table and beside the fasteners' forces
 
   in().alfa_mh = 60.0;
   data().sum_last = 1;
@@ -94,7 +96,7 @@ TEST_F(Statements, TheLoadTableAddsUpAndNamesWhereTheResultantGoes) {
   tables = tables_with(dos, "k╬\\mod");
   ASSERT_EQ(tables.size(), 3u);
   EXPECT_EQ(numbers(tables[1].rows.back(), "▓V"), std::vector<double>({-22.5, 0.0, 38.971}));
-  EXPECT_EQ(Count(Utf8(dos), "ansetzen an: Mittenholz (Verbindung bemessen für die Schnittgrößen: Mittenblech)"), 3);
+  EXPECT_EQ(Count(Utf8(dos), "ansetzen an: Mittenholz"), 3);
 }
 
 // The shear force of the member checks, M_v,d = 2 kNm from the side members
