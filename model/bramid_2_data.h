@@ -129,7 +129,8 @@ class BRAMID_2_DATA : public QObject {
   // knoten.h): its sums, that the connection is designed for the loads of
   // both member groups, and, after a fastener check, the group whose load
   // governed with both groups' utilisations. Empty for a node in equilibrium.
-  QString equilibrium_note(int lastfall) const;
+  // brief: without the sums, for the window (its load table shows them).
+  QString equilibrium_note(int lastfall, bool brief = false) const;
   // The whole design record of fastener vm in load combination lastfall of
   // the last fastener check (the check keeps only its capacities,
   // utilisations, modes and codes), computed again as the check computed it,

@@ -131,15 +131,20 @@ QString percent(double u) {
 
 }  // namespace
 
-QString BRAMID_2_DATA::equilibrium_note(int lastfall) const {
+QString BRAMID_2_DATA::equilibrium_note(int lastfall, bool brief) const {
   if (lastfall < 0 || lastfall >= lasten.size() || Node_In_Equilibrium(input, lasten[lastfall])) return QString();
-  double sums[3];
-  Node_Sums(input, lasten[lastfall], sums);
-  auto value = [](double v) { return QString::number(std::fabs(v) < 0.0005 ? 0.0 : v, 'f', 3); };
-  QString text = QStringLiteral(
-                     "Knoten nicht im Gleichgewicht (ΣH = %1 kN, ΣV = %2 kN, ΣM = %3 kNm): "
-                     "Verbindung bemessen für die Schnittgrößen beider Stabgruppen")
-                     .arg(value(sums[0]), value(sums[1]), value(sums[2]));
+  QString text;
+  if (brief) {
+    text = QStringLiteral("Knoten nicht im Gleichgewicht: beide Stabgruppen bemessen");
+  } else {
+    double sums[3];
+    Node_Sums(input, lasten[lastfall], sums);
+    auto value = [](double v) { return QString::number(std::fabs(v) < 0.0005 ? 0.0 : v, 'f', 3); };
+    text = QStringLiteral(
+               "Knoten nicht im Gleichgewicht (ΣH = %1 kN, ΣV = %2 kN, ΣM = %3 kNm): "
+               "Verbindung bemessen für die Schnittgrößen beider Stabgruppen")
+               .arg(value(sums[0]), value(sums[1]), value(sums[2]));
+  }
   // After a fastener check that designed both loads: the one that governed.
   if (lastfall < vm_ergebnisse.size() && lastfall < vm_gruppe.lastfaelle.size() &&
       vm_ergebnisse[lastfall].ausnutzung_andere >= 0.0) {

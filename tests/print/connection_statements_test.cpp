@@ -46,25 +46,6 @@ class Statements : public PrintTest {
         }
     return out;
   }
-  // The numbers of a row after a text (from its start when empty), the
-  // escapes of the table writer (emphasis) left out.
-  static std::vector<double> numbers(std::string row, const std::string& after = std::string()) {
-    if (!after.empty()) {
-      const size_t at = row.find(after);
-      row = at == std::string::npos ? std::string() : row.substr(at + after.size());
-    }
-    std::string plain;
-    const std::string escape = "╬";
-    for (size_t i = 0; i < row.size();) {
-      if (row.compare(i, escape.size(), escape) == 0) {
-        i += escape.size() + 1;
-        plain += ' ';
-      } else {
-        plain += row[i++];
-      }
-    }
-    return Numbers(plain);
-  }
 };
 
 // "LK 3 Wind": the side members (bar 0, at the angle δ between the members)
@@ -81,8 +62,8 @@ TEST_F(Statements, TheLoadTableAddsUpAndNamesWhereTheResultantGoes) {
   std::string dos = list();
   std::vector<Table> tables = tables_with(dos, "k╬\\mod");
   ASSERT_EQ(tables.size(), 3u);
-  EXPECT_EQ(numbers(tables[0].rows.back(), "▓V"), std::vector<double>({0.0, 0.0, 0.0}));
-  EXPECT_EQ(numbers(tables[2].rows.back(), "▓V"), std::vector<double>({0.0, 2.0, 10.0}));
+  EXPECT_EQ(Row_Numbers(tables[0].rows.back(), "▓V"), std::vector<double>({0.0, 0.0, 0.0}));
+  EXPECT_EQ(Row_Numbers(tables[2].rows.back(), "▓V"), std::vector<double>({0.0, 2.0, 10.0}));
   const std::string text = Utf8(dos);
   EXPECT_EQ(Count(text, "▓H, ▓M, ▓V nicht 0: resultierende Kraft oder Auflager ansetzen an: Seitenhölzer"), 1);
   EXPECT_EQ(Count(text,
@@ -95,7 +76,7 @@ TEST_F(Statements, TheLoadTableAddsUpAndNamesWhereTheResultantGoes) {
   dos = list();
   tables = tables_with(dos, "k╬\\mod");
   ASSERT_EQ(tables.size(), 3u);
-  EXPECT_EQ(numbers(tables[1].rows.back(), "▓V"), std::vector<double>({-22.5, 0.0, 38.971}));
+  EXPECT_EQ(Row_Numbers(tables[1].rows.back(), "▓V"), std::vector<double>({-22.5, 0.0, 38.971}));
   EXPECT_EQ(Count(Utf8(dos), "ansetzen an: Mittenholz"), 3);
 }
 
@@ -131,7 +112,7 @@ TEST_F(Statements, TheMembersShearForceIsReproducible) {
     const std::vector<Table> side = tables_with(dos, "f╬\\m,d"), plate = tables_with(dos, "f╬\\y,d");
     ASSERT_EQ(side.size(), 1u);
     ASSERT_EQ(plate.size(), 1u);
-    const std::vector<double> s = numbers(side[0].rows[0]), p = numbers(plate[0].rows[0]);
+    const std::vector<double> s = Row_Numbers(side[0].rows[0]), p = Row_Numbers(plate[0].rows[0]);
     ASSERT_GE(s.size(), 11u);
     ASSERT_GE(p.size(), 7u);
     EXPECT_NEAR(s[6], 2.0, 0.0005);
@@ -167,7 +148,7 @@ TEST_F(Statements, TwoCirclesStateTheirFactor) {
     if (t.empty() || t[0].rows.empty()) return -1.0;
     const std::string& row = t[0].rows[0];
     const size_t fall = row.find("Gl.(");  // the failure-mode label before it
-    const std::vector<double> v = numbers(fall == std::string::npos ? row : row.substr(row.find(')', fall) + 1));
+    const std::vector<double> v = Row_Numbers(fall == std::string::npos ? row : row.substr(row.find(')', fall) + 1));
     return v.size() >= 3 ? v[v.size() - 3] : -1.0;
   };
   one_circle();

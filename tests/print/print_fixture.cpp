@@ -109,6 +109,24 @@ std::vector<double> Numbers(const std::string& line) {
   return v;
 }
 
+std::vector<double> Row_Numbers(std::string row, const std::string& after) {
+  if (!after.empty()) {
+    const size_t at = row.find(after);
+    row = at == std::string::npos ? std::string() : row.substr(at + after.size());
+  }
+  std::string plain;
+  const std::string escape = "╬";
+  for (size_t i = 0; i < row.size();) {
+    if (row.compare(i, escape.size(), escape) == 0) {
+      i += escape.size() + 1;
+      plain += ' ';
+    } else {
+      plain += row[i++];
+    }
+  }
+  return Numbers(plain);
+}
+
 int Count(const std::string& text, const std::string& what) {
   int n = 0;
   for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;

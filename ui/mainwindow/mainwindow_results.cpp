@@ -73,7 +73,7 @@ QStringList equilibrium_notes(const BRAMID_2_DATA& data) {
   QStringList lines;
   int more = 0;
   for (int i = 0; i < data.lasten.size(); ++i) {
-    const QString note = data.equilibrium_note(i);
+    const QString note = data.equilibrium_note(i, true);
     if (note.isEmpty()) continue;
     if (lines.size() < kShown)
       lines << data.lasten[i].name + QStringLiteral(": ") + note;
