@@ -11,6 +11,7 @@
 #include "bramid_2_data.h"
 #include "catalogue.h"
 #include "check_fasteners.h"
+#include "check_shared.h"
 #include "layout.h"
 #include "nad_ec3.h"
 #include "nad_record.h"
@@ -131,10 +132,6 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   }
   if (k == nullptr) return -1;
 
-  Init_Dowel_Bolt_Diameters();
-  const int bi = k->bolzen_index;
-  double d_b = (bi >= 0 && bi < Bolt_Diameters.count && bi < 8) ? Bolt_Diameters.d[bi] : 0.0;
-  if (calc_param.type == FT_PLATE_B1) d_b = Connector_Value(FT_PLATE_B1, k->vm_index, "d3");
   const double force_factor = in.schnittig == 1 ? 2.0 : 1.0;
 
   const double e = min_edge_distance();
@@ -162,21 +159,8 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   }
 
   const double d = k->d;
-  double d0 = d;
-  const bool dowel_or_bolt_rule = k->vm_typ == FT_BOLT && (!k->passbolzen || d_b != 0.0);
-  if (!sh_plate) {
-    if (dowel_or_bolt_rule) d0 = Bolt_Hole_Diameter(d);
-  } else if (Is_Dowel_Or_Bolt(k->vm_typ)) {
-    if (dowel_or_bolt_rule) d0 = Bolt_Hole_Diameter(d);
-  } else if (k->vm_typ == FT_PLATE_B1) {
-    d0 = Connector_Value(FT_PLATE_B1, k->vm_index, "d3");
-  } else if (k->vm_typ == FT_PLATE_C11) {
-    d0 = Connector_Value(FT_PLATE_C11, k->vm_index, "d1");
-  } else if (k->vm_typ == FT_PLATE_C2) {
-    d0 = d_b + 0.4;
-  } else if (!k->passbolzen) {
-    d0 = Bolt_Hole_Diameter(d);
-  }
+  // The plate's hole, the same that its net section deducts.
+  const double d0 = Plate_Hole_Diameter(k->vm_typ, d, k->vm_index, k->bolzen_index, k->passbolzen, sh_plate);
 
   const double t = sh_plate ? in.t_sh : in.t_mh;
   // The spacings of the arrangement that is checked: the grid's, or the

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "check_fasteners.h"
+#include "check_members.h"
 #include "check_shared.h"
 #include "olve.h"
 #include "print_internal.h"
@@ -27,6 +28,14 @@ constexpr double kRadToDeg = 57.29577951308232;
 // The combination's name as a numbered level-3 heading, as typed.
 void combination_heading(BRAMID_2_DATA* data, FILE* file, int a) {
   OliHeading(file, 3, "%s", dos(data->lasten[a].name).c_str());
+}
+
+// Numbers as runs ("1-3, 5"), short enough for a line (a paragraph holds 255
+// bytes).
+std::string numbers_text(const QVector<int>& numbers) {
+  std::string text = dos(Fastener_Numbers_Text(numbers));
+  if (text.size() > 100) text = text.substr(0, text.rfind(", ", 100)) + ", ...";
+  return text;
 }
 
 // The failure-mode label of a fastener's design, "---" when none governs.
@@ -143,10 +152,7 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
   // Why fasteners could not be designed, in the words of the connection (a
   // member too thin is named with its thickness and the one required).
   for (const FASTENER_FAILURE& f : data->fastener_failures(a)) {
-    // The numbers short enough for the line (a paragraph holds 255 bytes).
-    std::string numbers = dos(Fastener_Numbers_Text(f.numbers));
-    if (numbers.size() > 100) numbers = numbers.substr(0, numbers.rfind(", ", 100)) + ", ...";
-    OliText(file, "Nicht nachweisbar (Nr. %s): %s"_dos, numbers.c_str(), dos(f.text).c_str());
+    OliText(file, "Nicht nachweisbar (Nr. %s): %s"_dos, numbers_text(f.numbers).c_str(), dos(f.text).c_str());
   }
   Print_Verdict(file, "der Verbindungsmittel", u_max, true);
   return 1;
@@ -156,12 +162,15 @@ namespace {
 
 // The size factor k_h that the member's strengths hold (EN 1995-1-1, 3.2(3),
 // 3.3(3), 3.4(3)): the material tables scale f_m,k and f_t,0,k with it; 1 for
-// plates and where it does not apply.
+// plates and where it does not apply. Without "kh-Wert berücksichtigen" the
+// strengths hold none (not a number); laminated beech GL75 holds the factors
+// of its approval in any case.
 double size_factor(BRAMID_2_DATA* data, int member) {
   const BRAMID_2_INPUT& in = data->input;
   const bool side = member < 2;
   const int kind = side ? in.holzart_sh : in.holzart_mh;
   if (Is_Metal_Plate(kind)) return 1.0;
+  if (!in.mit_kh && kind != MAT_BAUBUCHE_GL75) return std::nan("");
   MATERIAL_STRENGTHS strengths{};
   double k_h = 1.0;
   Material_Strengths(kind, side ? in.guete_sh : in.guete_mh, data->member_nkl(member),
@@ -179,26 +188,34 @@ std::string member_heading_name(const BRAMID_2_INPUT& in, int member) {
   return name;
 }
 
-// Where the member's V_d comes from: the fasteners of a group under the
-// moment M_v,d push on the net section across it, beside the member's own
-// shear force (Member_Shear_Force of the member check).
-void shear_force_line(FILE* file, BRAMID_2_DATA* data) {
-  const BRAMID_2_INPUT& in = data->input;
-  const char* own = "V╬\\d,Stab╬r"_dos;
-  if (in.anordnung == 3) {
-    OliText(file, "V╬\\d╬r = |1000 |M╬\\v,d╬r| / (π r╬\\1╬r) - 0,5 |%s|| mit r╬\\1╬r = %.1lf mm, mindestens |%s|"_dos,
-            own, in.r1, own);
-  } else if (in.anordnung == 4) {
+// Where the member's V_d comes from (Member_Joint_Shear of the member
+// check): the rule, and its values in the governing section of the
+// combination a.
+void shear_force_lines(FILE* file, BRAMID_2_DATA* data, int member, int a) {
+  OliText(file, "%s",
+          "V╬\\d╬r = V╬\\d,Stab╬r - ▓F╬\\q╬r im maßgebenden Schnitt durch die Verbindungsmittelgruppe, "
+          "mindestens |V╬\\d,Stab╬r|"_dos);
+  OliText(file, "%s",
+          "(V╬\\d,Stab╬r: Querkraft des Stabes am Anschluss, ▓F╬\\q╬r: Kräfte quer zur Stabachse, die die "
+          "Verbindungsmittel zwischen Stabende und Schnitt dem Stab abnehmen)"_dos);
+  const MEMBER_JOINT_SHEAR v = Member_Joint_Shear_Of(*data, member, a);
+  if (v.n > 0)
     OliText(file,
-            "V╬\\d╬r = |1000 |M╬\\v,d╬r| (n╬\\1╬r r╬\\1╬r + n╬\\2╬r r╬\\2╬r) / (π (n╬\\1╬r r╬\\1╬r╬/2╬r + n╬\\2╬r "
-            "r╬\\2╬r╬/2╬r)) - 0,5 |%s|| mit n╬\\1╬r = %d, r╬\\1╬r = %.1lf mm, n╬\\2╬r = %d, r╬\\2╬r = %.1lf mm, "
-            "mindestens |%s|"_dos,
-            own, in.n_r1, in.r1, in.n_r2, in.r2, own);
-  } else {
-    OliText(file, "V╬\\d╬r = 500 k╬\\s╬r |M╬\\v,d╬r| + 0,5 |%s| mit k╬\\s╬r = %.6lf 1/mm, mindestens |%s|"_dos, own,
-            data->vm_gruppe.k_s, own);
-  }
-  OliText(file, "(M╬\\v,d╬r: Moment der Verbindungsmittelgruppe, %s: Querkraft des Stabes)"_dos, own);
+            "Last %d: Schnitt zwischen x = %.1lf und %.1lf mm (x ab Schwerpunkt der Gruppe zum Stabende), %d "
+            "Verbindungsmittel: V╬\\d╬r = %.3lf - (%.3lf) = %.3lf kN"_dos,
+            a + 1, Printed(v.x_1, 1), Printed(v.x_2, 1), v.n, Printed(v.V_bar, 3), Printed(v.F_q, 3), Printed(v.V, 3));
+  else
+    OliText(file, "Last %d: kein Schnitt durch die Gruppe ergibt mehr als |V╬\\d,Stab╬r|, V╬\\d╬r = %.3lf kN"_dos,
+            a + 1, Printed(v.V, 3));
+}
+
+// "k_h = 1.068" in a member's heading, or that the strengths hold no size
+// factor.
+std::string size_factor_text(double k_h) {
+  if (std::isnan(k_h)) return "k╬\\h╬r nicht berücksichtigt"_dos;
+  char text[40];
+  std::snprintf(text, sizeof text, "k╬\\h╬r = %.3lf"_dos, k_h);
+  return text;
 }
 
 // A spacing of the bearing chapter with its unit; "-" when the fastener has
@@ -252,9 +269,8 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
   const std::string name = member_heading_name(in, member);
   // Only the governing combination: its row keeps the combination's number.
   const int first_number = !data->sni_alle && n == 1 ? rows[0] + 1 : 1;
-  OliHeading(file, 3,
-             "%s╬r mit A╬\\n╬r = %.0lf mm╬/2╬r, W╬\\n╬r = %.0lf mm╬/3╬r, I╬\\n╬r = %.0lf mm╬/4╬r, k╬\\h╬r = %.3lf"_dos,
-             name.c_str(), mr.A_n, mr.W_n, mr.I_n, k_h);
+  OliHeading(file, 3, "%s╬r mit A╬\\n╬r = %.0lf mm╬/2╬r, W╬\\n╬r = %.0lf mm╬/3╬r, I╬\\n╬r = %.0lf mm╬/4╬r, %s"_dos,
+             name.c_str(), mr.A_n, mr.W_n, mr.I_n, size_factor_text(k_h).c_str());
   if (side && in.zuganschluss) {
     if (in.zug_na1)
       OliText(file, "%s",
@@ -296,7 +312,21 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
     Set_Column(c[k++], "U╬\\╓╬r"_dos, "-", 5, 2, v[12].data(), 1);
   }
   Write_Table(file, c, k, n, nullptr, k + 1);
-  if (n > 0) shear_force_line(file, data);
+  if (plate && n > 0)
+    OliText(file, "%s",
+            "╠╬\\y,d╬r = |N╬\\d╬r| / A╬\\n╬r + |M╬\\d╬r| / W╬\\n╬r am Rand, an dem sich beide addieren, "
+            "╓╬\\v,d╬r = 1,5 V╬\\d╬r / A╬\\n╬r, ╠╬\\sv,d╬r = √(╠╬\\y,d╬r² + 3 ╓╬\\v,d╬r²) "
+            "(DIN EN 1993-1-1, 6.2.1(7))"_dos);
+  // The combinations that compress a plate, printed or not: its buckling is
+  // not checked.
+  QVector<int> compressed;
+  for (int i = 0; plate && i < cases.size(); ++i)
+    if (cases[i].schnittgroessen[0] < 0.0) compressed.append(i + 1);
+  if (!compressed.isEmpty())
+    OliText(file, "N╬\\d╬r < 0 in Last %s: das Blech ist gedrückt, sein Knicken ist nicht nachgewiesen"_dos,
+            numbers_text(compressed).c_str());
+  // The shear force of the governing combination, the one row printed.
+  if (n > 0) shear_force_lines(file, data, member, mr.lastfall);
   Print_Verdict(file, "des Stabes", mr.ausnutzung, false);
   return 1;
 }

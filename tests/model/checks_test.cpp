@@ -526,17 +526,23 @@ TEST(MemberCheck, PlateWithoutNetSectionIsNotVerifiable) {
   EXPECT_DOUBLE_EQ(j.data->member_results[0].ausnutzung, 99.9);
 }
 
-TEST(MemberCheck, ShearForceFromTheGroupMoment) {
-  // circle, M' = 0: V = 0.5·|Q| is below |Q|, so V = Q
-  EXPECT_DOUBLE_EQ(Member_Shear_Force(3, 0.0, 0.0, -8.0, 100, 0, 4, 0), -8.0);
-  // grid: 500·k_s·|M'| + 0.5·|Q| = 500·0.01·2 + 1 = 11
-  EXPECT_DOUBLE_EQ(Member_Shear_Force(0, 0.01, -2.0, 2.0, 0, 0, 0, 0), 11.0);
-  // plate stresses: σ = 10·1000/1000 + 1·1e6/1e5 = 20, τ = 1500·2/1000 = 3
+// Plate stresses at the edge where normal force and moment add (EN 1993-1-1,
+// 6.2.1(7)), A_n = 1000 mm², W_n = 1e5 mm³: |N|·1000/A_n + |M|·1e6/W_n = 10 +
+// 10 = 20 N/mm² with the sign of N, whatever the sign of M (the rule that
+// added them signed gave 0 for N = 10 kN, M = -1 kNm); τ = 1500·2/1000 = 3,
+// σ_v = √(20² + 3·3²).
+TEST(MemberCheck, PlateStressesAtTheGoverningEdge) {
+  struct Case {
+    double N, M, sigma;
+  } cases[] = {{10, 1, 20}, {10, -1, 20}, {-10, 1, -20}, {-10, -1, -20}, {0, 1, 10}};
+  for (const Case& c : cases) {
+    double s, t, v;
+    ASSERT_EQ(Plate_Stresses(1000, 1e5, c.N, 2, c.M, &s, &t, &v), 1);
+    EXPECT_DOUBLE_EQ(s, c.sigma) << c.N << " " << c.M;
+    EXPECT_DOUBLE_EQ(t, 3.0);
+    EXPECT_DOUBLE_EQ(v, std::sqrt(c.sigma * c.sigma + 27.0));
+  }
   double s, t, v;
-  ASSERT_EQ(Plate_Stresses(1000, 1e5, 10, 2, 1, &s, &t, &v), 1);
-  EXPECT_DOUBLE_EQ(s, 20.0);
-  EXPECT_DOUBLE_EQ(t, 3.0);
-  EXPECT_DOUBLE_EQ(v, std::sqrt(400.0 + 27.0));
   EXPECT_EQ(Plate_Stresses(0, 1e5, 10, 2, 1, &s, &t, &v), 0);
 }
 
