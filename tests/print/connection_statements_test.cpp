@@ -82,8 +82,8 @@ TEST_F(Statements, TheLoadTableAddsUpAndNamesWhereTheResultantGoes) {
 
 // The shear force of the member checks in "LK 3 Wind" with M = 2 kNm and
 // V_d,Stab = 10 kN at the side members' bar (from the left; V at +90° to its
-// direction into the node, M counter-clockwise, as the fastener forces of
-// the list take them) and V_d,Stab = 0 at the plate's (from the right): the
+// direction into the node, M counter-clockwise: the load table's M_d turns
+// clockwise, M_d = -2) and V_d,Stab = 0 at the plate's (from the right): the
 // largest over the sections through the group of V_d,Stab minus what the
 // fasteners between the bar's end and the section take from the member
 // across its axis (each Q/n and M·Δx/Σr², Δx its place from the centroid):
@@ -98,7 +98,7 @@ TEST_F(Statements, TheLoadTableAddsUpAndNamesWhereTheResultantGoes) {
 //   2·70.711 + 40)/Σr² = 6.667 + 6.514 = 13.181 kN.
 // Printed with three decimals: the hand values to 0.0005 kN.
 TEST_F(Statements, TheMembersShearForceIsReproducible) {
-  data().lasten[2].staebe[0].M = 2.0;
+  data().lasten[2].staebe[0].M = -2.0;
   data().lasten[2].staebe[0].V = 10.0;
   struct Case {
     int anordnung;
@@ -133,7 +133,7 @@ TEST_F(Statements, TheMembersShearForceIsReproducible) {
     const std::vector<double> s = Row_Numbers(side[0].rows[0]), p = Row_Numbers(plate[0].rows[0]);
     ASSERT_GE(s.size(), 11u);
     ASSERT_GE(p.size(), 7u);
-    EXPECT_NEAR(s[6], 2.0, 0.0005);
+    EXPECT_NEAR(s[6], -2.0, 0.0005);
     EXPECT_NEAR(s[10], c.side, 0.0005);
     EXPECT_NEAR(p[4], 0.0, 0.0005);  // M_d of the plate: its bar's
     EXPECT_NEAR(p[6], c.plate, 0.0005);
@@ -164,7 +164,7 @@ TEST_F(Statements, ThePlatesGoverningEdgeAndItsCompression) {
   const std::vector<Table> plate = tables_with(dos, "f╬\\y,d");
   ASSERT_EQ(plate.size(), 1u);
   ASSERT_EQ(plate[0].rows.size(), 1u);
-  const std::vector<double> p = numbers(plate[0].rows[0]);
+  const std::vector<double> p = Row_Numbers(plate[0].rows[0]);
   ASSERT_GE(p.size(), 11u);
   EXPECT_EQ(p[0], 3.0);              // LK 3
   EXPECT_NEAR(p[5], -51.03, 0.005);  // σ_y,d
