@@ -146,7 +146,7 @@ QString BRAMID_2_DATA::equilibrium_note(int lastfall, bool brief) const {
                .arg(value(sums[0]), value(sums[1]), value(sums[2]));
   }
   // After a fastener check that designed both loads: the one that governed.
-  if (lastfall < vm_ergebnisse.size() && lastfall < vm_gruppe.lastfaelle.size() &&
+  if (input.nw_verbindungsmittel && lastfall < vm_ergebnisse.size() && lastfall < vm_gruppe.lastfaelle.size() &&
       vm_ergebnisse[lastfall].ausnutzung_andere >= 0.0) {
     const int governing = vm_gruppe.lastfaelle[lastfall].gruppe;
     text += QStringLiteral(", maßgebend %1 mit %2 (%3: %4)")

@@ -208,6 +208,7 @@ struct Diagonal {
     set_input_defaults(&d.input);
     d.input = diagonal_on_chord();
     d.input.schnittig = 1;
+    d.input.nw_verbindungsmittel = 1;
     for (double x : {-60.0, 0.0, 60.0})
       for (double y : {30.0, -30.0}) d.vm_gruppe.positionen.append(at(x, y));
     for (auto [N, M] : {std::pair{6.0, 0.0}, {12.0, 0.3}}) {

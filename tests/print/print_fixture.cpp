@@ -170,6 +170,14 @@ std::string PrintTest::Write_List(int* result) {
 
 void PrintTest::Read(const std::string& path) { ASSERT_EQ(data().read_input_file(path.c_str()), 1) << path; }
 
+std::string PrintTest::Printlist_List() {
+  const std::string inp = dir.file("Case_01.inp"), oli = dir.file("Case_01.oli");
+  EXPECT_EQ(data().write_input_file(inp.c_str()), 1);
+  std::string out;
+  EXPECT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out), 0) << out;
+  return dir.read("Case_01.oli");
+}
+
 std::string PrintTest::Demo_List(const std::string& name) {
   Read(std::string(ZQ_DEMO_DIR) + "/" + name);
   std::string message;

@@ -69,6 +69,9 @@ class PrintTest : public ::testing::Test {
   std::string Demo_List(const std::string& name);
   // Reads an input file into the data object.
   void Read(const std::string& path);
+  // The data object written as a position and the list that zq-printlist
+  // makes of it (code-page bytes).
+  std::string Printlist_List();
 
   zqtest::ScratchDir dir;
   std::string list_path;

@@ -18,15 +18,6 @@ class UnbalancedNode : public PrintTest {
     PrintTest::SetUp();
     Read(std::string(ZQ_TEST_DATA_DIR) + "/diagonal_on_chord.inp");
   }
-  // The data object written as a position and its list made by
-  // zq-printlist (code-page bytes).
-  std::string list() {
-    const std::string inp = dir.file("Case_01.inp"), oli = dir.file("Case_01.oli");
-    EXPECT_EQ(data().write_input_file(inp.c_str()), 1);
-    std::string out;
-    EXPECT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out), 0) << out;
-    return dir.read("Case_01.oli");
-  }
   // Per combination printed (the governing one) the fasteners' F_tot,i
   // (kN), sorted, and α_tot,i (°) in fastener order.
   struct Forces {
@@ -73,7 +64,7 @@ void expect_hand_values(const std::vector<double>& F, const std::vector<double>&
 // beside the forces.
 TEST_F(UnbalancedNode, TheChordChosenTheScrewsCarryTheDiagonalsLoad) {
   ASSERT_EQ(data().sum_last, 1);
-  const std::string dos = list(), text = Utf8(dos);
+  const std::string dos = Printlist_List(), text = Utf8(dos);
   const std::vector<Forces> f = forces(dos);
   ASSERT_EQ(f.size(), 1u);
   expect_hand_values(f[0].F, f[0].alpha);
@@ -100,7 +91,7 @@ TEST_F(UnbalancedNode, TheAutomaticBalanceGivesTheScrewsTheSameForces) {
     chord.V = c[i];
     chord.M = i == 1 ? -0.3 : 0.0;
   }
-  const std::string dos = list(), text = Utf8(dos);
+  const std::string dos = Printlist_List(), text = Utf8(dos);
   const std::vector<Forces> f = forces(dos);
   ASSERT_EQ(f.size(), 1u);
   expect_hand_values(f[0].F, f[0].alpha);
