@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "check_bearing.h"
 #include "check_fasteners.h"
 #include "check_members.h"
 #include "check_shared.h"
@@ -227,6 +228,16 @@ std::string spacing_text(double p, int decimals) {
   return text;
 }
 
+// The place of a fastener in the bearing table: along its force ("Ende",
+// "innen"), then across it ("Rand", "innen"); "min" where it is not known.
+std::string bearing_place_text(const LOCHLEIBUNG_ZEILE& z) {
+  if (z.rand < 0 || z.quer < 0) return std::string();
+  const auto word = [](int place, const char* end) {
+    return place == BEARING_END ? end : place == BEARING_INNER ? "innen" : "min";
+  };
+  return std::string(word(z.rand, "Ende")) + "/" + word(z.quer, "Rand");
+}
+
 }  // namespace
 
 int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
@@ -335,15 +346,22 @@ int Print_Ergebnisse_Lochleibung(BRAMID_2_DATA* data, FILE* file, int a) {
   if (!data || a < 0 || a >= data->lasten.size() || a >= data->lochleibung_ergebnisse.size()) return 1;
   const LOCHLEIBUNG_LASTFALL& lf = data->lochleibung_ergebnisse[a];
   const int n = std::max(0, lf.n_zeilen);
-  std::vector<double> F(n), R(n), U(n);
+  std::vector<double> F(n), alpha_b(n), k1(n), R(n), U(n);
+  // The place of each fastener, along and across its force.
+  constexpr size_t kPlaceWidth = 12;
+  std::vector<char> places(static_cast<size_t>(n) * kPlaceWidth + 1, '\0');
   double u_max = 0.0;
   for (int i = 0; i < n; ++i) {
     const LOCHLEIBUNG_ZEILE z = data->bearing_line(a, i);
     F[i] = z.F * 0.001;
+    alpha_b[i] = z.alpha_b;
+    k1[i] = z.k1;
     R[i] = z.F_b_Rd * 0.001;
     U[i] = z.ausnutzung;
     u_max = std::max(u_max, z.ausnutzung);
     if (std::isnan(z.ausnutzung)) u_max = OLI_NOT_DETERMINED;
+    const std::string place = bearing_place_text(z);
+    std::memcpy(&places[static_cast<size_t>(i) * kPlaceWidth], place.data(), std::min(place.size(), kPlaceWidth - 1));
   }
   if (!file) return 1;
   combination_heading(data, file, a);
@@ -359,12 +377,15 @@ int Print_Ergebnisse_Lochleibung(BRAMID_2_DATA* data, FILE* file, int a) {
                       .arg(Member_Group_Label(group, data->input)))
                   .c_str());
   }
-  Columns c(4);
+  Columns c(7);
   c[0].width = 3;
   Set_Column(c[1], "F╬\\toti╬r"_dos, "kN", 7, 2, F.data());
-  Set_Column(c[2], "F╬\\v,Rd╬r"_dos, "kN", 7, 2, R.data());
-  Set_Column(c[3], "U", "-", 5, 2, U.data(), 1);
-  Write_Table(file, c, 4, n, nullptr, 5);
+  Set_Column(c[2], "Lage", "TXT", static_cast<int>(kPlaceWidth), 0, places.data());
+  Set_Column(c[3], "║╬\\b╬r"_dos, "-", 5, 2, alpha_b.data());
+  Set_Column(c[4], "k╬\\1╬r"_dos, "-", 5, 2, k1.data());
+  Set_Column(c[5], "F╬\\v,Rd╬r"_dos, "kN", 7, 2, R.data());
+  Set_Column(c[6], "U", "-", 5, 2, U.data(), 1);
+  Write_Table(file, c, 7, n, nullptr, 8);
   Print_Verdict(file, "der Lochleibungsskräfte"_dos, u_max, false);
   return 1;
 }
@@ -383,10 +404,27 @@ void Print_Bearing_Chapter(BRAMID_2_DATA* data, FILE* file) {
           "e╬\\1╬r = %.0lf mm, e╬\\2╬r = %.0lf mm, p╬\\2╬r = %s, ║╬\\b╬r = %.2lf, k╬\\1╬r = %.2lf => "
           "F╬\\b,Rk,Rand╬r = %.2lf kN"_dos,
           b.e1, b.e2, spacing_text(b.p2, 0).c_str(), b.alpha_b_rand, b.k1_rand, b.F_b_rand * 0.001);
-  if (data->input.anordnung == 3 || data->input.anordnung == 4)
+  const bool circles = data->input.anordnung == 3 || data->input.anordnung == 4;
+  if (circles) {
     OliText(file, "%s",
             "p╬\\1╬r: Abstand benachbarter Verbindungsmittel auf dem Kreis, p╬\\2╬r: Abstand der nächsten "
             "Reihe von Verbindungsmitteln quer dazu"_dos);
+  } else {
+    // The lines above hold for a force along the grid's rows; a force along
+    // its columns has the spacings the other way round.
+    OliText(file,
+            "Kraft längs der Spalten (oben: längs der Zeilen): p╬\\1╬r = %s, p╬\\2╬r = %s, ║╬\\b╬r = %.2lf, "
+            "k╬\\1╬r = %.2lf => F╬\\b,Rk╬r = %.2lf kN, am Rand k╬\\1╬r = %.2lf"_dos,
+            spacing_text(b.p1_2, 0).c_str(), spacing_text(b.p2_2, 2).c_str(), b.alpha_b_innen_2, b.k1_innen_2,
+            b.F_b_innen_2 * 0.001, b.k1_rand_2);
+  }
+  OliText(file, "%s",
+          "Lage nach DIN EN 1993-1-8, Tab. 3.4: in Kraftrichtung Ende (║╬\\b╬r aus e╬\\1╬r) oder innen "
+          "(║╬\\b╬r aus p╬\\1╬r), quer zur Kraft Rand (k╬\\1╬r aus e╬\\2╬r und p╬\\2╬r) oder innen "
+          "(k╬\\1╬r aus p╬\\2╬r)"_dos);
+  OliText(file, "%s",
+          "min: die Kraft verläuft nicht längs einer Reihe von Verbindungsmitteln, es gilt der kleinere Wert "
+          "beider Lagen"_dos);
   if (data->sni_alle) {
     for (int j = 0; j < data->lasten.size(); ++j) Print_Ergebnisse_Lochleibung(data, file, j);
   } else if (b.lastfall >= 0) {

@@ -101,6 +101,20 @@ std::vector<std::vector<std::string>> Graphics(const std::string& dos) {
   return blocks;
 }
 
+std::string Without_Escapes(const std::string& row) {
+  std::string plain;
+  const std::string escape = "╬";
+  for (size_t i = 0; i < row.size();) {
+    if (row.compare(i, escape.size(), escape) == 0) {
+      i += escape.size() + 1;
+      plain += ' ';
+    } else {
+      plain += row[i++];
+    }
+  }
+  return plain;
+}
+
 std::vector<double> Numbers(const std::string& line) {
   std::vector<double> v;
   std::istringstream in(line);
@@ -114,17 +128,7 @@ std::vector<double> Row_Numbers(std::string row, const std::string& after) {
     const size_t at = row.find(after);
     row = at == std::string::npos ? std::string() : row.substr(at + after.size());
   }
-  std::string plain;
-  const std::string escape = "╬";
-  for (size_t i = 0; i < row.size();) {
-    if (row.compare(i, escape.size(), escape) == 0) {
-      i += escape.size() + 1;
-      plain += ' ';
-    } else {
-      plain += row[i++];
-    }
-  }
-  return Numbers(plain);
+  return Numbers(Without_Escapes(row));
 }
 
 int Count(const std::string& text, const std::string& what) {

@@ -46,6 +46,10 @@ std::vector<double> Numbers(const std::string& line);
 // escapes of the table writer (emphasis) left out.
 std::vector<double> Row_Numbers(std::string row, const std::string& after = std::string());
 
+// A table row (UTF-8) with the escapes of the table writer (emphasis) each
+// turned into a blank.
+std::string Without_Escapes(const std::string& row);
+
 // Occurrences of a text.
 int Count(const std::string& text, const std::string& what);
 
