@@ -75,7 +75,9 @@ TEST(BearingPlace, AlongAndAcrossTheForceOnAGrid) {
 // end bolts are those with no bolt ahead of them, the others inner bolts
 // (the rule asked for took all six as end bolts). Across the force two
 // rows give no inner bolt, three columns one. F_b,Rd = F_b,Rk / 1.25; the
-// utilisation 5000 / F_b,Rd. Tolerance 0.01 N and 1e-9.
+// utilisation 5000 / F_b,Rd. Tolerance 0.01 N and 1e-9. (The C30 asks a1 =
+// 80 and a2 = 64 mm, which the connection check refuses; the bearing rule is
+// tested on the grid as laid out.)
 TEST(BearingPlace, SidePlatesTwoRowsOfThreeBolts) {
   struct Case {
     double a2, N, V;
@@ -105,7 +107,7 @@ TEST(BearingPlace, SidePlatesTwoRowsOfThreeBolts) {
     in.vm_raster.d = 16;
     in.vm_raster.bolzen_index = 4;
     in.vm_raster.stahl_guete = 23;  // FK 4.6
-    ASSERT_EQ(j.d.check_nachweise(0), 0);
+    ASSERT_EQ(j.check_as_laid_out(), 0);
     ASSERT_EQ(j.d.vm_gruppe.positionen.size(), 6);
     ASSERT_EQ(j.d.cal_nachweise(nullptr, nullptr, 1), 0);
     const LOCHLEIBUNG_MASSGEBEND& m = j.d.lochleibung_massgebend;
@@ -149,7 +151,9 @@ TEST(BearingPlace, SidePlatesTwoRowsOfThreeBolts) {
 // - r = 40: p1 = 30.6147, p2 = 21.6478: αb,inner = 0.600408, k1 = 0.825582:
 //   F_b,end = 35665.1 N, F_b,inner = 21413.6 N.
 // No force on a circle runs along a line of dowels: every dowel takes the
-// smaller place, F_b,Rd = F_b,inner / 1.25. Tolerance 0.1 N.
+// smaller place, F_b,Rd = F_b,inner / 1.25. Tolerance 0.1 N. (The chords
+// are below the side members' 5 d = 60 mm, which the connection check
+// refuses; the bearing rule is tested on the circles as laid out.)
 TEST(BearingPlace, CirclesTakeTheSmallerPlace) {
   struct Case {
     double r, F_end, F_inner;
@@ -175,7 +179,7 @@ TEST(BearingPlace, CirclesTakeTheSmallerPlace) {
     m.bolzen_index = 3;
     m.stahl_guete = 29;  // S235
     m.f_uk = 360;
-    ASSERT_EQ(j.d.check_nachweise(0), 0);
+    ASSERT_EQ(j.check_as_laid_out(), 0);
     ASSERT_EQ(j.d.vm_gruppe.positionen.size(), 8);
     ASSERT_EQ(j.d.cal_nachweise(nullptr, nullptr, 1), 0);
     EXPECT_NEAR(j.d.lochleibung_massgebend.F_b_rand, k.F_end, 0.1);

@@ -35,7 +35,7 @@ struct MomentJoint : BoltedJoint {
   }
   // The connection check; the shear force V_d of a member (kN).
   void check() {
-    ASSERT_EQ(d.check_nachweise(0), 0);
+    ASSERT_EQ(check_as_laid_out(), 0);
     ASSERT_EQ(d.cal_nachweise(nullptr, nullptr, 1), 0);
   }
   double V(BRAMID_2_STAB_TYP m) const {

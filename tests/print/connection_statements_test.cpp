@@ -50,7 +50,7 @@ class Statements : public PrintTest {
 TEST_F(Statements, TheLoadTableAddsUpAndNamesWhereTheResultantGoes) {
   data().lasten[2].staebe[0].M = 2.0;
   data().lasten[2].staebe[0].V = 10.0;
-  std::string dos = Printlist_List();
+  std::string dos = Printlist_Of_Position();
   std::vector<Table> tables = tables_with(dos, "k╬\\mod");
   ASSERT_EQ(tables.size(), 3u);
   EXPECT_EQ(Row_Numbers(tables[0].rows.back(), "▓V"), std::vector<double>({0.0, 0.0, 0.0}));
@@ -64,7 +64,7 @@ TEST_F(Statements, TheLoadTableAddsUpAndNamesWhereTheResultantGoes) {
 
   in().alfa_mh = 60.0;
   data().sum_last = 1;
-  dos = Printlist_List();
+  dos = Printlist_Of_Position();
   tables = tables_with(dos, "k╬\\mod");
   ASSERT_EQ(tables.size(), 3u);
   EXPECT_EQ(Row_Numbers(tables[1].rows.back(), "▓V"), std::vector<double>({-22.5, 0.0, 38.971}));
@@ -115,7 +115,7 @@ TEST_F(Statements, TheMembersShearForceIsReproducible) {
       in().r2_alfa = 0.0;
       in().vm_kreis2 = in().vm_kreis1;
     }
-    const std::string dos = Printlist_List();
+    const std::string dos = Printlist_Of_Position();
     // The side members' table (N_d, M_d in columns 6 and 7, V_d in 11) and
     // the middle plate's (N_d, M_d in 4 and 5, V_d in 7), counted from 1.
     const std::vector<Table> side = tables_with(dos, "f╬\\m,d"), plate = tables_with(dos, "f╬\\y,d");
@@ -147,11 +147,11 @@ TEST_F(Statements, TheMembersShearForceIsReproducible) {
 // combination is): the list says once that its buckling is not checked,
 // naming both; the demo's plates in tension do not.
 TEST_F(Statements, ThePlatesGoverningEdgeAndItsCompression) {
-  EXPECT_EQ(Count(Utf8(Printlist_List()), "Knicken"), 0);
+  EXPECT_EQ(Count(Utf8(Printlist_Of_Position()), "Knicken"), 0);
   data().lasten[2].staebe[3].N = -30.0;
   data().lasten[2].staebe[3].M = 2.0;
   data().lasten[0].staebe[3].N = -1.0;
-  const std::string dos = Printlist_List();
+  const std::string dos = Printlist_Of_Position();
   const std::vector<Table> plate = tables_with(dos, "f╬\\y,d");
   ASSERT_EQ(plate.size(), 1u);
   ASSERT_EQ(plate[0].rows.size(), 1u);
@@ -170,7 +170,7 @@ TEST_F(Statements, ThePlatesGoverningEdgeAndItsCompression) {
 // (51.9615 to two decimals), not the grid's.
 TEST_F(Statements, TheBearingOfACircleStatesItsOwnSpacings) {
   one_circle();
-  const std::string text = Utf8(Printlist_List());
+  const std::string text = Utf8(Printlist_Of_Position());
   EXPECT_NE(text.find("p╬\\1╬r = 60 mm, e╬\\1╬r"), std::string::npos);
   EXPECT_NE(text.find("p╬\\2╬r = 51.96 mm"), std::string::npos);
   EXPECT_NE(text.find("p╬\\2╬r = 52 mm"), std::string::npos);
@@ -194,13 +194,16 @@ TEST_F(Statements, TwoCirclesStateTheirFactor) {
     return v.size() >= 3 ? v[v.size() - 3] : -1.0;
   };
   one_circle();
-  const std::string one = Printlist_List();
+  const std::string one = Printlist_Of_Position();
   EXPECT_EQ(Utf8(one).find("Faktor 0,85"), std::string::npos);
+  // Circle 2 outside circle 1, 130 - 60 = 70 mm apart (at least the
+  // dowels' a1 = 60), one place at 180° left of the node.
   in().anordnung = 4;
-  in().r2 = 30.0;
-  in().n_r2 = 3;
+  in().r2 = 130.0;
+  in().n_r2 = 1;
+  in().r2_alfa = 180.0;
   in().vm_kreis2 = in().vm_kreis1;
-  const std::string two = Printlist_List();
+  const std::string two = Printlist_Of_Position();
   EXPECT_EQ(Count(Utf8(two),
                   "Zwei Verbindungsmittelkreise: F╬\\v,Rk╬r und F╬\\v,Rd╬r jedes Verbindungsmittels sind "
                   "mit dem Faktor 0,85 abgemindert"),

@@ -174,7 +174,7 @@ std::string PrintTest::Write_List(int* result) {
 
 void PrintTest::Read(const std::string& path) { ASSERT_EQ(data().read_input_file(path.c_str()), 1) << path; }
 
-std::string PrintTest::Printlist_List() {
+std::string PrintTest::Printlist_Of_Position() {
   const std::string inp = dir.file("Case_01.inp"), oli = dir.file("Case_01.oli");
   EXPECT_EQ(data().write_input_file(inp.c_str()), 1);
   std::string out;

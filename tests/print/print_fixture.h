@@ -73,9 +73,9 @@ class PrintTest : public ::testing::Test {
   std::string Demo_List(const std::string& name);
   // Reads an input file into the data object.
   void Read(const std::string& path);
-  // The data object written as a position and the list that zq-printlist
-  // makes of it (code-page bytes).
-  std::string Printlist_List();
+  // The data object written as a position and its list made by
+  // zq-printlist (code-page bytes).
+  std::string Printlist_Of_Position();
 
   zqtest::ScratchDir dir;
   std::string list_path;

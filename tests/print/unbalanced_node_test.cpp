@@ -64,7 +64,7 @@ void expect_hand_values(const std::vector<double>& F, const std::vector<double>&
 // beside the forces.
 TEST_F(UnbalancedNode, TheChordChosenTheScrewsCarryTheDiagonalsLoad) {
   ASSERT_EQ(data().sum_last, 1);
-  const std::string dos = Printlist_List(), text = Utf8(dos);
+  const std::string dos = Printlist_Of_Position(), text = Utf8(dos);
   const std::vector<Forces> f = forces(dos);
   ASSERT_EQ(f.size(), 1u);
   expect_hand_values(f[0].F, f[0].alpha);
@@ -91,7 +91,7 @@ TEST_F(UnbalancedNode, TheAutomaticBalanceGivesTheScrewsTheSameForces) {
     chord.V = c[i];
     chord.M = i == 1 ? -0.3 : 0.0;
   }
-  const std::string dos = Printlist_List(), text = Utf8(dos);
+  const std::string dos = Printlist_Of_Position(), text = Utf8(dos);
   const std::vector<Forces> f = forces(dos);
   ASSERT_EQ(f.size(), 1u);
   expect_hand_values(f[0].F, f[0].alpha);
