@@ -123,8 +123,15 @@ class BRAMID_2_DATA : public QObject {
   // The message of an arrangement without a fastener: the check's first line
   // and the limits.
   QString no_fastener_text(bool limiting_only = false);
-  // In place of the checks of a position without load combinations.
+  // In place of the checks of a position without load combinations, or
+  // whose combinations carry no force and no moment.
   static QString no_loads_note();
+  // A load combination whose node is not in equilibrium (Node_In_Equilibrium,
+  // knoten.h): its sums, that the connection is designed for the loads of
+  // both member groups, and, after a fastener check, the group whose load
+  // governed with both groups' utilisations. Empty for a node in equilibrium.
+  // brief: without the sums, for the window (its load table shows them).
+  QString equilibrium_note(int lastfall, bool brief = false) const;
   // The arrangement against the minimum spacings and distances of the
   // members (arrangement_check.cpp). The rule of a group's fastener in the
   // side member (member 0) or the middle member (1): its own material's, the

@@ -190,7 +190,10 @@ LOCHLEIBUNG_ZEILE BRAMID_2_DATA::bearing_line(int lastfall, int vm) const {
   if (lastfall < 0 || lastfall >= lochleibung_ergebnisse.size() || lastfall >= vm_gruppe.lastfaelle.size() || vm < 0 ||
       vm >= lochleibung_ergebnisse[lastfall].n_zeilen || vm >= vm_gruppe.positionen.size())
     return LOCHLEIBUNG_ZEILE{};
-  const VM_LASTFALL& lf = vm_gruppe.lastfaelle[lastfall];
+  // The lines of a node not in equilibrium are of the group whose load
+  // governs the bearing.
+  const VM_LASTFALL* other = Other_Group_Load(vm_gruppe, lastfall);
+  const VM_LASTFALL& lf = lochleibung_ergebnisse[lastfall].andere && other ? *other : vm_gruppe.lastfaelle[lastfall];
   const VM_KRAFT kraft = Fastener_Force(lf, vm_gruppe.positionen[vm]);
   const double phi = Radians_From_Degrees(lf.phi);
   return bearing_line_of(kraft, std::cos(phi), std::sin(phi), vm, lochleibung_massgebend,
@@ -347,32 +350,53 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   const int n_lf = std::min(static_cast<int>(vm_gruppe.lastfaelle.size()), static_cast<int>(lasten.size()));
   lochleibung_ergebnisse.reserve(n_lf);
   VM_FORCES forces(n);
+  std::vector<std::pair<bool, double>> lines, other_lines;
   for (int i = 0; i < n_lf; ++i) {
     const int kled = lasten[i].kled;
     double gamma_m2 = 1.25;
     if (Activ_NAD_EC3 != nullptr)
       gamma_m2 = (kled == 6 || kled == 7) ? Activ_NAD_EC3->ec3_1.gamma_m2_acc : Activ_NAD_EC3->ec3_1.gamma_m2;
-    LOCHLEIBUNG_LASTFALL lf;
-    lf.gamma_m2 = gamma_m2;
-    const VM_LASTFALL& vl = vm_gruppe.lastfaelle[i];
-    const double phi = Radians_From_Degrees(vl.phi), c = std::cos(phi), s = std::sin(phi);
-    for (int j = 0; j < n && j < vl.n; ++j) {
-      VM_KRAFT kraft;
-      forces.force(vl, pos, j, &kraft, 0);
-      const LOCHLEIBUNG_ZEILE z = bearing_line_of(kraft, c, s, j, m, gamma_m2);
-      const double u = z.ausnutzung;
-      if (z.F > 0.0 || !(z.F <= 0.0)) {
-        if (u > lf.max_ausnutzung) {
-          lf.max_ausnutzung = u;
-          lf.massgebend = j;
+    // The bearing of every fastener under the load vl: the combination's
+    // record, and each fastener's utilisation where it counts (a force above
+    // zero, or one that is not a number).
+    auto bearing = [&](const VM_LASTFALL& vl, LOCHLEIBUNG_LASTFALL* lf, std::vector<std::pair<bool, double>>* u) {
+      lf->gamma_m2 = gamma_m2;
+      u->clear();
+      const double phi = Radians_From_Degrees(vl.phi), c = std::cos(phi), s = std::sin(phi);
+      for (int j = 0; j < n && j < vl.n; ++j) {
+        VM_KRAFT kraft;
+        forces.force(vl, pos, j, &kraft, 0);
+        const LOCHLEIBUNG_ZEILE z = bearing_line_of(kraft, c, s, j, m, gamma_m2);
+        const bool counts = z.F > 0.0 || !(z.F <= 0.0);
+        u->push_back({counts, z.ausnutzung});
+        if (counts && z.ausnutzung > lf->max_ausnutzung) {
+          lf->max_ausnutzung = z.ausnutzung;
+          lf->massgebend = j;
         }
-        if (u >= lochleibung_massgebend.ausnutzung) {
-          lochleibung_massgebend.ausnutzung = u;
-          lochleibung_massgebend.vm = j;
-          lochleibung_massgebend.lastfall = i;
-        }
+        lf->n_zeilen = j + 1;
       }
-      lf.n_zeilen = j + 1;
+    };
+    LOCHLEIBUNG_LASTFALL lf;
+    bearing(vm_gruppe.lastfaelle[i], &lf, &lines);
+    // A node not in equilibrium: the bearing under the other member group's
+    // load as well; the larger governs.
+    if (const VM_LASTFALL* other = Other_Group_Load(vm_gruppe, i)) {
+      LOCHLEIBUNG_LASTFALL o;
+      bearing(*other, &o, &other_lines);
+      if (o.max_ausnutzung > lf.max_ausnutzung) {
+        lf = o;
+        lf.andere = 1;
+        lines.swap(other_lines);
+      }
+    }
+    // The bearing utilisation and its governing pair (ties to the later
+    // fastener and combination).
+    for (int j = 0; j < static_cast<int>(lines.size()); ++j) {
+      const auto [counts, u] = lines[j];
+      if (!counts || !(u >= lochleibung_massgebend.ausnutzung)) continue;
+      lochleibung_massgebend.ausnutzung = u;
+      lochleibung_massgebend.vm = j;
+      lochleibung_massgebend.lastfall = i;
     }
     lochleibung_ergebnisse.append(lf);
   }

@@ -160,14 +160,23 @@ void cal_vm_schwerpunkt(VM_GRUPPE* g, double angle_deg) {
   }
 }
 
+VM_LASTFALL Load_Distribution(const VM_GRUPPE& g, double F_a, double M, double F_c, double k_mod, double phi_deg) {
+  const int n = static_cast<int>(g.positionen.size());
+  VM_LASTFALL lf(n, g.I_p, g.x_s, g.y_s, g.r_s, g.e_y, g.e_x, g.phi_s, F_a, M, F_c, k_mod);
+  lf.M_strich = M - (F_a * g.e_x + F_c * g.e_y);
+  lf.M_exzentrisch = F_a * g.e_x + F_c * g.e_y;
+  lf.phi = phi_deg;
+  return lf;
+}
+
 void cal_vm_kraefte(VM_GRUPPE* g, double F_a, double M, double F_c, double k_mod, double phi_deg) {
   if (g == nullptr) return;
-  const int n = static_cast<int>(g->positionen.size());
-  VM_LASTFALL lf(n, g->I_p, g->x_s, g->y_s, g->r_s, g->e_y, g->e_x, g->phi_s, F_a, M, F_c, k_mod);
-  lf.M_strich = M - (F_a * g->e_x + F_c * g->e_y);
-  lf.M_exzentrisch = F_a * g->e_x + F_c * g->e_y;
-  lf.phi = phi_deg;
-  g->lastfaelle.append(lf);
+  g->lastfaelle.append(Load_Distribution(*g, F_a, M, F_c, k_mod, phi_deg));
+}
+
+const VM_LASTFALL* Other_Group_Load(const VM_GRUPPE& g, int i) {
+  if (i < 0 || i >= g.andere_lastfaelle.size() || g.andere_lastfaelle[i].gruppe < 0) return nullptr;
+  return &g.andere_lastfaelle[i];
 }
 
 VM_KRAFT Fastener_Force(const VM_LASTFALL& lf, const VM_POSITION& position) {
@@ -252,6 +261,12 @@ double Normalised_Alpha_1(double force_angle_rad, double delta_rad) {
   return a;
 }
 
+double Combination_Demand(const VM_LASTFALL_ERGEBNIS& r) {
+  for (const VM_ERGEBNIS& e : r.ergebnisse)
+    if (!(e.ausnutzung() < kNotVerifiableUtilisation)) return kNotVerifiable;
+  return r.max_ausnutzung;
+}
+
 int Fastener_Utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, double R, double delta, VM_ERGEBNIS* e) {
   if (e == nullptr) return 0;
   return utilisation(kraft, position, R, std::cos(delta), std::sin(delta), &e->ausnutzung_F, &e->ausnutzung_reihe);
@@ -297,22 +312,29 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
   results.resize(n_lf);
   Erg_Verbindungsmittel erg;
   const VM_CALC_PARAM* last_param = nullptr;
-  int last_i = -1, last_j = -1;
-  double last_alfa_1 = 0.0, last_winkel = 0.0, last_k_mod = 0.0;
-  for (int i = 0; i < n_lf; ++i) {
-    const VM_LASTFALL& lf = data->vm_gruppe.lastfaelle[i];
-    const KNOTEN_SCHNITTGROESSEN& last = data->lasten[i];
-    VM_LASTFALL_ERGEBNIS& lfe = results[i];
+  // The pair designed last (its design is made once more at the end).
+  struct PAIR {
+    int j = -1;
+    double alfa_1 = 0.0, winkel = 0.0;
+  };
+  int last_i = -1;
+  PAIR last_pair;
+  double last_k_mod = 0.0;
+
+  // Every fastener of one combination under the load lf into lfe (its
+  // largest utilisation and governing fastener), whether each could be
+  // verified into verified, and the pair designed last into *pair.
+  auto run = [&](const VM_LASTFALL& lf, int kled, double k_mod, VM_LASTFALL_ERGEBNIS& lfe, std::vector<char>& verified,
+                 PAIR* pair) {
     lfe.max_ausnutzung = 0.0;
     lfe.massgebend = -1;
+    lfe.k_mod = k_mod;
     const int n_here = std::min(n, lf.n);
     // Exactly the fasteners' size (resize alone would round the block up).
     if (lfe.ergebnisse.capacity() < n_here) lfe.ergebnisse.reserve(n_here);
     lfe.ergebnisse.resize(n_here);
     VM_ERGEBNIS* ergebnisse = lfe.ergebnisse.data();
-
-    const double k_mod = joint_k_mod(in, last.kled, lf.k_mod);
-    lfe.k_mod = k_mod;
+    verified.assign(n_here, 0);
 
     for (int j = 0; j < n_here; ++j) {
       VM_POSITION& position = positionen[j];
@@ -325,7 +347,7 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
       const VM_CALC_PARAM* param = nullptr;
       const double alfa_1 = Normalised_Alpha_1(kraft.winkel, delta);
       if (design.design != nullptr) {
-        e.code = design.design(design.context, position, alfa_1, kraft.winkel, n, last.kled, k_mod, &param, &erg);
+        e.code = design.design(design.context, position, alfa_1, kraft.winkel, n, kled, k_mod, &param, &erg);
       } else {
         std::memset(&erg, 0, sizeof erg);
         e.code = -1;
@@ -333,11 +355,7 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
       static const VM_CALC_PARAM kNoRecord{};
       if (param == nullptr) param = &kNoRecord;
       last_param = param;
-      last_i = i;
-      last_j = j;
-      last_alfa_1 = alfa_1;
-      last_winkel = kraft.winkel;
-      last_k_mod = k_mod;
+      *pair = {j, alfa_1, kraft.winkel};
 
       if (!w.have_nef) {
         w.nef_1 = row_nef(*param, position.n_reihe_1, position.a_reihe_1);
@@ -376,27 +394,68 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
       }
 
       if (utilisation(kraft, position, e.R, cos_delta, sin_delta, &e.ausnutzung_F, &e.ausnutzung_reihe)) {
+        verified[j] = 1;
         const double u = e.ausnutzung();
         if (u >= lfe.max_ausnutzung) {
           lfe.max_ausnutzung = u;
           lfe.massgebend = j;
         }
-        if (u >= data->vm_massgebend.ausnutzung) {
-          data->vm_massgebend.ausnutzung = u;
-          data->vm_massgebend.vm = j;
-          data->vm_massgebend.lastfall = i;
-        }
-      } else {
+      }
+    }
+  };
+  VM_LASTFALL_ERGEBNIS other_result;
+  std::vector<char> verified, other_verified, other_governs(n_lf, 0);
+  for (int i = 0; i < n_lf; ++i) {
+    const KNOTEN_SCHNITTGROESSEN& last = data->lasten[i];
+    VM_LASTFALL_ERGEBNIS& lfe = results[i];
+    const double k_mod = joint_k_mod(in, last.kled, data->vm_gruppe.lastfaelle[i].k_mod);
+    PAIR pair;
+    run(data->vm_gruppe.lastfaelle[i], last.kled, k_mod, lfe, verified, &pair);
+    lfe.ausnutzung_andere = -1.0;
+    // A node not in equilibrium: the fasteners are designed for the load of
+    // either member group, and the one that asks more of them governs (the
+    // chosen one on a tie); its load takes the combination's place.
+    if (const VM_LASTFALL* other = Other_Group_Load(data->vm_gruppe, i)) {
+      PAIR other_pair;
+      run(*other, last.kled, k_mod, other_result, other_verified, &other_pair);
+      if (Combination_Demand(other_result) > Combination_Demand(lfe)) {
+        std::swap(lfe, other_result);
+        verified.swap(other_verified);
+        other_governs[i] = 1;
+        pair = other_pair;
+      }
+      lfe.ausnutzung_andere = Combination_Demand(other_result);
+    }
+    // The fastener utilisation and its governing pair, in fastener order
+    // (ties to the later fastener and combination); the positions keep the
+    // effective numbers of the governing load.
+    for (int j = 0; j < lfe.ergebnisse.size(); ++j) {
+      const VM_ERGEBNIS& e = lfe.ergebnisse[j];
+      positionen[j].n_ef_1 = e.n_ef_1;
+      positionen[j].n_ef_2 = e.n_ef_2;
+      if (!verified[j]) {
         data->vm_massgebend.ausnutzung = kNotVerifiable;
+        data->vm_massgebend.vm = j;
+        data->vm_massgebend.lastfall = i;
+      } else if (e.ausnutzung() >= data->vm_massgebend.ausnutzung) {
+        data->vm_massgebend.ausnutzung = e.ausnutzung();
         data->vm_massgebend.vm = j;
         data->vm_massgebend.lastfall = i;
       }
     }
+    if (pair.j >= 0) {
+      last_i = i;
+      last_pair = pair;
+      last_k_mod = k_mod;
+    }
   }
+  // The governing load takes each combination's place, for the checks and
+  // the print list that read it.
+  Take_Governing_Loads(&data->vm_gruppe, other_governs);
   // The record of the fastener designed last stays for the print list, with
   // the messages of its design.
   if (last_i >= 0 && design.finish != nullptr)
-    design.finish(design.context, positionen[last_j], last_alfa_1, last_winkel, last_k_mod);
+    design.finish(design.context, positionen[last_pair.j], last_pair.alfa_1, last_pair.winkel, last_k_mod);
   else if (last_param != nullptr)
     data->calc_param = *last_param;
   return 0;

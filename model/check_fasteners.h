@@ -34,6 +34,13 @@ void cal_vm_schwerpunkt(VM_GRUPPE* gruppe, double angle_deg);
 // offsets from the centroid along A and C. The shares add up to no force and
 // to the moment M (Σ r²·M/I_p = M).
 void cal_vm_kraefte(VM_GRUPPE* gruppe, double F_a, double M, double F_c, double k_mod, double phi_deg = 0.0);
+// The same combination as a record, not appended.
+VM_LASTFALL Load_Distribution(const VM_GRUPPE& gruppe, double F_a, double M, double F_c, double k_mod,
+                              double phi_deg = 0.0);
+
+// The load of the other member group of combination i when the node is not
+// in equilibrium (VM_GRUPPE::andere_lastfaelle), else null.
+const VM_LASTFALL* Other_Group_Load(const VM_GRUPPE& gruppe, int i);
 
 // The force on the fastener at the position in the distributed combination
 // lf, exactly as the distribution computes it.
@@ -104,6 +111,11 @@ int Fastener_Utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, dou
 
 // The fastener utilisation that marks a fastener as not verifiable.
 constexpr double kNotVerifiable = 99.9;
+
+// What the fastener check of one combination asks of the fasteners: its
+// largest utilisation, or kNotVerifiable when a fastener could not be
+// verified (its utilisations hold 2.0e100).
+double Combination_Demand(const VM_LASTFALL_ERGEBNIS& result);
 
 // Design of one fastener for the check: the position's fastener for the
 // angle alfa_1_rad (to the side member's grain) and the force angle

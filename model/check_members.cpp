@@ -98,7 +98,9 @@ MEMBER_JOINT_SHEAR Member_Joint_Shear(const VM_LASTFALL& lf, const QList<VM_POSI
     forces.force(lf, positions, j, &k, 0);
     const double fx = k.F_A * cp - k.F_C * sp, fy = k.F_A * sp + k.F_C * cp;
     const double across = fy * ca - fx * sa;
-    taken[j].q = side ? across : -across;
+    // The distribution's force is what the fastener gives the side member
+    // and takes from the middle member (Group_Load, knoten.h).
+    taken[j].q = side ? -across : across;
     taken[j].c = (positions[j].pos[0] - lf.x_s) * ca + (positions[j].pos[1] - lf.y_s) * sa;
   }
   std::sort(taken.begin(), taken.end(), [](const Taken& x, const Taken& y) { return x.c < y.c; });
@@ -139,7 +141,16 @@ MEMBER_JOINT_SHEAR Member_Joint_Shear_Of(const BRAMID_2_DATA& data, int stab_typ
   const bool side = side_member(stab_typ);
   const bool right = stab_typ == SH_RECHTS || stab_typ == MH_RECHTS;
   const double axis = (side ? data.input.alfa_sh : data.input.alfa_mh) + (right ? 180.0 : 0.0);
-  return Member_Joint_Shear(data.vm_gruppe.lastfaelle[lastfall], data.vm_gruppe.positionen, axis, side, V_bar);
+  const MEMBER_JOINT_SHEAR r_governing =
+      Member_Joint_Shear(data.vm_gruppe.lastfaelle[lastfall], data.vm_gruppe.positionen, axis, side, V_bar);
+  // A node not in equilibrium: the fasteners may load the member with either
+  // group's forces (where the resultant goes is not known); the larger
+  // shear force governs.
+  if (const VM_LASTFALL* other = Other_Group_Load(data.vm_gruppe, lastfall)) {
+    const MEMBER_JOINT_SHEAR r_other = Member_Joint_Shear(*other, data.vm_gruppe.positionen, axis, side, V_bar);
+    if (std::fabs(r_other.V) > std::fabs(r_governing.V)) return r_other;
+  }
+  return r_governing;
 }
 
 int Plate_Stresses(double A_n, double W_n, double N, double V, double M, double* sigma, double* tau, double* sigma_v) {

@@ -19,9 +19,11 @@ class BRAMID_2_DATA;
 // The bar meets the joint in the direction axis_deg (drawing frame, degrees:
 // the side member's left bar at alfa_sh, its right bar at alfa_sh + 180°,
 // the middle member's at alfa_mh and alfa_mh + 180°), its shear force acts
-// at axis_deg + 90°; side: the member is the side member. The fastener forces are those of the distribution
-// (Fastener_Force): what each fastener takes from the side member, and
-// gives to the middle member.
+// at axis_deg + 90° (the load table's V, turned 90° clockwise from N that
+// pulls away from the node); side: the member is the side member. The
+// fastener forces are those of the distribution (Fastener_Force): what each
+// fastener gives to the side member and takes from the middle member
+// (Group_Load, knoten.h).
 struct MEMBER_JOINT_SHEAR {
   double V = 0.0;      // kN, in the sense of the bar's V; V_bar where no section gives more
   double V_bar = 0.0;  // kN

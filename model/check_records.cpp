@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 #include "angles.h"
@@ -32,4 +33,19 @@ QString Fastener_Numbers_Text(const QVector<int>& numbers) {
     i = j + 1;
   }
   return runs.join(QStringLiteral(", "));
+}
+
+void Take_Governing_Loads(VM_GRUPPE* g, const std::vector<char>& other_governs) {
+  if (g == nullptr) return;
+  const int n = std::min(g->lastfaelle.size(), g->andere_lastfaelle.size());
+  QVector<VM_LASTFALL> governing, other;
+  governing.reserve(g->lastfaelle.size());
+  other.reserve(g->andere_lastfaelle.size());
+  for (int i = 0; i < g->lastfaelle.size(); ++i) {
+    const bool exchange = i < n && i < static_cast<int>(other_governs.size()) && other_governs[i];
+    governing.append(exchange ? g->andere_lastfaelle.at(i) : g->lastfaelle.at(i));
+    if (i < n) other.append(exchange ? g->lastfaelle.at(i) : g->andere_lastfaelle.at(i));
+  }
+  g->lastfaelle = governing;
+  g->andere_lastfaelle = other;
 }

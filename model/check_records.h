@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "vm_data_maske.h"
 #include "vm_records.h"
@@ -117,6 +118,7 @@ struct VM_LASTFALL {
   double M_exzentrisch = 0.0;  // F_a·e_x + F_c·e_y
   int n = 0;                   // number of fasteners
   double k_mod = 0.0;          // the combination's k_mod
+  int gruppe = -1;             // member group whose bars gave the load (NODE_GROUP, knoten.h), -1 none
 
   VM_LASTFALL() = default;
   // From the group values d1..d7 (I_p, x_s, y_s, r_s, e_y, e_x, phi_s), the
@@ -130,12 +132,16 @@ struct VM_GRUPPE {
   QMatrix matrix;                   // rotation of the grid
   QList<VM_POSITION> positionen;    // fastener positions
   QVector<VM_LASTFALL> lastfaelle;  // one per load combination
-  int P = 0;                        // fasteners in the fullest grid column
-  int L = 0;                        // grid columns that hold fasteners
-  int layout_mark = 0;              // set to -1 by the layout
-  int requested = 0;                // fasteners the grid or the circles ask for (set by the layout)
-  double I_p = -1.0;                // polar moment about the centroid, -1 until computed
-  double x_s = 0.0, y_s = 0.0;      // centroid
+  // One per load combination: the load of the other member group when the
+  // node is not in equilibrium (gruppe -1 when it is). The fastener check
+  // designs both and keeps in lastfaelle the one that governs.
+  QVector<VM_LASTFALL> andere_lastfaelle;
+  int P = 0;                    // fasteners in the fullest grid column
+  int L = 0;                    // grid columns that hold fasteners
+  int layout_mark = 0;          // set to -1 by the layout
+  int requested = 0;            // fasteners the grid or the circles ask for (set by the layout)
+  double I_p = -1.0;            // polar moment about the centroid, -1 until computed
+  double x_s = 0.0, y_s = 0.0;  // centroid
   double e_y = 0.0;
   double r_s = 0.0;
   double sum_x2 = 0.0, sum_y2 = 0.0, sum_abs_x = 0.0;
@@ -145,6 +151,10 @@ struct VM_GRUPPE {
   double wert_1 = 0.0, wert_2 = 0.0;
   double faktor = 1.0;
 };
+
+// The other member group's load (andere_lastfaelle) takes the place of each
+// combination marked in other_governs, and the combination's goes beside it.
+void Take_Governing_Loads(VM_GRUPPE* gruppe, const std::vector<char>& other_governs);
 
 // One fastener designed for one load combination: what the check and the
 // print list read. The whole design record of the pair is computed again on
@@ -180,6 +190,10 @@ struct VM_LASTFALL_ERGEBNIS {
   double max_ausnutzung = 0.0;      // largest utilisation of the combination
   double k_mod = 0.8;               // the middle member's k_mod
   int massgebend = -1;              // governing fastener, -1 when none
+  // Node not in equilibrium: the largest utilisation under the load of the
+  // member group that does not govern (kNotVerifiable when a fastener could
+  // not be verified under it); -1 when the node is in equilibrium.
+  double ausnutzung_andere = -1.0;
 };
 
 // The bearing check of one fastener in one load combination. Its place
@@ -205,6 +219,7 @@ struct LOCHLEIBUNG_LASTFALL {
   double max_ausnutzung = 0.0;
   double gamma_m2 = 0.0;  // γM2 used
   int massgebend = -1;    // fastener with the largest utilisation, -1 when none
+  int andere = 0;         // 1: of the other member group's load (VM_GRUPPE::andere_lastfaelle), which governs here
 };
 
 // The summary result of one member.

@@ -179,18 +179,26 @@ QString BRAMID_2_DATA::member_name(int stab_typ, int variant) const {
   }
 }
 
+QString Member_Group_Label(int group, int shear_planes, int material_kind) {
+  if (group != kSideMembers && group != kMiddleMember) return QString();
+  const bool plate = Is_Metal_Plate(material_kind);
+  const bool side = group == kSideMembers;
+  if (shear_planes == 2)
+    return side ? (plate ? QStringLiteral("Bleche") : QStringLiteral("Seitenhölzer"))
+                : (plate ? QStringLiteral("Mittenblech") : QStringLiteral("Mittenholz"));
+  return side ? (plate ? QStringLiteral("Seitenblech 1") : QStringLiteral("Seitenholz 1"))
+              : (plate ? QStringLiteral("Seitenblech 2") : QStringLiteral("Seitenholz 2"));
+}
+
+QString Member_Group_Label(int group, const BRAMID_2_INPUT& in) {
+  return Member_Group_Label(group, in.schnittig, group == kSideMembers ? in.holzart_sh : in.holzart_mh);
+}
+
 QString Member_Label(int stab_typ, int shear_planes, int material_kind) {
   if (stab_typ < SH_LINKS || stab_typ > MH_RECHTS) return QString();
-  const bool plate = Is_Metal_Plate(material_kind);
   const bool side = stab_typ == SH_LINKS || stab_typ == SH_RECHTS;
-  QString name;
-  if (shear_planes == 2)
-    name = side ? (plate ? QStringLiteral("Bleche") : QStringLiteral("Seitenhölzer"))
-                : (plate ? QStringLiteral("Mittenblech") : QStringLiteral("Mittenholz"));
-  else
-    name = side ? (plate ? QStringLiteral("Seitenblech 1") : QStringLiteral("Seitenholz 1"))
-                : (plate ? QStringLiteral("Seitenblech 2") : QStringLiteral("Seitenholz 2"));
-  return name + (stab_typ == SH_LINKS || stab_typ == MH_LINKS ? QStringLiteral(" links") : QStringLiteral(" rechts"));
+  return Member_Group_Label(side ? kSideMembers : kMiddleMember, shear_planes, material_kind) +
+         (stab_typ == SH_LINKS || stab_typ == MH_LINKS ? QStringLiteral(" links") : QStringLiteral(" rechts"));
 }
 
 int BRAMID_2_DATA::member_nkl(int stab_typ) const {

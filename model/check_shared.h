@@ -45,3 +45,8 @@ double Plate_Hole_Diameter(int type, double d, int row, int bolt_index, int fitt
 // "Mittenholz" / "Mittenblech", then "links" or "rechts"; empty for another
 // member.
 QString Member_Label(int stab_typ, int shear_planes, int material_kind);
+// The same for a member group (NODE_GROUP, knoten.h), without the end:
+// "Seitenholz 1", "Seitenhölzer", "Mittenblech" ...
+QString Member_Group_Label(int group, int shear_planes, int material_kind);
+// The member group's label by the connection's input.
+QString Member_Group_Label(int group, const BRAMID_2_INPUT& in);

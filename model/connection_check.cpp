@@ -4,7 +4,6 @@
 // list.
 #include <cmath>
 
-#include "angles.h"
 #include "bramid_2_data.h"
 #include "check_fasteners.h"
 #include "check_shared.h"
@@ -28,6 +27,7 @@ void append_result(BRAMID_2_DATA* data, const QString& title, double utilisation
 
 int BRAMID_2_DATA::check_nachweise_prepared(int show_message) {
   vm_gruppe.lastfaelle.clear();
+  vm_gruppe.andere_lastfaelle.clear();
   cal_vm_schwerpunkt(&vm_gruppe, 0.0);
   if (vm_gruppe.positionen.isEmpty()) {
     results_current = 0;
@@ -35,27 +35,26 @@ int BRAMID_2_DATA::check_nachweise_prepared(int show_message) {
       platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"), no_fastener_text());
     return 1;
   }
-  const double delta = Radians_From_Degrees(input.alfa_mh - input.alfa_sh);
+  // The load of the chosen member group (Group_Load, knoten.h: the side
+  // members' bars for the first choice, else the middle member's), in the
+  // directions of the middle member's grain, which runs at alfa_mh in the
+  // frame of the positions. A node that is not in equilibrium brings the
+  // connection different loads from its two groups: the other group's is
+  // kept beside it, and the checks take the one that governs.
+  const int group = sum_last != 0 ? kMiddleMember : kSideMembers;
   for (const KNOTEN_SCHNITTGROESSEN& last : lasten) {
-    const NODE_BAR* s = last.staebe;
-    double F_a, F_c, M;
-    if (sum_last != 0) {
-      F_a = (s[3].N - s[2].N) * 1000.0;
-      F_c = (s[3].V - s[2].V) * 1000.0;
-      M = (s[2].M + s[3].M) * 1000000.0;
-    } else {
-      const double u = (s[1].V - s[0].V) * 1000.0;
-      const double v = (s[1].N - s[0].N) * 1000.0;
-      // The side members' load (v along their axis, u across it) turned
-      // into the directions of the middle member, which lies at delta from
-      // them; the middle member takes the opposite of it.
-      F_a = -(u * std::sin(delta) + v * std::cos(delta));
-      F_c = v * std::sin(delta) - u * std::cos(delta);
-      M = (s[0].M + s[1].M) * 1000000.0;
+    const double k_mod = Load_Table_K_Mod(input, last);
+    const GROUP_LOAD g = Group_Load(input, last, group);
+    cal_vm_kraefte(&vm_gruppe, g.F_a, g.M, g.F_c, k_mod, input.alfa_mh);
+    vm_gruppe.lastfaelle.last().gruppe = group;
+    VM_LASTFALL other;
+    if (!Node_In_Equilibrium(input, last)) {
+      const int other_group = 1 - group;
+      const GROUP_LOAD o = Group_Load(input, last, other_group);
+      other = Load_Distribution(vm_gruppe, o.F_a, o.M, o.F_c, k_mod, input.alfa_mh);
+      other.gruppe = other_group;
     }
-    // The positions lie in the drawing frame, where the middle member's
-    // grain (the direction of F_a) runs at alfa_mh.
-    cal_vm_kraefte(&vm_gruppe, F_a, M, F_c, Load_Table_K_Mod(input, last), input.alfa_mh);
+    vm_gruppe.andere_lastfaelle.append(other);
   }
   return 0;
 }

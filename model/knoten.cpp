@@ -47,13 +47,75 @@ void KNOTEN_SCHNITTGROESSEN::set_equilibrium(int k) {
   bar.V = sx * std::sin(t) - sy * std::cos(t);
 }
 
+double Bar_Angle(const BRAMID_2_INPUT& in, int end) {
+  const double delta = in.alfa_mh - in.alfa_sh;
+  switch (end) {
+    case 0:
+      return delta;
+    case 1:
+      return delta + 180.0;
+    case 3:
+      return 180.0;
+    default:
+      return 0.0;
+  }
+}
+
 void Fill_Load_Members(const BRAMID_2_INPUT& in, KNOTEN_SCHNITTGROESSEN* last) {
   if (last == nullptr) return;
-  const double delta = in.alfa_mh - in.alfa_sh;
-  const double angles[kStaebe] = {delta, delta + 180.0, 0.0, 180.0};
   for (int i = 0; i < kStaebe; ++i) {
     last->staebe[i].vorhanden = Member_End_Present(in, i) ? 1 : 0;
-    last->staebe[i].winkel = angles[i];
+    last->staebe[i].winkel = Bar_Angle(in, i);
   }
   last->cal_resultant();
+}
+
+namespace {
+
+// ΣX, ΣY, ΣM of the bars first .. first + count - 1 at their Bar_Angle.
+void bar_sums(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last, int first, int count, double sums[3]) {
+  sums[0] = sums[1] = sums[2] = 0.0;
+  for (int i = first; i < first + count; ++i) {
+    NODE_BAR bar = last.staebe[i];
+    bar.winkel = Bar_Angle(in, i);
+    sums[0] += bar.force_x();
+    sums[1] += bar.force_y();
+    sums[2] += bar.M;
+  }
+}
+
+}  // namespace
+
+GROUP_LOAD Group_Load(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last, int group) {
+  double s[3];
+  const bool side = group == kSideMembers;
+  bar_sums(in, last, side ? 0 : 2, 2, s);
+  // kN and kNm of the table in N and Nmm; the side members' (ΣX, -ΣY, ΣM),
+  // the middle member's (-ΣX, ΣY, -ΣM).
+  const double sign = side ? 1.0 : -1.0;
+  GROUP_LOAD g;
+  g.F_a = sign * s[0] * 1000.0;
+  g.F_c = -sign * s[1] * 1000.0;
+  g.M = sign * s[2] * 1000000.0;
+  return g;
+}
+
+void Node_Sums(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last, double sums[3]) {
+  bar_sums(in, last, 0, kStaebe, sums);
+}
+
+bool Node_In_Equilibrium(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last) {
+  double s[3];
+  Node_Sums(in, last, s);
+  // A sum that is not a number is no equilibrium.
+  for (double v : s)
+    if (!(std::fabs(v) < kEquilibriumTolerance)) return false;
+  return true;
+}
+
+bool Combinations_Carry_Loads(const QList<KNOTEN_SCHNITTGROESSEN>& lasten) {
+  for (const KNOTEN_SCHNITTGROESSEN& last : lasten)
+    for (const NODE_BAR& bar : last.staebe)
+      if (bar.N != 0.0 || bar.V != 0.0 || bar.M != 0.0) return true;
+  return false;
 }

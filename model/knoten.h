@@ -5,6 +5,7 @@
 // bar axes in degrees in the drawing frame of the joint.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 struct NODE_BAR {
@@ -50,10 +51,56 @@ struct KNOTEN_SCHNITTGROESSEN {
   void set_equilibrium(int k);
 };
 
+// The angle of bar `end` as the load table sets it from the members: the
+// side member's ends at δ and δ + 180°, the middle member's at 0° and 180°,
+// δ = alfa_mh - alfa_sh the angle between the members (degrees).
+double Bar_Angle(const BRAMID_2_INPUT& in, int end);
+
 // The bars that the members bring to the node, with their angles, as the
 // load table sets them from the members page (the input file keeps
-// neither): the side member's ends by seitig_sh at δ and δ + 180°, the
-// middle member's by seitig_mh at 0° and 180°, δ = alfa_mh - alfa_sh the
-// angle between the members; then the resultant. Names, forces, k_mod and
-// the class stay.
+// neither): the side member's ends by seitig_sh, the middle member's by
+// seitig_mh, at Bar_Angle; then the resultant. Names, forces, k_mod and the
+// class stay.
 void Fill_Load_Members(const BRAMID_2_INPUT& in, KNOTEN_SCHNITTGROESSEN* last);
+
+// The load that the fasteners carry, from the bars of one member group.
+//
+// Signs of the load table (its picture of the signs): at each member end
+// N_d runs along the member pulling away from the node, V_d is N_d turned
+// 90° clockwise, M_d turns clockwise. The table's angles (Bar_Angle) give
+// these ends in the table's own frame, the drawing of the joint mirrored
+// about the node's vertical: a bar at θ in the table lies at 180° - θ from
+// the middle member in the drawing, and the table's counter-clockwise is
+// the drawing's clockwise. So X = N cos θ - V sin θ, Y = N sin θ + V cos θ
+// and M of all bars add up to the table's sums ΣH, ΣV, ΣM, which vanish in
+// equilibrium.
+//
+// The fastener check works in the drawing's directions A (the middle
+// member's grain) and C (90° counter-clockwise from A), M counter-clockwise.
+// There the bars of a group act on the node with (-ΣX, ΣY, -ΣM) of the
+// group. The fasteners carry what the side members bring: (ΣX, -ΣY, ΣM) of
+// the side members' bars, or, from the other side, (-ΣX, ΣY, -ΣM) of the
+// middle member's; the two are the same exactly when the node is in
+// equilibrium. A force along the side member lies along its grain (at
+// alfa_sh - alfa_mh from A).
+enum NODE_GROUP { kSideMembers = 0, kMiddleMember = 1 };
+struct GROUP_LOAD {
+  double F_a = 0.0;  // along A (N)
+  double F_c = 0.0;  // along C (N)
+  double M = 0.0;    // counter-clockwise (Nmm)
+};
+// Every bar of the group counts, as the fastener check takes them.
+GROUP_LOAD Group_Load(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last, int group);
+
+// The sums ΣH, ΣV (kN) and ΣM (kNm) of all four bars at their Bar_Angle
+// (the difference of the two groups' loads).
+void Node_Sums(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last, double sums[3]);
+
+// The node is in equilibrium when each sum is below kEquilibriumTolerance:
+// the table holds three decimals, and a bar that balances the others,
+// rounded to them, leaves sums of at most 0.0005·√2.
+constexpr double kEquilibriumTolerance = 1e-3;  // kN, kNm
+bool Node_In_Equilibrium(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last);
+
+// Some bar of some combination carries a force or a moment.
+bool Combinations_Carry_Loads(const QList<KNOTEN_SCHNITTGROESSEN>& lasten);

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "bramid_2_data.h"
+#include "check_fasteners.h"
+#include "check_shared.h"
 
 namespace {
 
@@ -117,3 +119,39 @@ QString BRAMID_2_DATA::no_fastener_text(bool limiting_only) {
 }
 
 QString BRAMID_2_DATA::no_loads_note() { return QStringLiteral("Keine Lasten: es gibt nichts nachzuweisen."); }
+
+namespace {
+
+// A utilisation of the fastener check as a percentage; "nicht nachweisbar"
+// where a fastener could not be verified.
+QString percent(double u) {
+  if (!(u < kNotVerifiable)) return QStringLiteral("nicht nachweisbar");
+  return QString::number(u * 100.0, 'f', 0) + QStringLiteral(" %");
+}
+
+}  // namespace
+
+QString BRAMID_2_DATA::equilibrium_note(int lastfall, bool brief) const {
+  if (lastfall < 0 || lastfall >= lasten.size() || Node_In_Equilibrium(input, lasten[lastfall])) return QString();
+  QString text;
+  if (brief) {
+    text = QStringLiteral("Knoten nicht im Gleichgewicht: beide Stabgruppen bemessen");
+  } else {
+    double sums[3];
+    Node_Sums(input, lasten[lastfall], sums);
+    auto value = [](double v) { return QString::number(std::fabs(v) < 0.0005 ? 0.0 : v, 'f', 3); };
+    text = QStringLiteral(
+               "Knoten nicht im Gleichgewicht (ΣH = %1 kN, ΣV = %2 kN, ΣM = %3 kNm): "
+               "Verbindung bemessen für die Schnittgrößen beider Stabgruppen")
+               .arg(value(sums[0]), value(sums[1]), value(sums[2]));
+  }
+  // After a fastener check that designed both loads: the one that governed.
+  if (input.nw_verbindungsmittel && lastfall < vm_ergebnisse.size() && lastfall < vm_gruppe.lastfaelle.size() &&
+      vm_ergebnisse[lastfall].ausnutzung_andere >= 0.0) {
+    const int governing = vm_gruppe.lastfaelle[lastfall].gruppe;
+    text += QStringLiteral(", maßgebend %1 mit %2 (%3: %4)")
+                .arg(Member_Group_Label(governing, input), percent(Combination_Demand(vm_ergebnisse[lastfall])),
+                     Member_Group_Label(1 - governing, input), percent(vm_ergebnisse[lastfall].ausnutzung_andere));
+  }
+  return text + QLatin1Char('.');
+}

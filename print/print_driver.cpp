@@ -66,10 +66,11 @@ void connection_chapters(BRAMID_2_DATA* data, FILE* file, const char* check_note
     OliHeadingPlain(file, 1, "%s", "Bezeichnung der Abstände"_dos);
     Plot_Spacing_Sketch_A34(file, 1, 0.1);
   }
-  // No check chosen, or no load combination: there is nothing to verify,
-  // and no verdict of a utilisation of zero stands as a pass.
+  // No check chosen, no load combination, or combinations without any
+  // force or moment: there is nothing to verify, and no verdict of a
+  // utilisation of zero stands as a pass.
   const bool none_chosen = results_present(data) && data->check_results.isEmpty();
-  const bool no_loads = data->lasten.isEmpty();
+  const bool no_loads = !Combinations_Carry_Loads(data->lasten);
   if (check_note || none_chosen || no_loads || !results_present(data)) {
     // The check did not run: its message, and no result as if it had. The
     // message of an arrangement that cannot be checked (as the connection

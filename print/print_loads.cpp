@@ -39,30 +39,17 @@ void sign_picture(FILE* file, const char* picture) {
   Print_To_File(file, "-1\n");
 }
 
-// The sums print as zero with the table's decimals.
-bool sums_vanish(const KNOTEN_SCHNITTGROESSEN& last, int decimals) {
-  for (double sum : last.resultierende)
-    if (Printed(sum, decimals) != 0.0) return false;
-  return true;
-}
-
-// Under a table whose sums do not vanish: the member on which the connection
-// takes the resultant, in the words of the load table's choice as the window
-// shows them, and the members whose forces the connection is designed for
-// (the connection check takes the side members' bars for the first choice,
-// else the middle member's).
-void resultant_line(FILE* file, const BRAMID_2_INPUT& in, int sum_last) {
-  const bool two = in.schnittig == 2;
-  const char* side = two ? "Seitenhölzer"_dos : "Seitenholz 1";
-  const char* middle = two ? "Mittenholz" : "Seitenholz 2";
-  const int choice = sum_last >= 0 && sum_last < 4 ? sum_last : 0;
-  const char* member = choice % 2 == 0 ? side : middle;
-  const char* designed =
-      choice == 0 ? Member_1_Name(in.schnittig, in.holzart_sh) : Member_2_Name(in.schnittig, in.holzart_mh);
-  OliText(file,
-          "\xB2H, \xB2M, \xB2V nicht 0: resultierende Kraft oder Auflager ansetzen an: %s%s (Verbindung bemessen "
-          "für die Schnittgrößen: %s)"_dos,
-          choice >= 2 ? "auto " : "", member, designed);
+// Under the table of a node not in equilibrium: the member on which the
+// resultant is taken, in the words of the load table's choice as the window
+// shows them, and what the connection is designed for (both member groups;
+// after the check, which one governed).
+void resultant_line(FILE* file, BRAMID_2_DATA* data, int lastfall) {
+  const BRAMID_2_INPUT& in = data->input;
+  const int choice = data->sum_last >= 0 && data->sum_last < 4 ? data->sum_last : 0;
+  const QString member = Member_Group_Label(choice % 2 == 0 ? kSideMembers : kMiddleMember, in.schnittig, MAT_SOFTWOOD);
+  OliText(file, "\xB2H, \xB2M, \xB2V nicht 0: resultierende Kraft oder Auflager ansetzen an: %s%s"_dos,
+          choice >= 2 ? "auto " : "", dos(member).c_str());
+  OliText(file, "%s", dos(data->equilibrium_note(lastfall)).c_str());
 }
 
 }  // namespace
@@ -134,6 +121,6 @@ void Print_Eingabedaten_Lasten(BRAMID_2_DATA* data, FILE* file) {
     Set_Column(c[5], "k╬\\mod╬r"_dos, "-", 6, 3, kmod);
     Set_Column(c[6], "\xC0", "-", 6, 2, gamma);
     Write_Table(file, c, 7, n, marks);
-    if (!sums_vanish(last, decimals)) resultant_line(file, in, data->sum_last);
+    if (!Node_In_Equilibrium(in, last)) resultant_line(file, data, i);
   }
 }

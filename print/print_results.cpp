@@ -11,6 +11,7 @@
 #include "check_bearing.h"
 #include "check_fasteners.h"
 #include "check_members.h"
+#include "check_shared.h"
 #include "olve.h"
 #include "print_internal.h"
 #include "print_list.h"
@@ -137,6 +138,10 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
   }
   Set_Column(c[k++], "U╬\\F,v╬r"_dos, "-", 5, 2, U_F.data(), 1);
 
+  // A node not in equilibrium: designed for both member groups, the one
+  // whose forces follow governed.
+  const QString equilibrium = data->equilibrium_note(a);
+  if (!equilibrium.isEmpty()) OliTextMarked(file, dos(equilibrium).c_str(), 0);
   OliText(file, "N╬\\d╬r = %.3lf kN, V╬\\d╬r = %.3lf kN, M╬\\v,d╬r = %.3lf KNm"_dos, Printed(lf.F_a * 0.001, 3),
           Printed(lf.F_c * 0.001, 3), Printed(lf.M_strich * 1e-6, 3));
   Print_Fastener_Factors(data, file, a);
@@ -362,6 +367,18 @@ int Print_Ergebnisse_Lochleibung(BRAMID_2_DATA* data, FILE* file, int a) {
   }
   if (!file) return 1;
   combination_heading(data, file, a);
+  // A node not in equilibrium: the bearing under the load of the member
+  // group that asks more of it.
+  if (!data->equilibrium_note(a).isEmpty() && a < data->vm_gruppe.lastfaelle.size()) {
+    const int fasteners = data->vm_gruppe.lastfaelle[a].gruppe;
+    const int group = lf.andere ? 1 - fasteners : fasteners;
+    if (group == kSideMembers || group == kMiddleMember)
+      OliText(file, "%s",
+              dos(QStringLiteral("Knoten nicht im Gleichgewicht: Lochleibung für die Schnittgrößen beider "
+                                 "Stabgruppen nachgewiesen, maßgebend %1.")
+                      .arg(Member_Group_Label(group, data->input)))
+                  .c_str());
+  }
   Print_Bearing_Factor(file, lf.gamma_m2);
   Columns c(7);
   c[0].width = 3;

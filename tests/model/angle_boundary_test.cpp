@@ -30,7 +30,10 @@ constexpr double kForceAngle = Radians_From_Degrees(30.0);
 // 30° agree to 1e-9 relative (the check's 30° come from the force's
 // components).
 TEST(AngleBoundary, ForceAt30DegreesCheckAndDirectDesignAgree) {
-  BoltedJoint j(3.0 * std::cos(kForceAngle), 3.0 * std::sin(kForceAngle));
+  // The middle member's right end: N along the member, V turned 90°
+  // clockwise from it (the load table's signs), so the fasteners carry
+  // (N, -V) along and across the grain; -V = 3 sin 30° gives +30°.
+  BoltedJoint j(3.0 * std::cos(kForceAngle), -3.0 * std::sin(kForceAngle));
   BRAMID_2_DATA& d = j.d;
   ASSERT_EQ(d.check_nachweise(0), 0);
   ASSERT_EQ(d.vm_gruppe.positionen.size(), 1);

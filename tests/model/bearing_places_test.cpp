@@ -69,6 +69,8 @@ TEST(BearingPlace, AlongAndAcrossTheForceOnAGrid) {
 //   - 1.7 = 2.967) = 2.5: 84000 N inner, 144000 N at the end;
 // - a2 = 60, force across (along the columns: p1 = 60, p2 = 45): αb,inner =
 //   60/54 - 1/4 = 0.861111, k1 = 1.8: 89280 N inner, 103680 N at the end.
+// V is N turned 90° clockwise (the load table's signs): at the middle
+// member's right end V = -60 kN pulls the bolts towards +y.
 // Each bolt bears on a side plate in the direction of the force on it; the
 // end bolts are those with no bolt ahead of them, the others inner bolts
 // (the rule asked for took all six as end bolts). Across the force two
@@ -86,7 +88,7 @@ TEST(BearingPlace, SidePlatesTwoRowsOfThreeBolts) {
       {45.0, 60.0, 0.0, 60480.0, 103680.0, +1, 0, 0},
       {45.0, -60.0, 0.0, 60480.0, 103680.0, -1, 0, 0},
       {60.0, 60.0, 0.0, 84000.0, 144000.0, +1, 0, 0},
-      {60.0, 0.0, 60.0, 89280.0, 103680.0, 0, +1, 1},
+      {60.0, 0.0, -60.0, 89280.0, 103680.0, 0, +1, 1},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "a2 " << k.a2 << " N " << k.N << " V " << k.V);

@@ -382,6 +382,27 @@ TEST(Bearing, TensionJointWithASteelMiddlePlate) {
   EXPECT_NEAR(m.ausnutzung, 0.192111, 1e-6);
 }
 
+// The same joint with the side members chosen for the resultant while only
+// the plate carries loads: the node is not in equilibrium, the plate's
+// load governs the bearing as it does above (F = 10000 N on each bolt, u =
+// 10000/(65066.667/1.25) = 0.192111), where the side members' zero load
+// gave 0 before.
+TEST(Bearing, AnUnbalancedNodeBearsTheLargerGroupsLoad) {
+  TensionJoint j;
+  j.data->sum_last = 0;
+  ASSERT_EQ(j.data->check_nachweise_prepared(0), 0);
+  EXPECT_EQ(j.data->cal_nw_lochleibung(), 0);
+  ASSERT_EQ(j.data->lochleibung_ergebnisse.size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(j.data->lochleibung_ergebnisse[i].andere, 1);
+    EXPECT_NEAR(j.data->bearing_line(i, 5).F, 10000.0, 1e-6);
+  }
+  EXPECT_NEAR(j.data->lochleibung_massgebend.ausnutzung, 0.192111, 1e-6);
+  // As above: the last end bolt of the last combination governs.
+  EXPECT_EQ(j.data->lochleibung_massgebend.vm, 2);
+  EXPECT_EQ(j.data->lochleibung_massgebend.lastfall, 1);
+}
+
 TEST(Bearing, NoMaskReturnsMinusOne) {
   TensionJoint j;
   j.data->input.anordnung = 3;
@@ -705,9 +726,9 @@ TEST(LoadDistribution, SideMemberLoadInTheFrameOfTheMiddleMember) {
   const double c = 2000.0 * std::cos(3.141592653589793 / 4);
   EXPECT_NEAR(lf.F_a, -c, 1e-9);
   EXPECT_NEAR(lf.F_c, c, 1e-9);
+  // Along the grain: 0 or 180 degrees, as rounding gives it.
   const double delta = 45.0 * 3.141592653589793 / 180.0;
-  EXPECT_NEAR(Normalised_Alpha_1(Fastener_Force(lf, d.vm_gruppe.positionen[0]).winkel, delta), 3.141592653589793,
-              1e-12);
+  EXPECT_NEAR(std::sin(Normalised_Alpha_1(Fastener_Force(lf, d.vm_gruppe.positionen[0]).winkel, delta)), 0.0, 1e-12);
 }
 
 // Rows along a member at 30 degrees: the positions on one line at 30 degrees

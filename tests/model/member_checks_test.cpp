@@ -16,7 +16,8 @@ namespace {
 
 // The bolted joint (M12, C24, two shear planes) widened to 300 mm with the
 // side member's left end and the middle member's right end at the node,
-// loaded at the side member (sum_last 0) by V = 10 kN and the moment M (kNm).
+// loaded at the side member (sum_last 0) by V = 10 kN and the moment M (kNm)
+// turning counter-clockwise; the load table's M_d turns clockwise: -M.
 struct MomentJoint : BoltedJoint {
   MomentJoint(double M) : BoltedJoint(0.0, 0.0) {
     BRAMID_2_INPUT& in = d.input;
@@ -28,7 +29,7 @@ struct MomentJoint : BoltedJoint {
     in.r1_alfa = in.r2_alfa = 0;
     KNOTEN_SCHNITTGROESSEN last;
     last.staebe[0].V = 10.0;
-    last.staebe[0].M = M;
+    last.staebe[0].M = -M;
     d.lasten = {last};
     d.sum_last = 0;
   }

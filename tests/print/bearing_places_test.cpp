@@ -67,9 +67,9 @@ class BearingPlaces : public PrintTest {
 //   runs along the columns: p1 = 36, p2 = 60; αb,inner = 36/36 - 1/4 =
 //   0.75, αb,end = min(1, 16/36) = 0.444444; k1,inner = min(2.5, 1.4·60/12 -
 //   1.7 = 5.3) = 2.5, at the edge k1 = min(2.8·16/12 - 1.7, 5.3) = 2.033333.
-//   The plate's force on the dowels runs across the grain (+y), they bear
-//   on it towards -y:
-//   the bottom row's dowels (y < 0) are end dowels, the others inner ones;
+//   V of the load table turns the bar's axis clockwise: the plate's force
+//   on the dowels runs across the grain towards -y, they bear on it towards
+//   +y: the top row's dowels (y > 0) are end dowels, the others inner ones;
 //   across the force the middle column (x = 0) is inner, the outer columns
 //   edge dowels. F_b,Rk: Ende/Rand 0.444444·2.033333·43200 = 39040 N,
 //   Ende/innen 0.444444·2.5·43200 = 48000 N, innen/Rand 0.75·2.033333·43200
@@ -162,7 +162,7 @@ TEST_F(BearingPlaces, TheTableShowsEachFastenersPlace) {
       const std::vector<std::string> c = cells(t[0].rows[i]);
       ASSERT_EQ(c.size(), 7u) << t[0].rows[i];
       const double x = data().vm_gruppe.positionen[i].pos[0], y = data().vm_gruppe.positionen[i].pos[1];
-      const bool end = y < -1.0, across_inner = std::fabs(x) < 1.0;
+      const bool end = y > 1.0, across_inner = std::fabs(x) < 1.0;
       const Place& p = k.r != 0 ? circle
                        : end    ? (across_inner ? end_inner : end_edge)
                                 : (across_inner ? inner_inner : inner_edge);

@@ -18,7 +18,6 @@ class Statements : public PrintTest {
     PrintTest::SetUp();
     Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
   }
-  std::string list() { return Printlist_Of_Position(); }
   // One circle of six dowels (the grid's) on r = 60.
   void one_circle() {
     in().anordnung = 3;
@@ -38,15 +37,6 @@ class Statements : public PrintTest {
         }
     return out;
   }
-  // The numbers of a row after a text (from its start when empty), the
-  // escapes of the table writer (emphasis) left out.
-  static std::vector<double> numbers(std::string row, const std::string& after = std::string()) {
-    if (!after.empty()) {
-      const size_t at = row.find(after);
-      row = at == std::string::npos ? std::string() : row.substr(at + after.size());
-    }
-    return Numbers(Without_Escapes(row));
-  }
 };
 
 // "LK 3 Wind": the side members (bar 0, at the angle δ between the members)
@@ -55,34 +45,36 @@ class Statements : public PrintTest {
 // 180° = 0, ΣM = 2, ΣV = 55 sin 0 + 10 cos 0 = 10. With the middle member at
 // 60° (δ = 60°) "LK 2 Schnee" (45 kN) gives ΣH = 45 cos 60° - 45 = -22.5,
 // ΣV = 45 sin 60° = 38.971 (three decimals as printed). Balanced
-// combinations print no line under their table.
+// combinations print no line under their table; the others name where the
+// resultant goes and that the node is not in equilibrium.
 TEST_F(Statements, TheLoadTableAddsUpAndNamesWhereTheResultantGoes) {
   data().lasten[2].staebe[0].M = 2.0;
   data().lasten[2].staebe[0].V = 10.0;
-  std::string dos = list();
+  std::string dos = Printlist_Of_Position();
   std::vector<Table> tables = tables_with(dos, "k╬\\mod");
   ASSERT_EQ(tables.size(), 3u);
-  EXPECT_EQ(numbers(tables[0].rows.back(), "▓V"), std::vector<double>({0.0, 0.0, 0.0}));
-  EXPECT_EQ(numbers(tables[2].rows.back(), "▓V"), std::vector<double>({0.0, 2.0, 10.0}));
+  EXPECT_EQ(Row_Numbers(tables[0].rows.back(), "▓V"), std::vector<double>({0.0, 0.0, 0.0}));
+  EXPECT_EQ(Row_Numbers(tables[2].rows.back(), "▓V"), std::vector<double>({0.0, 2.0, 10.0}));
   const std::string text = Utf8(dos);
+  EXPECT_EQ(Count(text, "▓H, ▓M, ▓V nicht 0: resultierende Kraft oder Auflager ansetzen an: Seitenhölzer"), 1);
   EXPECT_EQ(Count(text,
-                  "▓H, ▓M, ▓V nicht 0: resultierende Kraft oder Auflager ansetzen an: Seitenhölzer (Verbindung "
-                  "bemessen für die Schnittgrößen: Seitenhölzer)"),
-            1);
+                  "Knoten nicht im Gleichgewicht (ΣH = 0.000 kN, ΣV = 10.000 kN, ΣM = 2.000 kNm): Verbindung "
+                  "bemessen für die Schnittgrößen beider Stabgruppen, maßgebend "),
+            2);  // under the table and beside the fasteners' forces
 
   in().alfa_mh = 60.0;
   data().sum_last = 1;
-  dos = list();
+  dos = Printlist_Of_Position();
   tables = tables_with(dos, "k╬\\mod");
   ASSERT_EQ(tables.size(), 3u);
-  EXPECT_EQ(numbers(tables[1].rows.back(), "▓V"), std::vector<double>({-22.5, 0.0, 38.971}));
-  EXPECT_EQ(Count(Utf8(dos), "ansetzen an: Mittenholz (Verbindung bemessen für die Schnittgrößen: Mittenblech)"), 3);
+  EXPECT_EQ(Row_Numbers(tables[1].rows.back(), "▓V"), std::vector<double>({-22.5, 0.0, 38.971}));
+  EXPECT_EQ(Count(Utf8(dos), "ansetzen an: Mittenholz"), 3);
 }
 
 // The shear force of the member checks in "LK 3 Wind" with M = 2 kNm and
 // V_d,Stab = 10 kN at the side members' bar (from the left; V at +90° to its
-// direction into the node, M counter-clockwise, as the fastener forces of
-// the list take them) and V_d,Stab = 0 at the plate's (from the right): the
+// direction into the node, M counter-clockwise: the load table's M_d turns
+// clockwise, M_d = -2) and V_d,Stab = 0 at the plate's (from the right): the
 // largest over the sections through the group of V_d,Stab minus what the
 // fasteners between the bar's end and the section take from the member
 // across its axis (each Q/n and M·Δx/Σr², Δx its place from the centroid):
@@ -97,7 +89,7 @@ TEST_F(Statements, TheLoadTableAddsUpAndNamesWhereTheResultantGoes) {
 //   2·70.711 + 40)/Σr² = 6.667 + 6.514 = 13.181 kN.
 // Printed with three decimals: the hand values to 0.0005 kN.
 TEST_F(Statements, TheMembersShearForceIsReproducible) {
-  data().lasten[2].staebe[0].M = 2.0;
+  data().lasten[2].staebe[0].M = -2.0;
   data().lasten[2].staebe[0].V = 10.0;
   struct Case {
     int anordnung;
@@ -123,16 +115,16 @@ TEST_F(Statements, TheMembersShearForceIsReproducible) {
       in().r2_alfa = 0.0;
       in().vm_kreis2 = in().vm_kreis1;
     }
-    const std::string dos = list();
+    const std::string dos = Printlist_Of_Position();
     // The side members' table (N_d, M_d in columns 6 and 7, V_d in 11) and
     // the middle plate's (N_d, M_d in 4 and 5, V_d in 7), counted from 1.
     const std::vector<Table> side = tables_with(dos, "f╬\\m,d"), plate = tables_with(dos, "f╬\\y,d");
     ASSERT_EQ(side.size(), 1u);
     ASSERT_EQ(plate.size(), 1u);
-    const std::vector<double> s = numbers(side[0].rows[0]), p = numbers(plate[0].rows[0]);
+    const std::vector<double> s = Row_Numbers(side[0].rows[0]), p = Row_Numbers(plate[0].rows[0]);
     ASSERT_GE(s.size(), 11u);
     ASSERT_GE(p.size(), 7u);
-    EXPECT_NEAR(s[6], 2.0, 0.0005);
+    EXPECT_NEAR(s[6], -2.0, 0.0005);
     EXPECT_NEAR(s[10], c.side, 0.0005);
     EXPECT_NEAR(p[4], 0.0, 0.0005);  // M_d of the plate: its bar's
     EXPECT_NEAR(p[6], c.plate, 0.0005);
@@ -155,15 +147,15 @@ TEST_F(Statements, TheMembersShearForceIsReproducible) {
 // combination is): the list says once that its buckling is not checked,
 // naming both; the demo's plates in tension do not.
 TEST_F(Statements, ThePlatesGoverningEdgeAndItsCompression) {
-  EXPECT_EQ(Count(Utf8(list()), "Knicken"), 0);
+  EXPECT_EQ(Count(Utf8(Printlist_Of_Position()), "Knicken"), 0);
   data().lasten[2].staebe[3].N = -30.0;
   data().lasten[2].staebe[3].M = 2.0;
   data().lasten[0].staebe[3].N = -1.0;
-  const std::string dos = list();
+  const std::string dos = Printlist_Of_Position();
   const std::vector<Table> plate = tables_with(dos, "f╬\\y,d");
   ASSERT_EQ(plate.size(), 1u);
   ASSERT_EQ(plate[0].rows.size(), 1u);
-  const std::vector<double> p = numbers(plate[0].rows[0]);
+  const std::vector<double> p = Row_Numbers(plate[0].rows[0]);
   ASSERT_GE(p.size(), 11u);
   EXPECT_EQ(p[0], 3.0);              // LK 3
   EXPECT_NEAR(p[5], -51.03, 0.005);  // σ_y,d
@@ -178,7 +170,7 @@ TEST_F(Statements, ThePlatesGoverningEdgeAndItsCompression) {
 // (51.9615 to two decimals), not the grid's.
 TEST_F(Statements, TheBearingOfACircleStatesItsOwnSpacings) {
   one_circle();
-  const std::string text = Utf8(list());
+  const std::string text = Utf8(Printlist_Of_Position());
   EXPECT_NE(text.find("p╬\\1╬r = 60 mm, e╬\\1╬r"), std::string::npos);
   EXPECT_NE(text.find("p╬\\2╬r = 51.96 mm"), std::string::npos);
   EXPECT_NE(text.find("p╬\\2╬r = 52 mm"), std::string::npos);
@@ -198,11 +190,11 @@ TEST_F(Statements, TwoCirclesStateTheirFactor) {
     if (t.empty() || t[0].rows.empty()) return -1.0;
     const std::string& row = t[0].rows[0];
     const size_t fall = row.find("Gl.(");  // the failure-mode label before it
-    const std::vector<double> v = numbers(fall == std::string::npos ? row : row.substr(row.find(')', fall) + 1));
+    const std::vector<double> v = Row_Numbers(fall == std::string::npos ? row : row.substr(row.find(')', fall) + 1));
     return v.size() >= 3 ? v[v.size() - 3] : -1.0;
   };
   one_circle();
-  const std::string one = list();
+  const std::string one = Printlist_Of_Position();
   EXPECT_EQ(Utf8(one).find("Faktor 0,85"), std::string::npos);
   // Circle 2 outside circle 1, 130 - 60 = 70 mm apart (at least the
   // dowels' a1 = 60), one place at 180° left of the node.
@@ -211,7 +203,7 @@ TEST_F(Statements, TwoCirclesStateTheirFactor) {
   in().n_r2 = 1;
   in().r2_alfa = 180.0;
   in().vm_kreis2 = in().vm_kreis1;
-  const std::string two = list();
+  const std::string two = Printlist_Of_Position();
   EXPECT_EQ(Count(Utf8(two),
                   "Zwei Verbindungsmittelkreise: F╬\\v,Rk╬r und F╬\\v,Rd╬r jedes Verbindungsmittels sind "
                   "mit dem Faktor 0,85 abgemindert"),

@@ -123,6 +123,14 @@ std::vector<double> Numbers(const std::string& line) {
   return v;
 }
 
+std::vector<double> Row_Numbers(std::string row, const std::string& after) {
+  if (!after.empty()) {
+    const size_t at = row.find(after);
+    row = at == std::string::npos ? std::string() : row.substr(at + after.size());
+  }
+  return Numbers(Without_Escapes(row));
+}
+
 int Count(const std::string& text, const std::string& what) {
   int n = 0;
   for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;

@@ -42,6 +42,10 @@ std::vector<std::vector<std::string>> Graphics(const std::string& dos);
 // Numbers of a plot command line (" 18 32 x y ...", " 1  x1 y1 x2 y2").
 std::vector<double> Numbers(const std::string& line);
 
+// The numbers of a table row after a text (from its start when empty), the
+// escapes of the table writer (emphasis) left out.
+std::vector<double> Row_Numbers(std::string row, const std::string& after = std::string());
+
 // A table row (UTF-8) with the escapes of the table writer (emphasis) each
 // turned into a blank.
 std::string Without_Escapes(const std::string& row);

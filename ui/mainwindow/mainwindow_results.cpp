@@ -72,6 +72,26 @@ QStringList not_verifiable_reasons(BRAMID_2_DATA& data) {
   return lines;
 }
 
+// The combinations whose node is not in equilibrium, each with the member
+// group whose load governed (the first few; the rest counted).
+QStringList equilibrium_notes(const BRAMID_2_DATA& data) {
+  constexpr int kShown = 4;
+  QStringList lines;
+  int more = 0;
+  for (int i = 0; i < data.lasten.size(); ++i) {
+    const QString note = data.equilibrium_note(i, true);
+    if (note.isEmpty()) continue;
+    if (lines.size() < kShown)
+      lines << data.lasten[i].name + QStringLiteral(": ") + note;
+    else
+      ++more;
+  }
+  if (more == 1) lines << QStringLiteral("... und eine weitere Lastkombination nicht im Gleichgewicht (Druckliste).");
+  if (more > 1)
+    lines << QStringLiteral("... und %1 weitere Lastkombinationen nicht im Gleichgewicht (Druckliste).").arg(more);
+  return lines;
+}
+
 }  // namespace
 
 int utilisation_bar_value(double percent) {
@@ -216,12 +236,13 @@ int MainWindowBramid_2::display_nachweise_anschluss(int nachweis_cal) {
   const int k = r == 0 ? data.cal_nachweise(nullptr, nullptr, c) : 1;
   // What follows shows this calculation (nothing of it is out of date).
   if (k == 0 || r != 0) result_stale_label->hide();
-  // Nothing to verify: no check chosen, or no load combination. Neither is
-  // a pass: no rows and a neutral box with the reason.
+  // Nothing to verify: no check chosen, or no load combination, or none
+  // with a force or a moment. Neither is a pass: no rows and a neutral box
+  // with the reason.
   QString nothing;
   if (k == 0 && data.check_results.isEmpty())
     nothing = QStringLiteral("Kein Nachweis gewählt");
-  else if (k == 0 && data.lasten.isEmpty())
+  else if (k == 0 && !Combinations_Carry_Loads(data.lasten))
     nothing = BRAMID_2_DATA::no_loads_note();
   if (!nothing.isEmpty()) {
     actionCalculation->setEnabled(data.results_current == 0);
@@ -239,6 +260,7 @@ int MainWindowBramid_2::display_nachweise_anschluss(int nachweis_cal) {
     const QString omitted = data.omitted_fasteners_note();
     if (!omitted.isEmpty()) notes << omitted;
     notes << not_verifiable_reasons(data);
+    notes << equilibrium_notes(data);
     show_result_note(notes.join(QLatin1Char('\n')), true);
   } else if (r != 0) {
     // The arrangement cannot be checked (its message is shown): no rows,
