@@ -149,6 +149,15 @@ class Loader {
   // the text set after the RESTORE stands level with it (a frame drawn around
   // a note list); negative: none pending.
   double restored_pad_ = -1;
+  // Blank space below a block that the foot of the page cut off, and where
+  // the block ended (page and y): a backward MOVE right after it takes back
+  // space the block was given only in part (a table's 0.5 cm below, of which
+  // "MOVE 1 -0.4" takes most), not the block's own last line.
+  struct CutPad {
+    double cut = 0;
+    int page = -1;
+    double y = 0;
+  } cut_pad_;
   // What was set since the last RESERVE record: where it began.
   struct KeepMark {
     bool set = false;

@@ -251,7 +251,11 @@ void Loader::place(Block::Kind kind, long line, const std::vector<Row>& given, b
     if (stopped_) break;
     if (r.items.empty()) {
       // Blank space: it collapses at the top of a page and never starts one.
-      if (y_ > kEps) y_ = std::min(y_ + r.height, std::max(y_, kTextHeight));
+      if (y_ > kEps) {
+        const double wanted = y_ + r.height;
+        y_ = std::min(wanted, std::max(y_, kTextHeight));
+        cut_pad_ = {wanted - y_, page_, y_};
+      }
       continue;
     }
     // The heading lines of a table stand on one background: they begin a
@@ -324,6 +328,12 @@ void Loader::record(const std::string& line) {
     auto cm = num(3);
     if (t.size() != 4 || !integer_at(t, 2, m) || !cm || std::fabs(*cm) > kMaxCoordinate) return bad();
     if (m == 1) {
+      // A step back right after a block whose blank space below was cut at
+      // the foot of the page goes back from where that space would have
+      // ended.
+      if (*cm < 0 && cut_pad_.cut > 0 && cut_pad_.page == page_ && std::fabs(cut_pad_.y - y_) <= kEps)
+        y_ += cut_pad_.cut;
+      cut_pad_ = {};
       y_ += *cm;
       if (y_ < 0) y_ = 0;
       if (y_ > kTextHeight + kEps) new_page();

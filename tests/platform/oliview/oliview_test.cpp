@@ -190,6 +190,36 @@ TEST(ViewerLayout, ALongTableUnder640BreaksWithItsHeadingRepeated) {
   EXPECT_NEAR(top, oliview::kTextTop + 0.78 * kLine7, 1e-3);
 }
 
+// A table's list writer ends every table with "#LAYOUT MOVE 1 -0.4", which
+// takes back most of the 0.5 cm of blank space below it. Where the table
+// ends less than 0.5 cm above the foot of the page, the space below it is
+// cut at the foot: the move then must not lift the next paragraph into the
+// table's last row (the spacings table of the connection list had its last
+// row written over by the line below it). At every place of the table the
+// paragraph stands as far below the last row as in the middle of a page
+// (the last row's height + 0.5 - 0.4 cm), or on the next page.
+TEST(ViewerLayout, TheLineAfterATableNeverStandsInItsLastRow) {
+  double normal = 0.0;
+  for (double down = 5.0; down < 25.0; down += down < 20.0 ? 15.0 : 0.05) {
+    SCOPED_TRACE(down);
+    oliview::Document d = load("#LAYOUT FLAGS 640\n#LAYOUT MOVE 1 " + std::to_string(down) + "\n" + long_table(5) +
+                               "#LAYOUT MOVE 1 -0.4\n#LAYOUT FLAGS 896\n" + para("Absatz danach"));
+    ASSERT_EQ(d.status(), 0);
+    int row_page = -1, para_page = -1;
+    double row_y = 0.0, para_y = 0.0;
+    for (const oliview::Page& p : d.pages)
+      for (const auto& it : p.items) {
+        if (it.runs.empty()) continue;
+        if (it.runs[0].text == "5") row_page = p.number, row_y = it.points[0].y();
+        if (it.runs[0].text.contains("Absatz danach")) para_page = p.number, para_y = it.points[0].y();
+      }
+    ASSERT_GE(row_page, 0);
+    ASSERT_GE(para_page, row_page);
+    if (down < 20.0) normal = para_y - row_y;
+    if (para_page == row_page) EXPECT_NEAR(para_y - row_y, normal, 1e-6);
+  }
+}
+
 TEST(ViewerLayout, ABlockUnder896IsKeptOnOnePage) {
   // 24 cm down, a table of 2 + 5 lines (2.66 cm + spaces) does not fit: all of
   // it moves to the next page. Under 640 it starts on the first page.
