@@ -20,6 +20,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPersistentModelIndex>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -72,6 +73,15 @@ double cell_value(const QStandardItem* item) { return item ? item->data(Qt::Edit
 bool set_text(QStandardItem* item, const QString& text) {
   if (!item || item->text() == text) return false;
   item->setText(text);
+  return true;
+}
+
+// Writes a number into a cell (three decimals) as set_text does, and what
+// the cell now reads as into its kept value.
+bool set_number(QStandardItem* cell, double value, double& kept) {
+  const QString text = number_text(value);
+  if (!set_text(cell, text)) return false;
+  kept = text.toDouble();
   return true;
 }
 
@@ -246,11 +256,11 @@ QString MainWindowBramid_2::load_end_name(int end) const {
 
 void MainWindowBramid_2::set_member_row(QStandardItem* combination, int row, int end, const QString& bar_name,
                                         const QString& nd, const QString& md, const QString& vd, int kled,
-                                        double k_mod) {
+                                        const QString& k_mod) {
   auto* name = fixed_item(load_end_name(end));
   name->setData(end, kEndRole);
   name->setData(bar_name, kBarNameRole);
-  auto* kmod = new QStandardItem(number_text(k_mod));
+  auto* kmod = new QStandardItem(k_mod);
   // Typed only under the class "frei"; otherwise it follows the class.
   kmod->setEnabled(kled == kLoadClassFree);
   combination->setChild(row, COL_NAME, name);
@@ -267,7 +277,8 @@ void MainWindowBramid_2::write_load_sums(QStandardItem* combination, const KNOTE
   set_sum(combination->child(row, COL_VD), last.resultierende[1]);
 }
 
-QStandardItem* MainWindowBramid_2::load_combination_item(KNOTEN_SCHNITTGROESSEN& last, MemberKmod& member_k_mod) {
+QStandardItem* MainWindowBramid_2::load_combination_item(KNOTEN_SCHNITTGROESSEN& last, MemberKmod& member_k_mod,
+                                                         LoadValues& values) {
   fill_load_members(&last);
   // A class from a damaged file would index past the class names.
   if (!load_class_known(last.kled)) {
@@ -292,12 +303,16 @@ QStandardItem* MainWindowBramid_2::load_combination_item(KNOTEN_SCHNITTGROESSEN&
   combination->setChild(kClassRow, COL_CLASS, class_cell);
   combination->setChild(kDeleteRow, COL_CLASS, delete_cell);
 
+  values.name = last.name;
+  values.kled = last.kled;
   int row = 0;
   for (int end = 0; end < kStaebe; ++end) {
     const NODE_BAR& bar = last.staebe[end];
     if (!bar.vorhanden) continue;
-    set_member_row(combination, row, end, bar.name, number_text(bar.N), number_text(bar.M), number_text(bar.V),
-                   last.kled, member_k_mod.calculated(end, last.kled, bar.k_mod));
+    const QString nd = number_text(bar.N), md = number_text(bar.M), vd = number_text(bar.V);
+    const QString k_mod = number_text(member_k_mod.calculated(end, last.kled, bar.k_mod));
+    set_member_row(combination, row, end, bar.name, nd, md, vd, last.kled, k_mod);
+    values.bars[end] = {true, bar.name, nd.toDouble(), md.toDouble(), vd.toDouble(), k_mod.toDouble()};
     ++row;
   }
   // Sums: ΣH, ΣM, ΣV.
@@ -319,11 +334,21 @@ void MainWindowBramid_2::append_load_combinations(QList<KNOTEN_SCHNITTGROESSEN> 
   tv_lasten->setUpdatesEnabled(false);
   QList<QStandardItem*> combinations;
   combinations.reserve(lasten.size());
+  std::vector<LoadValues> values(static_cast<std::size_t>(lasten.size()));
   MemberKmod member_k_mod(this);
-  for (KNOTEN_SCHNITTGROESSEN& last : lasten) combinations << load_combination_item(last, member_k_mod);
+  for (int i = 0; i < lasten.size(); ++i)
+    combinations << load_combination_item(lasten[i], member_k_mod, values[static_cast<std::size_t>(i)]);
   const int first = model_lasten->rowCount();
-  // One by one: each goes at the end, which moves no other row.
-  for (QStandardItem* combination : combinations) model_lasten->appendRow(combination);
+  // One by one: each goes at the end, which moves no other row; the values
+  // its cells hold go with it.
+  load_values_.reserve(load_values_.size() + values.size());
+  {
+    const QScopedValueRollback<bool> given(load_values_given_, true);
+    for (int i = 0; i < combinations.size(); ++i) {
+      load_values_.push_back(std::move(values[static_cast<std::size_t>(i)]));
+      model_lasten->appendRow(combinations[i]);
+    }
+  }
   // Expanded while the view's layout is still pending (each only noted);
   // spanning lays the view out once.
   for (int i = 0; i < combinations.size(); ++i) tv_lasten->expand(combinations[i]->index());
@@ -382,34 +407,95 @@ QStandardItem* MainWindowBramid_2::class_cell_of(int combination_row) const {
   return combination ? combination->child(kClassRow, COL_CLASS) : nullptr;
 }
 
-KNOTEN_SCHNITTGROESSEN MainWindowBramid_2::load_record_of_row(int combination_row) {
-  KNOTEN_SCHNITTGROESSEN frame;
-  fill_load_members(&frame);
-  return load_record_of_row(combination_row, frame);
-}
-
 KNOTEN_SCHNITTGROESSEN MainWindowBramid_2::load_record_of_row(int combination_row,
-                                                              const KNOTEN_SCHNITTGROESSEN& frame) {
+                                                              const KNOTEN_SCHNITTGROESSEN& frame) const {
   KNOTEN_SCHNITTGROESSEN last = frame;
-  const QStandardItem* combination = model_lasten->item(combination_row, 0);
-  if (!combination) return last;
-  last.name = combination->text();
-  last.kled = load_class_of(combination_row);
-  for (int r = 0; r < combination->rowCount() - 1; ++r) {
-    const QStandardItem* name = combination->child(r, COL_NAME);
-    if (!name) continue;
-    bool ok = false;
-    const int end = name->data(kEndRole).toInt(&ok);
-    if (!ok || end < 0 || end >= kStaebe) continue;
+  if (combination_row < 0 || combination_row >= static_cast<int>(load_values_.size())) return last;
+  const LoadValues& values = load_values_[static_cast<std::size_t>(combination_row)];
+  last.name = values.name;
+  last.kled = values.kled;
+  for (int end = 0; end < kStaebe; ++end) {
+    const LoadValues::Bar& kept = values.bars[end];
+    if (!kept.row) continue;
     NODE_BAR& bar = last.staebe[end];
-    const QVariant own = name->data(kBarNameRole);
-    bar.name = own.isValid() ? own.toString() : name->text();
-    bar.N = cell_value(combination->child(r, COL_ND));
-    bar.M = cell_value(combination->child(r, COL_MD));
-    bar.V = cell_value(combination->child(r, COL_VD));
-    bar.k_mod = cell_value(combination->child(r, COL_KMOD));
+    bar.name = kept.name;
+    bar.N = kept.N;
+    bar.M = kept.M;
+    bar.V = kept.V;
+    bar.k_mod = kept.k_mod;
   }
   return last;
+}
+
+void MainWindowBramid_2::take_load_cell(LoadValues& values, const QStandardItem* combination, int r, int c) {
+  if (!combination || r < 0 || r >= combination->rowCount() - 1 || c < COL_NAME || c > COL_KMOD) return;
+  const QStandardItem* name = combination->child(r, COL_NAME);
+  bool ok = false;
+  const int end = name ? name->data(kEndRole).toInt(&ok) : -1;
+  if (!ok || end < 0 || end >= kStaebe) return;
+  LoadValues::Bar& bar = values.bars[end];
+  bar.row = true;
+  const QStandardItem* cell = combination->child(r, c);
+  switch (c) {
+    case COL_NAME: {
+      const QVariant own = name->data(kBarNameRole);
+      bar.name = own.isValid() ? own.toString() : name->text();
+      break;
+    }
+    case COL_ND:
+      bar.N = cell_value(cell);
+      break;
+    case COL_MD:
+      bar.M = cell_value(cell);
+      break;
+    case COL_VD:
+      bar.V = cell_value(cell);
+      break;
+    default:
+      bar.k_mod = cell_value(cell);
+      break;
+  }
+}
+
+MainWindowBramid_2::LoadValues MainWindowBramid_2::read_load_values(int combination_row) const {
+  LoadValues values;
+  const QStandardItem* combination = model_lasten->item(combination_row, 0);
+  if (!combination) return values;
+  values.name = combination->text();
+  values.kled = load_class_of(combination_row);
+  for (int r = 0; r < combination->rowCount() - 1; ++r)
+    for (int c = COL_NAME; c <= COL_KMOD; ++c) take_load_cell(values, combination, r, c);
+  return values;
+}
+
+void MainWindowBramid_2::keep_load_cell(QStandardItem* item) {
+  if (!item || item->model() != model_lasten) return;
+  const QStandardItem* combination = item->parent();
+  const int k = (combination ? combination : item)->row();
+  if (k < 0 || k >= static_cast<int>(load_values_.size())) return;
+  LoadValues& values = load_values_[static_cast<std::size_t>(k)];
+  if (!combination) {
+    if (item->column() == 0) values.name = item->text();
+  } else if (item->column() == COL_CLASS) {
+    if (item->row() == kClassRow) values.kled = load_class_of(k);
+  } else {
+    take_load_cell(values, combination, item->row(), item->column());
+  }
+}
+
+void MainWindowBramid_2::keep_inserted_load_rows(const QModelIndex& parent, int first, int last) {
+  if (parent.isValid() || load_values_given_) return;
+  for (int row = first; row <= last; ++row)
+    load_values_.insert(load_values_.begin() + std::min<std::ptrdiff_t>(row, std::ssize(load_values_)),
+                        read_load_values(row));
+}
+
+void MainWindowBramid_2::drop_removed_load_rows(const QModelIndex& parent, int first, int last) {
+  if (parent.isValid()) return;
+  const auto size = std::ssize(load_values_);
+  const std::ptrdiff_t from = std::clamp<std::ptrdiff_t>(first, 0, size),
+                       to = std::clamp<std::ptrdiff_t>(last + 1, 0, size);
+  load_values_.erase(load_values_.begin() + from, load_values_.begin() + to);
 }
 
 double MainWindowBramid_2::k_mod_of_member_end(int end, int class_index, double start) const {
@@ -425,7 +511,9 @@ void MainWindowBramid_2::update_last_summen(QStandardItem* item) {
   const int c = item->column();
   const int pr = item->parent() ? item->parent()->row() : -1;
   if (pr >= 0 && (c == COL_CLASS || c == COL_ND || c == COL_MD || c == COL_VD)) {
-    KNOTEN_SCHNITTGROESSEN last = load_record_of_row(pr);
+    KNOTEN_SCHNITTGROESSEN frame;
+    fill_load_members(&frame);
+    KNOTEN_SCHNITTGROESSEN last = load_record_of_row(pr, frame);
     last.cal_resultant();
     write_load_sums(model_lasten->item(pr, 0), last);
   }
@@ -488,7 +576,8 @@ void MainWindowBramid_2::set_auto_sum_last() {
     for (int row = 0; row < model_lasten->rowCount(); ++row) {
       KNOTEN_SCHNITTGROESSEN last = load_record_of_row(row, frame);
       QStandardItem* combination = model_lasten->item(row, 0);
-      if (!combination) continue;
+      if (!combination || row >= static_cast<int>(load_values_.size())) continue;
+      LoadValues& values = load_values_[static_cast<std::size_t>(row)];
       bool balanced = false;
       for (int r = 0; r < combination->rowCount() - 1; ++r) {
         const QStandardItem* name = combination->child(r, COL_NAME);
@@ -500,9 +589,10 @@ void MainWindowBramid_2::set_auto_sum_last() {
         if (balancing) {
           last.set_equilibrium(b);
           const NODE_BAR& bar = last.staebe[b];
-          balanced |= set_text(cells[0], number_text(bar.N));
-          balanced |= set_text(cells[1], number_text(bar.M));
-          balanced |= set_text(cells[2], number_text(bar.V));
+          LoadValues::Bar& kept = values.bars[b];
+          balanced |= set_number(cells[0], bar.N, kept.N);
+          balanced |= set_number(cells[1], bar.M, kept.M);
+          balanced |= set_number(cells[2], bar.V, kept.V);
         }
         for (QStandardItem* cell : cells)
           if (cell && cell->isEnabled() == balancing) {
@@ -588,22 +678,16 @@ void MainWindowBramid_2::refresh_load_rows() {
   QString names[kStaebe];
   for (int end = 0; end < kStaebe; ++end) names[end] = load_end_name(end);
 
-  // The member rows a combination has (leading rows with an end), then its
-  // sums.
-  const auto ends_of = [](const QStandardItem* combination) {
+  // The member rows a combination has, in end order (then its sums).
+  const auto ends_of = [](const LoadValues& values) {
     std::vector<int> have;
-    for (int r = 0; r < combination->rowCount(); ++r) {
-      const QStandardItem* name = combination->child(r, COL_NAME);
-      bool ok = false;
-      const int end = name ? name->data(kEndRole).toInt(&ok) : -1;
-      if (!ok || end < 0 || end >= kStaebe) break;
-      have.push_back(end);
-    }
+    for (int end = 0; end < kStaebe; ++end)
+      if (values.bars[end].row) have.push_back(end);
     return have;
   };
   bool rows_change = false;
-  for (int row = 0; row < n && ends_change && !rows_change; ++row)
-    if (const QStandardItem* combination = model_lasten->item(row, 0)) rows_change = ends_of(combination) != ends;
+  for (std::size_t row = 0; row < load_values_.size() && ends_change && !rows_change; ++row)
+    rows_change = ends_of(load_values_[row]) != ends;
   // Rows change: the view lets go of what it keeps of the rows (expanded,
   // spanned), which every removal of a row would visit; it gets them back
   // below, in one layout.
@@ -614,11 +698,12 @@ void MainWindowBramid_2::refresh_load_rows() {
     // Quietly, drawn once: a signal per cell would cost a pass over the
     // table per cell.
     const QSignalBlocker quiet(model_lasten);
-    for (int row = 0; row < n; ++row) {
+    for (int row = 0; row < n && row < static_cast<int>(load_values_.size()); ++row) {
       QStandardItem* combination = model_lasten->item(row, 0);
       if (!combination) continue;
-      const int kled = load_class_of(row);
-      const std::vector<int> have = rows_change ? ends_of(combination) : ends;
+      LoadValues& values = load_values_[static_cast<std::size_t>(row)];
+      const int kled = values.kled;
+      const std::vector<int> have = rows_change ? ends_of(values) : ends;
       if (have != ends) {
         // Another set of member ends: the rows of the ends that stay keep
         // their cells (values and states); a new end gets zero forces; the
@@ -643,12 +728,15 @@ void MainWindowBramid_2::refresh_load_rows() {
           } else {
             const QString zero = number_text(0.0);
             const NODE_BAR& bar = defaults.staebe[end];
-            set_member_row(combination, r, end, bar.name, zero, zero, zero, kled,
-                           member_k_mod.calculated(end, kled, bar.k_mod));
+            const QString k_mod = number_text(member_k_mod.calculated(end, kled, bar.k_mod));
+            set_member_row(combination, r, end, bar.name, zero, zero, zero, kled, k_mod);
+            values.bars[end] = {true, bar.name, zero.toDouble(), zero.toDouble(), zero.toDouble(), k_mod.toDouble()};
           }
         }
         for (int c = COL_NAME; c <= COL_KMOD; ++c)
           if (sums[c]) combination->setChild(static_cast<int>(ends.size()), c, sums[c]);
+        for (int end = 0; end < kStaebe; ++end)
+          if (kept[end][COL_NAME]) values.bars[end] = LoadValues::Bar();
         for (auto& cells : kept)
           for (QStandardItem* cell : cells) delete cell;
       }
@@ -660,7 +748,7 @@ void MainWindowBramid_2::refresh_load_rows() {
         if (names_change) names_changed |= set_text(combination->child(r, COL_NAME), names[end]);
         if (k_mod_change && kled != kLoadClassFree) {
           const double k = member_k_mod(end, kled);
-          if (k > 0.0) set_text(combination->child(r, COL_KMOD), number_text(k));
+          if (k > 0.0) set_number(combination->child(r, COL_KMOD), k, values.bars[end].k_mod);
         }
       }
       if (sums_change) {
