@@ -479,6 +479,7 @@ void MainWindowBramid_2::build_load_table() {
   tv_lasten->setItemDelegateForColumn(5, delegate_last_kmod);
   kled_names.clear();
   for (const char* name : kKledNames) kled_names << QString::fromUtf8(name);
+  delete_icon_ = QIcon(QStringLiteral(":/button/images/trash.png"));
   model_lasten = new QStandardItemModel(0, 6, this);
   const char* const headers[6] = {"Lastkombination\nKLED", "Stab", "Nd\n[kN]", "Md\n[kNm]", "Vd\n[kN]", "kmod\n[-]"};
   for (int c = 0; c < 6; ++c)

@@ -33,6 +33,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QModelIndex>
@@ -446,12 +447,16 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   // Appends the combinations in one insertion; the view is laid out, the
   // columns sized and the change marked once.
   void append_load_combinations(QList<KNOTEN_SCHNITTGROESSEN> lasten);
+  // Every combination of the load table expanded and spanned, when the view
+  // holds no state of the rows (none shown before, or after a reset).
+  void expand_all_load_rows();
   // The name of a member end as the print list names it.
   QString load_end_name(int end) const;
-  // The cells of a member row of a combination (bar_name: the bar's own
+  // The cells of a member row of a combination, by column (none in column
+  // 0; label: the name of the end, load_end_name; bar_name: the bar's own
   // name, kept and not shown; k_mod typed only under the class "frei").
-  void set_member_row(QStandardItem* combination, int row, int end, const QString& bar_name, const QString& nd,
-                      const QString& md, const QString& vd, int kled, const QString& k_mod);
+  static QList<QStandardItem*> member_row(int end, const QString& label, const QString& bar_name, const QString& nd,
+                                          const QString& md, const QString& vd, int kled, const QString& k_mod);
   // The sums row of a combination from the record's resultant, coloured.
   void write_load_sums(QStandardItem* combination, const KNOTEN_SCHNITTGROESSEN& last);
   // Brings every combination's rows up to date in place: the member ends
@@ -499,6 +504,9 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   LoadRowsBasis load_rows_basis() const;
   LoadRowsBasis load_rows_basis_;
   bool load_rows_basis_set_ = false;
+  // The waste bin of every delete cell of the load table, one picture shared
+  // by all (decoded once, not once a combination).
+  QIcon delete_icon_;
   // What the load table's cells hold (LoadValues), row by row.
   std::vector<LoadValues> load_values_;
   // Set while append_load_combinations puts in rows whose values it keeps.

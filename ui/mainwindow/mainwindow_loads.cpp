@@ -254,20 +254,16 @@ QString MainWindowBramid_2::load_end_name(int end) const {
   return Member_Label(end, rb_2_schnittig->isChecked() ? 2 : 1, member_material_type(end));
 }
 
-void MainWindowBramid_2::set_member_row(QStandardItem* combination, int row, int end, const QString& bar_name,
-                                        const QString& nd, const QString& md, const QString& vd, int kled,
-                                        const QString& k_mod) {
-  auto* name = fixed_item(load_end_name(end));
+QList<QStandardItem*> MainWindowBramid_2::member_row(int end, const QString& label, const QString& bar_name,
+                                                     const QString& nd, const QString& md, const QString& vd, int kled,
+                                                     const QString& k_mod) {
+  auto* name = fixed_item(label);
   name->setData(end, kEndRole);
   name->setData(bar_name, kBarNameRole);
   auto* kmod = new QStandardItem(k_mod);
   // Typed only under the class "frei"; otherwise it follows the class.
   kmod->setEnabled(kled == kLoadClassFree);
-  combination->setChild(row, COL_NAME, name);
-  combination->setChild(row, COL_ND, new QStandardItem(nd));
-  combination->setChild(row, COL_MD, new QStandardItem(md));
-  combination->setChild(row, COL_VD, new QStandardItem(vd));
-  combination->setChild(row, COL_KMOD, kmod);
+  return {nullptr, name, new QStandardItem(nd), new QStandardItem(md), new QStandardItem(vd), kmod};
 }
 
 void MainWindowBramid_2::write_load_sums(QStandardItem* combination, const KNOTEN_SCHNITTGROESSEN& last) {
@@ -297,7 +293,7 @@ QStandardItem* MainWindowBramid_2::load_combination_item(KNOTEN_SCHNITTGROESSEN&
   auto* class_cell = new QStandardItem(kled_names.value(last.kled));
   class_cell->setData(last.kled, kClassRole);
   auto* delete_cell = fixed_item(QStringLiteral("löschen"));
-  delete_cell->setIcon(QIcon(QStringLiteral(":/button/images/trash.png")));
+  delete_cell->setIcon(delete_icon_);
   delete_cell->setBackground(QColor(Qt::lightGray));
   delete_cell->setForeground(QColor(Qt::darkRed));
   combination->setChild(kClassRow, COL_CLASS, class_cell);
@@ -311,7 +307,8 @@ QStandardItem* MainWindowBramid_2::load_combination_item(KNOTEN_SCHNITTGROESSEN&
     if (!bar.vorhanden) continue;
     const QString nd = number_text(bar.N), md = number_text(bar.M), vd = number_text(bar.V);
     const QString k_mod = number_text(member_k_mod.calculated(end, last.kled, bar.k_mod));
-    set_member_row(combination, row, end, bar.name, nd, md, vd, last.kled, k_mod);
+    const QList<QStandardItem*> cells = member_row(end, load_end_name(end), bar.name, nd, md, vd, last.kled, k_mod);
+    for (int c = COL_NAME; c <= COL_KMOD; ++c) combination->setChild(row, c, cells[c]);
     values.bars[end] = {true, bar.name, nd.toDouble(), md.toDouble(), vd.toDouble(), k_mod.toDouble()};
     ++row;
   }
@@ -349,15 +346,30 @@ void MainWindowBramid_2::append_load_combinations(QList<KNOTEN_SCHNITTGROESSEN> 
       model_lasten->appendRow(combinations[i]);
     }
   }
-  // Expanded while the view's layout is still pending (each only noted);
-  // spanning lays the view out once.
-  for (int i = 0; i < combinations.size(); ++i) tv_lasten->expand(combinations[i]->index());
-  for (int i = 0; i < combinations.size(); ++i) tv_lasten->setFirstColumnSpanned(first + i, QModelIndex(), true);
+  if (first == 0) {
+    expand_all_load_rows();
+  } else {
+    // Expanded while the view's layout is still pending (each only noted);
+    // spanning lays the view out once.
+    for (int i = 0; i < combinations.size(); ++i) tv_lasten->expand(combinations[i]->index());
+    for (int i = 0; i < combinations.size(); ++i) tv_lasten->setFirstColumnSpanned(first + i, QModelIndex(), true);
+  }
 
   tv_lasten->setColumnWidth(0, 170);
   for (int c : {5, 1, 3, 4}) tv_lasten->resizeColumnToContents(c);
   tv_lasten->setUpdatesEnabled(true);
   check_actionbuttons();
+}
+
+void MainWindowBramid_2::expand_all_load_rows() {
+  // Expanded while the view's layout is pending (each only noted), laid out
+  // once before any row is spanned (the layout asks every row whether it is
+  // spanned, which costs a lookup a row once any is), then spanned (each
+  // only marked). (The view's own expandAll notes every cell as expanded.)
+  const int n = model_lasten->rowCount();
+  for (int row = 0; row < n; ++row) tv_lasten->expand(model_lasten->index(row, 0));
+  tv_lasten->doItemsLayout();
+  for (int row = 0; row < n; ++row) tv_lasten->setFirstColumnSpanned(row, QModelIndex(), true);
 }
 
 void MainWindowBramid_2::newLast(KNOTEN_SCHNITTGROESSEN last) {
@@ -542,13 +554,19 @@ void MainWindowBramid_2::update_last_kmod(int index) {
 
 void MainWindowBramid_2::maske2Last() {
   TRACE_SLOT();
+  // The records of the list are written over in place (and the list made as
+  // long as the table): nothing is made anew for a table that is as long as
+  // at the last run.
   QList<KNOTEN_SCHNITTGROESSEN>& lasten = bramid_2_data.lasten;
-  lasten.clear();
+  const int n = model_lasten->rowCount();
+  if (lasten.size() > n) lasten.erase(lasten.begin() + n, lasten.end());
   KNOTEN_SCHNITTGROESSEN frame;
   fill_load_members(&frame);
   MemberKmod member_k_mod(this);
-  for (int row = 0; row < model_lasten->rowCount(); ++row) {
-    KNOTEN_SCHNITTGROESSEN last = load_record_of_row(row, frame);
+  for (int row = 0; row < n; ++row) {
+    if (row == lasten.size()) lasten.append(frame);
+    KNOTEN_SCHNITTGROESSEN& last = lasten[row];
+    last = load_record_of_row(row, frame);
     // k_mod of the member's material for the class, unless the class is
     // "frei" or the material has none: then the value of the cell.
     for (int end = 0; end < kStaebe; ++end)
@@ -556,7 +574,6 @@ void MainWindowBramid_2::maske2Last() {
         last.staebe[end].k_mod = member_k_mod.calculated(end, last.kled, last.staebe[end].k_mod);
     // The stored resultant is not brought up to date with the forces.
     last.resultierende[0] = last.resultierende[1] = last.resultierende[2] = 0.0;
-    lasten.append(last);
   }
 }
 
@@ -658,13 +675,13 @@ void MainWindowBramid_2::refresh_load_rows() {
   // What follows the change (everything when the rows were never brought up
   // to date): the rows the ends present, the names the shear planes and the
   // materials, k_mod the members and the annex, the sums the ends and the
-  // angle.
+  // angle. (A row that comes in is made with the name and k_mod of its end
+  // as they are; the rows that stay keep theirs.)
   const auto same = [](const int* a, const int* b, int n) { return std::equal(a, a + n, b); };
   const bool ends_change = !known || !same(basis.present, was.present, kStaebe);
   const bool sums_change = ends_change || basis.delta != was.delta;
-  const bool names_change =
-      ends_change || basis.double_shear != was.double_shear || !same(basis.material, was.material, 2);
-  const bool k_mod_change = ends_change || !same(basis.material, was.material, 2) || !same(basis.grade, was.grade, 2) ||
+  const bool names_change = !known || basis.double_shear != was.double_shear || !same(basis.material, was.material, 2);
+  const bool k_mod_change = !known || !same(basis.material, was.material, 2) || !same(basis.grade, was.grade, 2) ||
                             !same(basis.service_class, was.service_class, 2) || basis.annex_mean != was.annex_mean;
   // Presence and angles of the member ends as the radios and sb_delta give
   // them.
@@ -706,39 +723,30 @@ void MainWindowBramid_2::refresh_load_rows() {
       const std::vector<int> have = rows_change ? ends_of(values) : ends;
       if (have != ends) {
         // Another set of member ends: the rows of the ends that stay keep
-        // their cells (values and states); a new end gets zero forces; the
-        // rows of ends no longer present go with their values.
-        QStandardItem* kept[kStaebe][COL_KMOD + 1] = {};
-        QStandardItem* sums[COL_KMOD + 1] = {};
-        const int old_sums_row = static_cast<int>(have.size());
-        for (int c = COL_NAME; c <= COL_KMOD; ++c) {
-          for (int r = 0; r < old_sums_row; ++r)
-            kept[have[static_cast<std::size_t>(r)]][c] = combination->takeChild(r, c);
-          sums[c] = combination->takeChild(old_sums_row, c);
+        // their cells (values and states); the row of an end no longer
+        // present goes with its values; a new end's row comes in at its
+        // place, with zero forces. The class and the delete cell keep their
+        // rows meanwhile (the sums stay the last row).
+        QStandardItem* const fixed[2] = {combination->takeChild(kClassRow, COL_CLASS),
+                                         combination->takeChild(kDeleteRow, COL_CLASS)};
+        for (int r = static_cast<int>(have.size()) - 1; r >= 0; --r) {
+          const int end = have[static_cast<std::size_t>(r)];
+          if (std::find(ends.begin(), ends.end(), end) != ends.end()) continue;
+          combination->removeRow(r);
+          values.bars[end] = LoadValues::Bar();
         }
-        const int rows = std::max(static_cast<int>(ends.size()) + 1, kDeleteRow + 1);
-        if (combination->rowCount() != rows) combination->setRowCount(rows);
         for (std::size_t i = 0; i < ends.size(); ++i) {
-          const int r = static_cast<int>(i), end = ends[i];
-          if (kept[end][COL_NAME]) {
-            for (int c = COL_NAME; c <= COL_KMOD; ++c) {
-              combination->setChild(r, c, kept[end][c]);
-              kept[end][c] = nullptr;
-            }
-          } else {
-            const QString zero = number_text(0.0);
-            const NODE_BAR& bar = defaults.staebe[end];
-            const QString k_mod = number_text(member_k_mod.calculated(end, kled, bar.k_mod));
-            set_member_row(combination, r, end, bar.name, zero, zero, zero, kled, k_mod);
-            values.bars[end] = {true, bar.name, zero.toDouble(), zero.toDouble(), zero.toDouble(), k_mod.toDouble()};
-          }
+          const int end = ends[i];
+          if (values.bars[end].row) continue;
+          const QString zero = number_text(0.0);
+          const NODE_BAR& bar = defaults.staebe[end];
+          const QString k_mod = number_text(member_k_mod.calculated(end, kled, bar.k_mod));
+          combination->insertRow(static_cast<int>(i),
+                                 member_row(end, names[end], bar.name, zero, zero, zero, kled, k_mod));
+          values.bars[end] = {true, bar.name, zero.toDouble(), zero.toDouble(), zero.toDouble(), k_mod.toDouble()};
         }
-        for (int c = COL_NAME; c <= COL_KMOD; ++c)
-          if (sums[c]) combination->setChild(static_cast<int>(ends.size()), c, sums[c]);
-        for (int end = 0; end < kStaebe; ++end)
-          if (kept[end][COL_NAME]) values.bars[end] = LoadValues::Bar();
-        for (auto& cells : kept)
-          for (QStandardItem* cell : cells) delete cell;
+        combination->setChild(kClassRow, COL_CLASS, fixed[0]);
+        combination->setChild(kDeleteRow, COL_CLASS, fixed[1]);
       }
 
       // Names by the shear planes, k_mod by the members and the class, sums
@@ -758,14 +766,9 @@ void MainWindowBramid_2::refresh_load_rows() {
       }
     }
   }
-  if (rows_change) {
-    // Expanded while the layout is pending (each only noted); spanning lays
-    // the view out once.
-    for (int row = 0; row < n; ++row) tv_lasten->expand(model_lasten->index(row, 0));
-    for (int row = 0; row < n; ++row) tv_lasten->setFirstColumnSpanned(row, QModelIndex(), true);
-  }
+  if (rows_change) expand_all_load_rows();
   tv_lasten->viewport()->update();
-  if (names_changed) tv_lasten->resizeColumnToContents(COL_NAME);
+  if (names_changed || rows_change) tv_lasten->resizeColumnToContents(COL_NAME);
 }
 
 void MainWindowBramid_2::update_last_tview() {

@@ -445,8 +445,14 @@ class LoadRecords : public Loads {
 // page that touch every combination, the automatic resultant, deleting) the
 // records the calculation takes are those a reading of every cell gives.
 TEST_F(LoadRecords, AfterEveryKindOfEditTheCalculationTakesWhatTheCellsHold) {
-  open(std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/Demo_01.inp");
-  window->mode_combo->setCurrentIndex(2);
+  const std::string demo = std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/";
+  copy_into_scratch(demo + "Demo_01.inp", "demo.inp");
+  copy_into_scratch(demo + "Demo_02.inp", "other.inp");
+  const auto open_position = [&](const char* name) {
+    open(scratch.file(name));
+    window->mode_combo->setCurrentIndex(2);
+  };
+  open_position("demo.inp");
   ASSERT_EQ(window->model_lasten->rowCount(), 3);
   QStandardItemModel* m = window->model_lasten;
   const std::vector<std::pair<const char*, std::function<void()>>> edits = {
@@ -492,6 +498,17 @@ TEST_F(LoadRecords, AfterEveryKindOfEditTheCalculationTakesWhatTheCellsHold) {
              if (const QStandardItem* from = cell(0, r, c)) combination->setChild(r, c, from->clone());
          m->insertRow(1, combination);
        }},
+      {"the moments zeroed for a single fastener",
+       [&] {
+         const int rows = window->sb_zeilen->value(), columns = window->sb_spalten->value();
+         window->sb_zeilen->setValue(1);
+         window->sb_spalten->setValue(1);
+         platform::queue_answer(1);
+         window->actionCalculation->trigger();
+         window->sb_zeilen->setValue(rows);
+         window->sb_spalten->setValue(columns);
+       }},
+      {"another position opened", [&] { open_position("other.inp"); }},
       {"all deleted",
        [&] {
          platform::queue_answer(1);
@@ -504,7 +521,7 @@ TEST_F(LoadRecords, AfterEveryKindOfEditTheCalculationTakesWhatTheCellsHold) {
     edit();
     expect_calculation_takes_the_cells();
   }
-  EXPECT_EQ(m->rowCount(), 1);
+  EXPECT_EQ(window->model_lasten->rowCount(), 1);
 }
 
 }  // namespace
