@@ -13,11 +13,11 @@
 // its whole layout in under 0.7 s.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
   // The host layer's defaults (the shipped tree of the build), as the
   // program has them.
   SetYRDDllDirectory(nullptr);
-  QCoreApplication app(argc, argv);
+  // The layout measures texts in the print fonts: a GUI application (offscreen).
+  QGuiApplication app(argc, argv);
   if (argc == 4 && QByteArray(argv[1]) == "--write-list") {
     // bench_viewer --write-list N OUT.oli: the list of the demo with N
     // combinations, to look at.
