@@ -71,16 +71,20 @@ bool design_kernel_unread(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r
 }
 bool small_fastener(int32_t type) { return Is_Nail_Staple_Or_Screw(type); }
 
-// The six distances of a member beside a metal plate from the hole d0.
+// The six distances of a metal plate from its hole d0 (EN 1993-1-8, Table
+// 3.3: p2 = 2.4 d0 both ways, every end and edge distance e1 = e2 = 1.2 d0).
 void plate_distances(double d0, double* a) {
   a[0] = a[1] = 2.4 * d0;
   a[2] = a[3] = a[4] = a[5] = 1.2 * d0;
 }
 
-int32_t member_spacings(int32_t type, const VM_CALC_PARAM& c, int32_t kind, double rho, double d, double d_bolt,
-                        double alpha_rad, double theta_deg, double* a) {
-  return Min_Spacings(
-      {type, c.predrilled, c.fitted_bolt, c.min_thickness_8_18, kind, rho, d, d_bolt, alpha_rad, theta_deg}, a);
+// The timber rules of one member: its own kind, and beside a metal plate the
+// reductions of steel-to-timber joints (Min_Spacings).
+int32_t member_spacings(int32_t type, const VM_CALC_PARAM& c, int32_t kind, int32_t beside_plate, double rho, double d,
+                        double d_bolt, double alpha_rad, double theta_deg, double* a) {
+  return Min_Spacings({type, c.predrilled, c.fitted_bolt, c.min_thickness_8_18, kind, rho, d, d_bolt, alpha_rad,
+                       theta_deg, beside_plate},
+                      a);
 }
 
 bool user_spax_rules(const VM_CALC_PARAM& c, int32_t kind) {
@@ -88,38 +92,48 @@ bool user_spax_rules(const VM_CALC_PARAM& c, int32_t kind) {
          (c.user_spax.tip_kind == 1 || c.user_spax.tip_kind == 2);
 }
 
-// Minimum spacings and edge and end distances of both members
-// (EN 1995-1-1, 8.3.1.2, 8.5.1.1, 8.6, 8.9, 8.10, 8.7.2).
-void spacings(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
-  const RuleAngles a = rule_angles(c);
-  const bool metal1 = metal(c.kind_1);
-  const int32_t kind2 = metal1 ? MAT_STEEL_PLATE : c.kind_2;
+// The hole d0 of a metal plate: a connector's bolt (the shear plate B1 its
+// own), or the fastener, 1 mm larger unless fitted (a bolt with the hole
+// clearance of its own switch too).
+double plate_hole(const VM_CALC_PARAM& c) {
   if (Is_Connector(c.type)) {
-    if (metal1) {
-      double d0 = c.type == FT_PLATE_B1 ? Connector_Value(FT_PLATE_B1, c.row, "d3") : c.bolt_d;
-      if (!c.fitted_bolt) d0 += 1.0;
-      plate_distances(d0, r->a_1);
-    } else {
-      r->spacing_status_1 =
-          member_spacings(c.type, c, c.kind_1, r->rho_k_1, c.d, c.bolt_d, a.alpha_1_rad, c.theta_1, r->a_1);
-    }
-    r->spacing_status_2 =
-        member_spacings(c.type, c, kind2, r->rho_k_2, c.d, c.bolt_d, a.alpha_2_rad, c.theta_2, r->a_2);
+    const double d0 = c.type == FT_PLATE_B1 ? Connector_Value(FT_PLATE_B1, c.row, "d3") : c.bolt_d;
+    return c.fitted_bolt ? d0 : d0 + 1.0;
+  }
+  const bool clearance = !c.fitted_bolt || (c.type == FT_BOLT && c.bolt_hole_clearance);
+  return clearance ? c.d + 1.0 : c.d;
+}
+
+// Minimum spacings and edge and end distances of one member by its own
+// material's rules: a metal plate those of EN 1993-1-8, Table 3.3; a timber
+// member those of EN 1995-1-1 (8.3.1.2, 8.5.1.1, 8.6, 8.9, 8.10, 8.7.2) for
+// its own kind, reduced beside a metal plate where 8.3.1.4 allows it.
+void member_distances(const VM_CALC_PARAM& c, const RuleAngles& a, int member, Erg_Verbindungsmittel* r) {
+  const bool first = member == 1;
+  const int32_t kind = first ? c.kind_1 : c.kind_2;
+  const int32_t other = first ? c.kind_2 : c.kind_1;
+  double* out = first ? r->a_1 : r->a_2;
+  int32_t* status = first ? &r->spacing_status_1 : &r->spacing_status_2;
+  if (metal(kind)) {
+    plate_distances(plate_hole(c), out);
     return;
   }
-  if (metal1) {
-    const bool clearance = !c.fitted_bolt || (c.type == FT_BOLT && c.bolt_hole_clearance);
-    plate_distances(clearance ? c.d + 1.0 : c.d, r->a_1);
-  } else if (user_spax_rules(c, c.kind_1)) {
-    User_Spax_Min_Spacings(c.user_spax, c.predrilled, c.kind_1, a.alpha_1_rad, r->a_1);
+  const double rho = first ? r->rho_k_1 : r->rho_k_2;
+  const double alpha = first ? a.alpha_1_rad : a.alpha_2_rad;
+  const double theta = first ? c.theta_1 : c.theta_2;
+  if (Is_Connector(c.type)) {
+    *status = member_spacings(c.type, c, kind, metal(other), rho, c.d, c.bolt_d, alpha, theta, out);
+  } else if (user_spax_rules(c, kind)) {
+    User_Spax_Min_Spacings(c.user_spax, c.predrilled, kind, alpha, out);
   } else {
-    r->spacing_status_1 = member_spacings(c.type, c, c.kind_1, r->rho_k_1, c.d, c.d, a.alpha_1_rad, c.theta_1, r->a_1);
+    *status = member_spacings(c.type, c, kind, metal(other), rho, c.d, c.d, alpha, theta, out);
   }
-  if (user_spax_rules(c, kind2)) {
-    User_Spax_Min_Spacings(c.user_spax, c.predrilled, kind2, a.alpha_2_rad, r->a_2);
-  } else {
-    r->spacing_status_2 = member_spacings(c.type, c, kind2, r->rho_k_2, c.d, c.d, a.alpha_2_rad, c.theta_2, r->a_2);
-  }
+}
+
+void spacings(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
+  const RuleAngles a = rule_angles(c);
+  member_distances(c, a, 1, r);
+  member_distances(c, a, 2, r);
 }
 
 // Compression strength perpendicular to the grain under the head or washer

@@ -244,14 +244,12 @@ int32_t Min_Spacings(const SPACING_CASE& c, double* out) {
     if (nail && !predrilled && c.min_thickness_8_18) {  // 8.3.1.2(7): raised edge distances with eq. (8.18)
       v[A4T] = v[A4C] = (rho_k <= 420.0 ? 10.0 : 14.0) * d;
     }
-    if (kind == MAT_STEEL_PLATE || kind == MAT_ALU_PLATE) {  // 8.3.1.4: steel-to-timber joints
-      if (!(Is_Wood_Screw(type) && d > 6.0)) {
-        v[A1] *= 0.7;
-        v[A2] *= 0.7;
-      }
-    } else if (Is_Panel_Or_Engineered(kind)) {  // 8.3.1.3(1): panel-to-timber joints
+    if (Is_Panel_Or_Engineered(kind)) {  // 8.3.1.3(1): panel-to-timber joints
       v[A1] *= 0.85;
       v[A2] *= 0.85;
+    } else if (c.beside_metal_plate && !(Is_Wood_Screw(type) && d > 6.0)) {  // 8.3.1.4(2): steel-to-timber
+      v[A1] *= 0.7;
+      v[A2] *= 0.7;
     }
     code = SPACING_NAILS;
   }

@@ -30,16 +30,21 @@ struct SPACING_CASE {
   int32_t predrilled;
   int32_t fitted_bolt;
   int32_t min_thickness_8_18;  // raised edge distances of nails with EN eq. (8.18)
-  int32_t kind;                // MATERIAL_TYPE of the member (12 for one beside a metal plate)
+  int32_t kind;                // MATERIAL_TYPE of the member, its own (a timber member beside a plate too)
   double rho_k;                // its characteristic density
   double d;                    // diameter; the connector diameter d_c for connectors
   double d_bolt;               // the bolt of a connector; d for every other type
   double alpha_rad;            // force to grain, radians, as every rule of the library takes it (vm_angles.h)
   double theta_deg;            // staple crown to grain, degrees
+  int32_t beside_metal_plate;  // the other member is a steel or aluminium plate (EN 1995-1-1, 8.3.1.4)
 };
 
 // The six distances of the case into a (a1, a2, a3,t, a3,c, a4,t, a4,c;
 // a may be null). Returns the spacing rule code; code 0 leaves a as it was.
+// The rules are those of the member's own material; beside a metal plate a
+// timber member takes the reduced nail spacings of steel-to-timber joints
+// (0.7 a1 and 0.7 a2, EN 1995-1-1, 8.3.1.4(2)), a panel keeps its own 0.85
+// (8.3.1.3(1)).
 int32_t Min_Spacings(const SPACING_CASE& c, double* a);
 
 // Minimum distances of a bolt in a steel or aluminium plate (EN 1993-1-8,

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVector>
 
+#include "arrangement_spacings.h"
 #include "bramid_2_input.h"
 #include "check_records.h"
 #include "knoten.h"
@@ -124,6 +125,36 @@ class BRAMID_2_DATA : public QObject {
   QString no_fastener_text(bool limiting_only = false);
   // In place of the checks of a position without load combinations.
   static QString no_loads_note();
+  // The arrangement against the minimum spacings and distances of the
+  // members (arrangement_check.cpp). The rule of a group's fastener in the
+  // side member (member 0) or the middle member (1): its own material's, the
+  // spacings the largest over every direction of the force (the envelope of
+  // cal_vm_abstaende_max), the grain along the member's axis; *source says
+  // where it comes from.
+  PAIR_RULE spacing_rule(VM_DATA_MASKE* mask, int member, QString* source = nullptr);
+  // The member (0 side, 1 middle) as the print list names it, without its
+  // end ("Mittenholz", "Bleche", "Seitenholz 2").
+  QString spacing_member_name(int member) const;
+  // A timber member beside a metal plate takes the reduced nail spacings of
+  // steel-to-timber joints with this group's fastener (EN 1995-1-1,
+  // 8.3.1.4(2)).
+  bool spacing_reduced_beside_plate(VM_DATA_MASKE* mask, int member);
+  // The spacings and distances of the arrangement laid out, per group and
+  // member, against the members' minimums.
+  QVector<SPACING_LINE> arrangement_spacing_lines();
+  // Each circle's spacing along the circle against its minimum.
+  QVector<CIRCLE_SPACING> circle_spacings();
+  // The least distance r1 - r2 of two circles: the larger spacing of both
+  // circles' fasteners in either member (that member's name in *member).
+  double circles_distance_min(QString* member = nullptr);
+  // Why the arrangement laid out cannot be checked: a circle's radius not
+  // above 0, two circles closer than circles_distance_min, two fasteners on
+  // one point, two fasteners closer than a member's rule allows (the member,
+  // its rule, the spacings and the fasteners named). Empty when it can.
+  QString arrangement_refusal();
+  // The message of an arrangement that cannot be checked: no fastener placed
+  // (no_fastener_text), else arrangement_refusal.
+  QString arrangement_message(bool limiting_only = false);
   // The whole design record of fastener vm in load combination lastfall of
   // the last fastener check (the check keeps only its capacities,
   // utilisations, modes and codes), computed again as the check computed it,

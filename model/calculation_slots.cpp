@@ -4,6 +4,7 @@
 #include "bramid_2_data.h"
 #include "calc_param.h"
 #include "check_fasteners.h"
+#include "message_box.h"
 #include "vm_driver.h"
 
 int BRAMID_2_DATA::cal_nachweise(Erg_Verbindungsmittel* ret, VM_DATA_MASKE* vm_maske, int nachweis_cal) {
@@ -53,5 +54,17 @@ int BRAMID_2_DATA::cal_nachweise_vm_maske(Erg_Verbindungsmittel* vm_erg, VM_DATA
 
 int BRAMID_2_DATA::check_nachweise(int show_message) {
   cal_Koordinaten_vm();
+  // An arrangement laid out against the minimum spacings of a member (or a
+  // circle without a radius) is not checked: its fasteners' resistances rest
+  // on them.
+  if (!vm_gruppe.positionen.isEmpty()) {
+    const QString refusal = arrangement_refusal();
+    if (!refusal.isEmpty()) {
+      vm_gruppe.lastfaelle.clear();
+      results_current = 0;
+      if (show_message) platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"), refusal);
+      return 1;
+    }
+  }
   return check_nachweise_prepared(show_message);
 }

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "alguete.h"
+#include "angles.h"
 #include "bramid_2_data.h"
 #include "catalogue.h"
 #include "check_fasteners.h"
+#include "check_shared.h"
 #include "layout.h"
 #include "nad_ec3.h"
 #include "nad_record.h"
@@ -56,35 +58,120 @@ CIRCLE_SPACINGS Circle_Bearing_Spacings(int n1, double r1, int n2, double r2) {
   return s;
 }
 
-void Bearing_Grid_Classes(const int* column, const int* row, int n, int* end) {
-  if (column == nullptr || row == nullptr || end == nullptr || n <= 0) return;
-  int c_min = column[0], c_max = column[0];
-  std::map<int, std::pair<int, int>> rows_of_column;  // column -> top and bottom row
-  for (int j = 0; j < n; ++j) {
-    c_min = std::min(c_min, column[j]);
-    c_max = std::max(c_max, column[j]);
-    auto it = rows_of_column.find(column[j]);
-    if (it == rows_of_column.end())
-      rows_of_column[column[j]] = {row[j], row[j]};
+void Bearing_Grid_Neighbours(const int* column, const int* row, int n, int* bits) {
+  if (column == nullptr || row == nullptr || bits == nullptr || n <= 0) return;
+  std::map<int, std::pair<int, int>> columns_of_row, rows_of_column;  // first and last
+  const auto widen = [](std::map<int, std::pair<int, int>>& m, int key, int value) {
+    auto it = m.find(key);
+    if (it == m.end())
+      m[key] = {value, value};
     else
-      it->second = {std::min(it->second.first, row[j]), std::max(it->second.second, row[j])};
+      it->second = {std::min(it->second.first, value), std::max(it->second.second, value)};
+  };
+  for (int j = 0; j < n; ++j) {
+    widen(columns_of_row, row[j], column[j]);
+    widen(rows_of_column, column[j], row[j]);
   }
   for (int j = 0; j < n; ++j) {
-    const auto& span = rows_of_column[column[j]];
-    end[j] = (column[j] == c_min || column[j] == c_max || row[j] == span.first || row[j] == span.second) ? 1 : 0;
+    const auto& in_row = columns_of_row[row[j]];
+    const auto& in_column = rows_of_column[column[j]];
+    bits[j] = (column[j] < in_row.second ? BEARING_ROW_PLUS : 0) | (column[j] > in_row.first ? BEARING_ROW_MINUS : 0) |
+              (row[j] < in_column.second ? BEARING_COLUMN_PLUS : 0) |
+              (row[j] > in_column.first ? BEARING_COLUMN_MINUS : 0);
   }
+}
+
+BEARING_PLACE Bearing_Place(double ux, double uy, const double row[2], const double column[2], int bits) {
+  BEARING_PLACE p;
+  const double length = std::hypot(ux, uy);
+  if (!(length > 0.0) || !std::isfinite(length)) return p;
+  ux /= length;
+  uy /= length;
+  const double* lines[2] = {row, column};
+  for (int line = 0; line < 2; ++line) {
+    const double along = ux * lines[line][0] + uy * lines[line][1];
+    const double off = ux * lines[line][1] - uy * lines[line][0];
+    if (!(std::fabs(off) < kBearingOffLine) || along == 0.0) continue;
+    const int ahead = line == 0 ? (along > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS)
+                                : (along > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
+    const int sides = line == 0 ? BEARING_COLUMN_PLUS | BEARING_COLUMN_MINUS : BEARING_ROW_PLUS | BEARING_ROW_MINUS;
+    p.line = line;
+    p.along = (bits & ahead) != 0 ? BEARING_INNER : BEARING_END;
+    p.across = (bits & sides) == sides ? BEARING_INNER : BEARING_END;
+    return p;
+  }
+  // Along no line: an inner fastener along the force where fasteners lie
+  // ahead of it along both lines (u = α·row + β·column, the signs of α and
+  // β), across it where fasteners lie on all four sides; else the smaller.
+  const double det = row[0] * column[1] - row[1] * column[0];
+  if (!(std::fabs(det) > 1e-9)) return p;
+  const double a = (ux * column[1] - uy * column[0]) / det, b = (row[0] * uy - row[1] * ux) / det;
+  const int ahead =
+      (a > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS) | (b > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
+  const int all = BEARING_ROW_PLUS | BEARING_ROW_MINUS | BEARING_COLUMN_PLUS | BEARING_COLUMN_MINUS;
+  if ((bits & ahead) == ahead) p.along = BEARING_INNER;
+  if ((bits & all) == all) p.across = BEARING_INNER;
+  return p;
 }
 
 namespace {
 
-// One bearing line from the fastener force F (N) of the load distribution.
-LOCHLEIBUNG_ZEILE bearing_line_of(double F_kraft, int rand, const LOCHLEIBUNG_MASSGEBEND& m, double gamma_m2) {
+// One factor at a place: at an end or edge place the end value, at an inner
+// place the inner one of the line the force runs along (along neither line
+// the smaller of both lines), at a place not known the smallest of all.
+double place_factor(int place, int line, const BEARING_FACTORS& rows, const BEARING_FACTORS& columns,
+                    double BEARING_FACTORS::*end, double BEARING_FACTORS::*inner) {
+  const BEARING_FACTORS& f = line == 1 ? columns : rows;
+  const bool on_line = line == 0 || line == 1;
+  if (on_line && place == BEARING_END) return f.*end;
+  if (on_line && place == BEARING_INNER) return f.*inner;
+  if (place == BEARING_INNER) return std::min(rows.*inner, columns.*inner);
+  return std::min({rows.*end, rows.*inner, columns.*end, columns.*inner});
+}
+
+}  // namespace
+
+void Bearing_Place_Factors(const BEARING_PLACE& place, const BEARING_FACTORS& rows, const BEARING_FACTORS& columns,
+                           double* alpha_b, double* k1) {
+  if (alpha_b != nullptr)
+    *alpha_b = place_factor(place.along, place.line, rows, columns, &BEARING_FACTORS::alpha_end,
+                            &BEARING_FACTORS::alpha_inner);
+  if (k1 != nullptr)
+    *k1 = place_factor(place.across, place.line, rows, columns, &BEARING_FACTORS::k1_end, &BEARING_FACTORS::k1_inner);
+}
+
+namespace {
+
+// The factors of a force along the rows (line 0, on circles every force) or
+// along the columns (line 1) as the check keeps them.
+BEARING_FACTORS factors_of(const LOCHLEIBUNG_MASSGEBEND& m, int line) {
+  BEARING_FACTORS f;
+  f.alpha_end = m.alpha_b_rand;
+  f.alpha_inner = line == 1 ? m.alpha_b_innen_2 : m.alpha_b_innen;
+  f.k1_end = line == 1 ? m.k1_rand_2 : m.k1_rand;
+  f.k1_inner = line == 1 ? m.k1_innen_2 : m.k1_innen;
+  return f;
+}
+
+// One bearing line from the fastener's force of the load distribution: its
+// magnitude F (N), its components F_A, F_C along the directions A and C of
+// the combination (c, s: cos and sin of the angle of A in the drawing frame).
+LOCHLEIBUNG_ZEILE bearing_line_of(const VM_KRAFT& kraft, double c, double s, int j, const LOCHLEIBUNG_MASSGEBEND& m,
+                                  double gamma_m2) {
   LOCHLEIBUNG_ZEILE z;
-  z.rand = rand;
-  double F = std::fabs(F_kraft) * m.kraft_faktor;
+  // The direction in which the fastener bears on the plate.
+  const double ux = m.richtung * (c * kraft.F_A - s * kraft.F_C);
+  const double uy = m.richtung * (s * kraft.F_A + c * kraft.F_C);
+  const BEARING_PLACE place = m.linien && j >= 0 && j < m.nachbarn.size()
+                                  ? Bearing_Place(ux, uy, m.zeile, m.spalte, m.nachbarn[j])
+                                  : BEARING_PLACE{};
+  z.rand = place.along;
+  z.quer = place.across;
+  Bearing_Place_Factors(place, factors_of(m, 0), factors_of(m, 1), &z.alpha_b, &z.k1);
+  double F = std::fabs(kraft.F) * m.kraft_faktor;
   if (m.halbe_kraft) F *= 0.5;
   z.F = F;
-  const double F_b = rand ? m.F_b_rand : m.F_b_innen;
+  const double F_b = z.k1 * z.alpha_b * m.d * m.f_u * m.t;
   z.F_b_Rd = gamma_m2 > 0.0 ? F_b / gamma_m2 : 0.0;
   if (F > 0.0 || !(F <= 0.0)) {
     double u = F / z.F_b_Rd;
@@ -101,18 +188,20 @@ LOCHLEIBUNG_ZEILE bearing_line_of(double F_kraft, int rand, const LOCHLEIBUNG_MA
 
 LOCHLEIBUNG_ZEILE BRAMID_2_DATA::bearing_line(int lastfall, int vm) const {
   if (lastfall < 0 || lastfall >= lochleibung_ergebnisse.size() || lastfall >= vm_gruppe.lastfaelle.size() || vm < 0 ||
-      vm >= lochleibung_ergebnisse[lastfall].n_zeilen || vm >= vm_gruppe.positionen.size() ||
-      vm >= lochleibung_massgebend.rand.size())
+      vm >= lochleibung_ergebnisse[lastfall].n_zeilen || vm >= vm_gruppe.positionen.size())
     return LOCHLEIBUNG_ZEILE{};
-  const VM_KRAFT kraft = Fastener_Force(vm_gruppe.lastfaelle[lastfall], vm_gruppe.positionen[vm]);
-  return bearing_line_of(kraft.F, lochleibung_massgebend.rand[vm], lochleibung_massgebend,
+  const VM_LASTFALL& lf = vm_gruppe.lastfaelle[lastfall];
+  const VM_KRAFT kraft = Fastener_Force(lf, vm_gruppe.positionen[vm]);
+  const double phi = Radians_From_Degrees(lf.phi);
+  return bearing_line_of(kraft, std::cos(phi), std::sin(phi), vm, lochleibung_massgebend,
                          lochleibung_ergebnisse[lastfall].gamma_m2);
 }
 
 int BRAMID_2_DATA::cal_nw_lochleibung() {
   check_count += 1;
   lochleibung_massgebend.ausnutzung = 0.0;
-  lochleibung_massgebend.rand.clear();
+  lochleibung_massgebend.linien = 0;
+  lochleibung_massgebend.nachbarn.clear();
   lochleibung_ergebnisse.clear();
 
   const BRAMID_2_INPUT& in = input;
@@ -127,10 +216,6 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   }
   if (k == nullptr) return -1;
 
-  Init_Dowel_Bolt_Diameters();
-  const int bi = k->bolzen_index;
-  double d_b = (bi >= 0 && bi < Bolt_Diameters.count && bi < 8) ? Bolt_Diameters.d[bi] : 0.0;
-  if (calc_param.type == FT_PLATE_B1) d_b = Connector_Value(FT_PLATE_B1, k->vm_index, "d3");
   const double force_factor = in.schnittig == 1 ? 2.0 : 1.0;
 
   const double e = min_edge_distance();
@@ -158,86 +243,106 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   }
 
   const double d = k->d;
-  double d0 = d;
-  const bool dowel_or_bolt_rule = k->vm_typ == FT_BOLT && (!k->passbolzen || d_b != 0.0);
-  if (!sh_plate) {
-    if (dowel_or_bolt_rule) d0 = Bolt_Hole_Diameter(d);
-  } else if (Is_Dowel_Or_Bolt(k->vm_typ)) {
-    if (dowel_or_bolt_rule) d0 = Bolt_Hole_Diameter(d);
-  } else if (k->vm_typ == FT_PLATE_B1) {
-    d0 = Connector_Value(FT_PLATE_B1, k->vm_index, "d3");
-  } else if (k->vm_typ == FT_PLATE_C11) {
-    d0 = Connector_Value(FT_PLATE_C11, k->vm_index, "d1");
-  } else if (k->vm_typ == FT_PLATE_C2) {
-    d0 = d_b + 0.4;
-  } else if (!k->passbolzen) {
-    d0 = Bolt_Hole_Diameter(d);
-  }
+  // The plate's hole, the same that its net section deducts.
+  const double d0 = Plate_Hole_Diameter(k->vm_typ, d, k->vm_index, k->bolzen_index, k->passbolzen, sh_plate);
 
   const double t = sh_plate ? in.t_sh : in.t_mh;
-  // The spacings of the arrangement that is checked: the grid's, or the
-  // circles' own (the grid's fields are not theirs).
-  double p1 = in.vm_dx, p2 = in.vm_dy;
-  if (in.anordnung == 3 || in.anordnung == 4) {
-    const CIRCLE_SPACINGS c = Circle_Bearing_Spacings(in.n_r1, in.r1, in.anordnung == 4 ? in.n_r2 : 0, in.r2);
-    p1 = c.p1;
-    p2 = c.p2;
-  } else if (vm_gruppe.P == 1) {
-    p2 *= 2.0;
-  }
-
-  const int steel = (in.holzart_sh == MAT_STEEL_PLATE || in.holzart_mh == MAT_STEEL_PLATE) ? 1 : 0;
-  BEARING_FACTORS f;
-  Bearing_Resistances({d, d0, t, f_u, f_ub, e1, e2, p1, p2, steel}, &f);
-  lochleibung_massgebend.F_b_rand = f.F_end;
-  lochleibung_massgebend.F_b_innen = f.F_inner;
-  lochleibung_massgebend.alpha_b_rand = f.alpha_end;
-  lochleibung_massgebend.alpha_b_innen = f.alpha_inner;
-  lochleibung_massgebend.k1_rand = f.k1_end;
-  lochleibung_massgebend.k1_innen = f.k1_inner;
-  lochleibung_massgebend.e1 = e1;
-  lochleibung_massgebend.e2 = e2;
-  lochleibung_massgebend.p1 = p1;
-  lochleibung_massgebend.p2 = p2;
-
-  // Class of every fastener: end or edge (1), inner (0).
+  LOCHLEIBUNG_MASSGEBEND& m = lochleibung_massgebend;
   const QList<VM_POSITION>& pos = vm_gruppe.positionen;
   const int n = static_cast<int>(pos.size());
-  std::vector<int> end(n, 1);
-  if (in.anordnung == 4) {
-    // Two circles: the fasteners of the inner circle are inner fasteners,
-    // those of the outer one, nearest the plate's edges, end fasteners
-    // (circle 2 lies inside circle 1 as the window limits its radius; the
-    // first fasteners, those of circle 1, were taken as the inner ones).
-    for (int j = 0; j < n; ++j) {
-      const bool on_2 = pos[j].maske == &in.vm_kreis2;
-      end[j] = (on_2 ? in.r2 < in.r1 : in.r1 < in.r2) ? 0 : 1;
-    }
-  } else if (in.anordnung >= 0 && in.anordnung <= 2 && n > 0 && in.vm_dx > 0.0 && in.vm_dy > 0.0) {
-    // Column and row of each position in the frame of the grid.
-    const QMatrix& m = vm_gruppe.matrix;
-    const double det = m.m11() * m.m22() - m.m12() * m.m21();
+  // The spacings of the arrangement that is checked, along and across a
+  // force along the rows (p1, p2) and along the columns (p1_2, p2_2): the
+  // grid's, or the circles' own (the grid's fields are not theirs). A
+  // spacing without neighbours is infinite and bounds nothing.
+  double p1 = in.vm_dx, p2 = in.vm_dy, p1_2 = in.vm_dy, p2_2 = in.vm_dx;
+  if (in.anordnung == 3 || in.anordnung == 4) {
+    const CIRCLE_SPACINGS c = Circle_Bearing_Spacings(in.n_r1, in.r1, in.anordnung == 4 ? in.n_r2 : 0, in.r2);
+    p1 = p1_2 = c.p1;
+    p2 = p2_2 = c.p2;
+  } else if (n > 0) {
+    // The grid's lines: the rows along X of the grid's frame, the columns
+    // from one row to the next, (s, -dy) with the shear s of a diamond grid;
+    // across them the distance of the next line.
+    const QMatrix& g = vm_gruppe.matrix;
     const double s = Diamond_Shear(in.anordnung, in.zeilen, in.vm_dy, in.alfa_sh, in.alfa_mh);
+    const double b = std::hypot(s, in.vm_dy);
+    p1_2 = b;
+    p2_2 = b > 0.0 ? in.vm_dx * in.vm_dy / b : in.vm_dx;
+    const double det = g.m11() * g.m22() - g.m12() * g.m21();
+    // Column and row of each position in the frame of the grid (without a
+    // spacing, a grid of one column or one row has them all in one).
     const double x0 = in.vm_dx * (1 - in.spalten) / 2.0;
     std::vector<int> column(n), row(n);
-    bool ok = std::fabs(det) > 1e-12;
+    bool ok = std::fabs(det) > 1e-12 && (in.spalten <= 1 || in.vm_dx > 0.0) && (in.zeilen <= 1 || in.vm_dy > 0.0);
     for (int j = 0; j < n && ok; ++j) {
-      const double u = pos[j].pos[0] - m.dx(), v = pos[j].pos[1] - m.dy();
-      const double X = (m.m22() * u - m.m21() * v) / det;
-      const double Y = (-m.m12() * u + m.m11() * v) / det;
-      const double r = std::round(((in.zeilen - 1) * in.vm_dy / 2.0 - Y) / in.vm_dy);
-      const double c = std::round((X - r * s + (in.zeilen - 1) * s / 2.0 - x0) / in.vm_dx);
+      const double u = pos[j].pos[0] - g.dx(), v = pos[j].pos[1] - g.dy();
+      const double X = (g.m22() * u - g.m21() * v) / det;
+      const double Y = (-g.m12() * u + g.m11() * v) / det;
+      const double r = in.vm_dy > 0.0 ? std::round(((in.zeilen - 1) * in.vm_dy / 2.0 - Y) / in.vm_dy) : 0.0;
+      const double c = in.vm_dx > 0.0 ? std::round((X - r * s + (in.zeilen - 1) * s / 2.0 - x0) / in.vm_dx) : 0.0;
       ok = std::isfinite(r) && std::isfinite(c);
       row[j] = ok ? static_cast<int>(r) : 0;
       column[j] = ok ? static_cast<int>(c) : 0;
     }
-    // Positions that cannot be placed in the grid stay end fasteners.
-    if (ok) Bearing_Grid_Classes(column.data(), row.data(), n, end.data());
+    // Positions that cannot be placed in the grid run along no line.
+    if (ok) {
+      std::vector<int> bits(n);
+      Bearing_Grid_Neighbours(column.data(), row.data(), n, bits.data());
+      int along_rows = 0, along_columns = 0;
+      for (int v : bits) {
+        along_rows |= v & (BEARING_ROW_PLUS | BEARING_ROW_MINUS);
+        along_columns |= v & (BEARING_COLUMN_PLUS | BEARING_COLUMN_MINUS);
+      }
+      const auto several = [n](const std::vector<int>& lines) {
+        return std::any_of(lines.begin(), lines.begin() + n, [&lines](int v) { return v != lines[0]; });
+      };
+      if (!along_rows) p1 = HUGE_VAL;
+      if (!several(row)) p2 = HUGE_VAL;
+      if (!along_columns) p1_2 = HUGE_VAL;
+      if (!several(column)) p2_2 = HUGE_VAL;
+      m.linien = 1;
+      m.nachbarn = QVector<int>(bits.begin(), bits.end());
+      // The unit vectors of the lines in the drawing frame: the grid's X,
+      // and (s, -dy) towards the next row ((0, -1) without a row spacing).
+      const double cx = b > 0.0 ? s : 0.0, cy = b > 0.0 ? -in.vm_dy : -1.0;
+      const double rx = g.m11(), ry = g.m12(), rl = std::hypot(rx, ry);
+      const double sx = g.m11() * cx + g.m21() * cy, sy = g.m12() * cx + g.m22() * cy, sl = std::hypot(sx, sy);
+      m.zeile[0] = rx / rl;
+      m.zeile[1] = ry / rl;
+      m.spalte[0] = sx / sl;
+      m.spalte[1] = sy / sl;
+    }
   }
 
-  lochleibung_massgebend.rand = QVector<int>(end.begin(), end.end());
-  lochleibung_massgebend.kraft_faktor = force_factor;
-  lochleibung_massgebend.halbe_kraft = in.schnittig == 2 && sh_plate ? 1 : 0;
+  const int steel = (in.holzart_sh == MAT_STEEL_PLATE || in.holzart_mh == MAT_STEEL_PLATE) ? 1 : 0;
+  BEARING_FACTORS f, f_2;
+  Bearing_Resistances({d, d0, t, f_u, f_ub, e1, e2, p1, p2, steel}, &f);
+  Bearing_Resistances({d, d0, t, f_u, f_ub, e1, e2, p1_2, p2_2, steel}, &f_2);
+  m.F_b_rand = f.F_end;
+  m.F_b_innen = f.F_inner;
+  m.alpha_b_rand = f.alpha_end;
+  m.alpha_b_innen = f.alpha_inner;
+  m.k1_rand = f.k1_end;
+  m.k1_innen = f.k1_inner;
+  m.F_b_innen_2 = f_2.F_inner;
+  m.alpha_b_innen_2 = f_2.alpha_inner;
+  m.k1_rand_2 = f_2.k1_end;
+  m.k1_innen_2 = f_2.k1_inner;
+  m.e1 = e1;
+  m.e2 = e2;
+  m.p1 = p1;
+  m.p2 = p2;
+  m.p1_2 = p1_2;
+  m.p2_2 = p2_2;
+  m.d = d;
+  m.f_u = f_u;
+  m.t = t;
+  m.kraft_faktor = force_factor;
+  m.halbe_kraft = in.schnittig == 2 && sh_plate ? 1 : 0;
+  // The load distribution gives the force of the middle member on each
+  // fastener: a fastener bears on a side plate in the direction of that
+  // force, on a middle plate against it.
+  m.richtung = sh_plate ? 1 : -1;
 
   const int n_lf = std::min(static_cast<int>(vm_gruppe.lastfaelle.size()), static_cast<int>(lasten.size()));
   lochleibung_ergebnisse.reserve(n_lf);
@@ -250,10 +355,11 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
     LOCHLEIBUNG_LASTFALL lf;
     lf.gamma_m2 = gamma_m2;
     const VM_LASTFALL& vl = vm_gruppe.lastfaelle[i];
+    const double phi = Radians_From_Degrees(vl.phi), c = std::cos(phi), s = std::sin(phi);
     for (int j = 0; j < n && j < vl.n; ++j) {
       VM_KRAFT kraft;
       forces.force(vl, pos, j, &kraft, 0);
-      const LOCHLEIBUNG_ZEILE z = bearing_line_of(kraft.F, end[j], lochleibung_massgebend, gamma_m2);
+      const LOCHLEIBUNG_ZEILE z = bearing_line_of(kraft, c, s, j, m, gamma_m2);
       const double u = z.ausnutzung;
       if (z.F > 0.0 || !(z.F <= 0.0)) {
         if (u > lf.max_ausnutzung) {

@@ -11,9 +11,10 @@ struct BEARING_FACTORS {
 
 // The bolts in a plate: d the fastener diameter, d0 the hole diameter, t the
 // plate thickness (mm), f_u of the plate and f_ub of the fastener (N/mm²),
-// the end and edge distances e1, e2 and the spacings p1, p2 (mm); steel: 1
-// when the joint has a steel plate (k1 of an end fastener also bounded by
-// 1.4·p2/d0 - 1.7), 0 for an aluminium plate.
+// the end and edge distances e1, e2 and the spacings p1, p2 (mm) along and
+// across the force, infinite where there is no neighbour (it bounds
+// nothing then); steel: 1 when the joint has a steel plate (k1 of an edge
+// fastener also bounded by 1.4·p2/d0 - 1.7), 0 for an aluminium plate.
 struct BEARING_CASE {
   double d, d0, t;
   double f_u, f_ub;
@@ -22,11 +23,51 @@ struct BEARING_CASE {
 };
 void Bearing_Resistances(const BEARING_CASE& b, BEARING_FACTORS* out);
 
-// End (1) or inner (0) class of the n fasteners of a grid from each
-// fastener's own column and row: a fastener in the first or last occupied
-// column, or at the top or bottom of its own column, is an end or edge
-// fastener.
-void Bearing_Grid_Classes(const int* column, const int* row, int n, int* end);
+// The place of a fastener in its plate for the bearing of its force, as
+// EN 1993-1-8, Table 3.4 distinguishes them: along the force an end fastener
+// (no fastener ahead of it in its line towards the plate's end: αb from e1)
+// or an inner one (p1 ahead: αb from p1); across the force an edge fastener
+// (in an outer line: k1 from e2, and from p2 where there are lines across)
+// or an inner one (lines on both sides: k1 from p2). Where a force runs
+// along no line of fasteners (moments, circles) the place is not known
+// (BEARING_OBLIQUE): the smaller of both places. Along no line of a grid, a
+// fastener with fasteners ahead of it along both lines is still an inner
+// one along the force (the smaller αb of both lines), and one with
+// fasteners on all four sides an inner one across it.
+enum BEARING_PLACE_CLASS { BEARING_INNER = 0, BEARING_END = 1, BEARING_OBLIQUE = 2 };
+struct BEARING_PLACE {
+  int along = BEARING_OBLIQUE;   // αb
+  int across = BEARING_OBLIQUE;  // k1
+  int line = -1;                 // the force runs along 0 the rows, 1 the columns, -1 neither
+};
+
+// A force runs along a line when its direction is less than 1° off it.
+constexpr double kBearingOffLine = 0.017452406437283512;  // sin 1°
+
+// Neighbour bits of a grid fastener: another fastener further on in its own
+// row (towards the next or the previous column) or in its own column
+// (towards the next or the previous row).
+enum {
+  BEARING_ROW_PLUS = 1,
+  BEARING_ROW_MINUS = 2,
+  BEARING_COLUMN_PLUS = 4,
+  BEARING_COLUMN_MINUS = 8,
+};
+// The bits of the n fasteners of a grid from each fastener's column and row.
+void Bearing_Grid_Neighbours(const int* column, const int* row, int n, int* bits);
+
+// The place of a fastener with the neighbour bits for a force on the plate
+// in the direction (ux, uy), with row and column the unit vectors of the
+// grid's rows (towards the next column) and columns (towards the next row);
+// no direction (a zero force): along neither.
+BEARING_PLACE Bearing_Place(double ux, double uy, const double row[2], const double column[2], int bits);
+
+// αb and k1 at a place, from the factors of a force along the rows and of a
+// force along the columns (the same on circles); along neither line: an
+// inner place the smaller of both lines' inner values, a place not known
+// the smallest of all.
+void Bearing_Place_Factors(const BEARING_PLACE& place, const BEARING_FACTORS& rows, const BEARING_FACTORS& columns,
+                           double* alpha_b, double* k1);
 
 // Spacings of fasteners on circles for their bearing (mm): along the force
 // p1, the distance 2 r sin(π/n) between neighbouring places, along which

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "alguete.h"
+#include "angles.h"
 #include "bramid_2_data.h"
 #include "check_fasteners.h"
 #include "holzgueten.h"
@@ -47,6 +49,11 @@ void member_net_section(BRAMID_2_DATA* data, int stab_typ, MEMBER_RESULT* mr) {
   mr->I_n = I_n;
 }
 
+// Where the material tables are to put the size factor k_h of the member's
+// section (EN 1995-1-1, 3.2(3), 3.3(3)): with "kh-Wert berücksichtigen" they
+// scale f_m,k and f_t,0,k by it, without it (no output) they do not.
+double* size_factor_out(const BRAMID_2_INPUT& in, double* kh) { return in.mit_kh ? kh : nullptr; }
+
 // Reduction of the tensile strength in a tension joint.
 double tension_joint_factor(const BRAMID_2_INPUT& in, int type) {
   if (!in.zuganschluss) return 1.0;
@@ -71,25 +78,74 @@ void append_case(MEMBER_RESULT* mr, QVector<MEMBER_CASE_RESULT>* list, MEMBER_CA
 
 }  // namespace
 
-double Member_Shear_Force(int anordnung, double k_s, double M_strich, double Q, double r1, double r2, int n_r1,
-                          int n_r2) {
-  const double M = std::fabs(M_strich), q = std::fabs(Q);
-  double V = 0.0;
-  if (anordnung == 3) {
-    V = r1 > 0.0 ? std::fabs(318.3098861837907 * M / r1 - 0.5 * q) : 0.5 * q;
-  } else if (anordnung == 4) {
-    const double den = n_r1 * r1 * r1 + n_r2 * r2 * r2;
-    V = den > 0.0 ? std::fabs(318.3098861837907 * M * (n_r1 * r1 + n_r2 * r2) / den - 0.5 * q) : 0.5 * q;
-  } else {
-    V = 500.0 * k_s * M + 0.5 * q;
+MEMBER_JOINT_SHEAR Member_Joint_Shear(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, double axis_deg,
+                                      bool side, double V_bar) {
+  MEMBER_JOINT_SHEAR r;
+  r.V = r.V_bar = V_bar;
+  const int n = std::min(static_cast<int>(positions.size()), lf.n);
+  const double a = Radians_From_Degrees(axis_deg), phi = Radians_From_Degrees(lf.phi);
+  const double ca = std::cos(a), sa = std::sin(a), cp = std::cos(phi), sp = std::sin(phi);
+  // Each fastener: its place along the bar's axis (the bar's end lies
+  // towards -infinity) and the force it takes from the member across the
+  // axis, in the sense of the bar's V (N).
+  struct Taken {
+    double c, q;
+  };
+  std::vector<Taken> taken(n > 0 ? n : 0);
+  VM_FORCES forces(n);
+  for (int j = 0; j < n; ++j) {
+    VM_KRAFT k;
+    forces.force(lf, positions, j, &k, 0);
+    const double fx = k.F_A * cp - k.F_C * sp, fy = k.F_A * sp + k.F_C * cp;
+    const double across = fy * ca - fx * sa;
+    taken[j].q = side ? across : -across;
+    taken[j].c = (positions[j].pos[0] - lf.x_s) * ca + (positions[j].pos[1] - lf.y_s) * sa;
   }
-  if (q > V) V = Q;
-  return V;
+  std::sort(taken.begin(), taken.end(), [](const Taken& x, const Taken& y) { return x.c < y.c; });
+  // Sections between the lines of fasteners across the axis (fasteners
+  // closer than kSameLine along it stand in one line); the bar's end is
+  // the first, beyond the last line the section no longer passes through
+  // the group.
+  constexpr double kSameLine = 0.01;  // mm
+  double sum = 0.0;
+  for (int i = 0; i < n;) {
+    int j = i;
+    do {
+      sum += taken[j].q;
+      ++j;
+    } while (j < n && taken[j].c - taken[j - 1].c < kSameLine);
+    if (j >= n) break;
+    const double V = V_bar - sum * 0.001;
+    if (std::fabs(V) > std::fabs(r.V)) {
+      r.V = V;
+      r.F_q = sum * 0.001;
+      r.n = j;
+      r.x_1 = -taken[j - 1].c;
+      r.x_2 = -taken[j].c;
+    }
+    i = j;
+  }
+  return r;
+}
+
+MEMBER_JOINT_SHEAR Member_Joint_Shear_Of(const BRAMID_2_DATA& data, int stab_typ, int lastfall) {
+  MEMBER_JOINT_SHEAR r;
+  if (stab_typ < SH_LINKS || stab_typ > MH_RECHTS || lastfall < 0 || lastfall >= data.lasten.size()) return r;
+  const double V_bar = data.lasten[lastfall].staebe[stab_typ].V;
+  if (lastfall >= data.vm_gruppe.lastfaelle.size()) {
+    r.V = r.V_bar = V_bar;
+    return r;
+  }
+  const bool side = side_member(stab_typ);
+  const bool right = stab_typ == SH_RECHTS || stab_typ == MH_RECHTS;
+  const double axis = (side ? data.input.alfa_sh : data.input.alfa_mh) + (right ? 180.0 : 0.0);
+  return Member_Joint_Shear(data.vm_gruppe.lastfaelle[lastfall], data.vm_gruppe.positionen, axis, side, V_bar);
 }
 
 int Plate_Stresses(double A_n, double W_n, double N, double V, double M, double* sigma, double* tau, double* sigma_v) {
   if (!(A_n > 0.0) || !(W_n > 0.0)) return 0;
-  const double s = N * 1000.0 / A_n + M * 1000000.0 / W_n;
+  const double edge = std::fabs(N) * 1000.0 / A_n + std::fabs(M) * 1000000.0 / W_n;
+  const double s = N < 0.0 ? -edge : edge;
   const double t = 1500.0 * V / A_n;
   if (sigma) *sigma = s;
   if (tau) *tau = t;
@@ -109,7 +165,8 @@ int BRAMID_2_DATA::fill_member_record(int stab_typ, MEMBER_SECTION* rec, double 
   rec->flags |= kMemberRecordFlag;
   MATERIAL_STRENGTHS k{};
   double kh = 1.0;
-  Material_Strengths(kind, grade, member_nkl(stab_typ), Is_Panel_Or_Engineered(kind) ? 2 : 6, t, b, &k, &kh);
+  Material_Strengths(kind, grade, member_nkl(stab_typ), Is_Panel_Or_Engineered(kind) ? 2 : 6, t, b, &k,
+                     size_factor_out(input, &kh));
   const double fm = k.f_m_k, ft = k.second, fc = k.third, fv = k.f_v_k;
   rec->f_m_y_k = rec->f_m_z_k = fm / 1000.0;
   rec->f_t_0_k = ft / 1000.0;
@@ -161,9 +218,7 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
 
   auto forces_of = [&](int i, double* N, double* V, double* M) {
     const NODE_BAR& bar = lasten[i].staebe[m];
-    const double M_strich = i < vm_gruppe.lastfaelle.size() ? vm_gruppe.lastfaelle[i].M_strich / 1e6 : 0.0;
-    *V =
-        Member_Shear_Force(input.anordnung, vm_gruppe.k_s, M_strich, bar.V, input.r1, input.r2, input.n_r1, input.n_r2);
+    *V = Member_Joint_Shear_Of(*this, m, i).V;
     *N = bar.N;
     *M = bar.M;
   };
@@ -217,13 +272,12 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
   const double ft_factor = tension_joint_factor(input, calc_param.type);
   {
     MATERIAL_STRENGTHS k{};
-    double kh = 1.0;  // the size factor applies; its value is not read here
-    Material_Strengths(kind, grade, member_nkl(m), Is_Panel_Or_Engineered(kind) ? 2 : 6, t, b, &k, &kh);
+    double kh = 1.0;  // its value is not read here
+    Material_Strengths(kind, grade, member_nkl(m), Is_Panel_Or_Engineered(kind) ? 2 : 6, t, b, &k,
+                       size_factor_out(input, &kh));
     const double fm = k.f_m_k, ft = k.second, fc = k.third, fv = k.f_v_k, fc90 = k.f_c_90_k;
-    const double k_bending = input.mit_kh ? Unit_Factor() : 1.0;
-    const double k_tension = input.mit_kh ? Unit_Factor() : 1.0;
-    mr.f_m_k = fm / 1000.0 * k_bending;
-    mr.f_t_k = ft / 1000.0 * k_tension * ft_factor;
+    mr.f_m_k = fm / 1000.0;
+    mr.f_t_k = ft / 1000.0 * ft_factor;
     mr.f_c_k = fc / 1000.0;
     mr.f_v_k = fv / 1000.0;
     mr.f_c90_k = fc90 / 1000.0;

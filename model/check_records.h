@@ -182,12 +182,18 @@ struct VM_LASTFALL_ERGEBNIS {
   int massgebend = -1;              // governing fastener, -1 when none
 };
 
-// The bearing check of one fastener in one load combination.
+// The bearing check of one fastener in one load combination. Its place
+// (BEARING_PLACE, check_bearing.h) along its force: 1 end fastener (αb from
+// e1), 0 inner fastener (p1 ahead); across its force: 1 edge fastener (k1
+// from e2), 0 inner fastener (p2 on both sides); 2 in either where the force
+// runs along no line of fasteners: the smaller of both.
 struct LOCHLEIBUNG_ZEILE {
-  int rand = -1;  // 1 end or edge fastener, 0 inner fastener
+  int rand = -1;  // place along the force
+  int quer = -1;  // place across the force
   double ausnutzung = 0.0;
-  double F = 0.0;       // fastener force (N)
-  double F_b_Rd = 0.0;  // design bearing resistance (N)
+  double F = 0.0;                  // fastener force (N)
+  double F_b_Rd = 0.0;             // design bearing resistance (N)
+  double alpha_b = 0.0, k1 = 0.0;  // the factors of its place
 };
 
 // The bearing check of one load combination. Its lines (one per fastener,
@@ -245,7 +251,10 @@ struct VM_MASSGEBEND {
   double ausnutzung = 0.0;  // fastener utilisation
 };
 
-// Governing record and factors of the bearing check.
+// Governing record and factors of the bearing check. The factors of an end
+// or edge fastener (rand) and of an inner one (innen) hold for a force along
+// the grid's rows, and on circles; those of a force along the grid's columns
+// stand in the fields ending in _2.
 struct LOCHLEIBUNG_MASSGEBEND {
   int vm = -1;
   int lastfall = -1;
@@ -254,7 +263,16 @@ struct LOCHLEIBUNG_MASSGEBEND {
   double alpha_b_rand = 0.0, alpha_b_innen = 0.0;
   double k1_rand = 0.0, k1_innen = 0.0;
   double e1 = 0.0, e2 = 0.0, p1 = 0.0, p2 = 0.0;  // mm; a spacing without neighbours is infinite
-  QVector<int> rand;                              // class of each fastener: 1 end or edge, 0 inner
-  double kraft_faktor = 1.0;                      // fastener force to the force on the plate: 2 in one shear plane
-  int halbe_kraft = 0;                            // 1: each of two side plates takes half of it
+  double F_b_innen_2 = 0.0, alpha_b_innen_2 = 0.0, k1_rand_2 = 0.0, k1_innen_2 = 0.0;
+  double p1_2 = 0.0, p2_2 = 0.0;
+  double d = 0.0, f_u = 0.0, t = 0.0;  // F_b = k1·αb·d·f_u·t (mm, N/mm², mm)
+  // The lines of the grid in the drawing frame (unit vectors: the rows, and
+  // the columns towards the next row); 0: no lines (circles, or a grid whose
+  // positions could not be placed), every force runs along none.
+  int linien = 0;
+  double zeile[2] = {1.0, 0.0}, spalte[2] = {0.0, -1.0};
+  QVector<int> nachbarn;      // neighbour bits of each fastener (BEARING_ROW_PLUS ...)
+  double kraft_faktor = 1.0;  // fastener force to the force on the plate: 2 in one shear plane
+  int halbe_kraft = 0;        // 1: each of two side plates takes half of it
+  int richtung = 1;           // 1: the plate bears in the direction of the fastener force, -1 against it
 };

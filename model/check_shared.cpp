@@ -7,6 +7,7 @@
 #include "catalogue.h"
 #include "dos_text.h"
 #include "vm_factors.h"
+#include "vm_spacing.h"
 
 double Min_Distance_To_Outline(const QPolygonF& outline, const QList<VM_POSITION>& positionen) {
   double best = 1e300;
@@ -91,39 +92,40 @@ void BRAMID_2_DATA::group_fastener_rows_mh(double angle, double tolerance) {
   Group_Rows(vm_gruppe.positionen, angle, tolerance, &reihen_2);
 }
 
+double Plate_Hole_Diameter(int type, double d, int row, int bolt_index, int fitted, bool side_plate) {
+  Init_Dowel_Bolt_Diameters();
+  double d_b =
+      bolt_index >= 0 && bolt_index < Bolt_Diameters.count && bolt_index < 8 ? Bolt_Diameters.d[bolt_index] : 0.0;
+  if (type == FT_PLATE_B1) d_b = Connector_Value(FT_PLATE_B1, row, "d3");
+  const bool clearance = type == FT_BOLT && (!fitted || d_b != 0.0);
+  if (!side_plate || Is_Dowel_Or_Bolt(type)) return clearance ? Bolt_Hole_Diameter(d) : d;
+  if (type == FT_PLATE_B1) return Connector_Value(FT_PLATE_B1, row, "d3");
+  if (type == FT_PLATE_C11) return Connector_Value(FT_PLATE_C11, row, "d1");
+  if (type == FT_PLATE_C2) return d_b + 0.4;
+  return fitted ? d : Bolt_Hole_Diameter(d);
+}
+
 void BRAMID_2_DATA::net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, double* A_n_mh, double* I_n_mh,
                                 double* W_n_mh) {
   const VM_CALC_PARAM& p = calc_param;
-  double w = p.fitted_bolt ? p.d : p.d + 1.0;
   double t_sh = input.t_sh, t_mh = input.t_mh;
   const bool sh_metal = Is_Metal_Plate(input.holzart_sh), mh_metal = Is_Metal_Plate(input.holzart_mh);
   auto deduction = [&](double t) {
     return Fastener_Area_Deduction(p.type, p.d, p.row, p.bolt_index, p.predrilled, p.fitted_bolt, t);
   };
-  auto deduction_cat = [&](double t, double* width) {
-    return Fastener_Area_Deduction_Cat(p.type, p.row, p.bolt_index, p.predrilled, p.fitted_bolt, t, width);
-  };
+  // Each member's own hole: a plate the hole its bearing takes (EN 1993-1-8,
+  // Table 3.3), the timber the one of its deduction (a bolt's d + 1 mm,
+  // EN 1995-1-1, 10.4.3; a dowel's or a fitted bolt's d).
+  const double w_timber = p.fitted_bolt || p.type == FT_DOWEL ? p.d : p.d + 1.0;
+  const double w_sh = sh_metal ? Plate_Hole_Diameter(p.type, p.d, p.row, p.bolt_index, p.fitted_bolt, true) : w_timber;
+  const double w_mh = mh_metal ? Plate_Hole_Diameter(p.type, p.d, p.row, p.bolt_index, p.fitted_bolt, false) : w_timber;
   double dA_sh = 0.0, dA_mh = 0.0;
   if (p.n_shear == 2) {
-    dA_sh = sh_metal ? deduction_cat(t_sh, nullptr) : deduction(t_sh);
-    if (!mh_metal) {
-      dA_mh = 2.0 * deduction(t_mh / 2.0);
-    } else if (p.type == FT_PLATE_B1) {
-      // The connector's bolt hole of diameter d3 runs through the plate.
-      w = Connector_Value(FT_PLATE_B1, p.row, "d3");
-      dA_mh = w * t_mh;
-    } else {
-      dA_mh = deduction_cat(t_mh, &w);
-    }
+    dA_sh = sh_metal ? w_sh * t_sh : deduction(t_sh);
+    dA_mh = mh_metal ? w_mh * t_mh : 2.0 * deduction(t_mh / 2.0);
   } else if (p.n_shear == 1) {
-    if (!sh_metal) {
-      dA_sh = deduction(t_sh);
-    } else if (p.type == FT_PLATE_B1) {
-      dA_sh = Connector_Value(FT_PLATE_B1, p.row, "d3") * t_sh;
-    } else {
-      dA_sh = deduction_cat(t_sh, &w);
-    }
-    dA_mh = sh_metal ? deduction(t_mh / 2.0) : deduction(t_mh);
+    dA_sh = sh_metal ? w_sh * t_sh : deduction(t_sh);
+    dA_mh = mh_metal ? w_mh * t_mh : sh_metal ? deduction(t_mh / 2.0) : deduction(t_mh);
   }
   if (input.schnittig == 2) {
     t_sh *= 2.0;
@@ -133,12 +135,12 @@ void BRAMID_2_DATA::net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, 
   const double h_sh = input.b_sh, h_mh = input.b_mh;
   group_fastener_rows(90.0 - input.alfa_sh, t_sh > 0.0 ? dA_sh / t_sh : 0.0);
   double A, I, W;
-  Net_Section_Of_Rows(reihen_1, t_sh, h_sh, dA_sh, w, &A, &I, &W);
+  Net_Section_Of_Rows(reihen_1, t_sh, h_sh, dA_sh, w_sh, &A, &I, &W);
   if (A_n_sh) *A_n_sh = A;
   if (I_n_sh) *I_n_sh = I;
   if (W_n_sh) *W_n_sh = W;
   group_fastener_rows_mh(90.0 - input.alfa_mh, t_mh > 0.0 ? dA_mh / t_mh : 0.0);
-  Net_Section_Of_Rows(reihen_2, t_mh, h_mh, dA_mh, w, &A, &I, &W);
+  Net_Section_Of_Rows(reihen_2, t_mh, h_mh, dA_mh, w_mh, &A, &I, &W);
   if (A_n_mh) *A_n_mh = A;
   if (I_n_mh) *I_n_mh = I;
   if (W_n_mh) *W_n_mh = W;

@@ -16,17 +16,18 @@ namespace {
 
 enum { A1 = 0, A2, A3T, A3C, A4T, A4C };
 
-// The timber rules of one member into its six distances; the status is the
-// spacing rule code.
-void timber_rule(const VM_DATA_MASKE& k, int kind, double rho, double d_bolt, double alpha_rad, double* a,
-                 int* status) {
+// The timber rules of one member into its six distances: its own kind, and
+// beside a metal plate the reductions of steel-to-timber joints; the status
+// is the spacing rule code.
+void timber_rule(const VM_DATA_MASKE& k, int kind, int beside_plate, double rho, double d_bolt, double alpha_rad,
+                 double* a, int* status) {
   // The staple crown angle goes to the rules in degrees.
-  const SPACING_CASE c{k.vm_typ, k.vorgebohrt, k.passbolzen, k.mindestdicke_t, kind,
-                       rho,      k.d,          d_bolt,       alpha_rad,        k.winkel_abstaende};
+  const SPACING_CASE c{k.vm_typ, k.vorgebohrt, k.passbolzen, k.mindestdicke_t,   kind,        rho,
+                       k.d,      d_bolt,       alpha_rad,    k.winkel_abstaende, beside_plate};
   *status = Min_Spacings(c, a);
 }
 
-// A bolt in a steel or aluminium plate (EN 1993-1-8, table 3.1): spacings
+// A bolt in a steel or aluminium plate (EN 1993-1-8, table 3.3): spacings
 // 2.4 d0 both ways, every end and edge distance 1.2 d0, whatever the angle.
 void steel_rule(double d_bolt, int fitted, double* a) {
   double e1 = 0.0, p2 = 0.0;
@@ -57,41 +58,58 @@ void BRAMID_2_DATA::cal_vm_abstaende(VM_DATA_MASKE* vm_maske, Erg_Verbindungsmit
   const int sh_metal = Is_Metal_Plate(in.holzart_sh);
   const int mh_metal = Is_Metal_Plate(in.holzart_mh);
 
+  // Each member by its own material's rules: a plate by the steel rule, a
+  // timber member by its own kind, beside a plate with the reductions of
+  // steel-to-timber joints.
+  double d_bolt = k.d, d_plate_bolt = k.d;
   if (Is_Connector(k.vm_typ)) {
-    const double d_bolt = bolt_list_diameter(k.bolzen_index);
+    d_bolt = bolt_list_diameter(k.bolzen_index);
     // the shear plate B1 brings its own bolt
-    const double d_plate_bolt = k.vm_typ == FT_PLATE_B1 ? Connector_Value(FT_PLATE_B1, k.vm_index, "d3") : d_bolt;
-    if (sh_metal)
-      steel_rule(d_plate_bolt, k.passbolzen, ret->a_1);
-    else
-      timber_rule(k, in.holzart_sh, rho_1, d_bolt, a_1, ret->a_1, &ret->spacing_status_1);
-    if (!mh_metal)
-      timber_rule(k, in.holzart_mh, rho_2, d_bolt, a_2, ret->a_2, &ret->spacing_status_2);
-    else
-      steel_rule(d_plate_bolt, k.passbolzen, ret->a_2);
-    return;
+    d_plate_bolt = k.vm_typ == FT_PLATE_B1 ? Connector_Value(FT_PLATE_B1, k.vm_index, "d3") : d_bolt;
   }
-
-  const double d_bolt = k.d;
   if (sh_metal)
-    steel_rule(d_bolt, k.passbolzen, ret->a_1);
+    steel_rule(d_plate_bolt, k.passbolzen, ret->a_1);
   else
-    timber_rule(k, in.holzart_sh, rho_1, d_bolt, a_1, ret->a_1, &ret->spacing_status_1);
-  if (!mh_metal)
-    timber_rule(k, sh_metal ? MAT_STEEL_PLATE : in.holzart_mh, rho_2, d_bolt, a_2, ret->a_2, &ret->spacing_status_2);
+    timber_rule(k, in.holzart_sh, mh_metal, rho_1, d_bolt, a_1, ret->a_1, &ret->spacing_status_1);
+  if (mh_metal)
+    steel_rule(d_plate_bolt, k.passbolzen, ret->a_2);
   else
-    steel_rule(d_bolt, k.passbolzen, ret->a_2);
+    timber_rule(k, in.holzart_mh, sh_metal, rho_2, d_bolt, a_2, ret->a_2, &ret->spacing_status_2);
 }
 
 void BRAMID_2_DATA::cal_vm_abstaende_max(VM_DATA_MASKE* vm_maske, Erg_Verbindungsmittel* ret) {
   if (!vm_maske || !ret) return;
   // The layout must hold for every direction of the force: the loaded end
-  // distance is largest along the grain, the others across it.
+  // distance is largest along the grain, the other distances across it; each
+  // spacing is the larger of both directions (a1 along the grain, a2 across
+  // it, as their rules grow with |cos| and |sin| of the angle).
   Erg_Verbindungsmittel along{};
   cal_vm_abstaende(vm_maske, &along, 0.0, 0.0);
   cal_vm_abstaende(vm_maske, ret, 90.0, 90.0);
   ret->a_1[A3T] = along.a_1[A3T];
   ret->a_2[A3T] = along.a_2[A3T];
+  for (int i : {A1, A2}) {
+    ret->a_1[i] = std::max(ret->a_1[i], along.a_1[i]);
+    ret->a_2[i] = std::max(ret->a_2[i], along.a_2[i]);
+  }
+}
+
+bool BRAMID_2_DATA::spacing_reduced_beside_plate(VM_DATA_MASKE* vm_maske, int member) {
+  if (!vm_maske) return false;
+  const BRAMID_2_INPUT& in = input;
+  const int kind = member == 0 ? in.holzart_sh : in.holzart_mh;
+  const int other = member == 0 ? in.holzart_mh : in.holzart_sh;
+  if (Is_Metal_Plate(kind) || !Is_Metal_Plate(other)) return false;
+  // The same rule without the plate beside the member: a larger a1 tells
+  // the reduction.
+  double rho = 0.0;
+  Material_rho_k(kind, member == 0 ? in.guete_sh : in.guete_mh, member == 0 ? in.t_sh : in.t_mh, &rho, nullptr);
+  const double d_bolt = Is_Connector(vm_maske->vm_typ) ? bolt_list_diameter(vm_maske->bolzen_index) : vm_maske->d;
+  double beside[6] = {}, alone[6] = {};
+  int status = 0;
+  timber_rule(*vm_maske, kind, 1, rho, d_bolt, 0.0, beside, &status);
+  timber_rule(*vm_maske, kind, 0, rho, d_bolt, 0.0, alone, &status);
+  return beside[A1] < alone[A1];
 }
 
 void BRAMID_2_DATA::cal_Koordinaten_vm() {

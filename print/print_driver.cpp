@@ -59,19 +59,22 @@ void connection_chapters(BRAMID_2_DATA* data, FILE* file, const char* check_note
     Print_View_Side_Members(data, file);
     Print_View_Middle_Member(data, file);
   }
+  Print_Arrangement_Spacings(data, file);
   // No check chosen, or no load combination: there is nothing to verify,
   // and no verdict of a utilisation of zero stands as a pass.
   const bool none_chosen = results_present(data) && data->check_results.isEmpty();
   const bool no_loads = data->lasten.isEmpty();
   if (check_note || none_chosen || no_loads || !results_present(data)) {
     // The check did not run: its message, and no result as if it had. The
-    // message of an arrangement without a fastener (as the connection model
-    // shows it) names what bounds the area, one paragraph a line.
-    const std::string note = check_note                             ? std::string(check_note)
-                             : data->vm_gruppe.positionen.isEmpty() ? dos(data->no_fastener_text())
-                             : none_chosen                          ? dos(QStringLiteral("Kein Nachweis gewählt"))
-                             : no_loads                             ? dos(BRAMID_2_DATA::no_loads_note())
-                                                                    : cp437::from_utf8(kNotComputed);
+    // message of an arrangement that cannot be checked (as the connection
+    // model shows it) names what bounds the area or the spacings it breaks,
+    // one paragraph a line.
+    const QString arrangement = data->arrangement_message();
+    const std::string note = check_note               ? std::string(check_note)
+                             : !arrangement.isEmpty() ? dos(arrangement)
+                             : none_chosen            ? dos(QStringLiteral("Kein Nachweis gewählt"))
+                             : no_loads               ? dos(BRAMID_2_DATA::no_loads_note())
+                                                      : cp437::from_utf8(kNotComputed);
     OliHeading(file, 1, "%s", "Ergebnisse");
     size_t start = 0;
     for (bool first = true; start <= note.size(); first = false) {

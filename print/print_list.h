@@ -82,6 +82,10 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member);
 int Print_Ergebnisse_Lochleibung(BRAMID_2_DATA* data, FILE* file, int combination);
 // The bearing chapter: heading, resistance lines, the printed combinations.
 void Print_Bearing_Chapter(BRAMID_2_DATA* data, FILE* file);
+// The spacings and distances of the arrangement against every member's
+// minimums, each circle's spacing along the circle, and whether the
+// arrangement keeps them (mode 2).
+void Print_Arrangement_Spacings(BRAMID_2_DATA* data, FILE* file);
 
 // Capacity table (mode 1). Both change the input record while they compute;
 // the driver restores it.

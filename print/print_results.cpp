@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "check_bearing.h"
 #include "check_fasteners.h"
+#include "check_members.h"
 #include "olve.h"
 #include "print_internal.h"
 #include "print_list.h"
@@ -26,6 +28,14 @@ constexpr double kRadToDeg = 57.29577951308232;
 // The combination's name as a numbered level-3 heading, as typed.
 void combination_heading(BRAMID_2_DATA* data, FILE* file, int a) {
   OliHeading(file, 3, "%s", dos(data->lasten[a].name).c_str());
+}
+
+// Numbers as runs ("1-3, 5"), short enough for a line (a paragraph holds 255
+// bytes).
+std::string numbers_text(const QVector<int>& numbers) {
+  std::string text = dos(Fastener_Numbers_Text(numbers));
+  if (text.size() > 100) text = text.substr(0, text.rfind(", ", 100)) + ", ...";
+  return text;
 }
 
 // The failure-mode label of a fastener's design, "---" when none governs.
@@ -138,10 +148,7 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
   // Why fasteners could not be designed, in the words of the connection (a
   // member too thin is named with its thickness and the one required).
   for (const FASTENER_FAILURE& f : data->fastener_failures(a)) {
-    // The numbers short enough for the line (a paragraph holds 255 bytes).
-    std::string numbers = dos(Fastener_Numbers_Text(f.numbers));
-    if (numbers.size() > 100) numbers = numbers.substr(0, numbers.rfind(", ", 100)) + ", ...";
-    OliText(file, "Nicht nachweisbar (Nr. %s): %s"_dos, numbers.c_str(), dos(f.text).c_str());
+    OliText(file, "Nicht nachweisbar (Nr. %s): %s"_dos, numbers_text(f.numbers).c_str(), dos(f.text).c_str());
   }
   Print_Verdict(file, "der Verbindungsmittel", u_max, true);
   return 1;
@@ -151,12 +158,15 @@ namespace {
 
 // The size factor k_h that the member's strengths hold (EN 1995-1-1, 3.2(3),
 // 3.3(3), 3.4(3)): the material tables scale f_m,k and f_t,0,k with it; 1 for
-// plates and where it does not apply.
+// plates and where it does not apply. Without "kh-Wert berücksichtigen" the
+// strengths hold none (not a number); laminated beech GL75 holds the factors
+// of its approval in any case.
 double size_factor(BRAMID_2_DATA* data, int member) {
   const BRAMID_2_INPUT& in = data->input;
   const bool side = member < 2;
   const int kind = side ? in.holzart_sh : in.holzart_mh;
   if (Is_Metal_Plate(kind)) return 1.0;
+  if (!in.mit_kh && kind != MAT_BAUBUCHE_GL75) return std::nan("");
   MATERIAL_STRENGTHS strengths{};
   double k_h = 1.0;
   Material_Strengths(kind, side ? in.guete_sh : in.guete_mh, data->member_nkl(member),
@@ -174,26 +184,34 @@ std::string member_heading_name(const BRAMID_2_INPUT& in, int member) {
   return name;
 }
 
-// Where the member's V_d comes from: the fasteners of a group under the
-// moment M_v,d push on the net section across it, beside the member's own
-// shear force (Member_Shear_Force of the member check).
-void shear_force_line(FILE* file, BRAMID_2_DATA* data) {
-  const BRAMID_2_INPUT& in = data->input;
-  const char* own = "V╬\\d,Stab╬r"_dos;
-  if (in.anordnung == 3) {
-    OliText(file, "V╬\\d╬r = |1000 |M╬\\v,d╬r| / (π r╬\\1╬r) - 0,5 |%s|| mit r╬\\1╬r = %.1lf mm, mindestens |%s|"_dos,
-            own, in.r1, own);
-  } else if (in.anordnung == 4) {
+// Where the member's V_d comes from (Member_Joint_Shear of the member
+// check): the rule, and its values in the governing section of the
+// combination a.
+void shear_force_lines(FILE* file, BRAMID_2_DATA* data, int member, int a) {
+  OliText(file, "%s",
+          "V╬\\d╬r = V╬\\d,Stab╬r - ▓F╬\\q╬r im maßgebenden Schnitt durch die Verbindungsmittelgruppe, "
+          "mindestens |V╬\\d,Stab╬r|"_dos);
+  OliText(file, "%s",
+          "(V╬\\d,Stab╬r: Querkraft des Stabes am Anschluss, ▓F╬\\q╬r: Kräfte quer zur Stabachse, die die "
+          "Verbindungsmittel zwischen Stabende und Schnitt dem Stab abnehmen)"_dos);
+  const MEMBER_JOINT_SHEAR v = Member_Joint_Shear_Of(*data, member, a);
+  if (v.n > 0)
     OliText(file,
-            "V╬\\d╬r = |1000 |M╬\\v,d╬r| (n╬\\1╬r r╬\\1╬r + n╬\\2╬r r╬\\2╬r) / (π (n╬\\1╬r r╬\\1╬r╬/2╬r + n╬\\2╬r "
-            "r╬\\2╬r╬/2╬r)) - 0,5 |%s|| mit n╬\\1╬r = %d, r╬\\1╬r = %.1lf mm, n╬\\2╬r = %d, r╬\\2╬r = %.1lf mm, "
-            "mindestens |%s|"_dos,
-            own, in.n_r1, in.r1, in.n_r2, in.r2, own);
-  } else {
-    OliText(file, "V╬\\d╬r = 500 k╬\\s╬r |M╬\\v,d╬r| + 0,5 |%s| mit k╬\\s╬r = %.6lf 1/mm, mindestens |%s|"_dos, own,
-            data->vm_gruppe.k_s, own);
-  }
-  OliText(file, "(M╬\\v,d╬r: Moment der Verbindungsmittelgruppe, %s: Querkraft des Stabes)"_dos, own);
+            "Last %d: Schnitt zwischen x = %.1lf und %.1lf mm (x ab Schwerpunkt der Gruppe zum Stabende), %d "
+            "Verbindungsmittel: V╬\\d╬r = %.3lf - (%.3lf) = %.3lf kN"_dos,
+            a + 1, Printed(v.x_1, 1), Printed(v.x_2, 1), v.n, Printed(v.V_bar, 3), Printed(v.F_q, 3), Printed(v.V, 3));
+  else
+    OliText(file, "Last %d: kein Schnitt durch die Gruppe ergibt mehr als |V╬\\d,Stab╬r|, V╬\\d╬r = %.3lf kN"_dos,
+            a + 1, Printed(v.V, 3));
+}
+
+// "k_h = 1.068" in a member's heading, or that the strengths hold no size
+// factor.
+std::string size_factor_text(double k_h) {
+  if (std::isnan(k_h)) return "k╬\\h╬r nicht berücksichtigt"_dos;
+  char text[40];
+  std::snprintf(text, sizeof text, "k╬\\h╬r = %.3lf"_dos, k_h);
+  return text;
 }
 
 // A spacing of the bearing chapter with its unit; "-" when the fastener has
@@ -203,6 +221,16 @@ std::string spacing_text(double p, int decimals) {
   char text[40];
   std::snprintf(text, sizeof text, "%.*lf mm", decimals, p);
   return text;
+}
+
+// The place of a fastener in the bearing table: along its force ("Ende",
+// "innen"), then across it ("Rand", "innen"); "min" where it is not known.
+std::string bearing_place_text(const LOCHLEIBUNG_ZEILE& z) {
+  if (z.rand < 0 || z.quer < 0) return std::string();
+  const auto word = [](int place, const char* end) {
+    return place == BEARING_END ? end : place == BEARING_INNER ? "innen" : "min";
+  };
+  return std::string(word(z.rand, "Ende")) + "/" + word(z.quer, "Rand");
 }
 
 }  // namespace
@@ -247,9 +275,8 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
   const std::string name = member_heading_name(in, member);
   // Only the governing combination: its row keeps the combination's number.
   const int first_number = !data->sni_alle && n == 1 ? rows[0] + 1 : 1;
-  OliHeading(file, 3,
-             "%s╬r mit A╬\\n╬r = %.0lf mm╬/2╬r, W╬\\n╬r = %.0lf mm╬/3╬r, I╬\\n╬r = %.0lf mm╬/4╬r, k╬\\h╬r = %.3lf"_dos,
-             name.c_str(), mr.A_n, mr.W_n, mr.I_n, k_h);
+  OliHeading(file, 3, "%s╬r mit A╬\\n╬r = %.0lf mm╬/2╬r, W╬\\n╬r = %.0lf mm╬/3╬r, I╬\\n╬r = %.0lf mm╬/4╬r, %s"_dos,
+             name.c_str(), mr.A_n, mr.W_n, mr.I_n, size_factor_text(k_h).c_str());
   if (side && in.zuganschluss) {
     if (in.zug_na1)
       OliText(file, "%s",
@@ -291,7 +318,21 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
     Set_Column(c[k++], "U╬\\╓╬r"_dos, "-", 5, 2, v[12].data(), 1);
   }
   Write_Table(file, c, k, n, nullptr, k + 1);
-  if (n > 0) shear_force_line(file, data);
+  if (plate && n > 0)
+    OliText(file, "%s",
+            "╠╬\\y,d╬r = |N╬\\d╬r| / A╬\\n╬r + |M╬\\d╬r| / W╬\\n╬r am Rand, an dem sich beide addieren, "
+            "╓╬\\v,d╬r = 1,5 V╬\\d╬r / A╬\\n╬r, ╠╬\\sv,d╬r = √(╠╬\\y,d╬r² + 3 ╓╬\\v,d╬r²) "
+            "(DIN EN 1993-1-1, 6.2.1(7))"_dos);
+  // The combinations that compress a plate, printed or not: its buckling is
+  // not checked.
+  QVector<int> compressed;
+  for (int i = 0; plate && i < cases.size(); ++i)
+    if (cases[i].schnittgroessen[0] < 0.0) compressed.append(i + 1);
+  if (!compressed.isEmpty())
+    OliText(file, "N╬\\d╬r < 0 in Last %s: das Blech ist gedrückt, sein Knicken ist nicht nachgewiesen"_dos,
+            numbers_text(compressed).c_str());
+  // The shear force of the governing combination, the one row printed.
+  if (n > 0) shear_force_lines(file, data, member, mr.lastfall);
   Print_Verdict(file, "des Stabes", mr.ausnutzung, false);
   return 1;
 }
@@ -300,24 +341,34 @@ int Print_Ergebnisse_Lochleibung(BRAMID_2_DATA* data, FILE* file, int a) {
   if (!data || a < 0 || a >= data->lasten.size() || a >= data->lochleibung_ergebnisse.size()) return 1;
   const LOCHLEIBUNG_LASTFALL& lf = data->lochleibung_ergebnisse[a];
   const int n = std::max(0, lf.n_zeilen);
-  std::vector<double> F(n), R(n), U(n);
+  std::vector<double> F(n), alpha_b(n), k1(n), R(n), U(n);
+  // The place of each fastener, along and across its force.
+  constexpr size_t kPlaceWidth = 12;
+  std::vector<char> places(static_cast<size_t>(n) * kPlaceWidth + 1, '\0');
   double u_max = 0.0;
   for (int i = 0; i < n; ++i) {
     const LOCHLEIBUNG_ZEILE z = data->bearing_line(a, i);
     F[i] = z.F * 0.001;
+    alpha_b[i] = z.alpha_b;
+    k1[i] = z.k1;
     R[i] = z.F_b_Rd * 0.001;
     U[i] = z.ausnutzung;
     u_max = std::max(u_max, z.ausnutzung);
     if (std::isnan(z.ausnutzung)) u_max = OLI_NOT_DETERMINED;
+    const std::string place = bearing_place_text(z);
+    std::memcpy(&places[static_cast<size_t>(i) * kPlaceWidth], place.data(), std::min(place.size(), kPlaceWidth - 1));
   }
   if (!file) return 1;
   combination_heading(data, file, a);
-  Columns c(4);
+  Columns c(7);
   c[0].width = 3;
   Set_Column(c[1], "F╬\\toti╬r"_dos, "kN", 7, 2, F.data());
-  Set_Column(c[2], "F╬\\v,Rd╬r"_dos, "kN", 7, 2, R.data());
-  Set_Column(c[3], "U", "-", 5, 2, U.data(), 1);
-  Write_Table(file, c, 4, n, nullptr, 5);
+  Set_Column(c[2], "Lage", "TXT", static_cast<int>(kPlaceWidth), 0, places.data());
+  Set_Column(c[3], "║╬\\b╬r"_dos, "-", 5, 2, alpha_b.data());
+  Set_Column(c[4], "k╬\\1╬r"_dos, "-", 5, 2, k1.data());
+  Set_Column(c[5], "F╬\\v,Rd╬r"_dos, "kN", 7, 2, R.data());
+  Set_Column(c[6], "U", "-", 5, 2, U.data(), 1);
+  Write_Table(file, c, 7, n, nullptr, 8);
   Print_Verdict(file, "der Lochleibungsskräfte"_dos, u_max, false);
   return 1;
 }
@@ -336,10 +387,27 @@ void Print_Bearing_Chapter(BRAMID_2_DATA* data, FILE* file) {
           "e╬\\1╬r = %.0lf mm, e╬\\2╬r = %.0lf mm, p╬\\2╬r = %s, ║╬\\b╬r = %.2lf, k╬\\1╬r = %.2lf => "
           "F╬\\b,Rk,Rand╬r = %.2lf kN"_dos,
           b.e1, b.e2, spacing_text(b.p2, 0).c_str(), b.alpha_b_rand, b.k1_rand, b.F_b_rand * 0.001);
-  if (data->input.anordnung == 3 || data->input.anordnung == 4)
+  const bool circles = data->input.anordnung == 3 || data->input.anordnung == 4;
+  if (circles) {
     OliText(file, "%s",
             "p╬\\1╬r: Abstand benachbarter Verbindungsmittel auf dem Kreis, p╬\\2╬r: Abstand der nächsten "
             "Reihe von Verbindungsmitteln quer dazu"_dos);
+  } else {
+    // The lines above hold for a force along the grid's rows; a force along
+    // its columns has the spacings the other way round.
+    OliText(file,
+            "Kraft längs der Spalten (oben: längs der Zeilen): p╬\\1╬r = %s, p╬\\2╬r = %s, ║╬\\b╬r = %.2lf, "
+            "k╬\\1╬r = %.2lf => F╬\\b,Rk╬r = %.2lf kN, am Rand k╬\\1╬r = %.2lf"_dos,
+            spacing_text(b.p1_2, 0).c_str(), spacing_text(b.p2_2, 2).c_str(), b.alpha_b_innen_2, b.k1_innen_2,
+            b.F_b_innen_2 * 0.001, b.k1_rand_2);
+  }
+  OliText(file, "%s",
+          "Lage nach DIN EN 1993-1-8, Tab. 3.4: in Kraftrichtung Ende (║╬\\b╬r aus e╬\\1╬r) oder innen "
+          "(║╬\\b╬r aus p╬\\1╬r), quer zur Kraft Rand (k╬\\1╬r aus e╬\\2╬r und p╬\\2╬r) oder innen "
+          "(k╬\\1╬r aus p╬\\2╬r)"_dos);
+  OliText(file, "%s",
+          "min: die Kraft verläuft nicht längs einer Reihe von Verbindungsmitteln, es gilt der kleinere Wert "
+          "beider Lagen"_dos);
   if (data->sni_alle) {
     for (int j = 0; j < data->lasten.size(); ++j) Print_Ergebnisse_Lochleibung(data, file, j);
   } else if (b.lastfall >= 0) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "annex_guard.h"
 #include "build_paths.h"
@@ -336,4 +337,31 @@ TEST(DesignFastener, ToothedPlateC10WithItsBolt) {
   EXPECT_DOUBLE_EQ(r.k2, 0.84);
   EXPECT_EQ(r.n_shear_eff, 1);
   Reset_Fastener_Catalogues();
+}
+
+// Each member's minimum spacings by its own material: a steel plate those of
+// EN 1993-1-8, Table 3.3 (fitted dowel d 12: d0 = 12, p = 2.4 d0 = 28.8,
+// e = 1.2 d0 = 14.4), the C24 member beside it those of EN 1995-1-1, Table
+// 8.5 at alpha 0 (a1 = (3 + 2) d = 60, a2 = 3 d = 36, a3,t = max(7 d, 80) =
+// 84). The plate as the middle member (member 2) once took the timber rules.
+// Tolerance 1e-9 mm.
+TEST(DesignFastener, EachMemberTakesTheSpacingRulesOfItsOwnMaterial) {
+  AnnexGuard annex(1);
+  const double plate[6] = {28.8, 28.8, 14.4, 14.4, 14.4, 14.4};
+  const double timber[3] = {60.0, 36.0, 84.0};
+  for (const bool plate_first : {true, false}) {
+    VM_CALC_PARAM c = side_plate_record(12, 8, 80, 1, 1);
+    if (!plate_first) {
+      std::swap(c.kind_1, c.kind_2);
+      std::swap(c.grade_1, c.grade_2);
+      std::swap(c.t_1, c.t_2);
+    }
+    Erg_Verbindungsmittel r{};
+    Design_Fastener(c, &r);
+    const double* p = plate_first ? r.a_1 : r.a_2;
+    const double* t = plate_first ? r.a_2 : r.a_1;
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(p[i], plate[i], 1e-9) << "plate " << i << " first " << plate_first;
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(t[i], timber[i], 1e-9) << "timber " << i << " first " << plate_first;
+    EXPECT_EQ(plate_first ? r.spacing_status_2 : r.spacing_status_1, 5);  // Table 8.5
+  }
 }

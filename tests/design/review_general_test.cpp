@@ -67,10 +67,10 @@ TEST(ReviewEffectiveNumber, NailsAndDowels) {
 TEST(ReviewSpacings, NailsHeavyTimberAndPredrilled) {
   AnnexGuard annex(1);
   double a[6];
-  Min_Spacings({0, 0, 0, 0, 0, 450, 6, 6, 30 * kRad, 90}, a);
+  Min_Spacings({0, 0, 0, 0, 0, 450, 6, 6, 30 * kRad, 90, 0}, a);
   const double heavy[6] = {83.569, 42, 115.981, 90, 57, 42};
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(a[i], heavy[i], 1e-3) << i;
-  Min_Spacings({0, 1, 0, 0, 0, 350, 3.4, 3.4, 0.0, 90}, a);
+  Min_Spacings({0, 1, 0, 0, 0, 350, 3.4, 3.4, 0.0, 90, 0}, a);
   const double pre[6] = {17, 10.2, 40.8, 23.8, 10.2, 10.2};
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(a[i], pre[i], 1e-3) << i;
 }

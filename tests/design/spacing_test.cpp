@@ -17,11 +17,17 @@ struct Six {
 };
 
 Six spacings(int type, int predrilled, int fitted, int kind, double rho, double d, double alpha_deg,
-             double theta = 90.0, int eq_8_18 = 0, double d_bolt = -1.0) {
+             double theta = 90.0, int eq_8_18 = 0, double d_bolt = -1.0, int beside_plate = 0) {
   Six s;
   s.code = Min_Spacings(
-      {type, predrilled, fitted, eq_8_18, kind, rho, d, d_bolt < 0 ? d : d_bolt, alpha_deg * kRad, theta}, s.v);
+      {type, predrilled, fitted, eq_8_18, kind, rho, d, d_bolt < 0 ? d : d_bolt, alpha_deg * kRad, theta, beside_plate},
+      s.v);
   return s;
+}
+
+// A timber member beside a steel or aluminium plate (its own kind).
+Six beside_plate(int type, int predrilled, int kind, double rho, double d, double alpha_deg) {
+  return spacings(type, predrilled, 0, kind, rho, d, alpha_deg, 90.0, 0, -1.0, 1);
 }
 
 void expect_six(const Six& s, int code, std::initializer_list<double> expected, double tol = 1e-6) {
@@ -69,12 +75,48 @@ TEST(MinSpacings, PanelsAndSteelFactors) {
   {
     AnnexGuard annex(1);  // the annex lets the unloaded edge of OSB be 3d
     EXPECT_NEAR(spacings(0, 0, 0, 4, 450, 4, 0).v[5], 12, 1e-9);
-    Six steel = spacings(0, 0, 0, 12, 350, 4, 0);
+    Six steel = beside_plate(0, 0, 0, 350, 4, 0);
     EXPECT_NEAR(steel.v[0], 0.7 * 40, 1e-9);
     EXPECT_NEAR(steel.v[1], 0.7 * 20, 1e-9);
     EXPECT_NEAR(steel.v[2], 60, 1e-9);
     // A wood screw just above 6 mm keeps the unfactored predrilled values: (4 + 1)d.
-    EXPECT_NEAR(spacings(2, 0, 0, 12, 350, 6.005, 0).v[0], 5 * 6.005, 1e-9);
+    EXPECT_NEAR(beside_plate(2, 0, 0, 350, 6.005, 0).v[0], 5 * 6.005, 1e-9);
+  }
+}
+
+// Beside a plate each member keeps the rules of its own material (the kind of
+// the plate once stood in for it): the density bands, the panels' own
+// factor and edge rule, the gypsum board's a1 = 10 d and the LVL rules stay;
+// only the nail spacings of solid timber and glulam take 8.3.1.4(2)'s 0.7.
+// Bolts and dowels have no reduction (Tables 8.4, 8.5). Tolerance 1e-9 mm.
+TEST(MinSpacings, BesideAPlateTheMemberKeepsItsOwnRules) {
+  AnnexGuard annex(1);
+  struct Case {
+    const char* what;
+    int type, predrilled, kind;
+    double rho, d, alpha;
+    double a1, a2, a4c;
+  } const cases[] = {
+      // Nail d 4 in C24 (rho 350, Table 8.2 first column): a1 (5 + 5) d = 40, a2 5 d = 20, x 0.7.
+      {"nail in softwood", 0, 0, 0, 350, 4, 0, 0.7 * 40, 0.7 * 20, 20},
+      // rho 480 (> 420): a1 (7 + 8) d = 60, a2 7 d = 28, x 0.7; a4,c 7 d.
+      {"nail in dense timber", 0, 0, 2, 480, 4, 0, 0.7 * 60, 0.7 * 28, 28},
+      // OSB (rho 450 > 420): the panel's 0.85, and a4,c 3 d by the annex.
+      {"nail in OSB", 0, 0, 4, 450, 4, 0, 0.85 * 60, 0.85 * 28, 12},
+      // Gypsum board: a1 = 10 d = 40 (x 0.85 as a panel), a2 7 d x 0.85.
+      {"nail in gypsum board", 0, 0, 5, 450, 4, 0, 0.85 * 40, 0.85 * 28, 28},
+      // Kerto-S nails d 4 (< 5): a1 (5 + 5) d = 40, a2 5 d = 20, the LVL rule unreduced.
+      {"nail in Kerto-S", 0, 0, 10, 480, 4, 0, 40, 20, 20},
+      // Bolt M16, Table 8.4 at alpha 0: a1 (4 + 1) d = 80, a2 4 d = 64, a4,c 3 d = 48.
+      {"bolt in C30", 30, 0, 0, 380, 16, 0, 80, 64, 48},
+      // Dowel d 12, Table 8.5 at alpha 0: a1 (3 + 2) d = 60, a2 3 d = 36.
+      {"dowel in GL24h", 29, 0, 2, 385, 12, 0, 60, 36, 36},
+  };
+  for (const Case& c : cases) {
+    const Six s = beside_plate(c.type, c.predrilled, c.kind, c.rho, c.d, c.alpha);
+    EXPECT_NEAR(s.v[0], c.a1, 1e-9) << c.what;
+    EXPECT_NEAR(s.v[1], c.a2, 1e-9) << c.what;
+    EXPECT_NEAR(s.v[5], c.a4c, 1e-9) << c.what;
   }
 }
 
@@ -175,7 +217,7 @@ TEST(MinSpacings, TypesWithoutRulesLeaveOutputs) {
     for (double v : s.v) EXPECT_EQ(v, -1);
   }
   // Null outputs are skipped.
-  EXPECT_EQ(Min_Spacings({0, 0, 0, 0, 0, 350, 4, 4, 0, 90}, nullptr), SPACING_NAILS);
+  EXPECT_EQ(Min_Spacings({0, 0, 0, 0, 0, 350, 4, 4, 0, 90, 0}, nullptr), SPACING_NAILS);
 }
 
 TEST(MinSpacings, SteelPlateRowsAndHoles) {

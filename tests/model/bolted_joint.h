@@ -51,6 +51,13 @@ struct BoltedJoint {
     d.sum_last = 1;
     d.results_current = 0;
   }
+  // The connection check of the arrangement as it is laid out, also where
+  // it breaks a member's minimum spacings (which the check refuses): the
+  // tests of a single rule keep the joint their hand values were worked for.
+  int check_as_laid_out() {
+    d.cal_Koordinaten_vm();
+    return d.check_nachweise_prepared(0);
+  }
   ~BoltedJoint() {
     d.input = saved;
     d.lasten.clear();

@@ -293,25 +293,17 @@ TEST(Bearing, BoltsInASteelPlate) {
   EXPECT_EQ(f.F_end, 0.0);
 }
 
-// 2 columns × 3 rows, positions column by column: every fastener lies in the
-// first or the last column, so all six are end fasteners (counting positions
-// by the number of columns classed the middle one of the last column, index
-// 4, as inner). 3 × 3: only the centre (column 1, row 1, index 4) is inner.
-TEST(Bearing, FastenersAreClassedByTheirOwnColumnAndRow) {
-  const int c23[6] = {0, 0, 0, 1, 1, 1}, r23[6] = {0, 1, 2, 0, 1, 2};
-  int end[9];
-  Bearing_Grid_Classes(c23, r23, 6, end);
-  for (int j = 0; j < 6; ++j) EXPECT_EQ(end[j], 1) << j;
-  const int c33[9] = {0, 0, 0, 1, 1, 1, 2, 2, 2}, r33[9] = {0, 1, 2, 0, 1, 2, 0, 1, 2};
-  Bearing_Grid_Classes(c33, r33, 9, end);
-  for (int j = 0; j < 9; ++j) EXPECT_EQ(end[j], j == 4 ? 0 : 1) << j;
-}
-
 // Tension joint: two timber side members, a steel middle plate S235 of
 // 10 mm, width 156 and ends at ±60 mm from the node; six M16 bolts (bolt
 // index 4, f_ub = 400) in 2 columns (p1 = 60) × 3 rows (p2 = 48): e1 = e2 =
-// 30 mm. 60 kN along the plate shared by six bolts: F = 10000 N each; every
-// bolt is an end bolt: F_b,Rd = 65066.67/1.25 = 52053.33 N, u = 0.192111.
+// 30 mm. 60 kN along the plate shared by six bolts: F = 10000 N each. The
+// bolts bear on the plate towards its left end (the plate is pulled to the
+// right): the left column's bolts are end bolts, F_b,Rd = 65066.67/1.25 =
+// 52053.33 N, u = 0.192111; the right column's have the left ones ahead at
+// p1 = 60: inner bolts, F_b,Rd = 100853.33/1.25 = 80682.67 N, u = 0.123943
+// (EN 1993-1-8, Table 3.4; tolerance 1e-6). Across the force the middle row
+// lies between two rows (k1 inner), the others at the edge; k1 is 2.033333
+// either way here.
 struct TensionJoint {
   std::unique_ptr<BRAMID_2_DATA> data = std::make_unique<BRAMID_2_DATA>();
   NAD_EC3_PARAM ec3{};
@@ -377,13 +369,15 @@ TEST(Bearing, TensionJointWithASteelMiddlePlate) {
     ASSERT_EQ(lf.n_zeilen, 6);
     for (int k = 0; k < lf.n_zeilen; ++k) {
       const LOCHLEIBUNG_ZEILE z = j.data->bearing_line(i, k);
-      EXPECT_EQ(z.rand, 1);
+      const bool end = k < 3;
+      EXPECT_EQ(z.rand, end ? BEARING_END : BEARING_INNER) << k;
+      EXPECT_EQ(z.quer, k % 3 == 1 ? BEARING_INNER : BEARING_END) << k;
       EXPECT_NEAR(z.F, 10000.0, 1e-6);
-      EXPECT_NEAR(z.ausnutzung, 10000.0 / (65066.667 / 1.25), 1e-6);
+      EXPECT_NEAR(z.ausnutzung, 10000.0 / ((end ? 65066.667 : 100853.333) / 1.25), 1e-6) << k;
     }
   }
-  // equal utilisations: the last bolt of the last combination governs
-  EXPECT_EQ(m.vm, 5);
+  // equal utilisations: the last end bolt of the last combination governs
+  EXPECT_EQ(m.vm, 2);
   EXPECT_EQ(m.lastfall, 1);
   EXPECT_NEAR(m.ausnutzung, 0.192111, 1e-6);
 }
@@ -506,17 +500,23 @@ TEST(MemberCheck, PlateWithoutNetSectionIsNotVerifiable) {
   EXPECT_DOUBLE_EQ(j.data->member_results[0].ausnutzung, 99.9);
 }
 
-TEST(MemberCheck, ShearForceFromTheGroupMoment) {
-  // circle, M' = 0: V = 0.5·|Q| is below |Q|, so V = Q
-  EXPECT_DOUBLE_EQ(Member_Shear_Force(3, 0.0, 0.0, -8.0, 100, 0, 4, 0), -8.0);
-  // grid: 500·k_s·|M'| + 0.5·|Q| = 500·0.01·2 + 1 = 11
-  EXPECT_DOUBLE_EQ(Member_Shear_Force(0, 0.01, -2.0, 2.0, 0, 0, 0, 0), 11.0);
-  // plate stresses: σ = 10·1000/1000 + 1·1e6/1e5 = 20, τ = 1500·2/1000 = 3
+// Plate stresses at the edge where normal force and moment add (EN 1993-1-1,
+// 6.2.1(7)), A_n = 1000 mm², W_n = 1e5 mm³: |N|·1000/A_n + |M|·1e6/W_n = 10 +
+// 10 = 20 N/mm² with the sign of N, whatever the sign of M (the rule that
+// added them signed gave 0 for N = 10 kN, M = -1 kNm); τ = 1500·2/1000 = 3,
+// σ_v = √(20² + 3·3²).
+TEST(MemberCheck, PlateStressesAtTheGoverningEdge) {
+  struct Case {
+    double N, M, sigma;
+  } cases[] = {{10, 1, 20}, {10, -1, 20}, {-10, 1, -20}, {-10, -1, -20}, {0, 1, 10}};
+  for (const Case& c : cases) {
+    double s, t, v;
+    ASSERT_EQ(Plate_Stresses(1000, 1e5, c.N, 2, c.M, &s, &t, &v), 1);
+    EXPECT_DOUBLE_EQ(s, c.sigma) << c.N << " " << c.M;
+    EXPECT_DOUBLE_EQ(t, 3.0);
+    EXPECT_DOUBLE_EQ(v, std::sqrt(c.sigma * c.sigma + 27.0));
+  }
   double s, t, v;
-  ASSERT_EQ(Plate_Stresses(1000, 1e5, 10, 2, 1, &s, &t, &v), 1);
-  EXPECT_DOUBLE_EQ(s, 20.0);
-  EXPECT_DOUBLE_EQ(t, 3.0);
-  EXPECT_DOUBLE_EQ(v, std::sqrt(400.0 + 27.0));
   EXPECT_EQ(Plate_Stresses(0, 1e5, 10, 2, 1, &s, &t, &v), 0);
 }
 
@@ -731,10 +731,13 @@ TEST(FastenerCheck, RowsAlongATurnedMember) {
 
 namespace {
 
-// The tension joint with 3 columns (x = -60, 0, 60) × 3 rows: the centre
-// bolt is inner (F_b,inner/1.25 = 80682.67 N, u = 10000/80682.67 = 0.123943
-// for 90 kN on nine bolts); with the top bolt of the middle column missing,
-// the centre bolt is the top of its own column and becomes an end bolt.
+// The tension joint with 3 columns (x = -60, 0, 60) × 3 rows, 10 kN a bolt
+// bearing towards -x: the left column's bolts are end bolts, the others
+// inner bolts along the force; across it the middle row is inner, the top
+// and bottom rows edge bolts. With the top bolt of the middle column
+// missing, the centre bolt is the top of its own column: an edge bolt.
+// The centre bolt is inner along the force either way: F_b,Rd = 100853.33 /
+// 1.25, u = 0.123943 (EN 1993-1-8, Table 3.4; tolerance 1e-6).
 TEST(Bearing, GridPositionsFoundFromTheirCoordinates) {
   for (const bool missing : {false, true}) {
     TensionJoint j;
@@ -754,11 +757,14 @@ TEST(Bearing, GridPositionsFoundFromTheirCoordinates) {
     ASSERT_EQ(j.data->cal_nw_lochleibung(), 0);
     const int centre = missing ? 3 : 4;
     ASSERT_EQ(j.data->lochleibung_ergebnisse[0].n_zeilen, n);
-    for (int i = 0; i < n; ++i)
-      EXPECT_EQ(j.data->bearing_line(0, i).rand, i == centre && !missing ? 0 : 1) << missing << i;
-    if (!missing) {
-      EXPECT_NEAR(j.data->bearing_line(0, centre).ausnutzung, 10000.0 / (100853.333 / 1.25), 1e-6);
+    for (int i = 0; i < n; ++i) {
+      const LOCHLEIBUNG_ZEILE z = j.data->bearing_line(0, i);
+      const double x = j.data->vm_gruppe.positionen[i].pos[0], y = j.data->vm_gruppe.positionen[i].pos[1];
+      EXPECT_EQ(z.rand, x == -60.0 ? BEARING_END : BEARING_INNER) << missing << i;
+      const bool between_rows = y == 0.0 && !(missing && x == 0.0);
+      EXPECT_EQ(z.quer, between_rows ? BEARING_INNER : BEARING_END) << missing << i;
     }
+    EXPECT_NEAR(j.data->bearing_line(0, centre).ausnutzung, 10000.0 / (100853.333 / 1.25), 1e-6);
   }
 }
 
@@ -797,15 +803,16 @@ TEST(Bearing, SpacingsOfCircles) {
 // M16 bolts (d0 = 18, f_ub = 400) in a steel middle plate S235 (f_u = 360,
 // t = 10, 400 wide, ends 200 mm from the node: e1 = e2 far beyond 3 d0), the
 // grid fields left at a wide 200 / 200 mm. The circles' own spacings decide:
-// - one circle of 6 on r = 40: every bolt an end bolt, p2 = 40 cos 30° =
-//   34.641; k1,end = min(2.5, 1.4·34.641/18 - 1.7 = 0.994301) = 0.994301
-//   (the grid's p2 = 200 gave 2.5), αb,end = min(400/360, 1, e1/54) = 1,
-//   F_b,end = 0.994301·1·16·360·10 = 57271.7 N;
-// - two circles, 8 on r = 80 around 6 on r = 40: p1 = 40, p2 = 34.641; the
-//   inner circle's bolts are inner bolts: αb,inner = 40/54 - 1/4 = 0.490741
-//   (the grid's p1 = 200 gave 1), k1,inner = 0.994301, F_b,inner =
-//   0.994301·0.490741·57600 = 28105.6 N; the outer circle's are end bolts.
-// Tolerance 0.1 N and 1e-6 on the factors.
+// - one circle of 6 on r = 40: p1 = 40, p2 = 40 cos 30° = 34.641; k1,end =
+//   min(2.5, 1.4·34.641/18 - 1.7 = 0.994301) = 0.994301 (the grid's p2 =
+//   200 gave 2.5), αb,end = min(400/360, 1, e1/54) = 1, F_b,end =
+//   0.994301·1·16·360·10 = 57271.7 N; αb,inner = 40/54 - 1/4 = 0.490741,
+//   F_b,inner = 0.994301·0.490741·57600 = 28105.6 N;
+// - two circles, 8 on r = 80 around 6 on r = 40: p1 = 40, p2 = 34.641, the
+//   same factors (the grid's p1 = 200 gave αb,inner = 1).
+// On circles no force runs along a line of bolts: every bolt, on either
+// circle, takes the smaller factors of both places, F_b = 28105.6 N
+// (EN 1993-1-8, Table 3.4). Tolerance 0.1 N and 1e-6 on the factors.
 struct CirclesInAPlate : TensionJoint {
   CirclesInAPlate(int n1, double r1, int n2, double r2) {
     BRAMID_2_INPUT& in = data->input;
@@ -838,10 +845,14 @@ TEST(Bearing, OneCircleTakesItsOwnSpacingAcrossTheForce) {
   EXPECT_DOUBLE_EQ(m.alpha_b_rand, 1.0);
   EXPECT_NEAR(m.k1_rand, 0.994301, 1e-6);
   EXPECT_NEAR(m.F_b_rand, 57271.7, 0.1);
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(j.data->bearing_line(0, k).rand, 1) << k;
+  for (int k = 0; k < 6; ++k) {
+    const LOCHLEIBUNG_ZEILE z = j.data->bearing_line(0, k);
+    EXPECT_EQ(z.rand, BEARING_OBLIQUE) << k;
+    EXPECT_NEAR(z.F_b_Rd, 28105.6 / 1.25, 0.1) << k;
+  }
 }
 
-TEST(Bearing, TwoCirclesTakeTheirSpacingsAndTheInnerOneIsInner) {
+TEST(Bearing, TwoCirclesTakeTheirSpacingsAndTheSmallerPlace) {
   CirclesInAPlate j(8, 80, 6, 40);
   ASSERT_EQ(j.data->check_nachweise_prepared(0), 0);
   ASSERT_EQ(j.data->cal_nw_lochleibung(), 0);
@@ -851,7 +862,12 @@ TEST(Bearing, TwoCirclesTakeTheirSpacingsAndTheInnerOneIsInner) {
   EXPECT_NEAR(m.alpha_b_innen, 0.490741, 1e-6);
   EXPECT_NEAR(m.k1_innen, 0.994301, 1e-6);
   EXPECT_NEAR(m.F_b_innen, 28105.6, 0.1);
-  for (int k = 0; k < 14; ++k) EXPECT_EQ(j.data->bearing_line(0, k).rand, k < 8 ? 1 : 0) << k;
+  for (int k = 0; k < 14; ++k) {
+    const LOCHLEIBUNG_ZEILE z = j.data->bearing_line(0, k);
+    EXPECT_EQ(z.rand, BEARING_OBLIQUE) << k;
+    EXPECT_EQ(z.quer, BEARING_OBLIQUE) << k;
+    EXPECT_NEAR(z.F_b_Rd, 28105.6 / 1.25, 0.1) << k;
+  }
 }
 
 }  // namespace

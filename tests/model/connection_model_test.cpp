@@ -49,8 +49,9 @@ std::vector<std::pair<double, double>> sorted_corners(const QPolygonF& ring) {
 // Bolts d = 12 mm in C24, EN 1995-1-1 table 8.4:
 //   a1 = (4 + |cos a|) d, a2 = 4 d, a3,t = max(7 d, 80), a3,c = max((1 + 6 |sin a|) d, 4 d),
 //   a4,t = max((2 + 2 sin a) d, 3 d), a4,c = 3 d.
-// The layout envelope takes a3,t at 0 degrees and everything else at 90:
-//   a1 = 48, a2 = 48, a3,t = 84, a3,c = 84, a4,t = 48, a4,c = 36.
+// The layout envelope takes a3,t at 0 degrees, the spacings at the larger of 0
+// and 90 degrees (a1 along the grain), everything else at 90:
+//   a1 = 60, a2 = 48, a3,t = 84, a3,c = 84, a4,t = 48, a4,c = 36.
 TEST_F(ConnectionModel, SpacingEnvelopeOfTheLayout) {
   bolted_cross(200, 200);
   Erg_Verbindungsmittel at0{}, envelope{};
@@ -64,7 +65,7 @@ TEST_F(ConnectionModel, SpacingEnvelopeOfTheLayout) {
   EXPECT_EQ(at0.rho_k_2, 350.0);
   EXPECT_NE(at0.spacing_status_1, 0);
   data().cal_vm_abstaende_max(&in().vm_raster, &envelope);
-  const double expected[6] = {48, 48, 84, 84, 48, 36};
+  const double expected[6] = {60, 48, 84, 84, 48, 36};
   for (int i = 0; i < 6; ++i) {
     EXPECT_NEAR(envelope.a_1[i], expected[i], 1e-9) << i;
     EXPECT_NEAR(envelope.a_2[i], expected[i], 1e-9) << i;
@@ -315,7 +316,12 @@ TEST_F(ConnectionModel, FastenersExactlyAtTheEdgeDistancesArePlaced) {
   data().cal_Koordinaten_vm();
   ASSERT_EQ(data().vm_gruppe.positionen.size(), 6);
   for (const VM_POSITION& p : data().vm_gruppe.positionen) EXPECT_NEAR(std::fabs(p.pos[1]), 18.0, 1e-9);
-  EXPECT_EQ(data().check_nachweise(0), 0);
+  // Placed, but the two rows 36 mm apart run along the grain of the middle
+  // member (at 90 degrees), which asks a1 = (3 + 2) 12 = 60 (Table 8.5):
+  // the check refuses them.
+  EXPECT_EQ(data().check_nachweise(0), 1);
+  EXPECT_TRUE(data().arrangement_refusal().contains(QStringLiteral("a1 = 36.0 mm < 60.0 mm")))
+      << data().arrangement_refusal().toStdString();
 
   bolted_cross(72, 400);
   in().vm_raster.vm_typ = 29;

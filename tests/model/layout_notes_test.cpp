@@ -110,19 +110,21 @@ TEST_F(LayoutNotes, FastenersLeftOutByTheLayoutAreCounted) {
   EXPECT_EQ(data().vm_gruppe.positionen.size(), 1);
   EXPECT_TRUE(note().startsWith(QStringLiteral("Nur 1 von 3 ")));
 
-  // Two circles: four dowels on r1 = 30 mm, four on r2 = 60 mm from 0
+  // Two circles: four dowels on r1 = 120 mm, two on r2 = 30 mm from 0
   // degrees in members 150 mm deep: the points at 90 and 270 degrees of
-  // circle 2 lie 75 - 60 = 15 mm from the edges, the others keep 36 mm.
+  // circle 1 lie 120 mm from the axis, beyond 75 - 36 = 39 mm; the others
+  // keep 36 mm from the edges and 60 mm from each other along the grain.
   dowel_splice(150);
   in().anordnung = 4;
-  in().n_r1 = in().n_r2 = 4;
-  in().r1 = 30;
-  in().r2 = 60;
+  in().n_r1 = 4;
+  in().n_r2 = 2;
+  in().r1 = 120;
+  in().r2 = 30;
   in().r1_alfa = in().r2_alfa = 0;
-  ASSERT_EQ(data().check_nachweise(0), 0);
-  EXPECT_EQ(data().vm_gruppe.positionen.size(), 6);
-  EXPECT_EQ(data().vm_gruppe.requested, 8);
-  EXPECT_TRUE(note().startsWith(QStringLiteral("Nur 6 von 8 ")));
+  ASSERT_EQ(data().check_nachweise(0), 0) << data().arrangement_refusal().toStdString();
+  EXPECT_EQ(data().vm_gruppe.positionen.size(), 4);
+  EXPECT_EQ(data().vm_gruppe.requested, 6);
+  EXPECT_TRUE(note().startsWith(QStringLiteral("Nur 4 von 6 ")));
 }
 
 // None placed: no count note; the message names the limits of both members

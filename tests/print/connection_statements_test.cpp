@@ -18,15 +18,7 @@ class Statements : public PrintTest {
     PrintTest::SetUp();
     Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
   }
-  // The data object written as a position and its list made by
-  // zq-printlist, as UTF-8.
-  std::string list() {
-    const std::string inp = dir.file("Case_01.inp"), oli = dir.file("Case_01.oli");
-    EXPECT_EQ(data().write_input_file(inp.c_str()), 1);
-    std::string out;
-    EXPECT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out), 0) << out;
-    return dir.read("Case_01.oli");
-  }
+  std::string list() { return Printlist_Of_Position(); }
   // One circle of six dowels (the grid's) on r = 60.
   void one_circle() {
     in().anordnung = 3;
@@ -53,17 +45,7 @@ class Statements : public PrintTest {
       const size_t at = row.find(after);
       row = at == std::string::npos ? std::string() : row.substr(at + after.size());
     }
-    std::string plain;
-    const std::string escape = "╬";
-    for (size_t i = 0; i < row.size();) {
-      if (row.compare(i, escape.size(), escape) == 0) {
-        i += escape.size() + 1;
-        plain += ' ';
-      } else {
-        plain += row[i++];
-      }
-    }
-    return Numbers(plain);
+    return Numbers(Without_Escapes(row));
   }
 };
 
@@ -97,32 +79,50 @@ TEST_F(Statements, TheLoadTableAddsUpAndNamesWhereTheResultantGoes) {
   EXPECT_EQ(Count(Utf8(dos), "ansetzen an: Mittenholz (Verbindung bemessen für die Schnittgrößen: Mittenblech)"), 3);
 }
 
-// The shear force of the member checks, M_v,d = 2 kNm from the side members
-// and V_d,Stab = 0 for the middle plate:
-// - grid 3 × 3 at a1 = 84, a2 = 48 mm: k_s = Σ|ΔX| / Σr² = 3·(84 + 0 + 84) /
-//   (6·84² + 6·48²) = 504 / 56160 = 0.008974 1/mm, V_d = 500·k_s·2 =
-//   8.974 kN (the side members: + 0.5·10 = 13.974 kN);
-// - one circle of six on r = 60: V_d = 1000·2 / (π·60) = 10.610 kN (the side
-//   members: |10.610 - 5| = 5.610 < 10, so V_d = 10.000 kN).
+// The shear force of the member checks in "LK 3 Wind" with M = 2 kNm and
+// V_d,Stab = 10 kN at the side members' bar (from the left; V at +90° to its
+// direction into the node, M counter-clockwise, as the fastener forces of
+// the list take them) and V_d,Stab = 0 at the plate's (from the right): the
+// largest over the sections through the group of V_d,Stab minus what the
+// fasteners between the bar's end and the section take from the member
+// across its axis (each Q/n and M·Δx/Σr², Δx its place from the centroid):
+// - grid 3 × 3 at 84 / 48 mm, Σr² = 6·84² + 6·48² = 56160 mm²: the section
+//   between the first two columns, 2Q/3 + 3·M·84/Σr² = 6.667 + 8.974 =
+//   15.641 kN (the side members: 10 - (-5.641)), the same section from the
+//   plate's end 0 - (6.667 + 8.974) = -15.641 kN;
+// - one circle of six on r = 60 from 0°, Σr² = 21600 mm²: the section
+//   through the centre, Q/2 + M·(60 + 30 + 30)/Σr² = 5 + 11.111 = 16.111 kN;
+// - two circles, 8 on r = 100 and 4 on r = 40 (members 300 mm wide), Σr² =
+//   86400 mm²: the section between Δx = -40 and 0, Q - 4Q/12 + M·(100 +
+//   2·70.711 + 40)/Σr² = 6.667 + 6.514 = 13.181 kN.
 // Printed with three decimals: the hand values to 0.0005 kN.
 TEST_F(Statements, TheMembersShearForceIsReproducible) {
   data().lasten[2].staebe[0].M = 2.0;
   data().lasten[2].staebe[0].V = 10.0;
-  const double k_s = 504.0 / 56160.0, grid_plate = 500.0 * k_s * 2.0;
-  const double circle_plate = 1000.0 * 2.0 / (M_PI * 60.0);
-  EXPECT_NEAR(grid_plate, 8.974, 0.0005);
-  EXPECT_NEAR(circle_plate, 10.610, 0.0005);
   struct Case {
-    bool circle;
-    double plate, side;
+    int anordnung;
+    double side, plate;
     const char* line;
   } cases[] = {
-      {false, grid_plate, grid_plate + 5.0, "k╬\\s╬r = 0.008974 1/mm"},
-      {true, circle_plate, 10.0, "/ (π r╬\\1╬r) - 0,5"},
+      {0, 15.641, -15.641,
+       "Last 3: Schnitt zwischen x = 84.0 und 0.0 mm (x ab Schwerpunkt der Gruppe zum Stabende), 3 "
+       "Verbindungsmittel: V╬\\d╬r = 10.000 - (-5.641) = 15.641 kN"},
+      {3, 16.111, -16.111, "3 Verbindungsmittel: V╬\\d╬r = 10.000 - (-6.111) = 16.111 kN"},
+      {4, 13.181, -13.181, "4 Verbindungsmittel: V╬\\d╬r = 10.000 - (-3.181) = 13.181 kN"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.circle ? "circle" : "grid");
-    if (c.circle) one_circle();
+    SCOPED_TRACE(c.anordnung);
+    if (c.anordnung == 3) one_circle();
+    if (c.anordnung == 4) {
+      in().anordnung = 4;
+      in().b_sh = in().b_mh = 300.0;
+      in().r1 = 100.0;
+      in().n_r1 = 8;
+      in().r2 = 40.0;
+      in().n_r2 = 4;
+      in().r2_alfa = 0.0;
+      in().vm_kreis2 = in().vm_kreis1;
+    }
     const std::string dos = list();
     // The side members' table (N_d, M_d in columns 6 and 7, V_d in 11) and
     // the middle plate's (N_d, M_d in 4 and 5, V_d in 7), counted from 1.
@@ -136,8 +136,41 @@ TEST_F(Statements, TheMembersShearForceIsReproducible) {
     EXPECT_NEAR(s[10], c.side, 0.0005);
     EXPECT_NEAR(p[4], 0.0, 0.0005);  // M_d of the plate: its bar's
     EXPECT_NEAR(p[6], c.plate, 0.0005);
-    EXPECT_EQ(Count(Utf8(dos), c.line), 2);
+    const std::string text = Utf8(dos);
+    EXPECT_EQ(Count(text, "V╬\\d╬r = V╬\\d,Stab╬r - ▓F╬\\q╬r im maßgebenden Schnitt"), 2);
+    EXPECT_EQ(Count(text, c.line), 1) << text;
   }
+}
+
+// The plate's normal stress at the edge where N and M add (EN 1993-1-1,
+// 6.2.1(7)): the demo's plate 10 × 200 mm with three dowel holes of d0 = 12 mm
+// in a section (y = -48, 0, 48): A_n = 10·(200 - 3·12) = 1640 mm², I_n =
+// 10·200³/12 - 120·(2·48² + 3·12²/12) = 6666666.67 - 557280 = 6109386.67 mm⁴,
+// W_n = 2·I_n/200 = 61093.87 mm³; in "LK 3 Wind" N_d = -30 kN, M_d = 2 kNm on
+// the plate's bar: σ_y,d = -(30000/1640 + 2e6/61093.87) = -(18.293 + 32.737)
+// = -51.03 N/mm² (the edge that adds them; the other one carries 14.44),
+// U = 51.03/235 = 0.22 (S235, γM0 = 1.0; the side members' load crosses no
+// section through the group across the plate, V_d = 0). The plate is in
+// compression in LK 3 (printed) and in LK 1 (not printed, only the governing
+// combination is): the list says once that its buckling is not checked,
+// naming both; the demo's plates in tension do not.
+TEST_F(Statements, ThePlatesGoverningEdgeAndItsCompression) {
+  EXPECT_EQ(Count(Utf8(list()), "Knicken"), 0);
+  data().lasten[2].staebe[3].N = -30.0;
+  data().lasten[2].staebe[3].M = 2.0;
+  data().lasten[0].staebe[3].N = -1.0;
+  const std::string dos = list();
+  const std::vector<Table> plate = tables_with(dos, "f╬\\y,d");
+  ASSERT_EQ(plate.size(), 1u);
+  ASSERT_EQ(plate[0].rows.size(), 1u);
+  const std::vector<double> p = numbers(plate[0].rows[0]);
+  ASSERT_GE(p.size(), 11u);
+  EXPECT_EQ(p[0], 3.0);              // LK 3
+  EXPECT_NEAR(p[5], -51.03, 0.005);  // σ_y,d
+  EXPECT_NEAR(p[10], 0.22, 0.005);   // U_σ
+  const std::string text = Utf8(dos);
+  EXPECT_EQ(Count(text, "╠╬\\y,d╬r = |N╬\\d╬r| / A╬\\n╬r + |M╬\\d╬r| / W╬\\n╬r am Rand"), 1);
+  EXPECT_EQ(Count(text, "N╬\\d╬r < 0 in Last 1, 3: das Blech ist gedrückt, sein Knicken ist nicht nachgewiesen"), 1);
 }
 
 // Six dowels on r = 60 beside the grid fields 84 / 48 mm: the bearing check
@@ -171,9 +204,12 @@ TEST_F(Statements, TwoCirclesStateTheirFactor) {
   one_circle();
   const std::string one = list();
   EXPECT_EQ(Utf8(one).find("Faktor 0,85"), std::string::npos);
+  // Circle 2 outside circle 1, 130 - 60 = 70 mm apart (at least the
+  // dowels' a1 = 60), one place at 180° left of the node.
   in().anordnung = 4;
-  in().r2 = 30.0;
-  in().n_r2 = 3;
+  in().r2 = 130.0;
+  in().n_r2 = 1;
+  in().r2_alfa = 180.0;
   in().vm_kreis2 = in().vm_kreis1;
   const std::string two = list();
   EXPECT_EQ(Count(Utf8(two),

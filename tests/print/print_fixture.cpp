@@ -101,6 +101,20 @@ std::vector<std::vector<std::string>> Graphics(const std::string& dos) {
   return blocks;
 }
 
+std::string Without_Escapes(const std::string& row) {
+  std::string plain;
+  const std::string escape = "╬";
+  for (size_t i = 0; i < row.size();) {
+    if (row.compare(i, escape.size(), escape) == 0) {
+      i += escape.size() + 1;
+      plain += ' ';
+    } else {
+      plain += row[i++];
+    }
+  }
+  return plain;
+}
+
 std::vector<double> Numbers(const std::string& line) {
   std::vector<double> v;
   std::istringstream in(line);
@@ -151,6 +165,14 @@ std::string PrintTest::Write_List(int* result) {
 }
 
 void PrintTest::Read(const std::string& path) { ASSERT_EQ(data().read_input_file(path.c_str()), 1) << path; }
+
+std::string PrintTest::Printlist_Of_Position() {
+  const std::string inp = dir.file("Case_01.inp"), oli = dir.file("Case_01.oli");
+  EXPECT_EQ(data().write_input_file(inp.c_str()), 1);
+  std::string out;
+  EXPECT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out), 0) << out;
+  return dir.read("Case_01.oli");
+}
 
 std::string PrintTest::Demo_List(const std::string& name) {
   Read(std::string(ZQ_DEMO_DIR) + "/" + name);

@@ -42,6 +42,10 @@ std::vector<std::vector<std::string>> Graphics(const std::string& dos);
 // Numbers of a plot command line (" 18 32 x y ...", " 1  x1 y1 x2 y2").
 std::vector<double> Numbers(const std::string& line);
 
+// A table row (UTF-8) with the escapes of the table writer (emphasis) each
+// turned into a blank.
+std::string Without_Escapes(const std::string& row);
+
 // Occurrences of a text.
 int Count(const std::string& text, const std::string& what);
 
@@ -65,6 +69,9 @@ class PrintTest : public ::testing::Test {
   std::string Demo_List(const std::string& name);
   // Reads an input file into the data object.
   void Read(const std::string& path);
+  // The data object written as a position and its list made by
+  // zq-printlist (code-page bytes).
+  std::string Printlist_Of_Position();
 
   zqtest::ScratchDir dir;
   std::string list_path;

@@ -196,12 +196,17 @@ namespace {
 
 // The heading names the size factor that the member's strengths hold:
 // k_h = min((150 / h)^0.2, 1.3) for solid timber with h = max(t, b) = 100 mm,
-// (1.5)^0.2 = 1.08447 (EN 1995-1-1 3.2(3)); a plate has none.
+// (1.5)^0.2 = 1.08447 (EN 1995-1-1 3.2(3)); none without "kh-Wert
+// berücksichtigen"; a plate has none.
 TEST_F(MemberResults, SizeFactorOfTheHeading) {
   member(SH_LINKS, 0.5);
+  in().mit_kh = 1;
   in().t_sh = 60.0;
   in().b_sh = 100.0;
   EXPECT_NE(Utf8(print(SH_LINKS)).find("k╬\\h╬r = 1.084"), std::string::npos);
+  in().mit_kh = 0;
+  EXPECT_NE(Utf8(print(SH_LINKS)).find("k╬\\h╬r nicht berücksichtigt"), std::string::npos);
+  in().mit_kh = 1;
   in().b_sh = 200.0;
   EXPECT_NE(Utf8(print(SH_LINKS)).find("k╬\\h╬r = 1.000"), std::string::npos);
   in().holzart_sh = 12;

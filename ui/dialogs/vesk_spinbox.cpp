@@ -92,17 +92,25 @@ QString VESKSpinBox::textFromValue(double value) const {
   return t;
 }
 
+void VESKSpinBox::set_limit_reasons(const QString& below_minimum, const QString& above_maximum) {
+  minimum_reason_ = below_minimum;
+  maximum_reason_ = above_maximum;
+}
+
 QString VESKSpinBox::refusal_text(double typed) const {
+  const auto with = [](QString text, const QString& reason) {
+    return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
+  };
   if (typed < minimum())
-    return QStringLiteral(
-               "Die Eingabe %1 liegt unter dem kleinsten zulässigen Wert %2 dieses Feldes und wird "
-               "nicht übernommen; es gilt weiter %3.")
-        .arg(QString::number(typed, 'g', 12), textFromValue(minimum()), textFromValue(value_before_edit_));
+    return with(QStringLiteral("Die Eingabe %1 liegt unter dem kleinsten zulässigen Wert %2 dieses Feldes und wird "
+                               "nicht übernommen; es gilt weiter %3.")
+                    .arg(QString::number(typed, 'g', 12), textFromValue(minimum()), textFromValue(value_before_edit_)),
+                minimum_reason_);
   if (typed > maximum())
-    return QStringLiteral(
-               "Die Eingabe %1 liegt über dem größten zulässigen Wert %2 dieses Feldes und wird "
-               "nicht übernommen; es gilt weiter %3.")
-        .arg(QString::number(typed, 'g', 12), textFromValue(maximum()), textFromValue(value_before_edit_));
+    return with(QStringLiteral("Die Eingabe %1 liegt über dem größten zulässigen Wert %2 dieses Feldes und wird "
+                               "nicht übernommen; es gilt weiter %3.")
+                    .arg(QString::number(typed, 'g', 12), textFromValue(maximum()), textFromValue(value_before_edit_)),
+                maximum_reason_);
   return QString();
 }
 

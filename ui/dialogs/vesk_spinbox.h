@@ -48,6 +48,10 @@ class VESKSpinBox : public QDoubleSpinBox {
   // The windows call it before they take their fields into the data, since a
   // tool-bar button does not take the focus from the field.
   static void finish_focused_edit(const QWidget* within);
+  // Why the range ends where it ends (a rule that set it): added to the
+  // message of a refused number below the minimum or above the maximum;
+  // empty for none.
+  void set_limit_reasons(const QString& below_minimum, const QString& above_maximum);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -67,4 +71,7 @@ class VESKSpinBox : public QDoubleSpinBox {
   bool editing_ = false;
   // The value when the edit began: a refused text brings it back.
   double value_before_edit_ = 0.0;
+  // The reasons of the limits (set_limit_reasons).
+  QString minimum_reason_;
+  QString maximum_reason_;
 };

@@ -3,13 +3,19 @@
 // fasteners on a circle, and the fastener dialog of the grid and each circle.
 // Also the spacings of one fastener mask, which the member page's minimum
 // widths and the drawing of the joint use as well.
+#include <cmath>
 #include <limits>
 
+#include "angles.h"
+#include "arrangement_spacings.h"
 #include "bramid_2_data.h"
 #include "dialog_vm.h"
+#include "layout.h"
 #include "mainwindow_bramid_2.h"
 #include "mainwindow_bramid_2_p.h"
 #include "mainwindow_rules.h"
+#include "outlines.h"
+#include "vesk_spinbox.h"
 #include "vm_subforms.h"
 
 namespace {
@@ -121,6 +127,23 @@ void MainWindowBramid_2::adopt_connection_fastener() {
   }
 }
 
+void MainWindowBramid_2::members_into_record(BRAMID_2_INPUT* in) {
+  in->holzart_sh = material_type_sh();
+  in->holzart_mh = material_type_mh();
+  in->guete_sh = member_grade_index(SH_LINKS);
+  in->guete_mh = member_grade_index(MH_LINKS);
+  in->nkl_sh = member_service_class(SH_LINKS);
+  in->nkl_mh = member_service_class(MH_LINKS);
+  in->t_sh = sb_t_sh->value();
+  in->t_mh = sb_t_mh->value();
+  in->schnittig = rb_1_schnittig->isChecked() ? 1 : 2;
+  in->alfa_sh = sb_alfa_faser->value();
+  in->alfa_mh = force_grain_angle_mh();
+  if (rb_verf_vereinfacht_2->isChecked()) in->verfahren = 0;
+  if (rb_verf_genau_2->isChecked()) in->verfahren = 1;
+  if (rb_verf_bemessung_2->isChecked()) in->verfahren = 2;
+}
+
 void MainWindowBramid_2::show_group_messages() {
   TRACE_SLOT();
   BRAMID_2_INPUT& in = bramid_2_data.input;
@@ -129,37 +152,28 @@ void MainWindowBramid_2::show_group_messages() {
                                    rb_anordnung_raster_ortho_MH->isChecked() || rb_anordnung_raster_raute->isChecked());
   const bool one = connection && (rb_anordnung_1kreis->isChecked() || rb_anordnung_2kreis->isChecked());
   const bool two = connection && rb_anordnung_2kreis->isChecked();
-  QString raster, kreis;
+  QStringList raster, kreis;
   {
     // The members as the members page shows them, for these designs only.
     const DesignInputFromWidgets kept(&in);
-    in.holzart_sh = material_type_sh();
-    in.holzart_mh = material_type_mh();
-    in.guete_sh = member_grade_index(SH_LINKS);
-    in.guete_mh = member_grade_index(MH_LINKS);
-    in.nkl_sh = member_service_class(SH_LINKS);
-    in.nkl_mh = member_service_class(MH_LINKS);
-    in.t_sh = sb_t_sh->value();
-    in.t_mh = sb_t_mh->value();
-    in.schnittig = rb_1_schnittig->isChecked() ? 1 : 2;
-    in.alfa_sh = sb_alfa_faser->value();
-    in.alfa_mh = force_grain_angle_mh();
-    if (rb_verf_vereinfacht_2->isChecked()) in.verfahren = 0;
-    if (rb_verf_genau_2->isChecked()) in.verfahren = 1;
-    if (rb_verf_bemessung_2->isChecked()) in.verfahren = 2;
+    members_into_record(&in);
     QString text;
     if (grid && bramid_2_data.group_design_message(in.vm_raster, &text) != 0)
-      raster = QStringLiteral("Verbindungsmittel nicht nachweisbar: ") + text;
-    QStringList circles;
+      raster << QStringLiteral("Verbindungsmittel nicht nachweisbar: ") + text;
     if (one && bramid_2_data.group_design_message(in.vm_kreis1, &text) != 0)
-      circles << QStringLiteral("Kreis 1 nicht nachweisbar: ") + text;
+      kreis << QStringLiteral("Kreis 1 nicht nachweisbar: ") + text;
     if (two && bramid_2_data.group_design_message(in.vm_kreis2, &text) != 0)
-      circles << QStringLiteral("Kreis 2 nicht nachweisbar: ") + text;
-    kreis = circles.join(QLatin1Char('\n'));
+      kreis << QStringLiteral("Kreis 2 nicht nachweisbar: ") + text;
   }
-  lb_vm_raster_meldung->setText(raster);
+  // The spacings that the arrangement's inputs break (the check refuses
+  // such an arrangement).
+  if (grid || one) {
+    const ArrangementLimits limits = arrangement_limits();
+    (grid ? raster : kreis) << arrangement_limit_breaks(limits, grid, one, two);
+  }
+  lb_vm_raster_meldung->setText(raster.join(QLatin1Char('\n')));
   lb_vm_raster_meldung->setVisible(!raster.isEmpty());
-  lb_vm_kreis_meldung->setText(kreis);
+  lb_vm_kreis_meldung->setText(kreis.join(QLatin1Char('\n')));
   lb_vm_kreis_meldung->setVisible(!kreis.isEmpty());
 }
 
@@ -179,61 +193,269 @@ void MainWindowBramid_2::set_kreis2_active() {
     w->setEnabled(on);
 }
 
+namespace {
+
+// A length of a reason (mm, one decimal).
+QString mm(double v) { return QString::number(v, 'f', 1) + QStringLiteral(" mm"); }
+
+// The rules of a group's fastener in both members.
+struct GroupRules {
+  PAIR_RULE rule[2];
+  QString source[2];
+  QString member[2];
+};
+
+GroupRules group_rules(VM_DATA_MASKE* mask) {
+  GroupRules g;
+  for (int m = 0; m < 2; ++m) {
+    g.rule[m] = bramid_2_data.spacing_rule(mask, m, &g.source[m]);
+    g.member[m] = bramid_2_data.spacing_member_name(m);
+  }
+  return g;
+}
+
+// The shortest step in the direction dir_deg that both members admit, per
+// unit of the field (a step of length `per_unit` for each unit of the field),
+// with the member and the rule that ask it.
+double step_limit(const GroupRules& g, double dir_deg, double per_unit, const QString& what, QString* reason) {
+  double limit = 0.0;
+  for (int m = 0; m < 2; ++m) {
+    const PAIR_RULE& r = g.rule[m];
+    const double step = Step_Minimum(r, dir_deg) / per_unit;
+    if (!(step > limit)) continue;
+    limit = step;
+    double to_grain = std::fmod(std::fabs(dir_deg - r.grain_deg), 180.0);
+    if (to_grain > 90.0) to_grain = 180.0 - to_grain;
+    const QString detail = r.plate ? QStringLiteral("Abstand %1").arg(mm(r.a1))
+                                   : QStringLiteral(
+                                         "a1 = %1, a2 = %2, %3° zur Faser, größter Wert über alle "
+                                         "Kraftrichtungen")
+                                         .arg(mm(r.a1), mm(r.a2))
+                                         .arg(to_grain, 0, 'f', 1);
+    *reason = QStringLiteral("%1 mindestens %2 (%3: %4; %5).").arg(what, mm(step), g.member[m], g.source[m], detail);
+  }
+  return limit;
+}
+
+// The limit as the field can hold it: rounded up to its decimals, at least
+// one step of them (a spacing or radius above 0).
+double field_minimum(const VESKSpinBox* field, double limit) {
+  const double unit = std::pow(10.0, -field->decimals());
+  return std::max(unit, std::ceil(limit / unit - 1e-6) * unit);
+}
+
+// A lower limit on a field: a fill box checked puts the value at the limit;
+// otherwise the field refuses what is typed below it but keeps a value that
+// lies below already (the change of a member or an angle does not move what
+// the engineer entered; the page says that it breaks the limit).
+void apply_minimum(VESKSpinBox* field, double limit, const QString& reason, bool fill) {
+  const double minimum = field_minimum(field, limit);
+  field->setMinimum(fill ? minimum : std::min(minimum, field->value()));
+  if (fill) field->setValue(minimum);
+  field->set_limit_reasons(reason, QString());
+}
+
+// An upper limit the same way.
+void apply_maximum(VESKSpinBox* field, double limit, const QString& reason, bool fill) {
+  field->setMaximum(fill ? limit : std::max(limit, field->value()));
+  if (fill) field->setValue(limit);
+  field->set_limit_reasons(QString(), reason);
+}
+
+// The most places on a circle and why not one more.
+int count_limit(double r, double alfa0, const GroupRules& g, int circle, QString* reason) {
+  const QVector<PAIR_RULE> rules = {g.rule[0], g.rule[1]};
+  const int n = Circle_Max_Count(r, alfa0, rules, 999);
+  reason->clear();
+  if (n >= 999) return n;
+  const int more = n + 1;
+  double needed = 0.0;
+  int by = 0;
+  for (int m = 0; m < 2; ++m) {
+    const double c = Circle_Chord_Minimum(alfa0, more, {g.rule[m]});
+    if (c > needed) {
+      needed = c;
+      by = m;
+    }
+  }
+  *reason = QStringLiteral(
+                "Auf Kreis %1 mit r = %2 haben höchstens %3 Verbindungsmittel Platz: bei %4 wäre der Abstand auf "
+                "dem Kreis 2 r sin(180°/n) = %5, nötig sind %6 (%7: %8).")
+                .arg(circle)
+                .arg(mm(r))
+                .arg(n)
+                .arg(more)
+                .arg(mm(Circle_Chord(r, more)), mm(needed), g.member[by], g.source[by]);
+  return n;
+}
+
+}  // namespace
+
+MainWindowBramid_2::ArrangementLimits MainWindowBramid_2::arrangement_limits() {
+  BRAMID_2_INPUT& in = bramid_2_data.input;
+  const DesignInputFromWidgets kept(&in);
+  members_into_record(&in);
+  ArrangementLimits l;
+  // Grid: neighbours along a row at the grid's angle, along a column across
+  // it (the diamond grid's columns lean with the shear, which grows with dy).
+  const bool along_mh = rb_anordnung_raster_ortho_MH->isChecked();
+  const bool diamond = rb_anordnung_raster_raute->isChecked();
+  const double phi = along_mh ? in.alfa_mh : in.alfa_sh;
+  const GroupRules grid = group_rules(&in.vm_raster);
+  l.dx = step_limit(grid, phi, 1.0, QStringLiteral("Rasterabstand dx:"), &l.dx_reason);
+  const double shear = Diamond_Shear(diamond ? 2 : 0, sb_zeilen->value(), 1.0, in.alfa_sh, in.alfa_mh);
+  const double column_dir = phi + Degrees_From_Radians(std::atan2(-1.0, shear));
+  l.dy = step_limit(grid, column_dir, std::hypot(shear, 1.0), QStringLiteral("Rasterabstand dy:"), &l.dy_reason);
+  // Circles.
+  const GroupRules c1 = group_rules(&in.vm_kreis1);
+  const GroupRules c2 = group_rules(&in.vm_kreis2);
+  QString member;
+  const double apart = bramid_2_data.circles_distance_min(&member);
+  l.r2_max = sb_r1->value() - apart;
+  l.r2_reason = QStringLiteral("Kreis 2: r2 höchstens r1 - %1 = %2 (Mindestabstand der Kreise, %3).")
+                    .arg(mm(apart), mm(l.r2_max), member);
+  l.n1_max = count_limit(sb_r1->value(), sb_r1_alfa->value(), c1, 1, &l.n1_reason);
+  l.n2_max = count_limit(sb_r2->value(), sb_r2_alfa->value(), c2, 2, &l.n2_reason);
+  return l;
+}
+
+QStringList MainWindowBramid_2::arrangement_limit_breaks(const ArrangementLimits& l, bool grid, bool circles,
+                                                         bool two) const {
+  QStringList lines;
+  const double tolerance = kAreaBoundaryTolerance;
+  // "Rasterabstand dx: mindestens ..." becomes "Rasterabstand dx = 45.0 mm
+  // zu klein, mindestens ...".
+  const auto too_small = [](const QString& reason, double value) {
+    return reason.section(QStringLiteral(": "), 0, 0) + QStringLiteral(" = %1 zu klein, ").arg(mm(value)) +
+           reason.section(QStringLiteral(": "), 1, -1);
+  };
+  if (grid) {
+    if (sb_vm_dx->value() < l.dx - tolerance) lines << too_small(l.dx_reason, sb_vm_dx->value());
+    if (sb_vm_dy->value() < l.dy - tolerance) lines << too_small(l.dy_reason, sb_vm_dy->value());
+  }
+  if (circles && sb_n_r1->value() > l.n1_max)
+    lines << QStringLiteral("Kreis 1: %1 Verbindungsmittel. ").arg(sb_n_r1->value()) + l.n1_reason;
+  if (two) {
+    if (l.r2_max < sb_r2->minimum())
+      lines << QStringLiteral("Kreis 2 hat innerhalb von Kreis 1 keinen Platz: ") + l.r2_reason;
+    else if (sb_r2->value() > l.r2_max + tolerance)
+      lines << QStringLiteral("r2 = %1 zu groß: ").arg(mm(sb_r2->value())) + l.r2_reason;
+    if (sb_n_r2->value() > l.n2_max)
+      lines << QStringLiteral("Kreis 2: %1 Verbindungsmittel. ").arg(sb_n_r2->value()) + l.n2_reason;
+  }
+  return lines;
+}
+
+void MainWindowBramid_2::set_arrangement_limits() {
+  TRACE_SLOT();
+  const ArrangementLimits l = arrangement_limits();
+  apply_limit(LimitField::Dx, l);
+  apply_limit(LimitField::Dy, l);
+  apply_limit(LimitField::R2, l);
+  apply_limit(LimitField::N1, l);
+  apply_limit(LimitField::N2, l);
+}
+
+void MainWindowBramid_2::keep_form_ranges() {
+  for (VESKSpinBox* field : limited_fields()) form_ranges_.insert(field, {field->minimum(), field->maximum()});
+}
+
+void MainWindowBramid_2::release_arrangement_limits() {
+  for (VESKSpinBox* field : limited_fields()) {
+    const auto range = form_ranges_.value(field, {field->minimum(), field->maximum()});
+    field->setRange(range.first, range.second);
+  }
+}
+
+QList<VESKSpinBox*> MainWindowBramid_2::limited_fields() const { return {sb_vm_dx, sb_vm_dy, sb_r2, sb_n_r1, sb_n_r2}; }
+
+void MainWindowBramid_2::apply_limit(LimitField which, const ArrangementLimits& l) {
+  switch (which) {
+    case LimitField::Dx: {
+      sb_vm_dx->setEnabled(!cb_dx_min->isChecked());
+      const double before = sb_vm_dx->value();
+      sb_vm_dx->setMaximum(999.0);
+      apply_minimum(sb_vm_dx, l.dx, l.dx_reason, cb_dx_min->isChecked());
+      if (sb_vm_dx->value() != before) arrangement_moved_by_limits_.dx = sb_vm_dx->value();
+      break;
+    }
+    case LimitField::Dy: {
+      sb_vm_dy->setEnabled(!cb_dy_min->isChecked());
+      const double before = sb_vm_dy->value();
+      apply_minimum(sb_vm_dy, l.dy, l.dy_reason, cb_dy_min->isChecked());
+      if (sb_vm_dy->value() != before) arrangement_moved_by_limits_.dy = sb_vm_dy->value();
+      break;
+    }
+    case LimitField::R2:
+      // Without room for circle 2 the field keeps its range (a limit below
+      // its minimum would pull the minimum and the value down with it); the
+      // page says that circle 2 has no room.
+      if (l.r2_max >= sb_r2->minimum()) apply_maximum(sb_r2, std::floor(l.r2_max), l.r2_reason, false);
+      break;
+    case LimitField::N1:
+    case LimitField::N2: {
+      const bool first = which == LimitField::N1;
+      VESKSpinBox* field = first ? sb_n_r1 : sb_n_r2;
+      QCheckBox* box = first ? cb_n_r1_max : cb_n_r2_max;
+      const int n = first ? l.n1_max : l.n2_max;
+      // Without a spacing (no fastener chosen for the circle) there is no
+      // limit and nothing to fill. A toggle of the "max" box fills the count.
+      if (n >= 999) {
+        field->setMaximum(999.0);
+        field->set_limit_reasons(QString(), QString());
+        break;
+      }
+      apply_maximum(field, std::max(1, n), first ? l.n1_reason : l.n2_reason, sender() == box);
+      break;
+    }
+  }
+}
+
 void MainWindowBramid_2::set_min_dx() {
   TRACE_SLOT();
-  sb_vm_dx->setEnabled(!cb_dx_min->isChecked());
-  Erg_Verbindungsmittel e{};
-  cal_mask_spacings(&bramid_2_data.input.vm_raster, &e, sb_alfa_faser->value(), force_grain_angle_mh());
-  const double dx_min = grid_dx_min(e.a_1[A1], e.a_2[A1], sb_delta->value(), sb_zeilen->value());
-  const double before = sb_vm_dx->value();
-  sb_vm_dx->setMinimum(dx_min);
-  sb_vm_dx->setMaximum(999.0);
-  if (cb_dx_min->isChecked()) sb_vm_dx->setValue(dx_min);
-  if (sb_vm_dx->value() != before) arrangement_moved_by_limits_.dx = sb_vm_dx->value();
+  apply_limit(LimitField::Dx, arrangement_limits());
 }
 
 void MainWindowBramid_2::set_min_dy() {
   TRACE_SLOT();
-  sb_vm_dy->setEnabled(!cb_dy_min->isChecked());
-  Erg_Verbindungsmittel e{};
-  cal_mask_spacings(&bramid_2_data.input.vm_raster, &e, sb_alfa_faser->value(), force_grain_angle_mh());
-  const double before = sb_vm_dy->value();
-  sb_vm_dy->setMinimum(grid_dy_min(e.a_1[A2], e.a_2[A2], sb_delta->value(), sb_spalten->value()));
-  if (cb_dy_min->isChecked()) sb_vm_dy->setValue(std::max(e.a_1[A2], e.a_2[A2]));
-  if (sb_vm_dy->value() != before) arrangement_moved_by_limits_.dy = sb_vm_dy->value();
+  apply_limit(LimitField::Dy, arrangement_limits());
 }
 
 void MainWindowBramid_2::set_max_r2() {
   TRACE_SLOT();
-  BRAMID_2_INPUT& in = bramid_2_data.input;
-  Erg_Verbindungsmittel e1{}, e2{};
-  cal_mask_spacings(&in.vm_kreis1, &e1, sb_alfa_faser->value(), force_grain_angle_mh());
-  cal_mask_spacings(&in.vm_kreis2, &e2, sb_alfa_faser->value(), force_grain_angle_mh());
-  const double a = std::max({e1.a_1[A1], e1.a_2[A1], e2.a_1[A1], e2.a_2[A1]});
-  const double before = sb_r2->value();
-  sb_r2->setMaximum(circle2_max_radius(sb_r1->value(), a));
-  if (sb_r2->value() != before) arrangement_moved_by_limits_.r2 = sb_r2->value();
+  apply_limit(LimitField::R2, arrangement_limits());
 }
 
 void MainWindowBramid_2::set_max_n_kreis1() {
   TRACE_SLOT();
-  Erg_Verbindungsmittel e{};
-  cal_mask_spacings(&bramid_2_data.input.vm_kreis1, &e, sb_alfa_faser->value(), force_grain_angle_mh());
-  // Without a spacing (no fastener chosen for the circle) there is no limit.
-  const int n = circle_max_count(sb_r1->value(), std::max(e.a_1[A1], e.a_2[A1]));
-  if (n < 0) return;
-  sb_n_r1->setMaximum(n);
-  if (sender() == cb_n_r1_max) sb_n_r1->setValue(n);
+  apply_limit(LimitField::N1, arrangement_limits());
 }
 
 void MainWindowBramid_2::set_max_n_kreis2() {
   TRACE_SLOT();
-  Erg_Verbindungsmittel e{};
-  cal_mask_spacings(&bramid_2_data.input.vm_kreis2, &e, sb_alfa_faser->value(), force_grain_angle_mh());
-  const int n = circle_max_count(sb_r2->value(), std::max(e.a_1[A1], e.a_2[A1]));
-  if (n < 0) return;
-  sb_n_r2->setMaximum(n);
-  if (sender() == cb_n_r2_max) sb_n_r2->setValue(n);
+  apply_limit(LimitField::N2, arrangement_limits());
+}
+
+void MainWindowBramid_2::preset_circle_2() {
+  TRACE_SLOT();
+  if (!rb_anordnung_2kreis->isChecked()) return;
+  adopt_connection_fastener();
+  // Circle 2 keeps what it holds while that keeps the rules; otherwise
+  // (its radius too large, or too small for its places) it takes the largest
+  // radius they allow and at most the places that radius holds. Without room
+  // it is left as it is, and the page says why.
+  const ArrangementLimits l = arrangement_limits();
+  if (l.r2_max < sb_r2->minimum()) return;
+  const double r2 = std::floor(l.r2_max);
+  if (sb_r2->value() > l.r2_max + kAreaBoundaryTolerance || sb_n_r2->value() > l.n2_max) {
+    sb_r2->setMaximum(r2);
+    sb_r2->setValue(r2);
+  }
+  const ArrangementLimits at_radius = arrangement_limits();
+  if (sb_n_r2->value() > at_radius.n2_max) {
+    sb_n_r2->setMaximum(std::max(1, at_radius.n2_max));
+    sb_n_r2->setValue(std::max(1, at_radius.n2_max));
+  }
 }
 
 void MainWindowBramid_2::show_verbindungsmittel() {

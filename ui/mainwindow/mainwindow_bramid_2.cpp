@@ -139,6 +139,7 @@ MainWindowBramid_2::MainWindowBramid_2() : QMainWindow(nullptr) {
   // 4. The form.
   MainWindow_Resources_Init();
   setupUi(this);
+  keep_form_ranges();
 
   // 5., 6.
   bar_style_ok = QString::fromLatin1(kBarStyleOk);
@@ -536,9 +537,7 @@ void MainWindowBramid_2::first_transfer() {
   set_spax_benutzer();
   set_assy_benutzer();
   set_vm_anordnung_typ();
-  set_max_r2();
-  set_min_dx();
-  set_min_dy();
+  set_arrangement_limits();
   set_nw_stab();
   set_ueberstand(0);
 }
@@ -798,6 +797,7 @@ void MainWindowBramid_2::connect_inputs(NA_SelectDialog* annex_dialog) {
   connect(vm_dialog, mask_changed, this, &W::show_group_messages);
   connect(sb_r1, value_changed, this, &W::set_max_r2);
   connect(rb_anordnung_2kreis, clicked, this, &W::set_max_r2);
+  connect(rb_anordnung_2kreis, clicked, this, &W::preset_circle_2);
   for (QRadioButton* b : {rb_li_SH, rb_re_SH, rb_lire_SH, rb_li_MH, rb_re_MH, rb_lire_MH})
     connect(b, toggled, this, &W::set_ueberstand);
   overhang_width_ = sb_b_sh->value();
@@ -868,6 +868,8 @@ void MainWindowBramid_2::check_actionbuttons() {
   bramid_2_data.results_current = 0;
   set_min_b_SH();
   set_min_b_MH();
+  // The limits of the arrangement follow every input they depend on.
+  set_arrangement_limits();
   // A width changed above may have run this slot again from inside, and with
   // automatic calculation already recalculated.
   actionCalculation->setEnabled(bramid_2_data.results_current == 0);

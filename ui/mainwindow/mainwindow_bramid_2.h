@@ -33,10 +33,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QModelIndex>
+#include <QPair>
 #include <QPen>
 #include <QPointF>
 #include <QSize>
@@ -282,6 +284,10 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   void set_max_r2();
   void set_max_n_kreis1();
   void set_max_n_kreis2();
+  // Every limit of the arrangement page at once (the change rule runs it).
+  void set_arrangement_limits();
+  // "2 Kreise" chosen: circle 2 at a radius and a count its rules allow.
+  void preset_circle_2();
   void show_verbindungsmittel();
   // The fastener dialog was cancelled: the spacings and the radius that its
   // edits pushed to their limits go back to their values at its opening.
@@ -511,6 +517,41 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   std::vector<LoadValues> load_values_;
   // Set while append_load_combinations puts in rows whose values it keeps.
   bool load_values_given_ = false;
+  // The limits of the arrangement's inputs by the rules of every member the
+  // fasteners pass through (each by its own material, the spacings the
+  // largest over every direction of the force), with the members and angles
+  // as the members page shows them; each with the member and rule that set
+  // it. dx, dy: the smallest grid spacings (neighbours along a row, along a
+  // column); r2_max: the largest radius of circle 2 (r1 less the distance
+  // the circles keep; below the field's minimum there is no room); n1_max,
+  // n2_max: the most places each circle holds at its radius and start angle.
+  struct ArrangementLimits {
+    double dx = 0.0, dy = 0.0;
+    QString dx_reason, dy_reason;
+    double r2_max = 0.0;
+    QString r2_reason;
+    int n1_max = 999, n2_max = 999;
+    QString n1_reason, n2_reason;
+  };
+  ArrangementLimits arrangement_limits();
+  // One field of the arrangement page to its limit: the field refuses what
+  // is typed beyond it (with the member and rule in the message) but keeps a
+  // value that lies beyond already; a "min" or "max" box checked fills it.
+  enum class LimitField { Dx, Dy, R2, N1, N2 };
+  void apply_limit(LimitField which, const ArrangementLimits& limits);
+  // The fields the limits narrow, their ranges as the form gives them (kept
+  // once the form is built), and those ranges back before the record is
+  // moved into the fields (a limit of the inputs of before would cut the
+  // values read).
+  QList<VESKSpinBox*> limited_fields() const;
+  void keep_form_ranges();
+  void release_arrangement_limits();
+  QHash<const VESKSpinBox*, QPair<double, double>> form_ranges_;
+  // The members, shear planes, method and angles of the members page into
+  // the record (for the span of a rule that reads them there).
+  void members_into_record(BRAMID_2_INPUT* in);
+  // What the arrangement's inputs break of the limits, one line each.
+  QStringList arrangement_limit_breaks(const ArrangementLimits& limits, bool grid, bool circles, bool two) const;
   // The arrangement fields that the limits of a fastener group can move: as
   // they stood when the fastener dialog was opened, and as the limits last
   // left them (NaN: not moved since). A cancel restores a field only while it

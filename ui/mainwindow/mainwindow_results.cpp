@@ -232,9 +232,10 @@ int MainWindowBramid_2::display_nachweise_anschluss(int nachweis_cal) {
   } else if (r != 0) {
     // The arrangement cannot be checked (its message is shown): no rows,
     // bars or colour of an earlier check stand beside the changed input,
-    // and the pane keeps what leaves no room (the message names all limits).
+    // and the pane keeps what leaves no room (the message names all limits)
+    // or the spacings it breaks.
     clear_result_display();
-    show_result_note(data.no_fastener_text(true), true);
+    show_result_note(data.arrangement_message(true), true);
   }
   clear_result_rows(data.check_results.size());
   result_layout->setRowStretch(0, 2);

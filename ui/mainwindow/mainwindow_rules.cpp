@@ -100,25 +100,6 @@ double member_min_width(double a4t, double a4c, double alpha) {
   return std::fabs(alpha) < kAlongGrainAngle ? 2.0 * a4c : 2.0 * a4t;
 }
 
-double grid_dx_min(double a1_sh, double a1_mh, double delta, int rows) {
-  if (rows <= 1) return a1_sh;
-  return std::max(a1_sh, std::cos(Radians_From_Degrees(delta)) * a1_mh);
-}
-
-double grid_dy_min(double a2_sh, double a2_mh, double delta, int columns) {
-  if (columns <= 1) return a2_sh;
-  return std::max(a2_sh, std::cos(Radians_From_Degrees(delta)) * a2_mh);
-}
-
-double circle2_max_radius(double r1, double a1_max) { return r1 - a1_max; }
-
-int circle_max_count(double r, double a) {
-  if (!(a > 0.0)) return -1;
-  const double n = 2.0 * r * std::numbers::pi / a;
-  if (!(n >= 0.0) || n > 1.0e9) return -1;
-  return static_cast<int>(n);
-}
-
 CONNECTOR_TREE_RULE connector_tree_rule(int material_sh, int material_mh) {
   const bool sh_metal = Is_Metal_Plate(material_sh) != 0;
   const bool mh_metal = Is_Metal_Plate(material_mh) != 0;

@@ -41,18 +41,6 @@ double simpson_plate_min_thickness(int fastener_type, bool steel_plate, bool alu
 // (EN 1995-1-1, Tables 8.2 to 8.6).
 double member_min_width(double a4t, double a4c, double alpha);
 
-// Smallest grid spacings. Along the grid (dx): a1 of the side member, or with
-// more than one row the larger of it and cos(delta) * a1 of the middle member
-// (the sign of the cosine kept). Across (dy) the same with a2 and columns.
-double grid_dx_min(double a1_sh, double a1_mh, double delta, int rows);
-double grid_dy_min(double a2_sh, double a2_mh, double delta, int columns);
-// Largest radius of circle 2: r1 less the largest spacing a1 of both circles.
-double circle2_max_radius(double r1, double a1_max);
-// Largest number of fasteners on a circle of radius r at spacing a: the
-// circumference 2 pi r over a, cut to a whole number; -1 (no limit known)
-// when a is not above 0.
-int circle_max_count(double r, double a);
-
 // Which connector entries of the fastener tree the members allow
 // (MATERIAL_TYPE of side and middle member).
 struct CONNECTOR_TREE_RULE {

@@ -412,6 +412,9 @@ void MainWindowBramid_2::data2maske() {
              in.anordnung);
   sb_zeilen->setValue(in.zeilen);
   sb_spalten->setValue(in.spalten);
+  // The record's spacings, radii and counts as they are: the limits follow
+  // them afterwards.
+  release_arrangement_limits();
   set_checked(cb_dx_min, in.dx_min);
   set_checked(cb_dy_min, in.dy_min);
   sb_r1->setValue(in.r1);
@@ -809,9 +812,10 @@ void MainWindowBramid_2::sync_winkel_widerstand() {
   }
   set_nw_stab();
   // The crossing angle changed with sb_delta's signals blocked: the load
-  // table's sums follow it here.
+  // table's sums and the limits of the arrangement follow it here.
   refresh_load_rows();
   set_auto_sum_last();
+  set_arrangement_limits();
 }
 
 void MainWindowBramid_2::sync_winkel_anschluss() {

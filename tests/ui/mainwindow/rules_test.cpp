@@ -344,44 +344,36 @@ TEST_F(Rules, ConnectorsOfferOnlyTheBoltsTheyTake) {
 // ---------------------------------------------------------------------------
 // Arrangement page.
 
-TEST(RuleFunctions, GridAndCircleLimits) {
-  // dx: two rows, delta 60, a1 40 and 100: max(40, cos 60 * 100) = 50; one
-  // row: 40; delta 120: cos < 0, 40.
-  EXPECT_DOUBLE_EQ(grid_dx_min(40.0, 100.0, 60.0, 2), 50.0);
-  EXPECT_DOUBLE_EQ(grid_dx_min(40.0, 100.0, 60.0, 1), 40.0);
-  EXPECT_DOUBLE_EQ(grid_dx_min(40.0, 100.0, 120.0, 2), 40.0);
-  EXPECT_DOUBLE_EQ(grid_dy_min(30.0, 80.0, 0.0, 3), 80.0);
-  // r2 max = r1 - the largest a1: 200 - 70 = 130, 150 - 70 = 80.
-  EXPECT_DOUBLE_EQ(circle2_max_radius(200.0, 70.0), 130.0);
-  EXPECT_DOUBLE_EQ(circle2_max_radius(150.0, 70.0), 80.0);
-  // 2 pi 100 / 60 = 10.47: 10 fasteners; no spacing: no limit.
-  EXPECT_EQ(circle_max_count(100.0, 60.0), 10);
-  EXPECT_EQ(circle_max_count(100.0, 0.0), -1);
-}
-
 TEST_F(Rules, GridSpacingsOfADowelGroup) {
   open();
-  // Dowel d = 12 in C24 (EN 1995-1-1, Table 8.5, a1 = (3 + 2 |cos a|) d,
-  // a2 = 3 d). alpha 90, delta 30: side member a1 = 36; middle member at
-  // 120: a1 = (3 + 1) 12 = 48; two rows: max(36, cos 30 * 48 = 41.57).
+  // Dowel d = 12 in C24 (EN 1995-1-1, Table 8.5, largest over every
+  // direction of the force: a1 = (3 + 2) d = 60, a2 = 3 d = 36). The side
+  // member at 90°, the middle member at 90 + 30 = 120°; the grid along the
+  // side member. A row (at 90°) runs along the side member's grain (60) and
+  // at 30° to the middle member's: min(60 / cos 30° = 69.28, 36 / sin 30° =
+  // 72) = 69.28. A column (at 0°) runs across the side member (36) and at 60°
+  // to the middle member: min(60 / cos 60° = 120, 36 / sin 60° = 41.57).
   dowel(&input().vm_raster, 12.0);
   window->sb_alfa_faser->setValue(90.0);
   window->sb_delta->setValue(30.0);
   window->sb_zeilen->setValue(2);
   window->cb_dx_min->setChecked(true);
-  // The field keeps one decimal: 41.6 (value and limit).
-  EXPECT_NEAR(48.0 * std::cos(30.0 * M_PI / 180.0), 41.569, 1e-3);
-  EXPECT_NEAR(window->sb_vm_dx->value(), 41.6, 1e-9);
-  EXPECT_NEAR(window->sb_vm_dx->minimum(), 41.6, 1e-9);
-  // dy with "min": the larger a2 of both members, 3 d = 36.
+  // The field keeps one decimal, rounded up: 69.3 (value and limit).
+  EXPECT_NEAR(60.0 / std::cos(30.0 * M_PI / 180.0), 69.282, 1e-3);
+  EXPECT_NEAR(window->sb_vm_dx->value(), 69.3, 1e-9);
+  EXPECT_NEAR(window->sb_vm_dx->minimum(), 69.3, 1e-9);
   window->cb_dy_min->setChecked(true);
-  EXPECT_DOUBLE_EQ(window->sb_vm_dy->value(), 36.0);
+  EXPECT_NEAR(36.0 / std::sin(60.0 * M_PI / 180.0), 41.569, 1e-3);
+  EXPECT_NEAR(window->sb_vm_dy->value(), 41.6, 1e-9);
 }
 
 TEST_F(Rules, CircleLimitsOfDowelGroups) {
   open();
   // Along the grain (alpha 0, delta 0) a dowel's a1 = 5 d: d 8 -> 40,
-  // d 14 -> 70, d 12 -> 60 (EN 1995-1-1, Table 8.5).
+  // d 14 -> 70, d 12 -> 60 (EN 1995-1-1, Table 8.5); r2 at most r1 less the
+  // largest. 10 places of the 12 mm dowels on r 100, the first at 0°: chords
+  // of 61.80 along the grain (60), at 36° (min(74.2, 61.25)) and at 72°
+  // (37.9); 11 would leave a chord of 56.35 at 8.2° to the grain (60.6).
   dowel(&input().vm_kreis1, 8.0);
   dowel(&input().vm_kreis2, 14.0);
   window->rb_anordnung_2kreis->click();
@@ -396,6 +388,7 @@ TEST_F(Rules, CircleLimitsOfDowelGroups) {
   EXPECT_DOUBLE_EQ(window->sb_n_r1->maximum(), 10.0);
   // Circle 2 without a fastener chosen (no spacing): the count stays free.
   std::memset(&input().vm_kreis2, 0, sizeof input().vm_kreis2);
+  window->set_arrangement_limits();  // the mask changed behind the page's back
   window->sb_n_r2->setValue(17.0);
   window->cb_n_r2_max->setChecked(true);
   EXPECT_DOUBLE_EQ(window->sb_n_r2->value(), 17.0);

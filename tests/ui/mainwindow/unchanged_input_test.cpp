@@ -62,7 +62,9 @@ class UnchangedInput : public WindowTest {
 
 // Mended: the limits of the grid follow every edit in the fastener dialog and
 // raised the spacings to the minima of a 16 mm dowel; the Cancel put the dowel
-// of 12 mm back but left the spacings at the larger values.
+// of 12 mm back but left the spacings at the larger values. The limits no
+// longer move a spacing the engineer entered (the page says what it breaks,
+// the calculation refuses it); "min" fills it.
 TEST_F(UnchangedInput, CancelOfTheFastenerDialogLeavesTheArrangementAsItWas) {
   MainWindowBramid_2* w = open_demo();
   w->mode_combo->setCurrentIndex(2);
@@ -74,11 +76,14 @@ TEST_F(UnchangedInput, CancelOfTheFastenerDialogLeavesTheArrangementAsItWas) {
   const VM_DATA_MASKE grid = input().vm_raster;
 
   Dialog_vm* dialog = grid_dialog_with_diameter(16.0);
-  ASSERT_GT(w->sb_vm_dx->value(), dx);  // the limits of the 16 mm dowel
-  ASSERT_GT(w->sb_vm_dy->value(), dy);
+  // The limits of the 16 mm dowel: (3 + 2) 16 = 80 and 3 * 16 = 48 (EN
+  // 1995-1-1, Table 8.5) above the spacings, which stay.
+  EXPECT_DOUBLE_EQ(w->sb_vm_dx->value(), dx);
+  EXPECT_TRUE(w->lb_vm_raster_meldung->text().contains(QStringLiteral("mindestens 80.0 mm")));
   dialog->buttonBox->button(QDialogButtonBox::Cancel)->click();
   EXPECT_DOUBLE_EQ(w->sb_vm_dx->value(), dx);
   EXPECT_DOUBLE_EQ(w->sb_vm_dy->value(), dy);
+  EXPECT_FALSE(w->lb_vm_raster_meldung->text().contains(QStringLiteral("zu klein")));
   w->maske2data();
   EXPECT_DOUBLE_EQ(input().vm_dx, dx);
   EXPECT_DOUBLE_EQ(input().vm_dy, dy);
@@ -98,12 +103,12 @@ TEST_F(UnchangedInput, CancelOfTheFastenerDialogLeavesTheArrangementAsItWas) {
   EXPECT_DOUBLE_EQ(w->sb_vm_dy->value(), 100.0);
   EXPECT_DOUBLE_EQ(w->sb_vm_dx->value(), dx);
 
-  // OK keeps the new dowel and the spacings it needs.
+  // OK keeps the new dowel; "min" fills the spacing it needs.
   grid_dialog_with_diameter(16.0);
-  const double dx_16 = w->sb_vm_dx->value();
   dialog->buttonBox->button(QDialogButtonBox::Ok)->click();
-  EXPECT_DOUBLE_EQ(w->sb_vm_dx->value(), dx_16);
   EXPECT_DOUBLE_EQ(input().vm_raster.d, 16.0);
+  w->cb_dx_min->setChecked(true);
+  EXPECT_DOUBLE_EQ(w->sb_vm_dx->value(), 80.0);
 }
 
 // Mended: a thickness typed as 0 or -5 was taken as the field's minimum of

@@ -1,0 +1,121 @@
+// The spacings of an arrangement of fasteners against the rules of the
+// members it passes through, as plane geometry of plain numbers. The data
+// object puts the rules of its members together (arrangement_check.cpp).
+//
+// Frame: mm and degrees in the drawing frame of the joint (origin at the
+// node, x to the right, y up, angles counter-clockwise), as the positions of
+// the layout.
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <QVector>
+
+// The rule of one member for two fasteners of the arrangement.
+//
+// Timber (EN 1995-1-1, 8.3 to 8.9): two fasteners less than a2 apart across
+// the grain lie side by side along it and are then at least a1 apart along
+// it; two fasteners less than a1 apart along the grain are then at least a2
+// apart across it. a1 and a2 are the largest over every direction of the
+// force. A steel or aluminium plate (EN 1993-1-8, Table 3.3): two fasteners
+// at least a1 (2.4 d0) apart in any direction.
+struct PAIR_RULE {
+  int plate = 0;           // a metal plate: a1 in any direction
+  double a1 = 0.0;         // along the grain (the plate: in any direction), mm
+  double a2 = 0.0;         // across the grain, mm
+  double grain_deg = 0.0;  // the member's axis, which its grain follows
+};
+
+// The rule a pair of fasteners of two groups keeps: the larger spacings of
+// both (the same member, so the same grain and kind).
+PAIR_RULE Larger_Rule(const PAIR_RULE& a, const PAIR_RULE& b);
+
+// Two fasteners at the offset (dx, dy) keep the rule, each spacing within
+// kAreaBoundaryTolerance (a spacing exactly at its minimum is kept).
+bool Pair_Kept(const PAIR_RULE& rule, double dx, double dy);
+
+// The shortest step in the direction dir_deg that the rule admits: the
+// plate's a1; in timber min(a1 / |cos θ|, a2 / |sin θ|), θ the angle of the
+// step to the grain. Every step of at least sqrt(a1² + a2²) is admitted.
+double Step_Minimum(const PAIR_RULE& rule, double dir_deg);
+
+// The spacings of an arrangement in one member.
+//
+// Timber: each pair of fasteners counts where it comes nearer to the rule's
+// minimum: along the grain when |along| / a1 >= |across| / a2 (a row along
+// the grain), else across it. a1 is the smallest distance along the grain of
+// the pairs that count along it, a2 the smallest distance across it of the
+// others. A pair keeps the rule exactly when the distance it counts with
+// reaches its minimum, so the arrangement keeps the rule exactly when a1 and
+// a2 reach the rule's (a grid along the grain: a1 = dx, a2 = dy). A plate:
+// a1 = a2 the smallest distance of two fasteners. No such pair: the value
+// stays infinite. first, second: the first pair (indexes) found that does
+// not keep the rule, -1 when all keep it.
+struct MEMBER_SPACINGS {
+  double a1, a2;
+  int first = -1, second = -1;
+};
+// rules[i] is the rule of point i (its group's fastener); a pair keeps the
+// larger of both.
+// With groups (one a point), only the pairs of points of different groups.
+MEMBER_SPACINGS Arrangement_Spacings(const QVector<QPointF>& points, const QVector<PAIR_RULE>& rules,
+                                     const QVector<int>* groups = nullptr);
+
+// The spacing of neighbouring places on a circle of n places: the chord
+// 2 r sin(π / n); 0 for fewer than two places.
+double Circle_Chord(double r, int n);
+
+// The shortest chord that the rules admit between neighbouring places of a
+// circle of n places, the first at alfa0_deg (Circle_Point of layout.h): the
+// largest Step_Minimum over the directions of its chords and over the
+// rules. 0 for fewer than two places.
+double Circle_Chord_Minimum(double alfa0_deg, int n, const QVector<PAIR_RULE>& rules);
+
+// The largest number of places, at most n_max, on a circle of radius r whose
+// every two places keep every rule (1 for a radius of 0 or below or without
+// room for two places, 0 when n_max is below 1).
+int Circle_Max_Count(double r, double alfa0_deg, const QVector<PAIR_RULE>& rules, int n_max);
+
+// Distances of the arrangement to the edges and ends of one member: the
+// member as its outline draws it (a strip of half width h from -l1 to l2
+// along its axis at angle_deg, ends cut flush by the offsets e1 and e2 of
+// Flush_End_Offset, the side member's skewed one way, the middle member's
+// the other). upper and lower the smallest distances across the axis to the
+// long edges, left and right those along the axis to the ends; infinite
+// without points.
+struct MEMBER_STRIP_OUTLINE {
+  int member;  // 0 the side member, 1 the middle member
+  double h, l1, l2, e1, e2, angle_deg;
+};
+struct EDGE_DISTANCES {
+  double upper, lower, left, right;
+};
+EDGE_DISTANCES Arrangement_Edge_Distances(const QVector<QPointF>& points, const MEMBER_STRIP_OUTLINE& member);
+
+// One line of the spacings of an arrangement in one member: a group of
+// fasteners (the grid, a circle, or the pairs of one fastener of each
+// circle) against the member's minimums. Distances without a value (no two
+// fasteners that the spacing concerns, no edges for the pairs between the
+// circles) are infinite.
+struct SPACING_LINE {
+  QString group;   // "" for the grid, "Kreis 1", "Kreis 2", "Kreis 1 und 2"
+  QString member;  // the member as the print list names it ("Mittenholz", "Bleche", ...)
+  QString rule;    // where the minimums come from ("DIN EN 1995-1-1, Tab. 8.4")
+  int plate = 0;
+  double a1, a1_min, a2, a2_min;
+  double left, left_min, right, right_min, upper, upper_min, lower, lower_min;
+  const char* left_name;  // "a3,t" or "a3,c" (a plate "e")
+  const char* right_name;
+  const char* upper_name;  // "a4,t" or "a4,c" (a plate "e")
+  const char* lower_name;
+  int first = -1, second = -1;  // a pair of fasteners (numbers from 0) closer than the rule allows
+};
+
+// A circle's spacing along the circle against its minimum.
+struct CIRCLE_SPACING {
+  int circle;                // 1 or 2
+  int n;                     // places
+  double r;                  // radius
+  double chord, chord_min;   // 2 r sin(π / n) and Circle_Chord_Minimum
+  QString governing_member;  // the member whose rule asks chord_min
+};

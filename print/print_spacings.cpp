@@ -1,0 +1,129 @@
+// The spacings and distances of the arrangement against the minimums of
+// every member it passes through, and each circle's spacing along the circle.
+#include <QStringList>
+#include <cmath>
+#include <vector>
+
+#include "outlines.h"
+#include "print_internal.h"
+#include "print_list.h"
+#include "veskgrft.h"
+#include "zoliwrt.h"
+
+using namespace zqprint;
+
+namespace {
+
+// A distance of the table: the cell without a value where no two fasteners
+// (no edge) give one.
+double cell(double v) { return std::isfinite(v) ? v : OLI_NO_VALUE; }
+
+QString mm(double v) { return QString::number(v, 'f', 1) + QStringLiteral(" mm"); }
+
+// "≥" where the value keeps its minimum (within the layout's tolerance),
+// else "<".
+QString relation(double value, double minimum) {
+  return QString::fromUtf8(value >= minimum - kAreaBoundaryTolerance ? "≥" : "<");
+}
+
+void text_line(FILE* file, const QString& line, bool marked) {
+  if (marked)
+    OliTextMarked(file, dos(line).c_str(), 0);
+  else
+    OliText(file, "%s", dos(line).c_str());
+}
+
+}  // namespace
+
+void Print_Arrangement_Spacings(BRAMID_2_DATA* data, FILE* file) {
+  if (!data || data->vm_gruppe.positionen.isEmpty()) return;
+  const QVector<SPACING_LINE> lines = data->arrangement_spacing_lines();
+  if (lines.isEmpty()) return;
+  OliHeading(file, 1, "%s", "Mindestabstände der Anordnung"_dos);
+  OLI_setBookmark(file, 1, "Mindestabstaende der Anordnung");
+
+  // Two rows a line: the arrangement's values and the member's minimums.
+  constexpr int kGroup = 14, kMember = 14, kWhat = 6;
+  const int n = 2 * lines.size();
+  std::vector<char> groups(static_cast<size_t>(n) * kGroup, '\0'), members(static_cast<size_t>(n) * kMember, '\0'),
+      what(static_cast<size_t>(n) * kWhat, '\0');
+  std::vector<double> v[6];
+  for (std::vector<double>& column : v) column.assign(n, OLI_NO_VALUE);
+  bool circles = false;
+  for (int i = 0; i < lines.size(); ++i) {
+    const SPACING_LINE& l = lines[i];
+    circles = circles || !l.group.isEmpty();
+    std::snprintf(&groups[2 * i * kGroup], kGroup, "%s", dos(l.group).c_str());
+    std::snprintf(&members[2 * i * kMember], kMember, "%s", dos(l.member).c_str());
+    std::snprintf(&what[2 * i * kWhat], kWhat, "%s", "vorh.");
+    std::snprintf(&what[(2 * i + 1) * kWhat], kWhat, "%s", "min.");
+    const double value[6] = {l.a1, l.plate ? INFINITY : l.a2, l.left, l.right, l.upper, l.lower};
+    const double minimum[6] = {l.a1_min,   l.plate ? INFINITY : l.a2_min, l.left_min, l.right_min, l.upper_min,
+                               l.lower_min};
+    const bool has_distances = std::isfinite(l.left) || std::isfinite(l.upper);
+    for (int j = 0; j < 6; ++j) {
+      v[j][2 * i] = cell(value[j]);
+      if (j < 2 || has_distances) v[j][2 * i + 1] = cell(minimum[j]);
+    }
+  }
+  Columns c(circles ? 9 : 8);
+  int k = 0;
+  if (circles) Set_Column(c[k++], "Kreis", "TXT", kGroup, 0, groups.data());
+  Set_Column(c[k++], "Bauteil", "TXT", kMember, 0, members.data());
+  Set_Column(c[k++], "", "TXT", kWhat, 0, what.data());
+  const char* const headings[6] = {"a╬\\1╬r"_dos,        "a╬\\2╬r"_dos,      "a╬\\3╬r links"_dos,
+                                   "a╬\\3╬r rechts"_dos, "a╬\\4╬r oben"_dos, "a╬\\4╬r unten"_dos};
+  for (int j = 0; j < 6; ++j) Set_Column(c[k++], headings[j], "mm", 7, 1, v[j].data());
+  Write_Table(file, c, k, n);
+
+  // Where each member's minimums come from, and which end and edge
+  // distances apply.
+  for (const SPACING_LINE& l : lines) {
+    const QString where = l.group.isEmpty() ? l.member : l.group + QStringLiteral(", ") + l.member;
+    QString text = where + QStringLiteral(": ") + l.rule;
+    if (std::isfinite(l.left))
+      text += QStringLiteral("; a3 links %1, rechts %2; a4 oben %3, unten %4")
+                  .arg(QString::fromLatin1(l.left_name), QString::fromLatin1(l.right_name),
+                       QString::fromLatin1(l.upper_name), QString::fromLatin1(l.lower_name));
+    text_line(file, text, false);
+  }
+  // (Each line of the list holds at most 255 bytes.)
+  text_line(
+      file,
+      QStringLiteral("a1, a2 min.: der größte Wert über alle Kraftrichtungen. Je zwei Verbindungsmittel zählen in "
+                     "der Richtung, in der sie ihrem Mindestabstand näher kommen:"),
+      false);
+  text_line(file,
+            QStringLiteral("in Faserrichtung (a1 vorh.: ihr Abstand in Faserrichtung), wenn dieser a1 min. zu einem "
+                           "größeren Teil erreicht als ihr Abstand quer zur Faser a2 min., sonst quer zur Faser (a2 "
+                           "vorh.); in Blechen ist a1 der kleinste Abstand zweier Verbindungsmittel."),
+            false);
+
+  // Each circle's spacing along the circle, the distance of two circles.
+  for (const CIRCLE_SPACING& s : data->circle_spacings()) {
+    if (s.n < 2) continue;
+    text_line(file,
+              QStringLiteral("Kreis %1: %2 Verbindungsmittel auf r = %3, Abstand auf dem Kreis 2 r sin(π/n) = %4 %5 %6 "
+                             "(%7)")
+                  .arg(s.circle)
+                  .arg(s.n)
+                  .arg(mm(s.r), mm(s.chord), relation(s.chord, s.chord_min), mm(s.chord_min), s.governing_member),
+              s.chord < s.chord_min - kAreaBoundaryTolerance);
+  }
+  if (data->input.anordnung == 4) {
+    QString member;
+    const double minimum = data->circles_distance_min(&member);
+    const double apart = std::fabs(data->input.r1 - data->input.r2);
+    text_line(file,
+              QStringLiteral("Kreise 1 und 2: Abstand |r1 - r2| = %1 %2 %3 (%4)")
+                  .arg(mm(apart), relation(apart, minimum), mm(minimum), member),
+              apart < minimum - kAreaBoundaryTolerance);
+  }
+  const QString refusal = data->arrangement_refusal();
+  if (refusal.isEmpty()) {
+    text_line(file, QStringLiteral("Die Anordnung hält die Mindestabstände aller Bauteile ein."), false);
+  } else {
+    const QStringList parts = refusal.split(QLatin1Char('\n'));
+    for (int i = 0; i < parts.size(); ++i) text_line(file, parts[i], i == 0);
+  }
+}

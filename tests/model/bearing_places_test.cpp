@@ -1,0 +1,194 @@
+// The place of every fastener in its plate for the bearing of its own force
+// (EN 1993-1-8, Table 3.4): along the force an end or an inner fastener, by
+// whether a fastener lies ahead of it; across the force an edge or an inner
+// fastener; the smaller of both where the force runs along no line. Checked
+// on the grid alone and through the connection check, against values by
+// hand from Table 3.4.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "bolted_joint.h"
+#include "check_bearing.h"
+#include "holzgueten.h"
+
+namespace {
+
+// A 3 × 3 grid, rows along +x, the next row below (the column vector (0, -1)).
+// Each case: the fastener's column and row, the direction of its force on
+// the plate (degrees from +x, or none), and the place expected.
+TEST(BearingPlace, AlongAndAcrossTheForceOnAGrid) {
+  const int column[9] = {0, 0, 0, 1, 1, 1, 2, 2, 2}, row[9] = {0, 1, 2, 0, 1, 2, 0, 1, 2};
+  int bits[9];
+  Bearing_Grid_Neighbours(column, row, 9, bits);
+  const double along_rows[2] = {1.0, 0.0}, along_columns[2] = {0.0, -1.0};
+  const int E = BEARING_END, I = BEARING_INNER, O = BEARING_OBLIQUE;
+  struct Case {
+    int c, r;
+    double degrees;  // NAN: no force
+    int along, across, line;
+  } cases[] = {
+      {1, 1, 0.0, I, I, 0},    // the centre: fasteners ahead and on both sides
+      {2, 1, 0.0, E, I, 0},    // the last column, bearing towards +x: nothing ahead
+      {0, 1, 0.0, I, I, 0},    // the first column: the others ahead
+      {0, 1, 180.0, E, I, 0},  // ... bearing towards -x: nothing ahead
+      {1, 0, 0.0, I, E, 0},    // the top row: no row above it, an edge fastener
+      {1, 0, 90.0, E, I, 1},   // bearing up, along its column: nothing above it
+      {1, 2, 90.0, I, I, 1},   // the bottom row bearing up: the others ahead
+      {0, 1, 90.0, I, E, 1},   // along its column, the first column: an edge fastener
+      {1, 1, 0.9, I, I, 0},    // less than 1° off the row: along it
+      {2, 1, 1.1, O, O, -1},   // more: along no line, and not surrounded: neither place known
+      {1, 1, 45.0, I, I, -1},  // fasteners ahead along both lines and on all four sides
+      {2, 0, 45.0, O, O, -1},  // the top right corner bearing outwards
+      {0, 2, 45.0, I, O, -1},  // the bottom left corner bearing inwards: fasteners ahead
+      {1, 1, NAN, O, O, -1},   // no force: no direction
+  };
+  for (const Case& k : cases) {
+    const int j = k.c * 3 + k.r;
+    const double a = k.degrees * M_PI / 180.0;
+    const BEARING_PLACE p = std::isnan(k.degrees)
+                                ? Bearing_Place(0.0, 0.0, along_rows, along_columns, bits[j])
+                                : Bearing_Place(std::cos(a), std::sin(a), along_rows, along_columns, bits[j]);
+    EXPECT_EQ(p.along, k.along) << k.c << " " << k.r << " " << k.degrees;
+    EXPECT_EQ(p.across, k.across) << k.c << " " << k.r << " " << k.degrees;
+    EXPECT_EQ(p.line, k.line) << k.c << " " << k.r << " " << k.degrees;
+  }
+}
+
+// Two steel side plates S235 of 10 mm (f_u = 360) on C30 140 × 200, double
+// shear, M16 bolts FK 4.6 (f_ub = 400, d0 = 18) in 2 rows × 3 columns at
+// a1 = 45 mm (along the member) and a2 mm across it, loaded through the
+// middle member by N or V = 60 kN: 10 kN a bolt, 5 kN on each plate. The
+// plates are 200 wide: e1 = e2 = 100 - a2/2 (77.5 or 70), αb,end =
+// min(400/360, 1, e1/54) = 1 and 2.8 e2/d0 - 1.7 > 2.5. EN 1993-1-8, Table
+// 3.4, with d·f_u·t = 16·360·10 = 57600 N:
+// - a2 = 45, force along the rows (p1 = 45, p2 = 45): αb,inner = 45/54 -
+//   1/4 = 0.583333, k1 = min(2.5, 1.4·45/18 - 1.7) = 1.8 for edge and inner
+//   bolts: F_b,Rk = 60480 N inner, 103680 N at the end;
+// - a2 = 60, force along the rows (p1 = 45, p2 = 60): k1 = min(2.5, 1.4·60/18
+//   - 1.7 = 2.967) = 2.5: 84000 N inner, 144000 N at the end;
+// - a2 = 60, force across (along the columns: p1 = 60, p2 = 45): αb,inner =
+//   60/54 - 1/4 = 0.861111, k1 = 1.8: 89280 N inner, 103680 N at the end.
+// Each bolt bears on a side plate in the direction of the force on it; the
+// end bolts are those with no bolt ahead of them, the others inner bolts
+// (the rule asked for took all six as end bolts). Across the force two
+// rows give no inner bolt, three columns one. F_b,Rd = F_b,Rk / 1.25; the
+// utilisation 5000 / F_b,Rd. Tolerance 0.01 N and 1e-9. (The C30 asks a1 =
+// 80 and a2 = 64 mm, which the connection check refuses; the bearing rule is
+// tested on the grid as laid out.)
+TEST(BearingPlace, SidePlatesTwoRowsOfThreeBolts) {
+  struct Case {
+    double a2, N, V;
+    double F_inner, F_end;
+    int end_x, end_y;     // the end bolts: x or y of this sign (0: any)
+    int across_inner_x0;  // the bolts at x = 0 are inner across the force
+  } cases[] = {
+      {45.0, 60.0, 0.0, 60480.0, 103680.0, +1, 0, 0},
+      {45.0, -60.0, 0.0, 60480.0, 103680.0, -1, 0, 0},
+      {60.0, 60.0, 0.0, 84000.0, 144000.0, +1, 0, 0},
+      {60.0, 0.0, 60.0, 89280.0, 103680.0, 0, +1, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "a2 " << k.a2 << " N " << k.N << " V " << k.V);
+    BoltedJoint j(k.N, k.V);
+    BRAMID_2_INPUT& in = j.d.input;
+    in.holzart_sh = MAT_STEEL_PLATE;
+    in.guete_sh = 5;  // S235
+    in.t_sh = 10;
+    in.guete_mh = 7;  // C30
+    in.t_mh = 140;
+    in.zeilen = 2;
+    in.spalten = 3;
+    in.vm_dx = 45;
+    in.vm_dy = k.a2;
+    in.nw_staebe = 1;
+    in.vm_raster.d = 16;
+    in.vm_raster.bolzen_index = 4;
+    in.vm_raster.stahl_guete = 23;  // FK 4.6
+    ASSERT_EQ(j.check_as_laid_out(), 0);
+    ASSERT_EQ(j.d.vm_gruppe.positionen.size(), 6);
+    ASSERT_EQ(j.d.cal_nachweise(nullptr, nullptr, 1), 0);
+    const LOCHLEIBUNG_MASSGEBEND& m = j.d.lochleibung_massgebend;
+    EXPECT_NEAR(m.e1, 100.0 - k.a2 / 2.0, 1e-9);
+    if (k.a2 == 45.0) {
+      EXPECT_NEAR(m.alpha_b_innen, 0.583333333, 1e-9);
+      EXPECT_NEAR(m.k1_innen, 1.8, 1e-9);
+      EXPECT_NEAR(m.F_b_innen, 60480.0, 0.01);
+      EXPECT_NEAR(m.F_b_rand, 103680.0, 0.01);
+    }
+    double u_max = 0.0;
+    for (int i = 0; i < 6; ++i) {
+      const double x = j.d.vm_gruppe.positionen[i].pos[0], y = j.d.vm_gruppe.positionen[i].pos[1];
+      const bool end = k.end_x != 0 ? x * k.end_x > 1.0 : y * k.end_y > 1.0;
+      const bool across_inner = k.across_inner_x0 && std::fabs(x) < 1.0;
+      const LOCHLEIBUNG_ZEILE z = j.d.bearing_line(0, i);
+      EXPECT_EQ(z.rand, end ? BEARING_END : BEARING_INNER) << x << " " << y;
+      EXPECT_EQ(z.quer, across_inner ? BEARING_INNER : BEARING_END) << x << " " << y;
+      const double F_b_Rd = (end ? k.F_end : k.F_inner) / 1.25;
+      EXPECT_NEAR(z.F, 5000.0, 1e-6);
+      EXPECT_NEAR(z.F_b_Rd, F_b_Rd, 0.01) << x << " " << y;
+      EXPECT_NEAR(z.ausnutzung, 5000.0 / F_b_Rd, 1e-9) << x << " " << y;
+      u_max = std::max(u_max, 5000.0 / F_b_Rd);
+    }
+    // The inner bolts govern: 5000 / 48384 = 0.103340 for the joint of 45/45
+    // (0.060282 when all six counted as end bolts).
+    EXPECT_NEAR(m.ausnutzung, u_max, 1e-9);
+    ASSERT_FALSE(j.d.check_results.isEmpty());
+    EXPECT_EQ(j.d.check_results.back().title, QStringLiteral("Lochleibung"));
+    EXPECT_NEAR(j.d.check_results.back().utilisation, u_max, 1e-9);
+  }
+}
+
+// Dowels of 12 mm (d0 = d = 12, f_ub = f_u = 360) on one circle of 8 in a
+// steel middle plate S235 of 10 mm, 200 wide, between C24 side members:
+// p1 = 2 r sin 22.5°, p2 = r (cos 22.5° - cos 67.5°), e1 = e2 = 100 - r;
+// d·f_u·t = 43200 N. EN 1993-1-8, Table 3.4:
+// - r = 52: p1 = 39.7991, p2 = 28.1422; αb,end = 1, αb,inner = 39.7991/36 -
+//   1/4 = 0.855530, k1 = 1.4·28.1422/12 - 1.7 = 1.583256: F_b,end =
+//   68396.7 N (used for all eight before), F_b,inner = 58515.4 N;
+// - r = 40: p1 = 30.6147, p2 = 21.6478: αb,inner = 0.600408, k1 = 0.825582:
+//   F_b,end = 35665.1 N, F_b,inner = 21413.6 N.
+// No force on a circle runs along a line of dowels: every dowel takes the
+// smaller place, F_b,Rd = F_b,inner / 1.25. Tolerance 0.1 N. (The chords
+// are below the side members' 5 d = 60 mm, which the connection check
+// refuses; the bearing rule is tested on the circles as laid out.)
+TEST(BearingPlace, CirclesTakeTheSmallerPlace) {
+  struct Case {
+    double r, F_end, F_inner;
+  } cases[] = {{52.0, 68396.7, 58515.4}, {40.0, 35665.1, 21413.6}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.r);
+    BoltedJoint j(24.0, 0.0);
+    BRAMID_2_INPUT& in = j.d.input;
+    in.t_sh = 60;
+    in.holzart_mh = MAT_STEEL_PLATE;
+    in.guete_mh = 5;  // S235
+    in.t_mh = 10;
+    in.nw_staebe = 1;
+    in.anordnung = 3;
+    in.r1 = k.r;
+    in.n_r1 = 8;
+    in.r1_alfa = 0;
+    in.vm_kreis1 = in.vm_raster;
+    VM_DATA_MASKE& m = in.vm_kreis1;
+    m.vm_typ = FT_DOWEL;
+    m.d = 12;
+    m.l = 130;
+    m.bolzen_index = 3;
+    m.stahl_guete = 29;  // S235
+    m.f_uk = 360;
+    ASSERT_EQ(j.check_as_laid_out(), 0);
+    ASSERT_EQ(j.d.vm_gruppe.positionen.size(), 8);
+    ASSERT_EQ(j.d.cal_nachweise(nullptr, nullptr, 1), 0);
+    EXPECT_NEAR(j.d.lochleibung_massgebend.F_b_rand, k.F_end, 0.1);
+    EXPECT_NEAR(j.d.lochleibung_massgebend.F_b_innen, k.F_inner, 0.1);
+    for (int i = 0; i < 8; ++i) {
+      const LOCHLEIBUNG_ZEILE z = j.d.bearing_line(0, i);
+      EXPECT_EQ(z.rand, BEARING_OBLIQUE) << i;
+      EXPECT_EQ(z.quer, BEARING_OBLIQUE) << i;
+      EXPECT_NEAR(z.F_b_Rd, k.F_inner / 1.25, 0.1) << i;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// The list states the spacings and distances of the arrangement against the
+// minimums of every member it passes through, each circle's spacing along the
+// circle, and refuses an arrangement that breaks them, from the file as
+// zq-printlist reads it. Minimums by hand from EN 1995-1-1 Tables 8.4 and 8.5
+// and EN 1993-1-8 Table 3.3 (p = 2.4 d0, e = 1.2 d0, d0 = d + 1 mm); values
+// printed with one decimal (tolerance 0.05 mm).
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "build_paths.h"
+#include "print_fixture.h"
+
+namespace printtest {
+namespace {
+
+class Spacings : public PrintTest {
+ protected:
+  void SetUp() override {
+    PrintTest::SetUp();
+    Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
+  }
+  // The list zq-printlist makes of the data object, as UTF-8.
+  std::string list() { return Utf8(Printlist_Of_Position()); }
+  // Two steel side plates 10 mm (S235) on a C30 middle member 140 x 200, M16
+  // bolts in 2 rows and 3 columns; the demo's load combinations.
+  void two_plates(double dx, double dy) {
+    in().holzart_sh = 12;
+    in().guete_sh = 5;
+    in().t_sh = 10;
+    in().holzart_mh = 0;
+    in().guete_mh = 7;  // C30
+    in().t_mh = 140;
+    in().b_sh = in().b_mh = 200;
+    in().seitig_sh = 2;
+    in().seitig_mh = 1;
+    in().l1_sh = 180;
+    in().l2_sh = 500;
+    in().l1_mh = 700;
+    in().l2_mh = 200;
+    in().zeilen = 2;
+    in().spalten = 3;
+    in().vm_dx = dx;
+    in().vm_dy = dy;
+    VM_DATA_MASKE& m = in().vm_raster;
+    m.vm_typ = 30;
+    m.d = 16;
+    m.l = 180;
+    m.stahl_guete = -1;
+    m.f_uk = 400;
+  }
+  // 8 dowels (the demo's) on r1 = 100 and 4 on r2.
+  void two_circles(double r2) {
+    in().anordnung = 4;
+    in().r1 = 100;
+    in().n_r1 = 8;
+    in().r2 = r2;
+    in().n_r2 = 4;
+    in().r1_alfa = in().r2_alfa = 0;
+    in().vm_kreis1 = in().vm_kreis2 = in().vm_raster;
+    in().b_sh = in().b_mh = 300;
+  }
+  // The numbers of a line from a word on, up to the first word that is no
+  // number; "---" (no value) reads as NaN.
+  static std::vector<double> numbers(const std::string& line, size_t from) {
+    std::vector<double> v;
+    std::istringstream in(line.substr(from));
+    for (std::string word; in >> word;) {
+      if (word == "---") {
+        v.push_back(std::numeric_limits<double>::quiet_NaN());
+        continue;
+      }
+      size_t used = 0;
+      try {
+        v.push_back(std::stod(word, &used));
+      } catch (const std::exception&) {
+        break;
+      }
+      if (used != word.size()) {
+        v.pop_back();
+        break;
+      }
+    }
+    return v;
+  }
+  // The table row of a member: the numbers after "vorh." (the arrangement)
+  // or after "min." on the line below (the member's minimums).
+  static std::vector<double> row(const std::string& text, const std::string& member, bool minimums) {
+    const std::vector<std::string> lines = Lines(text);
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+      const size_t at = lines[i].find("vorh.");
+      if (lines[i].find(member) == std::string::npos || at == std::string::npos) continue;
+      if (!minimums) return numbers(lines[i], at + 5);
+      const size_t min_at = lines[i + 1].find("min.");
+      return min_at == std::string::npos ? std::vector<double>() : numbers(lines[i + 1], min_at + 4);
+    }
+    return {};
+  }
+  static void expect_row(const std::vector<double>& got, std::initializer_list<double> expected,
+                         const std::string& what) {
+    ASSERT_EQ(got.size(), expected.size()) << what;
+    size_t i = 0;
+    for (double e : expected) {
+      if (std::isnan(e))
+        EXPECT_TRUE(std::isnan(got[i])) << what << " column " << i;
+      else
+        EXPECT_NEAR(got[i], e, 0.05) << what << " column " << i;
+      ++i;
+    }
+  }
+};
+
+constexpr double kNo = std::numeric_limits<double>::quiet_NaN();
+
+// 45/45: the plates keep 2.4 * 17 = 40.8, the C30 member not a1 = (4 + 1)
+// 16 = 80 and a2 = 4 * 16 = 64 (the window once filled 40.8 and the check
+// passed at 82 %). The table states both members; the results give way to
+// the refusal. Distances: columns at -45, 0, 45, rows at +-22.5; the plates
+// (200 wide, 180 to the left end) 180 - 45 = 135, 500 - 45 = 455, 100 - 22.5
+// = 77.5 against 1.2 * 17 = 20.4; the timber (700, 200) 655, 155, 77.5
+// against the unloaded a3,c = (1 + 6 sin 90°) 16 = 112 and a4,c = 3 * 16 =
+// 48.
+TEST_F(Spacings, TheListStatesEachMembersMinimumsAndRefusesWhatBreaksThem) {
+  two_plates(45, 45);
+  std::string text = list();
+  expect_row(row(text, "Bleche", false), {45.0, kNo, 135.0, 455.0, 77.5, 77.5}, "plates");
+  expect_row(row(text, "Bleche", true), {40.8, kNo, 20.4, 20.4, 20.4, 20.4}, "plate minimums");
+  expect_row(row(text, "Mittenholz", false), {45.0, 45.0, 655.0, 155.0, 77.5, 77.5}, "timber");
+  expect_row(row(text, "Mittenholz", true), {80.0, 64.0, 112.0, 112.0, 48.0, 48.0}, "timber minimums");
+  EXPECT_NE(text.find("Mittenholz (DIN EN 1995-1-1, Tab. 8.4): a1 = 45.0 mm < 80.0 mm, a2 = 45.0 mm < 64.0 mm"),
+            std::string::npos);
+  EXPECT_EQ(text.find("Nachweis erfüllt"), std::string::npos);
+  EXPECT_EQ(Count(text, "Die Anordnung hält die Mindestabstände nicht ein"), 2);  // the table's and the results'
+
+  // 80/64 keeps both members' minimums, and the checks run.
+  two_plates(80, 64);
+  text = list();
+  expect_row(row(text, "Mittenholz", false), {80.0, 64.0, 620.0, 120.0, 68.0, 68.0}, "timber at 80/64");
+  EXPECT_NE(text.find("Die Anordnung hält die Mindestabstände aller Bauteile ein."), std::string::npos);
+  EXPECT_NE(text.find("Maximale Ausnutzung der Verbindungsmittel"), std::string::npos);
+}
+
+// Two circles of the demo's 12 mm dowels in C24 side members (a1 = (3 + 2)
+// 12 = 60, a2 = 3 * 12 = 36) on the steel middle plate (2.4 * 13 = 31.2):
+//   circle 1, 8 on r 100: chord 2 * 100 sin 22.5° = 76.5; its chords run at
+//     22.5° and 67.5° to the grain and ask 60 / cos 22.5° = 64.9;
+//   circle 2, 4 on r 40: chord 2 * 40 sin 45° = 56.6 at 45°: 36 / sin 45° =
+//     50.9;
+//   the circles 100 - 40 = 60 apart, at least the larger spacing 60.
+// N = 55 kN ("LK 3 Wind") on 12 fasteners: 4.583 kN each. Circle 2 without a
+// radius puts four fasteners on the node: refused, nothing designed.
+TEST_F(Spacings, EachCirclesSpacingAlongTheCircle) {
+  two_circles(40);
+  std::string text = list();
+  EXPECT_NE(text.find("Kreis 1: 8 Verbindungsmittel auf r = 100.0 mm, Abstand auf dem Kreis 2 r sin(π/n) = 76.5 mm "
+                      "≥ 64.9 mm (Seitenhölzer)"),
+            std::string::npos);
+  EXPECT_NE(text.find("Kreis 2: 4 Verbindungsmittel auf r = 40.0 mm, Abstand auf dem Kreis 2 r sin(π/n) = 56.6 mm ≥ "
+                      "50.9 mm (Seitenhölzer)"),
+            std::string::npos);
+  EXPECT_NE(text.find("Kreise 1 und 2: Abstand |r1 - r2| = 60.0 mm ≥ 60.0 mm (Seitenhölzer)"), std::string::npos);
+  // The fastener table of the governing combination: F_tot of each of the 12.
+  std::vector<int> carrying(13, 0);
+  for (const std::string& line : Lines(text)) {
+    const std::vector<double> v = numbers(line, 0);
+    if (v.size() < 7 || v[0] < 1 || v[0] > 12 || v[0] != std::floor(v[0])) continue;
+    if (std::fabs(v[6] - 55.0 / 12.0) < 0.0005) carrying[static_cast<int>(v[0])] = 1;
+  }
+  for (int j = 1; j <= 12; ++j) EXPECT_EQ(carrying[j], 1) << "fastener " << j;
+
+  for (const double r2 : {0.0, -40.0}) {
+    two_circles(r2);
+    text = list();
+    EXPECT_NE(text.find("Kreis 2: Radius r2 = " + QString::number(r2, 'f', 1).toStdString() +
+                        " mm; ein Radius muss größer als 0 sein."),
+              std::string::npos)
+        << r2;
+    EXPECT_EQ(text.find("Nachweis erfüllt"), std::string::npos) << r2;
+    EXPECT_EQ(text.find("Kräfte pro Verbindungsmittelpunkt"), std::string::npos) << r2;
+  }
+}
+
+}  // namespace
+}  // namespace printtest
