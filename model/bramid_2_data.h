@@ -212,6 +212,8 @@ class BRAMID_2_DATA : public QObject {
   // Calculation driver.
   int check_nachweise(int show_message);
   int cal_nachweise(Erg_Verbindungsmittel* ret, VM_DATA_MASKE* vm_maske = nullptr, int nachweis_cal = 0);
+  // One fastener of a group's mask (the fastener dialog); results_current
+  // stays: the design of one fastener makes no check of the connection current.
   int cal_nachweise_vm_maske(Erg_Verbindungsmittel* vm_erg, VM_DATA_MASKE* vm_maske, int switch_holz, int schnittig);
   // Print list of results (print_slots.cpp): the work is the print library's,
   // joined at start through Set_Print_List_Hooks (print_hooks.h).

@@ -47,9 +47,9 @@ int BRAMID_2_DATA::cal_nachweise_vm_maske(Erg_Verbindungsmittel* vm_erg, VM_DATA
     record.k_mod_given = Combination_K_Mod(input, lasten[a]);
     record.compute_k_mod = 0;
   }
-  const int code = Design_Fastener(record, vm_erg);
-  results_current = 1;
-  return code;
+  // One fastener of a group, as its dialog shows it: the connection's
+  // results are as current as they were before.
+  return Design_Fastener(record, vm_erg);
 }
 
 int BRAMID_2_DATA::check_nachweise(int show_message) {

@@ -290,7 +290,8 @@ TEST_F(CalcRecord, DialogDesignOfAFastenerDrivenFromTheMiddleMember) {
   m.f_uk = 400;
   Erg_Verbindungsmittel e{};
   EXPECT_EQ(data().cal_nachweise_vm_maske(&e, &m, 1, 1), 0);
-  EXPECT_EQ(data().results_current, 1);
+  // One fastener designed makes no check of the connection current.
+  EXPECT_EQ(data().results_current, 0);
   EXPECT_NEAR(e.F_v_Rk, 3124.63, 3124.63 * 0.005);
   // driven from the side member: the same joint, the same bolt
   Erg_Verbindungsmittel f{};

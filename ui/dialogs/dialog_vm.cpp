@@ -28,9 +28,6 @@
 
 namespace dialog_vm_state {
 int vm_maske_filling = 0;
-int guete_init_schraube = 0;
-int guete_init_stabduebel = 0;
-int guete_init_bolzen = 0;
 bool vorgebohrt_vorher = false;
 bool vorgebohrt_12_8_1_8_vorher = false;
 }  // namespace dialog_vm_state
@@ -379,9 +376,6 @@ QString Dialog_vm::arrangement_error_text(int code, int width) {
 
 void Dialog_vm::reset_process_state() {
   vm_maske_filling = 0;
-  guete_init_schraube = 0;
-  guete_init_stabduebel = 0;
-  guete_init_bolzen = 0;
   vorgebohrt_vorher = false;
   vorgebohrt_12_8_1_8_vorher = false;
 }

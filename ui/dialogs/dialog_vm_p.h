@@ -5,11 +5,6 @@
 namespace dialog_vm_state {
 // 1 while data2maske fills the widgets: no record is written, nothing designed.
 extern int vm_maske_filling;
-// 0 until the first switch to a wood screw, a dowel or a bolt: that switch
-// takes the grade of the record, every later one the first grade.
-extern int guete_init_schraube;
-extern int guete_init_stabduebel;
-extern int guete_init_bolzen;
 // Checked state of the two predrilling boxes as the last click left it.
 extern bool vorgebohrt_vorher;
 extern bool vorgebohrt_12_8_1_8_vorher;

@@ -19,8 +19,6 @@
 #include "vm_records.h"
 #include "vm_subforms.h"
 
-using namespace dialog_vm_state;
-
 namespace {
 
 // The picture file of a type as the dialog names it; the shipped files are
@@ -140,18 +138,7 @@ void Dialog_vm::switch_method() {
   auto show_all = [](std::initializer_list<QWidget*> widgets) {
     for (QWidget* w : widgets) w->show();
   };
-  // The grade of dowels and bolts (and of wood screws): the record's on the
-  // first switch after the program started, the first grade later on.
-  auto select_first_grade = [this](QComboBox* box, int* first_switch_done) {
-    const int grade = vm_maske ? vm_maske->stahl_guete : 0;
-    if (!*first_switch_done) {
-      *first_switch_done = 1;
-      select_by_data(box, grade, 0);
-    } else if (box->count() > 0) {
-      box->setCurrentIndex(0);
-    }
-  };
-  const double f_uk = vm_maske ? vm_maske->f_uk : sb_frei_fuk->value();
+  const int stored_grade = vm_maske ? vm_maske->stahl_guete : 0;
 
   if (type == FT_NAIL) {
     show_picture(type);
@@ -176,7 +163,6 @@ void Dialog_vm::switch_method() {
                                                       lbl_fuk, sb_frei_fuk})
       w->setVisible(!approved);
     sb_frei_fuk->setEnabled(true);
-    sb_frei_fuk->setValue(f_uk);
     cb_vorgebohrt->setEnabled(true);
     show_all({cb_vorgebohrt, cb_vorgebohrt_12_8_1_8, cb_rax_erhoehung822, cb_mindestdicke_t, cb_Verfahren_10_6_4});
     restore(l_index);
@@ -188,7 +174,6 @@ void Dialog_vm::switch_method() {
     vm_ben_klammer->ui.sb_lef->setEnabled(true);
     show_all({lbl_fuk, sb_frei_fuk});
     sb_frei_fuk->setEnabled(true);
-    sb_frei_fuk->setValue(f_uk);
     show_all({cb_fasersaettigung, cb_geharzt, cb_rax_erhoehung822, cb_Verfahren_10_6_4});
     restore(l_index);
     set_geharzt();
@@ -198,8 +183,7 @@ void Dialog_vm::switch_method() {
     enable_lists();
     append_diameter_items(cob_vm_d, type);
     show_all({lbl_vm_guete, cob_vm_guete, lbl_fuk, sb_frei_fuk, vm_ben_schraube});
-    select_first_grade(cob_vm_guete, &guete_init_schraube);
-    sb_frei_fuk->setValue(f_uk);
+    keep_fastener_grade(cob_vm_guete, stored_grade, 0);
     set_fuk_guete();
     cb_vorgebohrt->setEnabled(true);
     show_all({cb_vorgebohrt, cb_rax_erhoehung823, cb_mindestdicke_t, cb_Verfahren_10_6_4});
@@ -238,7 +222,7 @@ void Dialog_vm::switch_method() {
     append_diameter_items(cob_vm_d, type);
     show_all({lbl_sd_guete, cob_sd_guete});
     restore_diameter();
-    select_first_grade(cob_sd_guete, &guete_init_stabduebel);
+    keep_fastener_grade(cob_sd_guete, stored_grade, 0);
   } else if (type == FT_BOLT) {
     show_picture(type);
     cob_vm_l->hide();
@@ -246,10 +230,9 @@ void Dialog_vm::switch_method() {
     cob_vm_d->setEnabled(true);
     append_diameter_items(cob_vm_d, type);
     show_all({lbl_vm_guete, cob_vm_guete, lbl_fuk, sb_frei_fuk, vm_unterleg});
-    sb_frei_fuk->setValue(f_uk);
     show_all({cb_gewindestange, cb_passbolzen, cb_rax_erhoehung822});
     restore_diameter();
-    select_first_grade(cob_vm_guete, &guete_init_bolzen);
+    keep_fastener_grade(cob_vm_guete, stored_grade, 0);
     set_fuk_guete();
     // The washer of the diameter when it is automatic.
     set_auto_unterleg();
@@ -263,7 +246,7 @@ void Dialog_vm::switch_method() {
     cb_gewindestange->show();
     if (type != FT_RING_A1) show_all({cb_passbolzen, cb_rax_erhoehung822});
     restore_diameter();
-    select_by_data(vm_duebel->ui.cob_guete_bolzen, vm_maske ? vm_maske->stahl_guete : 0, 1);
+    keep_fastener_grade(vm_duebel->ui.cob_guete_bolzen, stored_grade, 1);
     enable_duebel_bolzen();
     set_auto_unterleg();
   }

@@ -98,3 +98,12 @@ void append_length_items(QComboBox* box, int type, int row) {
   double l = 0.0;
   for (int j = 0; row_length(r, j, &l); ++j) box->addItem(length_text(l), l);
 }
+
+void keep_fastener_grade(QComboBox* grades, int stored_grade, int fallback) {
+  if (!grades || grades->currentIndex() >= 0) return;
+  const int stored = grades->findData(stored_grade);
+  if (stored >= 0)
+    grades->setCurrentIndex(stored);
+  else if (fallback >= 0 && fallback < grades->count())
+    grades->setCurrentIndex(fallback);
+}

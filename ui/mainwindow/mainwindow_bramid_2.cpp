@@ -48,9 +48,6 @@ int slot_depth = 0;
 }  // namespace
 
 namespace mainwindow_state {
-bool screw_grade_taken = false;
-bool bolt_grade_taken = false;
-bool dowel_grade_taken = false;
 bool vorgebohrt_was_checked = false;
 bool vorgebohrt_12_8_1_8_was_checked = false;
 }  // namespace mainwindow_state
@@ -70,7 +67,6 @@ void MainWindowBramid_2::set_slot_trace(QStringList* trace) { slot_trace = trace
 
 void MainWindowBramid_2::reset_process_state() {
   using namespace mainwindow_state;
-  screw_grade_taken = bolt_grade_taken = dowel_grade_taken = false;
   vorgebohrt_was_checked = vorgebohrt_12_8_1_8_was_checked = false;
 }
 
@@ -85,6 +81,10 @@ const char* const kBarStyleOk =
 const char* const kBarStyleFail =
     "QProgressBar {border: 2px solid grey; border-radius: 3px; text-align: center; background-color: #FFFFFF;} "
     "QProgressBar::chunk {background-color: #cc0000; width: 10px; margin: 0.5px; }";
+// A bar of a result that no longer belongs to the input.
+const char* const kBarStyleStale =
+    "QProgressBar {border: 2px solid grey; border-radius: 3px; text-align: center; background-color: #FFFFFF;} "
+    "QProgressBar::chunk {background-color: #a8a8a8; width: 10px; margin: 0.5px; }";
 
 // The load-duration classes by index (KNOTEN_SCHNITTGROESSEN::kled).
 const char* const kKledNames[kLoadClassCount] = {
@@ -144,6 +144,7 @@ MainWindowBramid_2::MainWindowBramid_2() : QMainWindow(nullptr) {
   // 5., 6.
   bar_style_ok = QString::fromLatin1(kBarStyleOk);
   bar_style_fail = QString::fromLatin1(kBarStyleFail);
+  bar_style_stale = QString::fromLatin1(kBarStyleStale);
   build_result_rows();
 
   // 7. Tool bar: right to left, so the caption stands left of the selector.
@@ -261,14 +262,19 @@ void MainWindowBramid_2::build_result_rows() {
     name->hide();
     value->hide();
     bar->hide();
-    result_layout->addWidget(name, r, 0);
-    result_layout->addWidget(bar, r, 1);
-    result_layout->addWidget(value, r, 2);
+    result_layout->addWidget(name, r + 1, 0);
+    result_layout->addWidget(bar, r + 1, 1);
+    result_layout->addWidget(value, r + 1, 2);
   }
   result_note_label = new QLabel;
   result_note_label->setObjectName(QStringLiteral("lb_result_note"));
   result_note_label->hide();
-  result_layout->addWidget(result_note_label, result_row_count, 0, 1, 3);
+  result_layout->addWidget(result_note_label, result_row_count + 1, 0, 1, 3);
+  // Row 0: the line of results out of date.
+  result_stale_label = new QLabel;
+  result_stale_label->setObjectName(QStringLiteral("lb_result_stale"));
+  result_stale_label->hide();
+  result_layout->addWidget(result_stale_label, 0, 0, 1, 3);
 
   // The page of loads and checks scrolls when the window is smaller than
   // its contents (a long result list), instead of cutting its bottom.
@@ -309,6 +315,10 @@ QSize MainWindowBramid_2::whole_checks_page_size() {
   const bool reason_hidden = result_note_label->isHidden();
   result_note_label->setText(QStringLiteral("\n"));
   result_note_label->show();
+  const QString stale = result_stale_label->text();
+  const bool stale_hidden = result_stale_label->isHidden();
+  result_stale_label->setText(QStringLiteral("\n"));
+  result_stale_label->show();
   // The layouts between the rows and the splitter measure anew (before the
   // window is shown they keep what they measured).
   const auto measure_anew = [this] {
@@ -325,6 +335,8 @@ QSize MainWindowBramid_2::whole_checks_page_size() {
   }
   result_note_label->setText(reason);
   result_note_label->setHidden(reason_hidden);
+  result_stale_label->setText(stale);
+  result_stale_label->setHidden(stale_hidden);
   measure_anew();
   return size;
 }
@@ -363,7 +375,15 @@ void MainWindowBramid_2::build_sub_forms() {
   vm_erg_fehler_2->hide();
   vm_erg_duebel_2->hide();
 
-  // 14. Placement.
+  // 14. Placement; above the panes the line of results out of date.
+  for (int page = 0; page < 2; ++page) {
+    auto* stale = new QLabel;
+    stale->setObjectName(page == 0 ? QStringLiteral("lb_resistance_stale") : QStringLiteral("lb_resistance_stale_2"));
+    stale->setWordWrap(true);
+    stale->hide();
+    resistance_stale_labels[page] = stale;
+    (page == 0 ? vl_rechts : vl_rechts_2)->addWidget(stale);
+  }
   vl_rechts->addWidget(vm_erg_widerstand);
   vl_rechts->addWidget(vm_erg_duebel);
   vl_rechts->addWidget(vm_erg_fehler);
@@ -866,6 +886,7 @@ void MainWindowBramid_2::check_actionbuttons() {
   TRACE_SLOT();
   actionDaten_sichern->setEnabled(true);
   bramid_2_data.results_current = 0;
+  mark_results_out_of_date();
   set_min_b_SH();
   set_min_b_MH();
   // The limits of the arrangement follow every input they depend on.

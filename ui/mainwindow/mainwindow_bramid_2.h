@@ -54,6 +54,7 @@
 #include "vm_records.h"
 
 class QComboBox;
+class QDoubleSpinBox;
 class QGraphicsScene;
 class QGridLayout;
 class QLabel;
@@ -148,6 +149,11 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   QProgressBar* result_bars[20] = {};
   // Below the rows: what the check leaves out or why nothing is checked.
   QLabel* result_note_label = nullptr;
+  // Above the rows, and above the panes of one fastener on the fastener and
+  // the members page: the line that says the results shown no longer belong
+  // to the input.
+  QLabel* result_stale_label = nullptr;
+  QLabel* resistance_stale_labels[2] = {};
   // The page of loads and checks inside it (its splitter), so that it
   // scrolls instead of being cut.
   QScrollArea* checks_area = nullptr;
@@ -157,6 +163,7 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   QSize whole_pages_size();
   QString bar_style_ok;
   QString bar_style_fail;
+  QString bar_style_stale;
   QMetaObject::Connection settings_connection;
 
   // ---- Transfer between widgets and the input record ----
@@ -470,6 +477,16 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   // names, k_mod by the class and the members, the class cell and the sums;
   // the forces stay.
   void refresh_load_rows();
+  // Member rows that the automatic balance locked and no longer balances:
+  // unlocked; the loads typed before the balance are given back when the
+  // engineer says so (asked once when a typed load differs from the balanced
+  // one), else the balanced loads stay.
+  void give_back_typed_loads();
+  // A yes/no question (warning picture); true for "ja".
+  bool ask_yes_no(const QString& text);
+  // The member whose rows keep loads typed before the balance locked them:
+  // 0 side member, 1 middle member, -1 none.
+  int typed_loads_member_ = -1;
   // Shows the notes that wait (one message), then empties the list.
   void show_pending_notes();
 
@@ -481,6 +498,13 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   void show_result_note(const QString& text, bool warning);
   // No rows, no note and no colour: nothing shown belongs to the input.
   void clear_result_display();
+  // The results shown (result rows and note, the panes of one fastener) no
+  // longer belong to the input: greyed, the box without its colour, and the
+  // line that says so. Run by every change of an input (the change rule), a
+  // change of the mode and of the annex; a new calculation shows its own.
+  void mark_results_out_of_date();
+  // The panes of one fastener show the calculation just made.
+  void mark_resistance_current();
   // The font of both capacity-table views and their headers.
   void set_table_fonts(const QFont& font);
 

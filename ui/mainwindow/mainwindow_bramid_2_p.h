@@ -21,12 +21,6 @@ class SlotTrace {
 #define TRACE_SLOT_ARG(value) const SlotTrace slot_trace_entry(__func__, QString::number(value))
 
 namespace mainwindow_state {
-// false until the first switch to a wood screw, a bolt or a dowel in this
-// run: that switch takes the grade of the record, every later one the first
-// grade of the list.
-extern bool screw_grade_taken;
-extern bool bolt_grade_taken;
-extern bool dowel_grade_taken;
 // Checked state of the two predrilling boxes after the last click that the
 // pair rule handled.
 extern bool vorgebohrt_was_checked;

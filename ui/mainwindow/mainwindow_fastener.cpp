@@ -21,8 +21,6 @@
 #include "vm_input_rules.h"
 #include "vm_subforms.h"
 
-using namespace mainwindow_state;
-
 namespace {
 
 // The groups of the tree: caption, group code and the fastener types of the
@@ -204,15 +202,6 @@ void MainWindowBramid_2::switch_method() {
     fill_cb_vm_l(cob_vm_d->currentIndex());
     if (l0 >= 0 && l0 < cob_vm_l->count()) cob_vm_l->setCurrentIndex(mask.l_index);
   };
-  auto take_grade = [](QComboBox* box, bool* taken) {
-    if (!*taken) {
-      *taken = true;
-      const int index = box->findData(mask.stahl_guete);
-      box->setCurrentIndex(index >= 0 ? index : 0);
-    } else {
-      box->setCurrentIndex(0);
-    }
-  };
   auto lists_with_lengths = [this, type]() {
     cob_vm_d->setEnabled(true);
     cob_vm_l->setEnabled(true);
@@ -240,7 +229,6 @@ void MainWindowBramid_2::switch_method() {
     lbl_fuk->hide();
     sb_frei_fuk->hide();
     sb_frei_fuk->setEnabled(true);
-    sb_frei_fuk->setValue(mask.f_uk);
     cb_vorgebohrt->setEnabled(true);
     show_all({cb_vorgebohrt, cb_vorgebohrt_12_8_1_8, cb_rax_erhoehung822, cb_mindestdicke_t, cb_Verfahren_10_6_4});
     restore_diameter();
@@ -251,7 +239,6 @@ void MainWindowBramid_2::switch_method() {
     vm_ben_sondernagel->show();
     show_all({vm_ben_sondernagel->ui.gb_frei, vm_ben_sondernagel->ui.gb_TFKL, lbl_fuk, sb_frei_fuk});
     sb_frei_fuk->setEnabled(true);
-    sb_frei_fuk->setValue(mask.f_uk);
     cb_vorgebohrt->setEnabled(true);
     show_all({cb_vorgebohrt, cb_vorgebohrt_12_8_1_8, cb_rax_erhoehung822, cb_mindestdicke_t, cb_Verfahren_10_6_4});
     restore_diameter();
@@ -262,7 +249,6 @@ void MainWindowBramid_2::switch_method() {
     vm_ben_klammer->ui.sb_lef->setEnabled(true);
     show_all({lbl_fuk, sb_frei_fuk});
     sb_frei_fuk->setEnabled(true);
-    sb_frei_fuk->setValue(mask.f_uk);
     show_all({cb_fasersaettigung, cb_geharzt, cb_rax_erhoehung822, cb_Verfahren_10_6_4});
     restore_diameter();
     restore_lengths();
@@ -272,8 +258,7 @@ void MainWindowBramid_2::switch_method() {
     lists_with_lengths();
     vm_ben_schraube->show();
     show_all({lbl_vm_guete, cob_vm_guete, lbl_fuk, sb_frei_fuk});
-    take_grade(cob_vm_guete, &screw_grade_taken);
-    sb_frei_fuk->setValue(mask.f_uk);
+    keep_fastener_grade(cob_vm_guete, mask.stahl_guete, 0);
     set_fuk_guete();
     cb_vorgebohrt->setEnabled(true);
     show_all({cb_vorgebohrt, cb_rax_erhoehung823, cb_mindestdicke_t, cb_Verfahren_10_6_4});
@@ -310,10 +295,9 @@ void MainWindowBramid_2::switch_method() {
     lbl_vm_l->hide();
     vm_unterleg->show();
     show_all({lbl_vm_guete, cob_vm_guete, lbl_fuk, sb_frei_fuk});
-    sb_frei_fuk->setValue(mask.f_uk);
     show_all({cb_gewindestange, cb_passbolzen, cb_rax_erhoehung822});
     restore_diameter();
-    take_grade(cob_vm_guete, &bolt_grade_taken);
+    keep_fastener_grade(cob_vm_guete, mask.stahl_guete, 0);
     // The washer of the diameter when it is automatic.
     set_auto_unterleg();
     for (QStandardItemModel* model : {model_tabs, model_tabz})
@@ -326,7 +310,7 @@ void MainWindowBramid_2::switch_method() {
     lbl_vm_l->hide();
     show_all({lbl_sd_guete, cob_sd_guete});
     restore_diameter();
-    take_grade(cob_sd_guete, &dowel_grade_taken);
+    keep_fastener_grade(cob_sd_guete, mask.stahl_guete, 0);
   } else if (Is_Connector(type)) {
     show_picture(type);
     cob_vm_d->setEnabled(true);
@@ -337,9 +321,7 @@ void MainWindowBramid_2::switch_method() {
     cb_gewindestange->show();
     if (type != kRingA1) show_all({cb_passbolzen, cb_rax_erhoehung822});
     restore_diameter();
-    QComboBox* grades = vm_duebel->ui.cob_guete_bolzen;
-    const int index = grades->findData(mask.stahl_guete);
-    grades->setCurrentIndex(index >= 0 ? index : 1);
+    keep_fastener_grade(vm_duebel->ui.cob_guete_bolzen, mask.stahl_guete, 1);
     enable_duebel_bolzen();
     set_auto_unterleg();
   }

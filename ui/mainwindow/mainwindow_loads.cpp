@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPersistentModelIndex>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -48,6 +49,9 @@ constexpr int kEndRole = Qt::UserRole + 1;  // member-name cell: index of its NO
 // which the table does not show and keeps.
 constexpr int kBarNameRole = Qt::UserRole + 2;
 constexpr int kClassRole = Qt::UserRole + 3;  // class cell: the load-duration class index
+// Force cell locked by the automatic balance: the text the engineer had
+// typed into it before, given back when the balance is switched off.
+constexpr int kTypedRole = Qt::UserRole + 4;
 // The property of a class list that names its class cell.
 constexpr char kClassCellProperty[] = "load_class_cell";
 
@@ -383,15 +387,19 @@ void MainWindowBramid_2::newLast_click() {
   if (rb_sum_Last_auto_SH->isChecked() || rb_sum_Last_auto_MH->isChecked()) set_auto_sum_last();
 }
 
-void MainWindowBramid_2::deleteLasten_click() {
-  TRACE_SLOT();
+bool MainWindowBramid_2::ask_yes_no(const QString& text) {
   auto* box = new QIMsg;
-  box->add_text("Wirklich alle Lasten löschen ?"_latin1);
+  box->add_text(text.toLatin1().constData());
   box->set_type(3);
   box->set_question(true);
   const bool yes = box->ask();
   delete box;
-  if (!yes) return;
+  return yes;
+}
+
+void MainWindowBramid_2::deleteLasten_click() {
+  TRACE_SLOT();
+  if (!ask_yes_no(QStringLiteral("Wirklich alle Lasten löschen ?"))) return;
   model_lasten->removeRows(0, model_lasten->rowCount());
   // The results of the removed combinations are not shown again, and the
   // changed table is to be calculated.
@@ -409,6 +417,9 @@ void MainWindowBramid_2::last_click(const QModelIndex& index) {
     return;
   }
   if (index.row() != kDeleteRow || index.column() != COL_CLASS) return;
+  // One combination goes only when the engineer says so, as all do.
+  const QString name = model_lasten->itemFromIndex(index.parent())->text();
+  if (!ask_yes_no(QStringLiteral("Lastkombination \"%1\" wirklich löschen ?").arg(name))) return;
   model_lasten->removeRow(index.parent().row());
   clear_result_display();
   check_actionbuttons();
@@ -582,6 +593,9 @@ void MainWindowBramid_2::set_auto_sum_last() {
   const bool auto_sh = rb_sum_Last_auto_SH->isChecked();
   const bool auto_mh = rb_sum_Last_auto_MH->isChecked();
   if (!auto_sh && !auto_mh) return;
+  // The member that balanced until now (the other one) has its typed loads
+  // offered back before this one is balanced against them.
+  give_back_typed_loads();
   // Every combination is balanced quietly (its sums written here) and the
   // table drawn once: a signal per cell would cost a pass over the table
   // per cell.
@@ -604,6 +618,10 @@ void MainWindowBramid_2::set_auto_sum_last() {
         QStandardItem* cells[3] = {combination->child(r, COL_ND), combination->child(r, COL_MD),
                                    combination->child(r, COL_VD)};
         if (balancing) {
+          // The loads typed before the balance first locked the row.
+          for (QStandardItem* cell : cells)
+            if (cell && cell->isEnabled() && !cell->data(kTypedRole).isValid()) cell->setData(cell->text(), kTypedRole);
+          typed_loads_member_ = auto_sh ? 0 : 1;
           last.set_equilibrium(b);
           const NODE_BAR& bar = last.staebe[b];
           LoadValues::Bar& kept = values.bars[b];
@@ -631,12 +649,82 @@ void MainWindowBramid_2::set_auto_sum_last() {
 
 void MainWindowBramid_2::enable_auto_sum_last() {
   TRACE_SLOT();
+  give_back_typed_loads();
   for (int row = 0; row < model_lasten->rowCount(); ++row) {
     QStandardItem* combination = model_lasten->item(row, 0);
     for (int r = 0; combination && r < combination->rowCount() - 1; ++r)
       for (int c : {COL_ND, COL_MD, COL_VD})
         if (QStandardItem* cell = combination->child(r, c)) cell->setEnabled(true);
   }
+}
+
+void MainWindowBramid_2::give_back_typed_loads() {
+  const bool auto_sh = rb_sum_Last_auto_SH->isChecked();
+  const bool auto_mh = rb_sum_Last_auto_MH->isChecked();
+  // Nothing kept, or kept for the member balanced now: no pass over the
+  // table (this runs with every edit while the balance is on).
+  const int balancing = auto_sh ? 0 : auto_mh ? 1 : -1;
+  if (typed_loads_member_ < 0 || typed_loads_member_ == balancing) return;
+  typed_loads_member_ = -1;
+  // The rows the balance locked and no longer balances, with the loads typed
+  // into them before; the engineer is asked once for the table when a typed
+  // load (not the zero of a new row) differs from the balanced one.
+  struct Locked {
+    QStandardItem* cell;
+    QString typed;
+    int row, r, c;  // the combination, the cell's child row and column
+  };
+  std::vector<Locked> locked;
+  QSet<int> rows;
+  QString member;
+  bool typed_differs = false;
+  for (int row = 0; row < model_lasten->rowCount(); ++row) {
+    QStandardItem* combination = model_lasten->item(row, 0);
+    for (int r = 0; combination && r < combination->rowCount() - 1; ++r) {
+      const QStandardItem* name = combination->child(r, COL_NAME);
+      if (!name) continue;
+      const int b = name->data(kEndRole).toInt();
+      const bool side = b == SH_LINKS || b == SH_RECHTS;
+      if ((auto_sh && side) || (auto_mh && !side)) continue;
+      for (int c : {COL_ND, COL_MD, COL_VD}) {
+        QStandardItem* cell = combination->child(r, c);
+        const QVariant typed = cell ? cell->data(kTypedRole) : QVariant();
+        if (!typed.isValid()) continue;
+        locked.push_back({cell, typed.toString(), row, r, c});
+        rows.insert(row);
+        if (cell_value(cell) != typed.toString().toDouble() && typed.toString().toDouble() != 0.0) {
+          typed_differs = true;
+          member = (side ? rb_sum_Last_SH : rb_sum_Last_MH)->text();
+        }
+      }
+    }
+  }
+  if (locked.empty()) return;
+  const bool give_back =
+      typed_differs && ask_yes_no(QStringLiteral("Der automatische Ausgleich hat die eingegebenen Lasten von \"%1\" "
+                                                 "überschrieben.\nDie eingegebenen Lasten wiederherstellen ?\n"
+                                                 "(nein: die berechneten Lasten bleiben)")
+                                      .arg(member));
+  {
+    const QSignalBlocker quiet(model_lasten);
+    for (const Locked& l : locked) {
+      l.cell->setData(QVariant(), kTypedRole);
+      if (give_back && set_text(l.cell, l.typed))
+        take_load_cell(load_values_[static_cast<std::size_t>(l.row)], model_lasten->item(l.row, 0), l.r, l.c);
+    }
+    if (give_back) {
+      KNOTEN_SCHNITTGROESSEN frame;
+      fill_load_members(&frame);
+      for (int row : rows) {
+        KNOTEN_SCHNITTGROESSEN last = load_record_of_row(row, frame);
+        last.cal_resultant();
+        write_load_sums(model_lasten->item(row, 0), last);
+      }
+    }
+  }
+  if (!give_back) return;
+  tv_lasten->viewport()->update();
+  check_actionbuttons();
 }
 
 MainWindowBramid_2::LoadRowsBasis MainWindowBramid_2::load_rows_basis() const {

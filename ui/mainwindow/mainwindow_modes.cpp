@@ -51,6 +51,7 @@ void MainWindowBramid_2::set_berechnungsmodus(int index) {
   const bool connection = m == BERECHNUNG_ANSCHLUSS;
 
   bramid_2_data.results_current = 0;
+  mark_results_out_of_date();
   if (m != BERECHNUNG_EINZEL_VM) {
     vm_erg_duebel_2->hide();
     vm_erg_widerstand_2->hide();

@@ -33,6 +33,12 @@ const char* const kBoxTailFail =
 const char* const kBoxTailOk =
     "; color : green;  border-width: 1px; border-color: green; border-style: solid; border-radius: 4px;}";
 
+// The line above results that no longer belong to the input, and the colour
+// of their texts.
+const char* const kStaleText = "Ergebnisse veraltet: die Eingabe wurde nach der Berechnung geändert.";
+const char* const kStaleStyle = "QLabel { color: #7a5a00; font-weight: bold; }";
+const char* const kStaleTextStyle = "QLabel { color: #909090; }";
+
 // Characters of a line of the note below the result rows: its lines are
 // broken here, so that a long note neither widens the window nor is cut.
 constexpr int kNoteLineWidth = 72;
@@ -99,6 +105,7 @@ void MainWindowBramid_2::display_nachweise_widerstand(QObject* obj) {
   for (QWidget* pane : std::initializer_list<QWidget*>{vm_erg_widerstand, vm_erg_duebel, vm_erg_fehler,
                                                        vm_erg_widerstand_2, vm_erg_duebel_2, vm_erg_fehler_2})
     pane->hide();
+  mark_resistance_current();
   maske2data();
   Erg_Verbindungsmittel erg{};
   const int code = bramid_2_data.cal_nachweise(&erg, &bramid_2_data.input.vm_maske, 0);
@@ -145,9 +152,11 @@ void MainWindowBramid_2::show_result_rows(int rows) {
     bar->setValue(utilisation_bar_value(u));
     bar->setStyleSheet(utilisation_bar_fails(u) ? bar_style_fail : bar_style_ok);
     bar->setMaximumHeight(h);
-    result_name_labels[i]->setFont(font());
+    for (QLabel* label : {result_name_labels[i], result_value_labels[i]}) {
+      label->setFont(font());
+      label->setStyleSheet(QString());
+    }
     result_name_labels[i]->setText(results[i].title);
-    result_value_labels[i]->setFont(font());
     result_value_labels[i]->setText(utilisation_text(u));
     result_name_labels[i]->show();
     result_value_labels[i]->show();
@@ -205,6 +214,8 @@ int MainWindowBramid_2::display_nachweise_anschluss(int nachweis_cal) {
 
   const int r = data.check_nachweise(c);
   const int k = r == 0 ? data.cal_nachweise(nullptr, nullptr, c) : 1;
+  // What follows shows this calculation (nothing of it is out of date).
+  if (k == 0 || r != 0) result_stale_label->hide();
   // Nothing to verify: no check chosen, or no load combination. Neither is
   // a pass: no rows and a neutral box with the reason.
   QString nothing;
@@ -254,4 +265,52 @@ void MainWindowBramid_2::clear_result_display() {
   clear_result_rows(0);
   show_result_note(QString(), false);
   gb_ergebnisse->setStyleSheet(QString());
+  result_stale_label->hide();
+}
+
+void MainWindowBramid_2::mark_results_out_of_date() {
+  const QString line = wrapped(QString::fromUtf8(kStaleText), kNoteLineWidth);
+  // The connection's rows and note.
+  bool shown = false;
+  for (int i = 0; i < result_row_count; ++i) {
+    if (result_bars[i]->isHidden()) continue;
+    shown = true;
+    result_bars[i]->setStyleSheet(bar_style_stale);
+    for (QLabel* label : {result_name_labels[i], result_value_labels[i]})
+      label->setStyleSheet(QString::fromLatin1(kStaleTextStyle));
+  }
+  if (!result_note_label->isHidden()) {
+    shown = true;
+    result_note_label->setStyleSheet(QString::fromLatin1(kStaleTextStyle));
+  }
+  if (shown) {
+    gb_ergebnisse->setStyleSheet(QString());
+    result_stale_label->setFont(font());
+    result_stale_label->setStyleSheet(QString::fromLatin1(kStaleStyle));
+    result_stale_label->setText(line);
+    result_stale_label->show();
+  }
+  // The panes of one fastener on the fastener page and the members page.
+  const std::initializer_list<QWidget*> panes[2] = {{vm_erg_widerstand, vm_erg_duebel, vm_erg_fehler},
+                                                    {vm_erg_widerstand_2, vm_erg_duebel_2, vm_erg_fehler_2}};
+  for (int page = 0; page < 2; ++page) {
+    bool pane_shown = false;
+    for (QWidget* pane : panes[page]) {
+      if (pane->isHidden()) continue;
+      pane_shown = true;
+      pane->setEnabled(false);
+    }
+    if (!pane_shown) continue;
+    QLabel* stale = resistance_stale_labels[page];
+    stale->setStyleSheet(QString::fromLatin1(kStaleStyle));
+    stale->setText(line);
+    stale->show();
+  }
+}
+
+void MainWindowBramid_2::mark_resistance_current() {
+  for (QWidget* pane : std::initializer_list<QWidget*>{vm_erg_widerstand, vm_erg_duebel, vm_erg_fehler,
+                                                       vm_erg_widerstand_2, vm_erg_duebel_2, vm_erg_fehler_2})
+    pane->setEnabled(true);
+  for (QLabel* stale : resistance_stale_labels) stale->hide();
 }

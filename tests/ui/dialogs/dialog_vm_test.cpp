@@ -198,7 +198,8 @@ TEST_F(DialogVm, OpeningCalculatesOnceAndShowsTheGroup) {
   open(&m);
   EXPECT_EQ(signals_, 1);
   EXPECT_EQ(last_signalled_, &m);
-  EXPECT_EQ(bramid_2_data.results_current, 1);
+  // The dialog designs one fastener: the connection's results stay out of date.
+  EXPECT_EQ(bramid_2_data.results_current, 0);
   EXPECT_TRUE(dlg_->isVisible());
   EXPECT_EQ(current_data(), 29);
   EXPECT_EQ(dlg_->cob_vm_d->currentText(), QStringLiteral("12.00 mm"));
@@ -726,16 +727,34 @@ TEST_F(DialogVm, ConnectorBoltListFollowsTheConnectorRow) {
   EXPECT_EQ(m.bolzen_index, first);
 }
 
-TEST_F(DialogVm, SwitchingToAWoodScrewTakesTheRecordsGradeOnlyTheFirstTime) {
+// A switch of the type changes only what the new type shows: a bolt's
+// grade "fuk frei" with 600 N/mm² comes back with the bolt after a look at
+// the dowel (whose own grade list is S235 ...), and a wood screw takes the
+// grade the list shows; the record follows what is shown.
+TEST_F(DialogVm, ATypeSwitchKeepsTheChosenGradeAndStrength) {
   VM_DATA_MASKE& m = input().vm_raster;
   mask_of(&m, 30, 2);
   m.stahl_guete = 26;
   open(&m);
-  choose_type(5);
   EXPECT_EQ(dlg_->cob_vm_guete->currentData().toInt(), 26);
-  choose_type(0);
+  dlg_->cob_vm_guete->setCurrentIndex(dlg_->cob_vm_guete->findData(-99));
+  dlg_->sb_frei_fuk->setValue(600.0);
+  choose_type(29);
+  EXPECT_EQ(m.stahl_guete, dlg_->cob_sd_guete->currentData().toInt());
+  choose_type(30);
+  EXPECT_EQ(dlg_->cob_vm_guete->currentData().toInt(), -99);
+  EXPECT_TRUE(dlg_->sb_frei_fuk->isEnabled());
+  EXPECT_DOUBLE_EQ(dlg_->sb_frei_fuk->value(), 600.0);
+  EXPECT_EQ(m.stahl_guete, -99);
+  EXPECT_DOUBLE_EQ(m.f_uk, 600.0);
   choose_type(5);
-  EXPECT_EQ(dlg_->cob_vm_guete->currentIndex(), 0);
+  EXPECT_EQ(dlg_->cob_vm_guete->currentData().toInt(), -99);
+  choose_type(0);
+  choose_type(30);
+  dlg_->buttonBox->button(QDialogButtonBox::Ok)->click();
+  EXPECT_EQ(m.vm_typ, 30);
+  EXPECT_EQ(m.stahl_guete, -99);
+  EXPECT_DOUBLE_EQ(m.f_uk, 600.0);
 }
 
 TEST_F(DialogVm, SimpsonNailsSetTheExactMethod) {

@@ -113,14 +113,22 @@ TEST_F(FastenerPage, HeadingsPicturesAndGrades) {
   EXPECT_FALSE(w->lbl_vm_pic->pixmap(Qt::ReturnByValue).isNull());  // "bolzen.bmp" finds "Bolzen.bmp"
   choose_type(29);
   EXPECT_EQ(w->model_tabz->headerData(1, Qt::Horizontal).toString(), QStringLiteral("l [mm]"));
-  // The first switch to a wood screw takes the stored grade, a later one the
-  // first grade of the list.
-  input().vm_maske.stahl_guete = 25;  // FK 5.6
-  choose_type(5);
-  EXPECT_EQ(w->cob_vm_guete->currentData().toInt(), 25);
+  // A switch of the type keeps the grade and f_u,k the list and the field
+  // show: a bolt "fuk frei" with 600 N/mm², turned into a dowel and back,
+  // and into a wood screw, whatever the record held before.
   choose_type(30);
-  choose_type(5);
-  EXPECT_EQ(w->cob_vm_guete->currentIndex(), 0);
+  w->cob_vm_guete->setCurrentIndex(w->cob_vm_guete->findData(-99));
+  w->sb_frei_fuk->setValue(600.0);
+  input().vm_maske.stahl_guete = 25;  // FK 5.6
+  input().vm_maske.f_uk = 500.0;
+  for (int type : {29, 30, 5, 30}) {
+    choose_type(type);
+    EXPECT_EQ(w->cob_vm_guete->currentData().toInt(), -99) << type;
+    EXPECT_DOUBLE_EQ(w->sb_frei_fuk->value(), 600.0) << type;
+  }
+  w->maske2data();
+  EXPECT_EQ(input().vm_maske.stahl_guete, -99);
+  EXPECT_DOUBLE_EQ(input().vm_maske.f_uk, 600.0);
   // A connector's bolt grade that the list lacks selects its second item.
   input().vm_maske.stahl_guete = 99;
   choose_type(26);

@@ -146,10 +146,91 @@ TEST_F(Loads, TheAutomaticResultantBalancesTheNode) {
     EXPECT_LT(std::fabs(value(0, sums, c)), 5e-4) << c;
     EXPECT_EQ(cell(0, sums, c)->foreground().color(), QColor(Qt::darkGreen)) << c;
   }
-  // The plain middle-member choice frees the cells with their last values.
+  // The plain middle-member choice frees the cells with their last values:
+  // nothing had been typed into them (the zeros of a new row), so nothing is
+  // asked.
   window->rb_sum_Last_MH->click();
   EXPECT_TRUE(cell(0, 1, 2)->isEnabled());
   EXPECT_NEAR(value(0, 1, 2), -7.660, 5e-4);
+  EXPECT_FALSE(platform::was_recorded("automatische Ausgleich"));
+}
+
+// The diagonal of a truss (side member, one side, at 45 degrees) carries the
+// typed loads; the chord (middle member, both sides) none. "auto Seitenholz
+// 1" balances the diagonal against the chord, which turns its loads into
+// zeros; switching the balance off offers the typed loads back.
+TEST_F(Loads, SwitchingTheBalanceOffGivesBackTheTypedLoads) {
+  open_connection();
+  window->sb_delta->setValue(45.0);
+  window->rb_li_SH->click();
+  window->rb_lire_MH->click();
+  window->pb_last_new->click();
+  window->pb_last_new->click();
+  const auto type_loads = [this] {
+    cell(0, 0, 2)->setText(QStringLiteral("6"));
+    cell(1, 0, 2)->setText(QStringLiteral("12"));
+    cell(1, 0, 3)->setText(QStringLiteral("0.3"));
+  };
+  type_loads();
+  const auto typed_loads_back = [this] {
+    EXPECT_DOUBLE_EQ(value(0, 0, 2), 6.0);
+    EXPECT_DOUBLE_EQ(value(1, 0, 2), 12.0);
+    EXPECT_DOUBLE_EQ(value(1, 0, 3), 0.3);
+    EXPECT_TRUE(cell(1, 0, 2)->isEnabled());
+    // The sums of the loads given back. By hand: N = 12 kN at 45 degrees,
+    // H = N cos 45 = 8.485, V = N sin 45 = 8.485, M = 0.3; three decimals.
+    const int sums = child_rows(1) - 1;
+    EXPECT_NEAR(value(1, sums, 2), 8.485, 5e-4);
+    EXPECT_NEAR(value(1, sums, 4), 8.485, 5e-4);
+    EXPECT_NEAR(value(1, sums, 3), 0.3, 5e-4);
+  };
+  const auto balanced_to_zero = [this] {
+    for (int k : {0, 1})
+      for (int c : {2, 3, 4}) {
+        EXPECT_DOUBLE_EQ(value(k, 0, c), 0.0) << k << c;
+        EXPECT_FALSE(cell(k, 0, c)->isEnabled()) << k << c;
+      }
+  };
+  const std::string question = "Der automatische Ausgleich hat die eingegebenen Lasten von \"Seitenholz 1\"";
+
+  // "ja": the typed loads come back, the cells can be edited again.
+  window->rb_sum_Last_auto_SH->click();
+  balanced_to_zero();
+  platform::clear_recorded();
+  platform::queue_answer(1);
+  window->rb_sum_Last_SH->click();
+  EXPECT_TRUE(platform::was_recorded(question));
+  typed_loads_back();
+
+  // "nein": the balanced loads stay; asked again later, nothing is offered
+  // (those loads were given up).
+  window->rb_sum_Last_auto_SH->click();
+  platform::queue_answer(0);
+  window->rb_sum_Last_SH->click();
+  EXPECT_DOUBLE_EQ(value(1, 0, 2), 0.0);
+  EXPECT_TRUE(cell(1, 0, 2)->isEnabled());
+  platform::clear_recorded();
+  window->rb_sum_Last_auto_SH->click();
+  window->rb_sum_Last_SH->click();
+  EXPECT_FALSE(platform::was_recorded(question));
+
+  // The balance moved to the other member gives the first one's loads back
+  // before the other is balanced against them.
+  type_loads();
+  window->rb_sum_Last_auto_SH->click();
+  balanced_to_zero();
+  platform::clear_recorded();
+  platform::queue_answer(1);
+  window->rb_sum_Last_auto_MH->click();
+  EXPECT_TRUE(platform::was_recorded(question));
+  EXPECT_DOUBLE_EQ(value(1, 0, 2), 12.0);
+  EXPECT_TRUE(cell(1, 0, 2)->isEnabled());
+  EXPECT_FALSE(cell(1, 1, 2)->isEnabled());
+  // What the calculation takes is what the table shows.
+  window->maske2Last();
+  ASSERT_EQ(bramid_2_data.lasten.size(), 2);
+  EXPECT_DOUBLE_EQ(bramid_2_data.lasten[1].staebe[SH_LINKS].N, 12.0);
+  EXPECT_DOUBLE_EQ(bramid_2_data.lasten[1].staebe[SH_LINKS].M, 0.3);
 }
 
 TEST_F(Loads, KmodFollowsTheClassUnlessItIsFree) {
@@ -178,17 +259,25 @@ TEST_F(Loads, KmodFollowsTheClassUnlessItIsFree) {
   EXPECT_NEAR(value(0, 0, 5), 0.90, 1e-12);
 }
 
-TEST_F(Loads, DeletingAsksForAllAndNotForOne) {
+TEST_F(Loads, DeletingAsksForOneAndForAll) {
   open_connection();
   window->pb_last_new->click();
   window->pb_last_new->click();
+  window->model_lasten->item(1, 0)->setText(QStringLiteral("LK 2"));
   platform::queue_answer(0);
   window->pb_last_delete_all->click();
   EXPECT_TRUE(platform::was_recorded("Wirklich alle Lasten löschen ?"));
   EXPECT_EQ(window->model_lasten->rowCount(), 2);
-  // The delete cell removes its combination at once.
-  window->last_click(cell(0, 1, 0)->index());
-  EXPECT_EQ(window->model_lasten->rowCount(), 1);
+  // The delete cell asks for its own combination: "nein" keeps it, "ja"
+  // removes it.
+  platform::queue_answer(0);
+  window->last_click(cell(1, 1, 0)->index());
+  EXPECT_TRUE(platform::was_recorded("Lastkombination \"LK 2\" wirklich löschen ?"));
+  EXPECT_EQ(window->model_lasten->rowCount(), 2);
+  platform::queue_answer(1);
+  window->last_click(cell(1, 1, 0)->index());
+  ASSERT_EQ(window->model_lasten->rowCount(), 1);
+  EXPECT_EQ(window->model_lasten->item(0, 0)->text(), QStringLiteral("Last"));
   platform::queue_answer(1);
   window->pb_last_delete_all->click();
   EXPECT_EQ(window->model_lasten->rowCount(), 0);
@@ -485,11 +574,30 @@ TEST_F(LoadRecords, AfterEveryKindOfEditTheCalculationTakesWhatTheCellsHold) {
       {"a material", [&] { window->rb_holzart_BSH_EC_sh->click(); }},
       {"a grade", [&] { window->cb_holzguete_sh->setCurrentIndex(2); }},
       {"a service class", [&] { window->cob_nkl_sh->setCurrentIndex(1); }},
-      {"the automatic resultant", [&] { window->rb_sum_Last_auto_MH->click(); }},
+      {"the automatic resultant",
+       [&] {
+         // A force typed into the middle member's row (SH right, MH left):
+         // the balance writes over it and offers it back when switched off.
+         ASSERT_EQ(cell(0, 1, 1)->data(Qt::UserRole + 1).toInt(), 2);
+         cell(0, 1, 2)->setText(QStringLiteral("5.5"));
+         window->rb_sum_Last_auto_MH->click();
+       }},
       {"a force under the automatic resultant", [&] { cell(0, 0, 2)->setText(QStringLiteral("17")); }},
       {"the angle under the automatic resultant", [&] { window->sb_delta->setValue(45.0); }},
-      {"the automatic resultant off", [&] { window->rb_sum_Last_MH->click(); }},
-      {"one combination deleted", [&] { window->last_click(cell(1, 1, 0)->index()); }},
+      {"the automatic resultant off, the typed forces given back",
+       [&] {
+         platform::clear_recorded();
+         platform::queue_answer(1);
+         window->rb_sum_Last_MH->click();
+         EXPECT_TRUE(platform::was_recorded("Der automatische Ausgleich hat die eingegebenen Lasten von"));
+       }},
+      {"one combination deleted",
+       [&] {
+         const int before = m->rowCount();
+         platform::queue_answer(1);
+         window->last_click(cell(1, 1, 0)->index());
+         EXPECT_EQ(m->rowCount(), before - 1);
+       }},
       {"a row put in by the model itself",
        [&] {
          auto* combination = new QStandardItem(m->item(0, 0)->text() + QStringLiteral(" Kopie"));
@@ -519,6 +627,7 @@ TEST_F(LoadRecords, AfterEveryKindOfEditTheCalculationTakesWhatTheCellsHold) {
   for (const auto& [what, edit] : edits) {
     SCOPED_TRACE(what);
     edit();
+    platform::clear_answers();
     expect_calculation_takes_the_cells();
   }
   EXPECT_EQ(window->model_lasten->rowCount(), 1);

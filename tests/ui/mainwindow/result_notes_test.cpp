@@ -23,24 +23,15 @@
 
 namespace {
 
-using mainwindow_test::WindowTest;
+using mainwindow_test::DemoWindowTest;
 
-const std::string kDemo = std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/Demo_01.inp";
-
-class ResultNotes : public WindowTest {
+class ResultNotes : public DemoWindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
+    DemoWindowTest::SetUp();
     // No check has run yet, as in a program just started.
     bramid_2_data.vm_ergebnisse.clear();
     bramid_2_data.vm_massgebend = VM_MASSGEBEND{};
-    copy_into_scratch(kDemo, "demo.inp");
-    std::snprintf(oli_path, sizeof oli_path, "%s", scratch.file("demo.oli").c_str());
-    Register_Print_List();
-  }
-  void TearDown() override {
-    oli_path[0] = '\0';
-    WindowTest::TearDown();
   }
   int shown_rows() const {
     int n = 0;
@@ -208,6 +199,7 @@ TEST_F(ResultNotes, RemovingACombinationClearsItsResults) {
   w->actionCalculation->trigger();
   ASSERT_EQ(shown_rows(), 4);
   const QStandardItem* delete_cell = w->model_lasten->item(2, 0)->child(1, 0);
+  platform::queue_answer(1);  // "ja", delete it
   w->last_click(delete_cell->index());
   EXPECT_EQ(w->model_lasten->rowCount(), 2);
   EXPECT_EQ(shown_rows(), 0);

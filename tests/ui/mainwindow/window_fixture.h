@@ -20,6 +20,7 @@
 #include "dialog_vm.h"
 #include "mainwindow_bramid_2.h"
 #include "platform.h"
+#include "print_list.h"
 #include "startup_values.h"
 #include "test_support.h"
 #include "vm_subforms.h"
@@ -124,6 +125,23 @@ class WindowTest : public ::testing::Test {
   zqtest::ScratchDir scratch;
   std::unique_ptr<MainWindowBramid_2> window;
   QStringList trace;
+};
+
+// The window's tests on a copy of the demo position (Demo_01, scratch
+// "demo.inp"), its print list "demo.oli" beside it, the print list of results
+// registered.
+class DemoWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    copy_into_scratch(std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/Demo_01.inp", "demo.inp");
+    std::snprintf(oli_path, sizeof oli_path, "%s", scratch.file("demo.oli").c_str());
+    Register_Print_List();
+  }
+  void TearDown() override {
+    oli_path[0] = '\0';
+    WindowTest::TearDown();
+  }
 };
 
 }  // namespace mainwindow_test
