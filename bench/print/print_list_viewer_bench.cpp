@@ -63,6 +63,15 @@ std::size_t pages_of(const QString& list) {
   return at->second;
 }
 
+// The same counters for every benchmark of the viewer (the CSV output takes
+// only counters that every run has): the combinations, the pages and the
+// size of the list.
+void set_list_counters(benchmark::State& state, int n, const QString& list) {
+  state.counters["combinations"] = n;
+  state.counters["pages"] = static_cast<double>(pages_of(list));
+  state.counters["list_MB"] = QFile(list).size() / 1e6;
+}
+
 void BM_ViewerFirstPage(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const QString list = print_list_with_combinations(n);
@@ -83,8 +92,7 @@ void BM_ViewerFirstPage(benchmark::State& state) {
     }
     state.SetIterationTime(clock.nsecsElapsed() * 1e-9);
   }
-  state.counters["combinations"] = n;
-  state.counters["MB"] = QFile(list).size() / 1e6;
+  set_list_counters(state, n, list);
 }
 BENCHMARK(BM_ViewerFirstPage)->Arg(10)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -107,9 +115,7 @@ void BM_ViewerPdf(benchmark::State& state) {
     }
     state.SetIterationTime(clock.nsecsElapsed() * 1e-9);
   }
-  state.counters["combinations"] = n;
-  state.counters["pages"] = static_cast<double>(pages_of(list));
-  state.counters["PDF_MB"] = QFile(pdf).size() / 1e6;
+  set_list_counters(state, n, list);
 }
 BENCHMARK(BM_ViewerPdf)->Arg(10)->Arg(10000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -120,16 +126,14 @@ void BM_ViewerWholeLayout(benchmark::State& state) {
     state.SkipWithError("no print list");
     return;
   }
-  std::size_t pages = 0;
   for (auto _ : state) {
     oliview::Document doc = oliview::load_file(list, picture_folder());
-    pages = doc.pages.size();
+    benchmark::DoNotOptimize(doc.pages.size());
     state.PauseTiming();
     doc = {};
     state.ResumeTiming();
   }
-  state.counters["combinations"] = n;
-  state.counters["pages"] = static_cast<double>(pages);
+  set_list_counters(state, n, list);
 }
 BENCHMARK(BM_ViewerWholeLayout)->Arg(10)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
