@@ -1,25 +1,84 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in an optimised tree of their own (build-bench/) and
-# runs them. Benchmarks are not part of the tests (scripts/test.sh, ctest).
-# Extra arguments go to the benchmark programs (e.g. --benchmark_repetitions=5).
+# Builds the benchmarks in an optimised tree of their own (build-bench/, or
+# ZQ_BENCH_DIR) and runs them. Benchmarks are not part of the tests
+# (scripts/test.sh, ctest). Extra arguments go to the benchmark programs
+# (e.g. --benchmark_repetitions=5 or --benchmark_filter=Side).
+#
+# The figures of the benchmarks on many load combinations are printed once
+# more at the end with their ratio to the same benchmark on 10 combinations
+# in this run (and 20,000 to 10,000), with the machine's load beside them:
+# on a shared machine only ratios measured side by side compare. Pin the run
+# to cores of its own where others work (taskset -c 4,5 scripts/bench.sh).
+# ZQ_BENCH_JOBS: the build's jobs (all cores unless given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen ZQ_BACKEND=recording
 
-dir=build-bench
+dir=${ZQ_BENCH_DIR:-build-bench}
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZQ_BUILD_TESTS=OFF -DZQ_BUILD_BENCHMARKS=ON >/dev/null
 # zq_shipped_files: the shipped tree (annex files, catalogues) that the
 # benchmarks read as the program does; zq-dorv: the program whose start is
 # timed.
-cmake --build "$dir" -j "$(nproc)" --target bench_design bench_model bench_print bench_viewer bench_mainwindow zq-dorv zq-oliview \
-  zq_shipped_files
-"$dir/bench/design/bench_design" "$@"
-"$dir/bench/model/bench_model" "$@"
+cmake --build "$dir" -j "${ZQ_BENCH_JOBS:-$(nproc)}" --target bench_design bench_model bench_print bench_viewer \
+  bench_mainwindow zq-dorv zq-oliview zq_shipped_files
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+load() { echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"; }
+# Runs a benchmark program; its figures also go to $out/NAME.csv.
+run() {
+  local name=$1
+  shift
+  load
+  "$dir/bench/$name" "$@" --benchmark_out="$out/$(basename "$name").csv" --benchmark_out_format=csv
+}
+
+run design/bench_design "$@"
+run model/bench_model "$@"
 # Peak memory of one connection check, each in a process of its own.
 for n in 1000 10000; do "$dir/bench/model/bench_model" --peak-memory "$n"; done
-"$dir/bench/print/bench_print" "$@"
-# The viewer's first page of a long print list.
-"$dir/bench/print/bench_viewer" "$@"
+run print/bench_print "$@"
+# The viewer on a long print list: first page, PDF, whole layout.
+run print/bench_viewer "$@"
 # The main window on the demo position: start, keystrokes with calculation;
 # and on positions with many load combinations.
-"$dir/bench/mainwindow/bench_mainwindow" "$@"
+run mainwindow/bench_mainwindow "$@"
+# Memory of the window on many combinations, each in a process of its own.
+load
+for n in 10 10000 20000; do "$dir/bench/mainwindow/bench_mainwindow" --memory "$n"; done | tee "$out/memory.txt"
+
+echo
+echo "Against 10 combinations in this run ($(load)):"
+# CSV rows: "name/N[/...]",iterations,real_time,cpu_time,time_unit,...; the
+# figure is real_time.
+cat "$out"/*.csv | awk -F, '
+  /^"BM_/ {
+    name = $1; gsub(/"/, "", name)
+    n = split(name, part, "/")
+    if (n < 2 || part[2] !~ /^[0-9]+$/) next
+    rest = ""
+    for (i = 3; i <= n; ++i) rest = rest "/" part[i]
+    key = part[1] rest
+    time[key, part[2]] = $3; unit[key] = $5
+    if (!(key in seen)) { seen[key] = 1; order[++keys] = key }
+    if (!((key, part[2]) in have)) { have[key, part[2]] = 1; counts[key] = counts[key] " " part[2] }
+  }
+  END {
+    for (k = 1; k <= keys; ++k) {
+      key = order[k]
+      if (!((key, 10) in time)) continue
+      m = split(counts[key], c, " ")
+      for (i = 1; i <= m; ++i) {
+        line = sprintf("%-52s %6d %12.2f %s  %8.2f x 10", key, c[i], time[key, c[i]], unit[key], time[key, c[i]] / time[key, 10])
+        if (c[i] == 20000 && ((key, 10000) in time)) line = line sprintf("  %5.2f x 10,000", time[key, 20000] / time[key, 10000])
+        print line
+      }
+    }
+  }'
+# Memory per combination: the growth from 10 combinations.
+awk '/^memory/ { n = $2; shown[n] = $5; calc[n] = $10 }
+  END {
+    for (n in shown) if (n != 10 && (10 in shown))
+      printf "memory per combination with %d: shown %.2f kB, after a calculation %.2f kB\n", n,
+             (shown[n] - shown[10]) / (n - 10), (calc[n] - calc[10]) / (n - 10)
+  }' "$out/memory.txt"

@@ -13,19 +13,27 @@
 //   arrow down or up) until its result pane is refreshed.
 //
 // And on positions of the demo's joint with many load combinations (10,
-// 1,000, 10,000; the demo's combinations repeated with other loads, written
-// by the program's own writer):
+// 1,000, 10,000, 20,000; the demo's combinations repeated with other loads,
+// written by the program's own writer):
 //
 // - the program's start to its shown window, and the window alone;
 // - a keystroke in the crossing angle (arrow up or down) until the window
 //   is idle again, without a calculation;
 // - a click between one and two shear planes, and one that connects the
 //   middle member on both sides or on one (a row more or less in every
-//   combination), without a calculation.
+//   combination), without a calculation;
+// - the calculation (the action, until the bars are set), and the check
+//   alone that it runs (the data object's check of the same records);
+// - memory: `bench_mainwindow --memory N` builds and shows the window on N
+//   combinations in a process of its own and prints its resident memory,
+//   shown and after a calculation (scripts/bench.sh gives the growth per
+//   combination against N = 10).
 //
-// Aims: start under 0.5 s, each keystroke under 50 ms; with 1,000
-// combinations the start under 1 s (and under 3 times the start with 10),
-// with 10,000 under 5 s.
+// Aims: start under 0.5 s, each keystroke under 50 ms; with 10,000
+// combinations the window built and shown under 1 s, each keystroke, click
+// and calculation under 100 ms (the calculation's share outside the check
+// below the check); with 20,000 each at most 2.1 times its figure with
+// 10,000.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -41,8 +49,12 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "bench_support.h"
 #include "bramid_2_data.h"
@@ -206,6 +218,7 @@ BENCHMARK(BM_ProgramStartWithCombinations)
     ->Arg(10)
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(20000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
@@ -223,7 +236,18 @@ void BM_WindowWithCombinationsShown(benchmark::State& state) {
   }
   state.counters["combinations"] = n;
 }
-BENCHMARK(BM_WindowWithCombinationsShown)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WindowWithCombinationsShown)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The numbers of combinations of the benchmarks on many combinations.
+void combination_counts(benchmark::internal::Benchmark* b) {
+  for (int n : {10, 1000, 10000, 20000}) b->Arg(n);
+}
 
 // The window on a position with n combinations, shown, in the connection
 // mode, without automatic calculation.
@@ -246,7 +270,7 @@ void BM_CrossingAngleKeystroke(benchmark::State& state) {
   window.reset();
   QCoreApplication::processEvents();
 }
-BENCHMARK(BM_CrossingAngleKeystroke)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrossingAngleKeystroke)->Apply(combination_counts)->Unit(benchmark::kMillisecond);
 
 void BM_ShearPlaneClick(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -262,7 +286,7 @@ void BM_ShearPlaneClick(benchmark::State& state) {
   window.reset();
   QCoreApplication::processEvents();
 }
-BENCHMARK(BM_ShearPlaneClick)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShearPlaneClick)->Apply(combination_counts)->Unit(benchmark::kMillisecond);
 
 // The middle member connected on both sides and on one side by turns: every
 // combination gains a row and loses it again.
@@ -283,7 +307,72 @@ void BM_SideClick(benchmark::State& state) {
   window.reset();
   QCoreApplication::processEvents();
 }
-BENCHMARK(BM_SideClick)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SideClick)->Apply(combination_counts)->Unit(benchmark::kMillisecond);
+
+// The calculation of the connection: the action, until the bars are set.
+void BM_CalculationWithCombinations(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto window = shown_window_with_combinations(state, n);
+  window->tabWidget->setCurrentWidget(window->tab_schnittgroessen);
+  for (auto _ : state) {
+    // The action offers itself again after every change; here nothing
+    // changed in between.
+    window->actionCalculation->setEnabled(true);
+    window->actionCalculation->trigger();
+    QCoreApplication::processEvents();
+  }
+  if (window->result_bars[0]->isHidden()) state.SkipWithError("no result bars");
+  state.counters["combinations"] = n;
+  window.reset();
+  QCoreApplication::processEvents();
+}
+BENCHMARK(BM_CalculationWithCombinations)->Apply(combination_counts)->Unit(benchmark::kMillisecond);
+
+// The check that the calculation runs, alone: the data object's check of
+// the records the window wrote.
+void BM_CheckOfCombinations(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto window = shown_window_with_combinations(state, n);
+  window->maske2data();
+  BRAMID_2_DATA& data = bramid_2_data;
+  if (data.lasten.size() != n) state.SkipWithError("combinations missing from the records");
+  for (auto _ : state) {
+    data.results_current = 0;
+    const int r = data.check_nachweise(1);
+    benchmark::DoNotOptimize(r == 0 ? data.cal_nachweise(nullptr, nullptr, 1) : r);
+  }
+  state.counters["combinations"] = n;
+  window.reset();
+  QCoreApplication::processEvents();
+}
+BENCHMARK(BM_CheckOfCombinations)->Apply(combination_counts)->Unit(benchmark::kMillisecond);
+
+// Resident memory of the process in kB ("VmRSS" of /proc/self/status).
+long resident_kb() {
+  std::ifstream s("/proc/self/status");
+  std::string line;
+  while (std::getline(s, line))
+    if (line.compare(0, 6, "VmRSS:") == 0) return std::atol(line.c_str() + 6);
+  return -1;
+}
+
+// bench_mainwindow --memory N: the window on N combinations built and shown,
+// then calculated; its resident memory at both points.
+int print_memory(int n) {
+  use_position_with_combinations(n);
+  auto window = std::make_unique<MainWindowBramid_2>();
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) return 1;
+  QCoreApplication::processEvents();
+  const long shown = resident_kb();
+  window->actionCalculation->setEnabled(true);
+  window->actionCalculation->trigger();
+  QCoreApplication::processEvents();
+  const long calculated = resident_kb();
+  if (window->model_lasten->rowCount() != n || window->result_bars[0]->isHidden()) return 1;
+  std::printf("memory %d combinations: shown %ld kB, after a calculation %ld kB\n", n, shown, calculated);
+  return 0;
+}
 
 }  // namespace
 
@@ -296,6 +385,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setFont(QFont(QStringLiteral("Arial"), 10));
   Register_Library_Hooks();
+  if (argc == 3 && std::strcmp(argv[1], "--memory") == 0) return print_memory(std::atoi(argv[2]));
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -86,8 +86,10 @@ struct Item {
   bool bold = false;
   double angle = 0.0;  // degrees, counter-clockwise
   int anchor = kLeft | kBaseline;
-  // Pictures.
-  QImage image;
+  // Pictures: the picture of an Image (null for every other kind: a
+  // picture of its own in each item made every item dear to make, move and
+  // drop, and a page holds hundreds of them).
+  std::shared_ptr<const QImage> image;
   QString label;  // the name of a missing picture
 };
 

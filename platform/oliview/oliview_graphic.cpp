@@ -96,7 +96,7 @@ Item image_item(const QImage& image, QPointF at, double w, double h, const QStri
     h = image.height() / dpmy * 100.0;
   }
   it.points = QPolygonF(QVector<QPointF>{at, at + QPointF(w, h)});
-  it.image = image;
+  it.image = std::make_shared<const QImage>(image);
   it.label = label;
   return it;
 }
@@ -647,15 +647,15 @@ void Loader::graphic_block() {
   rows.push_back(spacer(kBlockPad));
   for (const std::string& t : g.titles[0]) {
     auto r = text_rows(t, 4, true, width(), {}, 1.25, no);
-    rows.insert(rows.end(), r.begin(), r.end());
+    rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
   }
   rows.push_back(std::move(g.row));
   for (const std::string& t : g.titles[1]) {
     auto r = text_rows(t, 3, false, width(), {}, 1.25, no);
-    rows.insert(rows.end(), r.begin(), r.end());
+    rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
   }
   rows.push_back(spacer(kBlockPad));
-  place(Block::Graphic, no, rows, true, false);
+  place(Block::Graphic, no, std::move(rows), true, false);
 }
 
 }  // namespace oliview

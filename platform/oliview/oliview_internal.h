@@ -36,6 +36,11 @@ struct Graphic {
   bool ok = false;  // the header was read
 };
 
+// The runs of the printed characters of the bytes from..to of a text, styled
+// by every escape before them (the runs of the text up to `to` less those of
+// the text up to `from`).
+std::vector<Run> styled_runs(const std::string& t, std::size_t from, std::size_t to);
+
 std::optional<double> number(const std::string& t);
 std::optional<long> integer(const std::string& t);
 bool integer_at(const std::vector<std::string>& t, std::size_t i, long& out);
@@ -93,8 +98,9 @@ class Loader {
   void new_page_keeping_with_next();
   void mark_keep_with_next();
   void note_low();
-  void put_row(const Row& row);
-  void place(Block::Kind kind, long line, const std::vector<Row>& rows, bool keep, bool repeat_heading);
+  // Sets the row's items on the page at the current place.
+  void put_row(Row row);
+  void place(Block::Kind kind, long line, std::vector<Row> rows, bool keep, bool repeat_heading);
   double width() const;
   // Rows of text that the pages left can hold at most.
   std::size_t rows_left_room() const;

@@ -140,7 +140,10 @@ Page& Loader::page(int index) {
     Page p;
     p.number = static_cast<int>(doc_.pages.size()) + 1;
     p.caption = caption_;
-    doc_.pages.push_back(p);
+    // Room for as many items as the page before holds: a page of a long
+    // list is filled like the one before it, without growing step by step.
+    if (!doc_.pages.empty()) p.items.reserve(doc_.pages.back().items.size());
+    doc_.pages.push_back(std::move(p));
   }
   return doc_.pages[static_cast<std::size_t>(index)];
 }
@@ -207,30 +210,30 @@ void Loader::note_low() {
   }
 }
 
-void Loader::put_row(const Row& row) {
+void Loader::put_row(Row row) {
   Page& p = page(page_);
   const double dx = kTextLeft + left_, dy = kTextTop + y_;
-  for (Item it : row.items) {
+  for (Item& it : row.items) {
     it.points.translate(dx, dy);
     p.items.push_back(std::move(it));
   }
 }
 
-void Loader::place(Block::Kind kind, long line, const std::vector<Row>& given, bool keep, bool repeat_heading) {
+void Loader::place(Block::Kind kind, long line, std::vector<Row> rows, bool keep, bool repeat_heading) {
   if (stopped_) return;
   // The blank space above the block: tables and graphics blocks begin with
   // it (it collapses at the top of a page). The first block after a RESTORE
   // gets the space that the first block after the STORE got, in place of its
   // own, so that both stand level (the lines of a framed note list and their
   // frame).
-  const bool own_pad = (kind == Block::Table || kind == Block::Graphic) && !given.empty() && given[0].items.empty();
-  std::vector<Row> padded;
+  const bool own_pad = (kind == Block::Table || kind == Block::Graphic) && !rows.empty() && rows[0].items.empty();
   if (restored_pad_ >= 0) {
-    padded.push_back(spacer(restored_pad_));
-    padded.insert(padded.end(), given.begin() + (own_pad ? 1 : 0), given.end());
+    if (own_pad)
+      rows[0] = spacer(restored_pad_);
+    else
+      rows.insert(rows.begin(), spacer(restored_pad_));
     restored_pad_ = -1;
   }
-  const std::vector<Row>& rows = padded.empty() ? given : padded;
   double total = 0;
   for (const Row& r : rows) total += r.height;
   if (keep && total <= kTextHeight + kEps && y_ + total > kTextHeight + kEps && y_ > kEps) new_page_keeping_with_next();
@@ -247,7 +250,7 @@ void Loader::place(Block::Kind kind, long line, const std::vector<Row>& given, b
   b.height = total;
   bool first = true;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const Row& r = rows[i];
+    Row& r = rows[i];
     if (stopped_) break;
     if (r.items.empty()) {
       // Blank space: it collapses at the top of a page and never starts one.
@@ -279,7 +282,12 @@ void Loader::place(Block::Kind kind, long line, const std::vector<Row>& given, b
       b.y = y_;
       first = false;
     }
-    put_row(r);
+    // A heading line is set again after each page break: it stays; any other
+    // row goes onto the page as it is.
+    if (r.heading)
+      put_row(r);
+    else
+      put_row(std::move(r));
     y_ += r.height;
     ++b.rows;
     note_low();
@@ -543,7 +551,7 @@ std::vector<Row> Loader::text_rows(std::string text, int font, bool bold, double
       cur.bold = bold;
       cur.anchor = kLeft | kBaseline;
       cur.points = QPolygonF(QVector<QPointF>{QPointF(cur_x, h * 0.78)});
-      rows.back().items.push_back(cur);
+      rows.back().items.push_back(std::move(cur));
     }
     cur = Item();
     cur_x = x;
@@ -569,8 +577,10 @@ std::vector<Row> Loader::text_rows(std::string text, int font, bool bold, double
     parts.push_back(p);
   }
   // Escapes carry over from part to part: each part is styled with the
-  // text before it.
-  std::string before;
+  // text before it (the parts one after the other, without their tabs).
+  std::string joined;
+  for (const std::string& p : parts) joined += p;
+  std::size_t part_start = 0;
   for (std::size_t k = 0; k < parts.size(); ++k) {
     if (k > 0) {
       flush();
@@ -583,22 +593,8 @@ std::vector<Row> Loader::text_rows(std::string text, int font, bool bold, double
       if (next < 0) next = (std::floor(x / tab_interval + kEps) + 1) * tab_interval;
       x = cur_x = next;
     }
-    std::vector<Run> runs = styled_runs(before + parts[k]);
-    // Keep only the runs of this part: styled_runs of the prefix + part,
-    // minus the prefix's printed characters.
-    int skip = 0;
-    for (const Run& r : styled_runs(before)) skip += r.text.size();
-    std::vector<Run> mine;
-    for (Run r : runs) {
-      if (skip >= r.text.size()) {
-        skip -= r.text.size();
-        continue;
-      }
-      r.text = r.text.mid(skip);
-      skip = 0;
-      mine.push_back(r);
-    }
-    before += parts[k];
+    const std::vector<Run> mine = styled_runs(joined, part_start, part_start + parts[k].size());
+    part_start += parts[k].size();
     // Words: each run is split after blanks, and a word that does not fit
     // starts a new row.
     for (const Run& r : mine) {
@@ -724,22 +720,11 @@ Row Loader::grid_row(std::string text, const std::vector<double>& bounds, bool h
     ++col;
   }
   close_group(text.size());
+  row.items.reserve(groups.size() + graphics.size());
   // Escapes before a group stay in force: each group is styled with the whole
   // text before it.
   for (const Cell& g : groups) {
-    std::vector<Run> all = styled_runs(text.substr(0, g.to));
-    int skip = 0;
-    for (const Run& r : styled_runs(text.substr(0, g.from))) skip += r.text.size();
-    std::vector<Run> mine;
-    for (Run r : all) {
-      if (skip >= r.text.size()) {
-        skip -= r.text.size();
-        continue;
-      }
-      r.text = r.text.mid(skip);
-      skip = 0;
-      mine.push_back(r);
-    }
+    std::vector<Run> mine = styled_runs(text, g.from, g.to);
     // Trailing blanks do not print.
     while (!mine.empty()) {
       QString& s = mine.back().text;
@@ -773,13 +758,13 @@ Row Loader::grid_row(std::string text, const std::vector<double>& bounds, bool h
         Item marker = it;
         marker.runs.assign(mine.begin() + static_cast<std::ptrdiff_t>(number), mine.end());
         marker.anchor = kLeft | kBaseline;
-        row.items.push_back(marker);
+        row.items.push_back(std::move(marker));
       }
     } else {
       it.anchor = kLeft | kBaseline;
       it.points = QPolygonF(QVector<QPointF>{QPointF(g.col * kTableCharWidth, base)});
     }
-    row.items.push_back(it);
+    row.items.push_back(std::move(it));
   }
   for (const std::string& g : graphics)
     if (!inline_graphic(g, w, h, row.items))
@@ -815,12 +800,12 @@ void Loader::table() {
   for (int g = 0; g < 3; ++g)
     for (const std::string& s : t->titles[g]) {
       auto r = text_rows(s, plain ? 7 : title_font[g], !plain && g < 2, w, {}, 1.25, no);
-      rows.insert(rows.end(), r.begin(), r.end());
+      rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
     }
   if (t->kind == OLI_TABLE_TEXT) {
     for (const std::string& s : t->rows) {
       auto r = text_rows(s, 7, false, w, {}, 1.25, no);
-      rows.insert(rows.end(), r.begin(), r.end());
+      rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
     }
   } else if (t->kind == OLI_TABLE_COLUMNS) {
     // The header on a light background, repeated after a page break.
@@ -858,12 +843,12 @@ void Loader::table() {
       rule.kind = Item::Line;
       rule.points = QPolygonF(QVector<QPointF>{QPointF(0, head.back().height), QPointF(table_w, head.back().height)});
       head.back().items.push_back(rule);
-      rows.insert(rows.end(), head.begin(), head.end());
+      rows.insert(rows.end(), std::make_move_iterator(head.begin()), std::make_move_iterator(head.end()));
     }
     for (const std::string& s : t->rows) rows.push_back(grid_row(s, t->boundaries, false, table_w, no));
   }
   rows.push_back(spacer(t->kind == OLI_TABLE_TITLES ? kTitlesPadBelow : kTablePadBelow));
-  place(Block::Table, no, rows, flags_ & 0x100, flags_ & 0x200);
+  place(Block::Table, no, std::move(rows), flags_ & 0x100, flags_ & 0x200);
   deleteOLITable(t);
 }
 
@@ -979,14 +964,14 @@ void Loader::paragraph_section() {
       }
       const std::string text = starts_with(line, " ") ? line.substr(1) : line;
       auto r = text_rows(text, f.font, bold, width(), f.tabs, f.tab_interval, static_cast<long>(pos_));
-      rows.insert(rows.end(), r.begin(), r.end());
+      rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
     }
     if (left_out > 0)
       message(first_line, QStringLiteral("Der Absatz hat mehr Zeilen, als auf %1 Seiten passen: %2 Zeilen werden "
                                          "nicht gezeigt.")
                               .arg(kMaxPages)
                               .arg(left_out));
-    place(Block::Paragraph, first_line, rows, flags_ & 0x100, false);
+    place(Block::Paragraph, first_line, std::move(rows), flags_ & 0x100, false);
     if (!ended) {
       message(static_cast<long>(pos_) + 1, QStringLiteral("Der Absatzbereich bricht ab, \"#END_OF_TEXT\" fehlt."));
       return;

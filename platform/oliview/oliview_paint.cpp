@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QIODevice>
 #include <QPageSize>
 #include <QPainterPath>
@@ -15,6 +16,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <utility>
 
 #include "safe_file.h"
 
@@ -22,31 +25,78 @@ namespace oliview {
 
 namespace {
 
-void draw_text(QPainter& p, const Item& it) {
+// The print fonts of one device by size and weight, with their metrics on
+// it and the widths of the texts measured: made once for all the texts
+// painted on the device (made anew for each text and each run, and each
+// text measured again, they cost most of the painting of a page). It also
+// knows which of its fonts the painter has, so that a text in the font of
+// the one before sets none (setting it makes the painter look the font up
+// again).
+class FontBook {
+ public:
+  struct Font {
+    QFont font;
+    QFontMetricsF metrics;
+    QHash<QString, qreal> widths;
+    qreal width(const QString& text) {
+      auto at = widths.find(text);
+      if (at == widths.end()) at = widths.insert(text, metrics.horizontalAdvance(text));
+      return *at;
+    }
+  };
+  explicit FontBook(QPaintDevice* device) : device_(device) {}
+  Font& operator()(double pt, bool bold) {
+    auto at = fonts_.find({pt, bold});
+    if (at == fonts_.end()) {
+      const QFont font = print_font(pt, bold);
+      at = fonts_.emplace(std::make_pair(pt, bold), Font{font, QFontMetricsF(font, device_), {}}).first;
+    }
+    return at->second;
+  }
+  void use(QPainter& p, const Font& f) {
+    if (in_use_ == &f) return;
+    p.setFont(f.font);
+    in_use_ = &f;
+  }
+  // The painter's state was put back (QPainter::restore): its font is no
+  // longer known.
+  void forget_font() { in_use_ = nullptr; }
+
+ private:
+  QPaintDevice* device_;
+  std::map<std::pair<double, bool>, Font> fonts_;
+  const Font* in_use_ = nullptr;
+};
+
+// Sets a text with its runs, the painter turned to the text's place and
+// angle and back. Inside, one unit is one device pixel of the font's size, so
+// fonts keep their size in points whatever the zoom.
+void draw_text(QPainter& p, const Item& it, FontBook& fonts) {
   if (it.points.isEmpty() || it.runs.empty()) return;
-  const double dpi = p.device()->logicalDpiY();
-  p.save();
+  const QTransform page = p.transform();
+  const double unit = 2.54 / p.device()->logicalDpiY();
   p.translate(it.points[0]);
   p.rotate(-it.angle);
-  // Inside: one unit is one device pixel of the font's size, so fonts keep
-  // their size in points whatever the zoom.
-  p.scale(2.54 / dpi, 2.54 / dpi);
-  const QFont base = print_font(it.font_pt, it.bold);
-  const QFontMetricsF bm(base, p.device());
+  p.scale(unit, unit);
+  const QFontMetricsF& bm = fonts(it.font_pt, it.bold).metrics;
+  // The widths are needed where a run follows another or the anchor is not
+  // the left end (and for an underline); a single run from the left is set
+  // without measuring it first.
+  const bool measure = it.runs.size() > 1 || (it.anchor & (kHCenter | kRight));
   struct Piece {
-    QFont font;
+    const FontBook::Font* font;
     double x, dy, w;
     const Run* run;
   };
   std::vector<Piece> pieces;
+  pieces.reserve(it.runs.size());
   double x = 0;
   for (const Run& r : it.runs) {
     const bool small = r.style.sub || r.style.sup;
-    QFont f = print_font(small ? it.font_pt * 0.7 : it.font_pt, it.bold || r.style.bold);
-    const QFontMetricsF fm(f, p.device());
-    const double w = fm.horizontalAdvance(r.text);
+    FontBook::Font& f = fonts(small ? it.font_pt * 0.7 : it.font_pt, it.bold || r.style.bold);
+    const double w = measure || r.style.underline ? f.width(r.text) : 0.0;
     const double dy = r.style.sub ? bm.ascent() * 0.25 : r.style.sup ? -bm.ascent() * 0.4 : 0.0;
-    pieces.push_back({f, x, dy, w, &r});
+    pieces.push_back({&f, x, dy, w, &r});
     x += w;
   }
   const double total = x;
@@ -54,7 +104,7 @@ void draw_text(QPainter& p, const Item& it) {
   const double cap = bm.capHeight();
   const double y0 = it.anchor & kTop ? cap : it.anchor & kVCenter ? cap / 2 : it.anchor & kBottom ? 0.0 : 0.0;
   for (const Piece& pc : pieces) {
-    p.setFont(pc.font);
+    fonts.use(p, *pc.font);
     const QColor c = pc.run->style.colour.isValid() ? pc.run->style.colour : it.pen;
     p.setPen(c);
     const QPointF at(x0 + pc.x, y0 + pc.dy);
@@ -66,7 +116,7 @@ void draw_text(QPainter& p, const Item& it) {
       p.drawLine(QPointF(at.x(), uy), QPointF(at.x() + pc.w, uy));
     }
   }
-  p.restore();
+  p.setTransform(page);
 }
 
 // Hatches are drawn as lines (0.2 cm apart, the dense kinds 0.1 cm), so that
@@ -107,10 +157,9 @@ void fill_shape(QPainter& p, const Item& it, const QPolygonF& poly) {
   p.drawPolygon(poly);
 }
 
-}  // namespace
-
-void paint_page(QPainter& p, const Page& page) {
+void paint_page(QPainter& p, const Page& page, FontBook& fonts) {
   p.save();
+  fonts.forget_font();
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   p.fillRect(QRectF(0, 0, page.width, page.height), Qt::white);
@@ -121,20 +170,20 @@ void paint_page(QPainter& p, const Page& page) {
     cap.runs = {Run{page.caption, {}}};
     cap.font_pt = font_points(7);
     cap.bold = true;
-    draw_text(p, cap);
+    draw_text(p, cap, fonts);
     Item num = cap;
     num.points = QPolygonF(QVector<QPointF>{QPointF(kTextLeft + kTextWidth, 1.7)});
     num.runs = {Run{QStringLiteral("Seite %1").arg(page.number), {}}};
     num.anchor = kRight | kBaseline;
     num.bold = false;
-    draw_text(p, num);
+    draw_text(p, num, fonts);
     p.setPen(QPen(Qt::black, 0.02));
     p.drawLine(QPointF(kTextLeft, 1.9), QPointF(kTextLeft + kTextWidth, 1.9));
   }
   for (const Item& it : page.items) {
     switch (it.kind) {
       case Item::Text:
-        draw_text(p, it);
+        draw_text(p, it, fonts);
         break;
       case Item::Line: {
         if (it.points.size() < 2) break;
@@ -166,7 +215,7 @@ void paint_page(QPainter& p, const Page& page) {
         break;
       }
       case Item::Image:
-        if (it.points.size() >= 2) p.drawImage(QRectF(it.points[0], it.points[1]), it.image);
+        if (it.points.size() >= 2 && it.image) p.drawImage(QRectF(it.points[0], it.points[1]), *it.image);
         break;
       case Item::MissingPicture: {
         if (it.points.size() < 2) break;
@@ -185,13 +234,22 @@ void paint_page(QPainter& p, const Page& page) {
         p.save();
         p.setClipRect(r);
         p.fillRect(QRectF(r.center().x() - r.width() / 2, r.center().y() - 0.2, r.width(), 0.4), Qt::white);
-        draw_text(p, label);
+        draw_text(p, label, fonts);
         p.restore();
+        fonts.forget_font();
         break;
       }
     }
   }
   p.restore();
+  fonts.forget_font();
+}
+
+}  // namespace
+
+void paint_page(QPainter& p, const Page& page) {
+  FontBook fonts(p.device());
+  paint_page(p, page, fonts);
 }
 
 namespace {
@@ -241,6 +299,7 @@ bool paint_pdf(const Document& doc, QIODevice* device) {
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   QPainter p;
   if (!p.begin(&writer)) return false;
+  FontBook fonts(&writer);
   for (std::size_t i = 0; i < doc.pages.size(); ++i) {
     if (i > 0) {
       writer.setPageSize(size_of(doc.pages[i]));
@@ -248,7 +307,7 @@ bool paint_pdf(const Document& doc, QIODevice* device) {
     }
     p.resetTransform();
     p.scale(writer.resolution() / 2.54, writer.resolution() / 2.54);
-    paint_page(p, doc.pages[i]);
+    paint_page(p, doc.pages[i], fonts);
   }
   return p.end();
 }
@@ -296,11 +355,12 @@ bool print_document(const Document& doc, QPrinter& printer) {
             : QPageSize(QSizeF(doc.pages[0].width * 10, doc.pages[0].height * 10), QPageSize::Millimeter));
   QPainter p;
   if (!p.begin(&printer)) return false;
+  FontBook fonts(&printer);
   for (std::size_t i = 0; i < doc.pages.size(); ++i) {
     if (i > 0) printer.newPage();
     p.resetTransform();
     p.scale(printer.resolution() / 2.54, printer.resolution() / 2.54);
-    paint_page(p, doc.pages[i]);
+    paint_page(p, doc.pages[i], fonts);
   }
   return p.end();
 }

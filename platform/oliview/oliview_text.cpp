@@ -3,11 +3,13 @@
 #include <QFontMetricsF>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "codepage.h"
 #include "oliview_doc.h"
+#include "oliview_internal.h"
 
 namespace oliview {
 
@@ -108,13 +110,16 @@ QFont print_font(double pt, bool bold) {
 }
 
 QString glyphs(const std::string& bytes) {
-  QString s;
-  s.reserve(static_cast<int>(bytes.size()));
-  for (unsigned char b : bytes) s.append(QChar(shown_char(b)));
+  QString s(static_cast<int>(bytes.size()), Qt::Uninitialized);
+  QChar* out = s.data();
+  for (unsigned char b : bytes) *out++ = QChar(shown_char(b));
   return s;
 }
 
-std::vector<Run> styled_runs(const std::string& t) {
+std::vector<Run> styled_runs(const std::string& t) { return styled_runs(t, 0, t.size()); }
+
+std::vector<Run> styled_runs(const std::string& t, std::size_t from, std::size_t to) {
+  to = std::min(to, t.size());
   std::vector<Run> runs;
   Style st;
   std::string cur;
@@ -123,14 +128,14 @@ std::vector<Run> styled_runs(const std::string& t) {
     runs.push_back({glyphs(cur), st});
     cur.clear();
   };
-  for (std::size_t i = 0; i < t.size(); ++i) {
+  for (std::size_t i = 0; i < to; ++i) {
     const unsigned char c = static_cast<unsigned char>(t[i]);
     if (c == '\r' || c == '\n') continue;
     if (c != 0xCE) {
-      cur.push_back(t[i]);
+      if (i >= from) cur.push_back(t[i]);
       continue;
     }
-    if (i + 1 >= t.size()) break;  // a lone escape byte at the end
+    if (i + 1 >= to) break;  // a lone escape byte at the end
     const char code = t[++i];
     flush();
     switch (code) {
@@ -157,8 +162,9 @@ std::vector<Run> styled_runs(const std::string& t) {
       case '{': {
         // An inline graphic: the text colour form "C slot r g b" is applied,
         // lines and boxes are drawn by the layout.
-        const std::size_t end = t.find('}', i + 1);
-        const std::string inner = t.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
+        std::size_t end = t.find('}', i + 1);
+        if (end >= to) end = std::string::npos;
+        const std::string inner = t.substr(i + 1, (end == std::string::npos ? to : end) - i - 1);
         if (!inner.empty() && inner[0] == 'C') {
           int slot = 0, r = -1, g = -1, b = -1;
           const int n = std::sscanf(inner.c_str() + 1, "%d %d %d %d", &slot, &r, &g, &b);
@@ -167,7 +173,7 @@ std::vector<Run> styled_runs(const std::string& t) {
           else
             st.colour = QColor();
         }
-        i = end == std::string::npos ? t.size() : end;
+        i = end == std::string::npos ? to : end;
         break;
       }
       default:

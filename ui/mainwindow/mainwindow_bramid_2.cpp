@@ -502,11 +502,21 @@ void MainWindowBramid_2::build_load_table() {
   tv_lasten->setItemDelegateForColumn(5, delegate_last_kmod);
   kled_names.clear();
   for (const char* name : kKledNames) kled_names << QString::fromUtf8(name);
+  delete_icon_ = QIcon(QStringLiteral(":/button/images/trash.png"));
   model_lasten = new QStandardItemModel(0, 6, this);
   const char* const headers[6] = {"Lastkombination\nKLED", "Stab", "Nd\n[kN]", "Md\n[kNm]", "Vd\n[kN]", "kmod\n[-]"};
   for (int c = 0; c < 6; ++c)
     model_lasten->setHorizontalHeaderItem(c, new QStandardItem(QString::fromUtf8(headers[c])));
   tv_lasten->setModel(model_lasten);
+  // What the cells hold is kept beside them, in step with every edit (first
+  // of all the reactions to a change of a cell).
+  connect(model_lasten, &QStandardItemModel::itemChanged, this, &MainWindowBramid_2::keep_load_cell);
+  connect(model_lasten, &QAbstractItemModel::rowsInserted, this, &MainWindowBramid_2::keep_inserted_load_rows);
+  connect(model_lasten, &QAbstractItemModel::rowsAboutToBeRemoved, this, &MainWindowBramid_2::drop_removed_load_rows);
+  connect(model_lasten, &QAbstractItemModel::modelReset, this, [this] {
+    load_values_.clear();
+    for (int row = 0; row < model_lasten->rowCount(); ++row) load_values_.push_back(read_load_values(row));
+  });
   QHeaderView* header = tv_lasten->header();
   header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   header->setSectionResizeMode(1, QHeaderView::ResizeToContents);

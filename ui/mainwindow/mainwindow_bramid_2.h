@@ -34,6 +34,7 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QModelIndex>
@@ -43,6 +44,8 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 #include "bramid_2_input.h"
 #include "knoten.h"
@@ -417,29 +420,60 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   void set_load_class(QStandardItem* class_cell, int kled);
   // The delegate of column 0 that shows and edits the classes.
   void build_load_class_list();
-  // The load record of a combination row of the table (forces as the cells
-  // hold them, presence and angles from the radios).
-  KNOTEN_SCHNITTGROESSEN load_record_of_row(int combination_row);
-  // The same on a record whose presence and angles are set already.
-  KNOTEN_SCHNITTGROESSEN load_record_of_row(int combination_row, const KNOTEN_SCHNITTGROESSEN& frame);
+  // What the cells of the load table hold, one entry a combination in the
+  // table's order: its name, its class and, per member end that has a row,
+  // the bar's own name, Nd, Md, Vd and k_mod, each the number its cell reads
+  // as. Every edit of the table keeps it in step (a cell changed with the
+  // model's signal through keep_load_cell, a quiet write where it is made,
+  // rows added and removed), so that the calculation, the sums and the
+  // automatic resultant never read the cells back.
+  struct LoadValues {
+    struct Bar {
+      bool row = false;  // the end has a row in the table
+      QString name;
+      double N = 0.0, M = 0.0, V = 0.0, k_mod = 0.8;
+    };
+    QString name;
+    int kled = 0;
+    Bar bars[kStaebe];
+  };
+  // The load record of a combination row of the table as the cells hold it
+  // (its kept values, load_values_) on a record whose presence and angles
+  // are set already (fill_load_members).
+  KNOTEN_SCHNITTGROESSEN load_record_of_row(int combination_row, const KNOTEN_SCHNITTGROESSEN& frame) const;
+  // The kept values follow the table: one changed cell (itemChanged), rows
+  // added by others than append_load_combinations (read from their cells),
+  // rows removed.
+  void keep_load_cell(QStandardItem* item);
+  void keep_inserted_load_rows(const QModelIndex& parent, int first, int last);
+  void drop_removed_load_rows(const QModelIndex& parent, int first, int last);
+  // The values of a combination's row read from its cells.
+  LoadValues read_load_values(int combination_row) const;
+  // One cell of a member row (child row r, column c) into the values.
+  static void take_load_cell(LoadValues& values, const QStandardItem* combination, int r, int c);
   class MemberKmod;
   double k_mod_of_member_end(int end, int class_index, double start) const;
   // The combination item of a record with its rows (fill_load_members is
   // applied to the record, and a class the names do not know replaced).
-  QStandardItem* load_combination_item(KNOTEN_SCHNITTGROESSEN& last, MemberKmod& member_k_mod);
+  // values: what its cells hold.
+  QStandardItem* load_combination_item(KNOTEN_SCHNITTGROESSEN& last, MemberKmod& member_k_mod, LoadValues& values);
   // Appends the combinations in one insertion; the view is laid out, the
   // columns sized and the change marked once.
   void append_load_combinations(QList<KNOTEN_SCHNITTGROESSEN> lasten);
+  // Every combination of the load table expanded and spanned, when the view
+  // holds no state of the rows (none shown before, or after a reset).
+  void expand_all_load_rows();
   // The name of a member end as the print list names it.
   QString load_end_name(int end) const;
   // Marks the k_mod cell of a member end that is a steel or aluminium plate
   // as holding no value (shown empty, not editable), and clears the mark of
   // a timber end.
   void mark_plate_k_mod(QStandardItem* kmod, int end) const;
-  // The cells of a member row of a combination (bar_name: the bar's own
+  // The cells of a member row of a combination, by column (none in column
+  // 0; label: the name of the end, load_end_name; bar_name: the bar's own
   // name, kept and not shown; k_mod typed only under the class "frei").
-  void set_member_row(QStandardItem* combination, int row, int end, const QString& bar_name, const QString& nd,
-                      const QString& md, const QString& vd, int kled, double k_mod);
+  QList<QStandardItem*> member_row(int end, const QString& label, const QString& bar_name, const QString& nd,
+                                   const QString& md, const QString& vd, int kled, const QString& k_mod);
   // The sums row of a combination from the record's resultant, coloured.
   void write_load_sums(QStandardItem* combination, const KNOTEN_SCHNITTGROESSEN& last);
   // Brings every combination's rows up to date in place: the member ends
@@ -504,6 +538,13 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   LoadRowsBasis load_rows_basis() const;
   LoadRowsBasis load_rows_basis_;
   bool load_rows_basis_set_ = false;
+  // The waste bin of every delete cell of the load table, one picture shared
+  // by all (decoded once, not once a combination).
+  QIcon delete_icon_;
+  // What the load table's cells hold (LoadValues), row by row.
+  std::vector<LoadValues> load_values_;
+  // Set while append_load_combinations puts in rows whose values it keeps.
+  bool load_values_given_ = false;
   // The limits of the arrangement's inputs by the rules of every member the
   // fasteners pass through (each by its own material, the spacings the
   // largest over every direction of the force), with the members and angles

@@ -20,6 +20,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPersistentModelIndex>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -77,6 +78,15 @@ double cell_value(const QStandardItem* item) { return item ? item->data(Qt::Edit
 bool set_text(QStandardItem* item, const QString& text) {
   if (!item || item->text() == text) return false;
   item->setText(text);
+  return true;
+}
+
+// Writes a number into a cell (three decimals) as set_text does, and what
+// the cell now reads as into its kept value.
+bool set_number(QStandardItem* cell, double value, double& kept) {
+  const QString text = number_text(value);
+  if (!set_text(cell, text)) return false;
+  kept = text.toDouble();
   return true;
 }
 
@@ -258,21 +268,17 @@ QString MainWindowBramid_2::load_end_name(int end) const {
   return Member_Label(end, rb_2_schnittig->isChecked() ? 2 : 1, member_material_type(end));
 }
 
-void MainWindowBramid_2::set_member_row(QStandardItem* combination, int row, int end, const QString& bar_name,
-                                        const QString& nd, const QString& md, const QString& vd, int kled,
-                                        double k_mod) {
-  auto* name = fixed_item(load_end_name(end));
+QList<QStandardItem*> MainWindowBramid_2::member_row(int end, const QString& label, const QString& bar_name,
+                                                     const QString& nd, const QString& md, const QString& vd, int kled,
+                                                     const QString& k_mod) {
+  auto* name = fixed_item(label);
   name->setData(end, kEndRole);
   name->setData(bar_name, kBarNameRole);
-  auto* kmod = new QStandardItem(number_text(k_mod));
+  auto* kmod = new QStandardItem(k_mod);
   // Typed only under the class "frei"; otherwise it follows the class.
   kmod->setEnabled(kled == kLoadClassFree);
   mark_plate_k_mod(kmod, end);
-  combination->setChild(row, COL_NAME, name);
-  combination->setChild(row, COL_ND, new QStandardItem(nd));
-  combination->setChild(row, COL_MD, new QStandardItem(md));
-  combination->setChild(row, COL_VD, new QStandardItem(vd));
-  combination->setChild(row, COL_KMOD, kmod);
+  return {nullptr, name, new QStandardItem(nd), new QStandardItem(md), new QStandardItem(vd), kmod};
 }
 
 void MainWindowBramid_2::write_load_sums(QStandardItem* combination, const KNOTEN_SCHNITTGROESSEN& last) {
@@ -282,7 +288,8 @@ void MainWindowBramid_2::write_load_sums(QStandardItem* combination, const KNOTE
   set_sum(combination->child(row, COL_VD), last.resultierende[1]);
 }
 
-QStandardItem* MainWindowBramid_2::load_combination_item(KNOTEN_SCHNITTGROESSEN& last, MemberKmod& member_k_mod) {
+QStandardItem* MainWindowBramid_2::load_combination_item(KNOTEN_SCHNITTGROESSEN& last, MemberKmod& member_k_mod,
+                                                         LoadValues& values) {
   fill_load_members(&last);
   // A class from a damaged file would index past the class names.
   if (!load_class_known(last.kled)) {
@@ -301,18 +308,23 @@ QStandardItem* MainWindowBramid_2::load_combination_item(KNOTEN_SCHNITTGROESSEN&
   auto* class_cell = new QStandardItem(kled_names.value(last.kled));
   class_cell->setData(last.kled, kClassRole);
   auto* delete_cell = fixed_item(QStringLiteral("löschen"));
-  delete_cell->setIcon(QIcon(QStringLiteral(":/button/images/trash.png")));
+  delete_cell->setIcon(delete_icon_);
   delete_cell->setBackground(QColor(Qt::lightGray));
   delete_cell->setForeground(QColor(Qt::darkRed));
   combination->setChild(kClassRow, COL_CLASS, class_cell);
   combination->setChild(kDeleteRow, COL_CLASS, delete_cell);
 
+  values.name = last.name;
+  values.kled = last.kled;
   int row = 0;
   for (int end = 0; end < kStaebe; ++end) {
     const NODE_BAR& bar = last.staebe[end];
     if (!bar.vorhanden) continue;
-    set_member_row(combination, row, end, bar.name, number_text(bar.N), number_text(bar.M), number_text(bar.V),
-                   last.kled, member_k_mod.calculated(end, last.kled, bar.k_mod));
+    const QString nd = number_text(bar.N), md = number_text(bar.M), vd = number_text(bar.V);
+    const QString k_mod = number_text(member_k_mod.calculated(end, last.kled, bar.k_mod));
+    const QList<QStandardItem*> cells = member_row(end, load_end_name(end), bar.name, nd, md, vd, last.kled, k_mod);
+    for (int c = COL_NAME; c <= COL_KMOD; ++c) combination->setChild(row, c, cells[c]);
+    values.bars[end] = {true, bar.name, nd.toDouble(), md.toDouble(), vd.toDouble(), k_mod.toDouble()};
     ++row;
   }
   // Sums: ΣH, ΣM, ΣV.
@@ -334,20 +346,45 @@ void MainWindowBramid_2::append_load_combinations(QList<KNOTEN_SCHNITTGROESSEN> 
   tv_lasten->setUpdatesEnabled(false);
   QList<QStandardItem*> combinations;
   combinations.reserve(lasten.size());
+  std::vector<LoadValues> values(static_cast<std::size_t>(lasten.size()));
   MemberKmod member_k_mod(this);
-  for (KNOTEN_SCHNITTGROESSEN& last : lasten) combinations << load_combination_item(last, member_k_mod);
+  for (int i = 0; i < lasten.size(); ++i)
+    combinations << load_combination_item(lasten[i], member_k_mod, values[static_cast<std::size_t>(i)]);
   const int first = model_lasten->rowCount();
-  // One by one: each goes at the end, which moves no other row.
-  for (QStandardItem* combination : combinations) model_lasten->appendRow(combination);
-  // Expanded while the view's layout is still pending (each only noted);
-  // spanning lays the view out once.
-  for (int i = 0; i < combinations.size(); ++i) tv_lasten->expand(combinations[i]->index());
-  for (int i = 0; i < combinations.size(); ++i) tv_lasten->setFirstColumnSpanned(first + i, QModelIndex(), true);
+  // One by one: each goes at the end, which moves no other row; the values
+  // its cells hold go with it.
+  load_values_.reserve(load_values_.size() + values.size());
+  {
+    const QScopedValueRollback<bool> given(load_values_given_, true);
+    for (int i = 0; i < combinations.size(); ++i) {
+      load_values_.push_back(std::move(values[static_cast<std::size_t>(i)]));
+      model_lasten->appendRow(combinations[i]);
+    }
+  }
+  if (first == 0) {
+    expand_all_load_rows();
+  } else {
+    // Expanded while the view's layout is still pending (each only noted);
+    // spanning lays the view out once.
+    for (int i = 0; i < combinations.size(); ++i) tv_lasten->expand(combinations[i]->index());
+    for (int i = 0; i < combinations.size(); ++i) tv_lasten->setFirstColumnSpanned(first + i, QModelIndex(), true);
+  }
 
   tv_lasten->setColumnWidth(0, 170);
   for (int c : {5, 1, 3, 4}) tv_lasten->resizeColumnToContents(c);
   tv_lasten->setUpdatesEnabled(true);
   check_actionbuttons();
+}
+
+void MainWindowBramid_2::expand_all_load_rows() {
+  // Expanded while the view's layout is pending (each only noted), laid out
+  // once before any row is spanned (the layout asks every row whether it is
+  // spanned, which costs a lookup a row once any is), then spanned (each
+  // only marked). (The view's own expandAll notes every cell as expanded.)
+  const int n = model_lasten->rowCount();
+  for (int row = 0; row < n; ++row) tv_lasten->expand(model_lasten->index(row, 0));
+  tv_lasten->doItemsLayout();
+  for (int row = 0; row < n; ++row) tv_lasten->setFirstColumnSpanned(row, QModelIndex(), true);
 }
 
 void MainWindowBramid_2::newLast(KNOTEN_SCHNITTGROESSEN last) {
@@ -404,34 +441,95 @@ QStandardItem* MainWindowBramid_2::class_cell_of(int combination_row) const {
   return combination ? combination->child(kClassRow, COL_CLASS) : nullptr;
 }
 
-KNOTEN_SCHNITTGROESSEN MainWindowBramid_2::load_record_of_row(int combination_row) {
-  KNOTEN_SCHNITTGROESSEN frame;
-  fill_load_members(&frame);
-  return load_record_of_row(combination_row, frame);
-}
-
 KNOTEN_SCHNITTGROESSEN MainWindowBramid_2::load_record_of_row(int combination_row,
-                                                              const KNOTEN_SCHNITTGROESSEN& frame) {
+                                                              const KNOTEN_SCHNITTGROESSEN& frame) const {
   KNOTEN_SCHNITTGROESSEN last = frame;
-  const QStandardItem* combination = model_lasten->item(combination_row, 0);
-  if (!combination) return last;
-  last.name = combination->text();
-  last.kled = load_class_of(combination_row);
-  for (int r = 0; r < combination->rowCount() - 1; ++r) {
-    const QStandardItem* name = combination->child(r, COL_NAME);
-    if (!name) continue;
-    bool ok = false;
-    const int end = name->data(kEndRole).toInt(&ok);
-    if (!ok || end < 0 || end >= kStaebe) continue;
+  if (combination_row < 0 || combination_row >= static_cast<int>(load_values_.size())) return last;
+  const LoadValues& values = load_values_[static_cast<std::size_t>(combination_row)];
+  last.name = values.name;
+  last.kled = values.kled;
+  for (int end = 0; end < kStaebe; ++end) {
+    const LoadValues::Bar& kept = values.bars[end];
+    if (!kept.row) continue;
     NODE_BAR& bar = last.staebe[end];
-    const QVariant own = name->data(kBarNameRole);
-    bar.name = own.isValid() ? own.toString() : name->text();
-    bar.N = cell_value(combination->child(r, COL_ND));
-    bar.M = cell_value(combination->child(r, COL_MD));
-    bar.V = cell_value(combination->child(r, COL_VD));
-    bar.k_mod = cell_value(combination->child(r, COL_KMOD));
+    bar.name = kept.name;
+    bar.N = kept.N;
+    bar.M = kept.M;
+    bar.V = kept.V;
+    bar.k_mod = kept.k_mod;
   }
   return last;
+}
+
+void MainWindowBramid_2::take_load_cell(LoadValues& values, const QStandardItem* combination, int r, int c) {
+  if (!combination || r < 0 || r >= combination->rowCount() - 1 || c < COL_NAME || c > COL_KMOD) return;
+  const QStandardItem* name = combination->child(r, COL_NAME);
+  bool ok = false;
+  const int end = name ? name->data(kEndRole).toInt(&ok) : -1;
+  if (!ok || end < 0 || end >= kStaebe) return;
+  LoadValues::Bar& bar = values.bars[end];
+  bar.row = true;
+  const QStandardItem* cell = combination->child(r, c);
+  switch (c) {
+    case COL_NAME: {
+      const QVariant own = name->data(kBarNameRole);
+      bar.name = own.isValid() ? own.toString() : name->text();
+      break;
+    }
+    case COL_ND:
+      bar.N = cell_value(cell);
+      break;
+    case COL_MD:
+      bar.M = cell_value(cell);
+      break;
+    case COL_VD:
+      bar.V = cell_value(cell);
+      break;
+    default:
+      bar.k_mod = cell_value(cell);
+      break;
+  }
+}
+
+MainWindowBramid_2::LoadValues MainWindowBramid_2::read_load_values(int combination_row) const {
+  LoadValues values;
+  const QStandardItem* combination = model_lasten->item(combination_row, 0);
+  if (!combination) return values;
+  values.name = combination->text();
+  values.kled = load_class_of(combination_row);
+  for (int r = 0; r < combination->rowCount() - 1; ++r)
+    for (int c = COL_NAME; c <= COL_KMOD; ++c) take_load_cell(values, combination, r, c);
+  return values;
+}
+
+void MainWindowBramid_2::keep_load_cell(QStandardItem* item) {
+  if (!item || item->model() != model_lasten) return;
+  const QStandardItem* combination = item->parent();
+  const int k = (combination ? combination : item)->row();
+  if (k < 0 || k >= static_cast<int>(load_values_.size())) return;
+  LoadValues& values = load_values_[static_cast<std::size_t>(k)];
+  if (!combination) {
+    if (item->column() == 0) values.name = item->text();
+  } else if (item->column() == COL_CLASS) {
+    if (item->row() == kClassRow) values.kled = load_class_of(k);
+  } else {
+    take_load_cell(values, combination, item->row(), item->column());
+  }
+}
+
+void MainWindowBramid_2::keep_inserted_load_rows(const QModelIndex& parent, int first, int last) {
+  if (parent.isValid() || load_values_given_) return;
+  for (int row = first; row <= last; ++row)
+    load_values_.insert(load_values_.begin() + std::min<std::ptrdiff_t>(row, std::ssize(load_values_)),
+                        read_load_values(row));
+}
+
+void MainWindowBramid_2::drop_removed_load_rows(const QModelIndex& parent, int first, int last) {
+  if (parent.isValid()) return;
+  const auto size = std::ssize(load_values_);
+  const std::ptrdiff_t from = std::clamp<std::ptrdiff_t>(first, 0, size),
+                       to = std::clamp<std::ptrdiff_t>(last + 1, 0, size);
+  load_values_.erase(load_values_.begin() + from, load_values_.begin() + to);
 }
 
 double MainWindowBramid_2::k_mod_of_member_end(int end, int class_index, double start) const {
@@ -447,7 +545,9 @@ void MainWindowBramid_2::update_last_summen(QStandardItem* item) {
   const int c = item->column();
   const int pr = item->parent() ? item->parent()->row() : -1;
   if (pr >= 0 && (c == COL_CLASS || c == COL_ND || c == COL_MD || c == COL_VD)) {
-    KNOTEN_SCHNITTGROESSEN last = load_record_of_row(pr);
+    KNOTEN_SCHNITTGROESSEN frame;
+    fill_load_members(&frame);
+    KNOTEN_SCHNITTGROESSEN last = load_record_of_row(pr, frame);
     last.cal_resultant();
     write_load_sums(model_lasten->item(pr, 0), last);
   }
@@ -476,13 +576,19 @@ void MainWindowBramid_2::update_last_kmod(int index) {
 
 void MainWindowBramid_2::maske2Last() {
   TRACE_SLOT();
+  // The records of the list are written over in place (and the list made as
+  // long as the table): nothing is made anew for a table that is as long as
+  // at the last run.
   QList<KNOTEN_SCHNITTGROESSEN>& lasten = bramid_2_data.lasten;
-  lasten.clear();
+  const int n = model_lasten->rowCount();
+  if (lasten.size() > n) lasten.erase(lasten.begin() + n, lasten.end());
   KNOTEN_SCHNITTGROESSEN frame;
   fill_load_members(&frame);
   MemberKmod member_k_mod(this);
-  for (int row = 0; row < model_lasten->rowCount(); ++row) {
-    KNOTEN_SCHNITTGROESSEN last = load_record_of_row(row, frame);
+  for (int row = 0; row < n; ++row) {
+    if (row == lasten.size()) lasten.append(frame);
+    KNOTEN_SCHNITTGROESSEN& last = lasten[row];
+    last = load_record_of_row(row, frame);
     // k_mod of the member's material for the class, unless the class is
     // "frei" or the material has none: then the value of the cell.
     for (int end = 0; end < kStaebe; ++end)
@@ -490,7 +596,6 @@ void MainWindowBramid_2::maske2Last() {
         last.staebe[end].k_mod = member_k_mod.calculated(end, last.kled, last.staebe[end].k_mod);
     // The stored resultant is not brought up to date with the forces.
     last.resultierende[0] = last.resultierende[1] = last.resultierende[2] = 0.0;
-    lasten.append(last);
   }
 }
 
@@ -513,7 +618,8 @@ void MainWindowBramid_2::set_auto_sum_last() {
     for (int row = 0; row < model_lasten->rowCount(); ++row) {
       KNOTEN_SCHNITTGROESSEN last = load_record_of_row(row, frame);
       QStandardItem* combination = model_lasten->item(row, 0);
-      if (!combination) continue;
+      if (!combination || row >= static_cast<int>(load_values_.size())) continue;
+      LoadValues& values = load_values_[static_cast<std::size_t>(row)];
       bool balanced = false;
       for (int r = 0; r < combination->rowCount() - 1; ++r) {
         const QStandardItem* name = combination->child(r, COL_NAME);
@@ -529,9 +635,10 @@ void MainWindowBramid_2::set_auto_sum_last() {
           typed_loads_member_ = auto_sh ? 0 : 1;
           last.set_equilibrium(b);
           const NODE_BAR& bar = last.staebe[b];
-          balanced |= set_text(cells[0], number_text(bar.N));
-          balanced |= set_text(cells[1], number_text(bar.M));
-          balanced |= set_text(cells[2], number_text(bar.V));
+          LoadValues::Bar& kept = values.bars[b];
+          balanced |= set_number(cells[0], bar.N, kept.N);
+          balanced |= set_number(cells[1], bar.M, kept.M);
+          balanced |= set_number(cells[2], bar.V, kept.V);
         }
         for (QStandardItem* cell : cells)
           if (cell && cell->isEnabled() == balancing) {
@@ -576,6 +683,7 @@ void MainWindowBramid_2::give_back_typed_loads() {
   struct Locked {
     QStandardItem* cell;
     QString typed;
+    int row, r, c;  // the combination, the cell's child row and column
   };
   std::vector<Locked> locked;
   QSet<int> rows;
@@ -593,7 +701,7 @@ void MainWindowBramid_2::give_back_typed_loads() {
         QStandardItem* cell = combination->child(r, c);
         const QVariant typed = cell ? cell->data(kTypedRole) : QVariant();
         if (!typed.isValid()) continue;
-        locked.push_back({cell, typed.toString()});
+        locked.push_back({cell, typed.toString(), row, r, c});
         rows.insert(row);
         if (cell_value(cell) != typed.toString().toDouble() && typed.toString().toDouble() != 0.0) {
           typed_differs = true;
@@ -612,7 +720,8 @@ void MainWindowBramid_2::give_back_typed_loads() {
     const QSignalBlocker quiet(model_lasten);
     for (const Locked& l : locked) {
       l.cell->setData(QVariant(), kTypedRole);
-      if (give_back) set_text(l.cell, l.typed);
+      if (give_back && set_text(l.cell, l.typed))
+        take_load_cell(load_values_[static_cast<std::size_t>(l.row)], model_lasten->item(l.row, 0), l.r, l.c);
     }
     if (give_back) {
       KNOTEN_SCHNITTGROESSEN frame;
@@ -665,13 +774,13 @@ void MainWindowBramid_2::refresh_load_rows() {
   // What follows the change (everything when the rows were never brought up
   // to date): the rows the ends present, the names the shear planes and the
   // materials, k_mod the members and the annex, the sums the ends and the
-  // angle.
+  // angle. (A row that comes in is made with the name and k_mod of its end
+  // as they are; the rows that stay keep theirs.)
   const auto same = [](const int* a, const int* b, int n) { return std::equal(a, a + n, b); };
   const bool ends_change = !known || !same(basis.present, was.present, kStaebe);
   const bool sums_change = ends_change || basis.delta != was.delta;
-  const bool names_change =
-      ends_change || basis.double_shear != was.double_shear || !same(basis.material, was.material, 2);
-  const bool k_mod_change = ends_change || !same(basis.material, was.material, 2) || !same(basis.grade, was.grade, 2) ||
+  const bool names_change = !known || basis.double_shear != was.double_shear || !same(basis.material, was.material, 2);
+  const bool k_mod_change = !known || !same(basis.material, was.material, 2) || !same(basis.grade, was.grade, 2) ||
                             !same(basis.service_class, was.service_class, 2) || basis.annex_mean != was.annex_mean;
   // Presence and angles of the member ends as the radios and sb_delta give
   // them.
@@ -685,22 +794,16 @@ void MainWindowBramid_2::refresh_load_rows() {
   QString names[kStaebe];
   for (int end = 0; end < kStaebe; ++end) names[end] = load_end_name(end);
 
-  // The member rows a combination has (leading rows with an end), then its
-  // sums.
-  const auto ends_of = [](const QStandardItem* combination) {
+  // The member rows a combination has, in end order (then its sums).
+  const auto ends_of = [](const LoadValues& values) {
     std::vector<int> have;
-    for (int r = 0; r < combination->rowCount(); ++r) {
-      const QStandardItem* name = combination->child(r, COL_NAME);
-      bool ok = false;
-      const int end = name ? name->data(kEndRole).toInt(&ok) : -1;
-      if (!ok || end < 0 || end >= kStaebe) break;
-      have.push_back(end);
-    }
+    for (int end = 0; end < kStaebe; ++end)
+      if (values.bars[end].row) have.push_back(end);
     return have;
   };
   bool rows_change = false;
-  for (int row = 0; row < n && ends_change && !rows_change; ++row)
-    if (const QStandardItem* combination = model_lasten->item(row, 0)) rows_change = ends_of(combination) != ends;
+  for (std::size_t row = 0; row < load_values_.size() && ends_change && !rows_change; ++row)
+    rows_change = ends_of(load_values_[row]) != ends;
   // Rows change: the view lets go of what it keeps of the rows (expanded,
   // spanned), which every removal of a row would visit; it gets them back
   // below, in one layout.
@@ -711,43 +814,38 @@ void MainWindowBramid_2::refresh_load_rows() {
     // Quietly, drawn once: a signal per cell would cost a pass over the
     // table per cell.
     const QSignalBlocker quiet(model_lasten);
-    for (int row = 0; row < n; ++row) {
+    for (int row = 0; row < n && row < static_cast<int>(load_values_.size()); ++row) {
       QStandardItem* combination = model_lasten->item(row, 0);
       if (!combination) continue;
-      const int kled = load_class_of(row);
-      const std::vector<int> have = rows_change ? ends_of(combination) : ends;
+      LoadValues& values = load_values_[static_cast<std::size_t>(row)];
+      const int kled = values.kled;
+      const std::vector<int> have = rows_change ? ends_of(values) : ends;
       if (have != ends) {
         // Another set of member ends: the rows of the ends that stay keep
-        // their cells (values and states); a new end gets zero forces; the
-        // rows of ends no longer present go with their values.
-        QStandardItem* kept[kStaebe][COL_KMOD + 1] = {};
-        QStandardItem* sums[COL_KMOD + 1] = {};
-        const int old_sums_row = static_cast<int>(have.size());
-        for (int c = COL_NAME; c <= COL_KMOD; ++c) {
-          for (int r = 0; r < old_sums_row; ++r)
-            kept[have[static_cast<std::size_t>(r)]][c] = combination->takeChild(r, c);
-          sums[c] = combination->takeChild(old_sums_row, c);
+        // their cells (values and states); the row of an end no longer
+        // present goes with its values; a new end's row comes in at its
+        // place, with zero forces. The class and the delete cell keep their
+        // rows meanwhile (the sums stay the last row).
+        QStandardItem* const fixed[2] = {combination->takeChild(kClassRow, COL_CLASS),
+                                         combination->takeChild(kDeleteRow, COL_CLASS)};
+        for (int r = static_cast<int>(have.size()) - 1; r >= 0; --r) {
+          const int end = have[static_cast<std::size_t>(r)];
+          if (std::find(ends.begin(), ends.end(), end) != ends.end()) continue;
+          combination->removeRow(r);
+          values.bars[end] = LoadValues::Bar();
         }
-        const int rows = std::max(static_cast<int>(ends.size()) + 1, kDeleteRow + 1);
-        if (combination->rowCount() != rows) combination->setRowCount(rows);
         for (std::size_t i = 0; i < ends.size(); ++i) {
-          const int r = static_cast<int>(i), end = ends[i];
-          if (kept[end][COL_NAME]) {
-            for (int c = COL_NAME; c <= COL_KMOD; ++c) {
-              combination->setChild(r, c, kept[end][c]);
-              kept[end][c] = nullptr;
-            }
-          } else {
-            const QString zero = number_text(0.0);
-            const NODE_BAR& bar = defaults.staebe[end];
-            set_member_row(combination, r, end, bar.name, zero, zero, zero, kled,
-                           member_k_mod.calculated(end, kled, bar.k_mod));
-          }
+          const int end = ends[i];
+          if (values.bars[end].row) continue;
+          const QString zero = number_text(0.0);
+          const NODE_BAR& bar = defaults.staebe[end];
+          const QString k_mod = number_text(member_k_mod.calculated(end, kled, bar.k_mod));
+          combination->insertRow(static_cast<int>(i),
+                                 member_row(end, names[end], bar.name, zero, zero, zero, kled, k_mod));
+          values.bars[end] = {true, bar.name, zero.toDouble(), zero.toDouble(), zero.toDouble(), k_mod.toDouble()};
         }
-        for (int c = COL_NAME; c <= COL_KMOD; ++c)
-          if (sums[c]) combination->setChild(static_cast<int>(ends.size()), c, sums[c]);
-        for (auto& cells : kept)
-          for (QStandardItem* cell : cells) delete cell;
+        combination->setChild(kClassRow, COL_CLASS, fixed[0]);
+        combination->setChild(kDeleteRow, COL_CLASS, fixed[1]);
       }
 
       // Names by the shear planes, k_mod by the members and the class, sums
@@ -760,7 +858,7 @@ void MainWindowBramid_2::refresh_load_rows() {
         }
         if (k_mod_change && kled != kLoadClassFree) {
           const double k = member_k_mod(end, kled);
-          if (k > 0.0) set_text(combination->child(r, COL_KMOD), number_text(k));
+          if (k > 0.0) set_number(combination->child(r, COL_KMOD), k, values.bars[end].k_mod);
         }
       }
       if (sums_change) {
@@ -770,14 +868,9 @@ void MainWindowBramid_2::refresh_load_rows() {
       }
     }
   }
-  if (rows_change) {
-    // Expanded while the layout is pending (each only noted); spanning lays
-    // the view out once.
-    for (int row = 0; row < n; ++row) tv_lasten->expand(model_lasten->index(row, 0));
-    for (int row = 0; row < n; ++row) tv_lasten->setFirstColumnSpanned(row, QModelIndex(), true);
-  }
+  if (rows_change) expand_all_load_rows();
   tv_lasten->viewport()->update();
-  if (names_changed) tv_lasten->resizeColumnToContents(COL_NAME);
+  if (names_changed || rows_change) tv_lasten->resizeColumnToContents(COL_NAME);
 }
 
 void MainWindowBramid_2::update_last_tview() {

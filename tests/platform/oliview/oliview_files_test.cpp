@@ -309,7 +309,7 @@ TEST(ViewerPictures, APictureIsDecodedAtMostAt300DpiOfItsDrawnSize) {
   EXPECT_TRUE(d.pictures_left_out.empty());
   std::vector<QSize> sizes;
   for (const auto& it : d.pages[0].items)
-    if (it.kind == oliview::Item::Image) sizes.push_back(it.image.size());
+    if (it.kind == oliview::Item::Image) sizes.push_back(it.image->size());
   EXPECT_EQ(sizes, (std::vector<QSize>{QSize(300, 300), QSize(3000, 2000)}));
 }
 

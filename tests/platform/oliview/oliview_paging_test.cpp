@@ -34,7 +34,7 @@ std::string describe(const oliview::Page& p) {
     for (const QPointF& q : it.points) out << " " << q.x() << "," << q.y();
     for (const oliview::Run& r : it.runs) out << " [" << r.text.toStdString() << "]";
     out << " " << it.font_pt << " " << it.pen.name().toStdString() << " " << it.fill.name().toStdString() << " "
-        << it.image.width() << "x" << it.image.height() << "\n";
+        << (it.image ? it.image->width() : 0) << "x" << (it.image ? it.image->height() : 0) << "\n";
   }
   return out.str();
 }

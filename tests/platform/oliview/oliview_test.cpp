@@ -210,13 +210,21 @@ TEST(ViewerLayout, TheLineAfterATableNeverStandsInItsLastRow) {
     for (const oliview::Page& p : d.pages)
       for (const auto& it : p.items) {
         if (it.runs.empty()) continue;
-        if (it.runs[0].text == "5") row_page = p.number, row_y = it.points[0].y();
-        if (it.runs[0].text.contains("Absatz danach")) para_page = p.number, para_y = it.points[0].y();
+        if (it.runs[0].text == "5") {
+          row_page = p.number;
+          row_y = it.points[0].y();
+        }
+        if (it.runs[0].text.contains("Absatz danach")) {
+          para_page = p.number;
+          para_y = it.points[0].y();
+        }
       }
     ASSERT_GE(row_page, 0);
     ASSERT_GE(para_page, row_page);
     if (down < 20.0) normal = para_y - row_y;
-    if (para_page == row_page) EXPECT_NEAR(para_y - row_y, normal, 1e-6);
+    if (para_page == row_page) {
+      EXPECT_NEAR(para_y - row_y, normal, 1e-6);
+    }
   }
 }
 

@@ -469,3 +469,168 @@ TEST_F(LoadsInPlace, KmodIsTheOneTheCalculationTakes) {
 }
 
 }  // namespace
+
+namespace {
+
+class LoadRecords : public Loads {
+ protected:
+  // The records of the table read from every cell, as the calculation read
+  // them before it kept them beside the cells: presence and angles from the
+  // members page, name and class of each combination, and per member row the
+  // bar's own name and the numbers its cells read as.
+  QList<KNOTEN_SCHNITTGROESSEN> read_back() const {
+    QList<KNOTEN_SCHNITTGROESSEN> out;
+    QStandardItemModel* m = window->model_lasten;
+    for (int k = 0; k < m->rowCount(); ++k) {
+      KNOTEN_SCHNITTGROESSEN last;
+      window->fill_load_members(&last);
+      last.name = m->item(k, 0)->text();
+      last.kled = load_class(k);
+      for (int r = 0; r < child_rows(k) - 1; ++r) {
+        const QStandardItem* name = cell(k, r, 1);
+        NODE_BAR& bar = last.staebe[name->data(Qt::UserRole + 1).toInt()];
+        bar.name = name->data(Qt::UserRole + 2).toString();
+        bar.N = cell(k, r, 2)->data(Qt::EditRole).toDouble();
+        bar.M = cell(k, r, 3)->data(Qt::EditRole).toDouble();
+        bar.V = cell(k, r, 4)->data(Qt::EditRole).toDouble();
+        bar.k_mod = cell(k, r, 5)->data(Qt::EditRole).toDouble();
+      }
+      out.append(last);
+    }
+    return out;
+  }
+  // What the calculation takes (maske2Last) is what the cells hold: the same
+  // numbers to the last bit; k_mod the cell's under the class "frei", else
+  // the members' factor, which the cell shows to three decimals.
+  void expect_calculation_takes_the_cells() {
+    const QList<KNOTEN_SCHNITTGROESSEN> cells = read_back();
+    window->maske2Last();
+    const QList<KNOTEN_SCHNITTGROESSEN>& taken = bramid_2_data.lasten;
+    ASSERT_EQ(taken.size(), cells.size());
+    for (int k = 0; k < cells.size(); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(taken[k].name, cells[k].name);
+      EXPECT_EQ(taken[k].kled, cells[k].kled);
+      for (int end = 0; end < kStaebe; ++end) {
+        SCOPED_TRACE(end);
+        const NODE_BAR &a = taken[k].staebe[end], &b = cells[k].staebe[end];
+        EXPECT_EQ(a.vorhanden, b.vorhanden);
+        EXPECT_EQ(a.winkel, b.winkel);
+        EXPECT_EQ(a.name, b.name);
+        EXPECT_EQ(a.N, b.N);
+        EXPECT_EQ(a.M, b.M);
+        EXPECT_EQ(a.V, b.V);
+        if (cells[k].kled == 8)
+          EXPECT_EQ(a.k_mod, b.k_mod);
+        else
+          EXPECT_NEAR(a.k_mod, b.k_mod, 5e-4);
+      }
+    }
+  }
+};
+
+// After each kind of edit of the table (built from a file, a new
+// combination, typed forces, names and classes, the changes of the members
+// page that touch every combination, the automatic resultant, deleting) the
+// records the calculation takes are those a reading of every cell gives.
+TEST_F(LoadRecords, AfterEveryKindOfEditTheCalculationTakesWhatTheCellsHold) {
+  const std::string demo = std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/";
+  copy_into_scratch(demo + "Demo_01.inp", "demo.inp");
+  copy_into_scratch(demo + "Demo_02.inp", "other.inp");
+  const auto open_position = [&](const char* name) {
+    open(scratch.file(name));
+    window->mode_combo->setCurrentIndex(2);
+  };
+  open_position("demo.inp");
+  ASSERT_EQ(window->model_lasten->rowCount(), 3);
+  QStandardItemModel* m = window->model_lasten;
+  const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+      {"read from the file", [] {}},
+      {"new combinations",
+       [&] {
+         window->pb_last_new->click();
+         window->pb_last_new->click();
+       }},
+      {"forces typed", [&] { cell(3, 0, 2)->setText(QStringLiteral("12.5")); }},
+      {"forces from the field's editor (a number)",
+       [&] {
+         m->setData(cell(3, 1, 3)->index(), 4.25, Qt::EditRole);
+         m->setData(cell(4, 0, 4)->index(), -1.0 / 3.0, Qt::EditRole);
+       }},
+      {"a text that is no number", [&] { cell(4, 1, 2)->setText(QStringLiteral("x")); }},
+      {"a combination renamed", [&] { m->item(1, 0)->setText(QStringLiteral("Wind")); }},
+      {"a class chosen", [&] { class_combo(0)->setCurrentIndex(1); }},
+      {"the class \"frei\" with k_mod typed",
+       [&] {
+         class_combo(2)->setCurrentIndex(8);
+         cell(2, 0, 5)->setText(QStringLiteral("1.15"));
+       }},
+      {"the crossing angle", [&] { window->sb_delta->setValue(30.0); }},
+      {"the shear planes", [&] { window->rb_1_schnittig->click(); }},
+      {"an end added", [&] { window->rb_lire_MH->click(); }},
+      {"a force of the new end", [&] { cell(3, 2, 2)->setText(QStringLiteral("-3")); }},
+      {"an end dropped", [&] { window->rb_li_MH->click(); }},
+      {"the side member's ends swapped", [&] { window->rb_re_SH->click(); }},
+      {"a material", [&] { window->rb_holzart_BSH_EC_sh->click(); }},
+      {"a grade", [&] { window->cb_holzguete_sh->setCurrentIndex(2); }},
+      {"a service class", [&] { window->cob_nkl_sh->setCurrentIndex(1); }},
+      {"the automatic resultant",
+       [&] {
+         // A force typed into the middle member's row (SH right, MH left):
+         // the balance writes over it and offers it back when switched off.
+         ASSERT_EQ(cell(0, 1, 1)->data(Qt::UserRole + 1).toInt(), 2);
+         cell(0, 1, 2)->setText(QStringLiteral("5.5"));
+         window->rb_sum_Last_auto_MH->click();
+       }},
+      {"a force under the automatic resultant", [&] { cell(0, 0, 2)->setText(QStringLiteral("17")); }},
+      {"the angle under the automatic resultant", [&] { window->sb_delta->setValue(45.0); }},
+      {"the automatic resultant off, the typed forces given back",
+       [&] {
+         platform::clear_recorded();
+         platform::queue_answer(1);
+         window->rb_sum_Last_MH->click();
+         EXPECT_TRUE(platform::was_recorded("Der automatische Ausgleich hat die eingegebenen Lasten von"));
+       }},
+      {"one combination deleted",
+       [&] {
+         const int before = m->rowCount();
+         platform::queue_answer(1);
+         window->last_click(cell(1, 1, 0)->index());
+         EXPECT_EQ(m->rowCount(), before - 1);
+       }},
+      {"a row put in by the model itself",
+       [&] {
+         auto* combination = new QStandardItem(m->item(0, 0)->text() + QStringLiteral(" Kopie"));
+         for (int r = 0; r < child_rows(0); ++r)
+           for (int c = 0; c <= 5; ++c)
+             if (const QStandardItem* from = cell(0, r, c)) combination->setChild(r, c, from->clone());
+         m->insertRow(1, combination);
+       }},
+      {"the moments zeroed for a single fastener",
+       [&] {
+         const int rows = window->sb_zeilen->value(), columns = window->sb_spalten->value();
+         window->sb_zeilen->setValue(1);
+         window->sb_spalten->setValue(1);
+         platform::queue_answer(1);
+         window->actionCalculation->trigger();
+         window->sb_zeilen->setValue(rows);
+         window->sb_spalten->setValue(columns);
+       }},
+      {"another position opened", [&] { open_position("other.inp"); }},
+      {"all deleted",
+       [&] {
+         platform::queue_answer(1);
+         window->pb_last_delete_all->click();
+       }},
+      {"a new one after that", [&] { window->pb_last_new->click(); }},
+  };
+  for (const auto& [what, edit] : edits) {
+    SCOPED_TRACE(what);
+    edit();
+    platform::clear_answers();
+    expect_calculation_takes_the_cells();
+  }
+  EXPECT_EQ(window->model_lasten->rowCount(), 1);
+}
+
+}  // namespace
