@@ -104,17 +104,18 @@ namespace {
 
 // Every two of the n places on the circle keep every rule. Places further
 // apart than the longest step any rule asks for keep it whatever their
-// direction, so only that many neighbours are compared.
+// direction, so only that many neighbours are compared. The places are
+// worked out as the pairs need them: a count that is too large fails at its
+// first pair, and the search from 999 places down stays a few thousand
+// points, not half a million.
 bool circle_kept(double r, double alfa0_deg, int n, const QVector<PAIR_RULE>& rules) {
   double longest = 0.0;
   for (const PAIR_RULE& rule : rules) longest = std::max(longest, rule.plate ? rule.a1 : std::hypot(rule.a1, rule.a2));
-  QVector<QPointF> points(n);
-  for (int i = 0; i < n; ++i) points[i] = Circle_Point(r, alfa0_deg, i, n);
   for (int k = 1; k <= n / 2; ++k) {
     if (2.0 * r * std::sin(std::numbers::pi * k / n) >= longest + kAreaBoundaryTolerance) break;
     for (int i = 0; i < n; ++i) {
-      const QPointF& p = points[i];
-      const QPointF& q = points[(i + k) % n];
+      const QPointF p = Circle_Point(r, alfa0_deg, i, n);
+      const QPointF q = Circle_Point(r, alfa0_deg, (i + k) % n, n);
       for (const PAIR_RULE& rule : rules)
         if (!Pair_Kept(rule, q.x() - p.x(), q.y() - p.y())) return false;
     }
