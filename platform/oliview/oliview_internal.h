@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QHash>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,6 +43,24 @@ struct Graphic {
 // by every escape before them (the runs of the text up to `to` less those of
 // the text up to `from`).
 std::vector<Run> styled_runs(const std::string& t, std::size_t from, std::size_t to);
+
+// Widths of runs as text_width gives them, each text measured once in each
+// size and weight (a long list sets the same words on every page, and
+// measuring a text shapes it).
+class TextWidths {
+ public:
+  // Width in cm of the run set in the given size.
+  double operator()(const Run& run, double pt, bool bold) { return points(run, pt, bold) / 72.0 * 2.54; }
+  // The same in points.
+  qreal points(const Run& run, double pt, bool bold);
+
+ private:
+  struct Font {
+    QFontMetricsF metrics;
+    QHash<QString, qreal> widths;  // in points
+  };
+  std::map<std::pair<double, bool>, Font> fonts_;
+};
 
 std::optional<double> number(const std::string& t);
 std::optional<long> integer(const std::string& t);
@@ -132,6 +153,7 @@ class Loader {
   QString pictures_;
   int depth_ = 0;
   Document doc_;
+  TextWidths widths_;
   // Pixels of the pictures decoded so far, counted over the pictures inside
   // pictures too (a picture's loader counts into its parent's).
   qint64 own_pixels_ = 0;

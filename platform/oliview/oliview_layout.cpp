@@ -604,8 +604,8 @@ std::vector<Row> Loader::text_rows(std::string text, int font, bool bold, double
         while (j < r.text.size() && r.text[j] != ' ') ++j;
         while (j < r.text.size() && r.text[j] == ' ') ++j;
         Run word{r.text.mid(i, j - i), r.style};
-        const double ww = text_width({word}, pt, bold);
-        const double trimmed = text_width({Run{word.text.trimmed(), word.style}}, pt, bold);
+        const double ww = widths_(word, pt, bold);
+        const double trimmed = widths_(Run{word.text.trimmed(), word.style}, pt, bold);
         if (wrap && x + trimmed > w + kEps && x > kEps) new_row();
         if (!cur.runs.empty() && cur.runs.back().style.bold == word.style.bold &&
             cur.runs.back().style.underline == word.style.underline && cur.runs.back().style.sub == word.style.sub &&

@@ -2,12 +2,15 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QIODevice>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextLayout>
 
 #include <sys/stat.h>
 
@@ -32,27 +35,66 @@ namespace {
 // knows which of its fonts the painter has, so that a text in the font of
 // the one before sets none (setting it makes the painter look the font up
 // again).
+//
+// On a PDF device (the export, and printing) each text is also shaped once
+// into its glyphs and their places: a long list repeats the same texts on
+// every page, and shaping them again for each drawing was a quarter of the
+// export. The glyphs go into the PDF as the text would (the same font, the
+// same glyphs at the same places).
 class FontBook {
  public:
   struct Font {
     QFont font;
     QFontMetricsF metrics;
+    QPaintDevice* device;
     QHash<QString, qreal> widths;
+    QHash<QString, QList<QGlyphRun>> shaped;
     qreal width(const QString& text) {
       auto at = widths.find(text);
       if (at == widths.end()) at = widths.insert(text, metrics.horizontalAdvance(text));
       return *at;
     }
+    // The text's glyphs, placed from its start on the baseline.
+    const QList<QGlyphRun>& glyphs(const QString& text) {
+      auto at = shaped.find(text);
+      if (at == shaped.end()) at = shaped.insert(text, shape(text));
+      return *at;
+    }
+
+   private:
+    QList<QGlyphRun> shape(const QString& text) const {
+      QTextLayout layout(text, font, device);
+      QTextOption option;
+      option.setWrapMode(QTextOption::NoWrap);
+      layout.setTextOption(option);
+      layout.beginLayout();
+      QTextLine line = layout.createLine();
+      if (line.isValid()) line.setLineWidth(1e6);
+      layout.endLayout();
+      if (!line.isValid()) return {};
+      QList<QGlyphRun> runs = line.glyphRuns();
+      const qreal baseline = line.ascent();
+      for (QGlyphRun& run : runs) {
+        QVector<QPointF> places = run.positions();
+        for (QPointF& pt : places) pt.ry() -= baseline;
+        run.setPositions(places);
+      }
+      return runs;
+    }
   };
-  explicit FontBook(QPaintDevice* device) : device_(device) {}
+  // For the painter's device (begun).
+  explicit FontBook(const QPainter& p)
+      : device_(p.device()), shape_once_(p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Pdf) {}
   Font& operator()(double pt, bool bold) {
     auto at = fonts_.find({pt, bold});
     if (at == fonts_.end()) {
       const QFont font = print_font(pt, bold);
-      at = fonts_.emplace(std::make_pair(pt, bold), Font{font, QFontMetricsF(font, device_), {}}).first;
+      at = fonts_.emplace(std::make_pair(pt, bold), Font{font, QFontMetricsF(font, device_), device_, {}, {}}).first;
     }
     return at->second;
   }
+  // Texts are drawn from their glyphs shaped once.
+  bool shape_once() const { return shape_once_; }
   void use(QPainter& p, const Font& f) {
     if (in_use_ == &f) return;
     p.setFont(f.font);
@@ -64,6 +106,7 @@ class FontBook {
 
  private:
   QPaintDevice* device_;
+  bool shape_once_;
   std::map<std::pair<double, bool>, Font> fonts_;
   const Font* in_use_ = nullptr;
 };
@@ -84,7 +127,7 @@ void draw_text(QPainter& p, const Item& it, FontBook& fonts) {
   // without measuring it first.
   const bool measure = it.runs.size() > 1 || (it.anchor & (kHCenter | kRight));
   struct Piece {
-    const FontBook::Font* font;
+    FontBook::Font* font;
     double x, dy, w;
     const Run* run;
   };
@@ -104,11 +147,15 @@ void draw_text(QPainter& p, const Item& it, FontBook& fonts) {
   const double cap = bm.capHeight();
   const double y0 = it.anchor & kTop ? cap : it.anchor & kVCenter ? cap / 2 : it.anchor & kBottom ? 0.0 : 0.0;
   for (const Piece& pc : pieces) {
-    fonts.use(p, *pc.font);
     const QColor c = pc.run->style.colour.isValid() ? pc.run->style.colour : it.pen;
     p.setPen(c);
     const QPointF at(x0 + pc.x, y0 + pc.dy);
-    p.drawText(at, pc.run->text);
+    if (fonts.shape_once()) {
+      for (const QGlyphRun& g : pc.font->glyphs(pc.run->text)) p.drawGlyphRun(at, g);
+    } else {
+      fonts.use(p, *pc.font);
+      p.drawText(at, pc.run->text);
+    }
     if (pc.run->style.underline) {
       QPen u(c, std::max(1.0, bm.lineWidth()));
       p.setPen(u);
@@ -248,7 +295,7 @@ void paint_page(QPainter& p, const Page& page, FontBook& fonts) {
 }  // namespace
 
 void paint_page(QPainter& p, const Page& page) {
-  FontBook fonts(p.device());
+  FontBook fonts(p);
   paint_page(p, page, fonts);
 }
 
@@ -299,7 +346,7 @@ bool paint_pdf(const Document& doc, QIODevice* device) {
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   QPainter p;
   if (!p.begin(&writer)) return false;
-  FontBook fonts(&writer);
+  FontBook fonts(p);
   for (std::size_t i = 0; i < doc.pages.size(); ++i) {
     if (i > 0) {
       writer.setPageSize(size_of(doc.pages[i]));
@@ -355,7 +402,7 @@ bool print_document(const Document& doc, QPrinter& printer) {
             : QPageSize(QSizeF(doc.pages[0].width * 10, doc.pages[0].height * 10), QPageSize::Millimeter));
   QPainter p;
   if (!p.begin(&printer)) return false;
-  FontBook fonts(&printer);
+  FontBook fonts(p);
   for (std::size_t i = 0; i < doc.pages.size(); ++i) {
     if (i > 0) printer.newPage();
     p.resetTransform();

@@ -195,13 +195,25 @@ double line_height(double pt) { return pt * 1.185 / 72.0 * 2.54; }
 
 double font_line_height(int font) { return font == 3 ? 0.286 : line_height(font_points(font)); }
 
+qreal TextWidths::points(const Run& run, double pt, bool bold) {
+  const double size = run.style.sub || run.style.sup ? pt * 0.7 : pt;
+  const bool heavy = bold || run.style.bold;
+  auto font = fonts_.find({size, heavy});
+  if (font == fonts_.end())
+    font = fonts_
+               .emplace(std::make_pair(size, heavy),
+                        Font{QFontMetricsF(print_font(size, heavy), const_cast<QPaintDevice*>(point_device())), {}})
+               .first;
+  auto at = font->second.widths.find(run.text);
+  if (at == font->second.widths.end())
+    at = font->second.widths.insert(run.text, font->second.metrics.horizontalAdvance(run.text));
+  return *at;
+}
+
 double text_width(const std::vector<Run>& runs, double pt, bool bold) {
+  TextWidths widths;
   double w = 0;
-  for (const Run& r : runs) {
-    const double size = r.style.sub || r.style.sup ? pt * 0.7 : pt;
-    QFontMetricsF fm(print_font(size, bold || r.style.bold), const_cast<QPaintDevice*>(point_device()));
-    w += fm.horizontalAdvance(r.text);
-  }
+  for (const Run& r : runs) w += widths.points(r, pt, bold);
   return w / 72.0 * 2.54;
 }
 
