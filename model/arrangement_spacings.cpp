@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "angles.h"
 #include "layout.h"
@@ -17,10 +18,28 @@ constexpr double kInfinite = std::numeric_limits<double>::infinity();
 struct Local {
   double along, across;
 };
-Local local(double dx, double dy, double angle_deg) {
+// The axis at angle_deg by its cosine and sine.
+struct Axis {
+  double c, s;
+};
+Axis axis(double angle_deg) {
   const double a = Radians_From_Degrees(angle_deg);
-  const double c = std::cos(a), s = std::sin(a);
-  return {dx * c + dy * s, -dx * s + dy * c};
+  return {std::cos(a), std::sin(a)};
+}
+Local local(double dx, double dy, const Axis& x) { return {dx * x.c + dy * x.s, -dx * x.s + dy * x.c}; }
+Local local(double dx, double dy, double angle_deg) { return local(dx, dy, axis(angle_deg)); }
+
+// A rule with its grain's axis worked out once, for many pairs.
+struct RuleOnAxis {
+  PAIR_RULE rule;
+  Axis grain;
+};
+RuleOnAxis on_axis(const PAIR_RULE& rule) { return {rule, axis(rule.grain_deg)}; }
+bool kept(const RuleOnAxis& r, double dx, double dy) {
+  if (r.rule.plate) return std::hypot(dx, dy) >= r.rule.a1 - kAreaBoundaryTolerance;
+  const Local l = local(dx, dy, r.grain);
+  return std::fabs(l.along) >= r.rule.a1 - kAreaBoundaryTolerance ||
+         std::fabs(l.across) >= r.rule.a2 - kAreaBoundaryTolerance;
 }
 
 }  // namespace
@@ -33,12 +52,7 @@ PAIR_RULE Larger_Rule(const PAIR_RULE& a, const PAIR_RULE& b) {
   return r;
 }
 
-bool Pair_Kept(const PAIR_RULE& rule, double dx, double dy) {
-  if (rule.plate) return std::hypot(dx, dy) >= rule.a1 - kAreaBoundaryTolerance;
-  const Local l = local(dx, dy, rule.grain_deg);
-  return std::fabs(l.along) >= rule.a1 - kAreaBoundaryTolerance ||
-         std::fabs(l.across) >= rule.a2 - kAreaBoundaryTolerance;
-}
+bool Pair_Kept(const PAIR_RULE& rule, double dx, double dy) { return kept(on_axis(rule), dx, dy); }
 
 double Step_Minimum(const PAIR_RULE& rule, double dir_deg) {
   if (rule.plate) return rule.a1;
@@ -107,17 +121,35 @@ namespace {
 // direction, so only that many neighbours are compared. The places are
 // worked out as the pairs need them: a count that is too large fails at its
 // first pair, and the search from 999 places down stays a few thousand
-// points, not half a million.
-bool circle_kept(double r, double alfa0_deg, int n, const QVector<PAIR_RULE>& rules) {
-  double longest = 0.0;
-  for (const PAIR_RULE& rule : rules) longest = std::max(longest, rule.plate ? rule.a1 : std::hypot(rule.a1, rule.a2));
+// points, not half a million. Each place is worked out once: places[i] holds
+// place i of n where of[i] is n (the slots serve every count of the search,
+// none cleared); each rule's grain once.
+struct CirclePlaces {
+  std::vector<QPointF> places;
+  std::vector<int> of;
+};
+// longest: the longest step any rule asks for.
+bool circle_kept(double r, double alfa0_deg, int n, const std::vector<RuleOnAxis>& rules, double longest,
+                 CirclePlaces& cache) {
+  if (cache.of.size() < static_cast<std::size_t>(n)) {
+    cache.places.resize(static_cast<std::size_t>(n));
+    cache.of.resize(static_cast<std::size_t>(n), 0);
+  }
+  const auto place = [&](int i) -> QPointF {
+    const auto at = static_cast<std::size_t>(i);
+    if (cache.of[at] != n) {
+      cache.places[at] = Circle_Point(r, alfa0_deg, i, n);
+      cache.of[at] = n;
+    }
+    return cache.places[at];
+  };
   for (int k = 1; k <= n / 2; ++k) {
     if (2.0 * r * std::sin(std::numbers::pi * k / n) >= longest + kAreaBoundaryTolerance) break;
     for (int i = 0; i < n; ++i) {
-      const QPointF p = Circle_Point(r, alfa0_deg, i, n);
-      const QPointF q = Circle_Point(r, alfa0_deg, (i + k) % n, n);
-      for (const PAIR_RULE& rule : rules)
-        if (!Pair_Kept(rule, q.x() - p.x(), q.y() - p.y())) return false;
+      const QPointF p = place(i);
+      const QPointF q = place((i + k) % n);
+      for (const RuleOnAxis& on : rules)
+        if (!kept(on, q.x() - p.x(), q.y() - p.y())) return false;
     }
   }
   return true;
@@ -138,8 +170,14 @@ int Circle_Max_Count(double r, double alfa0_deg, const QVector<PAIR_RULE>& rules
     const double half_angle = std::asin(std::min(1.0, least / (2.0 * r)));
     if (half_angle > 0.0) n = std::min<double>(n_max, std::floor(std::numbers::pi / half_angle) + 1.0);
   }
+  std::vector<RuleOnAxis> on;
+  on.reserve(static_cast<std::size_t>(rules.size()));
+  for (const PAIR_RULE& rule : rules) on.push_back(on_axis(rule));
+  double longest = 0.0;
+  for (const PAIR_RULE& rule : rules) longest = std::max(longest, rule.plate ? rule.a1 : std::hypot(rule.a1, rule.a2));
+  CirclePlaces cache;
   for (; n >= 2; --n)
-    if (circle_kept(r, alfa0_deg, n, rules)) return n;
+    if (circle_kept(r, alfa0_deg, n, on, longest, cache)) return n;
   return 1;
 }
 

@@ -212,7 +212,6 @@ void BM_ProgramStartWithCombinations(benchmark::State& state) {
     }
     state.SetIterationTime(clock.nsecsElapsed() * 1e-9);
   }
-  state.counters["combinations"] = n;
 }
 BENCHMARK(BM_ProgramStartWithCombinations)
     ->Arg(10)
@@ -234,7 +233,6 @@ void BM_WindowWithCombinationsShown(benchmark::State& state) {
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }
-  state.counters["combinations"] = n;
 }
 BENCHMARK(BM_WindowWithCombinationsShown)
     ->Arg(10)
@@ -266,7 +264,6 @@ void BM_CrossingAngleKeystroke(benchmark::State& state) {
     QCoreApplication::processEvents();
     up = !up;
   }
-  state.counters["combinations"] = n;
   window.reset();
   QCoreApplication::processEvents();
 }
@@ -282,7 +279,6 @@ void BM_ShearPlaneClick(benchmark::State& state) {
     QCoreApplication::processEvents();
     single = !single;
   }
-  state.counters["combinations"] = n;
   window.reset();
   QCoreApplication::processEvents();
 }
@@ -303,7 +299,6 @@ void BM_SideClick(benchmark::State& state) {
     QCoreApplication::processEvents();
     k = 1 - k;
   }
-  state.counters["combinations"] = n;
   window.reset();
   QCoreApplication::processEvents();
 }
@@ -322,7 +317,6 @@ void BM_CalculationWithCombinations(benchmark::State& state) {
     QCoreApplication::processEvents();
   }
   if (window->result_bars[0]->isHidden()) state.SkipWithError("no result bars");
-  state.counters["combinations"] = n;
   window.reset();
   QCoreApplication::processEvents();
 }
@@ -341,7 +335,6 @@ void BM_CheckOfCombinations(benchmark::State& state) {
     const int r = data.check_nachweise(1);
     benchmark::DoNotOptimize(r == 0 ? data.cal_nachweise(nullptr, nullptr, 1) : r);
   }
-  state.counters["combinations"] = n;
   window.reset();
   QCoreApplication::processEvents();
 }

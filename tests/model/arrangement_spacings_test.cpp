@@ -115,6 +115,35 @@ TEST(PairRule, ThePlacesACircleHolds) {
   EXPECT_EQ(Circle_Max_Count(100.0, 0.0, {PAIR_RULE{}}, 999), 999);
 }
 
+// The count equals the plain search: the most n whose every two places keep
+// every rule, each pair compared. Across radii, start angles and rules of
+// timber at several grain angles, beside a plate, and two members at once.
+TEST(PairRule, TheCountOfACircleEqualsEveryPairCompared) {
+  const auto plain = [](double r, double alfa0, const QVector<PAIR_RULE>& rules, int n_max) {
+    for (int n = n_max; n >= 2; --n) {
+      bool all = true;
+      for (int i = 0; i < n && all; ++i)
+        for (int j = i + 1; j < n && all; ++j) {
+          const QPointF p = Circle_Point(r, alfa0, i, n), q = Circle_Point(r, alfa0, j, n);
+          for (const PAIR_RULE& rule : rules) all = all && Pair_Kept(rule, q.x() - p.x(), q.y() - p.y());
+        }
+      if (all) return n;
+    }
+    return 1;
+  };
+  const PAIR_RULE plate{1, 2.4 * 17.0, 2.4 * 17.0, 0.0};
+  const PAIR_RULE dowel_turned{0, 60.0, 36.0, 37.5};
+  const PAIR_RULE nail{0, 40.0, 20.0, 110.0};
+  const QVector<QVector<PAIR_RULE>> rule_sets = {
+      {kDowel12Along0}, {dowel_turned}, {plate}, {nail, plate}, {kDowel12Along0, dowel_turned}};
+  for (const QVector<PAIR_RULE>& rules : rule_sets)
+    for (double r : {25.0, 52.0, 100.0, 180.0})
+      for (double alfa0 : {0.0, 15.0, 90.0, 211.0}) {
+        SCOPED_TRACE(testing::Message() << "r " << r << ", alfa0 " << alfa0 << ", rules " << rules.size());
+        EXPECT_EQ(Circle_Max_Count(r, alfa0, rules, 60), plain(r, alfa0, rules, 60));
+      }
+}
+
 // The distances to the edges and ends of a member as its outline draws it:
 // the side member 200 wide, 500 to each end, its left end cut flush with an
 // offset e1 = 50 (at the upper edge the end lies 50 further out).

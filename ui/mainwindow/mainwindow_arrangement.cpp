@@ -262,10 +262,24 @@ void apply_maximum(VESKSpinBox* field, double limit, const QString& reason, bool
   field->set_limit_reasons(QString(), reason);
 }
 
-// The most places on a circle and why not one more.
-int count_limit(double r, double alfa0, const GroupRules& g, int circle, QString* reason) {
-  const QVector<PAIR_RULE> rules = {g.rule[0], g.rule[1]};
-  const int n = Circle_Max_Count(r, alfa0, rules, 999);
+bool same_rule(const PAIR_RULE& a, const PAIR_RULE& b) {
+  return a.plate == b.plate && a.a1 == b.a1 && a.a2 == b.a2 && a.grain_deg == b.grain_deg;
+}
+
+// The most places on a circle and why not one more. `last` holds the count
+// last worked out for this circle, and is used again for the same radius,
+// start angle and rules.
+template <typename Count>
+int count_limit(double r, double alfa0, const GroupRules& g, int circle, Count& last, QString* reason) {
+  if (!(last.n >= 0 && last.r == r && last.alfa0 == alfa0 && same_rule(last.rules[0], g.rule[0]) &&
+        same_rule(last.rules[1], g.rule[1]))) {
+    last.n = Circle_Max_Count(r, alfa0, {g.rule[0], g.rule[1]}, 999);
+    last.r = r;
+    last.alfa0 = alfa0;
+    last.rules[0] = g.rule[0];
+    last.rules[1] = g.rule[1];
+  }
+  const int n = last.n;
   reason->clear();
   if (n >= 999) return n;
   const int more = n + 1;
@@ -314,8 +328,8 @@ MainWindowBramid_2::ArrangementLimits MainWindowBramid_2::arrangement_limits() {
   l.r2_max = sb_r1->value() - apart;
   l.r2_reason = QStringLiteral("Kreis 2: r2 höchstens r1 - %1 = %2 (Mindestabstand der Kreise, %3).")
                     .arg(mm(apart), mm(l.r2_max), member);
-  l.n1_max = count_limit(sb_r1->value(), sb_r1_alfa->value(), c1, 1, &l.n1_reason);
-  l.n2_max = count_limit(sb_r2->value(), sb_r2_alfa->value(), c2, 2, &l.n2_reason);
+  l.n1_max = count_limit(sb_r1->value(), sb_r1_alfa->value(), c1, 1, circle_counts_[0], &l.n1_reason);
+  l.n2_max = count_limit(sb_r2->value(), sb_r2_alfa->value(), c2, 2, circle_counts_[1], &l.n2_reason);
   return l;
 }
 

@@ -47,6 +47,7 @@
 
 #include <vector>
 
+#include "arrangement_spacings.h"
 #include "bramid_2_input.h"
 #include "knoten.h"
 #include "mainwindow_form.h"
@@ -562,6 +563,15 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
     QString n1_reason, n2_reason;
   };
   ArrangementLimits arrangement_limits();
+  // The most places of each circle with the radius, start angle and rules
+  // they were worked out for (n < 0: none yet): one edit asks for the limits
+  // several times, and the search is the costly part of them.
+  struct CircleCount {
+    double r = 0.0, alfa0 = 0.0;
+    PAIR_RULE rules[2];
+    int n = -1;
+  };
+  CircleCount circle_counts_[2];
   // One field of the arrangement page to its limit: the field refuses what
   // is typed beyond it (with the member and rule in the message) but keeps a
   // value that lies beyond already; a "min" or "max" box checked fills it.
