@@ -47,6 +47,8 @@ class FontBook {
     QFont font;
     QFontMetricsF metrics;
     QPaintDevice* device;
+    // The metrics a text is placed with (each asks the font engine again).
+    qreal ascent, cap_height, line_width, underline_pos;
     QHash<QString, qreal> widths;
     QHash<QString, QList<QGlyphRun>> shaped;
     qreal width(const QString& text) {
@@ -89,7 +91,18 @@ class FontBook {
     auto at = fonts_.find({pt, bold});
     if (at == fonts_.end()) {
       const QFont font = print_font(pt, bold);
-      at = fonts_.emplace(std::make_pair(pt, bold), Font{font, QFontMetricsF(font, device_), device_, {}, {}}).first;
+      const QFontMetricsF metrics(font, device_);
+      at = fonts_
+               .emplace(std::make_pair(pt, bold), Font{font,
+                                                       metrics,
+                                                       device_,
+                                                       metrics.ascent(),
+                                                       metrics.capHeight(),
+                                                       metrics.lineWidth(),
+                                                       metrics.underlinePos(),
+                                                       {},
+                                                       {}})
+               .first;
     }
     return at->second;
   }
@@ -121,7 +134,7 @@ void draw_text(QPainter& p, const Item& it, FontBook& fonts) {
   p.translate(it.points[0]);
   p.rotate(-it.angle);
   p.scale(unit, unit);
-  const QFontMetricsF& bm = fonts(it.font_pt, it.bold).metrics;
+  const FontBook::Font& bm = fonts(it.font_pt, it.bold);
   // The widths are needed where a run follows another or the anchor is not
   // the left end (and for an underline); a single run from the left is set
   // without measuring it first.
@@ -138,13 +151,13 @@ void draw_text(QPainter& p, const Item& it, FontBook& fonts) {
     const bool small = r.style.sub || r.style.sup;
     FontBook::Font& f = fonts(small ? it.font_pt * 0.7 : it.font_pt, it.bold || r.style.bold);
     const double w = measure || r.style.underline ? f.width(r.text) : 0.0;
-    const double dy = r.style.sub ? bm.ascent() * 0.25 : r.style.sup ? -bm.ascent() * 0.4 : 0.0;
+    const double dy = r.style.sub ? bm.ascent * 0.25 : r.style.sup ? -bm.ascent * 0.4 : 0.0;
     pieces.push_back({&f, x, dy, w, &r});
     x += w;
   }
   const double total = x;
   const double x0 = it.anchor & kHCenter ? -total / 2 : it.anchor & kRight ? -total : 0.0;
-  const double cap = bm.capHeight();
+  const double cap = bm.cap_height;
   const double y0 = it.anchor & kTop ? cap : it.anchor & kVCenter ? cap / 2 : it.anchor & kBottom ? 0.0 : 0.0;
   for (const Piece& pc : pieces) {
     const QColor c = pc.run->style.colour.isValid() ? pc.run->style.colour : it.pen;
@@ -157,9 +170,9 @@ void draw_text(QPainter& p, const Item& it, FontBook& fonts) {
       p.drawText(at, pc.run->text);
     }
     if (pc.run->style.underline) {
-      QPen u(c, std::max(1.0, bm.lineWidth()));
+      QPen u(c, std::max(1.0, bm.line_width));
       p.setPen(u);
-      const double uy = at.y() + bm.underlinePos();
+      const double uy = at.y() + bm.underline_pos;
       p.drawLine(QPointF(at.x(), uy), QPointF(at.x() + pc.w, uy));
     }
   }
@@ -192,16 +205,19 @@ void hatch(QPainter& p, const QPolygonF& poly, Qt::BrushStyle style) {
   p.restore();
 }
 
+// A fill leaves no brush behind: a text after it sets none, and on a PDF
+// every later change of the transform would state the brush again.
 void fill_shape(QPainter& p, const Item& it, const QPolygonF& poly) {
   p.setPen(Qt::NoPen);
   if (it.brush != Qt::SolidPattern) {
     p.setBrush(Qt::white);
     p.drawPolygon(poly);
     hatch(p, poly, it.brush);
-    return;
+  } else {
+    p.setBrush(it.fill);
+    p.drawPolygon(poly);
   }
-  p.setBrush(it.fill);
-  p.drawPolygon(poly);
+  p.setBrush(Qt::NoBrush);
 }
 
 void paint_page(QPainter& p, const Page& page, FontBook& fonts) {

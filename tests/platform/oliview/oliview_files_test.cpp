@@ -380,6 +380,30 @@ TEST(ViewerProgram, PicturesLeftOutAreNamedOnTheConsole) {
       << err;
 }
 
+// The export starts itself once more with the allocator on large pages: with
+// the setting absent, and beside a setting of the user's, it starts once
+// (a start again for ever would never end) and writes the PDF.
+TEST(ViewerProgram, TheExportStartsOnceMoreAtMost) {
+  zqtest::ScratchDir dir;
+  dir.write("p.oli", para("Text"));
+  for (const char* given : {"", "glibc.malloc.tcache_count=0", "glibc.malloc.hugetlb=0"}) {
+    SCOPED_TRACE(given);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (*given)
+      env.insert(QStringLiteral("GLIBC_TUNABLES"), QString::fromLatin1(given));
+    else
+      env.remove(QStringLiteral("GLIBC_TUNABLES"));
+    p.setProcessEnvironment(env);
+    const std::string pdf = dir.file(std::string("p") + std::to_string(std::strlen(given)) + ".pdf");
+    p.start(QString::fromStdString(kProgram),
+            {QStringLiteral("--pdf"), QString::fromStdString(pdf), QString::fromStdString(dir.file("p.oli"))});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+  }
+}
+
 // Memory ----------------------------------------------------------------------------------------
 
 // Fault mended: a file of nothing but line feeds took about 35 bytes of
