@@ -268,7 +268,8 @@ bool same_rule(const PAIR_RULE& a, const PAIR_RULE& b) {
 
 // The most places on a circle and why not one more. `last` holds the count
 // last worked out for this circle, and is used again for the same radius,
-// start angle and rules.
+// start angle and rules. (Count: the window's CircleCount, which is its
+// own.)
 template <typename Count>
 int count_limit(double r, double alfa0, const GroupRules& g, int circle, Count& last, QString* reason) {
   if (!(last.n >= 0 && last.r == r && last.alfa0 == alfa0 && same_rule(last.rules[0], g.rule[0]) &&
