@@ -257,15 +257,12 @@ TEST(MinSpacings, UnloadedEndByTheTablesBandsAtEveryTurn) {
 TEST(MinSpacings, ToothedPlatesTables88And89) {
   AnnexGuard annex(1);
   // C1 along the grain: 93, 74.4, 93, 74.4 (1.2 d_c), 37.2 (0.6 d_c), 37.2.
-  expect_six(spacings(26, 0, 0, 0, 350, 62, 0, 90, 0, 12), SPACING_TOOTHED_C1_C2_C5,
-             {93, 74.4, 93, 74.4, 37.2, 37.2});
+  expect_six(spacings(26, 0, 0, 0, 350, 62, 0, 90, 0, 12), SPACING_TOOTHED_C1_C2_C5, {93, 74.4, 93, 74.4, 37.2, 37.2});
   // C2 the same; C5 a3,t = 2 d_c = 124.
-  expect_six(spacings(32, 0, 0, 0, 350, 62, 0, 90, 0, 12), SPACING_TOOTHED_C1_C2_C5,
-             {93, 74.4, 93, 74.4, 37.2, 37.2});
+  expect_six(spacings(32, 0, 0, 0, 350, 62, 0, 90, 0, 12), SPACING_TOOTHED_C1_C2_C5, {93, 74.4, 93, 74.4, 37.2, 37.2});
   EXPECT_NEAR(spacings(27, 0, 0, 0, 350, 62, 0, 90, 0, 12).v[2], 124, 1e-9);
   // C1 across the grain: a1 = 1.2 d_c = 74.4, a3,c = 1.5 d_c = 93, a4,t = 0.8 d_c = 49.6.
-  expect_six(spacings(26, 0, 0, 0, 350, 62, 90, 90, 0, 12), SPACING_TOOTHED_C1_C2_C5,
-             {74.4, 74.4, 93, 93, 49.6, 37.2});
+  expect_six(spacings(26, 0, 0, 0, 350, 62, 90, 90, 0, 12), SPACING_TOOTHED_C1_C2_C5, {74.4, 74.4, 93, 93, 49.6, 37.2});
   // C10 along the grain: 130, 78, 130, 78, 48 (bolt 3 d), 48.
   expect_six(spacings(28, 0, 0, 0, 350, 65, 0, 90, 0, 16), SPACING_TOOTHED_C10_C11, {130, 78, 130, 78, 48, 48});
   // C11 across the grain: a1 = 78, a3,c = 2 d_c = 130, a4,t = 64 (bolt).
