@@ -338,7 +338,7 @@ TEST_F(TimberConnection, ToothedPlatesCiteTheirTableAndStateTheirParts) {
 // 80) = 84 mm, k2 = 84 / 93 = 0.903. A ring at 340° to the grain keeps the
 // unloaded end of Table 8.7 at 1.2 d_c = 78 mm (the unloaded end sees the
 // force at 160°; it took (0.4 + 1.6 sin 20°) 65 = 61.6 mm) and states F_v,α,Rk
-// = 18341.64 / (1.365 sin² 20° + cos² 20°) = 18341.64 / 1.042698 = 17590.5 N.
+// = 18341.64 / (1.365 sin² 20° + cos² 20°) = 18341.64 / 1.042697 = 17590.6 N.
 TEST_F(TimberConnection, TheResistanceChapterStatesTheLoadedEndAndTheRing) {
   struct Case {
     int type, row, bolt;
@@ -371,7 +371,7 @@ TEST_F(TimberConnection, TheResistanceChapterStatesTheLoadedEndAndTheRing) {
     ++rows;
   }
   EXPECT_EQ(rows, 1);
-  EXPECT_NEAR(after(text, "cos╬/2╬r║) = "), 17590.5, 0.1);
+  EXPECT_NEAR(after(text, "cos╬/2╬r║) = "), 17590.6, 0.05);
 }
 
 }  // namespace
