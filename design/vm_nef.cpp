@@ -67,6 +67,8 @@ double Effective_Number_Connectors(int32_t n, double angle_deg) {
   return 2.0 + (1.0 - 0.05 * dn) * (dn - 2.0);
 }
 
+double Effective_Number_Nails_Exponent(double d, int32_t predrilled, double a1) { return k_ef(d, predrilled, a1); }
+
 double Effective_Number_Nails_Along(double d, int32_t predrilled, int32_t n, double a1) {
   if (n < 2) return n;
   return std::pow(static_cast<double>(n), k_ef(d, predrilled, a1));

@@ -8,10 +8,12 @@
 // Dowels, bolts and screws above 6 mm: eq. (8.34), interpolated linearly
 // to n at 90° (8.5.1.1(4)).
 double Effective_Number_Dowels(double d, int32_t n, double a1, double angle_deg);
-// The parts of the rules that do not depend on the angle, for a row that is
-// checked under many loads: n_0 along the grain of eq. (8.34) (dowels) and
-// n^k_ef (nails); Effective_Number_At_Angle interpolates n_0 linearly to n
-// at 90°. Effective_Number_Dowels and _Nails are these two steps.
+// The values along the grain: n_0 of eq. (8.34) (dowels) and n^k_ef
+// (nails), which divide a force component along the row (8.1.2(5); the
+// connection check takes these); Effective_Number_At_Angle interpolates n_0
+// linearly to n at 90°, the standard's rule for a whole force at an angle
+// (the tables of the resistance mode). Effective_Number_Dowels and _Nails
+// are these two steps.
 double Effective_Number_Dowels_Along(double d, int32_t n, double a1);
 double Effective_Number_Nails_Along(double d, int32_t predrilled, int32_t n, double a1);
 double Effective_Number_At_Angle(double n0, int32_t n, double angle_deg);
@@ -23,6 +25,9 @@ enum { CONNECTORS_IN_ROW_MAX = 20, NEF_UNDEFINED_CODE = 160 };
 double Effective_Number_Connectors(int32_t n, double angle_deg);
 // Nails, staples and small screws: n^k_ef with k_ef of Table 8.1.
 double Effective_Number_Nails(double d, int32_t predrilled, int32_t n, double a1, double angle_deg);
+// k_ef of Table 8.1 at the spacing a1, linear between its rows; below the
+// table it falls in proportion to a1.
+double Effective_Number_Nails_Exponent(double d, int32_t predrilled, double a1);
 // By FASTENER_TYPE.
 double Effective_Number(int32_t type, double d, int32_t predrilled, int32_t n, double a1, double angle_deg);
 // With the term 0.02 a1 x / d² in place of a1 / (13 d).

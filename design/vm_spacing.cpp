@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "vm_angles.h"
 #include "vm_annex.h"
 
 namespace {
@@ -11,30 +10,26 @@ namespace {
 enum { A1, A2, A3T, A3C, A4T, A4C };
 
 // Trigonometric terms of one force-to-grain angle: |cos| and |sin| of the
-// acute angle, the signed sine (a4,t of bolts and dowels) and the angle in
-// degrees as given (the end-distance bands).
+// acute angle and the signed sine (a4,t of bolts and dowels).
 struct Angle {
   double c;    // |cos alpha|
   double s;    // |sin alpha|
   double sin;  // signed sin alpha
-  double deg;  // alpha in degrees, not reduced
 };
 
 Angle angle_terms(double alpha) {
-  return Angle{std::fabs(std::cos(alpha)), std::fabs(std::sin(alpha)), std::sin(alpha), Rule_Degrees(alpha)};
+  return Angle{std::fabs(std::cos(alpha)), std::fabs(std::sin(alpha)), std::sin(alpha)};
 }
 
-// Angles at which a3,c of bolts takes (1 + 6 |sin alpha|) d, EN 1995-1-1
-// Table 8.4. A force at alpha to the grain loads one end; the other (unloaded)
-// end sees alpha + 180°, so 30° < alpha < 90° falls into the band
-// 210° <= alpha < 270° of the table.
-bool bolt_end_band(double deg) { return (deg > 30.0 && deg < 150.0) || (deg >= 210.0 && deg < 270.0); }
-
-// The same for dowels (Table 8.5), with alpha* = alpha + 180° below 90°.
-bool dowel_end_band(double deg) {
-  const double a = deg < 90.0 ? deg + 180.0 : deg;
-  return (a >= 90.0 && a < 150.0) || (a >= 210.0 && a < 270.0);
-}
+// Whether the unloaded end distance a3,c takes its angle-dependent value:
+// Tables 8.4, 8.5 and 8.7 to 8.9 give it for 90° <= alpha < 150° and 210°
+// <= alpha <= 270°, the value along the grain for 150° <= alpha < 210°,
+// alpha being the angle of the force to the direction of that end. A force
+// at alpha to the grain loads one end; the other end sees it at alpha +
+// 180°, which lies in the bands exactly when the force's line crosses the
+// grain at 30° or more, whatever the sign or turn of alpha (at 30° both
+// values agree, for dowels the band's is the larger).
+bool unloaded_end_band(const Angle& a) { return a.s >= 0.5 - 1e-9; }
 
 // a4,t of bolts and dowels: max((2 + 2 sin alpha) d, 3 d), sine signed.
 double loaded_edge_bolt(double d, const Angle& a) { return std::max((2.0 + 2.0 * a.sin) * d, 3.0 * d); }
@@ -44,7 +39,7 @@ void bolt_rules(double d, const Angle& a, double v[6]) {
   v[A1] = (4.0 + a.c) * d;
   v[A2] = 4.0 * d;
   v[A3T] = std::max(7.0 * d, 80.0);
-  v[A3C] = bolt_end_band(a.deg) ? (1.0 + 6.0 * a.s) * d : 4.0 * d;
+  v[A3C] = unloaded_end_band(a) ? (1.0 + 6.0 * a.s) * d : 4.0 * d;
   v[A4T] = loaded_edge_bolt(d, a);
   v[A4C] = 3.0 * d;
 }
@@ -54,7 +49,7 @@ void dowel_rules(double d, const Angle& a, double v[6]) {
   v[A1] = (3.0 + 2.0 * a.c) * d;
   v[A2] = 3.0 * d;
   v[A3T] = std::max(7.0 * d, 80.0);
-  v[A3C] = dowel_end_band(a.deg) ? std::max(v[A3T] * a.s, 3.0 * d) : 3.0 * d;
+  v[A3C] = unloaded_end_band(a) ? std::max(v[A3T] * a.s, 3.0 * d) : 3.0 * d;
   v[A4T] = loaded_edge_bolt(d, a);
   v[A4C] = 3.0 * d;
 }
@@ -100,17 +95,18 @@ void staple_rules(int32_t kind, double d, double theta, const Angle& a, double v
   }
 }
 
-// Ring, shear-plate and toothed-plate connectors, Tables 8.7 and 8.8; each
-// distance at least that of the connector's bolt.
+// Ring and shear-plate connectors, Table 8.7; toothed-plate connectors C1,
+// C2 and C5, Table 8.8; C10 and C11, Table 8.9 (8.10(4): the same form as
+// Table 8.7). Each distance at least that of the connector's bolt. The
+// loaded end a3,t is the one at which k2 = 1: 2 d_c for the rings (eq.
+// (8.63), the design takes no k2), 1.5 d_c for C1 and C2 (eq. (8.74)), 2 d_c
+// for C10 and C11 (eq. (8.76)); C5 keeps 2 d_c, more than its k2 = 1 needs.
 int32_t connector_rules(int32_t type, double dc, double d_bolt, const Angle& a, double v[6]) {
   double bolt[6];
   bolt_rules(d_bolt, a, bolt);
   double c1, c3, c4;
   int32_t code;
-  // The unloaded end takes c4 = 1.2 near the grain direction, both for a
-  // force pointing away from it (alpha <= 30°) and in the band
-  // 150° <= alpha < 210° of Tables 8.7 and 8.8.
-  const bool steep = a.deg > 30.0 && !(a.deg >= 150.0 && a.deg < 210.0);
+  const bool steep = unloaded_end_band(a);
   if (type == FT_RING_A1 || type == FT_PLATE_B1 || type == FT_PLATE_C10 || type == FT_PLATE_C11) {
     c1 = 1.2 + 0.8 * a.c;
     c3 = 2.0;
@@ -154,7 +150,7 @@ void lvl_bolt_rules(int32_t kind, double d, const Angle& a, double v[6]) {
   if (kind == MAT_KERTO_S) {
     v[A1] = (4.0 + 3.0 * a.c) * d;
     v[A3T] = std::max(7.0 * d, 105.0);
-    v[A3C] = bolt_end_band(a.deg) ? (1.0 + 6.0 * a.s) * d : 4.0 * d;
+    v[A3C] = unloaded_end_band(a) ? (1.0 + 6.0 * a.s) * d : 4.0 * d;
   } else {
     v[A1] = 4.0 * d;
     v[A3T] = std::max(4.0 * d, 60.0);
@@ -170,7 +166,7 @@ void lvl_dowel_rules(int32_t kind, double d, const Angle& a, double v[6]) {
     v[A1] = (4.0 + 3.0 * a.c) * d;
     v[A2] = 4.0 * d;
     v[A3T] = std::max(7.0 * d, 105.0);
-    v[A3C] = bolt_end_band(a.deg) ? std::max(v[A3T] * a.s, 3.0 * d) : 3.0 * d;
+    v[A3C] = unloaded_end_band(a) ? std::max(v[A3T] * a.s, 3.0 * d) : 3.0 * d;
   } else {
     v[A1] = (3.0 + a.c) * d;
     v[A2] = 3.0 * d;

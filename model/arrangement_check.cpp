@@ -34,10 +34,11 @@ int en_table(int code) {
     case SPACING_DOWELS:
       return 5;
     case SPACING_RING_A1_B1:
-    case SPACING_TOOTHED_C10_C11:
       return 7;
     case SPACING_TOOTHED_C1_C2_C5:
       return 8;
+    case SPACING_TOOTHED_C10_C11:  // 8.10(4): C10 and C11 have a table of their own
+      return 9;
     default:
       return 0;
   }

@@ -48,37 +48,19 @@ double Combination_K_Mod(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN&
 
 namespace {
 
-// The effective number of a row of n fasteners at the mean spacing a, split
-// into what the angle does not change (computed once per row) and the
-// interpolation by the angle.
-struct ROW_NEF {
-  bool by_angle = false;  // n_0 interpolated to n by the angle
-  double value = 1.0;     // n_0, or the effective number itself
-  int n = 1;
-};
-
-ROW_NEF row_nef(const VM_CALC_PARAM& p, int n, double a) {
-  ROW_NEF r;
-  r.n = n;
-  if (Is_Connector(p.type)) {
-    r.value = Effective_Number_Connectors(n, 0.0);
-  } else if (Is_Dowel_Or_Bolt(p.type) || (Is_Screw(p.type) && p.d > 6.0)) {
-    r.by_angle = true;
-    r.value = Effective_Number_Dowels_Along(p.d, n, a);
-  } else if (Is_Nail_Staple_Or_Screw(p.type)) {
-    r.by_angle = true;
-    r.value = Effective_Number_Nails_Along(p.d, p.predrilled, n, a);
-  }
-  return r;
-}
-
-double nef_at(const ROW_NEF& r, double angle_deg) {
-  return r.by_angle ? Effective_Number_At_Angle(r.value, r.n, angle_deg) : r.value;
-}
-
-// Effective number of a row of n fasteners at the mean spacing a.
-double effective_number(const VM_CALC_PARAM& p, int n, double a, double angle_deg) {
-  return nef_at(row_nef(p, n, a), angle_deg);
+// The effective number of a row of n fasteners at the mean spacing a along
+// the row, for the force component along the row (EN 1995-1-1, 8.1.2(4),
+// (5)): dowels, bolts and screws above 6 mm eq. (8.34), nails, staples and
+// small screws n^k_ef (8.3.1.1(8)), connectors eq. (8.71). It does not
+// depend on the force's angle: the component across the row takes n_ef = n
+// (eq. (8.35)), which |F|/R covers, and the interpolation to n over the
+// angle (8.5.1.1(4)) belongs to the whole force, not to its component along
+// the row (taken with the component it would count the angle twice).
+double effective_number(const VM_CALC_PARAM& p, int n, double a) {
+  if (Is_Connector(p.type)) return Effective_Number_Connectors(n, 0.0);
+  if (Is_Dowel_Or_Bolt(p.type) || (Is_Screw(p.type) && p.d > 6.0)) return Effective_Number_Dowels_Along(p.d, n, a);
+  if (Is_Nail_Staple_Or_Screw(p.type)) return Effective_Number_Nails_Along(p.d, p.predrilled, n, a);
+  return 1.0;
 }
 
 // Utilisations of one fastener (Fastener_Utilisation) with cos δ and sin δ.
@@ -242,15 +224,15 @@ void cal_vm_reihen(QList<VM_POSITION>* positionen, const double* tolerance, doub
   }
 }
 
-double cal_nef_1(const VM_CALC_PARAM& param, VM_POSITION* position, double angle_deg) {
+double cal_nef_1(const VM_CALC_PARAM& param, VM_POSITION* position, double) {
   if (position == nullptr) return 1.0;
-  position->n_ef_1 = effective_number(param, position->n_reihe_1, position->a_reihe_1, angle_deg);
+  position->n_ef_1 = effective_number(param, position->n_reihe_1, position->a_reihe_1);
   return position->n_ef_1;
 }
 
-double cal_nef_2(const VM_CALC_PARAM& param, VM_POSITION* position, double angle_deg) {
+double cal_nef_2(const VM_CALC_PARAM& param, VM_POSITION* position, double) {
   if (position == nullptr) return 1.0;
-  position->n_ef_2 = effective_number(param, position->n_reihe_2, position->a_reihe_2, angle_deg);
+  position->n_ef_2 = effective_number(param, position->n_reihe_2, position->a_reihe_2);
   return position->n_ef_2;
 }
 
@@ -297,12 +279,11 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
 
   // What each position keeps for every combination: its lever about the
   // centroid (the direction A is the same for all combinations of one
-  // check) and the parts of its effective numbers that the angle does not
-  // change.
+  // check) and the effective numbers of its two rows.
   VM_FORCES forces(n);
   struct POSITION_WORK {
     bool have_nef = false;
-    ROW_NEF nef_1, nef_2;
+    double nef_1 = 1.0, nef_2 = 1.0;
     double base = 1.0;  // share of the shear planes (single-shear nails from alternate sides)
     bool connector = false;
   };
@@ -358,8 +339,8 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
       *pair = {j, alfa_1, kraft.winkel};
 
       if (!w.have_nef) {
-        w.nef_1 = row_nef(*param, position.n_reihe_1, position.a_reihe_1);
-        w.nef_2 = row_nef(*param, position.n_reihe_2, position.a_reihe_2);
+        w.nef_1 = effective_number(*param, position.n_reihe_1, position.a_reihe_1);
+        w.nef_2 = effective_number(*param, position.n_reihe_2, position.a_reihe_2);
         const int seitig = position.maske != nullptr ? position.maske->vm_seitig : 1;
         w.base =
             param->n_shear == 1 && Is_Nail_Staple_Or_Screw(param->type) && seitig != 1 && in.schnittig == 2 ? 0.5 : 1.0;
@@ -382,9 +363,8 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
       }
       e.mode = param->method == 2 ? erg.mode_d : erg.mode_k;
 
-      const double angle_deg = Degrees_From_Radians(kraft.winkel);
-      e.n_ef_1 = position.n_ef_1 = nef_at(w.nef_1, std::fabs(angle_deg + delta_deg));
-      e.n_ef_2 = position.n_ef_2 = nef_at(w.nef_2, std::fabs(angle_deg));
+      e.n_ef_1 = position.n_ef_1 = w.nef_1;
+      e.n_ef_2 = position.n_ef_2 = w.nef_2;
       // A row longer than the effective-number rule reaches (connectors,
       // eq. (8.71)) has no n_ef: the fastener cannot be verified, and its
       // code says why unless the design itself failed.

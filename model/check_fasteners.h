@@ -92,8 +92,10 @@ double max_vm_kraft(VM_GRUPPE* gruppe, double M, double F, int unused, double an
 void cal_vm_reihen(QList<VM_POSITION>* positionen, const double* tolerance, double angle_1_deg, double angle_2_deg);
 
 // Effective number of the position's row along direction 1 or 2 for the
-// fastener of the record at the force-to-grain angle (degrees); stored in
-// the position and returned.
+// fastener of the record, for the force component along the row (EN
+// 1995-1-1, 8.1.2(5): eq. (8.34), n^k_ef of 8.3.1.1(8) or eq. (8.71)); the
+// force-to-grain angle (degrees) does not enter it. Stored in the position
+// and returned.
 double cal_nef_1(const VM_CALC_PARAM& param, VM_POSITION* position, double angle_deg);
 double cal_nef_2(const VM_CALC_PARAM& param, VM_POSITION* position, double angle_deg);
 

@@ -4,6 +4,7 @@
 // of each member's check and γM2 of the bearing check.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,27 @@ const char* lateral_factor_source(const VM_CALC_PARAM& record, const Erg_Verbind
   return "Verbindungen, DIN EN 1995-1-1, Tab. 2.3";
 }
 
+// A connector: how its part was designed, for the fastener j whose factors
+// stand above, and where the line above does not work it through, the sum of
+// a toothed plate's two parts with their own factors.
+void connector_lines(BRAMID_2_DATA* data, FILE* file, int j, const VM_CALC_PARAM& record,
+                     const Erg_Verbindungsmittel& erg, double k_mod, double R, bool worked) {
+  const std::vector<std::string> lines = Connector_Part_Lines(record, erg, data->input.anordnung == 4 ? 0.85 : 1.0);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i == 0)
+      OliText(file, "Nr. %d: %s", j + 1, lines[i].c_str());
+    else
+      OliText(file, "%s", lines[i].c_str());
+  }
+  if (lines.empty() || worked || record.method == 2 || !(R > 0.0) || Is_Ring_Or_Shear_Plate(record.type)) return;
+  Print_Line(file,
+             "Nr. %d: F╬\\v,Rd╬r = k╬\\mod╬r (F╬\\v,Rk╬r / └╬\\M╬r + F╬\\c,Rk╬r / └╬\\M,Dübel╬r) = %.2lf (%.1lf / "
+             "%.2lf + %.1lf / "
+             "%.2lf) N x %d Scherfläche(n) = %.4lf kN"_dos,
+             j + 1, k_mod, erg.F_v_Rk, erg.gamma_M, erg.F_c_Rk, erg.gamma_M_conn, data->input.schnittig == 2 ? 2 : 1,
+             R * 0.001);
+}
+
 }  // namespace
 
 const char* Annex_In_Force_Name() { return Get_NAD_Display_Name(); }
@@ -77,30 +99,46 @@ void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int a) {
             "M╬\\y,d╬r = M╬\\y,k╬r / └╬\\M,s╬r: k╬\\mod╬r = %.2lf, └╬\\M,1╬r = %.2lf, └╬\\M,2╬r = %.2lf, └╬\\M,s╬r = "
             "%.2lf"_dos,
             k_mod, record.gamma_M_1, record.gamma_M_2, record.gamma_M_steel);
+    connector_lines(data, file, j, record, erg, k_mod, le.ergebnisse[j].R, false);
     return;
   }
   std::string text;
   char part[300];
+  // Rings and shear plates have no bolt part: the connector's factor is that
+  // of F_v,Rd (the factor of a bolt part, 1 before any design, does not
+  // apply).
+  const bool connector_only = Is_Ring_Or_Shear_Plate(record.type);
+  const double gamma = connector_only ? erg.gamma_M_conn : erg.gamma_M;
   std::snprintf(part, sizeof part,
                 "F╬\\v,Rd╬r = k╬\\mod╬r F╬\\v,Rk╬r / └╬\\M╬r mit k╬\\mod╬r = %.2lf (Lastkombination, DIN EN 1995-1-1, "
                 "Gl. (2.6)), └╬\\M╬r = %.2lf (%s)"_dos,
-                k_mod, erg.gamma_M, lateral_factor_source(record, erg));
+                k_mod, gamma,
+                connector_only ? Connector_Gamma_Source(record.type) : lateral_factor_source(record, erg));
   text = part;
-  if (erg.F_c_Rk > 0.0 && std::fabs(erg.gamma_M_conn - erg.gamma_M) > 1e-9) {
-    std::snprintf(part, sizeof part, ", Dübelanteil mit └╬\\M╬r = %.2lf"_dos, erg.gamma_M_conn);
+  if (!connector_only && erg.F_c_Rk > 0.0 && std::fabs(erg.gamma_M_conn - erg.gamma_M) > 1e-9) {
+    std::snprintf(part, sizeof part, ", Dübelanteil mit └╬\\M╬r = %.2lf (%s)"_dos, erg.gamma_M_conn,
+                  Connector_Gamma_Source(record.type));
     text += part;
   }
   // One fastener worked through, where the table's capacity is k_mod times
   // the characteristic one over γM (not for the hole bearing of aluminium,
   // whose k_mod is limited to 1).
   const VM_ERGEBNIS& e = le.ergebnisse[j];
-  const double expected = erg.gamma_M > 0.0 ? k_mod * e.R_k / erg.gamma_M : 0.0;
-  if (erg.mode_k != 30 && e.R > 0.0 && std::fabs(expected - e.R) <= 1e-9 * e.R) {
+  const double expected = gamma > 0.0 ? k_mod * e.R_k / gamma : 0.0;
+  const bool worked = erg.mode_k != 30 && e.R > 0.0 && std::fabs(expected - e.R) <= 1e-9 * e.R;
+  if (worked) {
     std::snprintf(part, sizeof part, "; Nr. %d: F╬\\v,Rk╬r = %.4lf kN => F╬\\v,Rd╬r = %.4lf kN"_dos, j + 1,
                   e.R_k * 0.001, e.R * 0.001);
-    text += part;
+    // A paragraph holds 255 bytes: a longer line goes on in a second one.
+    if (text.size() + std::strlen(part) > 250) {
+      OliText(file, "%s", text.c_str());
+      text = part + 2;
+    } else {
+      text += part;
+    }
   }
   OliText(file, "%s", text.c_str());
+  connector_lines(data, file, j, record, erg, k_mod, e.R, worked);
 }
 
 void Print_Member_Factors(BRAMID_2_DATA* data, FILE* file, int member, const std::vector<int>& rows) {

@@ -102,6 +102,19 @@ void Print_Annex_Notes(FILE* file);
 // which F_v,Rd = k_mod F_v,Rk / γM was designed, and one fastener worked
 // through.
 void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int combination);
+// How the design took the connector part of a ring, shear-plate or
+// toothed-plate connector (EN 1995-1-1, 8.9, 8.10): its equations with d_c
+// and h_e, its factors and their values, one paragraph each (empty for
+// other fasteners). factor: the one the capacities of the record hold
+// beyond the design (0.85 of two circles), taken out of the stated values.
+std::vector<std::string> Connector_Part_Lines(const VM_CALC_PARAM& record, const Erg_Verbindungsmittel& erg,
+                                              double factor);
+// The loaded end distance of a toothed plate that may be reduced with k2
+// (eq. (8.74)/(8.75), C10 and C11 (8.76)/(8.77)); empty for other types.
+std::string Toothed_Plate_End_Line(const VM_CALC_PARAM& record, const Erg_Verbindungsmittel& erg);
+// Where the partial factor of the connector part comes from: a ring or shear
+// plate (no bolt part) γM of member 1, a toothed plate the larger of both.
+const char* Connector_Gamma_Source(int type);
 // Under a member's heading: the partial factor of its check in the printed
 // combinations (rows: their indexes).
 void Print_Member_Factors(BRAMID_2_DATA* data, FILE* file, int member, const std::vector<int>& rows);

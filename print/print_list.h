@@ -113,6 +113,11 @@ void Print_Cross_Section(BRAMID_2_DATA* data, FILE* file);
 // Effective number of fasteners in a row (mode 0, print-option bit 4).
 void Print_Effective_Number_Section(BRAMID_2_DATA* data, FILE* file, double a1);
 void Print_Effective_Number(FILE* file, double d, double a1);
+// The effective numbers of the connection's rows (mode 2, before the
+// fastener tables): the rule, each group of rows along each member's grain
+// with n, a1 and n_ef in its equation, and how U_n,ef of the tables follows
+// from them.
+void Print_Row_Effective_Numbers(BRAMID_2_DATA* data, FILE* file);
 
 // Drawings.
 void Print_View_Sketch(BRAMID_2_DATA* data, FILE* file);

@@ -2,13 +2,16 @@
 // tables over the number n and the angle between force and grain (0° to 90°
 // in steps of 15°): EN 1995-1-1 eq. (8.34)/(8.35) for dowels and bolts,
 // (8.71) for ring and shear-plate connectors, 8.3.1.1(8) for nails, staples
-// and small screws, and the approval's rule for LVL members.
+// and small screws, and the approval's rule for LVL members. For the
+// connection, the effective numbers of its rows as the check took them.
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "calc_param.h"
+#include "check_records.h"
 #include "print_internal.h"
 #include "print_list.h"
 #include "vm_driver.h"
@@ -63,6 +66,65 @@ double lvl_thickness(BRAMID_2_DATA* data) {
   return t;
 }
 
+// The connection's rows: one group per member direction, count n, mean
+// spacing a1 and fastener, with the fasteners it holds (numbers from 1).
+struct ROW_GROUP {
+  int n = 1;
+  double a1 = 0.0, n_ef = 1.0;
+  const VM_DATA_MASKE* mask = nullptr;
+  QVector<int> numbers;
+};
+
+// The equation of n_ef for the fastener of the record, with the row's n and
+// a1 put in (EN 1995-1-1: dowels, bolts and screws above 6 mm eq. (8.34),
+// nails, staples and small screws 8.3.1.1(8), connectors eq. (8.71)).
+std::string nef_equation(const VM_CALC_PARAM& r, const ROW_GROUP& g) {
+  char text[256];
+  const int n = g.n;
+  if (Is_Connector(r.type)) {
+    if (n > CONNECTORS_IN_ROW_MAX)
+      std::snprintf(text, sizeof text, "%s",
+                    "keine wirksame Anzahl: Gl. (8.71) gilt bis n = 20, nicht nachweisbar"_dos);
+    else
+      std::snprintf(text, sizeof text,
+                    "n╬\\ef╬r = 2 + (1 - n/20) (n - 2) = 2 + (1 - %d/20) (%d - 2) = %.3lf (Gl. (8.71))"_dos, n, n,
+                    g.n_ef);
+  } else if (Is_Dowel_Or_Bolt(r.type) || (Is_Screw(r.type) && r.d > 6.0)) {
+    std::snprintf(
+        text, sizeof text,
+        "n╬\\ef╬r = min{n; n╬/0,9╬r (a╬\\1╬r / (13 d))╬/0,25╬r} = min{%d; %d╬/0,9╬r (%.1lf / %.1lf)╬/0,25╬r} = %.3lf "
+        "(Gl. (8.34), d = %.1lf mm)"_dos,
+        n, n, g.a1, 13.0 * r.d, g.n_ef, r.d);
+  } else {
+    const double k = Effective_Number_Nails_Exponent(r.d, r.predrilled, g.a1);
+    std::snprintf(
+        text, sizeof text,
+        "n╬\\ef╬r = n╬/kef╬r = %d╬/%.3lf╬r = %.3lf, k╬\\ef╬r nach Tab. 8.1 für a╬\\1╬r = %.2lf d, d = %.1lf mm, %s "
+        "(8.3.1.1(8))"_dos,
+        n, k, g.n_ef, g.a1 / r.d, r.d, r.predrilled ? "vorgebohrt" : "nicht vorgebohrt");
+  }
+  return text;
+}
+
+// A paragraph of at most 250 bytes: a lead and a list of numbers, the list
+// continued on further paragraphs where it is longer.
+void numbers_paragraphs(FILE* file, const std::string& lead, const std::string& numbers) {
+  std::string line = lead;
+  size_t from = 0;
+  while (from < numbers.size()) {
+    size_t take = numbers.size() - from;
+    if (line.size() + take > 250) {
+      const size_t cut = numbers.rfind(", ", from + 250 - line.size());
+      take = cut != std::string::npos && cut > from ? cut + 1 - from : take;
+    }
+    line += numbers.substr(from, take);
+    from += take;
+    while (from < numbers.size() && numbers[from] == ' ') ++from;
+    OliText(file, "%s", line.c_str());
+    line = "  ";
+  }
+}
+
 const char* fastener_word(int type) {
   if (type == FT_STAPLE) return "Klammern";
   if ((type >= FT_SCREW_FIRST && type <= FT_ASSY_VG_S) || type == FT_ASSY_USER || type == FT_SPAX_USER ||
@@ -114,4 +176,95 @@ void Print_Effective_Number_Section(BRAMID_2_DATA* data, FILE* file, double a1) 
     const int predrilled = m.vorgebohrt;
     nef_table(file, 2, 20, [&](int n, double angle) { return Effective_Number_Nails(d, predrilled, n, a1, angle); });
   }
+}
+
+void Print_Row_Effective_Numbers(BRAMID_2_DATA* data, FILE* file) {
+  if (!data || !file || data->vm_ergebnisse.isEmpty()) return;
+  const BRAMID_2_INPUT& in = data->input;
+  const QList<VM_POSITION>& positions = data->vm_gruppe.positionen;
+  const int a = std::clamp(data->vm_massgebend.lastfall, 0, static_cast<int>(data->vm_ergebnisse.size()) - 1);
+  const QVector<VM_ERGEBNIS>& results = data->vm_ergebnisse[a].ergebnisse;
+  const int n = std::min(static_cast<int>(positions.size()), static_cast<int>(results.size()));
+  if (n == 0) return;
+  // The fastener record of each group of fasteners (grid, circle 1, circle 2).
+  std::vector<std::pair<const VM_DATA_MASKE*, VM_CALC_PARAM>> records;
+  auto record_of = [&](int j) -> const VM_CALC_PARAM* {
+    for (const auto& r : records)
+      if (r.first == positions[j].maske) return &r.second;
+    // The record as the check assembled it, also where its design failed.
+    Erg_Verbindungsmittel erg{};
+    VM_CALC_PARAM record{};
+    data->fastener_design(a, j, &erg, &record);
+    if (!(record.d > 0.0)) return nullptr;
+    records.emplace_back(positions[j].maske, record);
+    return &records.back().second;
+  };
+
+  const double delta = in.alfa_mh - in.alfa_sh;
+  const bool one_direction = std::fabs(std::remainder(delta, 180.0)) < 1e-9;
+  OliText(
+      file, "%s",
+      "╬bWirksame Anzahl n╬\\ef╬r je Reihe╬r (DIN EN 1995-1-1, 8.1.2(4), (5)): Verbindungsmittel hintereinander längs "
+      "der Faser tragen die Kraftkomponente längs der Reihe mit n╬\\ef╬r; quer zur Faser gilt n╬\\ef╬r = n (Gl. "
+      "(8.35)), das deckt U╬\\F,v╬r ab."_dos);
+  OliText(
+      file, "%s",
+      "n╬\\ef╬r ist der Wert längs der Faser, nicht über den Kraft-Faser-Winkel interpoliert: die Interpolation nach "
+      "8.5.1.1(4) gilt für die ganze Kraft, nicht für ihre Komponente längs der Reihe."_dos);
+  const char* name_2 = Member_2_Name(in.schnittig, in.holzart_mh);
+  const char* name_1 = Member_1_Name(in.schnittig, in.holzart_sh);
+  for (int direction = 2; direction >= (one_direction ? 2 : 1); --direction) {
+    std::vector<ROW_GROUP> groups;
+    for (int j = 0; j < n; ++j) {
+      const VM_POSITION& p = positions[j];
+      ROW_GROUP g;
+      g.n = direction == 2 ? p.n_reihe_2 : p.n_reihe_1;
+      g.a1 = g.n > 1 ? (direction == 2 ? p.a_reihe_2 : p.a_reihe_1) : 0.0;
+      g.n_ef = direction == 2 ? results[j].n_ef_2 : results[j].n_ef_1;
+      g.mask = p.maske;
+      auto same = [&](const ROW_GROUP& h) {
+        return h.n == g.n && h.mask == g.mask && std::fabs(h.a1 - g.a1) < 0.05 && std::fabs(h.n_ef - g.n_ef) < 5e-4;
+      };
+      auto it = std::find_if(groups.begin(), groups.end(), same);
+      if (it == groups.end()) it = groups.insert(groups.end(), g);
+      it->numbers.append(j + 1);
+    }
+    char lead[160];
+    for (const ROW_GROUP& g : groups) {
+      const VM_CALC_PARAM* r = record_of(g.numbers.first() - 1);
+      std::string line;
+      if (g.n < 2) {
+        line = "n = 1, n╬\\ef╬r = 1"_dos;
+      } else if (r != nullptr) {
+        char head[64];
+        std::snprintf(head, sizeof head, "n = %d, a╬\\1╬r = %.1lf mm: "_dos, g.n, g.a1);
+        line = head + nef_equation(*r, g);
+      } else {
+        continue;
+      }
+      // The fasteners in the lead where they are few, else on lines of
+      // their own below.
+      const std::string numbers = dos(Fastener_Numbers_Text(g.numbers));
+      const bool short_list = numbers.size() <= 40;
+      const std::string where = short_list ? " (Nr. " + numbers + ")" : std::string();
+      if (one_direction)
+        std::snprintf(lead, sizeof lead, "Reihen längs der Faser%s: "_dos, where.c_str());
+      else
+        std::snprintf(lead, sizeof lead, "Reihen längs %s (Index %d)%s: "_dos, direction == 2 ? name_2 : name_1,
+                      direction, where.c_str());
+      OliText(file, "%s%s", lead, line.c_str());
+      if (!short_list) numbers_paragraphs(file, "  Nr. ", numbers);
+    }
+  }
+  if (one_direction)
+    OliText(file, "%s",
+            "U╬\\n,ef╬r = n |F╬\\totH╬r| / (n╬\\ef╬r F╬\\v,Rd╬r) mit F╬\\totH╬r längs der Faser (der Reihe) und "
+            "F╬\\v,Rd╬r der "
+            "Tabelle, der Tragfähigkeit unter ║╬\\toti╬r (nicht größer als die längs der Faser)"_dos);
+  else
+    Print_Line(file,
+               "U╬\\n,ef╬r = max{n╬\\2╬r |F╬\\totH╬r| / (n╬\\ef,2╬r F╬\\v,Rd╬r); n╬\\1╬r (|cos δ F╬\\totH╬r| + |sin δ "
+               "F╬\\totV╬r|) / (n╬\\ef,1╬r F╬\\v,Rd╬r)} mit δ = %.1lf° (Faser %s gegen %s), F╬\\totH╬r längs der "
+               "Faser %s"_dos,
+               delta, name_2, name_1, name_2);
 }

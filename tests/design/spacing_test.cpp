@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "annex_guard.h"
 #include "vm_spacing.h"
@@ -193,6 +194,79 @@ TEST(MinSpacings, RingConnectorTable87) {
   EXPECT_NEAR(spacings(26, 0, 0, 0, 350, 65, 180, 90, 0, 12).v[3], 78, 1e-9);
   EXPECT_EQ(spacings(26, 0, 0, 0, 350, 65, 0, 90, 0, 12).code, SPACING_TOOTHED_C1_C2_C5);
   EXPECT_EQ(spacings(33, 0, 0, 0, 350, 65, 0, 90, 0, 12).code, SPACING_TOOTHED_C10_C11);
+}
+
+// The unloaded end distance a3,c at any turn of the force, written out from
+// Tables 8.4 (bolts), 8.5 (dowels), 8.7 (rings), 8.8 (C1) and 8.9 (C10): a
+// force at alpha to the grain (degrees, any sign) loads the end towards
+// which its component along the grain points; the other end sees it at
+// alpha' = alpha (mod 360) when that lies in [90°, 270°], else at alpha +
+// 180°. In 90° <= alpha' < 150° and 210° <= alpha' <= 270° the steep value,
+// in 150° <= alpha' < 210° the value along the grain; a connector's a3,c is
+// at least its bolt's (d_b = 12 mm). Fault mended: a force beyond 270° or
+// below 0° was read as given; a ring of 65 mm at 340° took (0.4 + 1.6 sin
+// 20°) 65 = 61.6 mm for 1.2 d_c = 78 mm, a bolt of 16 mm at 300° 4 d = 64 mm
+// for (1 + 6 sin 60°) 16 = 99.1 mm. 2000 random angles, tolerance 1e-9 mm.
+TEST(MinSpacings, UnloadedEndByTheTablesBandsAtEveryTurn) {
+  AnnexGuard annex(1);
+  auto unloaded_end_angle = [](double alpha) {
+    double a = std::fmod(alpha, 360.0);
+    if (a < 0.0) a += 360.0;
+    if (a >= 90.0 && a <= 270.0) return a;
+    return std::fmod(a + 180.0, 360.0);
+  };
+  auto steep = [](double a) { return (a >= 90.0 && a < 150.0) || (a >= 210.0 && a <= 270.0); };
+  const double d = 16.0, dc = 65.0, db = 12.0;
+  std::mt19937 random(62);
+  std::uniform_real_distribution<double> turn(-360.0, 360.0);
+  for (int i = 0; i < 2000; ++i) {
+    const double alpha = turn(random);
+    const double e = unloaded_end_angle(alpha);
+    const double s = std::fabs(std::sin(e * kRad));
+    const bool band = steep(e);
+    SCOPED_TRACE(alpha);
+    // Table 8.4: (1 + 6 |sin|) d, else 4 d.
+    EXPECT_NEAR(spacings(30, 0, 0, 0, 350, d, alpha).v[3], band ? (1 + 6 * s) * d : 4 * d, 1e-9);
+    // Table 8.5: max(a3,t |sin|, 3 d) with a3,t = max(7 d, 80 mm), else 3 d.
+    EXPECT_NEAR(spacings(29, 0, 0, 0, 350, d, alpha).v[3], band ? std::max(112 * s, 3 * d) : 3 * d, 1e-9);
+    const double bolt = band ? (1 + 6 * s) * db : 4 * db;
+    // Tables 8.7 and 8.9: (0.4 + 1.6 |sin|) d_c, else 1.2 d_c.
+    const double ring = std::max(band ? (0.4 + 1.6 * s) * dc : 1.2 * dc, bolt);
+    EXPECT_NEAR(spacings(25, 0, 0, 0, 350, dc, alpha, 90, 0, db).v[3], ring, 1e-9);
+    EXPECT_NEAR(spacings(28, 0, 0, 0, 350, dc, alpha, 90, 0, db).v[3], ring, 1e-9);
+    // Table 8.8: (0.9 + 0.6 |sin|) d_c, else 1.2 d_c.
+    EXPECT_NEAR(spacings(26, 0, 0, 0, 350, dc, alpha, 90, 0, db).v[3],
+                std::max(band ? (0.9 + 0.6 * s) * dc : 1.2 * dc, bolt), 1e-9);
+  }
+  // The two cases of the fault, by hand.
+  EXPECT_NEAR(spacings(25, 0, 0, 0, 350, dc, 340, 90, 0, db).v[3], 78.0, 1e-9);
+  EXPECT_NEAR(spacings(30, 0, 0, 0, 350, d, 300).v[3], (1 + 6 * std::sin(60 * kRad)) * d, 1e-9);  // 99.14
+}
+
+// The toothed plates, every distance by hand. Table 8.8 (C1, C2, C5; d_c =
+// 62 mm, M12): a1 = (1.2 + 0.3 |cos|) d_c, a2 = 1.2 d_c, a3,c = (0.9 + 0.6
+// |sin|) d_c (steep) or 1.2 d_c, a4,t = (0.6 + 0.2 |sin|) d_c, a4,c = 0.6
+// d_c; a3,t = 1.5 d_c for C1 and C2, where k2 = a3,t / (1.5 d_c) of eq.
+// (8.74) reaches 1, and 2 d_c for C5. Table 8.9 (C10, C11; d_c = 65 mm,
+// M16): a1 = (1.2 + 0.8 |cos|) d_c = 2.0 d_c along the grain (not the 1.5 d_c
+// of Table 8.8, which is for C1 to C9), a2 = 1.2 d_c, a3,t = 2 d_c (k2 = 1
+// by eq. (8.76)), a3,c = (0.4 + 1.6 |sin|) d_c or 1.2 d_c, a4,t, a4,c as
+// Table 8.8. The bolt's distances (Table 8.4) where they are larger: a2 of
+// C1 4 d = 48 < 74.4, a4,t of C10 at 90° (2 + 2) 16 = 64 > 0.8 * 65 = 52,
+// a4,c of C10 3 * 16 = 48 > 39.
+TEST(MinSpacings, ToothedPlatesTables88And89) {
+  AnnexGuard annex(1);
+  // C1 along the grain: 93, 74.4, 93, 74.4 (1.2 d_c), 37.2 (0.6 d_c), 37.2.
+  expect_six(spacings(26, 0, 0, 0, 350, 62, 0, 90, 0, 12), SPACING_TOOTHED_C1_C2_C5, {93, 74.4, 93, 74.4, 37.2, 37.2});
+  // C2 the same; C5 a3,t = 2 d_c = 124.
+  expect_six(spacings(32, 0, 0, 0, 350, 62, 0, 90, 0, 12), SPACING_TOOTHED_C1_C2_C5, {93, 74.4, 93, 74.4, 37.2, 37.2});
+  EXPECT_NEAR(spacings(27, 0, 0, 0, 350, 62, 0, 90, 0, 12).v[2], 124, 1e-9);
+  // C1 across the grain: a1 = 1.2 d_c = 74.4, a3,c = 1.5 d_c = 93, a4,t = 0.8 d_c = 49.6.
+  expect_six(spacings(26, 0, 0, 0, 350, 62, 90, 90, 0, 12), SPACING_TOOTHED_C1_C2_C5, {74.4, 74.4, 93, 93, 49.6, 37.2});
+  // C10 along the grain: 130, 78, 130, 78, 48 (bolt 3 d), 48.
+  expect_six(spacings(28, 0, 0, 0, 350, 65, 0, 90, 0, 16), SPACING_TOOTHED_C10_C11, {130, 78, 130, 78, 48, 48});
+  // C11 across the grain: a1 = 78, a3,c = 2 d_c = 130, a4,t = 64 (bolt).
+  expect_six(spacings(33, 0, 0, 0, 350, 65, 90, 90, 0, 16), SPACING_TOOTHED_C10_C11, {78, 78, 130, 130, 64, 48});
 }
 
 TEST(MinSpacings, LaminatedVeneerLumber) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 
 #include "bolted_joint.h"
 #include "bramid_2_data.h"
@@ -234,6 +235,48 @@ TEST(FastenerCheck, FailedDesignIsNotVerifiableAndKeepsItsCode) {
   EXPECT_EQ(f.data->vm_massgebend.vm, 1);
   // the combination's largest stays with the verifiable fastener
   EXPECT_EQ(f.data->vm_ergebnisse[0].massgebend, 0);
+}
+
+// The effective number of a row divides the force component along the row
+// (EN 1995-1-1, 8.1.2(5)) and is that of eq. (8.34) along the grain,
+// whatever the force's angle: U_n,ef = n |F_A| / (n_ef R), n_ef = min{n;
+// n^0.9 (a1 / (13 d))^0.25}; the component across the grain takes n_ef = n
+// (eq. (8.35)) and is covered by |F| / R. Rows of n bolts (d = 12 mm) a1
+// apart along the middle member's grain, one shear plane (R = 10000 N), a
+// force N along and V across the grain; random n, a1, N and V, the
+// equation written out here. Fault mended: n_ef was interpolated linearly
+// to n over the angle (8.5.1.1(4), the rule for the whole force) and then
+// applied to the component along the row: 4 bolts 200 mm apart under 6 kN
+// along and 6 kN across the grain had n_ef = (3.7053 + 4) / 2 = 3.8526 and
+// U_n,ef = 4 * 1500 / (3.8526 * 10000) = 0.156 for 0.162 (tolerance 1e-12).
+TEST(FastenerCheck, TheRowsEffectiveNumberDividesTheComponentAlongTheGrain) {
+  std::mt19937 random(8534);
+  std::uniform_int_distribution<int> count(2, 9);
+  std::uniform_real_distribution<double> spacing(40.0, 240.0), force(-20.0, 20.0);
+  DesignScript s;
+  VM_CHECK_DESIGN d{&s, script_tolerance, script_design};
+  for (int k = 0; k < 60; ++k) {
+    const int n = k == 0 ? 4 : count(random);
+    const double a1 = k == 0 ? 200.0 : spacing(random);
+    const double N = k == 0 ? 6.0 : force(random), V = k == 0 ? 6.0 : force(random);
+    SCOPED_TRACE(testing::Message() << "n = " << n << ", a1 = " << a1 << ", N = " << N << ", V = " << V);
+    CheckFixture f(1, 1, 0.0);
+    f.data->input.schnittig = 1;
+    f.data->vm_gruppe.positionen.clear();
+    for (int j = 0; j < n; ++j) f.data->vm_gruppe.positionen.append(at(j * a1, 0.0, &f.mask));
+    f.data->lasten[0].staebe[3].N = N;
+    f.data->lasten[0].staebe[3].V = V;
+    ASSERT_EQ(f.data->check_nachweise_prepared(0), 0);
+    ASSERT_EQ(Fastener_Check_Run(f.data.get(), d), 0);
+    const double n_ef = std::min<double>(n, std::pow(n, 0.9) * std::pow(a1 / (13.0 * 12.0), 0.25));
+    for (int j = 0; j < n; ++j) {
+      const VM_ERGEBNIS& e = f.data->vm_ergebnisse[0].ergebnisse[j];
+      const double F_A = Fastener_Force(f.data->vm_gruppe.lastfaelle[0], f.data->vm_gruppe.positionen[j]).F_A;
+      EXPECT_NEAR(std::fabs(F_A), std::fabs(N) * 1000.0 / n, 1e-6);
+      EXPECT_NEAR(e.n_ef_2, n_ef, 1e-12);
+      EXPECT_NEAR(e.ausnutzung_reihe, n * std::fabs(F_A) / (n_ef * 10000.0), 1e-12);
+    }
+  }
 }
 
 // Ring connectors in one row along the grain, 6 kN shared equally. Up to 20
