@@ -268,8 +268,9 @@ namespace {
 NAD_LOAD_REPORT last_load;
 
 // Opens the annex file at the path for reading; null, with the reason in
-// *problem, when it is missing, a folder, a device (a link to one), empty, or
-// cannot be opened. A device is never opened: it may have no end.
+// *problem, when it is missing, a folder, a device, a FIFO or a socket (a
+// link to one), empty, or cannot be opened. Nothing but a regular file is
+// opened: a device may have no end, a FIFO no writer.
 FILE* open_annex_file(const char* path, std::string* problem) {
   struct stat st {};
   const std::string name = dos_text(path);
@@ -278,8 +279,10 @@ FILE* open_annex_file(const char* path, std::string* problem) {
                                : "die Datei " + name + " ist nicht lesbar (" + dos_text(std::strerror(errno)) + ")";
   else if (S_ISDIR(st.st_mode))
     *problem = name + " ist ein Ordner, keine Datei";
-  else if (!S_ISREG(st.st_mode))
+  else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
     *problem = name + " ist keine Datei, sondern ein Gerät"_dos;
+  else if (!S_ISREG(st.st_mode))  // a FIFO, a socket
+    *problem = name + " ist keine gewöhnliche Datei"_dos;
   else if (st.st_size == 0)
     *problem = "die Datei " + name + " ist leer";
   if (!problem->empty()) return nullptr;

@@ -189,11 +189,14 @@ int zq_main(int argc, char** argv) {
     Set_Dialogs_Main_Window(&window);
     window.show();
     if (!qgetenv("ZQ_QUIT_AFTER_START").isEmpty()) {
-      // Start-up check of the test suite: report the number format in force
-      // and end at once.
-      std::printf("numeric %.2f\n", 1.5);
-      std::fflush(stdout);
-      QTimer::singleShot(0, [] { QApplication::exit(0); });
+      // Start-up check of the test suite and the benchmarks: the window is
+      // shown, then the end, without a word on standard output. Numbers
+      // that would not be written with a point end it with 3 and a note.
+      char number[16];
+      std::snprintf(number, sizeof number, "%.2f", 1.5);
+      const bool point = std::strcmp(number, "1.50") == 0;
+      if (!point) std::fprintf(stderr, "Zahlen werden nicht mit Punkt geschrieben: %s\n", number);
+      QTimer::singleShot(0, [point] { QApplication::exit(point ? 0 : 3); });
     }
     result = QApplication::exec();
     Set_Dialogs_Main_Window(nullptr);

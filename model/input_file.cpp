@@ -16,12 +16,14 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -31,6 +33,7 @@
 #include "catalogue.h"
 #include "codepage.h"
 #include "dos_text.h"
+#include "holzgueten.h"
 #include "message_box.h"
 #include "nad_legacy.h"
 #include "nad_record.h"
@@ -441,33 +444,55 @@ QString refusal_text(const FieldRule* rule, double value, bool real) {
   return QString();
 }
 
+// Why a word that stands where a whole number belongs cannot be taken: it
+// is no whole number ("1e308", "2.5"), or one beyond an int.
+QString integer_refusal_text(const FieldRule* rule, const QString& word, bool digits) {
+  const QString name = rule ? QString::fromUtf8(rule->label) + rule->suffix : QStringLiteral("Reservewert");
+  if (!digits) return name + QStringLiteral(" = ") + word + QStringLiteral(" ist keine ganze Zahl");
+  const double low = rule ? std::max(rule->low, double(INT_MIN)) : INT_MIN;
+  const double high = rule ? std::min(rule->high, double(INT_MAX)) : INT_MAX;
+  return name + QStringLiteral(" = ") + word + QStringLiteral(" liegt nicht in ") + shown_number(low) +
+         QStringLiteral(" bis ") + shown_number(high);
+}
+
+void refuse_at(long offset, const QString& why) {
+  if (refused()) return;
+  refusal.offset = offset;
+  refusal.text = why;
+}
+
 // The fields of one step with the values they held before it was read.
-// After the read, accepted() checks the numbers that were read, in order;
-// at the first one refused the step's fields get their former values back
-// and the refusal is remembered.
+// scan() reads them as fscanf with the step's format does, except that a
+// whole number must stand as a word of its own. After the read, accepted()
+// checks the numbers that were read, in order; at the first one refused the
+// step's fields get their former values back and the refusal is
+// remembered.
 class StepFields {
  public:
   template <typename... P>
-  explicit StepFields(P*... fields) {
+  explicit StepFields(const char* format, P*... fields) : format_(format) {
+    fields_.reserve(sizeof...(P));
     (keep(fields), ...);
   }
+  // The number of fields read, as fscanf counts them (0 at the end of the
+  // file).
+  int scan(FILE* file) {
+    ::flockfile(file);
+    const int got = scan_locked(file);
+    ::funlockfile(file);
+    return got;
+  }
   bool accepted(FILE* file, int got) {
+    if (not_whole_) return take_back();
     for (int i = 0; i < got && i < static_cast<int>(fields_.size()); ++i) {
       const Field& f = fields_[static_cast<std::size_t>(i)];
       if (f.kind == Field::Word) continue;
       const double value = f.kind == Field::Real ? *static_cast<double*>(f.at) : *static_cast<int*>(f.at);
       const QString why = refusal_text(rule_of(f.at), value, f.kind == Field::Real);
       if (why.isEmpty()) continue;
-      if (!refused()) {
-        const long at = std::ftell(file);
-        refusal.offset = at > 0 ? at - 1 : 0;
-        refusal.text = why;
-      }
-      for (const Field& g : fields_) {
-        if (g.kind == Field::Real) *static_cast<double*>(g.at) = g.before_real;
-        if (g.kind == Field::Integer) *static_cast<int*>(g.at) = g.before_integer;
-      }
-      return false;
+      const long at = std::ftell(file);
+      refuse_at(at > 0 ? at - 1 : 0, why);
+      return take_back();
     }
     return true;
   }
@@ -479,25 +504,135 @@ class StepFields {
     double before_real;
     int before_integer;
   };
+  int scan_locked(FILE* file) {
+    int got = 0;
+    std::size_t field = 0;
+    for (const char* p = format_; *p; ++p) {
+      if (blank(static_cast<unsigned char>(*p))) {
+        skip_blanks(file);
+        continue;
+      }
+      if (*p != '%' || field >= fields_.size()) break;
+      const long width = std::strtol(p + 1, nullptr, 10);
+      while (*p && *p != 'd' && *p != 'f' && *p != 's') ++p;
+      if (!*p) break;
+      const Field& f = fields_[field++];
+      if (*p == 'd') {
+        if (!whole_number(file, f)) return got;
+      } else if (*p == 'f') {
+        if (std::fscanf(file, "%lf", static_cast<double*>(f.at)) != 1) return got;
+      } else if (!word(file, static_cast<char*>(f.at), width > 0 ? width : LONG_MAX)) {
+        return got;
+      }
+      ++got;
+    }
+    return got;
+  }
   void keep(double* p) { fields_.push_back({Field::Real, p, *p, 0}); }
   void keep(int* p) { fields_.push_back({Field::Integer, p, 0.0, *p}); }
   void keep(char* p) { fields_.push_back({Field::Word, p, 0.0, 0}); }
+  bool take_back() {
+    for (const Field& g : fields_) {
+      if (g.kind == Field::Real) *static_cast<double*>(g.at) = g.before_real;
+      if (g.kind == Field::Integer) *static_cast<int*>(g.at) = g.before_integer;
+    }
+    return false;
+  }
+  // The blanks and digits of the C locale, in which the file is read.
+  static bool blank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+  static bool digit(int c) { return c >= '0' && c <= '9'; }
+  static int skip_blanks(FILE* file) {
+    int c;
+    do {
+      c = getc_unlocked(file);
+    } while (c != EOF && blank(c));
+    if (c != EOF) std::ungetc(c, file);
+    return c;
+  }
+  // "%Ns": blanks skipped, then up to N others.
+  static bool word(FILE* file, char* to, long width) {
+    if (skip_blanks(file) == EOF) return false;
+    long n = 0;
+    int c;
+    while (n < width && (c = getc_unlocked(file)) != EOF) {
+      if (blank(c)) {
+        std::ungetc(c, file);
+        break;
+      }
+      to[n++] = static_cast<char>(c);
+    }
+    to[n] = '\0';
+    return true;
+  }
+  // "%d", but the number must be the whole word: "%d" takes the leading
+  // digits of "1e308" or "2.5" and leaves the rest to the next field, and a
+  // number beyond an int comes in as another one. Such a word is refused at
+  // its own place. A word that does not begin like a number is left for the
+  // caller, as "%d" leaves it.
+  bool whole_number(FILE* file, const Field& f) {
+    int c = skip_blanks(file) == EOF ? EOF : getc_unlocked(file);
+    char text[40];
+    std::size_t length = 0, kept = 0;
+    const auto take = [&](int ch) {
+      if (kept < sizeof text) text[kept++] = static_cast<char>(ch);
+      ++length;
+    };
+    bool negative = false;
+    if (c == '+' || c == '-') {
+      negative = c == '-';
+      take(c);
+      c = getc_unlocked(file);
+    }
+    if (c == EOF || !digit(c)) {
+      if (c != EOF) std::ungetc(c, file);
+      return false;
+    }
+    long long value = 0;
+    bool beyond = false;
+    for (; c != EOF && digit(c); c = getc_unlocked(file)) {
+      take(c);
+      if (value > (LLONG_MAX - 9) / 10)
+        beyond = true;
+      else
+        value = 10 * value + (c - '0');
+    }
+    bool whole = true;
+    for (; c != EOF && !blank(c); c = getc_unlocked(file)) {
+      take(c);
+      whole = false;
+    }
+    if (c != EOF) std::ungetc(c, file);
+    if (negative) value = -value;
+    if (whole && !beyond && value >= INT_MIN && value <= INT_MAX) {
+      *static_cast<int*>(f.at) = static_cast<int>(value);
+      return true;
+    }
+    const QString shown =
+        QString::fromLatin1(text, static_cast<int>(kept)) + (length > kept ? QStringLiteral("...") : QString());
+    const long end = std::ftell(file);
+    refuse_at(end >= static_cast<long>(length) ? end - static_cast<long>(length) : 0,
+              integer_refusal_text(rule_of(f.at), shown, whole));
+    not_whole_ = true;
+    return false;
+  }
+  const char* format_;
+  bool not_whole_ = false;
   std::vector<Field> fields_;
 };
 
-#define STEP(n, format, ...)                                 \
-  do {                                                       \
-    StepFields fields_(__VA_ARGS__);                         \
-    const int got_ = std::fscanf(file, format, __VA_ARGS__); \
-    if (!rd.step(got_, (n))) return 0;                       \
-    if (!fields_.accepted(file, got_)) return 0;             \
+#define STEP(n, format, ...)                          \
+  do {                                                \
+    StepFields fields_(format, __VA_ARGS__);          \
+    const int got_ = fields_.scan(file);              \
+    const bool taken_ = fields_.accepted(file, got_); \
+    if (!rd.step(got_, (n)) || !taken_) return 0;     \
   } while (0)
-#define STEP_UNCOUNTED(n, format, ...)                       \
-  do {                                                       \
-    StepFields fields_(__VA_ARGS__);                         \
-    const int got_ = std::fscanf(file, format, __VA_ARGS__); \
-    if (!rd.step(got_, (n), false)) return 0;                \
-    if (!fields_.accepted(file, got_)) return 0;             \
+#define STEP_UNCOUNTED(n, format, ...)                   \
+  do {                                                   \
+    StepFields fields_(format, __VA_ARGS__);             \
+    const int got_ = fields_.scan(file);                 \
+    const bool taken_ = fields_.accepted(file, got_);    \
+    if (!rd.step(got_, (n), false) || !taken_) return 0; \
   } while (0)
 
 // The load-duration classes "ständig" (0) to "frei" (8).
@@ -541,6 +676,44 @@ void add_mask_rules(ScopedRules& r, VM_DATA_MASKE& k, const QString& which) {
       .add(&k.du_unterleg, "Durchmesser der Unterlegscheibe in mm", 0, kLength, s)
       .add(&k.du_duebel, "Scheibendurchmesser des Dübels in mm", 0, kLength, s)
       .add(&k.winkel_abstaende, "Winkel der Abstände in ° (winkel_abstaende)", -kTurns, kTurns, s);
+  // Whole numbers without limits of their own: named in the message of a
+  // word that is no whole number.
+  r.add(&k.vm_typ, "Verbindungsmitteltyp (vm_typ)", -kAny, kAny, s)
+      .add(&k.schnittig, "Anzahl der Scherfugen (schnittig)", -kAny, kAny, s)
+      .add(&k.vorgebohrt, "vorgebohrt (vorgebohrt)", -kAny, kAny, s)
+      .add(&k.tfkl_ausziehen, "Tragfähigkeitsklasse Ausziehen (tfkl_ausziehen)", -kAny, kAny, s)
+      .add(&k.tfkl_kopf, "Tragfähigkeitsklasse Kopfdurchziehen (tfkl_kopf)", -kAny, kAny, s)
+      .add(&k.frei, "freies Verbindungsmittel (frei)", -kAny, kAny, s)
+      .add(&k.rax_erhoehung, "Erhöhung durch die Axialtragfähigkeit (rax_erhoehung)", -kAny, kAny, s)
+      .add(&k.verfahren_10_6_4, "Regel der Maske (verfahren_10_6_4)", -kAny, kAny, s)
+      .add(&k.geharzt, "geharzt (geharzt)", -kAny, kAny, s)
+      .add(&k.passbolzen, "Passbolzen (passbolzen)", -kAny, kAny, s)
+      .add(&k.gewindestange, "Gewindestange (gewindestange)", -kAny, kAny, s)
+      .add(&k.stahl_guete, "Stahlgüte (stahl_guete)", -kAny, kAny, s)
+      .add(&k.du_auto_calc, "Scheibendurchmesser automatisch (du_auto_calc)", -kAny, kAny, s)
+      .add(&k.mindestdicke_t, "verminderte Mindestdicke (mindestdicke_t)", -kAny, kAny, s)
+      .add(&k.unterleg_calc, "Unterlegscheibe der Berechnung (unterleg_calc)", -kAny, kAny, s)
+      .add(&k.vorgebohrt_12_8_1_8, "Vorbohrung (vorgebohrt_12_8_1_8)", -kAny, kAny, s)
+      .add(&k.douglasie, "Douglasie (douglasie)", -kAny, kAny, s)
+      .add(&k.fichte_tanne_kiefer, "Fichte, Tanne oder Kiefer (fichte_tanne_kiefer)", -kAny, kAny, s)
+      .add(&k.vm_index, "Katalogzeile (vm_index)", -kAny, kAny, s)
+      .add(&k.l_index, "Länge in der Katalogzeile (l_index)", -kAny, kAny, s)
+      .add(&k.bolzen_index, "Bolzendurchmesser (bolzen_index)", -kAny, kAny, s)
+      .add(&k.u_art, "Art der Unterlegscheibe (u_art)", -kAny, kAny, s)
+      .add(&k.fasersaettigung, "Fasersättigung beim Eintreiben (fasersaettigung)", -kAny, kAny, s)
+      .add(&k.rostfrei_calc, "nichtrostend (rostfrei_calc)", -kAny, kAny, s)
+      .add(&k.frei_nagel, "freier Nagel (frei_nagel)", -kAny, kAny, s)
+      .add(&k.frei_sondernagel, "freier Sondernagel (frei_sondernagel)", -kAny, kAny, s)
+      .add(&k.frei_klammer, "freie Klammer (frei_klammer)", -kAny, kAny, s)
+      .add(&k.frei_schraube, "freie Schraube (frei_schraube)", -kAny, kAny, s)
+      .add(&k.frei_schraube_unterleg, "freie Schraube mit Unterlegscheibe (frei_schraube_unterleg)", -kAny, kAny, s)
+      .add(&k.frei_schraube_du_auto, "Scheibendurchmesser der freien Schraube automatisch (frei_schraube_du_auto)",
+           -kAny, kAny, s)
+      .add(&k.stahlart, "Stahl der Schrauben (stahlart)", -kAny, kAny, s)
+      .add(&k.unterleg, "Unterlegscheibe der Schrauben (unterleg)", -kAny, kAny, s)
+      .add(&k.du_auto, "Scheibendurchmesser automatisch (du_auto)", -kAny, kAny, s)
+      .add(&k.du_unterleg_auto, "Durchmesser der Unterlegscheibe automatisch (du_unterleg_auto)", -kAny, kAny, s)
+      .add(&k.du_duebel_auto, "Scheibendurchmesser des Dübels automatisch (du_duebel_auto)", -kAny, kAny, s);
   for (BENUTZER_SCHRAUBE* b : {&k.benutzer_1, &k.benutzer_2}) {
     const QString t =
         QStringLiteral(" (") + which +
@@ -552,7 +725,15 @@ void add_mask_rules(ScopedRules& r, VM_DATA_MASKE& k, const QString& which) {
         .add(&b->l_ef_head, "Gewindelänge an der Kopfseite in mm", 0, kLength, t)
         .add(&b->l_ef, "Gewindelänge an der Spitze in mm", 0, kLength, t)
         .add(&b->d_washer, "Scheibendurchmesser d_u in mm", 0, kLength, t)
-        .add(&b->insertion_angle, "Einschraubwinkel in °", 0, 90, t);
+        .add(&b->insertion_angle, "Einschraubwinkel in °", 0, 90, t)
+        .add(&b->option_1, "Formoption 1", -kAny, kAny, t)
+        .add(&b->head_kind, "Kopfform", -kAny, kAny, t)
+        .add(&b->thread_kind, "Gewindeart", -kAny, kAny, t)
+        .add(&b->tip_kind, "Spitze", -kAny, kAny, t)
+        .add(&b->stainless, "nichtrostend", -kAny, kAny, t)
+        .add(&b->washer, "Unterlegscheibe", -kAny, kAny, t)
+        .add(&b->option_2, "Formoption 2", -kAny, kAny, t)
+        .add(&b->option_3, "Formoption 3", -kAny, kAny, t);
   }
 }
 
@@ -624,7 +805,72 @@ void add_input_rules(ScopedRules& r, BRAMID_2_DATA& data) {
       .add(&in.seitig_mh, "Mittelholz (seitig_mh)", 0, 2)
       .add(&in.reserve_d2, "Reservewert (reserve_d2)")
       .add(&in.reserve_d3, "Reservewert (reserve_d3)")
-      .add(&data.vorlage_winkel, "Winkel der Vorlage in ° (vorlage_winkel)", -360, 360);
+      .add(&data.vorlage_winkel, "Winkel der Vorlage in ° (vorlage_winkel)", -360, 360)
+      // Whole numbers without limits of their own.
+      .add(&in.holzart_mh, "Holzart des Mittelholzes (holzart_mh)")
+      .add(&in.holzart_sh, "Holzart des Seitenholzes (holzart_sh)")
+      .add(&in.guete_sh, "Güte des Seitenholzes (guete_sh)")
+      .add(&in.guete_mh, "Güte des Mittelholzes (guete_mh)")
+      .add(&in.vm_index_alt, "Katalogindex älterer Dateien (vm_index_alt)")
+      .add(&in.vm_index_alt_2, "Bolzenindex älterer Dateien (vm_index_alt_2)")
+      .add(&in.reserve_i1, "Reservewert (reserve_i1)")
+      .add(&in.zusatz_schalter, "Zusatzschalter (zusatz_schalter)")
+      .add(&in.druck_optionen, "Druckoptionen (druck_optionen)")
+      .add(&in.tabs_art, "Größe der Tabellenspalten (tabs_art)")
+      .add(&in.tabz_art, "Größe der Tabellenzeilen (tabz_art)")
+      .add(&in.tabs_verteilung, "Verteilung der Tabellenspalten (tabs_verteilung)")
+      .add(&in.tabz_verteilung, "Verteilung der Tabellenzeilen (tabz_verteilung)")
+      .add(&in.zelle, "Wert der Tabellenzellen (zelle)")
+      .add(&in.tabellenmodus, "Tabellenmodus älterer Dateien (tabellenmodus)")
+      .add(&in.norm_ec5, "Norm (norm_ec5)")
+      .add(&in.reserve_i2, "Reservewert (reserve_i2)")
+      .add(&in.zuganschluss, "Zuganschluss (zuganschluss)")
+      .add(&in.einheit_n1, "Verbindungsmittel einer Einheit (einheit_n1)")
+      .add(&in.einheit_n2, "Verbindungsmittel einer Einheit (einheit_n2)")
+      .add(&in.reserve_i6, "Reservewert (reserve_i6)")
+      .add(&in.reserve_i7, "Reservewert (reserve_i7)")
+      .add(&in.reserve_i8, "Reservewert (reserve_i8)")
+      .add(&in.reserve_i9, "Reservewert (reserve_i9)")
+      .add(&in.reserve_i10, "Reservewert (reserve_i10)")
+      .add(&in.reserve_i13, "Reservewert (reserve_i13)")
+      .add(&in.reserve_i14, "Reservewert (reserve_i14)")
+      .add(&in.b_sh_min, "Breite des Seitenholzes minimal (b_sh_min)")
+      .add(&in.b_mh_min, "Breite des Mittelholzes minimal (b_mh_min)")
+      .add(&in.buendig_l1_sh, "Ende des Seitenholzes bündig (buendig_l1_sh)")
+      .add(&in.buendig_l2_sh, "Ende des Seitenholzes bündig (buendig_l2_sh)")
+      .add(&in.buendig_l1_mh, "Ende des Mittelholzes bündig (buendig_l1_mh)")
+      .add(&in.buendig_l2_mh, "Ende des Mittelholzes bündig (buendig_l2_mh)")
+      .add(&in.zeige_vm_bereich, "Bereich der Verbindungsmittel zeigen (zeige_vm_bereich)")
+      .add(&in.dx_min, "Abstand im Raster minimal (dx_min)")
+      .add(&in.dy_min, "Abstand im Raster minimal (dy_min)")
+      .add(&in.ansicht_einzel, "Ansichten einzeln (ansicht_einzel)")
+      .add(&in.reserve_i3, "Reservewert (reserve_i3)")
+      .add(&in.reserve_i4, "Reservewert (reserve_i4)")
+      .add(&in.reserve_i5, "Reservewert (reserve_i5)")
+      .add(&in.n_r1_max, "Anzahl auf Kreis 1 maximal (n_r1_max)")
+      .add(&in.rand_sh_o_zug, "beanspruchter Rand des Seitenholzes (rand_sh_o_zug)")
+      .add(&in.rand_sh_u_zug, "beanspruchter Rand des Seitenholzes (rand_sh_u_zug)")
+      .add(&in.rand_mh_o_zug, "beanspruchter Rand des Mittelholzes (rand_mh_o_zug)")
+      .add(&in.rand_mh_u_zug, "beanspruchter Rand des Mittelholzes (rand_mh_u_zug)")
+      .add(&in.rand_sh_l_zug, "beanspruchtes Ende des Seitenholzes (rand_sh_l_zug)")
+      .add(&in.rand_sh_r_zug, "beanspruchtes Ende des Seitenholzes (rand_sh_r_zug)")
+      .add(&in.rand_mh_l_zug, "beanspruchtes Ende des Mittelholzes (rand_mh_l_zug)")
+      .add(&in.rand_mh_r_zug, "beanspruchtes Ende des Mittelholzes (rand_mh_r_zug)")
+      .add(&in.nw_verbindungsmittel, "Nachweis der Verbindungsmittel (nw_verbindungsmittel)")
+      .add(&in.nw_staebe, "Nachweis der Stäbe (nw_staebe)")
+      .add(&in.mit_kh, "Nachweis mit k_h (mit_kh)")
+      .add(&in.zug_na1, "Regel des Zugnachweises (zug_na1)")
+      .add(&in.zug_na4, "Regel des Zugnachweises (zug_na4)")
+      .add(&data.slider_sh, "Schieber des Seitenholzes (slider_sh)")
+      .add(&data.slider_mh, "Schieber des Mittelholzes (slider_mh)")
+      .add(&data.vorlage, "Vorlage (vorlage)")
+      .add(&data.sum_last, "Summe der Lasten (sum_last)")
+      .add(&data.import_geo, "Import der Geometrie (import_geo)")
+      .add(&data.import_mat, "Import der Materialien (import_mat)")
+      .add(&data.koor_vm, "Koordinaten der Verbindungsmittel drucken (koor_vm)");
+  for (int i = 0; i < kKatalogAnzahl; ++i) r.add(&in.katalog_ausgabe[i], "Ausgabe eines Katalogs (katalog_ausgabe)");
+  for (int& value : in.reserve_i11) r.add(&value, "Reservewert (reserve_i11)");
+  for (int& value : in.reserve_i12) r.add(&value, "Reservewert (reserve_i12)");
   for (int i = 0; i < kTabWerte; ++i)
     r.add(&in.tabs_werte_1[i], "Spaltenwert der Tabelle (tabs_werte_1)")
         .add(&in.tabs_werte_2[i], "Spaltenwert der Tabelle (tabs_werte_2)")
@@ -665,13 +911,12 @@ void loose_step(FILE* file, int got, const char* format) {
 
 // After a refused number nothing more is read: the fields from there on keep
 // their defaults.
-#define LOOSE(format, ...)                                   \
-  do {                                                       \
-    if (refused()) break;                                    \
-    StepFields fields_(__VA_ARGS__);                         \
-    const int got_ = std::fscanf(file, format, __VA_ARGS__); \
-    loose_step(file, got_, format);                          \
-    fields_.accepted(file, got_);                            \
+#define LOOSE(format, ...)                                            \
+  do {                                                                \
+    if (refused()) break;                                             \
+    StepFields fields_(format, __VA_ARGS__);                          \
+    const int got_ = fields_.scan(file);                              \
+    if (fields_.accepted(file, got_)) loose_step(file, got_, format); \
   } while (0)
 
 // The line (counted from 1) that holds the byte at the given offset.
@@ -864,6 +1109,10 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
   VM_DATA_MASKE& m = in.vm_maske;
   ScopedRules rules;
   add_input_rules(rules, data);
+  int type_copy = 0, n = 0;
+  rules.add(&v, "Version der Eingabedatei")
+      .add(&type_copy, "Verbindungsmitteltyp, zweite Angabe")
+      .add(&n, "Anzahl der Lastfallkombinationen");
 
   STEP(1, "%d", &v);
   inp_version = v;
@@ -887,7 +1136,6 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
     data.skizze_snidef = static_cast<int>(t);
     if (data.skizze_snidef > 95) data.skizze_snidef = 0;
   }
-  int type_copy = 0;
   STEP(8, " %d %d %d %d %d %d %d %d", &m.vm_typ, &type_copy, &in.vm_index_alt, &in.vm_index_alt_2, &m.vorgebohrt,
        &m.tfkl_ausziehen, &m.tfkl_kopf, &m.frei);
   if (v <= 14 && type_copy == FT_STAPLE && in.verfahren == 1) in.verfahren = 2;  // staples: design-value method
@@ -967,7 +1215,6 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
   if (v >= 40) {
     STEP(6, " %d %d %d %d %d %d", &in.berechnungsmodus, &in.reserve_i11[0], &in.reserve_i11[1], &in.reserve_i11[2],
          &in.reserve_i11[3], &in.zuganschluss);
-    int n = 0;
     STEP(1, "%d", &n);
     data.lasten.clear();
     for (int i = 0; i < n; ++i) {
@@ -976,13 +1223,22 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
       const QString combination = QStringLiteral(" der Lastfallkombination %1").arg(i + 1);
       // A class that no list knows is no refusal: the load table takes
       // "kurz" for it and tells the engineer.
+      rules.add(&last.kled, "Klasse der Lasteinwirkungsdauer", -kAny, kAny, combination);
       for (int b = 0; b < kStaebe; ++b) {
         NODE_BAR& bar = last.staebe[b];
         const QString of_bar = QStringLiteral(", Stab %1").arg(b + 1) + combination;
         rules.add(&bar.N, "Normalkraft N in kN", -kBarLoadLimit, kBarLoadLimit, of_bar)
             .add(&bar.V, "Querkraft V in kN", -kBarLoadLimit, kBarLoadLimit, of_bar)
             .add(&bar.M, "Moment M in kNm", -kBarLoadLimit, kBarLoadLimit, of_bar)
-            .add(&bar.k_mod, "k_mod", kBarKmodLow, kBarKmodHigh, of_bar);
+            .add(&bar.nummer, "Nummer", -kAny, kAny, of_bar);
+        // A steel or aluminium plate takes no k_mod (it joins with its
+        // timber's): its row's value is read whatever it holds, as the load
+        // table leaves 0 there. A timber member's row holds 0 where its
+        // material has no factor for the class.
+        if (Is_Metal_Plate(b < MH_LINKS ? in.holzart_sh : in.holzart_mh))
+          rules.add(&bar.k_mod, "k_mod", -kAny, kAny, of_bar);
+        else
+          rules.add(&bar.k_mod, "k_mod", kBarKmodNone, kBarKmodHigh, of_bar);
       }
       char word[kWordSize];
       STEP(1, " %99s", word);
@@ -1050,9 +1306,11 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
     LOOSE(" %d %d %d %d", &in.n_r1, &in.n_r2, &drop[0], &in.reserve_i5);
     int n_r2_slot = 0, n_r1_last = 0;
     if (!refused()) {
-      StepFields fields(&in.n_r1_max, &n_r2_slot, &n_r1_last, &in.seitig_sh, &in.seitig_mh);
-      const int got =
-          std::fscanf(file, " %d %d %d %d %d", &in.n_r1_max, &n_r2_slot, &n_r1_last, &in.seitig_sh, &in.seitig_mh);
+      ScopedRules circle;
+      circle.add(&n_r2_slot, "Anzahl auf Kreis 2 maximal (n_r2_max)").add(&n_r1_last, "Reservewert");
+      static const char kFormat[] = " %d %d %d %d %d";
+      StepFields fields(kFormat, &in.n_r1_max, &n_r2_slot, &n_r1_last, &in.seitig_sh, &in.seitig_mh);
+      const int got = fields.scan(file);
       if (fields.accepted(file, got) && got >= 2)
         in.n_r2_max = n_r2_slot >= kNr2MaxOffset ? (n_r2_slot - kNr2MaxOffset ? 1 : 0) : 0;
     }

@@ -26,10 +26,12 @@ struct NODE_BAR {
 
 // The values a bar can take in the load table, as its fields let them be
 // typed: forces and moments within +-kBarLoadLimit (kN, kNm), k_mod from
-// kBarKmodLow to kBarKmodHigh.
+// kBarKmodLow to kBarKmodHigh. Where a member's material has no k_mod for
+// the class of the combination, the table puts kBarKmodNone in its rows.
 constexpr double kBarLoadLimit = 9999.0;
 constexpr double kBarKmodLow = 0.1;
 constexpr double kBarKmodHigh = 2.0;
+constexpr double kBarKmodNone = 0.0;
 
 // Bars by index: 0 side member left, 1 side member right, 2 middle member
 // left, 3 middle member right.

@@ -40,19 +40,27 @@ bool older_than_program(const struct stat& st) {
          (st.st_mtim.tv_sec == kProgramStart.tv_sec && st.st_mtim.tv_nsec < kProgramStart.tv_nsec);
 }
 
-// "<name>." and the six characters that mkstemp puts in place of XXXXXX. Six
-// lower-case letters are left alone: that is a word ("backup"), a name a
-// person gave, and mkstemp gives it once in 180.
+// The temporary file of a target: "<name>" and the program's mark, then the
+// six letters or digits that mkstemp puts in place of XXXXXX. Only a name of
+// this form is ever removed as a leftover: "<name>." and six characters
+// alone ("Pos_01.inp.241215", "Bericht.oli.Final1") is a name a person gives
+// a copy.
+constexpr char kTemporaryMark[] = ".zqtmp-";
+constexpr std::size_t kTemporaryMarkSize = sizeof kTemporaryMark - 1;
+constexpr std::size_t kRandomSize = 6;
+
+std::string temporary_template(const std::string& target) { return target + kTemporaryMark + "XXXXXX"; }
+
 bool temporary_of(const std::string& entry, const std::string& name) {
-  if (entry.size() != name.size() + 7 || entry.compare(0, name.size(), name) != 0 || entry[name.size()] != '.')
+  const std::size_t random = name.size() + kTemporaryMarkSize;
+  if (entry.size() != random + kRandomSize || entry.compare(0, name.size(), name) != 0 ||
+      entry.compare(name.size(), kTemporaryMarkSize, kTemporaryMark) != 0)
     return false;
-  bool word = true;
-  for (std::size_t i = name.size() + 1; i < entry.size(); ++i) {
+  for (std::size_t i = random; i < entry.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(entry[i]);
-    if (!std::isalnum(c) || c > 0x7F) return false;
-    if (!std::islower(c)) word = false;
+    if (c > 0x7F || !std::isalnum(c)) return false;
   }
-  return !word;
+  return true;
 }
 
 // Copies what the file at the path holds into the stream; a missing file is
@@ -178,7 +186,7 @@ int write_whole(const std::string& path, const std::function<bool(FILE*)>& write
     if (!S_ISREG(link.st_mode)) return EPERM;
   }
   remove_stale_temporaries(target);
-  std::string temp = target + ".XXXXXX";
+  std::string temp = temporary_template(target);
   errno = 0;
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return last_error();

@@ -1,14 +1,14 @@
 // Writing a file whole or not at all, and the file that a path names in the
 // end.
 //
-// A file is written into a temporary file beside its target, every write, the
-// flush, the sync and the close are checked, and only then is the temporary
-// file renamed over the target. A failure (a full disk, a folder without
-// write permission) removes the temporary file and leaves the target as it
-// was. A path that is a symbolic link keeps its link: the target of the link
-// is written, and the temporary file lies in the target's folder. Only a
-// regular file is ever replaced: a folder or a device at the path is left
-// alone.
+// A file is written into a temporary file beside its target
+// ("<name>.zqtmp-XXXXXX"), every write, the flush, the sync and the close are
+// checked, and only then is the temporary file renamed over the target. A
+// failure (a full disk, a folder without write permission) removes the
+// temporary file and leaves the target as it was. A path that is a symbolic
+// link keeps its link: the target of the link is written, and the temporary
+// file lies in the target's folder. Only a regular file is ever replaced: a
+// folder or a device at the path is left alone.
 //
 // Files are read by name only through open_for_reading: opened without
 // blocking (a FIFO without a writer would hold the program forever) and
@@ -52,10 +52,12 @@ constexpr int kNotRegularFile = -1;
 // device, a folder, ...), after following links; false when nothing is there.
 bool exists_but_not_regular(const std::string& path);
 
-// The files a writer of this process left beside the target when it was
+// The files a writer of this program left beside the target when it was
 // ended before it could put them in place (a kill, a crash): the temporary
-// files of the target's name pattern ("<name>.XXXXXX") that are older than
-// the running program. write_file_whole removes them before it writes.
+// files of the target, "<name>.zqtmp-" and six letters or digits, that are
+// older than the running program. No other file is touched: "<name>." and
+// six characters ("Pos_01.inp.Kopie1") is a user's copy. write_file_whole
+// removes them before it writes.
 void remove_stale_temporaries(const std::string& target);
 
 // A file-size limit (ulimit -f) sends SIGXFSZ, which ends a process without

@@ -14,13 +14,18 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include <sys/auxv.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "oliview_doc.h"
@@ -50,15 +55,57 @@ void report(const oliview::Document& doc) {
 // fault each (37,000 of them, a seventh of the export's time). The program
 // starts itself once more with the allocator taking large pages (the C
 // library reads the setting only at a start; an older library ignores it).
-// When the start fails, the export goes on as it is.
-void restart_with_large_pages(char** argv) {
+// When the start fails, the export goes on as it is. It starts again at
+// most once, and only where that can work and pays:
+// - the new start finds kStartedAgain in its environment and never starts
+//   again, whatever the C library made of the setting;
+// - a program the C library runs in its secure mode (setuid, setgid, file
+//   capabilities) drops the setting at its start: it is not started again;
+// - a program started through the dynamic loader ("ld-linux-x86-64.so.2
+//   zq-oliview ...") has the loader as its own file, which would take the
+//   arguments for its own: it is not started again;
+// - a list below kLargeList bytes gains less than a second start costs (20
+//   ms on a quiet machine, up to 0.35 s on a busy one): the gain is about
+//   even with the cost at half a megabyte (60 pages), and at one megabyte
+//   (150 pages) the export is done a tenth sooner.
+constexpr char kStartedAgain[] = "ZQ_OLIVIEW_STARTED_AGAIN";
+constexpr long long kLargeList = 1LL << 20;
+
+// Whether the file the process runs (/proc/self/exe) is the one this code
+// was loaded from: not so when the dynamic loader runs it.
+bool started_as_itself() {
+  struct stat exe {};
+  if (::stat("/proc/self/exe", &exe) != 0) return false;
+  FILE* maps = std::fopen("/proc/self/maps", "r");
+  if (!maps) return false;
+  const auto code = reinterpret_cast<std::uintptr_t>(&started_as_itself);
+  bool same = false;
+  char line[4096];
+  while (std::fgets(line, sizeof line, maps)) {
+    unsigned long long from = 0, to = 0, inode = 0;
+    unsigned major = 0, minor = 0;
+    if (std::sscanf(line, "%llx-%llx %*s %*s %x:%x %llu", &from, &to, &major, &minor, &inode) != 5) continue;
+    if (code < from || code >= to) continue;
+    same = inode == exe.st_ino && makedev(major, minor) == exe.st_dev;
+    break;
+  }
+  std::fclose(maps);
+  return same;
+}
+
+void restart_with_large_pages(char** argv, const QString& file) {
   static const char kSetting[] = "glibc.malloc.hugetlb=1";
   const char* was = std::getenv("GLIBC_TUNABLES");
   if (was && std::strstr(was, "glibc.malloc.hugetlb=")) return;
+  if (::getauxval(AT_SECURE) != 0 || !started_as_itself()) return;
+  struct stat list {};
+  if (::stat(QFile::encodeName(file).constData(), &list) != 0 || !S_ISREG(list.st_mode) || list.st_size < kLargeList)
+    return;
   const std::string tunables = was && *was ? std::string(was) + ":" + kSetting : std::string(kSetting);
-  if (::setenv("GLIBC_TUNABLES", tunables.c_str(), 1) != 0) return;
+  if (::setenv("GLIBC_TUNABLES", tunables.c_str(), 1) != 0 || ::setenv(kStartedAgain, "1", 1) != 0) return;
   ::execv("/proc/self/exe", argv);
   // Not started again: as before.
+  ::unsetenv(kStartedAgain);
   if (was)
     ::setenv("GLIBC_TUNABLES", was, 1);
   else
@@ -70,6 +117,10 @@ void restart_with_large_pages(char** argv) {
 int main(int argc, char** argv) {
   // A file-size limit is reported like a full disk, not by a silent end.
   platform::ignore_file_size_signal();
+  // Started again for the export: never once more, and nothing started by
+  // it inherits the mark.
+  const bool started_again = std::getenv(kStartedAgain) != nullptr;
+  ::unsetenv(kStartedAgain);
   QString title, pdf, file;
   bool print = false;
   bool options = true;
@@ -90,7 +141,7 @@ int main(int argc, char** argv) {
     }
   }
   if (file.isEmpty() || (print && !pdf.isEmpty())) return usage();
-  if (!pdf.isEmpty()) restart_with_large_pages(argv);
+  if (!pdf.isEmpty() && !started_again) restart_with_large_pages(argv, file);
   // Without a window no display is needed.
   if (!pdf.isEmpty() && !std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (const char* b = std::getenv("ZQ_BACKEND"); b && std::strcmp(b, "recording") == 0)

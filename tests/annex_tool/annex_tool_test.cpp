@@ -488,6 +488,22 @@ TEST_F(AnnexToolTest, AUserAnnexIsChangedAgainAndDeletedAfterAQuestion) {
   EXPECT_EQ(header_after_delete[0], "Deutschland");
 }
 
+// Fault mended: a save of an annex removed every file "<n>.NAD." and six
+// letters or digits beside it that was older than the program and not all
+// lower case ("1.NAD.ALT001", "1.NAD.241215") as the leftover of a killed
+// save, and said "gespeichert".
+TEST_F(AnnexToolTest, TheUsersCopiesBesideAnAnnexSurviveItsSave) {
+  save_copy("Holzbau Nord", 1.3);
+  const zqtest::UserCopies copies(user_file(1));
+  AnnexSession s;
+  std::string why;
+  ASSERT_TRUE(s.open("Holzbau Nord", &why)) << why;
+  s.record()->ec5.gamma_m_solid_timber = 1.4;
+  ASSERT_TRUE(s.save(&why)) << why;
+  EXPECT_DOUBLE_EQ(loaded(1).ec5.gamma_m_solid_timber, 1.4);
+  EXPECT_EQ(copies.lost(), std::vector<std::string>());
+}
+
 TEST_F(AnnexToolTest, ANameThatCannotBeTakenIsRefusedWithTheReason) {
   save_copy("Holzbau Nord", 1.3);
   const struct {

@@ -127,9 +127,11 @@ TEST(Entry, NumbersUseAPointUnderAGermanLocale) {
   std::setlocale(LC_ALL, "C");
 }
 
-TEST(Entry, TheProgramForcesThePointItself) {
+TEST(Entry, TheProgramForcesThePointItselfAndStartsWithoutAWord) {
   // The whole program under a German locale: it starts, and its numeric
-  // locale is "C" once the application object exists.
+  // locale is "C" once the application object exists (the start-up check
+  // ends with 3 otherwise).
+  // Fault mended: every start printed "numeric 1.50" on standard output.
   zqtest::ScratchDir dir;
   QProcess p;
   p.setWorkingDirectory(QString::fromStdString(dir.path()));
@@ -140,6 +142,6 @@ TEST(Entry, TheProgramForcesThePointItself) {
   p.setProcessEnvironment(env);
   p.start(QString::fromStdString(program()), {"A12", "0", "7", "1"});
   ASSERT_TRUE(p.waitForFinished(20000));
-  EXPECT_EQ(p.exitCode(), 0);
-  EXPECT_NE(p.readAllStandardOutput().toStdString().find("numeric 1.50"), std::string::npos);
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  EXPECT_EQ(p.readAllStandardOutput().toStdString(), "");
 }

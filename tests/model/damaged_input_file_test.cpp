@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "bramid_2_data.h"
 #include "bramid_2_input.h"
@@ -56,6 +57,16 @@ class DamagedInputFile : public ::testing::Test {
     platform::clear_recorded();
   }
   void TearDown() override { Set_NAD_Activ("Deutschland"); }
+  // The text, as a position file, does not read; the message of the read
+  // names the line and the field.
+  void expect_refused(BRAMID_2_DATA& d, const std::string& text, const std::string& message) {
+    dir.write("B1_01.inp", text);
+    platform::clear_recorded();
+    EXPECT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 0);
+    EXPECT_TRUE(platform::was_recorded("Message_Box Fehler: Fehler beim Lesen der Eingabedatei in " + message +
+                                       "\n\nAlle Eingabewerte ab dieser Zeile"))
+        << message;
+  }
   zqtest::ScratchDir dir;
 };
 
@@ -149,8 +160,8 @@ TEST_F(DamagedInputFile, ANumberThatIsNotFiniteOrOutsideItsFieldStopsTheReadAtIt
       // load combinations (line 62): k_mod and force of the first bar
       {" 0 1.500000 -2.250000 10.000000 0.900000\n", " 0 1.500000 -2.250000 10.000000 inf\n",
        "Zeile 62: k_mod, Stab 1 der Lastfallkombination 1 = inf ist keine endliche Zahl."},
-      {" 0 1.500000 -2.250000 10.000000 0.900000\n", " 0 1.500000 -2.250000 10.000000 -7.5\n",
-       "Zeile 62: k_mod, Stab 1 der Lastfallkombination 1 = -7.5 liegt nicht in 0.1 bis 2."},
+      {" 2 0.000000 0.000000 -10.000000 0.800000\n", " 2 0.000000 0.000000 -10.000000 -7.5\n",
+       "Zeile 66: k_mod, Stab 3 der Lastfallkombination 1 = -7.5 liegt nicht in 0 bis 2."},
       {" 0 1.500000 -2.250000 10.000000 0.900000\n", " 0 1.500000 -2.250000 1e9 0.900000\n",
        "Zeile 62: Normalkraft N in kN, Stab 1 der Lastfallkombination 1 = 1000000000 liegt nicht in -9999 bis 9999."},
       // members of the connection (line 87) and their lengths (line 89)
@@ -171,18 +182,14 @@ TEST_F(DamagedInputFile, ANumberThatIsNotFiniteOrOutsideItsFieldStopsTheReadAtIt
   const std::string whole = fixture("input_v103.inp");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to);
-    dir.write("B1_01.inp", replaced(whole, c.from, c.to));
-    platform::clear_recorded();
     BRAMID_2_DATA d;
-    EXPECT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 0);
-    EXPECT_TRUE(platform::was_recorded(std::string("Message_Box Fehler: Fehler beim Lesen der Eingabedatei in ") +
-                                       c.message + "\n\nAlle Eingabewerte ab dieser Zeile"));
+    expect_refused(d, replaced(whole, c.from, c.to), c.message);
     // No number of the file that is not finite reached the record.
     const BRAMID_2_INPUT& in = d.input;
     for (double v : {in.t_sh, in.alfa_mh, in.vm_maske.d, in.graf_breite, in.b_sh, in.l2_sh, in.vm_raster.d, in.vm_dy})
       EXPECT_TRUE(std::isfinite(v));
     for (const KNOTEN_SCHNITTGROESSEN& last : d.lasten)
-      for (const NODE_BAR& bar : last.staebe) EXPECT_TRUE(bar.k_mod >= 0.1 && bar.k_mod <= 2.0) << bar.k_mod;
+      for (const NODE_BAR& bar : last.staebe) EXPECT_TRUE(std::isfinite(bar.k_mod));
   }
 
   // From the refused line on every field has its default: the line itself
@@ -206,6 +213,96 @@ TEST_F(DamagedInputFile, ANumberThatIsNotFiniteOrOutsideItsFieldStopsTheReadAtIt
   // The next save keeps the file as it was.
   EXPECT_EQ(d.write_input_file(dir.file("B1_01.inp").c_str()), 1);
   EXPECT_TRUE(std::filesystem::exists(dir.file("B1_01.inp.bak")));
+}
+
+// Fault mended: the load table writes k_mod 0 into the rows of a steel or
+// aluminium plate when a class is chosen (the plate takes none), and 0 into
+// the rows of a timber member whose material has no k_mod for its service
+// class; the reader refused such a file ("k_mod, Stab 1 der
+// Lastfallkombination 1 = 0 liegt nicht in 0.1 bis 2") and the position
+// opened at the defaults from that line on. A plate row's k_mod is read
+// whatever finite number it holds, nothing uses it; a timber row's from 0
+// to 2. Written and read again, the record is the same. (The fixture's side
+// member is a steel plate: bars 1 and 2; the middle member softwood.)
+TEST_F(DamagedInputFile, APlateRowsKmodIsReadWhateverItHoldsAndATimberRowsZero) {
+  const std::string whole = fixture("input_v103.inp");
+  const std::string plate_row = " 0 1.500000 -2.250000 10.000000 0.900000\n";
+  const std::string timber_row = " 2 0.000000 0.000000 -10.000000 0.800000\n";
+  const struct {
+    std::string from, to;
+    double k_mod;
+    int bar;
+  } cases[] = {
+      {plate_row, " 0 1.500000 -2.250000 10.000000 0.000000\n", 0.0, 0},
+      {plate_row, " 0 1.500000 -2.250000 10.000000 5.000000\n", 5.0, 0},
+      {plate_row, " 0 1.500000 -2.250000 10.000000 -1.000000\n", -1.0, 0},
+      {timber_row, " 2 0.000000 0.000000 -10.000000 0.000000\n", 0.0, 2},
+      {timber_row, " 2 0.000000 0.000000 -10.000000 2.000000\n", 2.0, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    dir.write("B1_01.inp", replaced(whole, c.from, c.to));
+    platform::clear_recorded();
+    BRAMID_2_DATA d;
+    EXPECT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 1);
+    EXPECT_FALSE(platform::was_recorded("Message_Box"));
+    ASSERT_EQ(d.lasten.size(), 2);
+    EXPECT_EQ(d.lasten[0].staebe[c.bar].k_mod, c.k_mod);
+    // Written, it keeps the row; read and written again, the same file.
+    ASSERT_EQ(d.write_input_file(dir.file("B1_02.inp").c_str()), 1);
+    const std::string written = dir.read("B1_02.inp");
+    EXPECT_NE(written.find(c.to), std::string::npos);
+    BRAMID_2_DATA again;
+    EXPECT_EQ(again.read_input_file(dir.file("B1_02.inp").c_str()), 1);
+    ASSERT_EQ(again.write_input_file(dir.file("B1_03.inp").c_str()), 1);
+    EXPECT_TRUE(dir.read("B1_03.inp") == written);
+  }
+  // Beyond 2 a timber row is refused as before; a plate row takes no
+  // number that is not finite.
+  for (const auto& [from, to, message] :
+       {std::tuple{timber_row, std::string(" 2 0.000000 0.000000 -10.000000 2.5\n"),
+                   "Zeile 66: k_mod, Stab 3 der Lastfallkombination 1 = 2.5 liegt nicht in 0 bis 2."},
+        std::tuple{plate_row, std::string(" 0 1.500000 -2.250000 10.000000 nan\n"),
+                   "Zeile 62: k_mod, Stab 1 der Lastfallkombination 1 = nan ist keine endliche Zahl."}}) {
+    BRAMID_2_DATA d;
+    expect_refused(d, replaced(whole, from, to), message);
+  }
+}
+
+// Fault mended: "%d" took the leading digits of a number a whole-number
+// field cannot hold ("1e308" as the version: 1) and the read failed at the
+// next line with no field named ("Zeile 2"); a number beyond an int came in
+// as another one. The word is judged as a whole, and the message names its
+// own line and field, as for every other field.
+TEST_F(DamagedInputFile, ANumberAWholeNumberFieldCannotTakeIsNamedAtItsOwnLine) {
+  const struct {
+    const char* from;
+    const char* to;
+    const char* message;
+  } cases[] = {
+      {" 103\n", " 1e308\n", "Zeile 1: Version der Eingabedatei = 1e308 ist keine ganze Zahl."},
+      {"\n2\n", "\n1e308\n", "Zeile 58: Anzahl der Lastfallkombinationen = 1e308 ist keine ganze Zahl."},
+      {" 2 0 12 1 5 1 2 3\n", " 2 2.5 12 1 5 1 2 3\n",
+       "Zeile 2: Holzart des Mittelholzes (holzart_mh) = 2.5 ist keine ganze Zahl."},
+      {" 2 0 12 1 5 1 2 3\n", " 2 0 12 1 5 1 2 99999999999\n",
+       "Zeile 2: Klasse der Lasteinwirkungsdauer (kled) = 99999999999 liegt nicht in 0 bis 8."},
+      {" 2 0 12 1 5 1 2 3\n", " 2 0 12 1 4294967301 1 2 3\n",
+       "Zeile 2: Güte des Mittelholzes (guete_mh) = 4294967301 liegt nicht in -2147483648 bis 2147483647."},
+      // a bar's number, read without a blank before the next value
+      {" 0 1.500000 -2.250000 10.000000 0.900000\n", " 0.5 1.500000 -2.250000 10.000000 0.900000\n",
+       "Zeile 62: Nummer, Stab 1 der Lastfallkombination 1 = 0.5 ist keine ganze Zahl."},
+      // the arrangement (a step of the tail) and the grid's fastener type
+      {" 4  0  2  3  1  0  0  0   0  0\n", " 4e0  0  2  3  1  0  0  0   0  0\n",
+       "Zeile 91: Anordnung der Verbindungsmittel (anordnung) = 4e0 ist keine ganze Zahl."},
+      {"\n 30 2 0 0 0 0\n 12.00", "\n 30x 2 0 0 0 0\n 12.00",
+       "Zeile 100: Verbindungsmitteltyp (vm_typ) (Raster) = 30x ist keine ganze Zahl."},
+  };
+  const std::string whole = fixture("input_v103.inp");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    BRAMID_2_DATA d;
+    expect_refused(d, replaced(whole, c.from, c.to), c.message);
+  }
 }
 
 TEST_F(DamagedInputFile, AValueTheProgramReplacesIsNamedInTheMessageOfTheRead) {

@@ -8,11 +8,13 @@
 
 #include <QTextCodec>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "console.h"
 #include "platform.h"
@@ -78,24 +80,56 @@ TEST(WholeFiles, AFullDiskOrAWriterThatGivesUpLeavesTheOldFile) {
   EXPECT_EQ(platform::write_file_whole(dir.file("kein/a.txt"), text_writer("x")), ENOENT);
 }
 
-TEST(WholeFiles, StaleTemporaryFilesOfTheTargetAreRemovedBeforeItIsWritten) {
-  // Fault mended: a writer stopped by a signal left "<name>.XXXXXX" beside
+TEST(WholeFiles, OnlyTheWritersOwnStaleTemporaryFilesAreRemovedBeforeItWrites) {
+  // Fault mended: a writer stopped by a signal left its temporary file beside
   // its target for good (20 kills of an annex save left 11 files). Only the
-  // target's own pattern, and only files older than the running program, go:
-  // a writer of this program may be at work on a newer one.
+  // target's own temporary files go ("<name>.zqtmp-" and six letters or
+  // digits), and only those older than the running program: a writer of
+  // this program may be at work on a newer one.
+  // Fault mended too: the temporary files were "<name>." and six letters or
+  // digits, and every such file older than the program went, a user's
+  // "a.txt.Kopie1" or "a.txt.241215" with them.
   zqtest::ScratchDir dir;
-  for (const char* name :
-       {"a.txt.Ab3xQ9", "a.txt.ZZZZZZ", "a.txt.backup", "a.txt.Ab3xQ", "b.txt.Ab3xQ9", "a.txt.new9Xy"})
-    dir.write(name, "x");
+  const zqtest::UserCopies copies(dir.file("a.txt"));
+  const std::vector<std::string> kept = {"a.txt.Ab3xQ9",        "a.txt.ZZZZZZ",       "a.txt.zqtmp-Ab3xQ",
+                                         "a.txt.zqtmp-Ab3xQ99", "b.txt.zqtmp-Ab3xQ9", "a.txt.zqtmp-new9Xy",
+                                         "a.txt.zqtmp-Ab3x-9",  "a.zqtmp-Ab3xQ9"};
+  for (const std::string& name : kept) dir.write(name, "x");
+  dir.write("a.txt.zqtmp-Ab3xQ9", "x");
+  ASSERT_EQ(::symlink("a.txt.Ab3xQ9", dir.file("a.txt.zqtmp-Link01").c_str()), 0);
   const timespec hour_ago[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
-  for (const char* name : {"a.txt.Ab3xQ9", "a.txt.ZZZZZZ", "a.txt.backup", "a.txt.Ab3xQ", "b.txt.Ab3xQ9"})
+  for (const std::string& name : kept) {
+    if (name == "a.txt.zqtmp-new9Xy") continue;  // a writer at work now
     ASSERT_EQ(::utimensat(AT_FDCWD, dir.file(name).c_str(), hour_ago, 0), 0);
-  EXPECT_EQ(platform::write_file_whole(dir.file("a.txt"), text_writer("neu\n")), 0);
-  EXPECT_FALSE(std::filesystem::exists(dir.file("a.txt.Ab3xQ9")));
-  EXPECT_FALSE(std::filesystem::exists(dir.file("a.txt.ZZZZZZ")));
-  // A word a person gave, another length, another target, a newer file.
-  for (const char* name : {"a.txt.backup", "a.txt.Ab3xQ", "b.txt.Ab3xQ9", "a.txt.new9Xy"})
-    EXPECT_TRUE(std::filesystem::exists(dir.file(name))) << name;
+  }
+  ASSERT_EQ(::utimensat(AT_FDCWD, dir.file("a.txt.zqtmp-Ab3xQ9").c_str(), hour_ago, 0), 0);
+  ASSERT_EQ(::utimensat(AT_FDCWD, dir.file("a.txt.zqtmp-Link01").c_str(), hour_ago, AT_SYMLINK_NOFOLLOW), 0);
+  // The file being written bears the mark.
+  const auto names = [&] {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) out.push_back(e.path().filename().string());
+    return out;
+  };
+  const std::vector<std::string> before = names();
+  std::vector<std::string> being_written;
+  EXPECT_EQ(platform::write_file_whole(dir.file("a.txt"),
+                                       [&](FILE* f) {
+                                         for (const std::string& name : names())
+                                           if (std::find(before.begin(), before.end(), name) == before.end())
+                                             being_written.push_back(name);
+                                         return std::fputs("neu\n", f) >= 0;
+                                       }),
+            0);
+  ASSERT_EQ(being_written.size(), 1u);
+  EXPECT_EQ(being_written[0].size(), std::string("a.txt.zqtmp-XXXXXX").size());
+  EXPECT_EQ(being_written[0].rfind("a.txt.zqtmp-", 0), 0u);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("a.txt.zqtmp-Ab3xQ9")));
+  // Another length, another target, a newer file, a link, a sign that
+  // mkstemp never gives, and every name a user may give.
+  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(dir.file(name))) << name;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("a.txt.zqtmp-Link01")));
+  EXPECT_EQ(copies.lost(), std::vector<std::string>());
+  EXPECT_EQ(dir.read("a.txt"), "neu\n");
 }
 
 TEST(WholeFiles, ANewFileIsCreatedOnlyWhereNoneStands) {

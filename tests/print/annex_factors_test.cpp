@@ -4,6 +4,8 @@
 // check, γM0 of the plate, γM2 of the bearing; and an annex that cannot be
 // used as the position asks for it, with why and what stood in its place
 // (exit code 4).
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -163,6 +165,9 @@ TEST_F(AnnexStatements, AnAnnexThatCannotBeUsedIsSaidWithWhyAndWhatStood) {
       {"folder", [&] { std::filesystem::create_directory(file); }, "Deutschland", "1.NAD ist ein Ordner, keine Datei"},
       {"link to a device", [&] { std::filesystem::create_symlink("/dev/null", file); }, "Deutschland",
        "1.NAD ist keine Datei, sondern ein Gerät"},
+      // Fault mended: a FIFO was called a device.
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "Deutschland",
+       "1.NAD ist keine gewöhnliche Datei)"},
       {"cut file",
        [&] {
          valid();

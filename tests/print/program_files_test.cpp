@@ -147,5 +147,21 @@ TEST_F(ProgramFiles, AFileSizeLimitIsReportedLikeAFullDisk) {
   EXPECT_EQ(dir.read("old.pdf"), "%PDF alt\n");
 }
 
+// Fault mended: zq-printlist and zq-oliview --pdf removed every file "<list
+// or PDF>." and six letters or digits that was older than the program and
+// not all lower case ("Bericht.oli.Final1", "Bericht.pdf.final1") as the
+// leftover of a killed writer, and ended with 0.
+TEST_F(ProgramFiles, TheUsersCopiesBesideTheListAndThePdfSurviveTheirWriters) {
+  const zqtest::UserCopies list_copies(dir.file("Bericht.oli")), pdf_copies(dir.file("Bericht.pdf"));
+  std::string said;
+  ASSERT_EQ(
+      Run_Program(ZQ_PRINTLIST_PROGRAM, {std::string(ZQ_DEMO_DIR) + "/Demo_01.inp", dir.file("Bericht.oli")}, &said), 0)
+      << said;
+  ASSERT_EQ(Run_Program(ZQ_OLIVIEW_PROGRAM, {"--pdf", dir.file("Bericht.pdf"), dir.file("Bericht.oli")}, &said), 0)
+      << said;
+  EXPECT_EQ(list_copies.lost(), std::vector<std::string>());
+  EXPECT_EQ(pdf_copies.lost(), std::vector<std::string>());
+}
+
 }  // namespace
 }  // namespace printtest

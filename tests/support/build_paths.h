@@ -16,6 +16,7 @@ extern const char printlist_program[];  // zq-printlist
 extern const char oliview_program[];    // zq-oliview
 extern const char oliview_pictures[];   // the print-list viewer's pictures in the sources
 extern const char pelmora_program[];    // Pelmora, the annex editor tool
+extern const char start_counter[];      // a library for LD_PRELOAD that counts a program's starts
 
 }  // namespace zqtest::build
 
@@ -27,3 +28,4 @@ extern const char pelmora_program[];    // Pelmora, the annex editor tool
 #define ZQ_OLIVIEW_PROGRAM (::zqtest::build::oliview_program)
 #define ZQ_OLIVIEW_PICTURES (::zqtest::build::oliview_pictures)
 #define ZQ_PELMORA_PROGRAM (::zqtest::build::pelmora_program)
+#define ZQ_START_COUNTER (::zqtest::build::start_counter)

@@ -1,9 +1,12 @@
 #include "test_support.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 
 #include <cstdlib>
 #include <filesystem>
@@ -79,6 +82,27 @@ FileSizeLimit::~FileSizeLimit() {
   limit.rlim_cur = static_cast<rlim_t>(old_soft_);
   ::setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, old_handler_);
+}
+
+UserCopies::UserCopies(const std::string& file) {
+  const timespec hour_ago[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  for (const char* suffix : {".241215", ".Kopie1", ".BACKUP", ".Final1", ".final1", ".ALT001"}) {
+    const std::string path = file + suffix;
+    std::ofstream(path, std::ios::binary) << path;
+    ::utimensat(AT_FDCWD, path.c_str(), hour_ago, 0);
+    paths_.push_back(path);
+  }
+}
+
+std::vector<std::string> UserCopies::lost() const {
+  std::vector<std::string> out;
+  for (const std::string& path : paths_) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    if (!in.is_open() || s.str() != path) out.push_back(path);
+  }
+  return out;
 }
 
 }  // namespace zqtest

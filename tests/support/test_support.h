@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zqtest {
 
@@ -48,6 +49,21 @@ class FileSizeLimit {
  private:
   long old_soft_ = 0;
   void (*old_handler_)(int) = nullptr;
+};
+
+// Copies a user keeps beside a file, named "<file>." and six letters or
+// digits ("Pos_01.inp.241215", ".Kopie1", ".BACKUP", ".Final1", ...), each
+// an hour old and holding its own name: the writers once took such names for
+// their leftover temporary files and removed them. A writer of the file
+// must leave every one as it is.
+class UserCopies {
+ public:
+  explicit UserCopies(const std::string& file);
+  // The copies that are gone or changed; empty when all stand as written.
+  std::vector<std::string> lost() const;
+
+ private:
+  std::vector<std::string> paths_;
 };
 
 }  // namespace zqtest

@@ -8,15 +8,18 @@
 #include <QProcess>
 #include <QString>
 
+#include <elf.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -380,28 +383,169 @@ TEST(ViewerProgram, PicturesLeftOutAreNamedOnTheConsole) {
       << err;
 }
 
-// The export starts itself once more with the allocator on large pages: with
-// the setting absent, and beside a setting of the user's, it starts once
-// (a start again for ever would never end) and writes the PDF.
+// The export's second start ------------------------------------------------------------------
+
+namespace {
+
+// One run of the export, its starts counted by the library that
+// ZQ_START_COUNTER names, loaded into the program (an exec is a start).
+struct ExportRun {
+  int code = -1;  // -1: ended by a signal, or still running after 30 s
+  int starts = 0;
+  std::string err;
+};
+
+// The command (the program, or the dynamic loader and the program) exports
+// the list to the PDF; GLIBC_TUNABLES as given (null: absent); with
+// drop_setting the program finds the setting taken out of its environment
+// at every start, as a C library in its secure mode does it.
+ExportRun export_counted(const zqtest::ScratchDir& dir, const std::vector<std::string>& command,
+                         const std::string& list, const std::string& pdf, const char* tunables,
+                         bool drop_setting = false) {
+  const std::string starts = dir.file("starts.txt");
+  std::filesystem::remove(starts);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LD_PRELOAD"), QString::fromStdString(ZQ_START_COUNTER));
+  env.insert(QStringLiteral("ZQ_TEST_STARTS"), QString::fromStdString(starts));
+  if (drop_setting) env.insert(QStringLiteral("ZQ_TEST_DROP_TUNABLES"), QStringLiteral("1"));
+  if (tunables)
+    env.insert(QStringLiteral("GLIBC_TUNABLES"), QString::fromLatin1(tunables));
+  else
+    env.remove(QStringLiteral("GLIBC_TUNABLES"));
+  QProcess p;
+  p.setProcessEnvironment(env);
+  QStringList args;
+  for (std::size_t i = 1; i < command.size(); ++i) args << QString::fromStdString(command[i]);
+  args << QStringLiteral("--pdf") << QString::fromStdString(pdf) << QString::fromStdString(list);
+  p.start(QString::fromStdString(command[0]), args);
+  ExportRun run;
+  if (!p.waitForFinished(30000)) {
+    p.kill();
+    p.waitForFinished();
+  } else if (p.exitStatus() == QProcess::NormalExit) {
+    run.code = p.exitCode();
+  }
+  run.err = p.readAllStandardError().toStdString();
+  const std::string counted = dir.read("starts.txt");
+  run.starts = static_cast<int>(std::count(counted.begin(), counted.end(), '\n'));
+  return run;
+}
+
+// A list the export starts again for: more than a mebibyte (a page, then
+// line feeds).
+std::string large_list() { return para("Text") + std::string((1 << 20) + 1000, '\n'); }
+
+}  // namespace
+
+// The export starts itself once more with the allocator on large pages for
+// a large list: with the setting absent, and beside a setting of the
+// user's, it starts once more and writes the PDF; a setting of the
+// allocator's large pages that the user gave is kept as it is, without a
+// start more.
+// Fault mended: where the C library drops the setting at a start (a setuid
+// or setgid program, file capabilities), the export started again for ever
+// (80 starts in 20 s), wrote no PDF and said nothing. The second start now
+// never starts again, whatever its environment holds.
 TEST(ViewerProgram, TheExportStartsOnceMoreAtMost) {
   zqtest::ScratchDir dir;
-  dir.write("p.oli", para("Text"));
-  for (const char* given : {"", "glibc.malloc.tcache_count=0", "glibc.malloc.hugetlb=0"}) {
-    SCOPED_TRACE(given);
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (*given)
-      env.insert(QStringLiteral("GLIBC_TUNABLES"), QString::fromLatin1(given));
-    else
-      env.remove(QStringLiteral("GLIBC_TUNABLES"));
-    p.setProcessEnvironment(env);
-    const std::string pdf = dir.file(std::string("p") + std::to_string(std::strlen(given)) + ".pdf");
-    p.start(QString::fromStdString(kProgram),
-            {QStringLiteral("--pdf"), QString::fromStdString(pdf), QString::fromStdString(dir.file("p.oli"))});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    EXPECT_TRUE(std::filesystem::exists(pdf));
+  dir.write("p.oli", large_list());
+  for (const bool drop : {false, true}) {
+    for (const char* given :
+         {static_cast<const char*>(nullptr), "glibc.malloc.tcache_count=0", "glibc.malloc.hugetlb=0"}) {
+      SCOPED_TRACE(std::string(given ? given : "(none)") + (drop ? ", dropped at a start" : ""));
+      const std::string pdf =
+          dir.file("p" + std::to_string(given ? std::strlen(given) : 0) + (drop ? "d" : "") + ".pdf");
+      const ExportRun run = export_counted(dir, {kProgram}, dir.file("p.oli"), pdf, given, drop);
+      EXPECT_EQ(run.code, 0) << run.err;
+      EXPECT_EQ(run.starts, !drop && given && std::strstr(given, "hugetlb") ? 1 : 2);
+      EXPECT_TRUE(std::filesystem::exists(pdf));
+    }
   }
+}
+
+// Fault mended: a list of a few pages cost a second start of the program
+// (20 ms on a quiet machine, 0.1 to 0.35 s on a busy one) for no gain.
+TEST(ViewerProgram, TheExportOfASmallListStartsOnce) {
+  zqtest::ScratchDir dir;
+  sample::write_connection_list(dir.file("p.oli"));
+  const ExportRun run = export_counted(dir, {kProgram}, dir.file("p.oli"), dir.file("p.pdf"), nullptr);
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.starts, 1);
+  EXPECT_TRUE(std::filesystem::exists(dir.file("p.pdf")));
+}
+
+namespace {
+
+// The program's interpreter, the dynamic loader named in its file; empty
+// when it has none.
+std::string interpreter_of(const std::string& program) {
+  std::ifstream in(program, std::ios::binary);
+  Elf64_Ehdr head{};
+  if (!in.read(reinterpret_cast<char*>(&head), sizeof head) || head.e_ident[EI_CLASS] != ELFCLASS64) return {};
+  for (int i = 0; i < head.e_phnum; ++i) {
+    Elf64_Phdr ph{};
+    in.seekg(static_cast<std::streamoff>(head.e_phoff + static_cast<Elf64_Off>(i) * head.e_phentsize));
+    if (!in.read(reinterpret_cast<char*>(&ph), sizeof ph)) return {};
+    if (ph.p_type != PT_INTERP) continue;
+    std::string path(ph.p_filesz, '\0');
+    in.seekg(static_cast<std::streamoff>(ph.p_offset));
+    in.read(path.data(), static_cast<std::streamsize>(path.size()));
+    return path.c_str();
+  }
+  return {};
+}
+
+}  // namespace
+
+// Fault mended: started through the dynamic loader ("ld-linux-x86-64.so.2
+// zq-oliview --pdf OUT.pdf FILE"), the export started the loader again with
+// the program's arguments: "unrecognized option '--pdf'", exit 1 (which
+// says "the list is damaged"), no PDF. Through the loader it does not start
+// again.
+TEST(ViewerProgram, TheExportThroughTheDynamicLoaderEndsWithOnePdf) {
+  const std::string loader = interpreter_of(kProgram);
+  if (loader.empty()) GTEST_SKIP() << "the program names no dynamic loader";
+  zqtest::ScratchDir dir;
+  dir.write("p.oli", large_list());
+  const ExportRun run = export_counted(dir, {loader, kProgram}, dir.file("p.oli"), dir.file("p.pdf"), nullptr);
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.starts, 1);
+  EXPECT_TRUE(std::filesystem::exists(dir.file("p.pdf")));
+}
+
+// Fault mended: a setgid copy of the program (the C library drops the
+// allocator's setting at its start) started again for ever. Made where the
+// user may: as root, or with a group of the user's other than the one in
+// force, on a file system that honours the setgid bit. (The C library loads
+// no library of LD_PRELOAD into it: the starts are not counted, a start for
+// ever would not end within the 30 s.)
+TEST(ViewerProgram, TheExportOfASetgidCopyEndsWithOnePdf) {
+  zqtest::ScratchDir dir;
+  gid_t other = 0;
+  bool found = false;
+  if (::geteuid() == 0) {
+    other = ::getegid() == 1 ? 2 : 1;
+    found = true;
+  } else {
+    gid_t groups[256];
+    const int n = ::getgroups(256, groups);
+    for (int i = 0; i < n && !found; ++i)
+      if (groups[i] != ::getegid()) {
+        other = groups[i];
+        found = true;
+      }
+  }
+  struct statvfs fs {};
+  if (!found || ::statvfs(dir.path().c_str(), &fs) != 0 || (fs.f_flag & ST_NOSUID))
+    GTEST_SKIP() << "no setgid copy can be made here";
+  const std::string copy = dir.file("zq-oliview");
+  std::filesystem::copy_file(kProgram, copy);
+  ASSERT_EQ(::chown(copy.c_str(), static_cast<uid_t>(-1), other), 0);
+  ASSERT_EQ(::chmod(copy.c_str(), 02755), 0);
+  dir.write("p.oli", large_list());
+  const ExportRun run = export_counted(dir, {copy}, dir.file("p.oli"), dir.file("p.pdf"), nullptr);
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(dir.file("p.pdf")));
 }
 
 // Memory ----------------------------------------------------------------------------------------

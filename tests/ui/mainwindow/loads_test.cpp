@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QRadioButton>
 #include <QStandardItemModel>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window_fixture.h"
@@ -499,6 +503,22 @@ class LoadRecords : public Loads {
     }
     return out;
   }
+  std::vector<std::pair<const char*, std::function<void()>>> edit_kinds();
+  // The window's save, read by a data object of its own, gives the record
+  // that was saved: read whole and without a word, and written again it is
+  // the same file.
+  void expect_save_reads_back() {
+    window->actionDaten_sichern->setEnabled(true);
+    platform::clear_recorded();
+    window->actionDaten_sichern->trigger();
+    EXPECT_FALSE(platform::was_recorded("Message_Box"));
+    const std::string saved = scratch.read(std::filesystem::path(inp_path).filename().string());
+    auto back = std::make_unique<BRAMID_2_DATA>();
+    EXPECT_EQ(back->read_input_file(inp_path), 1);
+    EXPECT_FALSE(platform::was_recorded("Message_Box"));
+    ASSERT_EQ(back->write_input_file(scratch.file("again.inp").c_str()), 1);
+    EXPECT_EQ(scratch.read("again.inp"), saved);
+  }
   // What the calculation takes (maske2Last) is what the cells hold: the same
   // numbers to the last bit; k_mod the cell's under the class "frei", else
   // the members' factor, which the cell shows to three decimals.
@@ -529,85 +549,105 @@ class LoadRecords : public Loads {
   }
 };
 
-// After each kind of edit of the table (built from a file, a new
-// combination, typed forces, names and classes, the changes of the members
-// page that touch every combination, the automatic resultant, deleting) the
-// records the calculation takes are those a reading of every cell gives.
-TEST_F(LoadRecords, AfterEveryKindOfEditTheCalculationTakesWhatTheCellsHold) {
+// The kinds of edit of the table, one after the other on the demo (built
+// from a file, a new combination, typed forces, names and classes, the
+// changes of the members page that touch every combination, plates, the
+// automatic resultant, deleting, the modes, another position).
+std::vector<std::pair<const char*, std::function<void()>>> LoadRecords::edit_kinds() {
   const std::string demo = std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/";
   copy_into_scratch(demo + "Demo_01.inp", "demo.inp");
   copy_into_scratch(demo + "Demo_02.inp", "other.inp");
-  const auto open_position = [&](const char* name) {
+  const auto open_position = [this](const char* name) {
     open(scratch.file(name));
     window->mode_combo->setCurrentIndex(2);
   };
   open_position("demo.inp");
-  ASSERT_EQ(window->model_lasten->rowCount(), 3);
-  QStandardItemModel* m = window->model_lasten;
-  const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+  EXPECT_EQ(window->model_lasten->rowCount(), 3);
+  const auto m = [this] { return window->model_lasten; };
+  return {
       {"read from the file", [] {}},
       {"new combinations",
-       [&] {
+       [this] {
          window->pb_last_new->click();
          window->pb_last_new->click();
        }},
-      {"forces typed", [&] { cell(3, 0, 2)->setText(QStringLiteral("12.5")); }},
+      {"forces typed", [this] { cell(3, 0, 2)->setText(QStringLiteral("12.5")); }},
       {"forces from the field's editor (a number)",
-       [&] {
-         m->setData(cell(3, 1, 3)->index(), 4.25, Qt::EditRole);
-         m->setData(cell(4, 0, 4)->index(), -1.0 / 3.0, Qt::EditRole);
+       [this, m] {
+         m()->setData(cell(3, 1, 3)->index(), 4.25, Qt::EditRole);
+         m()->setData(cell(4, 0, 4)->index(), -1.0 / 3.0, Qt::EditRole);
        }},
-      {"a text that is no number", [&] { cell(4, 1, 2)->setText(QStringLiteral("x")); }},
-      {"a combination renamed", [&] { m->item(1, 0)->setText(QStringLiteral("Wind")); }},
-      {"a class chosen", [&] { class_combo(0)->setCurrentIndex(1); }},
+      {"a text that is no number", [this] { cell(4, 1, 2)->setText(QStringLiteral("x")); }},
+      {"a combination renamed", [m] { m()->item(1, 0)->setText(QStringLiteral("Wind")); }},
+      {"a class chosen", [this] { class_combo(0)->setCurrentIndex(1); }},
       {"the class \"frei\" with k_mod typed",
-       [&] {
+       [this] {
          class_combo(2)->setCurrentIndex(8);
          cell(2, 0, 5)->setText(QStringLiteral("1.15"));
        }},
-      {"the crossing angle", [&] { window->sb_delta->setValue(30.0); }},
-      {"the shear planes", [&] { window->rb_1_schnittig->click(); }},
-      {"an end added", [&] { window->rb_lire_MH->click(); }},
-      {"a force of the new end", [&] { cell(3, 2, 2)->setText(QStringLiteral("-3")); }},
-      {"an end dropped", [&] { window->rb_li_MH->click(); }},
-      {"the side member's ends swapped", [&] { window->rb_re_SH->click(); }},
-      {"a material", [&] { window->rb_holzart_BSH_EC_sh->click(); }},
-      {"a grade", [&] { window->cb_holzguete_sh->setCurrentIndex(2); }},
-      {"a service class", [&] { window->cob_nkl_sh->setCurrentIndex(1); }},
+      {"the crossing angle", [this] { window->sb_delta->setValue(30.0); }},
+      {"the shear planes", [this] { window->rb_1_schnittig->click(); }},
+      {"an end added", [this] { window->rb_lire_MH->click(); }},
+      {"a force of the new end", [this] { cell(3, 2, 2)->setText(QStringLiteral("-3")); }},
+      {"an end dropped", [this] { window->rb_li_MH->click(); }},
+      {"the side member's ends swapped", [this] { window->rb_re_SH->click(); }},
+      {"a material", [this] { window->rb_holzart_BSH_EC_sh->click(); }},
+      {"a grade", [this] { window->cb_holzguete_sh->setCurrentIndex(2); }},
+      {"a service class", [this] { window->cob_nkl_sh->setCurrentIndex(1); }},
+      // A plate takes no k_mod: its rows get 0 when a class is chosen.
+      {"the side member a steel plate", [this] { window->rb_holzart_stahl_sh->click(); }},
+      {"a class chosen beside the steel plate", [this] { class_combo(0)->setCurrentIndex(2); }},
+      {"the class \"frei\" beside the steel plate", [this] { class_combo(1)->setCurrentIndex(8); }},
+      {"a class chosen again after \"frei\"", [this] { class_combo(1)->setCurrentIndex(4); }},
+      {"the middle member an aluminium plate",
+       [this] {
+         window->rb_holzart_NH_sh->click();
+         window->rb_2_schnittig->click();
+         window->rb_holzart_aluminium_mh->click();
+       }},
+      {"a class chosen beside the aluminium plate", [this] { class_combo(0)->setCurrentIndex(0); }},
+      // OSB/2 has no k_mod in service class 3: its rows get 0 as well.
+      {"a member without a k_mod for its service class",
+       [this] {
+         window->rb_holzart_OSB_mh->click();
+         window->cb_holzguete_mh->setCurrentIndex(0);
+         window->cob_nkl_mh->setCurrentIndex(2);
+       }},
+      {"a class chosen for it", [this] { class_combo(0)->setCurrentIndex(3); }},
       {"the automatic resultant",
-       [&] {
+       [this] {
          // A force typed into the middle member's row (SH right, MH left):
          // the balance writes over it and offers it back when switched off.
          ASSERT_EQ(cell(0, 1, 1)->data(Qt::UserRole + 1).toInt(), 2);
          cell(0, 1, 2)->setText(QStringLiteral("5.5"));
          window->rb_sum_Last_auto_MH->click();
        }},
-      {"a force under the automatic resultant", [&] { cell(0, 0, 2)->setText(QStringLiteral("17")); }},
-      {"the angle under the automatic resultant", [&] { window->sb_delta->setValue(45.0); }},
+      {"a force under the automatic resultant", [this] { cell(0, 0, 2)->setText(QStringLiteral("17")); }},
+      {"the angle under the automatic resultant", [this] { window->sb_delta->setValue(45.0); }},
       {"the automatic resultant off, the typed forces given back",
-       [&] {
+       [this] {
          platform::clear_recorded();
          platform::queue_answer(1);
          window->rb_sum_Last_MH->click();
          EXPECT_TRUE(platform::was_recorded("Der automatische Ausgleich hat die eingegebenen Lasten von"));
        }},
       {"one combination deleted",
-       [&] {
-         const int before = m->rowCount();
+       [this, m] {
+         const int before = m()->rowCount();
          platform::queue_answer(1);
          window->last_click(cell(1, 1, 0)->index());
-         EXPECT_EQ(m->rowCount(), before - 1);
+         EXPECT_EQ(m()->rowCount(), before - 1);
        }},
       {"a row put in by the model itself",
-       [&] {
-         auto* combination = new QStandardItem(m->item(0, 0)->text() + QStringLiteral(" Kopie"));
+       [this, m] {
+         auto* combination = new QStandardItem(m()->item(0, 0)->text() + QStringLiteral(" Kopie"));
          for (int r = 0; r < child_rows(0); ++r)
            for (int c = 0; c <= 5; ++c)
              if (const QStandardItem* from = cell(0, r, c)) combination->setChild(r, c, from->clone());
-         m->insertRow(1, combination);
+         m()->insertRow(1, combination);
        }},
       {"the moments zeroed for a single fastener",
-       [&] {
+       [this] {
          const int rows = window->sb_zeilen->value(), columns = window->sb_spalten->value();
          window->sb_zeilen->setValue(1);
          window->sb_spalten->setValue(1);
@@ -616,21 +656,87 @@ TEST_F(LoadRecords, AfterEveryKindOfEditTheCalculationTakesWhatTheCellsHold) {
          window->sb_zeilen->setValue(rows);
          window->sb_spalten->setValue(columns);
        }},
-      {"another position opened", [&] { open_position("other.inp"); }},
+      {"the modes of one fastener and of the table, and back",
+       [this] {
+         window->mode_combo->setCurrentIndex(0);
+         window->mode_combo->setCurrentIndex(1);
+         window->mode_combo->setCurrentIndex(2);
+       }},
+      {"another position opened", [open_position] { open_position("other.inp"); }},
       {"all deleted",
-       [&] {
+       [this] {
          platform::queue_answer(1);
          window->pb_last_delete_all->click();
        }},
-      {"a new one after that", [&] { window->pb_last_new->click(); }},
+      {"a new one after that", [this] { window->pb_last_new->click(); }},
   };
-  for (const auto& [what, edit] : edits) {
+}
+
+// After each kind of edit the records the calculation takes are those a
+// reading of every cell gives.
+TEST_F(LoadRecords, AfterEveryKindOfEditTheCalculationTakesWhatTheCellsHold) {
+  for (const auto& [what, edit] : edit_kinds()) {
     SCOPED_TRACE(what);
     edit();
     platform::clear_answers();
     expect_calculation_takes_the_cells();
   }
   EXPECT_EQ(window->model_lasten->rowCount(), 1);
+}
+
+// Fault mended: a class chosen in the table wrote k_mod 0 into the rows of a
+// steel or aluminium plate (and of a member whose material has no k_mod for
+// its service class), and the reader refused the file the window had saved:
+// "Fehler beim Lesen der Eingabedatei in Zeile 68: k_mod, Stab 4 der
+// Lastfallkombination 1 = 0 liegt nicht in 0.1 bis 2". After each kind of
+// edit the window's save reads back whole to the same record: written again
+// it is the same file.
+TEST_F(LoadRecords, AfterEveryKindOfEditTheSavedPositionReadsBackAsSaved) {
+  for (const auto& [what, edit] : edit_kinds()) {
+    SCOPED_TRACE(what);
+    edit();
+    platform::clear_answers();
+    expect_save_reads_back();
+  }
+}
+
+// Every material of either member (the plates among them) in every service
+// class, after a class is chosen in the table: the saved position reads back
+// as saved. (The materials without a k_mod for a service class leave 0 in
+// their rows, as a plate does.)
+TEST_F(LoadRecords, EveryMemberInEveryServiceClassReadsBackAfterAClassChoice) {
+  const std::string demo = std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/";
+  copy_into_scratch(demo + "Demo_01.inp", "demo.inp");
+  open(scratch.file("demo.inp"));
+  window->mode_combo->setCurrentIndex(2);
+  window->rb_2_schnittig->click();
+  const char* const kinds[] = {"NH",        "LH",         "BSH_EC",        "BSH_DIN",     "OSB",
+                               "sperrholz", "spanplatte", "faserplatte",   "gipskarton",  "fermacell",
+                               "kerto_s",   "kerto_q",    "baubuche_gl70", "baubuche_pl", "steico_lvl",
+                               "stahl",     "aluminium"};
+  for (const char* member : {"sh", "mh"}) {
+    QComboBox* service = std::string(member) == "sh" ? window->cob_nkl_sh : window->cob_nkl_mh;
+    for (const char* kind : kinds) {
+      window->rb_holzart_NH_sh->click();
+      window->rb_holzart_NH_mh->click();
+      auto* radio = window->findChild<QRadioButton*>(QStringLiteral("rb_holzart_%1_%2").arg(kind, member));
+      ASSERT_NE(radio, nullptr) << kind << member;
+      radio->click();
+      for (int sc = 0; sc < service->count(); ++sc) {
+        SCOPED_TRACE(std::string(member) + " " + kind + " NKL " + std::to_string(sc + 1));
+        const auto* items = qobject_cast<QStandardItemModel*>(service->model());
+        if (items && items->item(sc) && !items->item(sc)->isEnabled()) continue;
+        service->setCurrentIndex(sc);
+        // A class chosen anew (the same one again changes nothing), and
+        // "frei" or "ständig".
+        QComboBox* first = class_combo(0);
+        first->setCurrentIndex(first->currentIndex() == 2 ? 3 : 2);
+        QComboBox* second = class_combo(1);
+        second->setCurrentIndex(second->currentIndex() == 8 ? 0 : 8);
+        expect_save_reads_back();
+      }
+    }
+  }
 }
 
 }  // namespace

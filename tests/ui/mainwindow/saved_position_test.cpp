@@ -8,9 +8,12 @@
 #include <QStandardItemModel>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "busy_window.h"
 #include "print_list.h"
+#include "test_support.h"
 #include "window_fixture.h"
 
 namespace {
@@ -73,6 +76,20 @@ TEST_F(SavedPosition, OnlyTheEditsReachTheFile) {
   expected->lasten[2].staebe[0].V = 10.0;
   ASSERT_TRUE(expected->write_input_file(scratch.file("expected.inp").c_str()));
   EXPECT_EQ(scratch.read("Demo_01.inp"), scratch.read("expected.inp"));
+}
+
+// Fault mended: the save removed every file "<name>." and six letters or
+// digits beside the position that was older than the program and not all
+// lower case ("Demo_01.inp.241215", ".Kopie1", ".BACKUP") as the leftover of
+// a killed save, and said nothing.
+TEST_F(SavedPosition, TheUsersCopiesBesideThePositionSurviveItsSave) {
+  copy_into_scratch(demo_path("Demo_01.inp"), "Demo_01.inp");
+  const zqtest::UserCopies copies(scratch.file("Demo_01.inp"));
+  open(scratch.file("Demo_01.inp"));
+  window->sb_alfa_mh->setValue(60.0);
+  window->actionDaten_sichern->trigger();
+  EXPECT_NE(scratch.read("Demo_01.inp"), scratch.read("Demo_01.inp.Kopie1"));  // it was saved
+  EXPECT_EQ(copies.lost(), std::vector<std::string>());
 }
 
 }  // namespace
