@@ -24,6 +24,10 @@ constexpr double kInvSqrt3 = 0.5773502691896258;
 // Partial factor of an aluminium plate when the annex gives none
 // (EN 1999-1-1, 6.1.3: γM1 = 1.10).
 constexpr double kGammaAluDefault = 1.10;
+// The timber sections that the engine checks: those whose ranking by the
+// interaction of N and M comes within this share of the largest (the
+// engine's strengths may differ from the ranking's by its own factors).
+constexpr double kRankingBand = 0.05;
 
 bool accidental(int kled) { return kled == 6 || kled == 7; }
 
@@ -335,31 +339,33 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
   MemberSectionStatics statics(*this, m, sections);
   const int n_sections = static_cast<int>(sections.sections.size());
 
-  // The governing section of combination i: each section's measure of its
-  // normal stresses (measure(section, N, M)), from the bar's end on (the
-  // first of equal ones), under the load of the chosen member group and, at
-  // a node not in equilibrium, under the other's too.
-  auto governing = [&](int i, const auto& measure) {
-    GOVERNING_SECTION g;
+  // Every net section of combination i with a measure of its normal
+  // stresses (measure(section, N, M)), in the order from the bar's end, under
+  // the load of the chosen member group and, at a node not in equilibrium,
+  // under the other's too; without a load distribution each section with
+  // the bar's forces, without a section the gross one (-1).
+  std::vector<GOVERNING_SECTION> candidates;
+  auto collect = [&](int i, const auto& measure) {
+    candidates.clear();
     const NODE_BAR& bar = lasten[i].staebe[m];
+    const auto add = [&](int k, double N, double M, int before, double x, int other) {
+      GOVERNING_SECTION g;
+      g.section = k;
+      g.N = N;
+      g.M = M;
+      g.before = before;
+      g.x = x;
+      g.other = other;
+      g.measure = measure(k, N, M);
+      candidates.push_back(g);
+    };
     if (n_sections == 0) {
-      g.N = bar.N;
-      g.M = bar.M;
-      g.measure = measure(-1, g.N, g.M);
-      return g;
+      add(-1, bar.N, bar.M, 0, 0.0, 0);
+      return;
     }
     if (i >= vm_gruppe.lastfaelle.size()) {
-      // Without a load distribution every section takes the bar's forces.
-      for (int step = 0; step < n_sections; ++step) {
-        const int k = statics.section_at(step);
-        const double u = measure(k, bar.N, bar.M);
-        if (!(u > g.measure) && g.section >= 0) continue;
-        g.section = k;
-        g.N = bar.N;
-        g.M = bar.M;
-        g.measure = u;
-      }
-      return g;
+      for (int step = 0; step < n_sections; ++step) add(statics.section_at(step), bar.N, bar.M, 0, 0.0, 0);
+      return;
     }
     const VM_LASTFALL* loads[2] = {&vm_gruppe.lastfaelle[i], Other_Group_Load(vm_gruppe, i)};
     for (int l = 0; l < 2; ++l) {
@@ -367,18 +373,17 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
       const std::vector<SECTION_FORCES>& f = statics.of(i, *loads[l]);
       for (int step = 0; step < n_sections; ++step) {
         const int k = statics.section_at(step);
-        const double u = measure(k, f[k].N, f[k].M);
-        if (!(u > g.measure) && g.section >= 0) continue;
-        g.section = k;
-        g.N = f[k].N;
-        g.M = f[k].M;
-        g.before = f[k].before;
-        g.x = statics.x_of(k, *loads[l]);
-        g.other = l;
-        g.measure = u;
+        add(k, f[k].N, f[k].M, f[k].before, statics.x_of(k, *loads[l]), l);
       }
     }
-    return g;
+  };
+  // The candidate of the largest measure (the first of equal ones; one that
+  // is not a number governs where nothing else does).
+  auto largest = [&]() {
+    size_t best = 0;
+    for (size_t c = 1; c < candidates.size(); ++c)
+      if (candidates[c].measure > candidates[best].measure || std::isnan(candidates[best].measure)) best = c;
+    return candidates[best];
   };
   // The section values of section k (-1: the gross section).
   auto section_values = [&](int k, double* A_n, double* W_n, double* I_n) {
@@ -441,7 +446,8 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
       const double gamma = kind == MAT_STEEL_PLATE ? cr.gamma_m_stahl : cr.gamma_m_alu;
       cr.f_y_d = gamma > 0.0 ? f_y / gamma : 0.0;
       cr.tau_Rd = cr.f_y_d * kInvSqrt3;
-      const GOVERNING_SECTION g = governing(i, stress);
+      collect(i, stress);
+      const GOVERNING_SECTION g = largest();
       keep_section(&cr, g);
       const double V = Member_Joint_Shear_Of(*this, m, i).V;
       const double sn[6] = {g.N, 0.0, V, 0.0, g.M, 0.0};
@@ -522,15 +528,37 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
 
     rec.k_mod = bar.k_mod;
 
-    // The normal stresses of each section through the engine (EN 1995-1-1,
-    // 6.1.2 to 6.2.4): the governing section is the one of the largest
-    // utilisation.
-    auto normal = [&](int k, double N, double M) {
-      MEMBER_CHECK_RESULT res;
-      if (!check_section(k, N, 0.0, M, &res)) return HUGE_VAL;
-      return std::max(res.eta_c, res.eta_t);
+    // The governing section is the one of the largest normal stress
+    // utilisation of the engine (EN 1995-1-1, 6.1.2 to 6.2.4). The sections
+    // are ranked by the interaction of N and M on the rectangle, σ_N/f_t,0,d
+    // + |σ_m|/f_m,d in tension (eq. (6.17)), the larger of σ_c/f_c,0,d and
+    // (σ_c/f_c,0,d)² + |σ_m|/f_m,d in compression (eq. (6.2), (6.19)); the
+    // engine checks every section that comes within kRankingBand of the
+    // largest, and the largest of its results governs.
+    auto ranking = [&](int k, double N, double M) {
+      double A_n, W_n, I_n;
+      section_values(k, &A_n, &W_n, &I_n);
+      if (!(A_n > 0.0 && W_n > 0.0) || !(cr.f_t_d > 0.0 && cr.f_c_d > 0.0 && cr.f_m_d > 0.0)) return HUGE_VAL;
+      const double sigma_N = N * 1000.0 / A_n, bending = std::fabs(M) * 1.0e6 / W_n / cr.f_m_d;
+      if (sigma_N >= 0.0) return sigma_N / cr.f_t_d + bending;
+      const double compression = -sigma_N / cr.f_c_d;
+      return std::max(compression, compression * compression + bending);
     };
-    const GOVERNING_SECTION g = governing(i, normal);
+    collect(i, ranking);
+    GOVERNING_SECTION g = largest();
+    if (std::isfinite(g.measure)) {
+      const double band = g.measure * (1.0 - kRankingBand);
+      double best = -1.0;
+      for (const GOVERNING_SECTION& c : candidates) {
+        if (!(c.measure >= band)) continue;
+        MEMBER_CHECK_RESULT res;
+        if (!check_section(c.section, c.N, 0.0, c.M, &res)) continue;
+        const double u = std::max(res.eta_c, res.eta_t);
+        if (!(u > best)) continue;
+        best = u;
+        g = c;
+      }
+    }
     keep_section(&cr, g);
     const double V = Member_Joint_Shear_Of(*this, m, i).V;
     const double sn[6] = {g.N, 0.0, V, 0.0, g.M, 0.0};

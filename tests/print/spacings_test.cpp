@@ -190,5 +190,65 @@ TEST_F(Spacings, EachCirclesSpacingAlongTheCircle) {
   EXPECT_FALSE(std::filesystem::exists(oli));
 }
 
+// The report's diagonal (C24 60/160 at 45°, wood screws 8 × 160 in 2 × 3 at
+// 60/60, loads along it) as the window saved it: the screws' forces point
+// towards the diagonal's right end, 60 mm beyond the last column, a loaded
+// end: a3,t = max(7 d, 80 mm) = 80 mm (EN 1995-1-1, Table 8.4, screws of
+// 8 mm with the bolts' rules), refused; its left end (260 mm) is unloaded
+// (a3,c = 7 d = 56). The chapter says per end and edge t or c and why, the
+// refusal names the fastener, the distance and the combination.
+TEST_F(Spacings, EachEndAndEdgeIsLoadedOrNotAndWhy) {
+  Read(std::string(ZQ_TEST_DATA_DIR) + "/diagonal_on_chord.inp");
+  const std::string text = list();
+  EXPECT_NE(text.find("Seitenholz 1: Enden links a3,c (keine Kraft zum Ende), rechts a3,t (Nr. 5, Last 1: Kraft "
+                      "zum Ende, α = 0.0°)"),
+            std::string::npos)
+      << text;
+  expect_row(row(text, "Seitenholz 1", false), {60.0, 60.0, 260.0, 60.0, 50.0, 50.0}, "diagonal");
+  EXPECT_NEAR(row(text, "Seitenholz 1", true)[3], 80.0, 0.05);
+  EXPECT_NE(text.find("Seitenholz 1, Ende rechts (DIN EN 1995-1-1, Tab. 8.4): Verbindungsmittel 5: 60.0 mm < a3,t = "
+                      "80.0 mm (Last 1: Kraft zum Ende, α = 0.0°)"),
+            std::string::npos);
+  EXPECT_EQ(text.find("Nachweis erfüllt"), std::string::npos);
+  // 20 mm more at that end keep it, and the checks run.
+  in().l2_sh += 20.0;
+  const std::string kept = list();
+  EXPECT_NE(kept.find("Die Anordnung hält die Mindestabstände aller Bauteile ein."), std::string::npos);
+  EXPECT_NE(kept.find("Maximale Ausnutzung der Verbindungsmittel"), std::string::npos);
+}
+
+// The demo's side members narrowed to 160 mm: their dowels of 12 mm keep
+// a4,c = 3 d = 36 mm from the edges, so the rows at ±48 mm leave the area
+// (80 - 48 = 32 < 36) and 3 of the 9 are placed; the chapter says it of the
+// placed ones and that the others were not placed.
+TEST_F(Spacings, FewerPlacedThanAskedAreNamed) {
+  in().b_sh = 160.0;
+  const std::string text = list();
+  EXPECT_NE(text.find("Nur 3 von 9 Verbindungsmitteln liegen im zulässigen Bereich"), std::string::npos);
+  EXPECT_NE(text.find("Die 3 gesetzten Verbindungsmittel halten die Mindestabstände aller Bauteile ein; die übrigen "
+                      "6 der Anordnung liegen nicht im zulässigen Bereich und sind nicht gesetzt."),
+            std::string::npos);
+  EXPECT_EQ(text.find("Die Anordnung hält die Mindestabstände aller Bauteile ein."), std::string::npos);
+}
+
+// The demo's dowels of 12 mm on one circle of r = 100 in its steel middle
+// plate (d0 = d = 12): the plate's rule names its hole once, and the
+// circle's line spacing against EN 1993-1-8, Table 3.3 for staggered lines:
+// 12 places, p2 = 100 (cos 15° - cos 45°) = 25.9 mm >= 1.2 d0 = 14.4 mm.
+TEST_F(Spacings, ACirclesLineSpacingInThePlate) {
+  in().anordnung = 3;
+  in().r1 = 100;
+  in().n_r1 = 12;
+  in().r1_alfa = 0;
+  in().vm_kreis1 = in().vm_raster;
+  in().b_sh = in().b_mh = 300;
+  const std::string text = list();
+  EXPECT_NE(text.find("Mittenblech: DIN EN 1993-1-8, Tab. 3.3 (2,4 d0, 1,2 d0; d0 = 12 mm)"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Kreis 1, Mittenblech: Reihenabstand p2 = r (cos(π/n) - cos(3π/n)) = 25.9 mm ≥ 1,2 d0 = 14.4 "
+                      "mm (d0 = 12.0 mm;"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace printtest
