@@ -197,8 +197,7 @@ PAIR_RULE BRAMID_2_DATA::spacing_rule(VM_DATA_MASKE* mask, int member, QString* 
       const bool whole = std::fabs(d0 - std::round(d0)) < 1e-9;
       *source = QStringLiteral("DIN EN 1993-1-8, Tab. 3.3 (2,4 d0, 1,2 d0; d0 = %1 mm)")
                     .arg(QString::number(d0, 'f', whole ? 0 : 1));
-    }
-    else if (table > 0)
+    } else if (table > 0)
       *source = QStringLiteral("DIN EN 1995-1-1, Tab. 8.%1").arg(table);
     else
       *source = QStringLiteral("Zulassung des Verbindungsmittels");

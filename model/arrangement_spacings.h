@@ -105,8 +105,8 @@ EDGE_DISTANCES Point_Edge_Distances(const QPointF& point, const MEMBER_STRIP_OUT
 enum EDGE_LOADING { EDGE_UNLOADED = 0, EDGE_LOADED_BY_FORCE = 1, EDGE_TICKED = 2, EDGE_PLATE = 3 };
 struct EDGE_REASON {
   int why = EDGE_UNLOADED;
-  int fastener = -1;     // the fastener whose distance the line states (from 0)
-  int combination = -1;  // EDGE_LOADED_BY_FORCE: the combination of the largest share
+  int fastener = -1;       // the fastener whose distance the line states (from 0)
+  int combination = -1;    // EDGE_LOADED_BY_FORCE: the combination of the largest share
   double alpha_deg = 0.0;  // EDGE_LOADED_BY_FORCE: the angle of that force to the grain
 };
 

@@ -344,8 +344,8 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
     LOCHLEIBUNG_MASSGEBEND::GRUPPE r;
     r.name = QString::fromUtf8(g.name);
     r.d = g.mask->d;
-    r.d0 = Plate_Hole_Diameter(g.mask->vm_typ, r.d, g.mask->vm_index, g.mask->bolzen_index, g.mask->passbolzen,
-                               sh_plate);
+    r.d0 =
+        Plate_Hole_Diameter(g.mask->vm_typ, r.d, g.mask->vm_index, g.mask->bolzen_index, g.mask->passbolzen, sh_plate);
     r.f_ub = fastener_f_ub(*g.mask);
     BEARING_FACTORS rows, columns;
     Bearing_Resistances({r.d, r.d0, t, f_u, r.f_ub, e1, e2, p1, p2, steel}, &rows);

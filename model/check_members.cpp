@@ -454,8 +454,8 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
       std::memcpy(cr.schnittgroessen, sn, sizeof sn);
       // σ in the governing section, τ in the one of the smallest area under
       // the largest shear force.
-      if (Plate_Stresses(cr.schnitt_A_n, cr.schnitt_W_n, g.N, V, g.M, &cr.sigma, &cr.tau, &cr.sigma_v) &&
-          A_v > 0.0 && cr.f_y_d > 0.0) {
+      if (Plate_Stresses(cr.schnitt_A_n, cr.schnitt_W_n, g.N, V, g.M, &cr.sigma, &cr.tau, &cr.sigma_v) && A_v > 0.0 &&
+          cr.f_y_d > 0.0) {
         if (A_v != cr.schnitt_A_n) {
           cr.tau = 1500.0 * V / A_v;
           cr.sigma_v = std::sqrt(cr.sigma * cr.sigma + 3.0 * cr.tau * cr.tau);

@@ -195,9 +195,8 @@ void BRAMID_2_DATA::net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, 
   // beside them (with the first fastener's hole as their tolerance).
   for (int member = 0; member < 2; ++member) {
     const MEMBER_SECTIONS s = member_sections(member);
-    const double tolerance = vm_gruppe.positionen.isEmpty()
-                                 ? 0.0
-                                 : member_hole(vm_gruppe.positionen.first().maske, member).tolerance;
+    const double tolerance =
+        vm_gruppe.positionen.isEmpty() ? 0.0 : member_hole(vm_gruppe.positionen.first().maske, member).tolerance;
     if (member == 0)
       group_fastener_rows(90.0 - input.alfa_sh, tolerance);
     else

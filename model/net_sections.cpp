@@ -27,7 +27,7 @@ double cross(double ax, double ay, double bx, double by) { return ax * by - ay *
 }  // namespace
 
 MEMBER_SECTIONS Member_Net_Sections(const std::vector<QPointF>& points, const std::vector<MEMBER_HOLE>& holes,
-                                   double axis_deg, double t, double h) {
+                                    double axis_deg, double t, double h) {
   MEMBER_SECTIONS s;
   s.A = t * h;
   s.I = h * h * h * t / 12.0;

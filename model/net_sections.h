@@ -50,7 +50,7 @@ struct MEMBER_SECTIONS {
   double A = 0.0, I = 0.0, W = 0.0;  // the gross section
 };
 MEMBER_SECTIONS Member_Net_Sections(const std::vector<QPointF>& points, const std::vector<MEMBER_HOLE>& holes,
-                                   double axis_deg, double t, double h);
+                                    double axis_deg, double t, double h);
 
 // The internal forces of a member in one net section, in the signs of the
 // load table (N tension positive, V and M as the bar's; kN and kNm), from

@@ -228,10 +228,10 @@ void section_lines(FILE* file, BRAMID_2_DATA* data, int member, const std::vecto
             "Last %d: x = %.1lf mm, %d Löcher, %d Verbindungsmittel davor%s: A╬\\n╬r = %.0lf mm╬/2╬r, W╬\\n╬r = "
             "%.0lf mm╬/3╬r, N╬\\d╬r = %.3lf kN, M╬\\d╬r = %.3lf kNm (N╬\\d,Stab╬r = %.3lf kN, V╬\\d,Stab╬r = "
             "%.3lf kN, M╬\\d,Stab╬r = %.3lf kNm)"_dos,
-            row + 1, Printed(cr.schnitt_x, 1), static_cast<int>(cr.schnitt_loecher),
-            static_cast<int>(cr.schnitt_davor), cr.schnitt_andere != 0.0 ? " (Kräfte der anderen Stabgruppe)"_dos : "",
-            cr.schnitt_A_n, cr.schnitt_W_n, Printed(cr.schnittgroessen[0], 3), Printed(cr.schnittgroessen[4], 3),
-            Printed(bar.N, 3), Printed(bar.V, 3), Printed(bar.M, 3));
+            row + 1, Printed(cr.schnitt_x, 1), static_cast<int>(cr.schnitt_loecher), static_cast<int>(cr.schnitt_davor),
+            cr.schnitt_andere != 0.0 ? " (Kräfte der anderen Stabgruppe)"_dos : "", cr.schnitt_A_n, cr.schnitt_W_n,
+            Printed(cr.schnittgroessen[0], 3), Printed(cr.schnittgroessen[4], 3), Printed(bar.N, 3), Printed(bar.V, 3),
+            Printed(bar.M, 3));
   }
 }
 
@@ -251,7 +251,8 @@ void shear_stress_line(FILE* file, const MEMBER_RESULT& mr) {
                     c.k_cr);
       break;
     case CRACK_FIXED:
-      std::snprintf(factor, sizeof factor, "k╬\\cr╬r = %.3lf (DIN EN 1995-1-1, 6.1.7(2), Wert des Anhangs)"_dos, c.k_cr);
+      std::snprintf(factor, sizeof factor, "k╬\\cr╬r = %.3lf (DIN EN 1995-1-1, 6.1.7(2), Wert des Anhangs)"_dos,
+                    c.k_cr);
       break;
     default:
       std::snprintf(factor, sizeof factor, "k╬\\cr╬r = %.3lf (Wert des Anhangs für diesen Werkstoff)"_dos, c.k_cr);
@@ -292,13 +293,14 @@ void bearing_values_lines(FILE* file, BRAMID_2_DATA* data) {
   OliText(file, "%s: t = %.1lf mm, f╬\\u╬r = %.0lf N/mm╬/2╬r"_dos,
           dos(Member_Group_Label(side ? kSideMembers : kMiddleMember, in)).c_str(), b.t, b.f_u);
   for (const LOCHLEIBUNG_MASSGEBEND::GRUPPE& g : b.gruppen)
-    OliText(file, "%s%sVerbindungsmittel d = %.1lf mm, f╬\\ub╬r = %.0lf N/mm╬/2╬r, Lochdurchmesser im Blech d╬\\0╬r = %.1lf mm"_dos,
-            dos(g.name).c_str(), g.name.isEmpty() ? "" : ": ", g.d, g.f_ub, g.d0);
+    OliText(
+        file,
+        "%s%sVerbindungsmittel d = %.1lf mm, f╬\\ub╬r = %.0lf N/mm╬/2╬r, Lochdurchmesser im Blech d╬\\0╬r = %.1lf mm"_dos,
+        dos(g.name).c_str(), g.name.isEmpty() ? "" : ": ", g.d, g.f_ub, g.d0);
   static const char* const places[4] = {"Ende links", "Ende rechts", "Rand oben", "Rand unten"};
-  const std::string nearest =
-      b.rand_vm >= 0 && b.rand_seite >= 0 && b.rand_seite < 4
-          ? " (Nr. " + std::to_string(b.rand_vm + 1) + ", " + places[b.rand_seite] + ")"
-          : std::string();
+  const std::string nearest = b.rand_vm >= 0 && b.rand_seite >= 0 && b.rand_seite < 4
+                                  ? " (Nr. " + std::to_string(b.rand_vm + 1) + ", " + places[b.rand_seite] + ")"
+                                  : std::string();
   OliText(file,
           "e╬\\1╬r = e╬\\2╬r = %.1lf mm: kleinster Abstand eines Verbindungsmittels zum Blechrand%s, für jedes "
           "Verbindungsmittel in und quer zu seiner Kraft angesetzt"_dos,

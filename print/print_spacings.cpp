@@ -26,11 +26,12 @@ QString relation(double value, double minimum) {
   return QString::fromUtf8(value >= minimum - kAreaBoundaryTolerance ? "≥" : "<");
 }
 
+// A line of the chapter; one that states a minimum broken is followed by a
+// short marked line (the mark stands at the right end of a line's last row,
+// where a long line would run into it).
 void text_line(FILE* file, const QString& line, bool marked) {
-  if (marked)
-    OliTextMarked(file, dos(line).c_str(), 0);
-  else
-    OliText(file, "%s", dos(line).c_str());
+  OliText(file, "%s", dos(line).c_str());
+  if (marked) OliTextMarked(file, dos(QStringLiteral("Mindestabstand nicht eingehalten")).c_str(), 0);
 }
 
 }  // namespace
@@ -88,10 +89,9 @@ void Print_Arrangement_Spacings(BRAMID_2_DATA* data, FILE* file) {
     const auto part = [&](int q) {
       return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(names[q]), Edge_Reason_Text(q, l.reason[q]));
     };
-    text_line(file,
-              QStringLiteral("%1: Enden links %2, rechts %3").arg(where, part(END_LEFT), part(END_RIGHT)), false);
-    text_line(file,
-              QStringLiteral("%1: Ränder oben %2, unten %3").arg(where, part(EDGE_UPPER), part(EDGE_LOWER)), false);
+    text_line(file, QStringLiteral("%1: Enden links %2, rechts %3").arg(where, part(END_LEFT), part(END_RIGHT)), false);
+    text_line(file, QStringLiteral("%1: Ränder oben %2, unten %3").arg(where, part(EDGE_UPPER), part(EDGE_LOWER)),
+              false);
   }
   text_line(file,
             QStringLiteral("a3,t, a4,t: Ende oder Rand, zu dem die Kraft eines Verbindungsmittels im Bauteil in einer "
@@ -157,6 +157,11 @@ void Print_Arrangement_Spacings(BRAMID_2_DATA* data, FILE* file) {
       text_line(file, QStringLiteral("Die Anordnung hält die Mindestabstände aller Bauteile ein."), false);
   } else {
     const QStringList parts = refusal.split(QLatin1Char('\n'));
-    for (int i = 0; i < parts.size(); ++i) text_line(file, parts[i], i == 0);
+    for (int i = 0; i < parts.size(); ++i) {
+      if (i == 0)
+        OliTextMarked(file, dos(parts[i]).c_str(), 0);
+      else
+        text_line(file, parts[i], false);
+    }
   }
 }

@@ -168,8 +168,8 @@ TEST(NetSectionMoment, TheFirstLineOfHolesCarriesMAndVTimesItsLever) {
 TEST(NetSectionMoment, EachSectionDeductsTheHolesItCuts) {
   std::vector<QPointF> points;
   const double pi = std::acos(-1.0);
-  for (int i = 0; i < 10; ++i) points.emplace_back(250 * std::cos((18 + 36 * i) * pi / 180),
-                                                    250 * std::sin((18 + 36 * i) * pi / 180));
+  for (int i = 0; i < 10; ++i)
+    points.emplace_back(250 * std::cos((18 + 36 * i) * pi / 180), 250 * std::sin((18 + 36 * i) * pi / 180));
   for (int i = 0; i < 6; ++i) points.emplace_back(190 * std::cos(60 * i * pi / 180), 190 * std::sin(60 * i * pi / 180));
   const std::vector<MEMBER_HOLE> holes(points.size(), MEMBER_HOLE{1920.0, 12.0, 12.0});
   const MEMBER_SECTIONS s = Member_Net_Sections(points, holes, 0.0, 160.0, 600.0);

@@ -140,8 +140,8 @@ TEST_F(MemberSections, EachBearingLineFromThePrintedValuesAlone) {
     ASSERT_EQ(m.size(), 6u);
     const double ratio = std::min(f_ub / f_u, 1.0);
     const double alpha_b = m[1] == "Ende" ? std::min(ratio, e / (3.0 * d0)) : std::min(ratio, p1 / (3.0 * d0) - 0.25);
-    const double k1 = m[2] == "Rand" ? std::min({2.8 * e / d0 - 1.7, 1.4 * p2 / d0 - 1.7, 2.5})
-                                     : std::min(1.4 * p2 / d0 - 1.7, 2.5);
+    const double k1 =
+        m[2] == "Rand" ? std::min({2.8 * e / d0 - 1.7, 1.4 * p2 / d0 - 1.7, 2.5}) : std::min(1.4 * p2 / d0 - 1.7, 2.5);
     EXPECT_NEAR(std::stod(m[3]), alpha_b, 0.005);
     EXPECT_NEAR(std::stod(m[4]), k1, 0.005);
     EXPECT_NEAR(std::stod(m[5]), k1 * alpha_b * d * f_u * t / gamma * 0.001, 0.005);

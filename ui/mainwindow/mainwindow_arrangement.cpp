@@ -399,14 +399,16 @@ void MainWindowBramid_2::apply_limit(LimitField which, const ArrangementLimits& 
       sb_vm_dx->setEnabled(!cb_dx_min->isChecked());
       const double before = sb_vm_dx->value();
       sb_vm_dx->setMaximum(999.0);
-      apply_minimum(sb_vm_dx, l.dx, l.dx_reason, cb_dx_min->isChecked(), form_ranges_.value(sb_vm_dx, {1.0, 999.0}).first);
+      apply_minimum(sb_vm_dx, l.dx, l.dx_reason, cb_dx_min->isChecked(),
+                    form_ranges_.value(sb_vm_dx, {1.0, 999.0}).first);
       if (sb_vm_dx->value() != before) arrangement_moved_by_limits_.dx = sb_vm_dx->value();
       break;
     }
     case LimitField::Dy: {
       sb_vm_dy->setEnabled(!cb_dy_min->isChecked());
       const double before = sb_vm_dy->value();
-      apply_minimum(sb_vm_dy, l.dy, l.dy_reason, cb_dy_min->isChecked(), form_ranges_.value(sb_vm_dy, {1.0, 999.0}).first);
+      apply_minimum(sb_vm_dy, l.dy, l.dy_reason, cb_dy_min->isChecked(),
+                    form_ranges_.value(sb_vm_dy, {1.0, 999.0}).first);
       if (sb_vm_dy->value() != before) arrangement_moved_by_limits_.dy = sb_vm_dy->value();
       break;
     }
