@@ -4,10 +4,15 @@
 // too close, fasteners closer than a member's rules allow).
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
+#include "angles.h"
 #include "bramid_2_data.h"
+#include "check_bearing.h"
+#include "check_fasteners.h"
 #include "check_shared.h"
 #include "layout.h"
 #include "outlines.h"
@@ -65,7 +70,107 @@ int group_of(const BRAMID_2_INPUT& in, const VM_POSITION& p) {
   return LAYOUT_GRID;
 }
 
+// The largest share of a fastener's forces on one member towards each of its
+// ends and edges (END_LEFT ... EDGE_LOWER): |cos α| towards an end, |sin α|
+// towards an edge, α the angle of the force to the grain (the member's
+// axis), with the combination where it is largest (the first of equal
+// ones); share -1 where no force points towards it.
+struct EDGE_LOAD {
+  double share = -1.0;
+  int combination = -1;
+};
+using EDGE_LOADS = std::array<EDGE_LOAD, 4>;
+
+// The loads of every fastener of the list on member m (0 side, 1 middle)
+// in every combination of the load distribution, under the chosen member
+// group's load and, at a node not in equilibrium, under the other's (the
+// member may take either). Without a distribution of the present positions
+// and combinations (before a check) no force points anywhere.
+std::vector<EDGE_LOADS> edge_loads(const BRAMID_2_DATA& data, int m) {
+  const QList<VM_POSITION>& pos = data.vm_gruppe.positionen;
+  const int n = static_cast<int>(pos.size());
+  std::vector<EDGE_LOADS> out(static_cast<size_t>(n));
+  const QVector<VM_LASTFALL>& loads = data.vm_gruppe.lastfaelle;
+  if (n == 0 || loads.size() != data.lasten.size()) return out;
+  for (const VM_LASTFALL& lf : loads)
+    if (lf.n != n) return out;
+  const double a = Radians_From_Degrees(m == 0 ? data.input.alfa_sh : data.input.alfa_mh);
+  const double ux = std::cos(a), uy = std::sin(a);
+  // The distribution's force is what the fastener gives the side member and
+  // takes from the middle member (Group_Load, knoten.h).
+  const double sign = m == 0 ? 1.0 : -1.0;
+  VM_FORCES forces(n);
+  for (int i = 0; i < loads.size(); ++i) {
+    for (const VM_LASTFALL* lf : {&loads[i], Other_Group_Load(data.vm_gruppe, i)}) {
+      if (lf == nullptr) continue;
+      const double phi = Radians_From_Degrees(lf->phi), cp = std::cos(phi), sp = std::sin(phi);
+      for (int j = 0; j < n; ++j) {
+        VM_KRAFT k;
+        forces.force(*lf, pos, j, &k, 0);
+        const double fx = sign * (k.F_A * cp - k.F_C * sp), fy = sign * (k.F_A * sp + k.F_C * cp);
+        const double along = fx * ux + fy * uy, across = -fx * uy + fy * ux;
+        const double f = std::hypot(along, across);
+        if (!(f > 0.0) || !std::isfinite(f)) continue;
+        // A component below 1e-9 of the force is the rounding of one along
+        // the grain or across it.
+        const double tiny = 1e-9 * f;
+        const auto keep = [&](int side, double component) {
+          if (!(component > tiny)) return;
+          EDGE_LOAD& e = out[static_cast<size_t>(j)][static_cast<size_t>(side)];
+          if (component / f > e.share) {
+            e.share = component / f;
+            e.combination = i;
+          }
+        };
+        keep(END_LEFT, -along);
+        keep(END_RIGHT, along);
+        keep(EDGE_UPPER, across);
+        keep(EDGE_LOWER, -across);
+      }
+    }
+  }
+  return out;
+}
+
+// The angle to the grain (degrees, 0 to 90) of a force whose share towards
+// an end is |cos α| or towards an edge |sin α|.
+double loading_angle(int side, double share) {
+  const double s = std::clamp(share, 0.0, 1.0);
+  return Degrees_From_Radians(side <= END_RIGHT ? std::acos(s) : std::asin(s));
+}
+
+// The minimum of each end and edge distance of a member (a3,t or a3,c, a4,t
+// or a4,c) for one fastener, and why.
+struct EDGE_MINIMUM {
+  double value;
+  const char* name;
+  EDGE_REASON reason;
+};
+
+// A number with one decimal and a decimal comma, as the texts of the list
+// write factors and angles.
+QString angle_text(double deg) { return QString::number(deg, 'f', 1) + QStringLiteral("°"); }
+
 }  // namespace
+
+QString Edge_Reason_Text(int side, const EDGE_REASON& r, bool with_fastener) {
+  const bool end = side <= END_RIGHT;
+  switch (r.why) {
+    case EDGE_LOADED_BY_FORCE:
+      return (with_fastener ? QStringLiteral("Nr. %1, ").arg(r.fastener + 1) : QString()) +
+             QStringLiteral("Last %1: Kraft zum %2, α = %3")
+                 .arg(r.combination + 1)
+                 .arg(end ? QStringLiteral("Ende") : QStringLiteral("Rand"), angle_text(r.alpha_deg));
+    case EDGE_TICKED: {
+      static const char* const ticks[4] = {"links Zug (a3t)", "rechts Zug (a3t)", "oben Zug (a4t)", "unten Zug (a4t)"};
+      return QStringLiteral("\"%1\" gewählt").arg(QString::fromUtf8(ticks[side]));
+    }
+    case EDGE_PLATE:
+      return QString();
+    default:
+      return end ? QStringLiteral("keine Kraft zum Ende") : QStringLiteral("keine Kraft zum Rand");
+  }
+}
 
 QString BRAMID_2_DATA::spacing_member_name(int member) const {
   const int typ = member == 0 ? SH_LINKS : MH_LINKS;
@@ -86,9 +191,14 @@ PAIR_RULE BRAMID_2_DATA::spacing_rule(VM_DATA_MASKE* mask, int member, QString* 
   rule.grain_deg = member == 0 ? in.alfa_sh : in.alfa_mh;
   if (source) {
     const int table = en_table(member == 0 ? e.spacing_status_1 : e.spacing_status_2);
-    if (rule.plate)
-      *source = QStringLiteral("DIN EN 1993-1-8, Tab. 3.3 (2,4 d0)");
-    else if (table > 0)
+    if (rule.plate) {
+      // The plate's hole, the one its net section and bearing take.
+      const double d0 =
+          Plate_Hole_Diameter(mask->vm_typ, mask->d, mask->vm_index, mask->bolzen_index, mask->passbolzen, member == 0);
+      const bool whole = std::fabs(d0 - std::round(d0)) < 1e-9;
+      *source = QStringLiteral("DIN EN 1993-1-8, Tab. 3.3 (2,4 d0, 1,2 d0; d0 = %1 mm)")
+                    .arg(QString::number(d0, 'f', whole ? 0 : 1));
+    } else if (table > 0)
       *source = QStringLiteral("DIN EN 1995-1-1, Tab. 8.%1").arg(table);
     else
       *source = QStringLiteral("Zulassung des Verbindungsmittels");
@@ -146,21 +256,14 @@ QVector<SPACING_LINE> BRAMID_2_DATA::arrangement_spacing_lines() {
   QVector<SPACING_LINE> lines;
   const QVector<GROUP> groups = groups_of(in);
   if (groups.isEmpty() || vm_gruppe.positionen.isEmpty()) return lines;
-  const double delta = in.alfa_sh - in.alfa_mh;
   for (int m = 0; m < 2; ++m) {
     const bool side = m == 0;
-    const double h = (side ? in.b_sh : in.b_mh) / 2.0;
-    const MEMBER_STRIP_OUTLINE outline{m,
-                                       h,
-                                       side ? in.l1_sh : in.l1_mh,
-                                       side ? in.l2_sh : in.l2_mh,
-                                       Flush_End_Offset(side ? in.buendig_l1_sh : in.buendig_l1_mh, h, delta),
-                                       Flush_End_Offset(side ? in.buendig_l2_sh : in.buendig_l2_mh, h, delta),
-                                       side ? in.alfa_sh : in.alfa_mh};
-    const int loaded_upper = side ? in.rand_sh_o_zug : in.rand_mh_o_zug;
-    const int loaded_lower = side ? in.rand_sh_u_zug : in.rand_mh_u_zug;
-    const int loaded_left = side ? in.rand_sh_l_zug : in.rand_mh_l_zug;
-    const int loaded_right = side ? in.rand_sh_r_zug : in.rand_mh_r_zug;
+    const MEMBER_STRIP_OUTLINE outline = member_strip_outline(m);
+    // The ends and edges the engineer ticked as loaded (left, right, upper,
+    // lower), and what the fasteners' forces load.
+    const int ticked[4] = {side ? in.rand_sh_l_zug : in.rand_mh_l_zug, side ? in.rand_sh_r_zug : in.rand_mh_r_zug,
+                           side ? in.rand_sh_o_zug : in.rand_mh_o_zug, side ? in.rand_sh_u_zug : in.rand_mh_u_zug};
+    const std::vector<EDGE_LOADS> loads = edge_loads(*this, m);
     // Every fastener with its group's rule in this member.
     QVector<QPointF> all;
     QVector<PAIR_RULE> all_rules;
@@ -198,8 +301,14 @@ QVector<SPACING_LINE> BRAMID_2_DATA::arrangement_spacing_lines() {
       Erg_Verbindungsmittel e{};
       cal_vm_abstaende_max(groups[g].mask, &e);
       const double* a = side ? e.a_1 : e.a_2;
+      // The loaded end or edge distance of a force at the angle alpha_deg
+      // to the grain (EN 1995-1-1, Tables 8.2 to 8.7 with that α).
+      const auto loaded_minimum = [&](int which, double alpha_deg) {
+        Erg_Verbindungsmittel at{};
+        cal_vm_abstaende(groups[g].mask, &at, alpha_deg, alpha_deg);
+        return (side ? at.a_1 : at.a_2)[which];
+      };
       const MEMBER_SPACINGS s = Arrangement_Spacings(points, rules);
-      const EDGE_DISTANCES d = Arrangement_Edge_Distances(points, outline);
       SPACING_LINE line;
       line.group = QString::fromUtf8(groups[g].name);
       line.member = spacing_member_name(m);
@@ -209,18 +318,44 @@ QVector<SPACING_LINE> BRAMID_2_DATA::arrangement_spacing_lines() {
       line.a2 = s.a2;
       line.a1_min = rule.a1;
       line.a2_min = rule.a2;
-      line.left = d.left;
-      line.right = d.right;
-      line.upper = d.upper;
-      line.lower = d.lower;
-      line.left_min = loaded_left ? a[A3T] : a[A3C];
-      line.right_min = loaded_right ? a[A3T] : a[A3C];
-      line.upper_min = loaded_upper ? a[A4T] : a[A4C];
-      line.lower_min = loaded_lower ? a[A4T] : a[A4C];
-      line.left_name = rule.plate ? "e" : loaded_left ? "a3,t" : "a3,c";
-      line.right_name = rule.plate ? "e" : loaded_right ? "a3,t" : "a3,c";
-      line.upper_name = rule.plate ? "e" : loaded_upper ? "a4,t" : "a4,c";
-      line.lower_name = rule.plate ? "e" : loaded_lower ? "a4,t" : "a4,c";
+      // Each end and edge: the fastener nearest to its own minimum.
+      double* value[4] = {&line.left, &line.right, &line.upper, &line.lower};
+      double* minimum[4] = {&line.left_min, &line.right_min, &line.upper_min, &line.lower_min};
+      const char** name[4] = {&line.left_name, &line.right_name, &line.upper_name, &line.lower_name};
+      static const char* const t_names[4] = {"a3,t", "a3,t", "a4,t", "a4,t"};
+      static const char* const c_names[4] = {"a3,c", "a3,c", "a4,c", "a4,c"};
+      const int t_index[4] = {A3T, A3T, A4T, A4T}, c_index[4] = {A3C, A3C, A4C, A4C};
+      for (int q = 0; q < 4; ++q) {
+        *value[q] = kInfinite;
+        *minimum[q] = rule.plate ? a[A3C] : ticked[q] ? a[t_index[q]] : a[c_index[q]];
+        *name[q] = rule.plate ? "e" : ticked[q] ? t_names[q] : c_names[q];
+        line.reason[q].why = rule.plate ? EDGE_PLATE : ticked[q] ? EDGE_TICKED : EDGE_UNLOADED;
+      }
+      double margin[4] = {kInfinite, kInfinite, kInfinite, kInfinite};
+      for (int k = 0; k < points.size(); ++k) {
+        const EDGE_DISTANCES d = Point_Edge_Distances(points[k], outline);
+        const double distance[4] = {d.left, d.right, d.upper, d.lower};
+        const int j = index[k];
+        for (int q = 0; q < 4; ++q) {
+          EDGE_MINIMUM need{rule.plate ? a[A3C] : a[c_index[q]], rule.plate ? "e" : c_names[q], EDGE_REASON{}};
+          need.reason.why = rule.plate ? EDGE_PLATE : EDGE_UNLOADED;
+          const EDGE_LOAD& load = loads[static_cast<size_t>(j)][static_cast<size_t>(q)];
+          if (!rule.plate && ticked[q]) {
+            need = {a[t_index[q]], t_names[q], EDGE_REASON{EDGE_TICKED}};
+          } else if (!rule.plate && load.share >= 0.0) {
+            const double alpha = loading_angle(q, load.share);
+            need = {std::max(loaded_minimum(t_index[q], alpha), a[c_index[q]]), t_names[q],
+                    EDGE_REASON{EDGE_LOADED_BY_FORCE, j, load.combination, alpha}};
+          }
+          need.reason.fastener = j;
+          if (!(distance[q] - need.value < margin[q])) continue;
+          margin[q] = distance[q] - need.value;
+          *value[q] = distance[q];
+          *minimum[q] = need.value;
+          *name[q] = need.name;
+          line.reason[q] = need.reason;
+        }
+      }
       if (s.first >= 0) {
         line.first = index[s.first];
         line.second = index[s.second];
@@ -253,6 +388,30 @@ QVector<SPACING_LINE> BRAMID_2_DATA::arrangement_spacing_lines() {
   return lines;
 }
 
+QVector<CIRCLE_PLATE_SPACING> BRAMID_2_DATA::circle_plate_spacings() {
+  BRAMID_2_INPUT& in = input;
+  QVector<CIRCLE_PLATE_SPACING> out;
+  const int count = in.anordnung == 4 ? 2 : in.anordnung == 3 ? 1 : 0;
+  const VM_DATA_MASKE* masks[2] = {&in.vm_kreis1, &in.vm_kreis2};
+  const int n[2] = {in.n_r1, in.n_r2};
+  const double r[2] = {in.r1, in.r2};
+  for (int m = 0; m < 2; ++m) {
+    if (!Is_Metal_Plate(m == 0 ? in.holzart_sh : in.holzart_mh)) continue;
+    for (int i = 0; i < count; ++i) {
+      const VM_DATA_MASKE& k = *masks[i];
+      CIRCLE_PLATE_SPACING c;
+      c.circle = i + 1;
+      c.member = spacing_member_name(m);
+      c.d0 = Plate_Hole_Diameter(k.vm_typ, k.d, k.vm_index, k.bolzen_index, k.passbolzen, m == 0);
+      // Fewer than three places have no second line across a chord.
+      c.p2 = Circle_Bearing_Spacings(n[i], r[i], 0, 0.0).p2;
+      c.p2_min = 1.2 * c.d0;
+      if (std::isfinite(c.p2)) out.append(c);
+    }
+  }
+  return out;
+}
+
 QString BRAMID_2_DATA::arrangement_refusal() {
   BRAMID_2_INPUT& in = input;
   QStringList reasons;
@@ -283,8 +442,23 @@ QString BRAMID_2_DATA::arrangement_refusal() {
       }
   if (reasons.isEmpty()) {
     for (const SPACING_LINE& l : arrangement_spacing_lines()) {
-      if (l.first < 0) continue;
       const QString where = l.group.isEmpty() ? l.member : l.group + QStringLiteral(", ") + l.member;
+      // Ends and edges: the loaded ones by the fasteners' forces (the layout
+      // keeps the fasteners inside the distances of the ticked ones).
+      static const char* const places[4] = {"Ende links", "Ende rechts", "Rand oben", "Rand unten"};
+      const double value[4] = {l.left, l.right, l.upper, l.lower};
+      const double minimum[4] = {l.left_min, l.right_min, l.upper_min, l.lower_min};
+      const char* const name[4] = {l.left_name, l.right_name, l.upper_name, l.lower_name};
+      for (int q = 0; q < 4 && reasons.size() < 8; ++q) {
+        if (!std::isfinite(value[q]) || !(value[q] < minimum[q] - kAreaBoundaryTolerance)) continue;
+        const QString why = Edge_Reason_Text(q, l.reason[q], false);
+        reasons << QStringLiteral("%1, %2 (%3): Verbindungsmittel %4: %5 < %6 = %7%8")
+                       .arg(where, QString::fromUtf8(places[q]), l.rule)
+                       .arg(l.reason[q].fastener + 1)
+                       .arg(mm(value[q]), QString::fromLatin1(name[q]), mm(minimum[q]),
+                            why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')'));
+      }
+      if (l.first < 0) continue;
       QStringList broken;
       if (l.plate) {
         broken << QStringLiteral("Abstand %1 < %2").arg(mm(l.a1), mm(l.a1_min));
@@ -298,6 +472,14 @@ QString BRAMID_2_DATA::arrangement_refusal() {
                      .arg(where, l.rule, broken.join(QStringLiteral(", ")))
                      .arg(l.first + 1)
                      .arg(l.second + 1);
+    }
+    for (const CIRCLE_PLATE_SPACING& c : circle_plate_spacings()) {
+      if (!(c.p2 < c.p2_min - kAreaBoundaryTolerance)) continue;
+      reasons << QStringLiteral(
+                     "Kreis %1, %2 (DIN EN 1993-1-8, Tab. 3.3): Reihenabstand p2 = r (cos(π/n) - cos(3π/n)) = %3 < "
+                     "1,2 d0 = %4 (d0 = %5)")
+                     .arg(c.circle)
+                     .arg(c.member, mm(c.p2), mm(c.p2_min), mm(c.d0));
     }
   }
   if (reasons.isEmpty()) return QString();

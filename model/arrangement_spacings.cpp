@@ -181,20 +181,25 @@ int Circle_Max_Count(double r, double alfa0_deg, const QVector<PAIR_RULE>& rules
   return 1;
 }
 
-EDGE_DISTANCES Arrangement_Edge_Distances(const QVector<QPointF>& points, const MEMBER_STRIP_OUTLINE& m) {
-  EDGE_DISTANCES d{kInfinite, kInfinite, kInfinite, kInfinite};
+EDGE_DISTANCES Point_Edge_Distances(const QPointF& p, const MEMBER_STRIP_OUTLINE& m) {
   // The side member's ends lean one way, the middle member's the other
   // (Side_Member_Points, Middle_Member_Points).
   const double s = m.member == 0 ? -1.0 : 1.0;
+  const Local l = local(p.x(), p.y(), m.angle_deg);
+  const double skew = m.h > 0.0 ? l.across / m.h : 0.0;
+  const double x_left = -m.l1 + s * m.e1 * skew;
+  const double x_right = m.l2 + s * m.e2 * skew;
+  return {m.h - l.across, m.h + l.across, l.along - x_left, x_right - l.along};
+}
+
+EDGE_DISTANCES Arrangement_Edge_Distances(const QVector<QPointF>& points, const MEMBER_STRIP_OUTLINE& m) {
+  EDGE_DISTANCES d{kInfinite, kInfinite, kInfinite, kInfinite};
   for (const QPointF& p : points) {
-    const Local l = local(p.x(), p.y(), m.angle_deg);
-    const double skew = m.h > 0.0 ? l.across / m.h : 0.0;
-    const double x_left = -m.l1 + s * m.e1 * skew;
-    const double x_right = m.l2 + s * m.e2 * skew;
-    d.upper = std::min(d.upper, m.h - l.across);
-    d.lower = std::min(d.lower, m.h + l.across);
-    d.left = std::min(d.left, l.along - x_left);
-    d.right = std::min(d.right, x_right - l.along);
+    const EDGE_DISTANCES e = Point_Edge_Distances(p, m);
+    d.upper = std::min(d.upper, e.upper);
+    d.lower = std::min(d.lower, e.lower);
+    d.left = std::min(d.left, e.left);
+    d.right = std::min(d.right, e.right);
   }
   return d;
 }

@@ -91,6 +91,24 @@ struct EDGE_DISTANCES {
   double upper, lower, left, right;
 };
 EDGE_DISTANCES Arrangement_Edge_Distances(const QVector<QPointF>& points, const MEMBER_STRIP_OUTLINE& member);
+// The same of one point.
+EDGE_DISTANCES Point_Edge_Distances(const QPointF& point, const MEMBER_STRIP_OUTLINE& member);
+
+// Why an end or edge distance of a member is the loaded one (a3,t, a4,t)
+// or the unloaded one (EN 1995-1-1, Figure 8.7, Tables 8.2 to 8.7): a
+// fastener's force on the member has a component towards that end or edge
+// in some load combination (the largest share |cos α| towards an end, |sin
+// α| towards an edge, of fastener `fastener` in combination `combination`,
+// both from 0), or the engineer ticked it as loaded ("Zug (a3t)", "Zug
+// (a4t)": a tick can only add a loaded end or edge); else no force points
+// towards it. A steel or aluminium plate has one end and edge distance.
+enum EDGE_LOADING { EDGE_UNLOADED = 0, EDGE_LOADED_BY_FORCE = 1, EDGE_TICKED = 2, EDGE_PLATE = 3 };
+struct EDGE_REASON {
+  int why = EDGE_UNLOADED;
+  int fastener = -1;       // the fastener whose distance the line states (from 0)
+  int combination = -1;    // EDGE_LOADED_BY_FORCE: the combination of the largest share
+  double alpha_deg = 0.0;  // EDGE_LOADED_BY_FORCE: the angle of that force to the grain
+};
 
 // One line of the spacings of an arrangement in one member: a group of
 // fasteners (the grid, a circle, or the pairs of one fastener of each
@@ -109,7 +127,16 @@ struct SPACING_LINE {
   const char* upper_name;  // "a4,t" or "a4,c" (a plate "e")
   const char* lower_name;
   int first = -1, second = -1;  // a pair of fasteners (numbers from 0) closer than the rule allows
+  // Of each end and edge (left, right, upper, lower) the fastener nearest to
+  // its minimum (the least margin over the group: distance - its own
+  // minimum, the first of equal ones), whose distance and minimum the line
+  // states, and why that minimum is the loaded or the unloaded one.
+  EDGE_REASON reason[4];
 };
+
+// The distances of one member that a spacing line states, by index: 0 the
+// left end, 1 the right end, 2 the upper edge, 3 the lower edge.
+enum { END_LEFT = 0, END_RIGHT = 1, EDGE_UPPER = 2, EDGE_LOWER = 3 };
 
 // A circle's spacing along the circle against its minimum.
 struct CIRCLE_SPACING {
@@ -118,4 +145,16 @@ struct CIRCLE_SPACING {
   double r;                  // radius
   double chord, chord_min;   // 2 r sin(π / n) and Circle_Chord_Minimum
   QString governing_member;  // the member whose rule asks chord_min
+};
+
+// The line spacing p2 of a circle's places in a steel or aluminium plate
+// against EN 1993-1-8, Table 3.3: across a force along a chord the next
+// line of places lies p2 = r (cos(π/n) - cos(3π/n)) away, its places
+// staggered against those of the chord, so that p2 >= 1.2 d0 suffices where
+// every two places are at least 2.4 d0 apart (footnote 5, Figure 3.1 b).
+struct CIRCLE_PLATE_SPACING {
+  int circle;      // 1 or 2; 0 the distance |r1 - r2| of two circles
+  QString member;  // the plate as the print list names it
+  double d0;       // the plate's hole
+  double p2, p2_min;
 };

@@ -17,6 +17,7 @@
 #include "check_records.h"
 #include "knoten.h"
 #include "member_check.h"
+#include "net_sections.h"
 #include "vm_records.h"
 
 // The fastener rows along one direction: the rows (each the ordered position
@@ -83,6 +84,9 @@ class BRAMID_2_DATA : public QObject {
   // annex has no national factor for the member's material (the record then
   // holds the general factor).
   MEMBER_SECTION* set_crack_factor(MEMBER_SECTION* record);
+  // The crack factor of a member of the kind with the shear strength f_v_k
+  // (N/mm²) under the active annex, with its rule (crack_factor.h).
+  CRACK_FACTOR crack_factor(int kind, double f_v_k) const;
 
   // Writes the input file to the given path: 1 when it was written whole and
   // put in place of the old file, 0 otherwise (the old file is untouched).
@@ -91,10 +95,26 @@ class BRAMID_2_DATA : public QObject {
   int read_input_file(const char* path);
 
   // Connection checks: shared operations (check_shared.cpp).
-  double min_edge_distance();
+  // The smallest distance of a fastener to the outline of the metal plate
+  // (-1 without a plate); the fastener (from 0) and the end or edge of the
+  // plate it lies nearest to (END_LEFT ... EDGE_LOWER) when asked.
+  double min_edge_distance(int* fastener = nullptr, int* towards = nullptr);
+  // The outline of member 0 (side) or 1 (middle) as the arrangement's
+  // distances take it (Arrangement_Edge_Distances).
+  MEMBER_STRIP_OUTLINE member_strip_outline(int member) const;
   void group_fastener_rows(double angle, double tolerance);
   void group_fastener_rows_mh(double angle, double tolerance);
+  // Of each member the net section with the smallest area (the most holes):
+  // the one the shear check takes.
   void net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, double* A_n_mh, double* I_n_mh, double* W_n_mh);
+  // The hole of a fastener of the mask in member 0 (the side members, both
+  // together) or 1 (the middle member): what its net section loses, over
+  // which width; a plate's hole is Plate_Hole_Diameter. Without a mask the
+  // record of the fastener designed last.
+  MEMBER_HOLE member_hole(const VM_DATA_MASKE* mask, int member) const;
+  // The net sections of member 0 or 1 through the fastener group, each
+  // fastener with the hole of its own group.
+  MEMBER_SECTIONS member_sections(int member) const;
   MEMBER_RESULT* get_member_result(int stab_typ);
   MEMBER_CASE_RESULT* get_member_case_result(int stab_typ, int index);
   int count_member_case_results(int stab_typ) const;
@@ -151,6 +171,9 @@ class BRAMID_2_DATA : public QObject {
   QVector<SPACING_LINE> arrangement_spacing_lines();
   // Each circle's spacing along the circle against its minimum.
   QVector<CIRCLE_SPACING> circle_spacings();
+  // Each circle's line spacing p2 in each steel or aluminium plate against
+  // EN 1993-1-8, Table 3.3 (staggered lines: 1.2 d0).
+  QVector<CIRCLE_PLATE_SPACING> circle_plate_spacings();
   // The least distance r1 - r2 of two circles: the larger spacing of both
   // circles' fasteners in either member (that member's name in *member).
   double circles_distance_min(QString* member = nullptr);
@@ -236,6 +259,13 @@ class BRAMID_2_DATA : public QObject {
   // more than the record, and is kept beside it before it is overwritten.
   int read_failed_ = 0;
 };
+
+// Why an end or edge distance of a spacing line is the loaded or the
+// unloaded one, for the list and the refusal (side: END_LEFT ... EDGE_LOWER):
+// "Nr. 3, Last 2: Kraft zum Rand, α = 90.0°" (the fastener's number only
+// with_fastener), ""oben Zug (a4t)" gewählt", "keine Kraft zum Rand"; empty
+// for a plate.
+QString Edge_Reason_Text(int side, const EDGE_REASON& reason, bool with_fastener = true);
 
 // Exists from static initialisation to the end of the process.
 extern BRAMID_2_DATA bramid_2_data;

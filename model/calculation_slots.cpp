@@ -54,17 +54,19 @@ int BRAMID_2_DATA::cal_nachweise_vm_maske(Erg_Verbindungsmittel* vm_erg, VM_DATA
 
 int BRAMID_2_DATA::check_nachweise(int show_message) {
   cal_Koordinaten_vm();
-  // An arrangement laid out against the minimum spacings of a member (or a
-  // circle without a radius) is not checked: its fasteners' resistances rest
-  // on them.
-  if (!vm_gruppe.positionen.isEmpty()) {
-    const QString refusal = arrangement_refusal();
-    if (!refusal.isEmpty()) {
-      vm_gruppe.lastfaelle.clear();
-      results_current = 0;
-      if (show_message) platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"), refusal);
-      return 1;
-    }
+  // The group and the load distribution first: which ends and edges of the
+  // members the fasteners' forces load follows from them.
+  const int prepared = check_nachweise_prepared(show_message);
+  if (prepared != 0 || vm_gruppe.positionen.isEmpty()) return prepared;
+  // An arrangement laid out against the minimum spacings and distances of a
+  // member (or a circle without a radius) is not checked: its fasteners'
+  // resistances rest on them. Its load distribution stays for the list's
+  // spacings; the results are not current.
+  const QString refusal = arrangement_refusal();
+  if (!refusal.isEmpty()) {
+    results_current = 0;
+    if (show_message) platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"), refusal);
+    return 1;
   }
-  return check_nachweise_prepared(show_message);
+  return 0;
 }

@@ -143,22 +143,26 @@ void Bearing_Place_Factors(const BEARING_PLACE& place, const BEARING_FACTORS& ro
 namespace {
 
 // The factors of a force along the rows (line 0, on circles every force) or
-// along the columns (line 1) as the check keeps them.
-BEARING_FACTORS factors_of(const LOCHLEIBUNG_MASSGEBEND& m, int line) {
+// along the columns (line 1) as the check keeps them for a fastener group.
+BEARING_FACTORS factors_of(const LOCHLEIBUNG_MASSGEBEND::GRUPPE& g, int line) {
   BEARING_FACTORS f;
-  f.alpha_end = m.alpha_b_rand;
-  f.alpha_inner = line == 1 ? m.alpha_b_innen_2 : m.alpha_b_innen;
-  f.k1_end = line == 1 ? m.k1_rand_2 : m.k1_rand;
-  f.k1_inner = line == 1 ? m.k1_innen_2 : m.k1_innen;
+  f.alpha_end = g.alpha_b_rand;
+  f.alpha_inner = line == 1 ? g.alpha_b_innen_2 : g.alpha_b_innen;
+  f.k1_end = line == 1 ? g.k1_rand_2 : g.k1_rand;
+  f.k1_inner = line == 1 ? g.k1_innen_2 : g.k1_innen;
   return f;
 }
 
 // One bearing line from the fastener's force of the load distribution: its
 // magnitude F (N), its components F_A, F_C along the directions A and C of
-// the combination (c, s: cos and sin of the angle of A in the drawing frame).
+// the combination (c, s: cos and sin of the angle of A in the drawing frame);
+// the fastener's own group (its d and hole).
 LOCHLEIBUNG_ZEILE bearing_line_of(const VM_KRAFT& kraft, double c, double s, int j, const LOCHLEIBUNG_MASSGEBEND& m,
                                   double gamma_m2) {
   LOCHLEIBUNG_ZEILE z;
+  const int g = j >= 0 && j < m.gruppe_von.size() ? m.gruppe_von[j] : 0;
+  if (g < 0 || g >= m.gruppen.size()) return z;
+  const LOCHLEIBUNG_MASSGEBEND::GRUPPE& gruppe = m.gruppen[g];
   // The direction in which the fastener bears on the plate.
   const double ux = m.richtung * (c * kraft.F_A - s * kraft.F_C);
   const double uy = m.richtung * (s * kraft.F_A + c * kraft.F_C);
@@ -167,11 +171,11 @@ LOCHLEIBUNG_ZEILE bearing_line_of(const VM_KRAFT& kraft, double c, double s, int
                                   : BEARING_PLACE{};
   z.rand = place.along;
   z.quer = place.across;
-  Bearing_Place_Factors(place, factors_of(m, 0), factors_of(m, 1), &z.alpha_b, &z.k1);
+  Bearing_Place_Factors(place, factors_of(gruppe, 0), factors_of(gruppe, 1), &z.alpha_b, &z.k1);
   double F = std::fabs(kraft.F) * m.kraft_faktor;
   if (m.halbe_kraft) F *= 0.5;
   z.F = F;
-  const double F_b = z.k1 * z.alpha_b * m.d * m.f_u * m.t;
+  const double F_b = z.k1 * z.alpha_b * gruppe.d * m.f_u * m.t;
   z.F_b_Rd = gamma_m2 > 0.0 ? F_b / gamma_m2 : 0.0;
   if (F > 0.0 || !(F <= 0.0)) {
     double u = F / z.F_b_Rd;
@@ -205,23 +209,35 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   lochleibung_massgebend.ausnutzung = 0.0;
   lochleibung_massgebend.linien = 0;
   lochleibung_massgebend.nachbarn.clear();
+  lochleibung_massgebend.gruppen.clear();
+  lochleibung_massgebend.gruppe_von.clear();
   lochleibung_ergebnisse.clear();
 
   const BRAMID_2_INPUT& in = input;
-  // The fastener mask of the arrangement.
-  const VM_DATA_MASKE* k = nullptr;
+  // The fastener groups of the arrangement, each with its own fastener; the
+  // values kept for the chapter's first lines are those of the larger
+  // fastener (of two circles circle 2's when it is not the smaller).
+  struct GROUP {
+    const VM_DATA_MASKE* mask;
+    const char* name;
+  };
+  QVector<GROUP> groups;
+  int main = 0;
   if (in.anordnung >= 0 && in.anordnung <= 2) {
-    k = &in.vm_raster;
-  } else if (in.anordnung == 4 && in.vm_kreis2.d > 0.0) {
-    k = !(in.vm_kreis1.d > in.vm_kreis2.d) ? &in.vm_kreis2 : &in.vm_kreis1;
+    groups = {{&in.vm_raster, ""}};
   } else if (in.anordnung == 3 || in.anordnung == 4) {
-    if (in.vm_kreis1.d > 0.0) k = &in.vm_kreis1;
+    if (in.vm_kreis1.d > 0.0) groups.append({&in.vm_kreis1, in.anordnung == 4 ? "Kreis 1" : ""});
+    if (in.anordnung == 4 && in.vm_kreis2.d > 0.0) {
+      groups.append({&in.vm_kreis2, "Kreis 2"});
+      if (!(in.vm_kreis1.d > in.vm_kreis2.d)) main = groups.size() - 1;
+    }
   }
-  if (k == nullptr) return -1;
+  if (groups.isEmpty()) return -1;
 
   const double force_factor = in.schnittig == 1 ? 2.0 : 1.0;
 
-  const double e = min_edge_distance();
+  int nearest = -1, towards = -1;
+  const double e = min_edge_distance(&nearest, &towards);
   const double e1 = e, e2 = e;
 
   const bool sh_plate = Is_Metal_Plate(in.holzart_sh);
@@ -236,18 +252,22 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
     if (g != nullptr) f_u = g->f_u;
   }
 
-  double f_ub = k->f_uk;
-  if (Is_Self_Tapping_Screw(k->vm_typ)) {
-    f_ub = 500.0;
-  } else if (Is_Dowel_Or_Bolt(k->vm_typ)) {
-    // A negative grade stands for the strength given with the fastener.
-    const STEEL_GRADE* g = calc_param.bolt_grade >= 0 ? Steel_Grade_Record(calc_param.bolt_grade) : nullptr;
-    f_ub = g != nullptr ? g->f_u : k->f_uk;
-  }
-
+  // The tensile strength of a group's fastener.
+  const auto fastener_f_ub = [](const VM_DATA_MASKE& k) {
+    if (Is_Self_Tapping_Screw(k.vm_typ)) return 500.0;
+    if (Is_Dowel_Or_Bolt(k.vm_typ)) {
+      // A negative grade stands for the strength given with the fastener.
+      const STEEL_GRADE* g = k.stahl_guete >= 0 ? Steel_Grade_Record(k.stahl_guete) : nullptr;
+      return g != nullptr ? g->f_u : k.f_uk;
+    }
+    return k.f_uk;
+  };
+  const VM_DATA_MASKE* k = groups[main].mask;
   const double d = k->d;
-  // The plate's hole, the same that its net section deducts.
+  // The plate's hole, the same that its net section deducts and its minimum
+  // spacings take.
   const double d0 = Plate_Hole_Diameter(k->vm_typ, d, k->vm_index, k->bolzen_index, k->passbolzen, sh_plate);
+  const double f_ub = fastener_f_ub(*k);
 
   const double t = sh_plate ? in.t_sh : in.t_mh;
   LOCHLEIBUNG_MASSGEBEND& m = lochleibung_massgebend;
@@ -318,9 +338,43 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   }
 
   const int steel = (in.holzart_sh == MAT_STEEL_PLATE || in.holzart_mh == MAT_STEEL_PLATE) ? 1 : 0;
+  // Each group's resistances with its own fastener and hole.
+  m.gruppen.clear();
+  for (const GROUP& g : groups) {
+    LOCHLEIBUNG_MASSGEBEND::GRUPPE r;
+    r.name = QString::fromUtf8(g.name);
+    r.d = g.mask->d;
+    r.d0 =
+        Plate_Hole_Diameter(g.mask->vm_typ, r.d, g.mask->vm_index, g.mask->bolzen_index, g.mask->passbolzen, sh_plate);
+    r.f_ub = fastener_f_ub(*g.mask);
+    BEARING_FACTORS rows, columns;
+    Bearing_Resistances({r.d, r.d0, t, f_u, r.f_ub, e1, e2, p1, p2, steel}, &rows);
+    Bearing_Resistances({r.d, r.d0, t, f_u, r.f_ub, e1, e2, p1_2, p2_2, steel}, &columns);
+    r.F_b_rand = rows.F_end;
+    r.F_b_innen = rows.F_inner;
+    r.alpha_b_rand = rows.alpha_end;
+    r.alpha_b_innen = rows.alpha_inner;
+    r.k1_rand = rows.k1_end;
+    r.k1_innen = rows.k1_inner;
+    r.F_b_innen_2 = columns.F_inner;
+    r.alpha_b_innen_2 = columns.alpha_inner;
+    r.k1_rand_2 = columns.k1_end;
+    r.k1_innen_2 = columns.k1_inner;
+    m.gruppen.append(r);
+  }
+  m.gruppe_von.resize(n);
+  for (int j = 0; j < n; ++j) {
+    int g = 0;
+    while (g < groups.size() && groups[g].mask != pos[j].maske) ++g;
+    m.gruppe_von[j] = g < groups.size() ? g : main;
+  }
   BEARING_FACTORS f, f_2;
   Bearing_Resistances({d, d0, t, f_u, f_ub, e1, e2, p1, p2, steel}, &f);
   Bearing_Resistances({d, d0, t, f_u, f_ub, e1, e2, p1_2, p2_2, steel}, &f_2);
+  m.d0 = d0;
+  m.f_ub = f_ub;
+  m.rand_vm = nearest;
+  m.rand_seite = towards;
   m.F_b_rand = f.F_end;
   m.F_b_innen = f.F_inner;
   m.alpha_b_rand = f.alpha_end;

@@ -24,6 +24,10 @@ constexpr double kInvSqrt3 = 0.5773502691896258;
 // Partial factor of an aluminium plate when the annex gives none
 // (EN 1999-1-1, 6.1.3: γM1 = 1.10).
 constexpr double kGammaAluDefault = 1.10;
+// The timber sections that the engine checks: those whose ranking by the
+// interaction of N and M comes within this share of the largest (the
+// engine's strengths may differ from the ranking's by its own factors).
+constexpr double kRankingBand = 0.05;
 
 bool accidental(int kled) { return kled == 6 || kled == 7; }
 
@@ -36,17 +40,47 @@ int member_grade(const BRAMID_2_INPUT& in, int stab_typ) { return side_member(st
 double member_t(const BRAMID_2_INPUT& in, int stab_typ) { return side_member(stab_typ) ? in.t_sh : in.t_mh; }
 double member_b(const BRAMID_2_INPUT& in, int stab_typ) { return side_member(stab_typ) ? in.b_sh : in.b_mh; }
 
-// The net area, moment of inertia and section modulus of the member (the
-// side or the middle member's values of the connection) into its result.
+// The net area, moment of inertia and section modulus of the member's
+// section with the smallest area (the shear's) into its result.
 void member_net_section(BRAMID_2_DATA* data, int stab_typ, MEMBER_RESULT* mr) {
   double A_n = 0, W_n = 0, I_n = 0;
   if (side_member(stab_typ))
     data->net_section(&A_n, &I_n, &W_n, nullptr, nullptr, nullptr);
   else
     data->net_section(nullptr, nullptr, nullptr, &A_n, &I_n, &W_n);
-  mr->A_n = A_n;
+  mr->A_n = mr->A_n_v = A_n;
   mr->W_n = W_n;
   mr->I_n = I_n;
+}
+
+// The section values that the member check engine takes for a net section:
+// A (cm²), W of the upper and of the lower edge (cm³, the far one
+// negative), on the rectangle of the reduced thickness A_n/b and the depth
+// b (cm).
+void engine_section(double A_n, double W_n, double b, double* values, SECTION_DIMS* dims) {
+  values[0] = A_n / 100.0;
+  values[1] = 0.0;
+  values[2] = W_n / 1000.0;
+  values[3] = -W_n / 1000.0;
+  *dims = SECTION_DIMS{};
+  dims->d[0] = static_cast<float>(b > 0.0 ? A_n / b / 10.0 : 0.0);
+  dims->d[1] = static_cast<float>(b / 10.0);
+}
+
+// The forces that each fastener gives the member in the load distribution
+// lf (N, drawing frame): the distribution's force is what the fastener gives
+// the side member and takes from the middle member (Group_Load, knoten.h).
+void member_fastener_forces(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, bool side, VM_FORCES* forces,
+                            std::vector<QPointF>* out) {
+  const int n = std::min(static_cast<int>(positions.size()), lf.n);
+  out->assign(static_cast<size_t>(positions.size()), QPointF());
+  const double phi = Radians_From_Degrees(lf.phi), cp = std::cos(phi), sp = std::sin(phi);
+  const double sign = side ? 1.0 : -1.0;
+  for (int j = 0; j < n; ++j) {
+    VM_KRAFT k;
+    forces->force(lf, positions, j, &k, 0);
+    (*out)[static_cast<size_t>(j)] = QPointF(sign * (k.F_A * cp - k.F_C * sp), sign * (k.F_A * sp + k.F_C * cp));
+  }
 }
 
 // Where the material tables are to put the size factor k_h of the member's
@@ -196,22 +230,19 @@ int BRAMID_2_DATA::fill_member_record(int stab_typ, MEMBER_SECTION* rec, double 
   rec->gamma_M = Gamma_M(kind, grade, 0);
   rec->kind = kind;
   set_crack_factor(rec);  // a null result: no national factor, the general one stays
+  // The divisor of the shear stress of V (the engine's second shear force).
+  mr.k_cr = crack_factor(kind, rec->f_v_k);
+  mr.k_cr.k_cr = rec->k_cr_2;
   rec->k_f_my = rec->k_f_mz = rec->k_f_t = 1.0;
 
   member_net_section(this, stab_typ, &mr);
-  const double A_n = mr.A_n, W_n = mr.W_n;
-
-  // The net section on the rectangle of the reduced thickness A_n/b and the
-  // depth b (cm): given A, W_2 and W_3 (the far fibre negative) replace the
-  // gross values; the shear areas follow from the net area.
-  *dims = SECTION_DIMS{};
-  dims->d[0] = static_cast<float>(b > 0.0 ? A_n / b / 10.0 : 0.0);
-  dims->d[1] = static_cast<float>(b / 10.0);
+  // The net section (the one of the smallest area) on the rectangle of the
+  // reduced thickness A_n/b and the depth b (cm): given A, W_2 and W_3 (the
+  // far fibre negative) replace the gross values; the shear areas follow
+  // from the net area.
+  double own[4];
+  engine_section(mr.A_n, mr.W_n, b, values != nullptr ? values : own, dims);
   if (values != nullptr) {
-    values[0] = A_n / 100.0;
-    values[1] = 0.0;
-    values[2] = W_n / 1000.0;
-    values[3] = -W_n / 1000.0;
     rec->values = values;
     rec->n_values = 4;
     rec->value_mask = 13;
@@ -220,6 +251,71 @@ int BRAMID_2_DATA::fill_member_record(int stab_typ, MEMBER_SECTION* rec, double 
   if (value_mask) *value_mask = 13;
   return 1;
 }
+
+namespace {
+
+// The internal forces of every net section of a member in each load
+// combination, from the statics of the member between its bar's end and the
+// section (Section_Forces, net_sections.h): the fasteners sorted along the
+// member once, each combination one pass over them.
+class MemberSectionStatics {
+ public:
+  MemberSectionStatics(const BRAMID_2_DATA& data, int stab_typ, const MEMBER_SECTIONS& sections)
+      : data_(data), sections_(sections), forces_(static_cast<int>(data.vm_gruppe.positionen.size())) {
+    const BRAMID_2_INPUT& in = data.input;
+    side_ = side_member(stab_typ);
+    from_left_ = stab_typ == SH_LINKS || stab_typ == MH_LINKS;
+    axis_deg_ = side_ ? in.alfa_sh : in.alfa_mh;
+    stab_ = stab_typ;
+    for (const VM_POSITION& p : data.vm_gruppe.positionen) points_.emplace_back(p.pos[0], p.pos[1]);
+  }
+  // The sections' forces in combination i under the load lf; the bar's
+  // forces of the combination.
+  const std::vector<SECTION_FORCES>& of(int i, const VM_LASTFALL& lf) {
+    const NODE_BAR& b = data_.lasten[i].staebe[stab_];
+    member_fastener_forces(lf, data_.vm_gruppe.positionen, side_, &forces_, &fastener_forces_);
+    Section_Forces(sections_, axis_deg_, SECTION_BAR{b.N, b.V, b.M, from_left_}, QPointF(lf.x_s, lf.y_s), points_,
+                   fastener_forces_, &out_);
+    return out_;
+  }
+  // The place of section k from the centroid of lf towards the bar's end
+  // (mm), as the shear's sections are named.
+  double x_of(int k, const VM_LASTFALL& lf) const {
+    const double a = Radians_From_Degrees(axis_deg_);
+    const double along_centroid = lf.x_s * std::cos(a) + lf.y_s * std::sin(a);
+    const double c = sections_.sections[static_cast<size_t>(k)].along - along_centroid;
+    return from_left_ ? -c : c;
+  }
+  // The order in which the sections follow from the bar's end.
+  int section_at(int step) const {
+    const int n = static_cast<int>(sections_.sections.size());
+    return from_left_ ? step : n - 1 - step;
+  }
+
+ private:
+  const BRAMID_2_DATA& data_;
+  const MEMBER_SECTIONS& sections_;
+  VM_FORCES forces_;
+  std::vector<QPointF> points_, fastener_forces_;
+  std::vector<SECTION_FORCES> out_;
+  bool side_ = true, from_left_ = true;
+  double axis_deg_ = 0.0;
+  int stab_ = 0;
+};
+
+// The governing net section of a combination: its forces (kN, kNm) and
+// section, the largest normal stress utilisation (timber) or normal stress
+// (plate).
+struct GOVERNING_SECTION {
+  int section = -1;  // -1: the gross section under the bar's forces (no fastener)
+  double N = 0.0, M = 0.0;
+  double x = 0.0;
+  int before = 0;
+  int other = 0;  // 1: under the other member group's load (a node not in equilibrium)
+  double measure = -1.0;
+};
+
+}  // namespace
 
 int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
   check_count += 1;
@@ -236,11 +332,91 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
   const int n_lf = static_cast<int>(lasten.size());
   list.reserve(n_lf);
 
-  auto forces_of = [&](int i, double* N, double* V, double* M) {
+  // The net sections through the fastener group, the fasteners sorted along
+  // the member once; the shear stress takes the one of the smallest area.
+  const MEMBER_SECTIONS sections = member_sections(side_member(m) ? 0 : 1);
+  member_net_section(this, m, &mr);
+  MemberSectionStatics statics(*this, m, sections);
+  const int n_sections = static_cast<int>(sections.sections.size());
+
+  // Every net section of combination i with a measure of its normal
+  // stresses (measure(section, N, M)), in the order from the bar's end, under
+  // the load of the chosen member group and, at a node not in equilibrium,
+  // under the other's too; without a load distribution each section with
+  // the bar's forces, without a section the gross one (-1).
+  std::vector<GOVERNING_SECTION> candidates;
+  auto collect = [&](int i, const auto& measure) {
+    candidates.clear();
     const NODE_BAR& bar = lasten[i].staebe[m];
-    *V = Member_Joint_Shear_Of(*this, m, i).V;
-    *N = bar.N;
-    *M = bar.M;
+    const auto add = [&](int k, double N, double M, int before, double x, int other) {
+      GOVERNING_SECTION g;
+      g.section = k;
+      g.N = N;
+      g.M = M;
+      g.before = before;
+      g.x = x;
+      g.other = other;
+      g.measure = measure(k, N, M);
+      candidates.push_back(g);
+    };
+    if (n_sections == 0) {
+      add(-1, bar.N, bar.M, 0, 0.0, 0);
+      return;
+    }
+    if (i >= vm_gruppe.lastfaelle.size()) {
+      for (int step = 0; step < n_sections; ++step) add(statics.section_at(step), bar.N, bar.M, 0, 0.0, 0);
+      return;
+    }
+    const VM_LASTFALL* loads[2] = {&vm_gruppe.lastfaelle[i], Other_Group_Load(vm_gruppe, i)};
+    for (int l = 0; l < 2; ++l) {
+      if (loads[l] == nullptr) continue;
+      const std::vector<SECTION_FORCES>& f = statics.of(i, *loads[l]);
+      for (int step = 0; step < n_sections; ++step) {
+        const int k = statics.section_at(step);
+        add(k, f[k].N, f[k].M, f[k].before, statics.x_of(k, *loads[l]), l);
+      }
+    }
+  };
+  // The candidate of the largest measure (the first of equal ones; one that
+  // is not a number governs where nothing else does).
+  auto largest = [&]() {
+    size_t best = 0;
+    for (size_t c = 1; c < candidates.size(); ++c)
+      if (candidates[c].measure > candidates[best].measure || std::isnan(candidates[best].measure)) best = c;
+    return candidates[best];
+  };
+  // The section values of section k (-1: the gross section).
+  auto section_values = [&](int k, double* A_n, double* W_n, double* I_n) {
+    if (k < 0) {
+      *A_n = sections.A;
+      *W_n = sections.W;
+      *I_n = sections.I;
+      return;
+    }
+    const NET_SECTION& s = sections.sections[static_cast<size_t>(k)];
+    *A_n = s.A_n;
+    *W_n = s.W_n;
+    *I_n = s.I_n;
+  };
+  auto keep_section = [&](MEMBER_CASE_RESULT* cr, const GOVERNING_SECTION& g) {
+    double A_n, W_n, I_n;
+    section_values(g.section, &A_n, &W_n, &I_n);
+    cr->schnitt_A_n = A_n;
+    cr->schnitt_W_n = W_n;
+    cr->schnitt_I_n = I_n;
+    cr->schnitt_x = g.x;
+    cr->schnitt_loecher = g.section >= 0 ? sections.sections[static_cast<size_t>(g.section)].holes : 0;
+    cr->schnitt_davor = g.before;
+    cr->schnitt_andere = g.other;
+  };
+  // The member's section values: those of the governing section of its
+  // governing combination.
+  auto keep_member_section = [&]() {
+    if (mr.lastfall < 0 || mr.lastfall >= list.size()) return;
+    const MEMBER_CASE_RESULT& cr = list[mr.lastfall];
+    mr.A_n = cr.schnitt_A_n;
+    mr.W_n = cr.schnitt_W_n;
+    mr.I_n = cr.schnitt_I_n;
   };
 
   if (Is_Metal_Plate(kind)) {
@@ -253,8 +429,15 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
       const ALU_GRADE* g = Alu_Grade_Record(grade);
       if (g != nullptr) f_y = g->f_o;
     }
-    member_net_section(this, m, &mr);
-    const double A_n = mr.A_n, W_n = mr.W_n;
+    const double A_v = mr.A_n_v;
+    // The normal stress at the governing edge of a section (EN 1993-1-1,
+    // 6.2.1(7)); a section without area or modulus carries nothing.
+    auto stress = [&](int k, double N, double M) {
+      double A_n, W_n, I_n, sigma = 0.0;
+      section_values(k, &A_n, &W_n, &I_n);
+      if (!Plate_Stresses(A_n, W_n, N, 0.0, M, &sigma, nullptr, nullptr)) return HUGE_VAL;
+      return std::fabs(sigma);
+    };
     for (int i = 0; i < n_lf; ++i) {
       const int kled = lasten[i].kled;
       MEMBER_CASE_RESULT cr;
@@ -263,11 +446,20 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
       const double gamma = kind == MAT_STEEL_PLATE ? cr.gamma_m_stahl : cr.gamma_m_alu;
       cr.f_y_d = gamma > 0.0 ? f_y / gamma : 0.0;
       cr.tau_Rd = cr.f_y_d * kInvSqrt3;
-      double N, V, M;
-      forces_of(i, &N, &V, &M);
-      const double sn[6] = {N, 0.0, V, 0.0, M, 0.0};
+      collect(i, stress);
+      const GOVERNING_SECTION g = largest();
+      keep_section(&cr, g);
+      const double V = Member_Joint_Shear_Of(*this, m, i).V;
+      const double sn[6] = {g.N, 0.0, V, 0.0, g.M, 0.0};
       std::memcpy(cr.schnittgroessen, sn, sizeof sn);
-      if (Plate_Stresses(A_n, W_n, N, V, M, &cr.sigma, &cr.tau, &cr.sigma_v) && cr.f_y_d > 0.0) {
+      // σ in the governing section, τ in the one of the smallest area under
+      // the largest shear force.
+      if (Plate_Stresses(cr.schnitt_A_n, cr.schnitt_W_n, g.N, V, g.M, &cr.sigma, &cr.tau, &cr.sigma_v) && A_v > 0.0 &&
+          cr.f_y_d > 0.0) {
+        if (A_v != cr.schnitt_A_n) {
+          cr.tau = 1500.0 * V / A_v;
+          cr.sigma_v = std::sqrt(cr.sigma * cr.sigma + 3.0 * cr.tau * cr.tau);
+        }
         cr.ausnutzung_1 = std::fabs(cr.sigma) / cr.f_y_d;
         cr.ausnutzung_2 = std::fabs(cr.tau) / cr.tau_Rd;
         cr.ausnutzung_3 = std::fabs(cr.sigma_v) / cr.f_y_d;
@@ -282,6 +474,7 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
       cr.engine[18] = cr.ausnutzung_3;
       append_case(&mr, &list, cr, i);
     }
+    keep_member_section();
     return 0;
   }
 
@@ -302,7 +495,7 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
   }
 
   // The engine record depends on the combination only through k_mod: the
-  // net section and the strengths are assembled once.
+  // strengths are assembled once, the section values per section.
   MEMBER_SECTION rec;
   SECTION_DIMS dims;
   double values[4];
@@ -310,6 +503,16 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
     fill_member_record(m, &rec, lasten[0].staebe[m].k_mod, &dims, values, nullptr, nullptr);
     rec.f_t_0_k *= ft_factor;
   }
+  // The engine on section k (-1: gross) under N, V and M.
+  auto check_section = [&](int k, double N, double V, double M, MEMBER_CHECK_RESULT* res) {
+    double A_n, W_n, I_n;
+    section_values(k, &A_n, &W_n, &I_n);
+    if (!(A_n > 0.0 && W_n > 0.0 && b > 0.0)) return false;
+    engine_section(A_n, W_n, b, values, &dims);
+    const MEMBER_FORCES forces{N, 0.0, V, 0.0, M, 0.0};
+    Member_Section_Check_Basic(&forces, &rec, 1, &dims, res);
+    return true;
+  };
 
   for (int i = 0; i < n_lf; ++i) {
     const NODE_BAR& bar = lasten[i].staebe[m];
@@ -325,14 +528,52 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
 
     rec.k_mod = bar.k_mod;
 
-    double N, V, M;
-    forces_of(i, &N, &V, &M);
-    const double sn[6] = {N, 0.0, V, 0.0, M, 0.0};
+    // The governing section is the one of the largest normal stress
+    // utilisation of the engine (EN 1995-1-1, 6.1.2 to 6.2.4). The sections
+    // are ranked by the interaction of N and M on the rectangle, σ_N/f_t,0,d
+    // + |σ_m|/f_m,d in tension (eq. (6.17)), the larger of σ_c/f_c,0,d and
+    // (σ_c/f_c,0,d)² + |σ_m|/f_m,d in compression (eq. (6.2), (6.19)); the
+    // engine checks every section that comes within kRankingBand of the
+    // largest, and the largest of its results governs.
+    auto ranking = [&](int k, double N, double M) {
+      double A_n, W_n, I_n;
+      section_values(k, &A_n, &W_n, &I_n);
+      if (!(A_n > 0.0 && W_n > 0.0) || !(cr.f_t_d > 0.0 && cr.f_c_d > 0.0 && cr.f_m_d > 0.0)) return HUGE_VAL;
+      const double sigma_N = N * 1000.0 / A_n, bending = std::fabs(M) * 1.0e6 / W_n / cr.f_m_d;
+      if (sigma_N >= 0.0) return sigma_N / cr.f_t_d + bending;
+      const double compression = -sigma_N / cr.f_c_d;
+      return std::max(compression, compression * compression + bending);
+    };
+    collect(i, ranking);
+    GOVERNING_SECTION g = largest();
+    if (std::isfinite(g.measure)) {
+      const double band = g.measure * (1.0 - kRankingBand);
+      double best = -1.0;
+      for (const GOVERNING_SECTION& c : candidates) {
+        if (!(c.measure >= band)) continue;
+        MEMBER_CHECK_RESULT res;
+        if (!check_section(c.section, c.N, 0.0, c.M, &res)) continue;
+        const double u = std::max(res.eta_c, res.eta_t);
+        if (!(u > best)) continue;
+        best = u;
+        g = c;
+      }
+    }
+    keep_section(&cr, g);
+    const double V = Member_Joint_Shear_Of(*this, m, i).V;
+    const double sn[6] = {g.N, 0.0, V, 0.0, g.M, 0.0};
     std::memcpy(cr.schnittgroessen, sn, sizeof sn);
-    if (mr.A_n > 0.0 && mr.W_n > 0.0 && dims.d[0] > 0.0f) {
-      const MEMBER_FORCES forces{N, 0.0, V, 0.0, M, 0.0};
-      MEMBER_CHECK_RESULT res;
-      Member_Section_Check_Basic(&forces, &rec, 1, &dims, &res);
+    MEMBER_CHECK_RESULT res;
+    if (check_section(g.section, g.N, V, g.M, &res) && mr.A_n_v > 0.0) {
+      // The shear stress in the section of the smallest area (EN 1995-1-1,
+      // 6.1.7: τ = 1.5 V / (k_cr A_n)).
+      if (mr.A_n_v != cr.schnitt_A_n) {
+        MEMBER_CHECK_RESULT shear;
+        check_section(sections.weakest, 0.0, V, 0.0, &shear);
+        res.tau_V = shear.tau_V;
+        res.eta_v = shear.eta_v;
+        res.eta_max = std::max({res.eta_c, res.eta_t, res.eta_v});
+      }
       const double r[19] = {res.f_m_y_d,  res.f_m_z_d,   res.f_t_0_d,   res.f_c_0_d,  res.f_v_d,
                             res.f_T_d,    res.sigma_N,   res.sigma_y1,  res.sigma_y2, res.sigma_z1,
                             res.sigma_z2, res.sigma_min, res.sigma_max, res.tau_T,    res.tau_V,
@@ -347,5 +588,6 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
     }
     append_case(&mr, &list, cr, i);
   }
+  keep_member_section();
   return 0;
 }

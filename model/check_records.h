@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "crack_factor.h"
 #include "vm_data_maske.h"
 #include "vm_records.h"
 
@@ -229,9 +230,14 @@ struct MEMBER_RESULT {
   double f_m_k = 0.0, f_t_k = 0.0, f_c_k = 0.0, f_v_k = 0.0, f_c90_k = 0.0;  // N/mm²
   double f_t90_k = 0.0;
   double k_h = 1.0;  // size factor
-  double A_n = 0.0;  // net area (mm²)
-  double W_n = 0.0;  // net section modulus (mm³)
-  double I_n = 0.0;  // net second moment (mm⁴)
+  // The net section of the governing section of the governing combination
+  // (MEMBER_CASE_RESULT::schnitt_...); before the member check the one of the
+  // smallest area.
+  double A_n = 0.0;    // net area (mm²)
+  double W_n = 0.0;    // net section modulus (mm³)
+  double I_n = 0.0;    // net second moment (mm⁴)
+  double A_n_v = 0.0;  // the smallest net area of the sections through the group (mm²): the shear stress's
+  CRACK_FACTOR k_cr;   // crack factor of the shear stress (EN 1995-1-1, 6.1.7(2)) and its rule; timber only
 };
 
 // The member check of one member in one load combination.
@@ -248,8 +254,16 @@ struct MEMBER_CASE_RESULT {
   double sigma = 0.0, tau = 0.0, sigma_v = 0.0;  // plate stresses, N/mm²
   double gamma_m_stahl = 0.0, gamma_m_alu = 0.0;
   double f_y_d = 0.0, tau_Rd = 0.0;
-  double schnittgroessen[6] = {};  // N, 0, V, 0, M, 0 (kN, kNm)
+  double schnittgroessen[6] = {};  // N, 0, V, 0, M, 0 (kN, kNm): N and M of the governing section, the largest V
   double engine[20] = {};          // result record of the section check
+  // The governing net section of the normal stresses: its place from the
+  // centroid of the group towards the bar's end (mm), the holes it cuts, its
+  // values, the fasteners between the bar's end and it, and 1 when the load
+  // of the other member group governs (a node not in equilibrium). Doubles
+  // only: the record is compared byte for byte.
+  double schnitt_x = 0.0, schnitt_loecher = 0.0;
+  double schnitt_A_n = 0.0, schnitt_W_n = 0.0, schnitt_I_n = 0.0;
+  double schnitt_davor = 0.0, schnitt_andere = 0.0;
 };
 
 // One line of the result list of a connection check.
@@ -290,4 +304,22 @@ struct LOCHLEIBUNG_MASSGEBEND {
   double kraft_faktor = 1.0;  // fastener force to the force on the plate: 2 in one shear plane
   int halbe_kraft = 0;        // 1: each of two side plates takes half of it
   int richtung = 1;           // 1: the plate bears in the direction of the fastener force, -1 against it
+  double d0 = 0.0;            // the plate's hole (mm) and the fastener's tensile strength (N/mm²) of the
+  double f_ub = 0.0;          // values above
+  // e1 = e2: the smallest distance of a fastener (rand_vm, from 0) to the
+  // plate's outline, towards its end or edge rand_seite (END_LEFT ...
+  // EDGE_LOWER of arrangement_spacings.h); -1 when not known.
+  int rand_vm = -1, rand_seite = -1;
+  // Each fastener group of the arrangement (the grid, or each circle) with
+  // its own fastener: d, its hole d0 in the plate, f_ub and the factors
+  // above for its fasteners; gruppe_von gives each fastener's group. The
+  // values above are those of the group with the largest d.
+  struct GRUPPE {
+    QString name;  // "" for the grid, "Kreis 1", "Kreis 2"
+    double d = 0.0, d0 = 0.0, f_ub = 0.0;
+    double F_b_rand = 0.0, F_b_innen = 0.0, alpha_b_rand = 0.0, alpha_b_innen = 0.0, k1_rand = 0.0, k1_innen = 0.0;
+    double F_b_innen_2 = 0.0, alpha_b_innen_2 = 0.0, k1_rand_2 = 0.0, k1_innen_2 = 0.0;
+  };
+  QVector<GRUPPE> gruppen;
+  QVector<int> gruppe_von;
 };

@@ -1,11 +1,13 @@
 #include "check_shared.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "angles.h"
 #include "boost_qt.h"
 #include "catalogue.h"
 #include "dos_text.h"
+#include "outlines.h"
 #include "vm_factors.h"
 #include "vm_spacing.h"
 
@@ -56,32 +58,52 @@ void Group_Rows(const QList<VM_POSITION>& positionen, double angle, double toler
   }
 }
 
-void Net_Section_Of_Rows(const VM_REIHEN& reihen, double t, double h, double dA, double w, double* A_out, double* I_out,
-                         double* W_out) {
-  double A = t * h, I = h * h * h * t / 12.0, e = 0.0, S = 0.0;
-  int best = -1;
-  for (int r = 0; r < reihen.reihen.size(); ++r)
-    if (best < 0 || reihen.reihen[r].size() > reihen.reihen[best].size()) best = r;
-  if (best >= 0 && dA > 0.0) {
-    for (const QPointF& p : reihen.punkte[best])
-      Section_Add_Strip(&I, &e, &S, &A, p.x() - w / 2.0, p.x() + w / 2.0, dA, 0.0);
-  }
-  if (A_out) *A_out = A;
-  if (I_out) *I_out = I;
-  if (W_out) *W_out = h > 0.0 ? 2.0 * I / h : 0.0;
-}
-
-double BRAMID_2_DATA::min_edge_distance() {
+double BRAMID_2_DATA::min_edge_distance(int* fastener, int* towards) {
+  if (fastener) *fastener = -1;
+  if (towards) *towards = -1;
   QPolygonF outline;
+  int member = 0;
   // Both outlines turned to their members' angles, in the frame of the
   // fastener positions.
-  if (Is_Metal_Plate(input.holzart_sh))
+  if (Is_Metal_Plate(input.holzart_sh)) {
     outline = makePolySH(BERECHNUNG_ANSCHLUSS, nullptr, nullptr, nullptr, 1);
-  else if (Is_Metal_Plate(input.holzart_mh))
+  } else if (Is_Metal_Plate(input.holzart_mh)) {
     outline = makePolyMH(BERECHNUNG_ANSCHLUSS, nullptr, 1);
-  else
+    member = 1;
+  } else {
     return -1.0;
-  return Min_Distance_To_Outline(outline, vm_gruppe.positionen);
+  }
+  double best = 1e300;
+  if (outline.isEmpty()) return best;
+  for (int j = 0; j < vm_gruppe.positionen.size(); ++j) {
+    const VM_POSITION& p = vm_gruppe.positionen[j];
+    const double d = zq_geometry::distance_to_outline(QPointF(p.pos[0], p.pos[1]), outline);
+    if (!(d >= 0.0 && d < best)) continue;
+    best = d;
+    if (fastener) *fastener = j;
+  }
+  if (towards && fastener && *fastener >= 0) {
+    // The end or edge of the plate's strip nearest to that fastener.
+    const VM_POSITION& p = vm_gruppe.positionen[*fastener];
+    const EDGE_DISTANCES e = Point_Edge_Distances(QPointF(p.pos[0], p.pos[1]), member_strip_outline(member));
+    const double d[4] = {e.left, e.right, e.upper, e.lower};
+    *towards = static_cast<int>(std::min_element(d, d + 4) - d);
+  }
+  return best;
+}
+
+MEMBER_STRIP_OUTLINE BRAMID_2_DATA::member_strip_outline(int member) const {
+  const BRAMID_2_INPUT& in = input;
+  const bool side = member == 0;
+  const double delta = in.alfa_sh - in.alfa_mh;
+  const double h = (side ? in.b_sh : in.b_mh) / 2.0;
+  return {member,
+          h,
+          side ? in.l1_sh : in.l1_mh,
+          side ? in.l2_sh : in.l2_mh,
+          Flush_End_Offset(side ? in.buendig_l1_sh : in.buendig_l1_mh, h, delta),
+          Flush_End_Offset(side ? in.buendig_l2_sh : in.buendig_l2_mh, h, delta),
+          side ? in.alfa_sh : in.alfa_mh};
 }
 
 void BRAMID_2_DATA::group_fastener_rows(double angle, double tolerance) {
@@ -105,45 +127,92 @@ double Plate_Hole_Diameter(int type, double d, int row, int bolt_index, int fitt
   return fitted ? d : Bolt_Hole_Diameter(d);
 }
 
-void BRAMID_2_DATA::net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, double* A_n_mh, double* I_n_mh,
-                                double* W_n_mh) {
+MEMBER_HOLE BRAMID_2_DATA::member_hole(const VM_DATA_MASKE* mask, int member) const {
+  // The fastener of the position, or the record of the fastener designed
+  // last where a position has no mask.
   const VM_CALC_PARAM& p = calc_param;
-  double t_sh = input.t_sh, t_mh = input.t_mh;
+  const int type = mask ? mask->vm_typ : p.type;
+  const double d = mask ? mask->d : p.d;
+  const int row = mask ? mask->vm_index : p.row;
+  const int bolt_index = mask ? mask->bolzen_index : p.bolt_index;
+  const int predrilled = mask ? mask->vorgebohrt : p.predrilled;
+  const int fitted = mask ? mask->passbolzen : p.fitted_bolt;
+  // The group's shear planes (a mask without them takes the connection's).
+  int n_shear = mask ? mask->schnittig : p.n_shear;
+  if (mask && n_shear != 1 && n_shear != 2) n_shear = input.schnittig;
   const bool sh_metal = Is_Metal_Plate(input.holzart_sh), mh_metal = Is_Metal_Plate(input.holzart_mh);
-  auto deduction = [&](double t) {
-    return Fastener_Area_Deduction(p.type, p.d, p.row, p.bolt_index, p.predrilled, p.fitted_bolt, t);
+  const bool side = member == 0;
+  const bool metal = side ? sh_metal : mh_metal;
+  const double t = side ? input.t_sh : input.t_mh;
+  auto deduction = [&](double thickness) {
+    return Fastener_Area_Deduction(type, d, row, bolt_index, predrilled, fitted, thickness);
   };
   // Each member's own hole: a plate the hole its bearing takes (EN 1993-1-8,
   // Table 3.3), the timber the one of its deduction (a bolt's d + 1 mm,
   // EN 1995-1-1, 10.4.3; a dowel's or a fitted bolt's d).
-  const double w_timber = p.fitted_bolt || p.type == FT_DOWEL ? p.d : p.d + 1.0;
-  const double w_sh = sh_metal ? Plate_Hole_Diameter(p.type, p.d, p.row, p.bolt_index, p.fitted_bolt, true) : w_timber;
-  const double w_mh = mh_metal ? Plate_Hole_Diameter(p.type, p.d, p.row, p.bolt_index, p.fitted_bolt, false) : w_timber;
-  double dA_sh = 0.0, dA_mh = 0.0;
-  if (p.n_shear == 2) {
-    dA_sh = sh_metal ? w_sh * t_sh : deduction(t_sh);
-    dA_mh = mh_metal ? w_mh * t_mh : 2.0 * deduction(t_mh / 2.0);
-  } else if (p.n_shear == 1) {
-    dA_sh = sh_metal ? w_sh * t_sh : deduction(t_sh);
-    dA_mh = mh_metal ? w_mh * t_mh : sh_metal ? deduction(t_mh / 2.0) : deduction(t_mh);
+  MEMBER_HOLE h;
+  h.w = metal ? Plate_Hole_Diameter(type, d, row, bolt_index, fitted, side) : fitted || type == FT_DOWEL ? d : d + 1.0;
+  if (n_shear == 2)
+    h.dA = metal ? h.w * t : side ? deduction(t) : 2.0 * deduction(t / 2.0);
+  else if (n_shear == 1)
+    h.dA = metal ? h.w * t : side ? deduction(t) : sh_metal ? deduction(t / 2.0) : deduction(t);
+  double thickness = t;
+  if (side && input.schnittig == 2) {
+    // Both side members together.
+    thickness *= 2.0;
+    h.dA *= 2.0;
   }
-  if (input.schnittig == 2) {
-    t_sh *= 2.0;
-    dA_sh *= 2.0;
-  }
+  h.tolerance = thickness > 0.0 ? h.dA / thickness : 0.0;
+  return h;
+}
 
-  const double h_sh = input.b_sh, h_mh = input.b_mh;
-  group_fastener_rows(90.0 - input.alfa_sh, t_sh > 0.0 ? dA_sh / t_sh : 0.0);
-  double A, I, W;
-  Net_Section_Of_Rows(reihen_1, t_sh, h_sh, dA_sh, w_sh, &A, &I, &W);
-  if (A_n_sh) *A_n_sh = A;
-  if (I_n_sh) *I_n_sh = I;
-  if (W_n_sh) *W_n_sh = W;
-  group_fastener_rows_mh(90.0 - input.alfa_mh, t_mh > 0.0 ? dA_mh / t_mh : 0.0);
-  Net_Section_Of_Rows(reihen_2, t_mh, h_mh, dA_mh, w_mh, &A, &I, &W);
-  if (A_n_mh) *A_n_mh = A;
-  if (I_n_mh) *I_n_mh = I;
-  if (W_n_mh) *W_n_mh = W;
+MEMBER_SECTIONS BRAMID_2_DATA::member_sections(int member) const {
+  const bool side = member == 0;
+  const QList<VM_POSITION>& pos = vm_gruppe.positionen;
+  std::vector<QPointF> points;
+  std::vector<MEMBER_HOLE> holes;
+  points.reserve(pos.size());
+  holes.reserve(pos.size());
+  // One hole for each group's fastener.
+  const VM_DATA_MASKE* last_mask = nullptr;
+  MEMBER_HOLE last_hole;
+  for (int j = 0; j < pos.size(); ++j) {
+    if (j == 0 || pos[j].maske != last_mask) {
+      last_mask = pos[j].maske;
+      last_hole = member_hole(last_mask, member);
+    }
+    points.emplace_back(pos[j].pos[0], pos[j].pos[1]);
+    holes.push_back(last_hole);
+  }
+  const double t = (side ? input.t_sh : input.t_mh) * (side && input.schnittig == 2 ? 2.0 : 1.0);
+  return Member_Net_Sections(points, holes, side ? input.alfa_sh : input.alfa_mh, t, side ? input.b_sh : input.b_mh);
+}
+
+void BRAMID_2_DATA::net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, double* A_n_mh, double* I_n_mh,
+                                double* W_n_mh) {
+  // Of each member the section with the smallest net area (the most holes),
+  // the gross section without fasteners. The rows across each member stand
+  // beside them (with the first fastener's hole as their tolerance).
+  for (int member = 0; member < 2; ++member) {
+    const MEMBER_SECTIONS s = member_sections(member);
+    const double tolerance =
+        vm_gruppe.positionen.isEmpty() ? 0.0 : member_hole(vm_gruppe.positionen.first().maske, member).tolerance;
+    if (member == 0)
+      group_fastener_rows(90.0 - input.alfa_sh, tolerance);
+    else
+      group_fastener_rows_mh(90.0 - input.alfa_mh, tolerance);
+    double A = s.A, I = s.I, W = s.W;
+    if (s.weakest >= 0) {
+      const NET_SECTION& weakest = s.sections[static_cast<size_t>(s.weakest)];
+      A = weakest.A_n;
+      I = weakest.I_n;
+      W = weakest.W_n;
+    }
+    double* out[3] = {member == 0 ? A_n_sh : A_n_mh, member == 0 ? I_n_sh : I_n_mh, member == 0 ? W_n_sh : W_n_mh};
+    if (out[0]) *out[0] = A;
+    if (out[1]) *out[1] = I;
+    if (out[2]) *out[2] = W;
+  }
 }
 
 MEMBER_RESULT* BRAMID_2_DATA::get_member_result(int stab_typ) {

@@ -1,6 +1,6 @@
 // Operations that the member and bearing checks and the print list of
 // results share: edge distance of the fasteners in a metal plate, fastener
-// rows across a member, the net section of a member with one row of holes.
+// rows across a member, the hole of a fastener in a plate.
 // The data object's members of the same names (bramid_2_data.h) apply them
 // to the connection.
 #pragma once
@@ -20,13 +20,6 @@ double Min_Distance_To_Outline(const QPolygonF& outline, const QList<VM_POSITION
 // every other position whose rotated y lies less than tolerance away. Rows
 // found before from the same positions, angle and tolerance stand.
 void Group_Rows(const QList<VM_POSITION>& positionen, double angle, double tolerance, VM_REIHEN* reihen);
-
-// Net section of a member of thickness t and depth h with the holes of the
-// fullest row of reihen (the first of equal rows): each hole removes the
-// area dA over the width w around its rotated coordinate. A, I about the
-// centroid of the net section; W = 2·I/h.
-void Net_Section_Of_Rows(const VM_REIHEN& reihen, double t, double h, double dA, double w, double* A, double* I,
-                         double* W);
 
 // The hole d0 of a fastener in a steel or aluminium plate (mm), the one
 // hole that the plate's bearing and its net section take. Bolts: the

@@ -211,6 +211,59 @@ void shear_force_lines(FILE* file, BRAMID_2_DATA* data, int member, int a) {
             a + 1, Printed(v.V, 3));
 }
 
+// The governing net section of the normal stresses in each printed row:
+// the rule once, then per row its place, its holes, its values and its N_d
+// and M_d (EN 1995-1-1, 6.1.2 to 6.2.4; a plate EN 1993-1-1, 6.2.1(7)).
+void section_lines(FILE* file, BRAMID_2_DATA* data, int member, const std::vector<int>& rows) {
+  const QVector<MEMBER_CASE_RESULT>& cases = data->member_case_results[member];
+  OliText(file, "%s",
+          "N╬\\d╬r, M╬\\d╬r im maßgebenden Nettoquerschnitt durch die Verbindungsmittelgruppe (x ab Schwerpunkt "
+          "der Gruppe zum Stabende): aus N╬\\d,Stab╬r, V╬\\d,Stab╬r, M╬\\d,Stab╬r am Schwerpunkt und den Kräften "
+          "der Verbindungsmittel zwischen Stabende und Schnitt"_dos);
+  for (int row : rows) {
+    if (row < 0 || row >= cases.size() || row >= data->lasten.size()) continue;
+    const MEMBER_CASE_RESULT& cr = cases[row];
+    const NODE_BAR& bar = data->lasten[row].staebe[member];
+    OliText(file,
+            "Last %d: x = %.1lf mm, %d Löcher, %d Verbindungsmittel davor%s: A╬\\n╬r = %.0lf mm╬/2╬r, W╬\\n╬r = "
+            "%.0lf mm╬/3╬r, N╬\\d╬r = %.3lf kN, M╬\\d╬r = %.3lf kNm (N╬\\d,Stab╬r = %.3lf kN, V╬\\d,Stab╬r = "
+            "%.3lf kN, M╬\\d,Stab╬r = %.3lf kNm)"_dos,
+            row + 1, Printed(cr.schnitt_x, 1), static_cast<int>(cr.schnitt_loecher), static_cast<int>(cr.schnitt_davor),
+            cr.schnitt_andere != 0.0 ? " (Kräfte der anderen Stabgruppe)"_dos : "", cr.schnitt_A_n, cr.schnitt_W_n,
+            Printed(cr.schnittgroessen[0], 3), Printed(cr.schnittgroessen[4], 3), Printed(bar.N, 3), Printed(bar.V, 3),
+            Printed(bar.M, 3));
+  }
+}
+
+// τ_d of a timber member with its crack factor, the factor's source and the
+// area (EN 1995-1-1, 6.1.7: τ_d = 1.5 V_d / (k_cr A_n)).
+void shear_stress_line(FILE* file, const MEMBER_RESULT& mr) {
+  const CRACK_FACTOR& c = mr.k_cr;
+  char factor[200];
+  switch (c.rule) {
+    case CRACK_NATIONAL_BY_STRENGTH:
+      std::snprintf(factor, sizeof factor,
+                    "k╬\\cr╬r = %.1lf / f╬\\v,k╬r = %.1lf / %.2lf = %.3lf (DIN EN 1995-1-1/NA, NCI zu 6.1.7(2))"_dos,
+                    c.numerator, c.numerator, mr.f_v_k, c.k_cr);
+      break;
+    case CRACK_NATIONAL_FIXED:
+      std::snprintf(factor, sizeof factor, "k╬\\cr╬r = %.3lf (Baubuche GL75, DIN EN 1995-1-1/NA, NCI zu 6.1.7(2))"_dos,
+                    c.k_cr);
+      break;
+    case CRACK_FIXED:
+      std::snprintf(factor, sizeof factor, "k╬\\cr╬r = %.3lf (DIN EN 1995-1-1, 6.1.7(2), Wert des Anhangs)"_dos,
+                    c.k_cr);
+      break;
+    default:
+      std::snprintf(factor, sizeof factor, "k╬\\cr╬r = %.3lf (Wert des Anhangs für diesen Werkstoff)"_dos, c.k_cr);
+      break;
+  }
+  OliText(file,
+          "╓╬\\d╬r = 1,5 V╬\\d╬r / (k╬\\cr╬r A╬\\n╬r) mit A╬\\n╬r = %.0lf mm╬/2╬r (Nettoquerschnitt mit den "
+          "meisten Löchern) und %s"_dos,
+          mr.A_n_v, factor);
+}
+
 // "k_h = 1.068" in a member's heading, or that the strengths hold no size
 // factor.
 std::string size_factor_text(double k_h) {
@@ -227,6 +280,41 @@ std::string spacing_text(double p, int decimals) {
   char text[40];
   std::snprintf(text, sizeof text, "%.*lf mm", decimals, p);
   return text;
+}
+
+// The values of the bearing resistance that the lines below do not state:
+// the plate (t, f_u), each group's fastener (d, f_ub) and hole d0, which
+// distances e1 and e2 the check took and how (EN 1993-1-8, Table 3.4), and
+// the equations, so that each line of the tables can be recomputed.
+void bearing_values_lines(FILE* file, BRAMID_2_DATA* data) {
+  const LOCHLEIBUNG_MASSGEBEND& b = data->lochleibung_massgebend;
+  const BRAMID_2_INPUT& in = data->input;
+  const bool side = Is_Metal_Plate(in.holzart_sh);
+  OliText(file, "%s: t = %.1lf mm, f╬\\u╬r = %.0lf N/mm╬/2╬r"_dos,
+          dos(Member_Group_Label(side ? kSideMembers : kMiddleMember, in)).c_str(), b.t, b.f_u);
+  for (const LOCHLEIBUNG_MASSGEBEND::GRUPPE& g : b.gruppen)
+    OliText(
+        file,
+        "%s%sVerbindungsmittel d = %.1lf mm, f╬\\ub╬r = %.0lf N/mm╬/2╬r, Lochdurchmesser im Blech d╬\\0╬r = %.1lf mm"_dos,
+        dos(g.name).c_str(), g.name.isEmpty() ? "" : ": ", g.d, g.f_ub, g.d0);
+  static const char* const places[4] = {"Ende links", "Ende rechts", "Rand oben", "Rand unten"};
+  const std::string nearest = b.rand_vm >= 0 && b.rand_seite >= 0 && b.rand_seite < 4
+                                  ? " (Nr. " + std::to_string(b.rand_vm + 1) + ", " + places[b.rand_seite] + ")"
+                                  : std::string();
+  OliText(file,
+          "e╬\\1╬r = e╬\\2╬r = %.1lf mm: kleinster Abstand eines Verbindungsmittels zum Blechrand%s, für jedes "
+          "Verbindungsmittel in und quer zu seiner Kraft angesetzt"_dos,
+          b.e1, nearest.c_str());
+  OliText(file, "%s",
+          "F╬\\b,Rk╬r = k╬\\1╬r ║╬\\b╬r d f╬\\u╬r t; ║╬\\b╬r = min(f╬\\ub╬r/f╬\\u╬r; 1,0; e╬\\1╬r/(3 "
+          "d╬\\0╬r)) am Ende, min(f╬\\ub╬r/f╬\\u╬r; 1,0; p╬\\1╬r/(3 d╬\\0╬r) - 0,25) innen (DIN EN 1993-1-8, "
+          "Tab. 3.4)"_dos);
+  OliText(file, "%s",
+          in.holzart_sh == MAT_STEEL_PLATE || in.holzart_mh == MAT_STEEL_PLATE
+              ? "k╬\\1╬r = min(2,8 e╬\\2╬r/d╬\\0╬r - 1,7; 1,4 p╬\\2╬r/d╬\\0╬r - 1,7; 2,5) am Rand, min(1,4 "
+                "p╬\\2╬r/d╬\\0╬r - 1,7; 2,5) innen"_dos
+              : "k╬\\1╬r = min(2,8 e╬\\2╬r/d╬\\0╬r - 1,7; 2,5) am Rand, min(1,4 p╬\\2╬r/d╬\\0╬r - 1,7; 2,5) "
+                "innen"_dos);
 }
 
 // The place of a fastener in the bearing table: along its force ("Ende",
@@ -338,6 +426,11 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
   if (!compressed.isEmpty())
     OliText(file, "N╬\\d╬r < 0 in Last %s: das Blech ist gedrückt, sein Knicken ist nicht nachgewiesen"_dos,
             numbers_text(compressed).c_str());
+  // Where the normal stresses were taken: the governing net section of each
+  // row with its forces, so that σ = N_d / A_n ± M_d / W_n can be followed.
+  if (n > 0) section_lines(file, data, member, rows);
+  // The shear stress with the crack factor and the area it takes.
+  if (n > 0 && !plate) shear_stress_line(file, mr);
   // The shear force of the governing combination, the one row printed.
   if (n > 0) shear_force_lines(file, data, member, mr.lastfall);
   Print_Verdict(file, "des Stabes", mr.ausnutzung, false);
@@ -397,6 +490,7 @@ void Print_Bearing_Chapter(BRAMID_2_DATA* data, FILE* file) {
   if (!data) return;
   const LOCHLEIBUNG_MASSGEBEND& b = data->lochleibung_massgebend;
   OliHeading(file, 2, "%s", "Lochleibungskräfte"_dos);
+  bearing_values_lines(file, data);
   // The spacings of the arrangement checked (the circles' own on circles).
   OliText(file,
           "p╬\\1╬r = %s, e╬\\1╬r = %.0lf mm, e╬\\2╬r = %.0lf mm, p╬\\2╬r = %s, ║╬\\b╬r = %.2lf, k╬\\1╬r = "

@@ -26,11 +26,12 @@ QString relation(double value, double minimum) {
   return QString::fromUtf8(value >= minimum - kAreaBoundaryTolerance ? "≥" : "<");
 }
 
+// A line of the chapter; one that states a minimum broken is followed by a
+// short marked line (the mark stands at the right end of a line's last row,
+// where a long line would run into it).
 void text_line(FILE* file, const QString& line, bool marked) {
-  if (marked)
-    OliTextMarked(file, dos(line).c_str(), 0);
-  else
-    OliText(file, "%s", dos(line).c_str());
+  OliText(file, "%s", dos(line).c_str());
+  if (marked) OliTextMarked(file, dos(QStringLiteral("Mindestabstand nicht eingehalten")).c_str(), 0);
 }
 
 }  // namespace
@@ -77,16 +78,29 @@ void Print_Arrangement_Spacings(BRAMID_2_DATA* data, FILE* file) {
   Write_Table(file, c, k, n);
 
   // Where each member's minimums come from, and which end and edge
-  // distances apply.
+  // distances apply and why: loaded (t) where a fastener's force points
+  // towards the end or edge, or where the engineer ticked it; the fastener
+  // whose distance the table states.
   for (const SPACING_LINE& l : lines) {
     const QString where = l.group.isEmpty() ? l.member : l.group + QStringLiteral(", ") + l.member;
-    QString text = where + QStringLiteral(": ") + l.rule;
-    if (std::isfinite(l.left))
-      text += QStringLiteral("; a3 links %1, rechts %2; a4 oben %3, unten %4")
-                  .arg(QString::fromLatin1(l.left_name), QString::fromLatin1(l.right_name),
-                       QString::fromLatin1(l.upper_name), QString::fromLatin1(l.lower_name));
-    text_line(file, text, false);
+    text_line(file, where + QStringLiteral(": ") + l.rule, false);
+    if (!std::isfinite(l.left) || l.plate) continue;
+    const char* const names[4] = {l.left_name, l.right_name, l.upper_name, l.lower_name};
+    const auto part = [&](int q) {
+      return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(names[q]), Edge_Reason_Text(q, l.reason[q]));
+    };
+    text_line(file, QStringLiteral("%1: Enden links %2, rechts %3").arg(where, part(END_LEFT), part(END_RIGHT)), false);
+    text_line(file, QStringLiteral("%1: Ränder oben %2, unten %3").arg(where, part(EDGE_UPPER), part(EDGE_LOWER)),
+              false);
   }
+  text_line(file,
+            QStringLiteral("a3,t, a4,t: Ende oder Rand, zu dem die Kraft eines Verbindungsmittels im Bauteil in einer "
+                           "Lastkombination zeigt (DIN EN 1995-1-1, Bild 8.7; α: Winkel dieser Kraft zur Faser)."),
+            false);
+  text_line(file,
+            QStringLiteral("a3, a4 vorh. und min.: je Ende und Rand das Verbindungsmittel, das seinem eigenen "
+                           "Mindestabstand am nächsten kommt."),
+            false);
   // (Each line of the list holds at most 255 bytes.)
   text_line(
       file,
@@ -119,11 +133,35 @@ void Print_Arrangement_Spacings(BRAMID_2_DATA* data, FILE* file) {
                   .arg(mm(apart), relation(apart, minimum), mm(minimum), member),
               apart < minimum - kAreaBoundaryTolerance);
   }
+  // A circle's line spacing in a plate (EN 1993-1-8, Table 3.3).
+  for (const CIRCLE_PLATE_SPACING& c : data->circle_plate_spacings())
+    text_line(file,
+              QStringLiteral("Kreis %1, %2: Reihenabstand p2 = r (cos(π/n) - cos(3π/n)) = %3 %4 1,2 d0 = %5 (d0 = %6; "
+                             "versetzte Reihen, DIN EN 1993-1-8, Tab. 3.3, Bild 3.1)")
+                  .arg(c.circle)
+                  .arg(c.member, mm(c.p2), relation(c.p2, c.p2_min), mm(c.p2_min), mm(c.d0)),
+              c.p2 < c.p2_min - kAreaBoundaryTolerance);
   const QString refusal = data->arrangement_refusal();
   if (refusal.isEmpty()) {
-    text_line(file, QStringLiteral("Die Anordnung hält die Mindestabstände aller Bauteile ein."), false);
+    // Of an arrangement that placed fewer fasteners than it asks, only the
+    // placed ones were checked.
+    const int placed = data->vm_gruppe.positionen.size(), asked = data->vm_gruppe.requested;
+    if (placed < asked)
+      text_line(file,
+                QStringLiteral("Die %1 gesetzten Verbindungsmittel halten die Mindestabstände aller Bauteile ein; die "
+                               "übrigen %2 der Anordnung liegen nicht im zulässigen Bereich und sind nicht gesetzt.")
+                    .arg(placed)
+                    .arg(asked - placed),
+                false);
+    else
+      text_line(file, QStringLiteral("Die Anordnung hält die Mindestabstände aller Bauteile ein."), false);
   } else {
     const QStringList parts = refusal.split(QLatin1Char('\n'));
-    for (int i = 0; i < parts.size(); ++i) text_line(file, parts[i], i == 0);
+    for (int i = 0; i < parts.size(); ++i) {
+      if (i == 0)
+        OliTextMarked(file, dos(parts[i]).c_str(), 0);
+      else
+        text_line(file, parts[i], false);
+    }
   }
 }

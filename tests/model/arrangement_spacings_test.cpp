@@ -188,9 +188,10 @@ struct TwoPlates : BoltedJoint {
 }  // namespace
 
 // The timber member beside the plates keeps its own rules (Table 8.4 for
-// bolts, not the plates' 2.4 d0), the plates theirs (2.4 * 17 = 40.8). The
-// check refuses 45/45, naming the member, the rule and the spacings, and
-// takes 80/64.
+// bolts, not the plates' 2.4 d0), the plates theirs from the hole their net
+// section and bearing take (EN 1993-1-8, Table 3.3: M16 in a clearance hole
+// d0 = 16 + 2 = 18 mm, 2.4 * 18 = 43.2). The check refuses 45/45, naming the
+// member, the rule and the spacings, and takes 80/64.
 TEST(ArrangementCheck, BoltsThroughTwoSteelPlatesKeepTheTimbersSpacings) {
   {
     TwoPlates joint(45.0, 45.0);
@@ -201,7 +202,7 @@ TEST(ArrangementCheck, BoltsThroughTwoSteelPlatesKeepTheTimbersSpacings) {
     EXPECT_EQ(source, QStringLiteral("DIN EN 1995-1-1, Tab. 8.4"));
     const PAIR_RULE plate = joint.d.spacing_rule(&joint.d.input.vm_raster, 0);
     EXPECT_TRUE(plate.plate);
-    EXPECT_NEAR(plate.a1, 40.8, 1e-9);
+    EXPECT_NEAR(plate.a1, 43.2, 1e-9);
 
     platform::clear_recorded();
     EXPECT_EQ(joint.d.check_nachweise(1), 1);

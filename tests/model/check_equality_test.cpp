@@ -5,7 +5,11 @@
 // fasteners and 1,000 varied combinations: one and two shear planes, steel
 // and aluminium plates, members crossing at an angle (forces across the
 // grain), two circles of nails with a failed design (nails too short),
-// connectors, the simplified, exact and design-value methods.
+// connectors, the simplified, exact and design-value methods; and joints as
+// an engineer enters them, laid out and accepted by the check, with
+// balanced combinations and combinations whose node is not in equilibrium:
+// a dowel grid beside a steel plate, two circles of dowels in a moment
+// joint, bolts in members crossing at 120°.
 //
 // The fixture data/fastener_check_baseline.txt was written by the check as it
 // stood before the fastener check was split into the work of a fastener group
@@ -276,9 +280,38 @@ void members(BRAMID_2_INPUT* in, int shear_planes, int kind_sh, int grade_sh, do
   in->vm_dx = in->vm_dy = 100;
 }
 
+// Combinations at a node of the side members' left end (bar 0) and the
+// middle member's right end (bar 3): bar 0 with forces and moments of every
+// direction; bar 3 balancing the node (Fill_Load_Members, set_equilibrium),
+// or, in every combination where unbalanced(i) holds, with loads of its own.
+void member_end_loads(BRAMID_2_DATA& d, int n, double scale, const std::function<bool(int)>& unbalanced) {
+  d.input.seitig_sh = 1;
+  d.input.seitig_mh = 2;
+  for (int i = 0; i < n; ++i) {
+    KNOTEN_SCHNITTGROESSEN k;
+    Fill_Load_Members(d.input, &k);
+    k.staebe[0].N = scale * 40.0 * std::sin(0.9 * i + 0.3);
+    k.staebe[0].V = scale * 12.0 * std::cos(1.7 * i);
+    k.staebe[0].M = scale * 3.0 * std::sin(0.61 * i + 1.0);
+    k.staebe[0].k_mod = k.staebe[3].k_mod = 0.6 + 0.05 * (i % 7);
+    k.set_equilibrium(3);
+    if (unbalanced(i)) {
+      k.staebe[3].N = -scale * 25.0 * std::cos(0.4 * i);
+      k.staebe[3].V = scale * 6.0 * std::sin(1.1 * i);
+      k.staebe[3].M = scale * 1.5 * std::cos(0.8 * i);
+    }
+    k.kled = i % 5;
+    d.lasten.append(k);
+  }
+}
+
 struct Variant {
   const char* name;
   std::function<void(BRAMID_2_DATA&)> set_up;
+  // Laid out by the program and accepted by its check (check_nachweise),
+  // as an engineer enters it; else the positions and loads of set_up as
+  // they stand.
+  bool laid_out = false;
 };
 
 const Variant kVariants[] = {
@@ -404,6 +437,68 @@ const Variant kVariants[] = {
        varied_loads(d, 1.0);
        d.sum_last = 1;
      }},
+    // Joints as an engineer enters them, laid out and accepted by the check:
+    // two C24 side members 60/240 beside a steel middle plate 10/240, dowels
+    // 12 in 2 × 4 at 72/60; balanced combinations, and every third one not.
+    {"dowel_grid_steel_plate",
+     [](BRAMID_2_DATA& d) {
+       BRAMID_2_INPUT& in = d.input;
+       members(&in, 2, 0, 5, 60, 12, 0, 10, 1);
+       in.b_sh = in.b_mh = 240;
+       in.l1_sh = in.l2_sh = in.l1_mh = in.l2_mh = 600;
+       in.anordnung = 0;
+       in.zeilen = 2;
+       in.spalten = 4;
+       in.vm_dx = 72;
+       in.vm_dy = 60;
+       bolt(&in.vm_raster, 29, 12, 3, 2);
+       in.vm_raster.l = 130;
+       member_end_loads(d, 60, 1.0, [](int i) { return i % 3 == 2; });
+       d.sum_last = 0;
+     },
+     true},
+    // Two circles of dowels 12 (10 on r 250 from 18°, 6 on r 150) through C24
+    // side members 2 × 80/600 and a GL28h middle member 160/600: a moment
+    // joint, balanced and not.
+    {"dowel_circles_moment_joint",
+     [](BRAMID_2_DATA& d) {
+       BRAMID_2_INPUT& in = d.input;
+       members(&in, 2, 0, 5, 80, 2, 4, 160, 1);
+       in.b_sh = in.b_mh = 600;
+       in.l1_sh = in.l2_sh = in.l1_mh = in.l2_mh = 900;
+       in.anordnung = 4;
+       in.r1 = 250;
+       in.n_r1 = 10;
+       in.r1_alfa = 18;
+       in.r2 = 150;
+       in.n_r2 = 6;
+       in.r2_alfa = 0;
+       bolt(&in.vm_raster, 29, 12, 3, 2);
+       in.vm_raster.l = 320;
+       in.vm_kreis1 = in.vm_kreis2 = in.vm_raster;
+       member_end_loads(d, 60, 1.5, [](int i) { return i % 4 == 3; });
+       d.sum_last = 1;
+     },
+     true},
+    // M12 bolts in 2 × 2 along a C24 middle member 100/200 at 120° to the
+    // side members 2 × 50/200, forces of every direction.
+    {"bolts_skew_members",
+     [](BRAMID_2_DATA& d) {
+       BRAMID_2_INPUT& in = d.input;
+       members(&in, 2, 0, 5, 50, 0, 5, 100, 1);
+       in.b_sh = in.b_mh = 200;
+       in.l1_sh = in.l2_sh = in.l1_mh = in.l2_mh = 500;
+       in.alfa_sh = 0;
+       in.alfa_mh = 120;
+       in.anordnung = 1;
+       in.zeilen = in.spalten = 2;
+       in.vm_dx = 60;
+       in.vm_dy = 87;
+       bolt(&in.vm_raster, 30, 12, 3, 2);
+       member_end_loads(d, 60, 0.4, [](int i) { return i % 2 == 1; });
+       d.sum_last = 0;
+     },
+     true},
 };
 
 std::string run_variant(const Variant& v) {
@@ -411,7 +506,10 @@ std::string run_variant(const Variant& v) {
   // As the program starts a position: catalogues, defaults, the annex.
   d->read_input_file("");
   v.set_up(*d);
-  EXPECT_EQ(d->check_nachweise_prepared(0), 0) << v.name;
+  if (v.laid_out)
+    EXPECT_EQ(d->check_nachweise(0), 0) << v.name << ": " << d->arrangement_refusal().toStdString();
+  else
+    EXPECT_EQ(d->check_nachweise_prepared(0), 0) << v.name;
   const int code = d->cal_nachweise_anschluss(1);
   return dump(*d, v.name, code);
 }

@@ -478,6 +478,11 @@ struct NetSectionJoint {
     data->calc_param.d = 12;
     data->calc_param.bolt_index = 3;
     data->calc_param.n_shear = 1;
+    // Each position's hole is its own fastener's (the mask's).
+    mask.vm_typ = 30;
+    mask.d = 12;
+    mask.bolzen_index = 3;
+    mask.schnittig = 1;
     for (double y : {60.0, 0.0, -60.0}) data->vm_gruppe.positionen.append(at(0.0, y, &mask));
   }
 };

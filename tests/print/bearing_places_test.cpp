@@ -57,8 +57,8 @@ class BearingPlaces : public PrintTest {
 // minimum spacings: the timber those of dowels, EN 1995-1-1 Table 8.5, the
 // largest over the directions of the force (a1 = 5 d = 60 along the grain,
 // a2 = 3 d = 36 across it, a4,t = 4 d = 48, a3 = 7 d = 84), the plate
-// 2.4 d0 = 31.2 and e = 1.2 d0 = 15.6 (EN 1993-1-8, Table 3.3, with the
-// hole of d + 1 = 13 mm that the plate's spacing rule takes); the members
+// 2.4 d0 = 28.8 and e = 1.2 d0 = 14.4 (EN 1993-1-8, Table 3.3, with the
+// dowel's hole d0 = d = 12 mm that its bearing takes as well); the members
 // are 500 long each way. EN 1993-1-8, Table 3.4, e1 = e2 = e the least
 // distance of a dowel to the plate's outline, d·f_u·t = 12·360·10 = 43200 N,
 // F_b,Rd = F_b,Rk / 1.25:

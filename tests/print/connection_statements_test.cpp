@@ -88,19 +88,41 @@ TEST_F(Statements, TheLoadTableAddsUpAndNamesWhereTheResultantGoes) {
 //   86400 mm²: the section between Δx = -40 and 0, Q - 4Q/12 + M·(100 +
 //   2·70.711 + 40)/Σr² = 6.667 + 6.514 = 13.181 kN.
 // Printed with three decimals: the hand values to 0.0005 kN.
+//
+// M_d of the governing net section (the statics of the member from its
+// bar's end, the bar's forces at the centroid): the side members' first line
+// of holes from their end, at e = 84, 60 and 100 mm before the centroid,
+// carries M_d,Stab + V_d,Stab·(-e) = -2 - 10·0.084 = -2.840, -2.600 and
+// -3.000 kNm (M and V·e in the same sense) with the full N_d = 55 kN. The
+// plate (its bar N_d = 55 kN, no V or M) takes, at this node that is not in
+// equilibrium, the side members' fastener forces (Q/n across, M·Δ/Σr² from
+// the moment): in the grid its last line (x = -84 from its end) carries the
+// moment of the six fasteners before it about the section, Σ (Δx·F_y -
+// Δy·F_x): the column at Δx = 168: 3 · 168 · (1.111 + 84·35.613) kN·mm plus
+// the couple of its axial forces 2 · 48 · 48 · 35.613 N, the column at Δx =
+// 84: 3 · 84 · 1.111 kN·mm and the same couple: 2067.7 + 164.1 + 280.0 +
+// 164.1 = 2675.9 kNmm, M_d = -2.676 kNm, with N_d = 55 - 6 · 55/9 = 18.333
+// kN: 18333/1640 + 2.676e6/61094 = 54.98 N/mm² above the first line's 33.54
+// and the middle line's 41.97. On the circle the last place (x = -60 from
+// the plate's end) carries 2.600 kNm (the five places before it: 866.7 +
+// 1126.3 + 173.7 + 693.0 - 259.6 kNmm) with N_d = 55/6 = 9.167 kN, 43.88
+// N/mm² against 43.61 at the line before it.
 TEST_F(Statements, TheMembersShearForceIsReproducible) {
   data().lasten[2].staebe[0].M = -2.0;
   data().lasten[2].staebe[0].V = 10.0;
+  const double kNo = std::nan("");
   struct Case {
     int anordnung;
     double side, plate;
     const char* line;
+    double side_M, plate_M;
   } cases[] = {
       {0, 15.641, -15.641,
        "Last 3: Schnitt zwischen x = 84.0 und 0.0 mm (x ab Schwerpunkt der Gruppe zum Stabende), 3 "
-       "Verbindungsmittel: V╬\\d╬r = 10.000 - (-5.641) = 15.641 kN"},
-      {3, 16.111, -16.111, "3 Verbindungsmittel: V╬\\d╬r = 10.000 - (-6.111) = 16.111 kN"},
-      {4, 13.181, -13.181, "4 Verbindungsmittel: V╬\\d╬r = 10.000 - (-3.181) = 13.181 kN"},
+       "Verbindungsmittel: V╬\\d╬r = 10.000 - (-5.641) = 15.641 kN",
+       -2.840, -2.676},
+      {3, 16.111, -16.111, "3 Verbindungsmittel: V╬\\d╬r = 10.000 - (-6.111) = 16.111 kN", -2.600, -2.600},
+      {4, 13.181, -13.181, "4 Verbindungsmittel: V╬\\d╬r = 10.000 - (-3.181) = 13.181 kN", -3.000, kNo},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.anordnung);
@@ -124,9 +146,11 @@ TEST_F(Statements, TheMembersShearForceIsReproducible) {
     const std::vector<double> s = Row_Numbers(side[0].rows[0]), p = Row_Numbers(plate[0].rows[0]);
     ASSERT_GE(s.size(), 11u);
     ASSERT_GE(p.size(), 7u);
-    EXPECT_NEAR(s[6], -2.0, 0.0005);
+    EXPECT_NEAR(s[6], c.side_M, 0.0005);
     EXPECT_NEAR(s[10], c.side, 0.0005);
-    EXPECT_NEAR(p[4], 0.0, 0.0005);  // M_d of the plate: its bar's
+    if (!std::isnan(c.plate_M)) {
+      EXPECT_NEAR(p[4], c.plate_M, 0.0005);
+    }
     EXPECT_NEAR(p[6], c.plate, 0.0005);
     const std::string text = Utf8(dos);
     EXPECT_EQ(Count(text, "V╬\\d╬r = V╬\\d,Stab╬r - ▓F╬\\q╬r im maßgebenden Schnitt"), 2);
@@ -139,17 +163,20 @@ TEST_F(Statements, TheMembersShearForceIsReproducible) {
 // in a section (y = -48, 0, 48): A_n = 10·(200 - 3·12) = 1640 mm², I_n =
 // 10·200³/12 - 120·(2·48² + 3·12²/12) = 6666666.67 - 557280 = 6109386.67 mm⁴,
 // W_n = 2·I_n/200 = 61093.87 mm³; in "LK 3 Wind" N_d = -30 kN, M_d = 2 kNm on
-// the plate's bar: σ_y,d = -(30000/1640 + 2e6/61093.87) = -(18.293 + 32.737)
-// = -51.03 N/mm² (the edge that adds them; the other one carries 14.44),
-// U = 51.03/235 = 0.22 (S235, γM0 = 1.0; the side members' load crosses no
-// section through the group across the plate, V_d = 0). The plate is in
-// compression in LK 3 (printed) and in LK 1 (not printed, only the governing
-// combination is): the list says once that its buckling is not checked,
-// naming both; the demo's plates in tension do not.
+// the plate's bar, the side members' bar balancing the node: the plate's
+// first line of holes from its end (x = 84 mm) carries M_d,Stab + V_d,Stab·e
+// = 2 kNm (no V_d) and the whole N_d, σ_y,d = -(30000/1640 + 2e6/61093.87) =
+// -(18.293 + 32.737) = -51.03 N/mm² (the edge that adds them; the other one
+// carries 14.44); the lines beyond it carry less of both. U = 51.03/235 =
+// 0.22 (S235, γM0 = 1.0). The plate is in compression in LK 3 (printed) and
+// in LK 1 (not printed, only the governing combination is): the list says
+// once that its buckling is not checked, naming both; the demo's plates in
+// tension do not.
 TEST_F(Statements, ThePlatesGoverningEdgeAndItsCompression) {
   EXPECT_EQ(Count(Utf8(Printlist_Of_Position()), "Knicken"), 0);
   data().lasten[2].staebe[3].N = -30.0;
   data().lasten[2].staebe[3].M = 2.0;
+  data().lasten[2].set_equilibrium(0);
   data().lasten[0].staebe[3].N = -1.0;
   const std::string dos = Printlist_Of_Position();
   const std::vector<Table> plate = tables_with(dos, "f╬\\y,d");

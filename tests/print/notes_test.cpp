@@ -89,8 +89,9 @@ TEST_F(Notes, NoCheckChosenIsSaid) {
 // member, with the values (a4,c = 3 d = 36 mm twice against b = 60 mm; a3,c
 // = max(a3,t |sin α|; 3 d) = 84 mm across the grain with a3,t = max(7 d;
 // 80 mm) = 84 mm at both ends of the side members, EN 1995-1-1 table 8.5;
-// the steel plate's e1 = e2 = 1.2 d0 = 1.2 · 13 = 15.6 mm, EN 1993-1-8 table
-// 3.3).
+// the steel plate's e1 = e2 = 1.2 d0 = 1.2 · 12 = 14.4 mm, EN 1993-1-8 table
+// 3.3, with the hole d0 = d = 12 mm of a dowel that the plate's net section
+// and bearing take).
 TEST_F(Notes, WhenNoneFitsTheListNamesWhatBoundsTheArea) {
   Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
   in().b_sh = 60.0;
@@ -101,8 +102,8 @@ TEST_F(Notes, WhenNoneFitsTheListNamesWhatBoundsTheArea) {
   EXPECT_NE(tail.find("Seitenholz: Überstand links l1 = 700 mm ≥ Hirnholzabstand a3,c = 84 mm, rechts l2 = 200 mm "
                       "≥ Hirnholzabstand a3,c = 84 mm"),
             std::string::npos);
-  EXPECT_NE(tail.find("Mittenholz: Breite b = 200 mm ≥ Randabstände a4,c (oben) + a4,c (unten) = 15.6 + 15.6 = "
-                      "31.2 mm"),
+  EXPECT_NE(tail.find("Mittenholz: Breite b = 200 mm ≥ Randabstände a4,c (oben) + a4,c (unten) = 14.4 + 14.4 = "
+                      "28.8 mm"),
             std::string::npos);
   EXPECT_EQ(tail.find("Maximale Ausnutzung"), std::string::npos);
 }

@@ -2,8 +2,9 @@
 // minimums of every member it passes through, each circle's spacing along the
 // circle, and refuses an arrangement that breaks them, from the file as
 // zq-printlist reads it. Minimums by hand from EN 1995-1-1 Tables 8.4 and 8.5
-// and EN 1993-1-8 Table 3.3 (p = 2.4 d0, e = 1.2 d0, d0 = d + 1 mm); values
-// printed with one decimal (tolerance 0.05 mm).
+// and EN 1993-1-8 Table 3.3 (p = 2.4 d0, e = 1.2 d0, d0 the plate's hole: the
+// clearance hole of a bolt, d + 2 mm for M16; a dowel's d); values printed
+// with one decimal (tolerance 0.05 mm).
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -113,19 +114,21 @@ class Spacings : public PrintTest {
 
 constexpr double kNo = std::numeric_limits<double>::quiet_NaN();
 
-// 45/45: the plates keep 2.4 * 17 = 40.8, the C30 member not a1 = (4 + 1)
+// 45/45: the plates keep 2.4 * 18 = 43.2, the C30 member not a1 = (4 + 1)
 // 16 = 80 and a2 = 4 * 16 = 64 (the window once filled 40.8 and the check
 // passed at 82 %). The table states both members; the results give way to
 // the refusal. Distances: columns at -45, 0, 45, rows at +-22.5; the plates
 // (200 wide, 180 to the left end) 180 - 45 = 135, 500 - 45 = 455, 100 - 22.5
-// = 77.5 against 1.2 * 17 = 20.4; the timber (700, 200) 655, 155, 77.5
+// = 77.5 against 1.2 * 18 = 21.6; the timber (700, 200) 655, 155, 77.5
 // against the unloaded a3,c = (1 + 6 sin 90°) 16 = 112 and a4,c = 3 * 16 =
-// 48.
+// 48 (the refused arrangement's forces are those of the demo's loads along
+// the members: they load neither the timber's edges nor its left end; its
+// right end is loaded, a3,t = max(7 d, 80) = 112 as well).
 TEST_F(Spacings, TheListStatesEachMembersMinimumsAndRefusesWhatBreaksThem) {
   two_plates(45, 45);
   std::string text = list();
   expect_row(row(text, "Bleche", false), {45.0, kNo, 135.0, 455.0, 77.5, 77.5}, "plates");
-  expect_row(row(text, "Bleche", true), {40.8, kNo, 20.4, 20.4, 20.4, 20.4}, "plate minimums");
+  expect_row(row(text, "Bleche", true), {43.2, kNo, 21.6, 21.6, 21.6, 21.6}, "plate minimums");
   expect_row(row(text, "Mittenholz", false), {45.0, 45.0, 655.0, 155.0, 77.5, 77.5}, "timber");
   expect_row(row(text, "Mittenholz", true), {80.0, 64.0, 112.0, 112.0, 48.0, 48.0}, "timber minimums");
   EXPECT_NE(text.find("Mittenholz (DIN EN 1995-1-1, Tab. 8.4): a1 = 45.0 mm < 80.0 mm, a2 = 45.0 mm < 64.0 mm"),
@@ -142,7 +145,7 @@ TEST_F(Spacings, TheListStatesEachMembersMinimumsAndRefusesWhatBreaksThem) {
 }
 
 // Two circles of the demo's 12 mm dowels in C24 side members (a1 = (3 + 2)
-// 12 = 60, a2 = 3 * 12 = 36) on the steel middle plate (2.4 * 13 = 31.2):
+// 12 = 60, a2 = 3 * 12 = 36) on the steel middle plate (2.4 * 12 = 28.8):
 //   circle 1, 8 on r 100: chord 2 * 100 sin 22.5° = 76.5; its chords run at
 //     22.5° and 67.5° to the grain and ask 60 / cos 22.5° = 64.9;
 //   circle 2, 4 on r 40: chord 2 * 40 sin 45° = 56.6 at 45°: 36 / sin 45° =
@@ -185,6 +188,66 @@ TEST_F(Spacings, EachCirclesSpacingAlongTheCircle) {
   EXPECT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out), 2) << out;
   EXPECT_NE(out.find("Radius von Kreis 2 in mm (r2)"), std::string::npos) << out;
   EXPECT_FALSE(std::filesystem::exists(oli));
+}
+
+// The report's diagonal (C24 60/160 at 45°, wood screws 8 × 160 in 2 × 3 at
+// 60/60, loads along it) as the window saved it: the screws' forces point
+// towards the diagonal's right end, 60 mm beyond the last column, a loaded
+// end: a3,t = max(7 d, 80 mm) = 80 mm (EN 1995-1-1, Table 8.4, screws of
+// 8 mm with the bolts' rules), refused; its left end (260 mm) is unloaded
+// (a3,c = 7 d = 56). The chapter says per end and edge t or c and why, the
+// refusal names the fastener, the distance and the combination.
+TEST_F(Spacings, EachEndAndEdgeIsLoadedOrNotAndWhy) {
+  Read(std::string(ZQ_TEST_DATA_DIR) + "/diagonal_on_chord.inp");
+  const std::string text = list();
+  EXPECT_NE(text.find("Seitenholz 1: Enden links a3,c (keine Kraft zum Ende), rechts a3,t (Nr. 5, Last 1: Kraft "
+                      "zum Ende, α = 0.0°)"),
+            std::string::npos)
+      << text;
+  expect_row(row(text, "Seitenholz 1", false), {60.0, 60.0, 260.0, 60.0, 50.0, 50.0}, "diagonal");
+  EXPECT_NEAR(row(text, "Seitenholz 1", true)[3], 80.0, 0.05);
+  EXPECT_NE(text.find("Seitenholz 1, Ende rechts (DIN EN 1995-1-1, Tab. 8.4): Verbindungsmittel 5: 60.0 mm < a3,t = "
+                      "80.0 mm (Last 1: Kraft zum Ende, α = 0.0°)"),
+            std::string::npos);
+  EXPECT_EQ(text.find("Nachweis erfüllt"), std::string::npos);
+  // 20 mm more at that end keep it, and the checks run.
+  in().l2_sh += 20.0;
+  const std::string kept = list();
+  EXPECT_NE(kept.find("Die Anordnung hält die Mindestabstände aller Bauteile ein."), std::string::npos);
+  EXPECT_NE(kept.find("Maximale Ausnutzung der Verbindungsmittel"), std::string::npos);
+}
+
+// The demo's side members narrowed to 160 mm: their dowels of 12 mm keep
+// a4,c = 3 d = 36 mm from the edges, so the rows at ±48 mm leave the area
+// (80 - 48 = 32 < 36) and 3 of the 9 are placed; the chapter says it of the
+// placed ones and that the others were not placed.
+TEST_F(Spacings, FewerPlacedThanAskedAreNamed) {
+  in().b_sh = 160.0;
+  const std::string text = list();
+  EXPECT_NE(text.find("Nur 3 von 9 Verbindungsmitteln liegen im zulässigen Bereich"), std::string::npos);
+  EXPECT_NE(text.find("Die 3 gesetzten Verbindungsmittel halten die Mindestabstände aller Bauteile ein; die übrigen "
+                      "6 der Anordnung liegen nicht im zulässigen Bereich und sind nicht gesetzt."),
+            std::string::npos);
+  EXPECT_EQ(text.find("Die Anordnung hält die Mindestabstände aller Bauteile ein."), std::string::npos);
+}
+
+// The demo's dowels of 12 mm on one circle of r = 100 in its steel middle
+// plate (d0 = d = 12): the plate's rule names its hole once, and the
+// circle's line spacing against EN 1993-1-8, Table 3.3 for staggered lines:
+// 12 places, p2 = 100 (cos 15° - cos 45°) = 25.9 mm >= 1.2 d0 = 14.4 mm.
+TEST_F(Spacings, ACirclesLineSpacingInThePlate) {
+  in().anordnung = 3;
+  in().r1 = 100;
+  in().n_r1 = 12;
+  in().r1_alfa = 0;
+  in().vm_kreis1 = in().vm_raster;
+  in().b_sh = in().b_mh = 300;
+  const std::string text = list();
+  EXPECT_NE(text.find("Mittenblech: DIN EN 1993-1-8, Tab. 3.3 (2,4 d0, 1,2 d0; d0 = 12 mm)"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Kreis 1, Mittenblech: Reihenabstand p2 = r (cos(π/n) - cos(3π/n)) = 25.9 mm ≥ 1,2 d0 = 14.4 "
+                      "mm (d0 = 12.0 mm;"),
+            std::string::npos);
 }
 
 }  // namespace

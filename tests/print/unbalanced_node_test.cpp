@@ -17,6 +17,11 @@ class UnbalancedNode : public PrintTest {
   void SetUp() override {
     PrintTest::SetUp();
     Read(std::string(ZQ_TEST_DATA_DIR) + "/diagonal_on_chord.inp");
+    // The screws' forces point towards the diagonal's right end, 60 mm beyond
+    // the last column: a loaded end, a3,t = max(7 d, 80 mm) = 80 mm for
+    // screws of 8 mm (EN 1995-1-1, Table 8.4), which the check refuses. Its
+    // end 20 mm further out keeps it; the screws and their forces stay.
+    in().l2_sh += 20.0;
   }
   // Per combination printed (the governing one) the fasteners' F_tot,i
   // (kN), sorted, and α_tot,i (°) in fastener order.

@@ -247,8 +247,14 @@ double field_minimum(const VESKSpinBox* field, double limit) {
 // A lower limit on a field: a fill box checked puts the value at the limit;
 // otherwise the field refuses what is typed below it but keeps a value that
 // lies below already (the change of a member or an angle does not move what
-// the engineer entered; the page says that it breaks the limit).
-void apply_minimum(VESKSpinBox* field, double limit, const QString& reason, bool fill) {
+// the engineer entered; the page says that it breaks the limit). No limit
+// (a spacing no two fasteners have): the form's own minimum.
+void apply_minimum(VESKSpinBox* field, double limit, const QString& reason, bool fill, double form_minimum) {
+  if (!(limit > 0.0)) {
+    field->setMinimum(std::min(form_minimum, field->value()));
+    field->set_limit_reasons(QString(), QString());
+    return;
+  }
   const double minimum = field_minimum(field, limit);
   field->setMinimum(fill ? minimum : std::min(minimum, field->value()));
   if (fill) field->setValue(minimum);
@@ -316,11 +322,14 @@ MainWindowBramid_2::ArrangementLimits MainWindowBramid_2::arrangement_limits() {
   const bool along_mh = rb_anordnung_raster_ortho_MH->isChecked();
   const bool diamond = rb_anordnung_raster_raute->isChecked();
   const double phi = along_mh ? in.alfa_mh : in.alfa_sh;
+  // A spacing that no two fasteners have (one column: no dx, one row: no
+  // dy) has no limit.
   const GroupRules grid = group_rules(&in.vm_raster);
-  l.dx = step_limit(grid, phi, 1.0, QStringLiteral("Rasterabstand dx:"), &l.dx_reason);
+  if (sb_spalten->value() > 1) l.dx = step_limit(grid, phi, 1.0, QStringLiteral("Rasterabstand dx:"), &l.dx_reason);
   const double shear = Diamond_Shear(diamond ? 2 : 0, sb_zeilen->value(), 1.0, in.alfa_sh, in.alfa_mh);
   const double column_dir = phi + Degrees_From_Radians(std::atan2(-1.0, shear));
-  l.dy = step_limit(grid, column_dir, std::hypot(shear, 1.0), QStringLiteral("Rasterabstand dy:"), &l.dy_reason);
+  if (sb_zeilen->value() > 1)
+    l.dy = step_limit(grid, column_dir, std::hypot(shear, 1.0), QStringLiteral("Rasterabstand dy:"), &l.dy_reason);
   // Circles.
   const GroupRules c1 = group_rules(&in.vm_kreis1);
   const GroupRules c2 = group_rules(&in.vm_kreis2);
@@ -390,14 +399,16 @@ void MainWindowBramid_2::apply_limit(LimitField which, const ArrangementLimits& 
       sb_vm_dx->setEnabled(!cb_dx_min->isChecked());
       const double before = sb_vm_dx->value();
       sb_vm_dx->setMaximum(999.0);
-      apply_minimum(sb_vm_dx, l.dx, l.dx_reason, cb_dx_min->isChecked());
+      apply_minimum(sb_vm_dx, l.dx, l.dx_reason, cb_dx_min->isChecked(),
+                    form_ranges_.value(sb_vm_dx, {1.0, 999.0}).first);
       if (sb_vm_dx->value() != before) arrangement_moved_by_limits_.dx = sb_vm_dx->value();
       break;
     }
     case LimitField::Dy: {
       sb_vm_dy->setEnabled(!cb_dy_min->isChecked());
       const double before = sb_vm_dy->value();
-      apply_minimum(sb_vm_dy, l.dy, l.dy_reason, cb_dy_min->isChecked());
+      apply_minimum(sb_vm_dy, l.dy, l.dy_reason, cb_dy_min->isChecked(),
+                    form_ranges_.value(sb_vm_dy, {1.0, 999.0}).first);
       if (sb_vm_dy->value() != before) arrangement_moved_by_limits_.dy = sb_vm_dy->value();
       break;
     }

@@ -76,7 +76,7 @@ class ArrangementLimits : public WindowTest {
 };
 
 // Bolts M16 through two steel plates into C30: the timber's a1 = (4 + 1) 16 =
-// 80 and a2 = 4 * 16 = 64 govern over the plates' 2.4 * 17 = 40.8 (the page
+// 80 and a2 = 4 * 16 = 64 govern over the plates' 2.4 * 18 = 43.2 (the page
 // once filled 40.8). The fields refuse 45 and say which member and rule; a
 // position stored with 45/45 keeps its values, the page says what they break
 // and the calculation refuses them.
@@ -105,6 +105,26 @@ TEST_F(ArrangementLimits, TheGridKeepsTheTimbersSpacingsBesideSteelPlates) {
   w->actionCalculation->trigger();
   EXPECT_TRUE(platform::was_recorded("Mittenholz (DIN EN 1995-1-1, Tab. 8.4): a1 = 45.0 mm < 80.0 mm"));
   EXPECT_TRUE(w->result_note_label->text().contains(QStringLiteral("a1 = 45.0 mm < 80.0 mm")));
+}
+
+// A spacing that no two fasteners have sets no limit and breaks none: a
+// grid of one column has no dx, one of one row no dy (the demo's 12 mm
+// dowels, a1 = 60, a2 = 36 in the C24 side members). The grid of 1 × 1 with
+// 1 mm in both fields says nothing; 3 columns of 1 mm say dx, not dy.
+TEST_F(ArrangementLimits, ASpacingWithoutTwoFastenersHasNoLimit) {
+  MainWindowBramid_2* w = open_changed([](BRAMID_2_INPUT& in) {
+    in.zeilen = in.spalten = 1;
+    in.vm_dx = in.vm_dy = 1.0;
+    in.dx_min = in.dy_min = 0;
+  });
+  EXPECT_FALSE(w->lb_vm_raster_meldung->text().contains(QStringLiteral("Rasterabstand")))
+      << w->lb_vm_raster_meldung->text().toStdString();
+  EXPECT_DOUBLE_EQ(w->sb_vm_dx->value(), 1.0);
+  EXPECT_DOUBLE_EQ(w->sb_vm_dy->value(), 1.0);
+  w->sb_spalten->setValue(3);
+  EXPECT_TRUE(w->lb_vm_raster_meldung->text().contains(QStringLiteral("Rasterabstand dx = 1.0 mm zu klein")))
+      << w->lb_vm_raster_meldung->text().toStdString();
+  EXPECT_FALSE(w->lb_vm_raster_meldung->text().contains(QStringLiteral("Rasterabstand dy")));
 }
 
 // A diagonal (side member, at 45°) screwed onto a chord with wood screws of

@@ -50,8 +50,11 @@ class Diagonal : public WindowTest {
 
   // The joint of the report, its loads on the diagonal: LK 1 ständig N = 6
   // kN, LK 2 Schnee N = 12 kN, M = 0.3 kNm, LK 3 Wind N = 6 kN; the chord's
-  // ends unloaded.
-  void diagonal_on_chord() {
+  // ends unloaded. The diagonal reaches overhang mm beyond the node (the
+  // screws' last column 60 mm before it): its end is loaded by the screws'
+  // forces, a3,t = max(7 d, 80 mm) = 80 mm for screws of 8 mm (EN 1995-1-1,
+  // Table 8.4); the preset of the side radio (0.75 b = 120 mm) leaves 60.
+  void diagonal_on_chord(double overhang = 140.0) {
     open(scratch.file("demo.inp"));
     MainWindowBramid_2* w = window.get();
     w->rb_1_schnittig->click();
@@ -69,6 +72,7 @@ class Diagonal : public WindowTest {
     w->sb_alfa_mh->setValue(0.0);
     w->rb_li_SH->click();
     w->rb_lire_MH->click();
+    w->sb_l2_SH->setValue(overhang);
     w->rb_anordnung_raster_ortho_SH->click();
     w->sb_zeilen->setValue(2);
     w->sb_spalten->setValue(3);
@@ -114,7 +118,7 @@ TEST_F(Diagonal, TheScrewsCarryWhatTheDiagonalBringsWhateverTheChoice) {
   w->rb_sum_Last_SH->click();
   w->actionCalculation->trigger();
   const double side = fasteners();
-  ASSERT_GT(side, 0.1);
+  ASSERT_GT(side, 0.1) << bramid_2_data.arrangement_message().toStdString();
   const QString by_side = note();
 
   w->rb_sum_Last_MH->click();
@@ -147,6 +151,24 @@ TEST_F(Diagonal, TheScrewsCarryWhatTheDiagonalBringsWhateverTheChoice) {
   EXPECT_EQ(cell(1, 1, 2)->text(), QStringLiteral("-8.485"));
   EXPECT_EQ(cell(1, 1, 4)->text(), QStringLiteral("8.485"));
   EXPECT_EQ(cell(1, 1, 3)->text(), QStringLiteral("-0.300"));
+}
+
+// The diagonal ending 60 mm beyond the last column of screws, whose forces
+// point towards that end: the window refuses the calculation with the
+// loaded end's rule (a3,t = 80 mm, the end the forces point to), says why
+// in the message and beside the results, and shows no result.
+TEST_F(Diagonal, TheWindowRefusesALoadedEndTooShort) {
+  diagonal_on_chord(120.0);
+  MainWindowBramid_2* w = window.get();
+  platform::clear_recorded();
+  w->actionCalculation->trigger();
+  const char* reason =
+      "Seitenholz 1, Ende rechts (DIN EN 1995-1-1, Tab. 8.4): Verbindungsmittel 5: 60.0 mm < a3,t = 80.0 mm (Last 1: "
+      "Kraft zum Ende, α = 0.0°)";
+  EXPECT_TRUE(platform::was_recorded(reason));
+  EXPECT_NE(note().indexOf(QStringLiteral("a3,t = 80.0 mm")), -1) << note().toStdString();
+  EXPECT_TRUE(w->result_bars[0]->isHidden());
+  EXPECT_EQ(bramid_2_data.results_current, 0);
 }
 
 // Combinations whose bars carry no force and no moment leave nothing to

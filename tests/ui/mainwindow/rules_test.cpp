@@ -357,6 +357,7 @@ TEST_F(Rules, GridSpacingsOfADowelGroup) {
   window->sb_alfa_faser->setValue(90.0);
   window->sb_delta->setValue(30.0);
   window->sb_zeilen->setValue(2);
+  window->sb_spalten->setValue(2);
   window->cb_dx_min->setChecked(true);
   // The field keeps one decimal, rounded up: 69.3 (value and limit).
   EXPECT_NEAR(60.0 / std::cos(30.0 * M_PI / 180.0), 69.282, 1e-3);
@@ -398,19 +399,27 @@ TEST_F(Rules, CircleLimitsOfDowelGroups) {
 TEST_F(Rules, BoltInASteelSidePlate) {
   open();
   window->rb_holzart_stahl_sh->click();
-  // EN 1993-1-8, Table 3.3 at its lower limits, d0 = 16 (fitted) or 17:
-  // p = 2.4 d0 = 38.4 / 40.8, e = 1.2 d0 = 19.2 / 20.4.
+  // EN 1993-1-8, Table 3.3 at its lower limits with the plate's hole d0,
+  // the one its net section and bearing take: an M16 bolt of the list in its
+  // clearance hole d + 2 = 18 mm (also when fitted: the bearing takes that
+  // hole), p = 2.4 d0 = 43.2, e = 1.2 d0 = 21.6; a dowel of 16 mm in its own
+  // hole, 38.4 and 19.2.
   VM_DATA_MASKE bolt;
   dowel(&bolt, 16.0, 1, 30);
   Erg_Verbindungsmittel e{};
   window->cal_mask_spacings(&bolt, &e, 0.0, 0.0);
-  EXPECT_NEAR(e.a_1[0], 38.4, 1e-9);
-  EXPECT_NEAR(e.a_1[1], 38.4, 1e-9);
-  for (int i = 2; i < 6; ++i) EXPECT_NEAR(e.a_1[i], 19.2, 1e-9) << i;
+  EXPECT_NEAR(e.a_1[0], 43.2, 1e-9);
+  EXPECT_NEAR(e.a_1[1], 43.2, 1e-9);
+  for (int i = 2; i < 6; ++i) EXPECT_NEAR(e.a_1[i], 21.6, 1e-9) << i;
   bolt.passbolzen = 0;
   window->cal_mask_spacings(&bolt, &e, 0.0, 0.0);
-  EXPECT_NEAR(e.a_1[0], 40.8, 1e-9);
-  EXPECT_NEAR(e.a_1[5], 20.4, 1e-9);
+  EXPECT_NEAR(e.a_1[0], 43.2, 1e-9);
+  EXPECT_NEAR(e.a_1[5], 21.6, 1e-9);
+  VM_DATA_MASKE pin;
+  dowel(&pin, 16.0);
+  window->cal_mask_spacings(&pin, &e, 0.0, 0.0);
+  EXPECT_NEAR(e.a_1[0], 38.4, 1e-9);
+  EXPECT_NEAR(e.a_1[5], 19.2, 1e-9);
 }
 
 TEST_F(Rules, ArrangementTypesEnableTheirInputs) {

@@ -1,0 +1,81 @@
+// The net sections of a member through its fastener group and the internal
+// forces in each of them, as plane geometry and statics of plain numbers.
+// The member check (check_members.cpp) puts the connection's members,
+// holes and fastener forces into them.
+//
+// Frame: mm, N and Nmm in the drawing frame of the joint (origin at the
+// node, x to the right, y up, moments counter-clockwise), as the positions
+// of the layout. A member's axis runs through the node at its angle; its
+// place along the axis ("along") grows towards the member's right end.
+#pragma once
+
+#include <QPointF>
+#include <vector>
+
+// The hole of one fastener in a member: the area its net section loses (dA,
+// mm²) over the width w (mm) around the hole's centre, and how far along the
+// member's axis a section through another hole still cuts it (tolerance,
+// mm; dA / t of the member, the hole's width).
+struct MEMBER_HOLE {
+  double dA = 0.0;
+  double w = 0.0;
+  double tolerance = 0.0;
+};
+
+// One net section across the member's axis through a line of fasteners:
+// the fasteners of sorted index begin .. end - 1 stand on it (within
+// kSameSectionLine along the axis). The section cuts every hole whose centre
+// lies less than the hole's tolerance from it along the axis.
+struct NET_SECTION {
+  double along = 0.0;  // its place along the member's axis (mm from the node)
+  int begin = 0, end = 0;
+  int holes = 0;  // the holes it cuts
+  double A_n = 0.0, I_n = 0.0, W_n = 0.0;
+};
+
+// Fasteners closer than this along the axis stand in one line (mm).
+constexpr double kSameSectionLine = 0.01;
+
+// The net sections of a member of thickness t and depth h (mm, both members
+// of two side members together) at the axis angle axis_deg through the
+// fastener points with their holes: the fasteners sorted along the axis
+// (once per arrangement), one section per line of fasteners across it.
+// A_n = t h less the holes, I_n about the centroid of the net section
+// (EN 1995-1-1, 5.2; the parallel-axis rule for each hole), W_n = 2 I_n / h.
+struct MEMBER_SECTIONS {
+  std::vector<int> order;     // point indexes in the order along the axis
+  std::vector<double> along;  // their places along the axis, in that order
+  std::vector<NET_SECTION> sections;
+  int weakest = -1;  // the section of the smallest net area (the first of equal ones), -1 without a section
+  double A = 0.0, I = 0.0, W = 0.0;  // the gross section
+};
+MEMBER_SECTIONS Member_Net_Sections(const std::vector<QPointF>& points, const std::vector<MEMBER_HOLE>& holes,
+                                    double axis_deg, double t, double h);
+
+// The internal forces of a member in one net section, in the signs of the
+// load table (N tension positive, V and M as the bar's; kN and kNm), from
+// the statics of the member between its bar's end and the section: the
+// bar's forces, taken at the centroid of the fastener group (where the load
+// distribution takes the load of the group), and the forces that the
+// fasteners before the section give the member. A fastener on the section
+// itself gives its force into the net section: it does not count before it.
+struct SECTION_FORCES {
+  double N = 0.0, V = 0.0, M = 0.0;
+  int before = 0;  // fasteners between the bar's end and the section
+};
+
+// The bar of one end of the member: N, V, M (kN, kNm, the load table's
+// signs: N pulls away from the node, V at +90° to the direction in which the
+// bar runs into the joint, M as the table gives it), from the left end
+// (running along the axis) or from the right end (against it).
+struct SECTION_BAR {
+  double N = 0.0, V = 0.0, M = 0.0;
+  bool from_left = true;
+};
+
+// The forces in every section of s (in the order of s.sections) for the bar,
+// with the centroid (x_s, y_s) of the group and each point's force on the
+// member (N, drawing frame, by point index). out is resized to the sections.
+void Section_Forces(const MEMBER_SECTIONS& s, double axis_deg, const SECTION_BAR& bar, const QPointF& centroid,
+                    const std::vector<QPointF>& points, const std::vector<QPointF>& forces,
+                    std::vector<SECTION_FORCES>* out);
