@@ -383,12 +383,19 @@ struct RopeCandidate {
 void RopeCandidate::operator()(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) const {
   // Only the failure-mode kernels read the share; without the rope effect
   // the first axial part left it 0.
-  if ((c.method != 1 && c.method != 2) || c.rope_effect != 1) return;
+  if ((c.method != 1 && c.method != 2) || c.rope_effect != 1 ||
+      !Axial_Check_Applies(c.type, c.resin_coated, c.predrilled, c.fitted_bolt, c.kind_1, c.kind_2))
+    return;
+  // The same axial part runs again after the lateral part, with its
+  // messages: these are dropped.
+  const int32_t n_codes = calc_messages.n_codes, n_notes = calc_messages.n_notes;
   const double t_p = small_fastener(c.type) ? axial_penetration(c, *r) : c.t_2;
   if (g != nullptr && g->many_loads)
     second_axial_part(g, c, t_p, f_c90, r);
   else
     axial_part(c, t_p, f_c90, r);
+  calc_messages.n_codes = n_codes;
+  calc_messages.n_notes = n_notes;
 }
 
 // The lateral part of nails, staples and screws (EN 1995-1-1, 8.3.1, 8.4,

@@ -166,6 +166,11 @@ struct VM_ERGEBNIS {
   double R_k = 0.0;               // characteristic capacity (N)
   double n_ef_1 = 1.0;            // effective number along direction 1
   double n_ef_2 = 1.0;            // effective number along direction 2
+  // Toothed-plate connectors: the bolt's part of R and the bolts' own
+  // effective numbers (R - R_bolt is the connectors' part, with n_ef_1/2).
+  double R_bolt = 0.0;
+  double n_ef_bolt_1 = 1.0;
+  double n_ef_bolt_2 = 1.0;
   double ausnutzung_F = 0.0;      // resultant utilisation |F|/R
   double ausnutzung_reihe = 0.0;  // row utilisation
   static constexpr double faktor = 1.0;
