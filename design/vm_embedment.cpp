@@ -89,6 +89,10 @@ double free_law(const EMBEDMENT_LAW& law, double d, double t, double rho) {
 
 bool Wood_Screw_Predrilled_By_Rule(int32_t type, double d) { return Is_Wood_Screw(type) && d >= 8.0; }
 
+bool Embedment_Bolt_Class(int32_t type, double d, int32_t predrilled) {
+  return bolt_class(type, d, predrilled || Wood_Screw_Predrilled_By_Rule(type, d));
+}
+
 double Fastener_Hole_Diameter(int32_t type, double d, int32_t fitted) { return type == FT_BOLT && !fitted ? d + 1.0 : d; }
 
 int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, const JOINT_MEMBER& m1, const JOINT_MEMBER& m2,

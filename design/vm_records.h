@@ -208,6 +208,8 @@ struct Erg_Verbindungsmittel {
   double F_b_Rd;         // F_b_Rk / gamma_M_alu
   int32_t embed_status;  // message code the last kernel left
   double dF_rope_d;      // rope-effect share that F_v_Rd holds (design-value method)
+  int32_t mode_k_thin;   // an interpolated plate: the thin plate's mode of mode_k (else 0)
+  int32_t mode_d_thin;   // the same of mode_d
 };
 
 // Two bounded lists of message codes that the rules fill while they compute.

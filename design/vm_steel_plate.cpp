@@ -78,6 +78,7 @@ struct SidePlate {
   double x = 0.0;
   double M_y = 0.0, f_h = 0.0, R = 0.0, share = 0.0;
   int32_t mode = 0;
+  int32_t thin_mode = 0;  // between: the thin plate's part
 };
 
 // What the failure modes with side plates read. f_h, M_y (thread) and M_s
@@ -170,6 +171,7 @@ void side_plate_modes(SidePlate* sp, const SideModes& in) {
     // EN 1995-1-1 8.2.3(1).
     sp->R = (1.0 - sp->x) * thin.R + sp->x * thick.R;
     sp->share = (1.0 - sp->x) * thin.share + sp->x * thick.share;
+    sp->thin_mode = thin.mode;
     switch (thick.mode) {
       case MODE_THICK_E:
         sp->mode = MODE_BETWEEN_E;
@@ -414,8 +416,10 @@ int32_t Plate_Side_Johansen_Lateral(const VM_CALC_PARAM& calc, double alpha_2_ra
   const double gamma_M = static_cast<double>(Lateral_Gamma_M(calc.method));
   result->embed_status = c.status;
   result->plate_class = c.sp.plate_class;
+  result->plate_interp = c.sp.x;
   result->gamma_M = gamma_M;
   result->mode_k = c.sp.mode;
+  result->mode_k_thin = c.sp.thin_mode;
   result->dF_rope = c.sp.share;
   result->F_v_Rk = c.sp.R;
   result->F_v_Rd = gamma_M > 0.0 ? c.sp.R / gamma_M : 0.0;
@@ -441,6 +445,7 @@ int32_t Plate_Side_Johansen_Design(const VM_CALC_PARAM& calc, double alpha_2_rad
   result->plate_class = c.sp.plate_class;
   result->dF_rope = c.sp.share;
   result->mode_d = c.sp.mode;
+  result->mode_d_thin = c.sp.thin_mode;
   result->F_v_Rd = c.sp.R;
   result->M_y_d = M_y;
   result->f_u_k = c.f_u;

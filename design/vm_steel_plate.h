@@ -88,7 +88,8 @@ double Plate_Side_Small_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, c
 // is the smallest complete one, between a thin and a thick plate the
 // interpolation of the two complete capacities, and dF_rope returns the share
 // that value holds. A wood screw takes the thread's yield moment in every
-// mode unless its smooth shank reaches 4 d into the timber. Return 0.
+// mode unless its smooth shank reaches 4 d into the timber. Writes
+// plate_class and plate_interp (the factor x taken). Return 0.
 int32_t Plate_Side_Johansen_Lateral(const VM_CALC_PARAM& calc, double alpha_2_rad, Erg_Verbindungsmittel* result);
 // The same with design values (k_mod_2 of the result record, gamma_M_2,
 // gamma_M_steel).

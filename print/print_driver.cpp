@@ -114,6 +114,8 @@ void connection_chapters(BRAMID_2_DATA* data, FILE* file, const char* check_note
       OliText(file, "%s",
               "Zwei Verbindungsmittelkreise: F╬\\v,Rk╬r und F╬\\v,Rd╬r jedes Verbindungsmittels sind mit dem Faktor "
               "0,85 abgemindert (in F╬\\v,Rd╬r der Tabellen enthalten)."_dos);
+    // The fastener's own values and rules, once per group.
+    Print_Fastener_Values(data, file);
     if (data->sni_alle) {
       for (int i = 0; i < data->lasten.size(); ++i) Print_Ergebnisse_Verbindungsmittel(data, file, i);
     } else if (data->vm_massgebend.lastfall >= 0) {
