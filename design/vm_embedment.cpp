@@ -93,7 +93,9 @@ bool Embedment_Bolt_Class(int32_t type, double d, int32_t predrilled) {
   return bolt_class(type, d, predrilled || Wood_Screw_Predrilled_By_Rule(type, d));
 }
 
-double Fastener_Hole_Diameter(int32_t type, double d, int32_t fitted) { return type == FT_BOLT && !fitted ? d + 1.0 : d; }
+double Fastener_Hole_Diameter(int32_t type, double d, int32_t fitted) {
+  return type == FT_BOLT && !fitted ? d + 1.0 : d;
+}
 
 int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, const JOINT_MEMBER& m1, const JOINT_MEMBER& m2,
                             double* f_h1, double* f_h2) {

@@ -218,8 +218,8 @@ SideCase side_case(const VM_CALC_PARAM& calc, double alpha_2_rad, const Erg_Verb
   c.f_h = 0.0;
   const JOINT_MEMBER plate{member1_kind, NO_MEMBER_GRADE, 0.0, 0.0, 0.0, nullptr};
   const JOINT_MEMBER timber{calc.kind_2, calc.grade_2, calc.t_2, result.rho_k_2, alpha_2_rad, nullptr};
-  c.status = Embedment_Strengths(c.type, Fastener_Hole_Diameter(c.type, c.d, calc.fitted_bolt), calc.predrilled, plate, timber,
-                                 &f1, &c.f_h);
+  c.status = Embedment_Strengths(c.type, Fastener_Hole_Diameter(c.type, c.d, calc.fitted_bolt), calc.predrilled, plate,
+                                 timber, &f1, &c.f_h);
   c.t = calc.n_shear == 1 && Is_Nail_Staple_Or_Screw(calc.type) ? std::min(calc.t_2, result.t_pen) : calc.t_2;
   c.t_s = calc.l - calc.t_1 - calc.l_ef;
   return c;
@@ -411,8 +411,17 @@ int32_t Plate_Side_Johansen_Lateral(const VM_CALC_PARAM& calc, double alpha_2_ra
   const double M_y = Johansen_Yield_Moment(c.type, c.d, c.f_u, calc.stainless, calc.threaded_rod, 0);
   const double M_s = smooth_shank(c) ? Yield_Moment_Round(c.d, c.f_u) : M_y;
   const bool exact = calc.method != 2;
-  side_plate_modes(&c.sp, {calc.n_shear, wood_screw, c.f_h, M_y, M_s, c.t, c.d, c.t_s, exact ? 1.15 : 1.0,
-                           {result->dF_rope, c.type}, false});
+  side_plate_modes(&c.sp, {calc.n_shear,
+                           wood_screw,
+                           c.f_h,
+                           M_y,
+                           M_s,
+                           c.t,
+                           c.d,
+                           c.t_s,
+                           exact ? 1.15 : 1.0,
+                           {result->dF_rope, c.type},
+                           false});
   const double gamma_M = static_cast<double>(Lateral_Gamma_M(calc.method));
   result->embed_status = c.status;
   result->plate_class = c.sp.plate_class;
@@ -518,8 +527,8 @@ int32_t Plate_Middle_Johansen_Design(const DESIGN_FACTORS& g, const JOINT_FASTEN
   const double M_y_d = g.gamma_M_steel > 0.0 ? M / g.gamma_M_steel : 0.0;
   int32_t governing = 0;
   double share = 0.0;
-  const double R =
-      middle_modes(f_h1_d, timber.t, d, M_y_d, 1.0, {result != nullptr ? result->dF_rope : 0.0, type}, &governing, &share);
+  const double R = middle_modes(f_h1_d, timber.t, d, M_y_d, 1.0, {result != nullptr ? result->dF_rope : 0.0, type},
+                                &governing, &share);
   if (result != nullptr) {
     result->dF_rope = share;
     result->F_v_Rd = R;

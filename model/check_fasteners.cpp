@@ -291,8 +291,7 @@ int Fastener_Utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, dou
   if (e == nullptr) return 0;
   VM_ERGEBNIS with_R = *e;
   with_R.R = R;
-  return utilisation(kraft, position, with_R, std::cos(delta), std::sin(delta), &e->ausnutzung_F,
-                     &e->ausnutzung_reihe);
+  return utilisation(kraft, position, with_R, std::cos(delta), std::sin(delta), &e->ausnutzung_F, &e->ausnutzung_reihe);
 }
 
 int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
@@ -327,7 +326,7 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
     bool have_nef = false;
     ROW_NEF nef_1, nef_2;
     ROW_NEF bolt_1, bolt_2;  // the bolts of toothed-plate connectors
-    double base = 1.0;  // share of the shear planes (single-shear nails from alternate sides)
+    double base = 1.0;       // share of the shear planes (single-shear nails from alternate sides)
     bool connector = false;
   };
   std::vector<POSITION_WORK> work(n);

@@ -104,19 +104,21 @@ void yield_moment_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungs
                  "(8.10 c, d) (DIN EN 1995-1-1, 8.7.1(2))"_dos,
                  c.l - c.t_1 - c.l_ef, 2.0 * e.M_y_Rk);
   } else if (type == FT_BOLT && c.threaded_rod) {
-    Print_Line(file, "M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬\\s╬r╬/2,6╬r = 0,3 ∙ %.0lf ∙ %.2lf╬/2,6╬r = %.0lf Nmm (Gewindestange, "
-                     "Kerndurchmesser d╬\\s╬r, DIN EN 1995-1-1, Gl. (8.30))"_dos,
+    Print_Line(file,
+               "M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬\\s╬r╬/2,6╬r = 0,3 ∙ %.0lf ∙ %.2lf╬/2,6╬r = %.0lf Nmm (Gewindestange, "
+               "Kerndurchmesser d╬\\s╬r, DIN EN 1995-1-1, Gl. (8.30))"_dos,
                e.f_u_k, std::pow(e.M_y_Rk / (0.3 * e.f_u_k), 1.0 / 2.6), e.M_y_Rk);
   } else {
     const bool nail = Is_Nail(type) || type == FT_STAPLE;
-    Print_Line(file, "M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬/2,6╬r = 0,3 ∙ %.0lf ∙ %.1lf╬/2,6╬r = %.0lf Nmm (DIN EN 1995-1-1, Gl. (%s))"_dos,
-               e.f_u_k, d, e.M_y_Rk, nail ? "8.14" : "8.30");
+    Print_Line(
+        file,
+        "M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬/2,6╬r = 0,3 ∙ %.0lf ∙ %.1lf╬/2,6╬r = %.0lf Nmm (DIN EN 1995-1-1, Gl. (%s))"_dos,
+        e.f_u_k, d, e.M_y_Rk, nail ? "8.14" : "8.30");
   }
 }
 
 // The embedment strength of one timber member with its equation.
-void embedment_line(FILE* file, const char* member, const VM_CALC_PARAM& c, int kind, int grade, double t,
-                    double rho) {
+void embedment_line(FILE* file, const char* member, const VM_CALC_PARAM& c, int kind, int grade, double t, double rho) {
   if (Is_Metal_Plate(kind)) return;
   const int type = Is_Connector(c.type) ? FT_BOLT : c.type;
   const double d = Is_Connector(c.type) ? c.bolt_d : c.d;
@@ -160,8 +162,8 @@ void embedment_line(FILE* file, const char* member, const VM_CALC_PARAM& c, int 
                  "(8.15), ohne Winkeleinfluss)"_dos,
                  member, name.c_str(), rho, d, f1);
   } else {
-    Print_Line(file, "%s %s: f╬\\h,k╬r = %.2lf N/mm╬/2╬r (DIN EN 1995-1-1, 8.3.1.3, 8.5.1.1)"_dos, member,
-               name.c_str(), f1);
+    Print_Line(file, "%s %s: f╬\\h,k╬r = %.2lf N/mm╬/2╬r (DIN EN 1995-1-1, 8.3.1.3, 8.5.1.1)"_dos, member, name.c_str(),
+               f1);
   }
 }
 
@@ -207,12 +209,12 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
                  "1995-1-1/NA)%s"_dos,
                  name, t, eq);
     else
-      Print_Line(file, "%s t = %.1lf mm ≥ d = %.2lf mm, Lochspiel %.1lf mm < 0,1 d: dickes Blech (DIN EN 1995-1-1, "
-                       "8.2.3(1))%s"_dos,
+      Print_Line(file,
+                 "%s t = %.1lf mm ≥ d = %.2lf mm, Lochspiel %.1lf mm < 0,1 d: dickes Blech (DIN EN 1995-1-1, "
+                 "8.2.3(1))%s"_dos,
                  name, t, dr, p.clearance, eq);
   } else {
-    if (exact)
-      std::snprintf(eq, sizeof eq, "; dünn nach Gl. (%s), dick nach Gl. (%s)"_dos, thin_eq, thick_eq);
+    if (exact) std::snprintf(eq, sizeof eq, "; dünn nach Gl. (%s), dick nach Gl. (%s)"_dos, thin_eq, thick_eq);
     Print_Line(file,
                "%s t = %.1lf mm zwischen 0,5 d und d: F╬\\v,Rk╬r = (1 - x) F╬\\v,Rk,dünn╬r + x F╬\\v,Rk,dick╬r mit x = "
                "2 t / d - 1 = %.3lf (DIN EN 1995-1-1, 8.2.3(1))%s"_dos,
@@ -240,10 +242,11 @@ void rope_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& 
   const bool round = c.type == FT_NAIL || c.type == FT_STAPLE;
   const char* share = round ? "0,15 F╬\\ax,Rk╬r (NA)"_dos : "F╬\\ax,Rk╬r/4"_dos;
   if (c.method == 0)
-    Print_Line(file,
-               "Seilwirkung: úF╬\\v,Rk╬r = min(%s; %.0lf %% von F╬\\v,Rk╬r) mit F╬\\ax,Rk╬r = %.1lf N (DIN EN 1995-1-1, "
-               "8.2.2(2))"_dos,
-               share, p, e.F_ax_Rk);
+    Print_Line(
+        file,
+        "Seilwirkung: úF╬\\v,Rk╬r = min(%s; %.0lf %% von F╬\\v,Rk╬r) mit F╬\\ax,Rk╬r = %.1lf N (DIN EN 1995-1-1, "
+        "8.2.2(2))"_dos,
+        share, p, e.F_ax_Rk);
   else
     Print_Line(file,
                "Seilwirkung: in den Versagensfällen mit Fließgelenk úF╬\\v,Rk╬r = min(%s; %.0lf %% des Anteils nach "
@@ -294,8 +297,8 @@ std::string Failure_Mode_Label(int mode, int thin_mode) {
 std::string Failure_Mode_Text(int mode, int thin_mode, double x) {
   if (!(interpolated(mode) && thin_mode > 0)) return Failure_Mode_Label(mode, thin_mode);
   char text[200];
-  std::snprintf(text, sizeof text, "Gl. (%s %c) und Gl. (%s %c), interpoliert mit x = %.3lf",
-                mode_equation(thin_mode), mode_letter(thin_mode), mode_equation(mode), mode_letter(mode), x);
+  std::snprintf(text, sizeof text, "Gl. (%s %c) und Gl. (%s %c), interpoliert mit x = %.3lf", mode_equation(thin_mode),
+                mode_letter(thin_mode), mode_equation(mode), mode_letter(mode), x);
   return text;
 }
 

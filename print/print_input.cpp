@@ -421,8 +421,8 @@ void Print_General_Data(BRAMID_2_DATA* data, FILE* file) {
     else if (cls == 0)
       Print_Line(file, "%s, t = %.1lf mm, b = %.0lf mm, dünnes Blech"_dos, material.c_str(), in.t_sh, in.b_sh);
     else if (in.norm_ec5)
-      Print_Line(file, "%s, t = %.1lf mm, Blech gemäß NA 8.2.5(NA.1), interpoliert mit x = %.3lf"_dos,
-                 material.c_str(), in.t_sh, x);
+      Print_Line(file, "%s, t = %.1lf mm, Blech gemäß NA 8.2.5(NA.1), interpoliert mit x = %.3lf"_dos, material.c_str(),
+                 in.t_sh, x);
     else
       Print_Line(file, "%s, t = %.1lf mm, Blech gemäß DIN 1052, 12.2.3(4)"_dos, material.c_str(), in.t_sh);
   } else {

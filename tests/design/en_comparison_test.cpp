@@ -129,9 +129,7 @@ struct ROPE {
   double dF;  // F_ax,Rk/4 (round nails: A3)
   double p;   // percentage of the Johansen part
 };
-double complete(const MODE& m, const ROPE& r) {
-  return m.J + (m.rope && m.J > 0.0 ? std::min(r.dF, r.p * m.J) : 0.0);
-}
+double complete(const MODE& m, const ROPE& r) { return m.J + (m.rope && m.J > 0.0 ? std::min(r.dF, r.p * m.J) : 0.0); }
 double smallest(const std::vector<MODE>& modes, const ROPE& rope) {
   double v = 1e300;
   for (const MODE& m : modes) v = std::min(v, complete(m, rope));
@@ -139,28 +137,26 @@ double smallest(const std::vector<MODE>& modes, const ROPE& rope) {
 }
 
 // eq. (8.6 a) to (f); c_d = 1.05, c_f = 1.15 (A4: 1 in design values).
-std::vector<MODE> single_shear(double f1, double f2, double t1, double t2, double d, double M, double c_d,
-                               double c_f) {
+std::vector<MODE> single_shear(double f1, double f2, double t1, double t2, double d, double M, double c_d, double c_f) {
   const double b = f2 / f1, r = t2 / t1;
-  return {{f1 * t1 * d, false},
-          {f2 * t2 * d, false},
-          {f1 * t1 * d / (1 + b) * (std::sqrt(b + 2 * b * b * (1 + r + r * r) + b * b * b * r * r) - b * (1 + r)), true},
-          {c_d * f1 * t1 * d / (2 + b) * (std::sqrt(2 * b * (1 + b) + 4 * b * (2 + b) * M / (f1 * d * t1 * t1)) - b),
-           true},
-          {c_d * f1 * t2 * d / (1 + 2 * b) *
-               (std::sqrt(2 * b * b * (1 + b) + 4 * b * (1 + 2 * b) * M / (f1 * d * t2 * t2)) - b),
-           true},
-          {c_f * std::sqrt(2 * b / (1 + b)) * std::sqrt(2 * M * f1 * d), true}};
+  return {
+      {f1 * t1 * d, false},
+      {f2 * t2 * d, false},
+      {f1 * t1 * d / (1 + b) * (std::sqrt(b + 2 * b * b * (1 + r + r * r) + b * b * b * r * r) - b * (1 + r)), true},
+      {c_d * f1 * t1 * d / (2 + b) * (std::sqrt(2 * b * (1 + b) + 4 * b * (2 + b) * M / (f1 * d * t1 * t1)) - b), true},
+      {c_d * f1 * t2 * d / (1 + 2 * b) *
+           (std::sqrt(2 * b * b * (1 + b) + 4 * b * (1 + 2 * b) * M / (f1 * d * t2 * t2)) - b),
+       true},
+      {c_f * std::sqrt(2 * b / (1 + b)) * std::sqrt(2 * M * f1 * d), true}};
 }
 // eq. (8.7 g) to (k).
-std::vector<MODE> double_shear(double f1, double f2, double t1, double t2, double d, double M, double c_d,
-                               double c_f) {
+std::vector<MODE> double_shear(double f1, double f2, double t1, double t2, double d, double M, double c_d, double c_f) {
   const double b = f2 / f1;
-  return {{f1 * t1 * d, false},
-          {0.5 * f2 * t2 * d, false},
-          {c_d * f1 * t1 * d / (2 + b) * (std::sqrt(2 * b * (1 + b) + 4 * b * (2 + b) * M / (f1 * d * t1 * t1)) - b),
-           true},
-          {c_f * std::sqrt(2 * b / (1 + b)) * std::sqrt(2 * M * f1 * d), true}};
+  return {
+      {f1 * t1 * d, false},
+      {0.5 * f2 * t2 * d, false},
+      {c_d * f1 * t1 * d / (2 + b) * (std::sqrt(2 * b * (1 + b) + 4 * b * (2 + b) * M / (f1 * d * t1 * t1)) - b), true},
+      {c_f * std::sqrt(2 * b / (1 + b)) * std::sqrt(2 * M * f1 * d), true}};
 }
 // eq. (8.9) thin and (8.10) thick side plate, single shear; f, t of the timber.
 std::vector<MODE> thin_single(double f, double t, double d, double M, double c_f) {
@@ -190,8 +186,8 @@ std::vector<MODE> thick_double(double f, double t, double d, double M, double c_
 enum FAMILY { NAIL, SPECIAL_NAIL, WOOD_SCREW, DOWEL, BOLT, FAMILIES };
 enum LAYOUT { TIMBER_SINGLE, TIMBER_DOUBLE, SIDE_PLATE, SIDE_PLATES, MIDDLE_PLATE, POINT_PLATE, LAYOUTS };
 const char* const kFamilyName[] = {"nail", "special nail", "wood screw", "dowel", "bolt"};
-const char* const kLayoutName[] = {"timber 1 plane", "timber 2 planes", "steel side plate", "two steel side plates",
-                                   "steel middle plate", "steel plate as member 2"};
+const char* const kLayoutName[] = {"timber 1 plane",        "timber 2 planes",    "steel side plate",
+                                   "two steel side plates", "steel middle plate", "steel plate as member 2"};
 
 struct DRAW {
   FAMILY family;
@@ -428,9 +424,8 @@ EN_VALUES en_values(const DRAW& j, double F_ax) {
   } else {
     // (A4) the design-value method.
     const double kd1 = j.g1 ? k1 : k2, kd2 = j.g2 ? k2 : k1;
-    v.F_v_Rd =
-        en_capacity(j, kd1 * f1 / kGammaM, kd2 * f2 / kGammaM, t1, t2, M / kGammaSteel, 1.0, 1.0,
-                    {k_mod * dF / kGammaM, p});
+    v.F_v_Rd = en_capacity(j, kd1 * f1 / kGammaM, kd2 * f2 / kGammaM, t1, t2, M / kGammaSteel, 1.0, 1.0,
+                           {k_mod * dF / kGammaM, p});
   }
   return v;
 }
@@ -447,8 +442,8 @@ std::string describe(const DRAW& j, const Erg_Verbindungsmittel& r, const EN_VAL
                 kFamilyName[j.family], c.type, c.d, c.l, c.l_ef, j.f_u, c.bolt_grade, c.f_u_k, c.fitted_bolt,
                 c.threaded_rod, c.predrilled, kLayoutName[j.layout], c.method, c.rope_effect, c.service_class_1,
                 c.service_class_2, c.load_duration, j.g1 ? j.g1->name : "steel plate", c.t_1, c.alpha_1,
-                j.g2 ? j.g2->name : "steel plate", c.t_2, c.alpha_2, r.F_v_Rk, r.F_v_Rd, r.mode_k, r.mode_d,
-                r.dF_rope, r.F_ax_Rk, r.plate_class, r.plate_interp, en.F_v_Rk, en.F_v_Rd);
+                j.g2 ? j.g2->name : "steel plate", c.t_2, c.alpha_2, r.F_v_Rk, r.F_v_Rd, r.mode_k, r.mode_d, r.dF_rope,
+                r.F_ax_Rk, r.plate_class, r.plate_interp, en.F_v_Rk, en.F_v_Rd);
   return s;
 }
 

@@ -115,12 +115,30 @@ TEST(Johansen, RopeShareInTheModesThatCarryIt) {
     int mode;
     double value, share;
   } rows[] = {
-      {"screw, embedment of the head side", {2, 8, 110, 90, 500, 0, 0, 0, 0}, {0, 9, 10.2, 400, 31 * kRad, nullptr},
-       {1, 3, 104, 540, 47 * kRad, nullptr}, 153.6, 1, 2189.400, 0.0},
-      {"screw, two hinges", {2, 8, 139.8, 90, 500, 0, 0, 0, 0}, {0, 9, 40, 400, 31 * kRad, nullptr},
-       {1, 3, 104, 540, 47 * kRad, nullptr}, 153.6, 6, 3529.139, 153.6},
-      {"round nail, 15 % of its Johansen part", {0, 4, 80, 90, 600, 0, 0, 0, 0}, {0, 5, 40, 350, 0, nullptr},
-       {0, 5, 40, 350, 0, nullptr}, 300.0, 6, 1323.997, 172.695},
+      {"screw, embedment of the head side",
+       {2, 8, 110, 90, 500, 0, 0, 0, 0},
+       {0, 9, 10.2, 400, 31 * kRad, nullptr},
+       {1, 3, 104, 540, 47 * kRad, nullptr},
+       153.6,
+       1,
+       2189.400,
+       0.0},
+      {"screw, two hinges",
+       {2, 8, 139.8, 90, 500, 0, 0, 0, 0},
+       {0, 9, 40, 400, 31 * kRad, nullptr},
+       {1, 3, 104, 540, 47 * kRad, nullptr},
+       153.6,
+       6,
+       3529.139,
+       153.6},
+      {"round nail, 15 % of its Johansen part",
+       {0, 4, 80, 90, 600, 0, 0, 0, 0},
+       {0, 5, 40, 350, 0, nullptr},
+       {0, 5, 40, 350, 0, nullptr},
+       300.0,
+       6,
+       1323.997,
+       172.695},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -34,6 +34,23 @@ VM_CALC_PARAM steel_side(int type, double d, double t_plate, double t_timber, in
   return c;
 }
 
+// Special nail d 4.2 (f_u 600) in two shear planes between glued laminated
+// members of the grades (EN 14080: 6 GL32h, 9 GL24c), 39.9 and 41.9 mm.
+VM_CALC_PARAM glulam_special_nail(int grade_1, int grade_2) {
+  VM_CALC_PARAM c = driver_record(16, 4.2, 125, 1);
+  c.f_u_k = 600;
+  c.n_shear = 2;
+  c.kind_1 = c.kind_2 = MAT_GLULAM_EN;
+  c.grade_1 = grade_1;
+  c.grade_2 = grade_2;
+  c.t_1 = 39.9;
+  c.t_2 = 41.9;
+  c.d_head = 10;
+  c.l_ef = 80;
+  c.insertion_angle = 90;
+  return c;
+}
+
 }  // namespace
 
 TEST(Section8Cases, ThroughTheDesign) {
@@ -68,36 +85,9 @@ TEST(Section8Cases, ThroughTheDesign) {
       // sqrt(2b/(1+b)) sqrt(2 M_y f_h,1 d) = 1332.316 (with f_h,2 of 440:
       // 1399.084, +5.0 %). Members the other way round: the pair rule's
       // lower 365 for member 2 stays: k = 1274.277.
-      {"special nail, own density",
-       [](VM_CALC_PARAM& c) {
-         c = driver_record(16, 4.2, 125, 1);
-         c.f_u_k = 600;
-         c.n_shear = 2;
-         c.kind_1 = c.kind_2 = MAT_GLULAM_EN;
-         c.grade_1 = 6;
-         c.grade_2 = 9;
-         c.t_1 = 39.9;
-         c.t_2 = 41.9;
-         c.d_head = 10;
-         c.l_ef = 80;
-         c.insertion_angle = 90;
-       },
-       10, 1332.316, 0.0},
-      {"special nail, lower density of the pair",
-       [](VM_CALC_PARAM& c) {
-         c = driver_record(16, 4.2, 125, 1);
-         c.f_u_k = 600;
-         c.n_shear = 2;
-         c.kind_1 = c.kind_2 = MAT_GLULAM_EN;
-         c.grade_1 = 9;
-         c.grade_2 = 6;
-         c.t_1 = 39.9;
-         c.t_2 = 41.9;
-         c.d_head = 10;
-         c.l_ef = 80;
-         c.insertion_angle = 90;
-       },
-       10, 1274.277, 0.0},
+      {"special nail, own density", [](VM_CALC_PARAM& c) { c = glulam_special_nail(6, 9); }, 10, 1332.316, 0.0},
+      {"special nail, lower density of the pair", [](VM_CALC_PARAM& c) { c = glulam_special_nail(9, 6); }, 10, 1274.277,
+       0.0},
       // Plate class by the hole (8.2.3(1)): M8 bolt 8.8 in a hole of 9 mm,
       // plate 11.5 mm, D40 63.8 mm at 26°: thin, b = 1.15 sqrt(2 M_y f_h d) =
       // 6792.565 (f_h of the hole 9 mm 40.76681); as a thick plate 9606.137.

@@ -147,13 +147,12 @@ TEST(PlateClass, HoleClearance) {
     double x;
     int by_clearance;
   } rows[] = {
-      {8, 11.5, 1.0, 0, 0.0, 1},   // M8 in 11.5 mm: 1 >= 0.8: thin, not thick
-      {8, 6.0, 1.0, 0, 0.0, 1},    // between by thickness: thin as well
-      {8, 4.0, 1.0, 0, 0.0, 0},    // thin by thickness
-      {10, 10.0, 1.0, 0, 0.0, 1},  // 1 = 0.1 d is not below it
-      {12, 12.0, 1.0, 2, 1.0, 0},  // 1 < 1.2: thick
-      {12, 9.0, 1.0, 1, 0.5, 0},
-      {8, 11.5, 0.0, 2, 1.0, 0},  // fitted: thick
+      {8, 11.5, 1.0, 0, 0.0, 1},                              // M8 in 11.5 mm: 1 >= 0.8: thin, not thick
+      {8, 6.0, 1.0, 0, 0.0, 1},                               // between by thickness: thin as well
+      {8, 4.0, 1.0, 0, 0.0, 0},                               // thin by thickness
+      {10, 10.0, 1.0, 0, 0.0, 1},                             // 1 = 0.1 d is not below it
+      {12, 12.0, 1.0, 2, 1.0, 0},                             // 1 < 1.2: thick
+      {12, 9.0, 1.0, 1, 0.5, 0},  {8, 11.5, 0.0, 2, 1.0, 0},  // fitted: thick
   };
   for (const Row& r : rows) {
     double x = -7;
