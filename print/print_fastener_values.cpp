@@ -247,12 +247,13 @@ void rope_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& 
         "Seilwirkung: úF╬\\v,Rk╬r = min(%s; %.0lf %% von F╬\\v,Rk╬r) mit F╬\\ax,Rk╬r = %.1lf N (DIN EN 1995-1-1, "
         "8.2.2(2))"_dos,
         share, p, e.F_ax_Rk);
-  else
+  else {
     Print_Line(file,
                "Seilwirkung: in den Versagensfällen mit Fließgelenk úF╬\\v,Rk╬r = min(%s; %.0lf %% des Anteils nach "
-               "Johansen) mit F╬\\ax,Rk╬r = %.1lf N; maßgebend ist der kleinste Wert einschließlich úF╬\\v,Rk╬r "
-               "(DIN EN 1995-1-1, 8.2.2(2))"_dos,
+               "Johansen) mit F╬\\ax,Rk╬r = %.1lf N (DIN EN 1995-1-1, 8.2.2(2));"_dos,
                share, p, e.F_ax_Rk);
+    OliText(file, "%s", "maßgebend ist der kleinste Wert der Versagensfälle einschließlich úF╬\\v,Rk╬r"_dos);
+  }
 }
 
 void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int lastfall) {
