@@ -528,6 +528,12 @@ long double Rope_Effect_Share_Of(const VM_CALC_PARAM& p, double X, double F_ax, 
   return dF;
 }
 
+double Rope_Share_Of_Mode(const ROPE_EFFECT& rope, double J) {
+  if (!(rope.dF > 0.0) || !(J > 0.0)) return 0.0;
+  if (rope.type == FT_SIMPSON_CNA) return rope.dF;
+  return std::min(rope.dF, Rope_Effect_Limit(rope.type) * J);
+}
+
 namespace {
 
 // Compression strength perpendicular to the grain (N/mm²) of a member from

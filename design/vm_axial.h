@@ -50,9 +50,12 @@ int32_t Axial_Check_Applies(int32_t type, int32_t resin_coated, int32_t predrill
                             int32_t kind_2);
 
 // Rope-effect share dF (N), also stored into dF_rope: F_ax,Rk/4, limited by
-// the family's share of the reference value X and, once the record holds the
-// lateral part (F_v_Rk > 0), by the same share of that lateral part
+// the family's share of the reference value X (round nails and staples:
+// 0.15 F_ax,Rk, the annex's share below F_ax,Rk/4) and, once the record holds
+// the lateral part (F_v_Rk > 0), by the same share of that lateral part
 // (EN 1995-1-1, 8.2.2(2)). 0 (nothing stored) when no axial part applies.
+// The failure-mode methods limit the share mode by mode (Rope_Share_Of_Mode);
+// the simplified method adds it to its one lateral value.
 long double Rope_Effect_Share(VM_CALC_PARAM param, double X, double t_pen, double f_c90, Erg_Verbindungsmittel* result);
 // The share of the lateral (Johansen) part up to which the rope effect
 // F_ax,Rk/4 raises F_v,Rk for the fastener type (EN 1995-1-1, 8.2.2(2)):
@@ -63,6 +66,20 @@ double Rope_Effect_Limit(int32_t type);
 // The same from the axial capacity F_ax that Axial_Capacity gave for the
 // record (Rope_Effect_Share is Axial_Capacity followed by this).
 long double Rope_Effect_Share_Of(const VM_CALC_PARAM& param, double X, double F_ax, Erg_Verbindungsmittel* result);
+
+// The rope effect of the failure modes that carry it: the share dF that such
+// a mode may add to its Johansen part (F_ax,Rk/4, or the annex's lower share,
+// as Rope_Effect_Share gives it) and the fastener type whose percentage of
+// EN 1995-1-1 8.2.2(2) limits it.
+struct ROPE_EFFECT {
+  double dF;
+  int32_t type;
+};
+// The share a mode with the Johansen part J (the first term of its equation,
+// with its factor 1.05 or 1.15) carries: min(dF, Rope_Effect_Limit(type) J),
+// EN 1995-1-1 8.2.2(2); the approved nail CNA its approval's share without
+// that limit. 0 where dF or J is not positive.
+double Rope_Share_Of_Mode(const ROPE_EFFECT& rope, double J);
 
 // Designs the axial part of one fastener alone: clears the result record and
 // the counts of the message lists, takes densities, k_mod, f_c90 and the

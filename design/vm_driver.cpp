@@ -16,6 +16,7 @@
 #include "vm_checks.h"
 #include "vm_connectors.h"
 #include "vm_embedment.h"
+#include "vm_factors.h"
 #include "vm_hole_bearing.h"
 #include "vm_johansen.h"
 #include "vm_nails.h"
@@ -214,11 +215,7 @@ void second_axial_part(FASTENER_GROUP_DESIGN* g, const VM_CALC_PARAM& c, double 
 }
 
 // Tensile strength of a bolt or dowel: its steel grade, or the input.
-double bolt_strength(const VM_CALC_PARAM& c) {
-  if (c.bolt_grade < 0) return c.f_u_k;
-  const STEEL_GRADE* g = Steel_Grade_Record(c.bolt_grade);
-  return g != nullptr ? g->f_u : c.f_u_k;
-}
+double bolt_strength(const VM_CALC_PARAM& c) { return Fastener_Grade_f_u(c); }
 
 // Hole bearing of an aluminium plate member of grade g and
 // thickness t for a bolt of diameter d.
@@ -230,14 +227,17 @@ void aluminium_check(const VM_CALC_PARAM& c, int32_t grade, double t, double d, 
   const double x = Hole_Bearing(d, c.fitted_bolt, r->alu_f_u, &r->alu_k1, &r->alu_alpha_b);
   r->F_b_Rk = x * d * t;
   r->F_b_Rd = r->gamma_M_alu > 0.0 ? r->F_b_Rk / r->gamma_M_alu : 0.0;
+  // The bearing of the metal limits the whole fastener, its rope share too.
   if (r->F_b_Rk < r->F_v_Rk) {
     r->F_v_Rk = r->F_b_Rk;
     r->mode_k = 30;
     r->gamma_M = r->gamma_M_alu;
+    r->dF_rope = 0.0;
   }
   if (r->F_b_Rd < r->F_v_Rd) {
     r->F_v_Rd = r->F_b_Rd;
     r->mode_d = 30;
+    r->dF_rope_d = 0.0;
   }
 }
 
@@ -261,44 +261,58 @@ void simplified_gamma(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
     r->gamma_M = Vm_Ec5()->gamma_m_connections;
 }
 
-// The design kernels of the design-value method take the design rope share
-// (k_mod/gamma_M of the characteristic share) off the modes without rope
-// effect; the sums and design values give it back to them or adds it to a mode with rope
-// effect. Other methods recompute the design value from F_v_Rk: no share.
-double design_rope_share(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
+// The rope share that the design kernels of the design-value method may add
+// to a mode carrying the rope effect: k_mod/gamma_M of the characteristic
+// share dF. Other methods recompute the design value from F_v_Rk: no share.
+double design_rope_share(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r, double dF) {
   const double g = std::max(c.gamma_M_1, c.gamma_M_2);
   if (c.method != 2 || !(g > 0.0)) return 0.0;
-  return std::sqrt(r.k_mod_1 * r.k_mod_2) * r.dF_rope / g;
+  return std::sqrt(r.k_mod_1 * r.k_mod_2) * dF / g;
 }
 
-// Runs a design kernel with the design rope share in the record.
+// Runs a design kernel with the design rope share of dF (the share the
+// characteristic kernel was given) in the record; the share its value holds
+// goes to dF_rope_d, and dF_rope keeps the characteristic kernel's.
 template <typename Kernel>
-int32_t with_design_share(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, Kernel kernel) {
+int32_t with_design_share(const VM_CALC_PARAM& c, double dF, Erg_Verbindungsmittel* r, Kernel kernel) {
   const double characteristic = r->dF_rope;
-  r->dF_rope = design_rope_share(c, *r);
+  r->dF_rope = design_rope_share(c, *r, dF);
   const int32_t status = kernel();
+  r->dF_rope_d = r->dF_rope;
   r->dF_rope = characteristic;
   return status;
 }
 
-// The failure-mode pair between two timber members, for the rules' type,
-// diameter, predrilling, threaded rod, point-side thickness and f_u.
-int32_t johansen_pair(const VM_CALC_PARAM& c, int32_t type, double d, int32_t predrilled, int32_t threaded, double t2,
-                      double f_u, Erg_Verbindungsmittel* r) {
+// The fastener of the failure modes between two timber members, as the
+// family's rule gives it: type, diameter, predrilling, threaded rod, the
+// thicknesses of both members in the modes and tensile strength.
+struct PairRule {
+  int32_t type;
+  double d;
+  int32_t predrilled;
+  int32_t threaded;
+  double t1, t2;
+  double f_u;
+};
+
+// The failure-mode pair between two timber members.
+int32_t johansen_pair(const VM_CALC_PARAM& c, const PairRule& pair, Erg_Verbindungsmittel* r) {
   const auto joint = [&] {
     Joint j = joint_of(c, *r);
-    j.f.type = type;
-    j.f.d = d;
-    j.f.predrilled = predrilled;
-    j.f.threaded = threaded;
-    j.f.f_u = f_u;
-    j.m2.t = t2;
+    j.f.type = pair.type;
+    j.f.d = pair.d;
+    j.f.predrilled = pair.predrilled;
+    j.f.threaded = pair.threaded;
+    j.f.f_u = pair.f_u;
+    j.m1.t = pair.t1;
+    j.m2.t = pair.t2;
     return j;
   };
   const Joint j = joint();
+  const double dF = r->dF_rope;
   Johansen_Timber_Lateral(c.method, c.n_shear, j.f, j.m1, j.m2, r);
   if (design_kernel_unread(c, *r)) return 0;
-  return with_design_share(c, r, [&] {
+  return with_design_share(c, dF, r, [&] {
     const Joint jd = joint();
     return Johansen_Timber_Design(design_factors(c, *r), c.n_shear, jd.f, jd.m1, jd.m2, r);
   });
@@ -309,9 +323,10 @@ int32_t johansen_pair(const VM_CALC_PARAM& c, int32_t type, double d, int32_t pr
 int32_t middle_plate_pair(const VM_CALC_PARAM& c, double f_ub, Erg_Verbindungsmittel* r) {
   Joint j = joint_of(c, *r);
   j.f.f_u = f_ub;
+  const double dF = r->dF_rope;
   Plate_Middle_Johansen_Lateral(c.method, j.f, j.m1, r);
   if (design_kernel_unread(c, *r)) return 0;
-  return with_design_share(c, r, [&] {
+  return with_design_share(c, dF, r, [&] {
     Joint jd = joint_of(c, *r);
     jd.f.f_u = f_ub;
     return Plate_Middle_Johansen_Design(design_factors(c, *r), jd.f, jd.m1, r);
@@ -320,22 +335,11 @@ int32_t middle_plate_pair(const VM_CALC_PARAM& c, double f_ub, Erg_Verbindungsmi
 
 int32_t side_plate_pair(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   const double a2 = rule_angles(c).alpha_2_rad;
+  const double dF = r->dF_rope;
   Plate_Side_Johansen_Lateral(c, a2, r);
   if (design_kernel_unread(c, *r)) return 0;
-  return with_design_share(c, r, [&] { return Plate_Side_Johansen_Design(c, a2, r); });
+  return with_design_share(c, dF, r, [&] { return Plate_Side_Johansen_Design(c, a2, r); });
 }
-
-// The fastener of the failure modes between two timber members, as the
-// family's rule gives it: type, diameter, predrilling, threaded rod,
-// point-side thickness and tensile strength.
-struct PairRule {
-  int32_t type;
-  double d;
-  int32_t predrilled;
-  int32_t threaded;
-  double t2;
-  double f_u;
-};
 
 // The failure-mode kernels of the exact and design-value methods by the
 // members: two timber members (a staple as two nails), a metal side plate,
@@ -346,11 +350,15 @@ int32_t failure_modes(const VM_CALC_PARAM& c, const PairRule& pair, double f_ub,
   const bool metal1 = metal(c.kind_1), metal2 = metal(c.kind_2);
   int32_t st = 0;
   if (c.type == FT_STAPLE) {
-    st = johansen_pair(c, FT_NAIL, pair.d, 0, 0, pair.t2, pair.f_u, r);
-    r->F_v_Rk *= 2.0;  // two legs
+    // Two legs, each a nail with half the staple's rope share.
+    r->dF_rope *= 0.5;
+    st = johansen_pair(c, {FT_NAIL, pair.d, 0, 0, pair.t1, pair.t2, pair.f_u}, r);
+    r->F_v_Rk *= 2.0;
     r->F_v_Rd *= 2.0;
+    r->dF_rope *= 2.0;
+    r->dF_rope_d *= 2.0;
   } else if (!metal1 && !metal2) {
-    st = johansen_pair(c, pair.type, pair.d, pair.predrilled, pair.threaded, pair.t2, pair.f_u, r);
+    st = johansen_pair(c, pair, r);
   } else if (metal1) {
     side_plate_pair(c, r);
   } else {
@@ -362,10 +370,38 @@ int32_t failure_modes(const VM_CALC_PARAM& c, const PairRule& pair, double f_ub,
   return st > 0 ? st : 0;
 }
 
+// The rope share that the failure-mode kernels may add (dF_rope before they
+// run): the axial part of the record as the lateral part hands it to the
+// kernels (its length, thread and head as the penetration rules leave them),
+// the same axial part that the sums take afterwards.
+struct RopeCandidate {
+  FASTENER_GROUP_DESIGN* g;
+  double f_c90;
+  void operator()(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) const;
+};
+
+void RopeCandidate::operator()(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) const {
+  // Only the failure-mode kernels read the share; without the rope effect
+  // the first axial part left it 0.
+  if ((c.method != 1 && c.method != 2) || c.rope_effect != 1 ||
+      !Axial_Check_Applies(c.type, c.resin_coated, c.predrilled, c.fitted_bolt, c.kind_1, c.kind_2))
+    return;
+  // The same axial part runs again after the lateral part, with its
+  // messages: these are dropped.
+  const int32_t n_codes = calc_messages.n_codes, n_notes = calc_messages.n_notes;
+  const double t_p = small_fastener(c.type) ? axial_penetration(c, *r) : c.t_2;
+  if (g != nullptr && g->many_loads)
+    second_axial_part(g, c, t_p, f_c90, r);
+  else
+    axial_part(c, t_p, f_c90, r);
+  calc_messages.n_codes = n_codes;
+  calc_messages.n_notes = n_notes;
+}
+
 // The lateral part of nails, staples and screws (EN 1995-1-1, 8.3.1, 8.4,
 // 8.7.1). Returns a refusal code (6, 7, 8), a positive design status, or 0
 // with *status the design status.
-int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
+int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status, const RopeCandidate& rope) {
   if (c.type == FT_STAPLE) c.f_u_k = std::max(c.f_u_k, 800.0);
   if (c.d <= 0.0 || c.l <= 0.0) return 0;
   Joint pj = joint_of(c, *r);
@@ -381,9 +417,13 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
   const int32_t refusal = Penetration_Refusal(c.n_shear, n_eff, r->t_pen, c.d, state);
   if (refusal != 0) return refusal;
   c.d_head = std::max(c.d_head, c.d);
-  // Length and point-side thickness handed to the kernels.
+  // Length and the thicknesses handed to the kernels: in one shear plane
+  // the point side's penetration p; in two the middle member and, in the
+  // failure modes, t1 the smaller of the head side and the point side's
+  // penetration (EN 1995-1-1 8.3.1.1(7), Figure 8.4).
   const double s = std::sin(Rule_Radians(c.insertion_angle));
   double p;
+  double t1 = c.t_1;
   if (c.n_shear == 1) {
     p = std::min(c.t_2, r->t_pen);
     if (Is_Special_Nail(c.type) && p > c.l)
@@ -392,12 +432,17 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
       c.l = (c.t_1 + p) / s;
   } else {
     p = c.t_2;
-    if (Is_Special_Nail(c.type) && p > c.l)
+    if (Is_Special_Nail(c.type) && p > c.l) {
       p = c.l;
-    else if (c.t_1 / s > r->t_pen)
+    } else if (c.t_1 / s > r->t_pen) {
+      // The point-side penetration is shorter than the head side: the joint
+      // of two outer members as thick as the penetration.
       c.l = r->t_pen + c.l - c.t_1 / s;
+      t1 = std::min(c.t_1, r->t_pen);
+    }
   }
   c.l_ef = std::min(c.l_ef, c.l);
+  rope(c, r);
   // The joint the kernels read: the length as cut above, the point-side
   // thickness p.
   Joint j = joint_of(c, *r);
@@ -435,7 +480,7 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
     simplified_gamma(c, r);
     return 0;
   }
-  return failure_modes(c, {c.type, c.d, c.predrilled, c.threaded_rod, p, c.f_u_k}, f_ub, r, status);
+  return failure_modes(c, {c.type, c.d, c.predrilled, c.threaded_rod, t1, p, c.f_u_k}, f_ub, r, status);
 }
 
 // The values of the result record that belong to member 1 and member 2.
@@ -492,7 +537,7 @@ int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
     aluminium_member_1(c, r);
     return 0;
   }
-  return failure_modes(c, {c.type, c.d, 0, c.threaded_rod, c.t_2, f_ub}, f_ub, r, status);
+  return failure_modes(c, {c.type, c.d, 0, c.threaded_rod, c.t_1, c.t_2, f_ub}, f_ub, r, status);
 }
 
 // Toothed-plate connectors with their bolt (EN 1995-1-1, 8.10).
@@ -511,7 +556,7 @@ int32_t toothed_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
       r->F_v_Rk = Dowel_Lateral(c.n_shear, bolt.f, bolt.m1, bolt.m2, r);
       simplified_gamma(c, r);
     } else {
-      st = johansen_pair(c, FT_BOLT, c.bolt_d, 0, c.threaded_rod, c.t_2, f_ub, r);
+      st = johansen_pair(c, {FT_BOLT, c.bolt_d, 0, c.threaded_rod, c.t_1, c.t_2, f_ub}, r);
       if (st > 0) return st;
     }
   } else {
@@ -551,39 +596,22 @@ void ring_or_shear_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   r->n_shear_eff = c.n_shear == 2 ? 2 : 1;
 }
 
-// The lateral part of the fastener's family. Returns a
-// refusal code or 0; *status is the design kernel's status.
-int32_t lateral_part(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
-  if (small_fastener(c.type)) return small_fastener_lateral(c, r, status);
+// The lateral part of the fastener's family. Returns a refusal code or 0;
+// *status is the design kernel's status. The rope share the kernels may add
+// comes from `rope` on the record as the kernels read it.
+int32_t lateral_part(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status, const RopeCandidate& rope) {
+  if (small_fastener(c.type)) return small_fastener_lateral(c, r, status, rope);
   if (Is_Dowel_Or_Bolt(c.type)) {
     c.d_b = c.d;
+    rope(c, r);
     return dowel_lateral(c, r, status);
   }
-  if (Is_Toothed_Plate(c.type)) return toothed_plate(c, r, status);
+  if (Is_Toothed_Plate(c.type)) {
+    rope(c, r);
+    return toothed_plate(c, r, status);
+  }
   if (Is_Ring_Or_Shear_Plate(c.type)) ring_or_shear_plate(c, r);
   return 0;
-}
-
-// The failure-mode kernels take the rope share off the modes without rope
-// effect and the driver gives it back at the end; the governing value is
-// exact only when that share is the one the modes with rope effect receive.
-// EN 1995-1-1 8.2.2(2) limits the share to a percentage of the Johansen part,
-// so the share is first limited by the lateral part without rope effect (a
-// trial run on copies; its messages are dropped).
-void limit_rope_share_by_lateral_part(const VM_CALC_PARAM& c, double t_p, double f_c90, Erg_Verbindungsmittel* r) {
-  if (!(r->dF_rope > 0.0) || (c.method != 1 && c.method != 2)) return;
-  VM_CALC_PARAM trial = c;
-  Erg_Verbindungsmittel lateral = *r;
-  lateral.dF_rope = 0.0;
-  const int32_t n_codes = calc_messages.n_codes, n_notes = calc_messages.n_notes;
-  int32_t status = 0;
-  const int32_t code = lateral_part(trial, &lateral, &status);
-  calc_messages.n_codes = n_codes;
-  calc_messages.n_notes = n_notes;
-  if (code != 0 || !(lateral.F_v_Rk > 0.0)) return;
-  Erg_Verbindungsmittel scratch = *r;
-  scratch.F_v_Rk = lateral.F_v_Rk;
-  r->dF_rope = std::min(r->dF_rope, static_cast<double>(Rope_Effect_Share(c, r->F_ax_Rk, t_p, f_c90, &scratch)));
 }
 
 }  // namespace
@@ -713,49 +741,45 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
     g->axial_k_mod_2 = k_mod_2;
     g->axial_valid = 1;
   }
-  limit_rope_share_by_lateral_part(c, t_p, f_c90, &r);
-  // The failure-mode kernels take this share off the modes without rope
-  // effect; it is what such a mode gets back at the end.
-  const double dF_first = r.dF_rope;
-  // Lateral part.
+  // Lateral part. The failure-mode kernels add the rope share to the modes
+  // that carry it, take the smallest complete value, and leave in dF_rope
+  // (dF_rope_d) the share that value holds.
   int32_t status = 0;
-  const int32_t code = lateral_part(c, &r, &status);
+  const int32_t code = lateral_part(c, &r, &status, RopeCandidate{g, f_c90});
   if (code != 0) return code;
-  // Raised capacity of nails, staples and screws.
+  const bool failure_modes = c.method == 1 || c.method == 2;
+  const double held_k = failure_modes ? r.dF_rope : 0.0;
+  const double held_d = c.method == 2 ? r.dF_rope_d : 0.0;
+  // Raised capacity of nails, staples and screws: their lateral part, not
+  // the rope share.
   if ((c.raise_lateral_20 || c.raise_lateral_20_b) && c.kind_1 != MAT_GYPSUM_FIBREBOARD && g->small) {
-    r.F_v_Rk *= 1.2;
-    r.F_v_Rd *= 1.2;
+    r.F_v_Rk = 1.2 * (r.F_v_Rk - held_k) + held_k;
+    r.F_v_Rd = 1.2 * (r.F_v_Rd - held_d) + held_d;
   }
   // Axial part again on the record as it now stands (the lateral
   // part changes neither the members nor the type: f_c90 stays).
   t_p = g->small ? axial_penetration(c, r) : c.t_2;
   const bool flat_staple = c.type == FT_STAPLE && theta < 30.0;
-  if (flat_staple) {  // EN 1995-1-1, 8.4
-    r.F_v_Rk *= 0.7;
-    r.F_v_Rd *= 0.7;
-  }
+  const double flat = flat_staple ? 0.7 : 1.0;  // EN 1995-1-1, 8.4
+  r.F_v_Rk *= flat;
+  r.F_v_Rd *= flat;
   if (g->many_loads)
     second_axial_part(g, c, t_p, f_c90, &r);
   else
     axial_part(c, t_p, f_c90, &r);
-  if (flat_staple) r.dF_rope *= 0.7;
   // Sums and design values, F_Rd = k_mod F_Rk / gamma_M (EN 1995-1-1,
-  // 2.4.3), k_mod the root of the members' values (2.3.2.1(2)). The rope
-  // share is added to the fastener part where the governing mode bends the
-  // fastener. A mode without rope effect of the failure-mode methods gets
-  // back exactly what its kernel took off (the second rope share may be
-  // smaller, being limited by the lateral part, and would otherwise cut that
-  // mode's capacity). The hole bearing of
-  // an aluminium plate gains nothing from the rope effect.
-  const double dF = r.dF_rope;
-  const bool failure_modes = c.method == 1 || c.method == 2;
-  if (r.mode_k == 30) {
-    // nothing added
-  } else if (failure_modes && r.mode_k != 0 && !Mode_Carries_Rope_Effect(r.mode_k)) {
-    r.F_v_Rk += dF_first * (c.type == FT_STAPLE ? 2.0 : 1.0) * (flat_staple ? 0.7 : 1.0);
+  // 2.4.3), k_mod the root of the members' values (2.3.2.1(2)). The
+  // failure-mode methods' values hold their rope share already; the
+  // simplified method adds its share (limited by its lateral part) here. The
+  // hole bearing of an aluminium plate gains nothing from the rope effect.
+  if (failure_modes) {
+    r.dF_rope = held_k * flat;
+    r.dF_rope_d = held_d * flat;
   } else {
-    r.F_v_Rk += dF;
+    r.dF_rope *= flat;
+    if (r.mode_k != 30) r.F_v_Rk += r.dF_rope;
   }
+  if (r.mode_k == 30) r.dF_rope = 0.0;
   r.F_Rk = r.F_v_Rk + r.F_c_Rk;
   const double k = std::sqrt(r.k_mod_1 * r.k_mod_2);
   if (c.method == 0 || c.method == 1) {
@@ -764,17 +788,6 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
     // k_mod above 1 does not apply to it.
     const double k_v = r.mode_k == 30 ? std::min(k, 1.0) : k;
     r.F_v_Rd = r.gamma_M > 0.0 ? k_v * r.F_v_Rk / r.gamma_M : k_v * r.F_v_Rd;
-  } else if (c.method == 2) {
-    // Design rope share with the members' material factor where the
-    // governing design mode bends the fastener; a mode without rope effect
-    // gets back exactly what its design kernel took off (as above).
-    const double g = std::max(c.gamma_M_1, c.gamma_M_2);
-    if (g > 0.0 && r.mode_d != 30) {
-      if (Mode_Carries_Rope_Effect(r.mode_d))
-        r.F_v_Rd += k * dF / g;
-      else if (r.mode_d != 0)
-        r.F_v_Rd += k * dF_first / g * (c.type == FT_STAPLE ? 2.0 : 1.0) * (flat_staple ? 0.7 : 1.0);
-    }
   }
   // A connector factor that was not given falls back to gamma_M of
   // connections of the annex, never to a division by zero.
@@ -783,7 +796,8 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
   r.F_Rd = r.F_v_Rd + r.F_c_Rd;
   // Forces in kN where the caller asked for them.
   if (c.result_in_kN) {
-    for (double* v : {&r.F_c_Rk, &r.F_c_Rd, &r.F_v_Rk, &r.F_v_Rd, &r.F_Rk, &r.F_Rd, &r.F_ax_Rk, &r.F_ax_Rd, &r.dF_rope})
+    for (double* v : {&r.F_c_Rk, &r.F_c_Rd, &r.F_v_Rk, &r.F_v_Rd, &r.F_Rk, &r.F_Rd, &r.F_ax_Rk, &r.F_ax_Rd, &r.dF_rope,
+                      &r.dF_rope_d})
       *v *= 0.001;
   }
   // A negative design status is the result, else 0.

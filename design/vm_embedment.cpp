@@ -27,8 +27,9 @@ bool predrill_reduced(int32_t kind) { return kind == MAT_STEICO_LVL || kind == M
 
 // The table value of one member (not a metal plate); *defined is cleared
 // where the kind has no formula. rho_1 is the density of member 1, which the
-// LVL products of the nail class use for either member; reduce_08 allows
-// their predrilled factor 0.8.
+// LVL products of the nail class use for either member where it is not above
+// the member's own (EN 1995-1-1, 8.3.1.1: each member's embedment strength
+// from its own density); reduce_08 allows their predrilled factor 0.8.
 double member_value(const JOINT_MEMBER& m, bool cls_b, int32_t predrilled, double d, double rho_1, bool reduce_08,
                     bool* defined) {
   *defined = true;
@@ -47,8 +48,8 @@ double member_value(const JOINT_MEMBER& m, bool cls_b, int32_t predrilled, doubl
     case MAT_IJOIST_WALL:
     case MAT_IJOIST_JOIST:
       if (cls_b) return 0.082 * k * m.rho_k / angle_denominator(d, m.kind, m.alpha_rad);
-      if (!predrilled) return 0.082 * rho_1 * std::pow(d, -0.3);
-      return 0.082 * k * rho_1 * (reduce_08 && predrill_reduced(m.kind) ? 0.8 : 1.0);
+      if (!predrilled) return 0.082 * std::min(rho_1, m.rho_k) * std::pow(d, -0.3);
+      return 0.082 * k * std::min(rho_1, m.rho_k) * (reduce_08 && predrill_reduced(m.kind) ? 0.8 : 1.0);
     case MAT_OSB:
     case MAT_PARTICLE_BOARD:
       return Embedment_Osb(d, m.t, cls_b ? 1 : predrilled);
@@ -88,6 +89,14 @@ double free_law(const EMBEDMENT_LAW& law, double d, double t, double rho) {
 
 bool Wood_Screw_Predrilled_By_Rule(int32_t type, double d) { return Is_Wood_Screw(type) && d >= 8.0; }
 
+bool Embedment_Bolt_Class(int32_t type, double d, int32_t predrilled) {
+  return bolt_class(type, d, predrilled || Wood_Screw_Predrilled_By_Rule(type, d));
+}
+
+double Fastener_Hole_Diameter(int32_t type, double d, int32_t fitted) {
+  return type == FT_BOLT && !fitted ? d + 1.0 : d;
+}
+
 int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, const JOINT_MEMBER& m1, const JOINT_MEMBER& m2,
                             double* f_h1, double* f_h2) {
   const int32_t kind_1 = m1.kind, kind_2 = m2.kind;
@@ -112,15 +121,18 @@ int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, const JO
     // Two solid timber members: the lower density for both (no angle).
     f1 = f2 = Embedment_Timber(d, std::min(rho_1, rho_2), predrilled);
   } else if (kind_1 == kind_2 && !metal_1) {
+    // A pair of the same kind: the pair's density where it is not above the
+    // member's own (EN 1995-1-1, 8.3.1.1: each member from its own density).
     if (kind_1 == MAT_PLYWOOD) {
-      f1 = f2 = Embedment_Plywood(d, rho_2, predrilled);
+      f1 = Embedment_Plywood(d, std::min(rho_1, rho_2), predrilled);
+      f2 = Embedment_Plywood(d, rho_2, predrilled);
     } else {
       f1 = member_value(m1, false, predrilled, d, rho_1, true, &def) * nail_class_factor(m1, d);
-      if (kind_2 == MAT_BAUBUCHE_GL75) {
+      JOINT_MEMBER m2r = m2;
+      m2r.rho_k = std::min(rho_1, rho_2);
+      if (kind_2 == MAT_BAUBUCHE_GL75 && !(rho_2 < rho_1)) {
         f2 = f1;
       } else {
-        JOINT_MEMBER m2r = m2;
-        m2r.rho_k = rho_1;
         f2 = member_value(m2r, false, predrilled, d, rho_1, false, &def) * nail_class_factor(m2, d);
       }
     }

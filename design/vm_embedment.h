@@ -36,6 +36,16 @@ int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, const JO
 // screws in softwood from d > 6 mm on).
 bool Wood_Screw_Predrilled_By_Rule(int32_t type, double d);
 
+// 1 where the fastener (type, d, predrilling) takes the embedment rules of
+// bolts, EN 1995-1-1 eq. (8.31) to (8.33), with the angle to the grain; 0
+// where it takes the nail rules, eq. (8.15), (8.16) and the panel formulas.
+bool Embedment_Bolt_Class(int32_t type, double d, int32_t predrilled);
+
+// Diameter of the hole of a dowel-type fastener in the design's embedment
+// and plate rules: an ordinary bolt (not fitted) sits in a hole of d + 1 mm,
+// every other fastener in d.
+double Fastener_Hole_Diameter(int32_t type, double d, int32_t fitted);
+
 // k90 of eq. (8.33) by member kind; 0 for kinds without it.
 double K90_Factor(double d, int32_t kind);
 

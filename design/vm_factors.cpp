@@ -10,6 +10,7 @@
 #include "catalogue.h"
 #include "codepage.h"
 #include "holzgueten.h"
+#include "stguete.h"
 #include "strength.h"
 #include "vm_annex.h"
 
@@ -314,6 +315,12 @@ double bolt_list_diameter(int32_t bolt_index) {
 }
 
 }  // namespace
+
+double Fastener_Grade_f_u(const VM_CALC_PARAM& c) {
+  if (c.bolt_grade < 0) return c.f_u_k;
+  const STEEL_GRADE* g = Steel_Grade_Record(c.bolt_grade);
+  return g != nullptr ? g->f_u : c.f_u_k;
+}
 
 double Fastener_Area_Deduction(int32_t type, double d, int32_t row, int32_t bolt_index, int32_t predrilled,
                                int32_t fitted, double t) {

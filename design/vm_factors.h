@@ -60,6 +60,10 @@ const char* Verification_Method_Text(int32_t method, int32_t annex_flag);
 // fills the buckling block of the result record. Returns 0.
 int32_t Screw_Buckling(VM_CALC_PARAM param, double x, Erg_Verbindungsmittel* result);
 
+// Tensile strength f_u,k of the fastener's steel: that of its steel grade
+// (bolt_grade) where the record names one, else the record's f_u_k.
+double Fastener_Grade_f_u(const VM_CALC_PARAM& c);
+
 // Area removed from a member of thickness t by one fastener (mm²).
 double Fastener_Area_Deduction(int32_t type, double d, int32_t row, int32_t bolt_index, int32_t predrilled,
                                int32_t fitted, double t);

@@ -14,10 +14,6 @@ namespace {
 // member: nails, special nails, staples and wood screws.
 bool penetration_limited(int32_t type) { return Is_Nail(type) || type == FT_STAPLE || Is_Wood_Screw(type); }
 
-// Hole diameter of the embedment rule: a bolt without the fitted option sits
-// in a hole d + 1 mm.
-double hole_diameter(int32_t type, double d, int32_t fitted) { return type == FT_BOLT && !fitted ? d + 1.0 : d; }
-
 // Shear planes and point-side thickness after the penetration rule: n' = 1
 // turns a double-shear joint into a single-shear one.
 void penetration_rule(int32_t type, int32_t* n, double d, double l, double screw_angle, double t1, double* t2) {
@@ -40,12 +36,14 @@ double yield_moment(int32_t type, double d, double f_u, int32_t stainless, int32
   if (Is_Spax_Screw(type)) return stainless ? Spax_Yield_Moment_Stainless(d) : Spax_Yield_Moment(d);
   if (Is_Assy_Screw(type)) return stainless ? Assy_Yield_Moment_Stainless(d) : Assy_Yield_Moment(d);
   if (type == FT_BOLT && threaded) return Yield_Moment_Round(Thread_Diameter(d), f_u);
-  if (Is_Wood_Screw(type)) return design ? 60.0 * std::pow(d, 2.6) : Yield_Moment_Half(d, f_u);
+  if (Is_Wood_Screw(type)) return Yield_Moment_Half(d, design ? Wood_Screw_Design_f_u(f_u) : f_u);
   if (type == FT_SIMPSON_CSA) return d < 4.1 ? 3500.0 : 5000.0;
   return Yield_Moment_Round(d, f_u);
 }
 
 }  // namespace
+
+double Wood_Screw_Design_f_u(double f_u) { return std::min(f_u, 400.0); }
 
 double Johansen_Yield_Moment(int32_t type, double d, double f_u, int32_t stainless, int32_t threaded, int32_t design) {
   // A fastener group checked under many loads asks for the same yield moment
@@ -64,10 +62,14 @@ double Johansen_Yield_Moment(int32_t type, double d, double f_u, int32_t stainle
   return value;
 }
 
-double Johansen_Modes(int32_t n, const JOHANSEN_VALUES& v_in, double c_d, double c_f, double dF, int32_t* mode) {
+double Johansen_Modes(int32_t n, const JOHANSEN_VALUES& v_in, double c_d, double c_f, const ROPE_EFFECT& rope,
+                      int32_t* mode, double* share) {
   const double f_h1 = v_in.f_h1, f_h2 = v_in.f_h2, t1 = v_in.t1, t2 = v_in.t2, d = v_in.d, M_y = v_in.M_y;
   const double beta = f_h1 != 0.0 ? f_h2 / f_h1 : 0.0;
+  // The Johansen part of each mode and whether the mode carries the rope
+  // effect (8.2.2(2): the modes in which the fastener bends).
   double v[6];
+  bool rope_mode[6] = {false, false, true, true, true, true};
   int32_t first = 0, count = 0;
   // Mode with the yield moment in one member (d in single shear, j in double
   // shear), EN 1995-1-1 eq. (8.6 d) and (8.7 j).
@@ -78,8 +80,8 @@ double Johansen_Modes(int32_t n, const JOHANSEN_VALUES& v_in, double c_d, double
   const double m2 = c_f * std::sqrt(2.0 * beta / (1.0 + beta)) * std::sqrt(2.0 * M_y * f_h1 * d);
   if (n == 1) {
     const double r = t2 / t1;
-    v[0] = f_h1 * t1 * d - dF;
-    v[1] = f_h2 * t2 * d - dF;
+    v[0] = f_h1 * t1 * d;
+    v[1] = f_h2 * t2 * d;
     v[2] = (f_h1 * t1 * d / (1.0 + beta)) *
            (std::sqrt(beta + 2.0 * beta * beta * (1.0 + r + r * r) + beta * beta * beta * r * r) - beta * (1.0 + r));
     v[3] = m1;
@@ -90,23 +92,35 @@ double Johansen_Modes(int32_t n, const JOHANSEN_VALUES& v_in, double c_d, double
     first = MODE_A;
     count = 6;
   } else if (n == 2) {
-    v[0] = f_h1 * t1 * d - dF;
-    v[1] = 0.5 * f_h2 * t2 * d - dF;
+    v[0] = f_h1 * t1 * d;
+    v[1] = 0.5 * f_h2 * t2 * d;
     v[2] = m1;
     v[3] = m2;
+    rope_mode[0] = rope_mode[1] = false;
+    rope_mode[2] = rope_mode[3] = true;
     first = MODE_G;
     count = 4;
   } else {
     if (mode != nullptr) *mode = MODE_G;
+    if (share != nullptr) *share = 0.0;
     return 0.0;
   }
-  // The smallest value governs; a value that is not a number (zero
-  // thickness or embedment strength in a denominator) never does.
+  // The complete value of each mode, eq. (8.6), (8.7): the Johansen part and,
+  // where the mode carries it, its rope share. The smallest governs; a value
+  // that is not a number (zero thickness or embedment strength in a
+  // denominator) never does.
+  double rope_share[6] = {};
+  for (int32_t i = 0; i < count; ++i) {
+    if (rope_mode[i] && !std::isnan(v[i])) rope_share[i] = Rope_Share_Of_Mode(rope, v[i]);
+    v[i] += rope_share[i];
+  }
   int32_t best = 0;
   for (int32_t i = 1; i < count; ++i)
     if (v[i] < v[best] || std::isnan(v[best])) best = i;
   if (mode != nullptr) *mode = first + best;
-  return std::isnan(v[best]) ? 0.0 : v[best];
+  const bool none = std::isnan(v[best]);
+  if (share != nullptr) *share = none ? 0.0 : rope_share[best];
+  return none ? 0.0 : v[best];
 }
 
 double Dowel_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, const JOINT_MEMBER& m1, const JOINT_MEMBER& m2,
@@ -161,7 +175,7 @@ int32_t Johansen_Timber_Lateral(int32_t method, int32_t shear_planes, const JOIN
   const double d = f.d;
   double f_h1 = 0.0, f_h2 = 0.0;
   const int32_t status =
-      Embedment_Strengths(type, hole_diameter(type, d, f.fitted), f.predrilled, m1, m2, &f_h1, &f_h2);
+      Embedment_Strengths(type, Fastener_Hole_Diameter(type, d, f.fitted), f.predrilled, m1, m2, &f_h1, &f_h2);
   const double M_y = Johansen_Yield_Moment(type, d, f.f_u, f.stainless, f.threaded, 0);
   int32_t n = shear_planes;
   double t2p = m2.t;
@@ -169,9 +183,15 @@ int32_t Johansen_Timber_Lateral(int32_t method, int32_t shear_planes, const JOIN
   const bool exact = method != 2;
   const double dF = result != nullptr ? result->dF_rope : 0.0;
   int32_t governing = 0;
-  double R = Johansen_Modes(n, {f_h1, f_h2, m1.t, t2p, d, M_y}, exact ? 1.05 : 1.0, exact ? 1.15 : 1.0, dF, &governing);
-  if (type == FT_STAPLE && m1.kind == MAT_GYPSUM_FIBREBOARD && d > 1.5) R *= 1.5 / d;  // staples in gypsum fibreboard
+  double share = 0.0;
+  double R = Johansen_Modes(n, {f_h1, f_h2, m1.t, t2p, d, M_y}, exact ? 1.05 : 1.0, exact ? 1.15 : 1.0, {dF, type},
+                            &governing, &share);
+  if (type == FT_STAPLE && m1.kind == MAT_GYPSUM_FIBREBOARD && d > 1.5) {  // staples in gypsum fibreboard
+    R *= 1.5 / d;
+    share *= 1.5 / d;
+  }
   if (result != nullptr) {
+    result->dF_rope = share;
     result->embed_status = status;
     result->gamma_M = static_cast<double>(Lateral_Gamma_M(method));
     result->mode_k = governing;
@@ -192,7 +212,7 @@ int32_t Johansen_Timber_Design(const DESIGN_FACTORS& g, int32_t shear_planes, co
   const int32_t type = f.type;
   const double d = f.d;
   double f_h1 = 0.0, f_h2 = 0.0;
-  Embedment_Strengths(type, hole_diameter(type, d, f.fitted), f.predrilled, m1, m2, &f_h1, &f_h2);
+  Embedment_Strengths(type, Fastener_Hole_Diameter(type, d, f.fitted), f.predrilled, m1, m2, &f_h1, &f_h2);
   // A partial factor that is not positive gives no design value (never a
   // division by zero or a negative strength).
   const double f_h1_d = g.gamma_M_1 > 0.0 ? g.k_mod_1 / g.gamma_M_1 * f_h1 : 0.0;
@@ -209,13 +229,20 @@ int32_t Johansen_Timber_Design(const DESIGN_FACTORS& g, int32_t shear_planes, co
   result->f_h2_d = f_h2_d;
   if (std::fabs(f_h1_d) <= 0.00001) {
     result->F_v_Rd = 0.0;
+    result->dF_rope = 0.0;
     return 0;
   }
   int32_t governing = 0;
-  // The design rope share that the driver stores in dF_rope comes off the
-  // modes without rope effect, as in the characteristic kernel.
-  double R = Johansen_Modes(n, {f_h1_d, f_h2_d, m1.t, t2p, d, M_y_d}, 1.0, 1.0, result->dF_rope, &governing);
-  if (type == FT_STAPLE && m1.kind == MAT_GYPSUM_FIBREBOARD && d > 1.5) R *= 1.5 / d;
+  // The design rope share that the driver stores in dF_rope enters the modes
+  // with rope effect, as in the characteristic kernel.
+  double share = 0.0;
+  double R =
+      Johansen_Modes(n, {f_h1_d, f_h2_d, m1.t, t2p, d, M_y_d}, 1.0, 1.0, {result->dF_rope, type}, &governing, &share);
+  if (type == FT_STAPLE && m1.kind == MAT_GYPSUM_FIBREBOARD && d > 1.5) {
+    R *= 1.5 / d;
+    share *= 1.5 / d;
+  }
+  result->dF_rope = share;
   result->mode_d = governing;
   result->red_factor = 1.0;
   // The ratio of the design values has a field of its own: the driver runs

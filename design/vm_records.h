@@ -139,7 +139,7 @@ struct Erg_Verbindungsmittel {
   double F_ax_Rd;           // design axial capacity
   double f_ax_nail;         // withdrawal parameter of nails
   double f_head_k_copy;
-  double dF_rope;       // rope-effect share added to F_v_Rk
+  double dF_rope;       // rope-effect share that F_v_Rk holds
   double k_d;           // diameter factor of wood screws
   double f_ax_k;        // withdrawal parameter used
   double axial_unit;    // written as 1.0
@@ -207,6 +207,9 @@ struct Erg_Verbindungsmittel {
   double F_b_Rk;         // characteristic hole-bearing resistance
   double F_b_Rd;         // F_b_Rk / gamma_M_alu
   int32_t embed_status;  // message code the last kernel left
+  double dF_rope_d;      // rope-effect share that F_v_Rd holds (design-value method)
+  int32_t mode_k_thin;   // an interpolated plate: the thin plate's mode of mode_k (else 0)
+  int32_t mode_d_thin;   // the same of mode_d
 };
 
 // Two bounded lists of message codes that the rules fill while they compute.

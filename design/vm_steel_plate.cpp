@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stguete.h"
 #include "vm_embedment.h"
+#include "vm_factors.h"
 #include "vm_johansen.h"
 #include "vm_screws.h"
 #include "vm_simplified.h"
@@ -14,8 +14,6 @@ namespace {
 constexpr double kSqrt2 = 1.4142135623730951;
 // Reference thickness of aluminium plates relative to steel: 1.4422 d.
 constexpr double kAluFactor = 1.4422495703074083;
-
-double hole_diameter(int32_t type, double d, int32_t fitted) { return type == FT_BOLT && !fitted ? d + 1.0 : d; }
 
 // f_h = 0.082 (1 - 0.01 d) rho / (k90 sin² alpha + cos² alpha), EN 1995-1-1
 // eq. (8.31) to (8.33), which 8.6(1) applies to every dowel: a dowel of 8 mm
@@ -56,7 +54,7 @@ double required_thickness_embedment(const JOINT_FASTENER& f, const JOINT_MEMBER&
   double f1 = 0.0, f2 = 0.0;
   JOINT_MEMBER first = timber;
   first.grade = NO_MEMBER_GRADE;
-  Embedment_Strengths(f.type, hole_diameter(f.type, f.d, f.fitted), f.predrilled, first, timber, &f1, &f2);
+  Embedment_Strengths(f.type, Fastener_Hole_Diameter(f.type, f.d, f.fitted), f.predrilled, first, timber, &f1, &f2);
   return f2;
 }
 
@@ -66,58 +64,73 @@ double thickness_reduction(double t, double t_req) {
   return std::isnan(k) ? 0.0 : k;
 }
 
-// f_u of a bolt or connector bolt from its steel grade, else the input.
+// f_u of a dowel, a bolt or a connector's bolt: its own steel grade (the
+// record's f_u_k of a dowel is the connection model's fixed 600 N/mm²); the
+// input of every other fastener.
 double bolt_f_u(const VM_CALC_PARAM& calc) {
-  const bool bolt = calc.type == FT_BOLT || Is_Connector(calc.type);
-  if (bolt && calc.bolt_grade >= 0) {
-    const STEEL_GRADE* g = Steel_Grade_Record(calc.bolt_grade);
-    if (g != nullptr) return g->f_u;
-  }
-  return calc.f_u_k;
+  const bool grade = Is_Dowel_Or_Bolt(calc.type) || Is_Connector(calc.type);
+  return grade ? Fastener_Grade_f_u(calc) : calc.f_u_k;
 }
 
 // Values of one side-plate evaluation.
 struct SidePlate {
   int32_t plate_class = 0;
   double x = 0.0;
-  double M_y = 0.0, f_h = 0.0, R = 0.0;
+  double M_y = 0.0, f_h = 0.0, R = 0.0, share = 0.0;
   int32_t mode = 0;
+  int32_t thin_mode = 0;  // between: the thin plate's part
 };
 
 // What the failure modes with side plates read. f_h, M_y (thread) and M_s
-// (shank of a wood screw, else M_y) are characteristic or design values; t
-// the timber thickness, t_s the smooth shank in it; c_f 1.15 or 1; dF the
-// rope share subtracted from a, e, j and l; design_limit selects the design
+// (smooth shank of a wood screw, else M_y) are characteristic or design
+// values; t the timber thickness, t_s the smooth shank in it; c_f 1.15 or 1;
+// the rope effect of the modes b, c, d, k, m; design_limit selects the design
 // form of the wood-screw limit.
 struct SideModes {
   int32_t n;
   bool wood_screw;
   double f_h, M_y, M_s;
   double t, d, t_s;
-  double c_f, dF;
+  double c_f;
+  ROPE_EFFECT rope;
   bool design_limit;
 };
+
+// One plate's capacity: the governing complete value, its mode and the rope
+// share it holds.
+struct PlateValue {
+  double R = 0.0, share = 0.0;
+  int32_t mode = 0;
+};
+// A mode's complete value: its Johansen part J and, where the mode carries
+// the rope effect, its share (EN 1995-1-1 eq. (8.9) to (8.13)).
+PlateValue plate_mode(double J, bool rope_mode, const ROPE_EFFECT& rope, int32_t mode) {
+  PlateValue v;
+  v.share = rope_mode && !std::isnan(J) ? Rope_Share_Of_Mode(rope, J) : 0.0;
+  v.R = J + v.share;
+  v.mode = mode;
+  return v;
+}
+// The lower of two values; a tie (or a first value that is not a number)
+// goes to the second.
+PlateValue lower(const PlateValue& first, const PlateValue& second) {
+  return second.R <= first.R || std::isnan(first.R) ? second : first;
+}
 
 void side_plate_modes(SidePlate* sp, const SideModes& in) {
   const int32_t n = in.n;
   const bool wood_screw = in.wood_screw;
-  const double f_h = in.f_h, M_y = in.M_y, M_s = in.M_s, t = in.t, d = in.d, t_s = in.t_s, c_f = in.c_f, dF = in.dF;
+  const double f_h = in.f_h, M_y = in.M_y, M_s = in.M_s, t = in.t, d = in.d, t_s = in.t_s, c_f = in.c_f;
+  const ROPE_EFFECT& rope = in.rope;
   const bool design_limit = in.design_limit;
-  double thin = 0.0, thick = 0.0;
-  int32_t thin_mode = 0, thick_mode = 0;
+  PlateValue thin, thick;
   if (n == 1) {
     // Thin plate, mode a: EN 1995-1-1 eq. (8.9 a), 0.4 f_h t d (the German
     // annex keeps it; the exact factor sqrt 2 - 1 lies 3.6 % above it).
-    const double a = 0.4 * f_h * t * d - dF;
-    const double b = c_f * std::sqrt(2.0 * M_y * f_h * d);
-    if (b <= a) {
-      thin = b;
-      thin_mode = MODE_THIN_B;
-    } else {
-      thin = a;
-      thin_mode = MODE_THIN_A;
-    }
-    const double e = f_h * t * d - dF;
+    const PlateValue a = plate_mode(0.4 * f_h * t * d, false, rope, MODE_THIN_A);
+    const PlateValue b = plate_mode(c_f * std::sqrt(2.0 * M_y * f_h * d), true, rope, MODE_THIN_B);
+    thin = lower(a, b);
+    const double e = f_h * t * d;
     const double c = f_h * t * d * (std::sqrt(2.0 + 4.0 * M_s / (f_h * d * t * t)) - 1.0);
     double dv = 2.0 * std::sqrt(M_s * f_h * d);
     if (wood_screw) {
@@ -131,50 +144,35 @@ void side_plate_modes(SidePlate* sp, const SideModes& in) {
       dv = std::min(dv, limit);
     }
     const double dm = c_f * dv;
-    if (c <= e) {
-      thick = c;
-      thick_mode = MODE_THICK_C;
-    } else {
-      thick = e;
-      thick_mode = MODE_THICK_E;
-    }
-    if (dm < thick) {
-      thick = dm;
-      thick_mode = MODE_THICK_D;
-    }
+    thick = lower(plate_mode(e, false, rope, MODE_THICK_E), plate_mode(c, true, rope, MODE_THICK_C));
+    const PlateValue dv_mode = plate_mode(dm, true, rope, MODE_THICK_D);
+    if (dv_mode.R < thick.R) thick = dv_mode;
   } else if (n == 2) {
-    const double j = 0.5 * f_h * t * d - dF;
-    const double k = c_f * std::sqrt(2.0 * M_y * f_h * d);
-    if (k <= j) {
-      thin = k;
-      thin_mode = MODE_THIN_K;
-    } else {
-      thin = j;
-      thin_mode = MODE_THIN_J;
-    }
-    const double l = 0.5 * f_h * t * d - dF;
-    const double m = c_f * 2.0 * std::sqrt(M_y * f_h * d);
-    if (m <= l) {
-      thick = m;
-      thick_mode = MODE_THICK_M;
-    } else {
-      thick = l;
-      thick_mode = MODE_THICK_L;
-    }
+    thin = lower(plate_mode(0.5 * f_h * t * d, false, rope, MODE_THIN_J),
+                 plate_mode(c_f * std::sqrt(2.0 * M_y * f_h * d), true, rope, MODE_THIN_K));
+    thick = lower(plate_mode(0.5 * f_h * t * d, false, rope, MODE_THICK_L),
+                  plate_mode(c_f * 2.0 * std::sqrt(M_y * f_h * d), true, rope, MODE_THICK_M));
   } else {
     sp->R = 0.0;
+    sp->share = 0.0;
     sp->mode = MODE_THIN_J;
     return;
   }
   if (sp->plate_class == PLATE_THIN) {
-    sp->R = thin;
-    sp->mode = thin_mode;
+    sp->R = thin.R;
+    sp->share = thin.share;
+    sp->mode = thin.mode;
   } else if (sp->plate_class == PLATE_THICK) {
-    sp->R = thick;
-    sp->mode = thick_mode;
+    sp->R = thick.R;
+    sp->share = thick.share;
+    sp->mode = thick.mode;
   } else {
-    sp->R = (1.0 - sp->x) * thin + sp->x * thick;
-    switch (thick_mode) {
+    // Between: the linear interpolation of the two complete capacities,
+    // EN 1995-1-1 8.2.3(1).
+    sp->R = (1.0 - sp->x) * thin.R + sp->x * thick.R;
+    sp->share = (1.0 - sp->x) * thin.share + sp->x * thick.share;
+    sp->thin_mode = thin.mode;
+    switch (thick.mode) {
       case MODE_THICK_E:
         sp->mode = MODE_BETWEEN_E;
         break;
@@ -192,7 +190,7 @@ void side_plate_modes(SidePlate* sp, const SideModes& in) {
         break;
     }
   }
-  if (std::isnan(sp->R)) sp->R = 0.0;
+  if (std::isnan(sp->R)) sp->R = sp->share = 0.0;
 }
 
 // Everything the two side-plate failure-mode kernels share: plate class,
@@ -211,7 +209,8 @@ struct SideCase {
 SideCase side_case(const VM_CALC_PARAM& calc, double alpha_2_rad, const Erg_Verbindungsmittel& result,
                    int32_t member1_kind) {
   SideCase c;
-  c.sp.plate_class = Plate_Thickness_Class(calc.type, calc.kind_1, calc.d_b, calc.t_1, &c.sp.x);
+  c.sp.plate_class = Plate_Class_Of_Hole(calc.type, calc.kind_1, calc.d_b, calc.t_1,
+                                         Plate_Hole_Clearance(calc.type, calc.fitted_bolt), &c.sp.x, nullptr);
   c.type = Is_Toothed_Plate(calc.type) ? FT_BOLT : calc.type;
   c.d = Is_Toothed_Plate(calc.type) ? calc.bolt_d : calc.d;
   c.f_u = bolt_f_u(calc);
@@ -219,12 +218,18 @@ SideCase side_case(const VM_CALC_PARAM& calc, double alpha_2_rad, const Erg_Verb
   c.f_h = 0.0;
   const JOINT_MEMBER plate{member1_kind, NO_MEMBER_GRADE, 0.0, 0.0, 0.0, nullptr};
   const JOINT_MEMBER timber{calc.kind_2, calc.grade_2, calc.t_2, result.rho_k_2, alpha_2_rad, nullptr};
-  c.status = Embedment_Strengths(c.type, hole_diameter(c.type, c.d, calc.fitted_bolt), calc.predrilled, plate, timber,
-                                 &f1, &c.f_h);
+  c.status = Embedment_Strengths(c.type, Fastener_Hole_Diameter(c.type, c.d, calc.fitted_bolt), calc.predrilled, plate,
+                                 timber, &f1, &c.f_h);
   c.t = calc.n_shear == 1 && Is_Nail_Staple_Or_Screw(calc.type) ? std::min(calc.t_2, result.t_pen) : calc.t_2;
   c.t_s = calc.l - calc.t_1 - calc.l_ef;
   return c;
 }
+
+// A wood screw whose smooth shank reaches at least 4 d into the timber: the
+// shank's yield moment in the modes with a hinge in the timber (EN 1995-1-1
+// 8.7.1(2)); otherwise the thread lies in the shear plane or so near it that
+// every mode takes the thread's (the annex's nominal-diameter rule).
+bool smooth_shank(const SideCase& c) { return Is_Wood_Screw(c.type) && c.t_s >= 4.0 * c.d; }
 
 // The values of a simplified plate kernel in the result record: f_u_k,
 // M_y_Rk, the reduction k, k90 and f_h,0 of the inline embedment strength,
@@ -247,6 +252,26 @@ void write_plate_values(Erg_Verbindungsmittel* r, double f_u, double M_y, double
 }
 
 }  // namespace
+
+double Plate_Hole_Clearance(int32_t type, int32_t fitted) {
+  const int32_t hole_type = Is_Connector(type) ? FT_BOLT : type;
+  return Fastener_Hole_Diameter(hole_type, 1.0, fitted) - 1.0;
+}
+
+int32_t Plate_Class_Of_Hole(int32_t type, int32_t plate_kind, double d, double t_p, double clearance, double* factor,
+                            int32_t* by_clearance) {
+  double x = 0.0;
+  int32_t cls = Plate_Thickness_Class(type, plate_kind, d, t_p, &x);
+  // EN 1995-1-1 8.2.3(1): thick only with a hole tolerance below 0.1 d.
+  const bool loose = clearance >= 0.1 * d && cls != PLATE_THIN && x >= 0.0;
+  if (loose) {
+    cls = PLATE_THIN;
+    x = 0.0;
+  }
+  if (factor != nullptr) *factor = x;
+  if (by_clearance != nullptr) *by_clearance = loose ? 1 : 0;
+  return cls;
+}
 
 int32_t Plate_Thickness_Class(int32_t type, int32_t plate_kind, double d, double t_p, double* factor) {
   int32_t cls = PLATE_THICK;
@@ -295,7 +320,8 @@ double Plate_Side_Dowel_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, d
   JOINT_MEMBER m = timber;
   m.law = nullptr;
   double x = 0.0;
-  const int32_t cls = Plate_Thickness_Class(type, plate_kind, d_class, t_p, &x);
+  const int32_t cls =
+      Plate_Class_Of_Hole(type, plate_kind, d_class, t_p, Plate_Hole_Clearance(type, f.fitted), &x, nullptr);
   double R = 0.0;
   if (cls == PLATE_THICK) {
     R = Plate_Middle_Lateral(f, m, result);
@@ -380,17 +406,30 @@ int32_t Plate_Side_Johansen_Lateral(const VM_CALC_PARAM& calc, double alpha_2_ra
   if (result == nullptr) return 0;
   SideCase c = side_case(calc, alpha_2_rad, *result, MAT_STEEL_PLATE);
   const bool wood_screw = Is_Wood_Screw(c.type);
-  // Wood screws: thread 0.15 f_u d^2.6, shank 0.3 f_u d^2.6.
+  // Wood screws: thread 0.15 f_u d^2.6 in every mode; the smooth shank's
+  // 0.3 f_u d^2.6 only where the shank reaches at least 4 d into the timber.
   const double M_y = Johansen_Yield_Moment(c.type, c.d, c.f_u, calc.stainless, calc.threaded_rod, 0);
-  const double M_s = wood_screw ? Yield_Moment_Round(c.d, c.f_u) : M_y;
+  const double M_s = smooth_shank(c) ? Yield_Moment_Round(c.d, c.f_u) : M_y;
   const bool exact = calc.method != 2;
-  side_plate_modes(
-      &c.sp, {calc.n_shear, wood_screw, c.f_h, M_y, M_s, c.t, c.d, c.t_s, exact ? 1.15 : 1.0, result->dF_rope, false});
+  side_plate_modes(&c.sp, {calc.n_shear,
+                           wood_screw,
+                           c.f_h,
+                           M_y,
+                           M_s,
+                           c.t,
+                           c.d,
+                           c.t_s,
+                           exact ? 1.15 : 1.0,
+                           {result->dF_rope, c.type},
+                           false});
   const double gamma_M = static_cast<double>(Lateral_Gamma_M(calc.method));
   result->embed_status = c.status;
   result->plate_class = c.sp.plate_class;
+  result->plate_interp = c.sp.x;
   result->gamma_M = gamma_M;
   result->mode_k = c.sp.mode;
+  result->mode_k_thin = c.sp.thin_mode;
+  result->dF_rope = c.sp.share;
   result->F_v_Rk = c.sp.R;
   result->F_v_Rd = gamma_M > 0.0 ? c.sp.R / gamma_M : 0.0;
   result->M_y_Rk = M_y;
@@ -405,14 +444,17 @@ int32_t Plate_Side_Johansen_Design(const VM_CALC_PARAM& calc, double alpha_2_rad
   const bool wood_screw = Is_Wood_Screw(c.type);
   const double f_h_d = calc.gamma_M_2 > 0.0 ? result->k_mod_2 / calc.gamma_M_2 * c.f_h : 0.0;
   const double g_s = calc.gamma_M_steel;
-  double M_y = wood_screw ? Yield_Moment_Half(c.d, 400.0)
+  double M_y = wood_screw ? Yield_Moment_Half(c.d, Wood_Screw_Design_f_u(c.f_u))
                           : Johansen_Yield_Moment(c.type, c.d, c.f_u, calc.stainless, calc.threaded_rod, 1);
-  double M_s = wood_screw ? Yield_Moment_Round(c.d, 400.0) : M_y;
+  double M_s = smooth_shank(c) ? Yield_Moment_Round(c.d, Wood_Screw_Design_f_u(c.f_u)) : M_y;
   M_y = g_s > 0.0 ? M_y / g_s : 0.0;
   M_s = g_s > 0.0 ? M_s / g_s : 0.0;
-  side_plate_modes(&c.sp, {calc.n_shear, wood_screw, f_h_d, M_y, M_s, c.t, c.d, c.t_s, 1.0, result->dF_rope, true});
+  side_plate_modes(&c.sp,
+                   {calc.n_shear, wood_screw, f_h_d, M_y, M_s, c.t, c.d, c.t_s, 1.0, {result->dF_rope, c.type}, true});
   result->plate_class = c.sp.plate_class;
+  result->dF_rope = c.sp.share;
   result->mode_d = c.sp.mode;
+  result->mode_d_thin = c.sp.thin_mode;
   result->F_v_Rd = c.sp.R;
   result->M_y_d = M_y;
   result->f_u_k = c.f_u;
@@ -422,16 +464,21 @@ int32_t Plate_Side_Johansen_Design(const VM_CALC_PARAM& calc, double alpha_2_rad
 
 namespace {
 
-// Modes f, g, h of a plate as middle member (eq. 8.11) with dF subtracted
-// from f; a tie goes to the lower code.
-double middle_modes(double f_h, double t, double d, double M_y, double c_f, double dF, int32_t* mode) {
-  const double v[3] = {f_h * t * d - dF, f_h * t * d * (std::sqrt(2.0 + 4.0 * M_y / (f_h * d * t * t)) - 1.0),
-                       c_f * 2.0 * std::sqrt(M_y * f_h * d)};
+// Modes f, g, h of a plate as middle member (eq. 8.11), g and h with their
+// rope share; a tie goes to the lower code. *share the governing value's.
+double middle_modes(double f_h, double t, double d, double M_y, double c_f, const ROPE_EFFECT& rope, int32_t* mode,
+                    double* share) {
+  const PlateValue v[3] = {
+      plate_mode(f_h * t * d, false, rope, MODE_MIDDLE_F),
+      plate_mode(f_h * t * d * (std::sqrt(2.0 + 4.0 * M_y / (f_h * d * t * t)) - 1.0), true, rope, MODE_MIDDLE_G),
+      plate_mode(c_f * 2.0 * std::sqrt(M_y * f_h * d), true, rope, MODE_MIDDLE_H)};
   int32_t best = 0;
   for (int32_t i = 1; i < 3; ++i)
-    if (v[i] < v[best] || std::isnan(v[best])) best = i;
-  *mode = MODE_MIDDLE_F + best;
-  return std::isnan(v[best]) ? 0.0 : v[best];
+    if (v[i].R < v[best].R || std::isnan(v[best].R)) best = i;
+  *mode = v[best].mode;
+  const bool none = std::isnan(v[best].R);
+  *share = none ? 0.0 : v[best].share;
+  return none ? 0.0 : v[best].R;
 }
 
 }  // namespace
@@ -445,12 +492,14 @@ int32_t Plate_Middle_Johansen_Lateral(int32_t method, const JOINT_FASTENER& f, c
   const JOINT_MEMBER m1{timber.kind, timber.grade, timber.t, timber.rho_k, timber.alpha_rad, nullptr};
   const JOINT_MEMBER plate{MAT_STEEL_PLATE, NO_MEMBER_GRADE, 0.0, 0.0, 0.0, nullptr};
   const int32_t status =
-      Embedment_Strengths(type, hole_diameter(type, d, f.fitted), f.predrilled, m1, plate, &f_h1, &f2);
+      Embedment_Strengths(type, Fastener_Hole_Diameter(type, d, f.fitted), f.predrilled, m1, plate, &f_h1, &f2);
   const double dF = result != nullptr ? result->dF_rope : 0.0;
   int32_t governing = 0;
-  const double R = middle_modes(f_h1, timber.t, d, M_y, method != 2 ? 1.15 : 1.0, dF, &governing);
+  double share = 0.0;
+  const double R = middle_modes(f_h1, timber.t, d, M_y, method != 2 ? 1.15 : 1.0, {dF, type}, &governing, &share);
   if (result != nullptr) {
     const double gamma_M = static_cast<double>(Lateral_Gamma_M(method));
+    result->dF_rope = share;
     result->embed_status = status;
     result->gamma_M = gamma_M;
     result->mode_k = governing;
@@ -471,14 +520,17 @@ int32_t Plate_Middle_Johansen_Design(const DESIGN_FACTORS& g, const JOINT_FASTEN
   double f_h1 = 0.0, f2 = 0.0;
   const JOINT_MEMBER m1{timber.kind, timber.grade, timber.t, timber.rho_k, timber.alpha_rad, nullptr};
   const JOINT_MEMBER no_member{NO_MEMBER_KIND, NO_MEMBER_GRADE, 0.0, 0.0, 0.0, nullptr};
-  Embedment_Strengths(type, hole_diameter(type, d, f.fitted), f.predrilled, m1, no_member, &f_h1, &f2);
+  Embedment_Strengths(type, Fastener_Hole_Diameter(type, d, f.fitted), f.predrilled, m1, no_member, &f_h1, &f2);
   const double f_h1_d = g.gamma_M_1 > 0.0 ? g.k_mod_1 / g.gamma_M_1 * f_h1 : 0.0;
-  const double M = Is_Wood_Screw(type) ? Yield_Moment_Half(d, 400.0)
+  const double M = Is_Wood_Screw(type) ? Yield_Moment_Half(d, Wood_Screw_Design_f_u(f.f_u))
                                        : Johansen_Yield_Moment(type, d, f.f_u, f.stainless, f.threaded, 1);
   const double M_y_d = g.gamma_M_steel > 0.0 ? M / g.gamma_M_steel : 0.0;
   int32_t governing = 0;
-  const double R = middle_modes(f_h1_d, timber.t, d, M_y_d, 1.0, result != nullptr ? result->dF_rope : 0.0, &governing);
+  double share = 0.0;
+  const double R = middle_modes(f_h1_d, timber.t, d, M_y_d, 1.0, {result != nullptr ? result->dF_rope : 0.0, type},
+                                &governing, &share);
   if (result != nullptr) {
+    result->dF_rope = share;
     result->F_v_Rd = R;
     result->mode_d = governing;
     result->M_y_d = M_y_d;

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+#include "vm_axial.h"
 #include "vm_joint.h"
 #include "vm_records.h"
 
@@ -50,6 +51,20 @@ enum PLATE_CLASS { PLATE_THIN = 0, PLATE_BETWEEN = 1, PLATE_THICK = 2 };
 // factor -1. *factor (optional): 0 thin, x between, 1 thick, -1 for 45, 46.
 int32_t Plate_Thickness_Class(int32_t type, int32_t plate_kind, double d, double t_p, double* factor);
 
+// The hole clearance (mm) the design takes in a plate for the fastener: 1 mm
+// for an ordinary bolt and the bolt of a connector (hole d + 1 mm), 0 for a
+// fitted bolt and every other fastener.
+double Plate_Hole_Clearance(int32_t type, int32_t fitted);
+
+// The class the design takes: Plate_Thickness_Class of the thickness, and
+// EN 1995-1-1 8.2.3(1), which calls a plate thick only where the hole
+// tolerance is below 0.1 d: with a clearance of 0.1 d or more a plate above
+// 0.5 d is designed as a thin plate (the interpolation would run toward a
+// thick plate the joint does not have). *factor as Plate_Thickness_Class;
+// *by_clearance (optional) 1 where the clearance made the plate thin.
+int32_t Plate_Class_Of_Hole(int32_t type, int32_t plate_kind, double d, double t_p, double clearance, double* factor,
+                            int32_t* by_clearance);
+
 // Simplified method, plate as middle member (and the thick-plate part of the
 // side-plate kernel): k 2 sqrt(M_y f_h d) in the timber member.
 double Plate_Middle_Lateral(const JOINT_FASTENER& f, const JOINT_MEMBER& timber, Erg_Verbindungsmittel* result);
@@ -68,16 +83,23 @@ double Plate_Side_Small_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, c
 // Failure modes with side plates (EN 1995-1-1 eq. 8.9 to 8.13), exact method
 // and characteristic values of the design-value method; read the record, the
 // force-to-grain angle of its member 2 in radians and rho_k_2, t_pen and
-// dF_rope of the result record. Return 0.
+// dF_rope of the result record. dF_rope is the rope share a mode carrying it
+// (b, c, d, k, m) may add (Rope_Share_Of_Mode limits it); the governing value
+// is the smallest complete one, between a thin and a thick plate the
+// interpolation of the two complete capacities, and dF_rope returns the share
+// that value holds. A wood screw takes the thread's yield moment in every
+// mode unless its smooth shank reaches 4 d into the timber. Writes
+// plate_class and plate_interp (the factor x taken). Return 0.
 int32_t Plate_Side_Johansen_Lateral(const VM_CALC_PARAM& calc, double alpha_2_rad, Erg_Verbindungsmittel* result);
 // The same with design values (k_mod_2 of the result record, gamma_M_2,
 // gamma_M_steel).
 int32_t Plate_Side_Johansen_Design(const VM_CALC_PARAM& calc, double alpha_2_rad, Erg_Verbindungsmittel* result);
 
 // Failure modes with a plate as middle member (eq. 8.11 f to h) in the
-// timber member 1 (its free law is not read); return 0 and the governing
-// mode through the optional output. The design form reads gamma_M_1,
-// gamma_M_steel and k_mod_1.
+// timber member 1 (its free law is not read), g and h with the rope share of
+// dF_rope, which returns the governing value's share; return 0 and the
+// governing mode through the optional output. The design form reads
+// gamma_M_1, gamma_M_steel and k_mod_1.
 int32_t Plate_Middle_Johansen_Lateral(int32_t method, const JOINT_FASTENER& f, const JOINT_MEMBER& timber,
                                       Erg_Verbindungsmittel* result, int32_t* mode = nullptr);
 int32_t Plate_Middle_Johansen_Design(const DESIGN_FACTORS& g, const JOINT_FASTENER& f, const JOINT_MEMBER& timber,

@@ -63,16 +63,27 @@ double effective_number(const VM_CALC_PARAM& p, int n, double a) {
   return 1.0;
 }
 
-// Utilisations of one fastener (Fastener_Utilisation) with cos δ and sin δ.
-int utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, double R, double cos_delta, double sin_delta,
-                double* u_F_out, double* u_row_out) {
+// The effective number of the bolts of a row of toothed-plate connectors:
+// the bolts' own, EN 1995-1-1 eq. (8.34) with the bolt diameter, for the
+// force component along the row as above (the connectors' eq. (8.71) holds
+// for the connector part alone); 0 for every other fastener.
+double effective_number_bolt(const VM_CALC_PARAM& p, int n, double a) {
+  return Is_Toothed_Plate(p.type) ? Effective_Number_Dowels_Along(p.bolt_d, n, a) : 0.0;
+}
+
+// Utilisations of one fastener (Fastener_Utilisation) with cos δ and sin δ;
+// e holds R, and of a toothed-plate connector R_bolt and the bolts' n_ef.
+int utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, const VM_ERGEBNIS& e, double cos_delta,
+                double sin_delta, double* u_F_out, double* u_row_out) {
+  const double R = e.R;
   double u_F = 0.0, u_row = 0.0;
   bool ok = R > 0.0 && std::isfinite(R);
   if (ok) {
     u_F = kraft.F / R;
-    const double u_2 = position.n_reihe_2 * std::fabs(kraft.F_A) / (position.n_ef_2 * R);
+    const double u_2 =
+        position.n_reihe_2 * std::fabs(kraft.F_A) / Row_Capacity(position.n_ef_2, R, e.n_ef_bolt_2, e.R_bolt);
     const double u_1 = position.n_reihe_1 * (std::fabs(cos_delta * kraft.F_A) + std::fabs(sin_delta * kraft.F_C)) /
-                       (position.n_ef_1 * R);
+                       Row_Capacity(position.n_ef_1, R, e.n_ef_bolt_1, e.R_bolt);
     u_row = std::max(u_2, u_1);
     // A utilisation that is not a number verifies nothing.
     ok = std::isfinite(u_F) && std::isfinite(u_row);
@@ -249,9 +260,15 @@ double Combination_Demand(const VM_LASTFALL_ERGEBNIS& r) {
   return r.max_ausnutzung;
 }
 
+double Row_Capacity(double n_ef, double R, double n_ef_bolt, double R_bolt) {
+  return R_bolt != 0.0 ? n_ef * (R - R_bolt) + n_ef_bolt * R_bolt : n_ef * R;
+}
+
 int Fastener_Utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, double R, double delta, VM_ERGEBNIS* e) {
   if (e == nullptr) return 0;
-  return utilisation(kraft, position, R, std::cos(delta), std::sin(delta), &e->ausnutzung_F, &e->ausnutzung_reihe);
+  VM_ERGEBNIS with_R = *e;
+  with_R.R = R;
+  return utilisation(kraft, position, with_R, std::cos(delta), std::sin(delta), &e->ausnutzung_F, &e->ausnutzung_reihe);
 }
 
 int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
@@ -284,7 +301,8 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
   struct POSITION_WORK {
     bool have_nef = false;
     double nef_1 = 1.0, nef_2 = 1.0;
-    double base = 1.0;  // share of the shear planes (single-shear nails from alternate sides)
+    double bolt_1 = 0.0, bolt_2 = 0.0;  // the bolts of toothed-plate connectors
+    double base = 1.0;                  // share of the shear planes (single-shear nails from alternate sides)
     bool connector = false;
   };
   std::vector<POSITION_WORK> work(n);
@@ -341,6 +359,8 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
       if (!w.have_nef) {
         w.nef_1 = effective_number(*param, position.n_reihe_1, position.a_reihe_1);
         w.nef_2 = effective_number(*param, position.n_reihe_2, position.a_reihe_2);
+        w.bolt_1 = effective_number_bolt(*param, position.n_reihe_1, position.a_reihe_1);
+        w.bolt_2 = effective_number_bolt(*param, position.n_reihe_2, position.a_reihe_2);
         const int seitig = position.maske != nullptr ? position.maske->vm_seitig : 1;
         w.base =
             param->n_shear == 1 && Is_Nail_Staple_Or_Screw(param->type) && seitig != 1 && in.schnittig == 2 ? 0.5 : 1.0;
@@ -349,14 +369,17 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
       }
       const double base = w.base;
       if (e.code == 0) {
-        double F_Rk = erg.F_Rk, F_Rd = erg.F_Rd;
+        double F_Rk = erg.F_Rk, F_Rd = erg.F_Rd, F_bolt = erg.F_v_Rd;
         if (in.anordnung == 4) {
           F_Rk *= 0.85;
           F_Rd *= 0.85;
+          F_bolt *= 0.85;
         }
-        // The capacity of the fastener with its connector part.
+        // The capacity of the fastener with its connector part; of a
+        // connector, the bolt's part beside it.
         e.R = F_Rd * base * shear_factor;
         e.R_k = F_Rk * base * shear_factor;
+        e.R_bolt = w.bolt_1 > 0.0 ? F_bolt * base * shear_factor : 0.0;
       } else {
         // A design that failed gives no capacity: the fastener cannot be verified.
         e.R = e.R_k = 0.0;
@@ -365,6 +388,10 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
 
       e.n_ef_1 = position.n_ef_1 = w.nef_1;
       e.n_ef_2 = position.n_ef_2 = w.nef_2;
+      if (w.bolt_1 > 0.0) {
+        e.n_ef_bolt_1 = w.bolt_1;
+        e.n_ef_bolt_2 = w.bolt_2;
+      }
       // A row longer than the effective-number rule reaches (connectors,
       // eq. (8.71)) has no n_ef: the fastener cannot be verified, and its
       // code says why unless the design itself failed.
@@ -373,7 +400,7 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
         e.R = e.R_k = 0.0;
       }
 
-      if (utilisation(kraft, position, e.R, cos_delta, sin_delta, &e.ausnutzung_F, &e.ausnutzung_reihe)) {
+      if (utilisation(kraft, position, e, cos_delta, sin_delta, &e.ausnutzung_F, &e.ausnutzung_reihe)) {
         verified[j] = 1;
         const double u = e.ausnutzung();
         if (u >= lfe.max_ausnutzung) {

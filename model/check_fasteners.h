@@ -106,10 +106,17 @@ double Normalised_Alpha_1(double force_angle_rad, double delta_rad);
 // Utilisations of one fastener with the capacity R (N) under the force of
 // kraft: |F|/R, the rows along direction 2 (n_2·|F_A| / (n_ef_2·R)) and
 // direction 1 (n_1·(|cos δ·F_A| + |sin δ·F_C|) / (n_ef_1·R)), the largest of
-// them. A capacity that is not above zero (or not a number) cannot verify the
-// fastener: 2.0e100 in all three; returns 0 then, else 1.
+// them. A toothed-plate connector's row carries n_ef_i of the connectors
+// times their part and the bolts' own n_ef_bolt_i times the bolt's part
+// R_bolt of the result (EN 1995-1-1, 8.5.1.1(4) for the bolts, 8.10 with 8.9
+// for the connectors). A capacity that is not above zero (or not a number)
+// cannot verify the fastener: 2.0e100 in all three; returns 0 then, else 1.
 int Fastener_Utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, double R, double delta,
                          VM_ERGEBNIS* ergebnis);
+
+// The capacity of a row per fastener: n_ef R, for a toothed-plate connector
+// n_ef (R - R_bolt) + n_ef,bolt R_bolt.
+double Row_Capacity(double n_ef, double R, double n_ef_bolt, double R_bolt);
 
 // The fastener utilisation that marks a fastener as not verifiable.
 constexpr double kNotVerifiable = 99.9;

@@ -161,12 +161,17 @@ void Take_Governing_Loads(VM_GRUPPE* gruppe, const std::vector<char>& other_gove
 // print list read. The whole design record of the pair is computed again on
 // demand (BRAMID_2_DATA::fastener_design).
 struct VM_ERGEBNIS {
-  int code = 0;                   // the driver's message code
-  int mode = 0;                   // governing failure mode (of the design values in the design-value method)
-  double R = 0.0;                 // capacity (N)
-  double R_k = 0.0;               // characteristic capacity (N)
-  double n_ef_1 = 1.0;            // effective number along direction 1
-  double n_ef_2 = 1.0;            // effective number along direction 2
+  int code = 0;         // the driver's message code
+  int mode = 0;         // governing failure mode (of the design values in the design-value method)
+  double R = 0.0;       // capacity (N)
+  double R_k = 0.0;     // characteristic capacity (N)
+  double n_ef_1 = 1.0;  // effective number along direction 1
+  double n_ef_2 = 1.0;  // effective number along direction 2
+  // Toothed-plate connectors: the bolt's part of R and the bolts' own
+  // effective numbers (R - R_bolt is the connectors' part, with n_ef_1/2).
+  double R_bolt = 0.0;
+  double n_ef_bolt_1 = 1.0;
+  double n_ef_bolt_2 = 1.0;
   double ausnutzung_F = 0.0;      // resultant utilisation |F|/R
   double ausnutzung_reihe = 0.0;  // row utilisation
   static constexpr double faktor = 1.0;

@@ -114,6 +114,9 @@ void connection_chapters(BRAMID_2_DATA* data, FILE* file, const char* check_note
       OliText(file, "%s",
               "Zwei Verbindungsmittelkreise: F╬\\v,Rk╬r und F╬\\v,Rd╬r jedes Verbindungsmittels sind mit dem Faktor "
               "0,85 abgemindert (in F╬\\v,Rd╬r der Tabellen enthalten)."_dos);
+    // The fastener's own values and rules, once per group, then the
+    // effective number of every row.
+    Print_Fastener_Values(data, file);
     Print_Row_Effective_Numbers(data, file);
     if (data->sni_alle) {
       for (int i = 0; i < data->lasten.size(); ++i) Print_Ergebnisse_Verbindungsmittel(data, file, i);

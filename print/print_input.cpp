@@ -88,8 +88,13 @@ std::string Method_Text(const BRAMID_2_INPUT& in, int type) {
   const bool en = in.norm_ec5 != 0;
   switch (in.verfahren) {
     case 1:
-      format =
-          en ? ", genauer Nachweis nach DIN EN 1995, 8.2.2%s" : ", genauer Nachweis nach DIN 1052:2008, Anhang G.2%s";
+      // A joint with a steel or aluminium plate: EN 1995-1-1, 8.2.3.
+      if (en)
+        format = Is_Metal_Plate(in.holzart_sh) || Is_Metal_Plate(in.holzart_mh)
+                     ? ", genauer Nachweis nach DIN EN 1995, 8.2.3%s"
+                     : ", genauer Nachweis nach DIN EN 1995, 8.2.2%s";
+      else
+        format = ", genauer Nachweis nach DIN 1052:2008, Anhang G.2%s";
       break;
     case 0:
       if (Is_Metal_Plate(in.holzart_sh))
@@ -399,16 +404,25 @@ void Print_General_Data(BRAMID_2_DATA* data, FILE* file) {
   OliHeadingPlain(file, 1, "%s", "Materialien");
   // Side member.
   if (Is_Metal_Plate(in.holzart_sh)) {
+    // The class the design takes: by the thickness and by the hole (a plate
+    // is thick only with a hole tolerance below 0.1 d).
     const double d = Is_Connector(type) ? Connector_Bolt_Diameter(mask->bolzen_index) : mask->d;
-    const int cls = Plate_Thickness_Class(type, in.holzart_sh, d, in.t_sh, nullptr);
+    const double clearance = Plate_Hole_Clearance(type, mask->passbolzen);
+    double x = 0.0;
+    int by_clearance = 0;
+    const int cls = Plate_Class_Of_Hole(type, in.holzart_sh, d, in.t_sh, clearance, &x, &by_clearance);
     OliHeadingPlain(file, 2, "%s", in.holzart_sh == MAT_STEEL_PLATE ? "Stahlblech" : "Aluminiumblech");
     const std::string material = safe(Material_Name(in.holzart_sh, in.guete_sh));
     if (cls == 2)
       Print_Line(file, "%s, t = %.1lf mm, b = %.0lf mm, dickes Blech", material.c_str(), in.t_sh, in.b_sh);
+    else if (cls == 0 && by_clearance)
+      Print_Line(file, "%s, t = %.1lf mm, b = %.0lf mm, dünnes Blech (Lochspiel %.1lf mm ≥ 0,1 d)"_dos,
+                 material.c_str(), in.t_sh, in.b_sh, clearance);
     else if (cls == 0)
       Print_Line(file, "%s, t = %.1lf mm, b = %.0lf mm, dünnes Blech"_dos, material.c_str(), in.t_sh, in.b_sh);
     else if (in.norm_ec5)
-      Print_Line(file, "%s, t = %.1lf mm, Blech gemäß NA 8.2.5(NA.1)"_dos, material.c_str(), in.t_sh);
+      Print_Line(file, "%s, t = %.1lf mm, Blech gemäß NA 8.2.5(NA.1), interpoliert mit x = %.3lf"_dos, material.c_str(),
+                 in.t_sh, x);
     else
       Print_Line(file, "%s, t = %.1lf mm, Blech gemäß DIN 1052, 12.2.3(4)"_dos, material.c_str(), in.t_sh);
   } else {

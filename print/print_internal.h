@@ -88,6 +88,20 @@ const char* Load_Duration_Word(int kled);
 // Whether the fastener of the mask is designed as predrilled: as the mask
 // says, a wood screw from 8 mm on always (Wood_Screw_Predrilled_By_Rule).
 bool Designed_Predrilled(const VM_DATA_MASKE& mask);
+// The same of a calculation record.
+bool Designed_Predrilled_Record(const VM_CALC_PARAM& record);
+// The fastener values of the connection's list, per fastener group once:
+// f_u,k, M_y,Rk with its rule, the embedment strengths with their
+// equations, the plate's class with why and the equations it takes, the rule
+// of the rope share (and of a toothed plate's two effective numbers).
+void Print_Fastener_Values(BRAMID_2_DATA* data, FILE* file);
+// The label of a failure mode, "Gl.(m)"; a value interpolated between a thin
+// and a thick plate names both modes, "Gl.(k/m)" (thin_mode its thin part).
+std::string Failure_Mode_Label(int mode, int thin_mode);
+// The equations of a failure mode: its label "Gl.(m)", for a value
+// interpolated between a thin and a thick plate "Gl. (8.12 k) und Gl. (8.13
+// m), interpoliert mit x = 0.333".
+std::string Failure_Mode_Text(int mode, int thin_mode, double x);
 // The force-to-grain angle line of a member, for staples with the crown.
 void Print_Angle_Line(FILE* file, int type, double alpha, double crown, bool middle);
 // A paragraph formatted with printf and written as text, never as a format.

@@ -223,7 +223,10 @@ void lateral_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM& re
   const char* per = type == FT_STAPLE ? "Klammer" : "Scherfläche"_dos;
   const bool rope = std::fabs(e.dF_rope) >= 0.00001;
   const int mode = method == 2 && e.mode_d != 0 ? e.mode_d : e.mode_k;
-  const std::string label = mode >= 1 && mode <= 30 ? Equation_Label(mode) : "---";
+  // The equations taken; of a value interpolated between a thin and a thick
+  // plate both, and the factor.
+  const int thin_mode = method == 2 && e.mode_d != 0 ? e.mode_d_thin : e.mode_k_thin;
+  const std::string label = mode >= 1 && mode <= 30 ? Failure_Mode_Text(mode, thin_mode, e.plate_interp) : "---";
   const double without_rope = e.F_v_Rk - e.dF_rope;
   const bool spax_assy = Is_Spax_Screw(type) || Is_Assy_Screw(type);
   auto yield_line = [&] {

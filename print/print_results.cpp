@@ -39,10 +39,11 @@ std::string numbers_text(const QVector<int>& numbers) {
   return text;
 }
 
-// The failure-mode label of a fastener's design, "---" when none governs.
-std::string mode_label(const VM_ERGEBNIS& e) {
-  if (e.code != 0 || e.mode < 1 || e.mode > 30) return "---";
-  return Equation_Label(e.mode);
+// The failure-mode label of a fastener's design, "---" when none governs;
+// thin_mode the thin plate's part of an interpolated mode.
+std::string mode_label(const VM_ERGEBNIS& e, int thin_mode) {
+  if (e.code != 0) return "---";
+  return Failure_Mode_Label(e.mode, thin_mode);
 }
 
 }  // namespace
@@ -65,12 +66,14 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
   const bool with_f_red = (family || type == FT_NAIL) && method == 0;
   const bool detailed = data->nw_vm_ausfuhrlich != 0;
   // The check keeps capacities, utilisations, modes and codes; embedment
-  // strengths and f_red come from the design of the pair, made again.
-  const bool redesign = file && detailed && (with_f_h || with_f_red);
+  // strengths, f_red, the thin part of an interpolated mode and F_v,Rk per
+  // shear plane come from the design of the pair, made again.
+  const bool redesign = file && detailed;
 
   std::vector<double> F_M(n), F_MH(n), F_MV(n), F_H(n), F_V(n), F(n), alpha(n), f_h(n), f_red(n), R(n), U_nef(n),
-      U_F(n);
+      U_F(n), R_k_plane(n), R_k(n);
   std::vector<std::string> labels(n);
+  int toothed = -1;  // the governing toothed-plate connector, for its parts
   double u_max = 0.0;
   VM_FORCES forces(n);
   for (int i = 0; i < n; ++i) {
@@ -84,7 +87,8 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
     F_V[i] = k.F_C * 0.001;
     F[i] = k.F * 0.001;
     alpha[i] = k.winkel * kRadToDeg;
-    f_h[i] = f_red[i] = OLI_NO_VALUE;
+    f_h[i] = f_red[i] = R_k_plane[i] = OLI_NO_VALUE;
+    int thin_mode = 0;
     if (redesign && e.code == 0) {
       Erg_Verbindungsmittel erg{};
       if (data->fastener_design(a, i, &erg) == 0) {
@@ -95,9 +99,15 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
         const double f_mh = swapped ? erg.f_h1_k : erg.f_h2_k;
         f_h[i] = plate_sh ? f_mh : plate_mh ? f_sh : std::max(f_sh, f_mh);
         f_red[i] = erg.red_factor;
+        thin_mode = method == 2 ? erg.mode_d_thin : erg.mode_k_thin;
+        // Per shear plane (with the connector part and the 0.85 of two
+        // circles), as the check's capacity holds it.
+        R_k_plane[i] = erg.F_Rk * 0.001;
       }
     }
-    labels[i] = mode_label(e);
+    labels[i] = mode_label(e, thin_mode);
+    R_k[i] = e.R_k > 0.0 ? e.R_k * 0.001 : OLI_NO_VALUE;
+    if (e.code == 0 && e.R_bolt > 0.0 && (toothed < 0 || i == le.massgebend)) toothed = i;
     // The capacity that the utilisation divides; none for a failed design.
     R[i] = e.R > 0.0 ? e.R * 0.001 : OLI_NO_VALUE;
     U_nef[i] = e.ausnutzung_reihe;
@@ -116,7 +126,7 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
   for (int i = 0; i < n; ++i)
     std::memcpy(&label_cells[static_cast<size_t>(i) * label_width], labels[i].data(), labels[i].size());
 
-  Columns c(14);
+  Columns c(16);
   int k = 0;
   c[k++].width = 3;
   if (detailed) {
@@ -133,7 +143,11 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
       Set_Column(c[k++], "Fall", "TXT", static_cast<int>(label_width), 0, label_cells.data());
     else if (with_f_red)
       Set_Column(c[k++], "f╬\\red╬r"_dos, "-", 6, 3, f_red.data());
-    Set_Column(c[k++], "F╬\\v,Rd╬r"_dos, "kN", 8, 4, R.data());
+    // The capacities in N (three decimals of kN): the row holds F_v,Rk per
+    // shear plane and in all beside F_v,Rd within the page's width.
+    Set_Column(c[k++], "F╬\\v,Rk╬r"_dos, "kN", 7, 3, R_k_plane.data());
+    Set_Column(c[k++], "▓F╬\\v,Rk╬r"_dos, "kN", 7, 3, R_k.data());
+    Set_Column(c[k++], "F╬\\v,Rd╬r"_dos, "kN", 7, 3, R.data());
     Set_Column(c[k++], "U╬\\n,ef╬r"_dos, "-", 5, 2, U_nef.data(), 1);
   }
   Set_Column(c[k++], "U╬\\F,v╬r"_dos, "-", 5, 2, U_F.data(), 1);
@@ -147,10 +161,23 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
   Print_Fastener_Factors(data, file, a);
   if (detailed && with_label)
     OliText(file, "Kräfte pro Verbindungsmittelpunkt, Fall = maßgebender Versagensfall nach %s"_dos,
-            plate_sh ? "DIN EN 1995-1-1, 8.2.3" : "DIN EN 1995-1-1, 8.2.2");
+            plate_sh || plate_mh ? "DIN EN 1995-1-1, 8.2.3" : "DIN EN 1995-1-1, 8.2.2");
   else if (detailed && with_f_red)
     OliText(file, "%s", "Kräfte pro Verbindungsmittelpunkt (f╬\\red╬r = t╬\\vorh╬r / t╬\\req╬r)"_dos);
+  if (detailed)
+    OliText(file, "%s",
+            "F╬\\v,Rk╬r je Scherfuge, ▓F╬\\v,Rk╬r und F╬\\v,Rd╬r des Verbindungsmittels (alle Scherfugen)"_dos);
   Write_Table(file, c, k, n, nullptr, k + 1);
+  // A toothed-plate connector's two parts with their own effective numbers.
+  if (detailed && toothed >= 0) {
+    const VM_ERGEBNIS& e = le.ergebnisse[toothed];
+    const VM_POSITION& p = positions[toothed];
+    Print_Line(file,
+               "Nr. %d: F╬\\v,Rd╬r = %.4lf kN, davon Bolzen %.4lf kN und Dübel %.4lf kN; n╬\\ef╬r längs Seitenholz: "
+               "Bolzen %.3lf, Dübel %.3lf (n = %d); längs Mittenholz: Bolzen %.3lf, Dübel %.3lf (n = %d)"_dos,
+               toothed + 1, e.R * 0.001, e.R_bolt * 0.001, (e.R - e.R_bolt) * 0.001, e.n_ef_bolt_1, e.n_ef_1,
+               p.n_reihe_1, e.n_ef_bolt_2, e.n_ef_2, p.n_reihe_2);
+  }
   // Why fasteners could not be designed, in the words of the connection (a
   // member too thin is named with its thickness and the one required).
   for (const FASTENER_FAILURE& f : data->fastener_failures(a)) {

@@ -172,11 +172,19 @@ TEST(DesignFastener, SpecialNails45And46UseTheExactMethod) {
   Calc_Messages_Clear();
 }
 
+// M12 bolt 4.6 (f_u 400) with a 44 mm washer, not fitted (f_h with d + 1:
+// 0.082 · 0.87 · 350 = 24.969 N/mm²), design-value method, C24 80/80 at 0°,
+// k_mod 0.8. F_ax,Rk = 3 f_c,90 pi/4 (44² - 13²) = 10408.489 (washer bearing,
+// f_c,90 2.5; the steel's 0.9 · 400 · 84.3 = 30348 lies above), share
+// F_ax,Rk/4 = 2602.122, at most 25 % of a mode's Johansen part (8.2.2(2)).
+// Characteristic (no 1.05/1.15): f = sqrt(2 M_y f_h d) = 6781.604 + 1695.401 =
+// 8477.005 (d, e 8922.212 + 2230.553). Design: f_h,d = 0.8/1.3 · 24.969,
+// M_y,d = 76745.42/1.1, f = 5072.352 + min(0.8 · 2602.122/1.3 = 1601.306,
+// 1268.088) = 6340.440. Member 1 of 10 mm: mode a (no rope share) governs
+// both: 24.969 · 10 · 12 = 2996.280, 15.3655 · 10 · 12 = 1843.865. Tolerance
+// 0.05 N.
 TEST(DesignFastener, DesignRopeShareOnlyOnModesThatCarryIt) {
   AnnexGuard annex(1);
-  // M12 bolt 4.6 (f_u 400) with a 44 mm washer, not fitted (f_h with d + 1:
-  // 24.969 N/mm²), design-value method. Design values: f_h,d = 0.8/1.3 · 24.969,
-  // M_y,d = 76745.42/1.1.
   VM_CALC_PARAM c = dowel_record(2);
   c.type = 30;
   c.f_u_k = 400;
@@ -184,20 +192,21 @@ TEST(DesignFastener, DesignRopeShareOnlyOnModesThatCarryIt) {
   c.rope_effect = 1;
   Erg_Verbindungsmittel r{};
   ASSERT_EQ(Design_Fastener(c, &r), 0);
-  ASSERT_GT(r.dF_rope, 0.0);
-  // mode f bends the bolt: 5072.352 + k dF/gamma_M (k = 0.8, gamma_M 1.3)
+  EXPECT_NEAR(r.F_ax_Rk, 10408.489, 0.01);
+  EXPECT_EQ(r.mode_k, 6);
   EXPECT_EQ(r.mode_d, 6);
-  EXPECT_NEAR(r.F_v_Rd, 5072.352 + 0.8 * r.dF_rope / 1.3, 0.05);
-  EXPECT_NEAR(r.F_v_Rk, 6781.604 + r.dF_rope, 0.05);
-  // Member 1 of 10 mm: mode a (embedment only) governs both values; neither
-  // gains the rope share: a_k = 24.969 · 10 · 12, a_d = 15.3655 · 10 · 12.
+  EXPECT_NEAR(r.F_v_Rk, 8477.005, 0.05);
+  EXPECT_NEAR(r.dF_rope, 1695.401, 0.05);
+  EXPECT_NEAR(r.F_v_Rd, 6340.440, 0.05);
+  EXPECT_NEAR(r.dF_rope_d, 1268.088, 0.05);
   c.t_1 = 10;
   ASSERT_EQ(Design_Fastener(c, &r), 0);
-  ASSERT_GT(r.dF_rope, 0.0);
   EXPECT_EQ(r.mode_k, 1);
   EXPECT_EQ(r.mode_d, 1);
   EXPECT_NEAR(r.F_v_Rk, 2996.280, 0.05);
   EXPECT_NEAR(r.F_v_Rd, 1843.865, 0.05);
+  EXPECT_DOUBLE_EQ(r.dF_rope, 0.0);
+  EXPECT_DOUBLE_EQ(r.dF_rope_d, 0.0);
 }
 
 TEST(DesignFastener, RopeModes) {

@@ -43,10 +43,48 @@ TEST(Embedment, NailsBetweenTimberMembers) {
   p = embed(0, 4, 0, 0, 0, 40, 60, 350, 420, 0, 2);
   EXPECT_NEAR(p.f1, f350, 1e-9);
   EXPECT_NEAR(p.f2, f420, 1e-9);
-  // Two plywood members: 0.11 rho_2 d^-0.3 for both (32.658 N/mm²).
-  p = embed(0, 4, 0, 0, 0, 20, 20, 350, 450, 6, 6);
-  EXPECT_NEAR(p.f1, 0.11 * 450 * std::pow(4.0, -0.3), 1e-9);
-  EXPECT_NEAR(p.f2, 32.658, 5e-4);
+}
+
+// Each member's embedment strength from its own density (EN 1995-1-1,
+// 8.3.1.1); a pair rule of the annex may give a member a smaller density,
+// never a larger one. Eq. (8.15), (8.36): 0.082 rho d^-0.3, plywood
+// 0.11 rho d^-0.3; tolerance 5e-4 N/mm².
+// - Special nail d 4.2 between GL32h (440) and GL24c (365), both glulam:
+//   0.082 · 440 · 4.2^-0.3 = 23.458, 0.082 · 365 · 4.2^-0.3 = 19.460 (member 2
+//   took member 1's density, 23.458, +20.5 %). The other way round the pair
+//   rule's density 365 for member 2 is below its own 440: 19.460 stays.
+// - Plywood pair 350/450, d 4: member 1 0.11 · 350 · 4^-0.3 = 25.401 (the
+//   pair rule's 450 gave 32.658), member 2 32.658; 450/350: both 25.401.
+// - Two solid members keep the lower density for both: C24/D30 350/530:
+//   18.935 for both.
+// - Laminated veneer lumber (Steico, kind 19) beside softwood: the annex
+//   takes member 1's density where it is lower (350 for a member of 480:
+//   18.935), its own where member 1's is higher (400 beside 480: 21.640).
+TEST(Embedment, NailsTakeTheirOwnDensityOrALowerOne) {
+  const double d4 = std::pow(4.0, -0.3), d42 = std::pow(4.2, -0.3);
+  struct Row {
+    const char* name;
+    int type;
+    double d, rho1, rho2;
+    int k1, k2;
+    double f1, f2;
+  } rows[] = {
+      {"GL32h beside GL24c", 16, 4.2, 440, 365, 2, 2, 0.082 * 440 * d42, 0.082 * 365 * d42},
+      {"GL24c beside GL32h", 16, 4.2, 365, 440, 2, 2, 0.082 * 365 * d42, 0.082 * 365 * d42},
+      {"plywood 350/450", 0, 4, 350, 450, 6, 6, 0.11 * 350 * d4, 0.11 * 450 * d4},
+      {"plywood 450/350", 0, 4, 450, 350, 6, 6, 0.11 * 350 * d4, 0.11 * 350 * d4},
+      {"C24 and D30", 0, 4, 350, 530, 0, 1, 0.082 * 350 * d4, 0.082 * 350 * d4},
+      {"C24 beside LVL", 0, 4, 350, 480, 0, 19, 0.082 * 350 * d4, 0.082 * 350 * d4},
+      {"hardwood beside LVL", 0, 4, 480, 400, 1, 19, 0.082 * 480 * d4, 0.082 * 400 * d4},
+  };
+  for (const Row& r : rows) {
+    const Pair p = embed(r.type, r.d, 0, 0, 0, 40, 40, r.rho1, r.rho2, r.k1, r.k2);
+    EXPECT_NEAR(p.f1, r.f1, 5e-4) << r.name;
+    EXPECT_NEAR(p.f2, r.f2, 5e-4) << r.name;
+  }
+  EXPECT_NEAR(0.082 * 365 * d42, 19.460, 5e-4);
+  EXPECT_NEAR(0.082 * 350 * d4, 18.935, 5e-4);
+  EXPECT_NEAR(0.11 * 350 * d4, 25.401, 5e-4);
 }
 
 TEST(Embedment, PredrilledNailsOverEightMillimetresTakeTheBoltRule) {

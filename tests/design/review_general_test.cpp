@@ -247,12 +247,13 @@ TEST(ReviewDriver, BoltRopeShareLimitedByTheJohansenPart) {
 
 // The same bolt with t1 = 30 in the design-value method, whose
 // characteristic modes carry no 1.05/1.15: Johansen part d = 8501.826/1.05 =
-// 8096.977, share min(6383.8, 0.25 · 8096.977) = 2024.244; design share
-// 0.8/1.3 · 2024.244 = 1245.689. Design modes (f_h,d = 0.8/1.3 · 24.108 =
-// 14.835692, M_y,d = 162141.13/1.1, no 1.05/1.15): a 7121.132, b 23737.108,
-// c 7919.074, d 5944.322, e 9323.466, f 8365.254.
-// F_v,Rd = min(a 7121.132, d + 1245.689 = 7190.011) = 7121.132 (mode a):
-// the share may not lift mode d above the embedment mode a.
+// 8096.977, share min(6383.8, 0.25 · 8096.977) = 2024.244. Design modes
+// (f_h,d = 0.8/1.3 · 24.108 = 14.835692, M_y,d = 162141.13/1.1, no
+// 1.05/1.15): a 7121.132, b 23737.108, c 7919.074, d 5944.322, e 9323.466,
+// f 8365.254; the design share 0.8/1.3 · 6383.8 = 3928.5, at most 25 % of the
+// design mode's own Johansen part: d + 1486.080 = 7430.402.
+// F_v,Rd = min(a 7121.132, d + share 7430.402) = 7121.132 (mode a): the
+// share may not lift mode d above the embedment mode a.
 TEST(ReviewDriver, DesignRopeShareNeverLiftsAboveAModeWithoutIt) {
   AnnexGuard annex(1);
   VM_CALC_PARAM c = base_record(30, 16, 160, 2);
@@ -274,13 +275,14 @@ TEST(ReviewDriver, DesignRopeShareNeverLiftsAboveAModeWithoutIt) {
   ASSERT_EQ(Design_Fastener(c, &r), 0);
   EXPECT_EQ(r.mode_d, 1);
   EXPECT_NEAR(r.F_v_Rd, 5934.277, 0.05);
-  // Thicker member 1 (t1 = 35): Johansen part 8737.601/1.05 = 8321.524,
-  // share 2080.381, design share 1280.234; d + share = 6024.327 + 1280.234 =
-  // 7304.561 stays below a (8307.988).
+  // Thicker member 1 (t1 = 35): design mode d 6024.327 with its share 25 %
+  // = 1506.082: 7530.409 stays below a (8307.988). (The share was limited by
+  // k_mod/gamma_M of 25 % of the characteristic part, 1280.234.)
   c.t_1 = 35;
   ASSERT_EQ(Design_Fastener(c, &r), 0);
   EXPECT_EQ(r.mode_d, 4);
-  EXPECT_NEAR(r.F_v_Rd, 7304.561, 0.05);
+  EXPECT_NEAR(r.F_v_Rd, 7530.409, 0.05);
+  EXPECT_NEAR(r.dF_rope_d, 1506.082, 0.05);
 }
 
 // Hole bearing in an aluminium side plate, EN 1999-1-1 Table 8.5 with

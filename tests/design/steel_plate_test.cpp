@@ -85,14 +85,140 @@ TEST(SidePlate, SingleShearTable) {
   }
 }
 
-TEST(SidePlate, RopeShareOnlyOffModesWithoutIt) {
+// The rope share in the modes that carry it (eq. (8.9 b), (8.10 c, d),
+// (8.12 k), (8.13 m)), each at most 25 % of its Johansen part for a bolt, the
+// smallest complete value governing; between a thin and a thick plate the
+// two complete capacities are interpolated (8.2.3(1)). Tolerance 0.05 N.
+// Fitted bolt d 12, f_u 360, C24 at 0° (the dowel's values), share 100 N:
+// thick plate, timber 20 mm: e = 6061.440 (no rope) below c 6477.137 + 100;
+// timber 80 mm: d = 10523.210 + 100 = 10623.210 below c 11242.936 + 100.
+// Fitted bolt d 10, f_u 400 (M_y = 47772.860), two outer plates of 8.1 mm,
+// GL28h (rho 425) 52.6 mm at 8°: f_h = 0.082 · 0.9 · 425 / (1.5 sin²8 +
+// cos²8) = 31.06416 (8.31); F_ax,Rk 8712 N, share 2178 N.
+// Thin (8.12): j = 0.5 f_h t d = 8169.873; k = 1.15 sqrt(2 M_y f_h d) =
+// 6265.176 + min(2178, 0.25 · 6265.176 = 1566.294) = 7831.469.
+// Thick (8.13): l = 8169.873; m = 2.3 sqrt(M_y f_h d) = 8860.296 + 2178 =
+// 11038.296: l = 8169.873. x = 2 · 8.1/10 - 1 = 0.62:
+// 0.38 · 7831.469 + 0.62 · 8169.873 = 8041.280 (the share interpolated:
+// 0.38 · 1566.294 = 595.192). Interpolating the Johansen parts and adding the
+// share to the result gave 8153.5 (+1.4 %).
+TEST(SidePlate, RopeShareInTheModesThatCarryIt) {
   AnnexGuard annex(1);
-  Erg_Verbindungsmittel r = side(side_plate_12(12, 20, 1, 1), 100.0);
-  EXPECT_EQ(r.mode_k, 13);
-  EXPECT_NEAR(r.F_v_Rk, 6061.440 - 100.0, 0.05);
-  r = side(side_plate_12(12, 80, 1, 1), 100.0);
-  EXPECT_EQ(r.mode_k, 15);
-  EXPECT_NEAR(r.F_v_Rk, 10523.210, 0.05);
+  struct Row {
+    const char* name;
+    double d, f_u, t_plate, t_timber, rho, alpha;
+    int n_shear;
+    double dF;
+    int mode;
+    double value, share;
+  } rows[] = {
+      {"thick, embedment", 12, 360, 12, 20, 350, 0, 1, 100, 13, 6061.440, 0.0},
+      {"thick, two hinges", 12, 360, 12, 80, 350, 0, 1, 100, 15, 10623.210, 100.0},
+      {"between, outer plates", 10, 400, 8.1, 52.6, 425, 8, 2, 2178, 23, 8041.280, 595.192},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    VM_CALC_PARAM c = side_plate_record(row.d, row.t_plate, row.t_timber, row.n_shear, 1);
+    c.type = 30;
+    c.f_u_k = row.f_u;
+    c.alpha_2 = row.alpha;
+    Erg_Verbindungsmittel r{};
+    r.rho_k_2 = row.rho;
+    r.dF_rope = row.dF;
+    Plate_Side_Johansen_Lateral(c, Rule_Radians(c.alpha_2), &r);
+    EXPECT_EQ(r.mode_k, row.mode);
+    EXPECT_NEAR(r.F_v_Rk, row.value, 0.05);
+    EXPECT_NEAR(r.dF_rope, row.share, 0.05);
+  }
+}
+
+// The plate class the design takes (EN 1995-1-1 8.2.3(1)): thick only with
+// a hole tolerance below 0.1 d. An ordinary bolt (hole d + 1 mm, clearance
+// 1 mm) of d <= 10 mm is never in a thick plate: a plate above 0.5 d is thin.
+TEST(PlateClass, HoleClearance) {
+  EXPECT_DOUBLE_EQ(Plate_Hole_Clearance(30, 0), 1.0);
+  EXPECT_DOUBLE_EQ(Plate_Hole_Clearance(30, 1), 0.0);
+  EXPECT_DOUBLE_EQ(Plate_Hole_Clearance(28, 0), 1.0);  // the bolt of a toothed plate
+  EXPECT_DOUBLE_EQ(Plate_Hole_Clearance(29, 0), 0.0);  // a dowel sits fitted
+  EXPECT_DOUBLE_EQ(Plate_Hole_Clearance(0, 0), 0.0);
+  struct Row {
+    double d, t, clearance;
+    int cls;
+    double x;
+    int by_clearance;
+  } rows[] = {
+      {8, 11.5, 1.0, 0, 0.0, 1},                              // M8 in 11.5 mm: 1 >= 0.8: thin, not thick
+      {8, 6.0, 1.0, 0, 0.0, 1},                               // between by thickness: thin as well
+      {8, 4.0, 1.0, 0, 0.0, 0},                               // thin by thickness
+      {10, 10.0, 1.0, 0, 0.0, 1},                             // 1 = 0.1 d is not below it
+      {12, 12.0, 1.0, 2, 1.0, 0},                             // 1 < 1.2: thick
+      {12, 9.0, 1.0, 1, 0.5, 0},  {8, 11.5, 0.0, 2, 1.0, 0},  // fitted: thick
+  };
+  for (const Row& r : rows) {
+    double x = -7;
+    int by = -1;
+    EXPECT_EQ(Plate_Class_Of_Hole(30, 12, r.d, r.t, r.clearance, &x, &by), r.cls) << r.d << " " << r.t;
+    EXPECT_NEAR(x, r.x, 1e-12) << r.d << " " << r.t;
+    EXPECT_EQ(by, r.by_clearance) << r.d << " " << r.t;
+  }
+  // The annex's thick plate of load class 3 special nails stays.
+  EXPECT_EQ(Plate_Class_Of_Hole(23, 12, 6, 2.0, 0.0, nullptr, nullptr), 2);
+}
+
+// M8 bolt 8.8 (f_u 800, M_y = 53486.627) in a hole of 9 mm through a steel
+// plate of 11.5 mm into D40 (rho 550) 63.8 mm at 26°, single shear. The
+// embedment of the hole d + 1 (the library's safe side): f_h = 0.082 · 0.91 ·
+// 550 / (1.035 sin²26 + cos²26) = 40.76681. Thin plate (8.9): a = 0.4 f_h t d
+// = 8322.951, b = 1.15 sqrt(2 M_y f_h d) = 6792.565 (EN with f_h of d: 6839.6).
+// Taken as thick, d = 2.3 sqrt(M_y f_h d) = 9606.137 (+41 %).
+TEST(SidePlate, OrdinaryBoltOfEightMillimetresIsInAThinPlate) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = side_plate_record(8, 11.5, 63.8, 1, 1);
+  c.type = 30;
+  c.fitted_bolt = 0;
+  c.f_u_k = 800;
+  c.kind_2 = 1;
+  c.grade_2 = 4;
+  c.alpha_2 = 26;
+  Erg_Verbindungsmittel r{};
+  r.rho_k_2 = 550;
+  Plate_Side_Johansen_Lateral(c, Rule_Radians(c.alpha_2), &r);
+  EXPECT_EQ(r.plate_class, 0);
+  EXPECT_EQ(r.mode_k, 12);
+  EXPECT_NEAR(r.f_h2_k, 40.76681, 1e-4);
+  EXPECT_NEAR(r.F_v_Rk, 6792.565, 0.05);
+  // Fitted (hole 8 mm): thick, mode d with f_h of d = 41.33314: 2.3 sqrt(M_y
+  // f_h d) = 9672.631.
+  c.fitted_bolt = 1;
+  Plate_Side_Johansen_Lateral(c, Rule_Radians(c.alpha_2), &r);
+  EXPECT_EQ(r.plate_class, 2);
+  EXPECT_NEAR(r.F_v_Rk, 2.3 * std::sqrt(53486.627 * 41.33314 * 8), 0.05);
+}
+
+// Dowel d 12 between two S235 plates of 8 mm, GL28h (rho 425) 160 mm at 0°:
+// the dowel's own steel, not the record's 600 N/mm² (the connection model's
+// fixed value for dowels). f_h = 0.082 · 0.88 · 425 = 30.668 (8.32); x = 2 ·
+// 8/12 - 1 = 1/3. "S275 (1052)" f_u 430: M_y = 0.3 · 430 · 12^2.6 =
+// 82501.330; thin k = 1.15 sqrt(2 M_y f_h d) = 8961.417, thick m = 2.3
+// sqrt(M_y f_h d) = 12673.357, j = l = 29441.28: 2/3 · 8961.417 + 1/3 ·
+// 12673.357 = 10198.730. "S235 (1052)" f_u 360: 9331.750. With f_u 600 both
+// gave 12047.238 (+18.1 % for S275).
+TEST(SidePlate, DowelTakesTheSteelOfItsGrade) {
+  AnnexGuard annex(1);
+  struct Row {
+    int grade;
+    double f_u, value;
+  } rows[] = {{30, 430, 10198.730}, {29, 360, 9331.750}};
+  for (const Row& row : rows) {
+    VM_CALC_PARAM c = side_plate_record(12, 8, 160, 2, 1);
+    c.f_u_k = 600;
+    c.bolt_grade = row.grade;
+    Erg_Verbindungsmittel r{};
+    r.rho_k_2 = 425;
+    Plate_Side_Johansen_Lateral(c, 0.0, &r);
+    EXPECT_DOUBLE_EQ(r.f_u_k, row.f_u);
+    EXPECT_NEAR(r.F_v_Rk, row.value, 0.05) << row.grade;
+  }
 }
 
 TEST(SidePlate, DoubleShearThickOuterPlates) {
@@ -214,31 +340,40 @@ TEST(SimplifiedPlate, DowelOfEightMillimetresAcrossTheGrain) {
   }
 }
 
+// Wood screw d = 8, f_u = 400, through a thick 8 mm steel plate into 60 mm
+// of C24 at 0°, penetration 52 mm. f_h = 0.082 · 0.92 · 350 = 26.404 (eq.
+// 8.32, predrilled), M_y = 0.15 · 400 · 8^2.6 = 13371.66 (thread, the annex's
+// nominal-diameter rule), M_y,s = 26743.31 (smooth shank). Tolerance 0.05 N.
+// - Thread over the whole length (l = l_ef = 60) or a smooth shank of 20 mm
+//   in the timber (l_ef = 32, less than 4 d): the thread's moment in every
+//   mode. e = 10984.06, c = f_h t d (sqrt(2 + 4 M_y/(f_h d t²)) - 1) =
+//   4909.25, d = 1.15 · 2 sqrt(M_y f_h d) = 3865.452 (mode d). The shank's
+//   moment in c and d gave c = 5260.80 (+36 %); with the hinge mixed of both
+//   sqrt 2 sqrt((M_y,s + M_y) f_h d) = sqrt(6 M_y f_h d) it gave +22.5 %, with
+//   2 sqrt(M_y,s f_h d) +41.4 %.
+// - A smooth shank of 32 mm = 4 d in the timber (l_ef = 20): the shank's
+//   moment (EN 1995-1-1 8.7.1(2)) in c and d: c = 5260.797 below d = 1.15 ·
+//   2 sqrt(M_y,s f_h d) = 5466.57.
 TEST(SidePlate, WoodScrewThreadInsideThePlate) {
   AnnexGuard annex(1);
-  // Wood screw d = 8, f_u = 400, through a thick 8 mm steel plate into 60 mm
-  // of C24 at 0°, penetration 52 mm, thread over the whole length (l = l_ef
-  // = 60): no smooth shank reaches the timber (l - t_p - l_ef < 0 counts as 0).
-  // f_h = 0.082 · 0.92 · 350 = 26.404 (eq. 8.32, predrilled), M_y = 0.15 · 400 ·
-  // 8^2.6 = 13371.66 (thread), M_y,s = 26743.31 (shank). e = 10984.06,
-  // c = 5260.80; d limited to the thread hinge 2 sqrt(M_y f_h d) = 3361.26,
-  // times 1.15 = 3865.452.
-  VM_CALC_PARAM c = side_plate_12(8, 60, 1, 1);
-  c.type = 2;
-  c.d = c.d_b = 8;
-  c.l = c.l_ef = 60;
-  c.f_u_k = 400;
-  c.fitted_bolt = 0;
-  Erg_Verbindungsmittel r{};
-  r.rho_k_2 = 350;
-  r.t_pen = 52;
-  Plate_Side_Johansen_Lateral(c, Rule_Radians(c.alpha_2), &r);
-  EXPECT_EQ(r.mode_k, 15);
-  EXPECT_NEAR(r.F_v_Rk, 3865.452, 0.05);
-  // A smooth shank of 20 mm in the timber (l_ef = 32) keeps the shank hinge
-  // 2 sqrt(M_y,s f_h d) = 4753.54 · 1.15 = 5466.57 above mode c 5260.80.
-  c.l_ef = 32;
-  Plate_Side_Johansen_Lateral(c, Rule_Radians(c.alpha_2), &r);
-  EXPECT_EQ(r.mode_k, 14);
-  EXPECT_NEAR(r.F_v_Rk, 5260.797, 0.05);
+  struct Row {
+    double l_ef;
+    int mode;
+    double value;
+  } rows[] = {{60, 15, 3865.452}, {32, 15, 3865.452}, {20, 14, 5260.797}};
+  for (const Row& row : rows) {
+    VM_CALC_PARAM c = side_plate_12(8, 60, 1, 1);
+    c.type = 2;
+    c.d = c.d_b = 8;
+    c.l = 60;
+    c.l_ef = row.l_ef;
+    c.f_u_k = 400;
+    c.fitted_bolt = 0;
+    Erg_Verbindungsmittel r{};
+    r.rho_k_2 = 350;
+    r.t_pen = 52;
+    Plate_Side_Johansen_Lateral(c, Rule_Radians(c.alpha_2), &r);
+    EXPECT_EQ(r.mode_k, row.mode) << row.l_ef;
+    EXPECT_NEAR(r.F_v_Rk, row.value, 0.05) << row.l_ef;
+  }
 }

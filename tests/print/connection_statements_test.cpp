@@ -237,7 +237,8 @@ TEST_F(Statements, TwoCirclesStateTheirFactor) {
             1);
   const double R1 = capacity(one), R2 = capacity(two);
   ASSERT_GT(R1, 0.0);
-  EXPECT_NEAR(R2, 0.85 * R1, 0.0001);
+  // Both printed in kN with three decimals: each within 0.0005.
+  EXPECT_NEAR(R2, 0.85 * R1, 0.001);
 }
 
 }  // namespace

@@ -55,11 +55,12 @@ TEST_F(Results, FastenerColumnSets) {
     bool f_h, fall, f_red;
   };
   const Case cases[] = {
-      {29, 1, 1, 13, true, true, false},   // dowel, exact: f_h and the failure mode
-      {0, 1, 1, 13, true, true, false},    // nail, exact
-      {0, 0, 1, 12, false, false, true},   // nail, simplified: f_red instead
-      {29, 0, 1, 13, true, false, true},   // dowel, simplified
-      {5, 1, 1, 11, false, false, false},  // wood screw: none of the three
+      // the detailed form: F_v,Rk per shear plane and in all beside F_v,Rd
+      {29, 1, 1, 15, true, true, false},   // dowel, exact: f_h and the failure mode
+      {0, 1, 1, 15, true, true, false},    // nail, exact
+      {0, 0, 1, 14, false, false, true},   // nail, simplified: f_red instead
+      {29, 0, 1, 15, true, false, true},   // dowel, simplified
+      {5, 1, 1, 13, false, false, false},  // wood screw: none of the three
       {29, 1, 0, 2, false, false, false},  // short form: number and U_F,v
   };
   for (const Case& c : cases) {
@@ -73,6 +74,7 @@ TEST_F(Results, FastenerColumnSets) {
     EXPECT_EQ(heads.find("h,║,k") != std::string::npos, c.f_h) << heads;
     EXPECT_EQ(heads.find("Fall") != std::string::npos, c.fall) << heads;
     EXPECT_EQ(heads.find("red") != std::string::npos, c.f_red) << heads;
+    EXPECT_EQ(heads.find("v,Rk") != std::string::npos, c.detailed == 1) << heads;
     const std::string text = Utf8(dos);
     EXPECT_EQ(text.find("Kräfte pro Verbindungsmittelpunkt") != std::string::npos, c.detailed && (c.fall || c.f_red));
     EXPECT_NE(text.find("N╬\\d╬r = 3.000 kN, V╬\\d╬r = 0.000 kN, M╬\\v,d╬r = 0.000 KNm"), std::string::npos);

@@ -302,8 +302,8 @@ TEST_F(TimberConnection, ToothedPlatesCiteTheirTableAndStateTheirParts) {
     int factor;
     double F_c;
   } cases[] = {
-      {28, 1, 4, 65, "Seitenhölzer: DIN EN 1995-1-1, Tab. 8.9;", {130, 78, 130, 130, 48, 48}, 25, 13101.2},
-      {26, 1, 3, 62, "Seitenhölzer: DIN EN 1995-1-1, Tab. 8.8;", {93, 74.4, 93, 93, 37.2, 37.2}, 18, 8787.4},
+      {28, 1, 4, 65, "Seitenhölzer: DIN EN 1995-1-1, Tab. 8.9\n", {130, 78, 130, 130, 48, 48}, 25, 13101.2},
+      {26, 1, 3, 62, "Seitenhölzer: DIN EN 1995-1-1, Tab. 8.8\n", {93, 74.4, 93, 93, 37.2, 37.2}, 18, 8787.4},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.type);

@@ -1,0 +1,319 @@
+// What a checker needs to recompute a fastener of the connection: per
+// fastener group once its steel and yield moment with their rule, the
+// embedment strength of each timber member with its equation, the class of a
+// steel or aluminium plate with the equations it takes, the rule of the rope
+// share, and the labels of the failure modes (both equations and the factor
+// of a value interpolated between a thin and a thick plate).
+#include <cmath>
+#include <string>
+
+#include "holzgueten.h"
+#include "material_names.h"
+#include "print_internal.h"
+#include "stguete.h"
+#include "vm_axial.h"
+#include "vm_embedment.h"
+#include "vm_factors.h"
+#include "vm_steel_plate.h"
+#include "zoliwrt.h"
+
+namespace zqprint {
+
+namespace {
+
+const char* safe(const char* text) { return text ? text : ""; }
+
+// The equation of EN 1995-1-1 that a failure-mode code evaluates.
+const char* mode_equation(int mode) {
+  if (mode >= 1 && mode <= 6) return "8.6";
+  if (mode >= 7 && mode <= 10) return "8.7";
+  if (mode == 11 || mode == 12) return "8.9";
+  if (mode >= 13 && mode <= 15) return "8.10";
+  if (mode >= 16 && mode <= 18) return "8.11";
+  if (mode == 19 || mode == 20) return "8.12";
+  if (mode >= 21 && mode <= 24) return "8.13";
+  if (mode >= 27 && mode <= 29) return "8.10";
+  return nullptr;
+}
+
+bool interpolated(int mode) { return (mode == 23 || mode == 24) || (mode >= 27 && mode <= 29); }
+
+// The letter of a mode's label "Gl.(m)".
+char mode_letter(int mode) {
+  const std::string label = Equation_Label(mode);
+  return label.size() >= 5 ? label[4] : '?';
+}
+
+// The class of a plate the design takes (thickness and hole), with why.
+struct PlateClass {
+  int cls = 0;
+  double x = 0.0;
+  int by_clearance = 0;
+  double clearance = 0.0;
+};
+PlateClass plate_class(const VM_DATA_MASKE& m, int plate_kind, double t) {
+  PlateClass p;
+  const int type = m.vm_typ;
+  const double d = Is_Connector(type) ? Connector_Bolt_Diameter(m.bolzen_index) : m.d;
+  p.clearance = Plate_Hole_Clearance(type, m.passbolzen);
+  p.cls = Plate_Class_Of_Hole(type, plate_kind, d, t, p.clearance, &p.x, &p.by_clearance);
+  return p;
+}
+
+const char* group_name(const BRAMID_2_INPUT& in, const VM_DATA_MASKE* m) {
+  if (m == &in.vm_kreis1) return "Kreis 1";
+  if (m == &in.vm_kreis2) return "Kreis 2";
+  return "Raster";
+}
+
+// The first fastener of the group, one driven from the side member where
+// there is one (its record's member 1 is then the side member).
+int first_of_group(const BRAMID_2_DATA* data, const VM_DATA_MASKE* m) {
+  int found = -1;
+  for (int j = 0; j < data->vm_gruppe.positionen.size(); ++j) {
+    const VM_POSITION& p = data->vm_gruppe.positionen[j];
+    if (p.maske != m) continue;
+    if (p.seite != 2) return j;
+    if (found < 0) found = j;
+  }
+  return found;
+}
+
+// Where the fastener's f_u,k comes from.
+std::string steel_source(const VM_CALC_PARAM& c) {
+  const bool grade = (Is_Dowel_Or_Bolt(c.type) || Is_Connector(c.type)) && c.bolt_grade >= 0;
+  if (grade) return safe(Steel_Grade_Name(c.bolt_grade));
+  if (Is_Self_Tapping_Screw(c.type)) return "Zulassung";
+  return "Eingabe";
+}
+
+void yield_moment_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e) {
+  const int type = c.type;
+  const double d = Is_Connector(type) ? c.bolt_d : c.d;
+  if (Is_Self_Tapping_Screw(type) || type == FT_SIMPSON_CSA) {
+    Print_Line(file, "M╬\\y,Rk╬r = %.0lf Nmm (Zulassung des Verbindungsmittels)"_dos, e.M_y_Rk);
+  } else if (Is_Wood_Screw(type)) {
+    Print_Line(file,
+               "M╬\\y,Rk╬r = 0,15 f╬\\u,k╬r d╬/2,6╬r = 0,15 ∙ %.0lf ∙ %.1lf╬/2,6╬r = %.0lf Nmm (Holzschraube mit dem "
+               "Nenndurchmesser, DIN EN 1995-1-1/NA)"_dos,
+               e.f_u_k, d, e.M_y_Rk);
+    // Through a plate with a smooth shank of 4 d and more in the timber.
+    if (Is_Metal_Plate(c.kind_1) && c.l - c.t_1 - c.l_ef >= 4.0 * d)
+      Print_Line(file,
+                 "glatter Schaft von %.1lf mm ≥ 4 d im Holz: M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬/2,6╬r = %.0lf Nmm in Gl. "
+                 "(8.10 c, d) (DIN EN 1995-1-1, 8.7.1(2))"_dos,
+                 c.l - c.t_1 - c.l_ef, 2.0 * e.M_y_Rk);
+  } else if (type == FT_BOLT && c.threaded_rod) {
+    Print_Line(file,
+               "M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬\\s╬r╬/2,6╬r = 0,3 ∙ %.0lf ∙ %.2lf╬/2,6╬r = %.0lf Nmm (Gewindestange, "
+               "Kerndurchmesser d╬\\s╬r, DIN EN 1995-1-1, Gl. (8.30))"_dos,
+               e.f_u_k, std::pow(e.M_y_Rk / (0.3 * e.f_u_k), 1.0 / 2.6), e.M_y_Rk);
+  } else {
+    const bool nail = Is_Nail(type) || type == FT_STAPLE;
+    Print_Line(
+        file,
+        "M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬/2,6╬r = 0,3 ∙ %.0lf ∙ %.1lf╬/2,6╬r = %.0lf Nmm (DIN EN 1995-1-1, Gl. (%s))"_dos,
+        e.f_u_k, d, e.M_y_Rk, nail ? "8.14" : "8.30");
+  }
+}
+
+// The embedment strength of one timber member with its equation.
+void embedment_line(FILE* file, const char* member, const VM_CALC_PARAM& c, int kind, int grade, double t, double rho) {
+  if (Is_Metal_Plate(kind)) return;
+  const int type = Is_Connector(c.type) ? FT_BOLT : c.type;
+  const double d = Is_Connector(c.type) ? c.bolt_d : c.d;
+  const double hole = Fastener_Hole_Diameter(type, d, c.fitted_bolt);
+  // The value of the design's rule along the grain, with this member on
+  // both sides (no pair rule of two members changes it).
+  JOINT_MEMBER m{kind, grade, t, rho, 0.0, nullptr};
+  double f1 = 0.0, f2 = 0.0;
+  Embedment_Strengths(type, hole, c.predrilled, m, m, &f1, &f2);
+  const std::string name = safe(Material_Name(kind, grade));
+  const char* hole_text = hole > d ? " (Bohrloch d + 1 mm)" : "";
+  if (Embedment_Bolt_Class(type, d, c.predrilled)) {
+    const double k90 = K90_Factor(hole, kind);
+    char k90_rule[40] = "";
+    if (kind == MAT_HARDWOOD || kind == MAT_BAUBUCHE_GL75)
+      std::snprintf(k90_rule, sizeof k90_rule, "0,90 + 0,015 d");
+    else if (Is_Timber_Or_Glulam(kind))
+      std::snprintf(k90_rule, sizeof k90_rule, "1,35 + 0,015 d");
+    else
+      std::snprintf(k90_rule, sizeof k90_rule, "1,30 + 0,015 d");
+    Print_Line(file,
+               "%s %s: f╬\\h,0,k╬r = 0,082 (1 - 0,01 d) ╦╬\\k╬r = 0,082 (1 - 0,01 ∙ %.1lf) ∙ %.0lf = %.2lf "
+               "N/mm╬/2╬r%s (Gl. (8.32)),"_dos,
+               member, name.c_str(), hole, rho, f1, hole_text);
+    Print_Line(file,
+               "k╬\\90╬r = %s = %.3lf (Gl. (8.33)), f╬\\h,║,k╬r = f╬\\h,0,k╬r / (k╬\\90╬r sin╬/2╬r║ + "
+               "cos╬/2╬r║) (Gl. (8.31))"_dos,
+               k90_rule, k90);
+  } else if (Is_Strength_Class_Timber(kind)) {
+    // The nail rules take no angle; a pair of members may take the lower
+    // density of the two (never a higher one).
+    const bool predrilled = Designed_Predrilled_Record(c);
+    if (predrilled)
+      Print_Line(file,
+                 "%s %s: f╬\\h,k╬r = 0,082 (1 - 0,01 d) ╦╬\\k╬r = 0,082 ∙ (1 - 0,01 ∙ %.1lf) ∙ %.0lf = %.2lf N/mm╬/2╬r "
+                 "(Gl. (8.16), ohne Winkeleinfluss)"_dos,
+                 member, name.c_str(), d, rho, f1);
+    else
+      Print_Line(file,
+                 "%s %s: f╬\\h,k╬r = 0,082 ╦╬\\k╬r d╬/-0,3╬r = 0,082 ∙ %.0lf ∙ %.1lf╬/-0,3╬r = %.2lf N/mm╬/2╬r (Gl. "
+                 "(8.15), ohne Winkeleinfluss)"_dos,
+                 member, name.c_str(), rho, d, f1);
+  } else {
+    Print_Line(file, "%s %s: f╬\\h,k╬r = %.2lf N/mm╬/2╬r (DIN EN 1995-1-1, 8.3.1.3, 8.5.1.1)"_dos, member, name.c_str(),
+               f1);
+  }
+}
+
+// The plate's class, why, and the equations it takes.
+void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, int method) {
+  const bool side = Is_Metal_Plate(in.holzart_sh), middle = Is_Metal_Plate(in.holzart_mh) && in.schnittig == 2;
+  const bool point = Is_Metal_Plate(in.holzart_mh) && in.schnittig != 2;
+  if (!side && !middle && !point) return;
+  const bool exact = method == 1 || method == 2;
+  if (middle && !side) {
+    Print_Line(file, "Mittenblech t = %.1lf mm: jede Blechdicke%s"_dos, in.t_mh,
+               exact ? ", Gl. (8.11) (DIN EN 1995-1-1, 8.2.3)" : ", NA.8.2.5");
+    return;
+  }
+  const int kind = side ? in.holzart_sh : in.holzart_mh;
+  const double t = side ? in.t_sh : in.t_mh;
+  const PlateClass p = plate_class(m, kind, t);
+  const double d = Is_Connector(m.vm_typ) ? Connector_Bolt_Diameter(m.bolzen_index) : m.d;
+  const double dr = kind == MAT_ALU_PLATE ? 1.4422495703074083 * d : d;
+  const bool two = in.schnittig == 2;
+  const char* thin_eq = two ? "8.12" : "8.9";
+  const char* thick_eq = two ? "8.13" : "8.10";
+  const char* name = side ? (two ? "Bleche" : "Blech") : "Blech";
+  char eq[120] = "";
+  if (p.cls == 0 && p.by_clearance) {
+    if (exact) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thin_eq);
+    Print_Line(file,
+               "%s t = %.1lf mm: dünnes Blech, da das Lochspiel von %.1lf mm nicht unter 0,1 d = %.2lf mm liegt "
+               "(dickes Blech nur mit Lochspiel < 0,1 d, DIN EN 1995-1-1, 8.2.3(1))%s"_dos,
+               name, t, p.clearance, 0.1 * d, eq);
+  } else if (p.cls == 0) {
+    if (exact) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thin_eq);
+    Print_Line(file, "%s t = %.1lf mm ≤ 0,5 d = %.2lf mm: dünnes Blech (DIN EN 1995-1-1, 8.2.3(1))%s"_dos, name, t,
+               0.5 * dr, eq);
+  } else if (p.cls == 2) {
+    if (exact) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thick_eq);
+    if (p.x < 0.0)
+      Print_Line(file, "%s t = %.1lf mm: wie dickes Blech nach der Zulassung des Verbindungsmittels%s"_dos, name, t,
+                 eq);
+    else if (t + 0.0005 < dr)
+      Print_Line(file,
+                 "%s t = %.1lf mm ≥ 2 mm: dickes Blech (Sondernagel der Tragfähigkeitsklasse 3, DIN EN "
+                 "1995-1-1/NA)%s"_dos,
+                 name, t, eq);
+    else
+      Print_Line(file,
+                 "%s t = %.1lf mm ≥ d = %.2lf mm, Lochspiel %.1lf mm < 0,1 d: dickes Blech (DIN EN 1995-1-1, "
+                 "8.2.3(1))%s"_dos,
+                 name, t, dr, p.clearance, eq);
+  } else {
+    if (exact) std::snprintf(eq, sizeof eq, "; dünn nach Gl. (%s), dick nach Gl. (%s)"_dos, thin_eq, thick_eq);
+    Print_Line(file,
+               "%s t = %.1lf mm zwischen 0,5 d und d: F╬\\v,Rk╬r = (1 - x) F╬\\v,Rk,dünn╬r + x F╬\\v,Rk,dick╬r mit x = "
+               "2 t / d - 1 = %.3lf (DIN EN 1995-1-1, 8.2.3(1))%s"_dos,
+               name, t, p.x, eq);
+  }
+}
+
+// The rule of the rope share.
+void rope_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e) {
+  if (c.rope_effect != 1) {
+    OliText(file, "%s", "Seilwirkung: nicht angesetzt"_dos);
+    return;
+  }
+  const int type = Is_Toothed_Plate(c.type) ? FT_BOLT : c.type;
+  if (!Axial_Check_Applies(c.type, c.resin_coated, c.predrilled, c.fitted_bolt, c.kind_1, c.kind_2)) {
+    OliText(file, "%s", "Seilwirkung: für dieses Verbindungsmittel keine (DIN EN 1995-1-1, 8.2.2(2))"_dos);
+    return;
+  }
+  if (c.type == FT_SIMPSON_CNA) {
+    Print_Line(file, "Seilwirkung: úF╬\\v,Rk╬r = 0,6 F╬\\ax,Rk╬r mit F╬\\ax,Rk╬r = %.1lf N (Zulassung des Nagels)"_dos,
+               e.F_ax_Rk);
+    return;
+  }
+  const double p = Rope_Effect_Limit(type) * 100.0;
+  const bool round = c.type == FT_NAIL || c.type == FT_STAPLE;
+  const char* share = round ? "0,15 F╬\\ax,Rk╬r (NA)"_dos : "F╬\\ax,Rk╬r/4"_dos;
+  if (c.method == 0)
+    Print_Line(
+        file,
+        "Seilwirkung: úF╬\\v,Rk╬r = min(%s; %.0lf %% von F╬\\v,Rk╬r) mit F╬\\ax,Rk╬r = %.1lf N (DIN EN 1995-1-1, "
+        "8.2.2(2))"_dos,
+        share, p, e.F_ax_Rk);
+  else {
+    Print_Line(file,
+               "Seilwirkung: in den Versagensfällen mit Fließgelenk úF╬\\v,Rk╬r = min(%s; %.0lf %% des Anteils nach "
+               "Johansen) mit F╬\\ax,Rk╬r = %.1lf N (DIN EN 1995-1-1, 8.2.2(2));"_dos,
+               share, p, e.F_ax_Rk);
+    OliText(file, "%s", "maßgebend ist der kleinste Wert der Versagensfälle einschließlich úF╬\\v,Rk╬r"_dos);
+  }
+}
+
+void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int lastfall) {
+  const BRAMID_2_INPUT& in = data->input;
+  const int j = first_of_group(data, m);
+  if (j < 0) return;
+  Erg_Verbindungsmittel e{};
+  VM_CALC_PARAM c{};
+  if (data->fastener_design(lastfall, j, &e, &c) != 0) return;
+  const bool swapped = data->vm_gruppe.positionen[j].seite == 2 && in.schnittig == 1;
+  OliText(file, "╬b%s: Werte für den Nachweis (Verbindungsmittel Nr. %d)╬r"_dos, group_name(in, m), j + 1);
+  Print_Line(file, "f╬\\u,k╬r = %.0lf N/mm╬/2╬r (%s)"_dos, e.f_u_k, steel_source(c).c_str());
+  yield_moment_line(file, c, e);
+  const double rho_1 = swapped ? e.rho_k_2 : e.rho_k_1, rho_2 = swapped ? e.rho_k_1 : e.rho_k_2;
+  embedment_line(file, Member_1_Name(in.schnittig, in.holzart_sh), c, in.holzart_sh, in.guete_sh, in.t_sh, rho_1);
+  embedment_line(file, Member_2_Name(in.schnittig, in.holzart_mh), c, in.holzart_mh, in.guete_mh, in.t_mh, rho_2);
+  plate_line(file, in, *m, c.method);
+  if (!Is_Ring_Or_Shear_Plate(c.type)) rope_line(file, c, e);
+  if (Is_Toothed_Plate(c.type))
+    OliText(file, "%s",
+            "Zahnscheibendübel mit Bolzen: je Reihe n╬\\ef,Dübel╬r F╬\\c,Rd╬r + n╬\\ef,Bolzen╬r F╬\\v,Rd,Bolzen╬r, die "
+            "Dübel mit n╬\\ef╬r nach Gl. (8.71), die Bolzen mit ihrem eigenen n╬\\ef╬r nach Gl. (8.34) und 8.5.1.1(4) "
+            "(DIN EN 1995-1-1, 8.10)"_dos);
+}
+
+}  // namespace
+
+bool Designed_Predrilled_Record(const VM_CALC_PARAM& c) {
+  return c.predrilled != 0 || Wood_Screw_Predrilled_By_Rule(c.type, c.d);
+}
+
+std::string Failure_Mode_Label(int mode, int thin_mode) {
+  if (mode < 1 || mode > 30) return "---";
+  if (interpolated(mode) && thin_mode > 0) {
+    char label[32];
+    std::snprintf(label, sizeof label, "Gl.(%c/%c)", mode_letter(thin_mode), mode_letter(mode));
+    return label;
+  }
+  return Equation_Label(mode);
+}
+
+std::string Failure_Mode_Text(int mode, int thin_mode, double x) {
+  if (!(interpolated(mode) && thin_mode > 0)) return Failure_Mode_Label(mode, thin_mode);
+  char text[200];
+  std::snprintf(text, sizeof text, "Gl. (%s %c) und Gl. (%s %c), interpoliert mit x = %.3lf", mode_equation(thin_mode),
+                mode_letter(thin_mode), mode_equation(mode), mode_letter(mode), x);
+  return text;
+}
+
+void Print_Fastener_Values(BRAMID_2_DATA* data, FILE* file) {
+  if (!data || !file) return;
+  const BRAMID_2_INPUT& in = data->input;
+  const int a = data->vm_massgebend.lastfall >= 0 ? data->vm_massgebend.lastfall : 0;
+  if (a >= data->vm_ergebnisse.size()) return;
+  if (in.anordnung >= 0 && in.anordnung <= 2) {
+    group_values(data, file, &in.vm_raster, a);
+  } else {
+    group_values(data, file, &in.vm_kreis1, a);
+    if (in.anordnung == 4) group_values(data, file, &in.vm_kreis2, a);
+  }
+}
+
+}  // namespace zqprint

@@ -1,0 +1,189 @@
+// What the connection's list states of its fasteners, from the file as
+// zq-printlist reads it: the values and rules of each fastener group, the
+// class of a steel plate and why, the equations of an interpolated value,
+// the section of a steel-to-timber joint, F_v,Rk per shear plane and in all,
+// and the two effective numbers of toothed-plate connectors. A checker's
+// recomputation from the printed values alone, as each test says.
+#include <cmath>
+#include <sstream>
+
+#include "build_paths.h"
+#include "print_fixture.h"
+
+namespace printtest {
+namespace {
+
+class FastenerValues : public PrintTest {
+ protected:
+  // The demo connection (a 3 x 3 grid of 12 mm dowels, tension 55 kN along
+  // the members in "LK 3 Wind"), changed by each test before it is written.
+  void SetUp() override {
+    PrintTest::SetUp();
+    Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
+    data().nw_vm_ausfuhrlich = 1;
+  }
+  // The fastener table: the table whose headings name "Fall" or U_F,v.
+  static Table fastener_table(const std::string& dos) {
+    for (const Table& t : Tables(dos))
+      for (const std::string& h : t.headings)
+        if (h.find("v,Rk") != std::string::npos) return t;
+    return Table{};
+  }
+  // The number after a text of the list (UTF-8), NaN when the text is not
+  // there.
+  static double number_after(const std::string& text, const std::string& what) {
+    const size_t at = text.find(what);
+    if (at == std::string::npos) return std::nan("");
+    std::istringstream in(text.substr(at + what.size()));
+    double v = std::nan("");
+    in >> v;
+    return v;
+  }
+};
+
+// Dowels d 12 "S275 (1052)" between two S235 plates of 8 mm on GL28h 160 mm,
+// two shear planes, the force along the grain: the dowel's own steel f_u,k
+// 430 N/mm² (the record's 600 gave 12.047 kN), the plate between thin and
+// thick, the section of steel-to-timber joints. Recomputed from the list
+// alone: M_y,Rk (printed), t = 160 mm and d = 12 mm (input data), x
+// (printed), f_h,α,k of each row (printed): thin (8.12) j = 0.5 f_h t d,
+// k = 1.15 sqrt(2 M_y f_h d); thick (8.13) l = j, m = 2.3 sqrt(M_y f_h d);
+// F_v,Rk = (1 - x) min(j, k) + x min(l, m), per shear plane. By hand: f_h =
+// 0.082 · 0.88 · 425 = 30.668, M_y = 0.3 · 430 · 12^2.6 = 82501.33, k =
+// 8961.417, m = 12673.357: 10198.73 N. Within the printed decimals (0.1 %).
+TEST_F(FastenerValues, DowelsBetweenOuterPlatesFromThePrintedValues) {
+  in().holzart_sh = MAT_STEEL_PLATE;
+  in().guete_sh = 5;
+  in().t_sh = 8;
+  in().holzart_mh = MAT_GLULAM_EN;
+  in().guete_mh = 4;  // GL28h
+  in().t_mh = 160;
+  in().vm_raster.stahl_guete = 30;  // S275 (1052)
+  in().vm_raster.l = 176;
+  const std::string dos = Printlist_Of_Position();
+  const std::string text = Utf8(dos);
+  // The section of steel-to-timber joints, where the method is named.
+  EXPECT_NE(text.find("genauer Nachweis nach DIN EN 1995, 8.2.3"), std::string::npos);
+  EXPECT_EQ(text.find("genauer Nachweis nach DIN EN 1995, 8.2.2"), std::string::npos);
+  EXPECT_NE(text.find("Versagensfall nach DIN EN 1995-1-1, 8.2.3"), std::string::npos);
+  // The dowel's own steel and its yield moment with the rule.
+  EXPECT_NE(text.find("= 430 N/mm╬/2╬r (S275 (1052))"), std::string::npos);
+  const double M_y = number_after(text, "= 0,3 ∙ 430 ∙ 12.0╬/2,6╬r = ");
+  EXPECT_NEAR(M_y, 82501.33, 0.5);
+  // The plate between thin and thick, the factor and both equations.
+  const double x = number_after(text, "mit x = 2 t / d - 1 = ");
+  EXPECT_NEAR(x, 1.0 / 3.0, 5e-4);
+  EXPECT_NE(text.find("dünn nach Gl. (8.12), dick nach Gl. (8.13)"), std::string::npos);
+  const Table t = fastener_table(dos);
+  ASSERT_EQ(t.rows.size(), 9u);
+  for (const std::string& row : t.rows) {
+    EXPECT_NE(row.find("Gl.(k/m)"), std::string::npos) << row;
+    // Nr, six forces, α_toti, f_h,α,k | Fall | F_v,Rk, ΣF_v,Rk, F_v,Rd, U_n,ef, U_F,v
+    const std::vector<double> before = Row_Numbers(row.substr(0, row.find("Gl.")));
+    const std::vector<double> after = Row_Numbers(row, "Gl.(k/m)");
+    ASSERT_EQ(before.size(), 9u) << row;
+    ASSERT_EQ(after.size(), 5u) << row;
+    const double f_h = before[8], d = 12.0, t_mh = 160.0;
+    const double j = 0.5 * f_h * t_mh * d, k = 1.15 * std::sqrt(2.0 * M_y * f_h * d);
+    const double m = 2.3 * std::sqrt(M_y * f_h * d);
+    const double R = (1.0 - x) * std::min(j, k) + x * std::min(j, m);
+    EXPECT_NEAR(f_h, 30.67, 0.005);
+    EXPECT_NEAR(after[0] * 1000.0, R, R * 0.001) << row;
+    EXPECT_NEAR(after[0], 10.199, 0.0015) << row;
+    EXPECT_NEAR(after[1], 2.0 * after[0], 0.0015) << row;  // in all: two shear planes
+  }
+}
+
+// M8 bolts 8.8 in holes of 9 mm through a steel plate of 11.5 mm into D40
+// 63.8 mm, one shear plane: the plate is thin by its hole (clearance 1 mm not
+// below 0.1 d = 0.8 mm), mode b of eq. (8.9) with the embedment of the hole:
+// f_h = 0.082 · 0.91 · 550 = 41.041 (the force along the grain), b = 1.15
+// sqrt(2 · 53486.63 · 41.041 · 8) = 6815.37 N (as a thick plate 9606 N at
+// 26°). The list names the class and why.
+TEST_F(FastenerValues, OrdinaryBoltInAThinPlateByItsHole) {
+  in().schnittig = 1;
+  in().holzart_sh = MAT_STEEL_PLATE;
+  in().guete_sh = 5;
+  in().t_sh = 11.5;
+  in().holzart_mh = MAT_HARDWOOD;
+  in().guete_mh = 4;  // D40
+  in().t_mh = 63.8;
+  VM_DATA_MASKE& m = in().vm_raster;
+  m.vm_typ = FT_BOLT;
+  m.d = 8;
+  m.bolzen_index = 1;
+  m.stahl_guete = 27;  // FK 8.8
+  m.passbolzen = 0;
+  m.l = 75.3;
+  m.schnittig = 1;
+  m.unterleg_calc = 0;
+  const std::string dos = Printlist_Of_Position();
+  const std::string text = Utf8(dos);
+  EXPECT_NE(text.find("t = 11.5 mm, b = 200 mm, dünnes Blech (Lochspiel 1.0 mm ≥ 0,1 d)"), std::string::npos);
+  EXPECT_NE(text.find("dünnes Blech, da das Lochspiel von 1.0 mm nicht unter 0,1 d = 0.80 mm liegt"),
+            std::string::npos);
+  const Table t = fastener_table(dos);
+  ASSERT_FALSE(t.rows.empty());
+  for (const std::string& row : t.rows) {
+    EXPECT_NE(row.find("Gl.(b)"), std::string::npos) << row;
+    const std::vector<double> after = Row_Numbers(row, "Gl.(b)");
+    ASSERT_EQ(after.size(), 5u) << row;
+    EXPECT_NEAR(after[0], 6.815, 0.0015) << row;
+  }
+}
+
+// Three C10 connectors (d_c 50) with M12 bolts 4.6 in a row 100 mm apart
+// along the grain of C24 40 mm / GL24h 80 mm, two shear planes: each part
+// with its own effective number, the connectors' 2 + (1 - 3/20)(3 - 2) = 2.85
+// (8.71), the bolts' 3^0.9 (100/(13 · 12))^0.25 = 2.405 (8.34). From the list
+// alone: the row's utilisation U_n,ef = 3 F / (2.85 F_c,Rd + 2.405
+// F_v,Rd,Bolzen) with the printed F_toti, the printed parts and numbers.
+TEST_F(FastenerValues, ToothedPlatesWithTheBoltsOwnEffectiveNumber) {
+  in().holzart_sh = MAT_SOFTWOOD;
+  in().guete_sh = 5;
+  in().t_sh = 40;
+  in().holzart_mh = MAT_GLULAM_EN;
+  in().guete_mh = 2;  // GL24h
+  in().t_mh = 80;
+  in().zeilen = 1;
+  in().spalten = 3;
+  in().vm_dx = 100;
+  in().l1_sh = in().l2_sh = in().l1_mh = in().l2_mh = 800;
+  VM_DATA_MASKE& m = in().vm_raster;
+  m.vm_typ = FT_PLATE_C10;
+  m.vm_index = 0;
+  m.d = 50;
+  m.bolzen_index = 3;
+  m.stahl_guete = 23;
+  const std::string dos = Printlist_Of_Position();
+  const std::string text = Utf8(dos);
+  EXPECT_NE(text.find("die Bolzen mit ihrem eigenen n╬\\ef╬r nach Gl. (8.34)"), std::string::npos) << text;
+  const size_t at = text.find(": F╬\\v,Rd╬r = ");
+  ASSERT_NE(at, std::string::npos) << text;
+  const std::string line = text.substr(at);
+  const double R = number_after(line, "F╬\\v,Rd╬r = ");
+  const double R_bolt = number_after(line, "davon Bolzen ");
+  const double R_c = number_after(line, "und Dübel ");
+  EXPECT_NEAR(R_bolt + R_c, R, 2e-4);
+  // Along the members (the rows of three): bolts 2.405, connectors 2.850.
+  const double n_bolt = number_after(line.substr(line.find("n╬\\ef╬r")), "Bolzen ");
+  const double n_conn = number_after(line.substr(line.find("n╬\\ef╬r")), "Dübel ");
+  EXPECT_NEAR(n_bolt, 2.405, 0.0005);
+  EXPECT_NEAR(n_conn, 2.850, 0.0005);
+  const Table t = fastener_table(dos);
+  ASSERT_EQ(t.rows.size(), 3u);
+  for (const std::string& row : t.rows) {
+    const std::vector<double> v = Row_Numbers(row.substr(0, row.find("Gl.")));
+    const std::vector<double> after = Row_Numbers(row.substr(row.find("Gl.") + 7));
+    ASSERT_GE(v.size(), 7u) << row;
+    ASSERT_EQ(after.size(), 5u) << row;
+    const double F = v[6];  // F_toti, kN
+    const double U_row = 3.0 * F / (n_conn * R_c + n_bolt * R_bolt);
+    EXPECT_NEAR(after[3], U_row, 0.006) << row;
+    // with the connectors' number for the whole: 3 F / (2.85 R), lower
+    EXPECT_GT(after[3], 3.0 * F / (2.85 * R) + 0.01) << row;
+  }
+}
+
+}  // namespace
+}  // namespace printtest
