@@ -36,6 +36,7 @@
 #include "startup_values.h"
 #include "stguete.h"
 #include "table_delegates.h"
+#include "vm_fastener_form.h"
 #include "vm_lists.h"
 #include "vm_subforms.h"
 
@@ -90,31 +91,6 @@ const char* const kBarStyleStale =
 const char* const kKledNames[kLoadClassCount] = {
     "ständig", "lang", "mittel", "kurz", "sehr kurz", "kurz/sehr kurz", "außergewöhnlich", "Erdbeben", "frei",
 };
-
-struct GradeItem {
-  const char* text;  // null: the steel grade's own name
-  int id;
-};
-
-// clang-format off
-constexpr GradeItem kFastenerGrades[] = {
-    {"FK 3.6", 22},
-    {"FK 4.6", 23},
-    {"FK 4.8", 24},
-    {"FK 5.6", 25},
-    {"FK 5.8", 26},
-    {"FK 8.8", 27},
-    {nullptr, 29},
-    {nullptr, 30},
-    {nullptr, 31},
-    {"fuk frei", kFreeTensileStrength},
-};
-constexpr int kSteelSheetGrades[] = {29, 30, 31};
-// clang-format on
-
-QString with_message(const char* fixed, int code) {
-  return QString::fromUtf8(fixed) + QLatin1Char('\n') + design_message_text2(code, kOptionTextWidth);
-}
 
 }  // namespace
 
@@ -175,10 +151,10 @@ MainWindowBramid_2::MainWindowBramid_2() : QMainWindow(nullptr) {
   fill_sub_form_lists();
 
   // 16. to 19.
-  build_fastener_tree();
+  build_fastener_tree(tree_vm);
   Activ_NAD_EC5 = Get_NAD_EC5();
-  set_option_texts();
-  fill_grade_lists();
+  set_fastener_option_captions(fastener_form());
+  fill_fastener_grade_lists(cob_vm_guete, cob_sd_guete);
 
   // 20., 21.
   build_capacity_tables();
@@ -405,29 +381,6 @@ void MainWindowBramid_2::fill_sub_form_lists() {
   // A name fills a field of 100 bytes with its terminating zero.
   vm_ben_assy->ui.le_ben_name->setMaxLength(kUserScrewNameBytes);
   vm_ben_spax->ui.le_ben_name->setMaxLength(kUserScrewNameBytes);
-}
-
-void MainWindowBramid_2::set_option_texts() {
-  cb_vorgebohrt_12_8_1_8->setText(with_message("vorgebohrt mit d ≤ dKern", 1012));
-  cb_fasersaettigung->setText(QStringLiteral("Bauholz mit Fasersättigung (8.3.2(8))"));
-  cb_mindestdicke_t->setText(with_message("Mindestdicke t nach Gleichung (8.18)", 1018));
-  // The rope-effect switches: the rule of a nail and of a screw until a type
-  // is shown (switch_method gives them the rule of the type shown).
-  cb_rax_erhoehung822->setText(rope_effect_caption(FT_NAIL, kOptionTextWidth));
-  cb_rax_erhoehung823->setText(rope_effect_caption(FT_SCREW_FIRST, kOptionTextWidth));
-  cb_fichte_tanne_kiefer->setText(with_message("Fichte, Tanne, Kiefer", 1006));
-  cb_douglasie->setText(with_message("Douglasie", 1005));
-  cb_Verfahren_10_6_4->setText(
-      QStringLiteral("Fv,Rk gemäß 9.2.4.2 (5) erhöhen\nBei Tafeln mit allseitig schubsteif\n"
-                     "verbundenen Plattenrändern"));
-}
-
-void MainWindowBramid_2::fill_grade_lists() {
-  for (const GradeItem& g : kFastenerGrades) {
-    const QString text = g.text ? QString::fromLatin1(g.text) : qstring_from_dos(Steel_Grade_Name(g.id));
-    cob_vm_guete->addItem(text, g.id);
-  }
-  for (int id : kSteelSheetGrades) cob_sd_guete->addItem(qstring_from_dos(Steel_Grade_Name(id)), id);
 }
 
 void MainWindowBramid_2::build_capacity_tables() {
