@@ -263,6 +263,11 @@ void Dialog_vm::display_nachweise_vm() {
                        vm_ben_assy->ui.cob_ben_gewinde->currentIndex(),
                        vm_ben_spax->ui.cob_ben_gewinde->currentIndex());
     show_design_assumption(vm_erg_widerstand, vm_erg_duebel, code == 0 ? design_assumption_text(erg) : QString());
+    // The design of the group is lateral: F_ax,Rk counts only through the
+    // rope effect.
+    show_tension_use(vm_erg_widerstand, vm_erg_duebel,
+                     tension_resistance_used(type, cb_rax_erhoehung822->isEnabled() && cb_rax_erhoehung822->isChecked(),
+                                             cb_rax_erhoehung823->isEnabled() && cb_rax_erhoehung823->isChecked()));
   }
   emit valueChanged(vm_maske);
 }

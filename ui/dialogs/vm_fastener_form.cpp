@@ -310,6 +310,11 @@ VM_TYPE_VIEW fastener_type_view(int type) {
   return v;
 }
 
+bool tension_resistance_used(int type, bool rope_822, bool rope_823) {
+  const unsigned offered = fastener_type_view(type).options;
+  return ((offered & VM_OPT_ROPE_EFFECT) && rope_822) || ((offered & VM_OPT_ROPE_EFFECT_SCREW) && rope_823);
+}
+
 // ---------------------------------------------------------------------------
 // Fixed contents.
 

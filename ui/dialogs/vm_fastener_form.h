@@ -106,6 +106,12 @@ struct VM_TYPE_VIEW {
 // the special nails 16 to 24 and 34 to 42 alike).
 VM_TYPE_VIEW fastener_type_view(int type);
 
+// Whether the design of a group takes the fastener's axial resistance in
+// tension: only through the rope effect, that is when the type offers the
+// rope-effect box that is checked (rope_822 for cb_rax_erhoehung822,
+// rope_823 for cb_rax_erhoehung823).
+bool tension_resistance_used(int type, bool rope_822, bool rope_823);
+
 // ---------------------------------------------------------------------------
 // The widgets of one window.
 

@@ -18,6 +18,9 @@
 #include <QSet>
 #include <QShortcut>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
 #include <QTimer>
 
 #include "bramid_2_data.h"
@@ -263,12 +266,36 @@ void MainWindowBramid_2::build_result_rows() {
 }
 
 QSize MainWindowBramid_2::whole_pages_size() {
+  // Every page measured as it is now: a page that was never shown keeps the
+  // sizes its layouts measured when they were built (a layout of a hidden
+  // page is not told that its widgets changed), so that the window measured
+  // so widened by itself when the page was first shown.
+  for (QWidget* w : tabWidget->findChildren<QWidget*>()) w->updateGeometry();
+  for (QLayout* l : tabWidget->findChildren<QLayout*>()) l->invalidate();
   checks_area->setMinimumSize(whole_checks_page_size());
   tab_schnittgroessen->updateGeometry();
-  const QSize size = minimumSizeHint();
+  QSize size = minimumSizeHint();
+  // The pane's border that the style sheet draws is wider than the tab
+  // widget's measure allows for: the place the pages get, as the tab widget
+  // lays them out at its measured size, tells what they still lack.
+  QSize pages(0, 0);
+  for (int i = 0; i < tabWidget->count(); ++i) pages = pages.expandedTo(tabWidget->widget(i)->minimumSizeHint());
+  size += (pages - page_place(tabWidget->minimumSizeHint()).size()).expandedTo(QSize(0, 0));
   checks_area->setMinimumSize(0, 0);
   tab_schnittgroessen->updateGeometry();
   return size;
+}
+
+QRect MainWindowBramid_2::page_place(const QSize& tabs) const {
+  QStyle* style = tabWidget->style();
+  QStyleOptionTabWidgetFrame frame;
+  frame.initFrom(tabWidget);
+  frame.rect = QRect(QPoint(0, 0), tabs);
+  frame.shape = tabWidget->tabBar()->shape();
+  frame.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabWidget);
+  frame.tabBarSize = tabWidget->tabBar()->sizeHint();
+  frame.tabBarRect = style->subElementRect(QStyle::SE_TabWidgetTabBar, &frame, tabWidget);
+  return style->subElementRect(QStyle::SE_TabWidgetTabContents, &frame, tabWidget);
 }
 
 QSize MainWindowBramid_2::whole_checks_page_size() {

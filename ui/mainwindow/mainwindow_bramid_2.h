@@ -147,6 +147,8 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2, pu
   // and of the window with every page whole (that page so).
   QSize whole_checks_page_size();
   QSize whole_pages_size();
+  // The place the tab widget gives its pages at a size of its own.
+  QRect page_place(const QSize& tabs) const;
   QString bar_style_ok;
   QString bar_style_fail;
   QString bar_style_stale;

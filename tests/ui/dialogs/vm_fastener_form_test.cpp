@@ -80,4 +80,20 @@ TEST(FastenerTypeView, EachTypeShowsItsPictureListsSubFormGradeAndOptions) {
   }
 }
 
+// F_ax,Rk counts in a group's design only through the rope effect the type
+// offers and the engineer chose.
+TEST(FastenerTypeView, TensionCountsOnlyThroughTheRopeEffectTheTypeOffers) {
+  const struct {
+    int type;
+    bool rope_822, rope_823, used;
+  } cases[] = {
+      {28, false, false, false}, {28, true, false, true}, {28, false, true, false},  // C10: the bolt's box
+      {5, false, true, true},    {5, true, false, false},                            // wood screw: its own box
+      {0, true, false, true},    {29, true, true, false}, {25, true, true, false},   // dowel, ring A1: none
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(tension_resistance_used(c.type, c.rope_822, c.rope_823), c.used)
+        << c.type << " " << c.rope_822 << " " << c.rope_823;
+}
+
 }  // namespace
