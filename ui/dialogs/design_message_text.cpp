@@ -71,9 +71,10 @@ QString rope_effect_caption(int type, int width) {
   if (!(factor > 0.0)) {
     rule = QStringLiteral("Für dieses Verbindungsmittel gilt keine Erhöhung durch die Seilwirkung");
   } else {
+    // "0,15 Fax,Rk" is not broken between its lines.
     const QString share = factor == 0.25 ? QStringLiteral("Fax,Rk/4")
                                          : QString::number(factor, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(',')) +
-                                               QStringLiteral(" Fax,Rk");
+                                               QStringLiteral("\u00A0Fax,Rk");
     rule = QStringLiteral("Seilwirkung: Fv,Rk wird um ΔFv,Rk = %1 erhöht").arg(share);
     const QString family = Is_Screw(type)           ? QStringLiteral("Schrauben")
                            : type == FT_NAIL        ? QStringLiteral("runde Nägel")

@@ -76,17 +76,18 @@ TEST(DesignMessageText, ShortAndLongTextsOfTheLibrary) {
 // The rope-effect switch says the rule the design takes for the type (EN
 // 1995-1-1, 8.2.2(2)): the share ΔF_v,Rk of F_ax,Rk and the most it may be of
 // the Johansen part. Round nails (and resin-coated staples) take 0.15 F_ax,Rk,
-// at most 15 %: the caption said F_ax,Rk/4 for them.
+// at most 15 %: the caption said F_ax,Rk/4 for them. The factor and F_ax,Rk
+// stay on one line (a no-break space).
 TEST(DesignMessageText, TheRopeEffectCaptionStatesTheRuleOfTheType) {
   const struct {
     int type;
     const char* rule;  // the caption's rule, unbroken
   } cases[] = {
       {FT_NAIL,
-       "Seilwirkung: Fv,Rk wird um ΔFv,Rk = 0,15 Fax,Rk erhöht, höchstens um 15 % des Anteils nach Johansen "
+       "Seilwirkung: Fv,Rk wird um ΔFv,Rk = 0,15\u00A0Fax,Rk erhöht, höchstens um 15 % des Anteils nach Johansen "
        "(runde Nägel)"},
       {FT_STAPLE,
-       "Seilwirkung: Fv,Rk wird um ΔFv,Rk = 0,15 Fax,Rk erhöht, höchstens um 15 % des Anteils nach Johansen "
+       "Seilwirkung: Fv,Rk wird um ΔFv,Rk = 0,15\u00A0Fax,Rk erhöht, höchstens um 15 % des Anteils nach Johansen "
        "(geharzte Klammern)"},
       {FT_SPECIAL_NAIL_FIRST,
        "Seilwirkung: Fv,Rk wird um ΔFv,Rk = Fax,Rk/4 erhöht, höchstens um 50 % des Anteils nach Johansen "
@@ -102,7 +103,7 @@ TEST(DesignMessageText, TheRopeEffectCaptionStatesTheRuleOfTheType) {
       {FT_SIMPSON_CSA,
        "Seilwirkung: Fv,Rk wird um ΔFv,Rk = Fax,Rk/4 erhöht, höchstens um 40 % des Anteils nach Johansen "
        "(Zulassung des Nagels)"},
-      {FT_SIMPSON_CNA, "Seilwirkung: Fv,Rk wird um ΔFv,Rk = 0,6 Fax,Rk erhöht (Zulassung des Nagels)"},
+      {FT_SIMPSON_CNA, "Seilwirkung: Fv,Rk wird um ΔFv,Rk = 0,6\u00A0Fax,Rk erhöht (Zulassung des Nagels)"},
       {FT_DOWEL, "Für dieses Verbindungsmittel gilt keine Erhöhung durch die Seilwirkung"},
   };
   for (const auto& c : cases) {
@@ -111,7 +112,9 @@ TEST(DesignMessageText, TheRopeEffectCaptionStatesTheRuleOfTheType) {
     // Broken into lines of the captions' widths.
     for (int width : {40, 50}) {
       const QString caption = rope_effect_caption(c.type, width);
-      EXPECT_EQ(caption.section(QLatin1Char('\n'), 1).simplified().toStdString(), rule.toStdString());
+      EXPECT_EQ(
+          caption.section(QLatin1Char('\n'), 1).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed().toStdString(),
+          rule.toStdString());
       for (const QString& line : caption.split(QLatin1Char('\n'))) EXPECT_LE(line.size(), width) << c.type;
     }
   }
