@@ -2,7 +2,6 @@
 // widgets, dialogs and models, and the change rule.
 #include "mainwindow_bramid_2.h"
 
-#include <QDebug>
 #include <QGraphicsScene>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -854,11 +853,7 @@ void MainWindowBramid_2::apply_geometry_rule() {
   if (restored.left() >= 0 && restored.top() >= 0) return;
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QRect available = screen->availableGeometry();
-  qDebug() << "Available dimensions " << available.width() << "x" << available.height();
-  const QRect rect = start_geometry(restored, available);
-  qDebug() << "Computed dimensions " << rect.width() << "x" << rect.height();
-  setGeometry(rect);
+  setGeometry(start_geometry(restored, screen->availableGeometry()));
 }
 
 // ---------------------------------------------------------------------------
