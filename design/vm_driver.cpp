@@ -565,7 +565,9 @@ int32_t toothed_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
   r->F_c_Rk =
       metal1 ? Toothed_Plate_Steel_Lateral(c.type, d_c, c.bolt_d, h_e, c.t_2, r->rho_k_2, r)
              : Toothed_Plate_Lateral(c.type, d_c, c.bolt_d, h_e, c.t_1, c.t_2, std::min(r->rho_k_1, r->rho_k_2), r);
-  r->gamma_M_conn = std::max(c.gamma_M_1, c.gamma_M_2);
+  // The connector part is a part of the connection: gamma_M of connections
+  // (EN 1995-1-1, Table 2.3), as every fastener takes it.
+  r->gamma_M_conn = Vm_Ec5()->gamma_m_connections;
   return 0;
 }
 
@@ -583,7 +585,7 @@ void ring_or_shear_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   } else {
     r->F_c_Rk = Shear_Plate_Lateral(c.d, h_e, rule_angles(c).alpha_2_rad, c.t_2, r->rho_k_2, r);
   }
-  r->gamma_M_conn = c.gamma_M_1;
+  r->gamma_M_conn = Vm_Ec5()->gamma_m_connections;
   r->n_shear_eff = c.n_shear == 2 ? 2 : 1;
 }
 

@@ -142,9 +142,10 @@ std::vector<std::string> Connector_Part_Lines(const VM_CALC_PARAM& record, const
 // The loaded end distance of a toothed plate that may be reduced with k2
 // (eq. (8.74)/(8.75), C10 and C11 (8.76)/(8.77)); empty for other types.
 std::string Toothed_Plate_End_Line(const VM_CALC_PARAM& record, const Erg_Verbindungsmittel& erg);
-// Where the partial factor of the connector part comes from: a ring or shear
-// plate (no bolt part) γM of member 1, a toothed plate the larger of both.
-const char* Connector_Gamma_Source(int type);
+// Where the partial factor of the connector part comes from: γM of
+// connections (EN 1995-1-1, Table 2.3), for rings, shear plates and toothed
+// plates as for every fastener.
+const char* Connector_Gamma_Source();
 // Under a member's heading: the partial factor of its check in the printed
 // combinations (rows: their indexes).
 void Print_Member_Factors(BRAMID_2_DATA* data, FILE* file, int member, const std::vector<int>& rows);

@@ -237,8 +237,8 @@ TEST_F(TimberConnection, TheListStatesEachRowsEffectiveNumberAndUFollowsFromIt) 
 }
 
 // Ring A1, d_c = 65 mm, h_e = 15 mm, force along the grain: it has no bolt
-// part, and F_v,Rd takes the ring's γM = 1.30 (the list said "γM = 1.00
-// (Verbindungen, Tab. 2.3), Dübelanteil mit γM = 1.30"). F_v,0,Rk =
+// part, and F_v,Rd takes γM = 1.30 of connections (Table 2.3; the list said
+// "γM = 1.00 (Verbindungen, Tab. 2.3), Dübelanteil mit γM = 1.30"). F_v,0,Rk =
 // min{k1 k2 k3 k4 35 d_c^1.5; k1 k3 h_e 31.5 d_c} = min{35 * 524.0468;
 // 15 * 31.5 * 65} = min{18341.64; 30712.5} = 18341.6 N (eq. (8.61)) with k1
 // = 1 (t1 = 60 >= 3 h_e = 45, t2 = 100 >= 5 h_e = 75), k2 = 1 (a3,t >= 2
@@ -252,7 +252,7 @@ TEST_F(TimberConnection, TheListStatesEachRowsEffectiveNumberAndUFollowsFromIt) 
 TEST_F(TimberConnection, TheRingStatesItsOwnPartialFactorAndItsEquation) {
   connectors(25, 0, 65, 3);
   std::string text = Utf8(Printlist_Of_Position());
-  EXPECT_NE(text.find("└╬\\M╬r = 1.30 (ohne Bolzenanteil: └╬\\M╬r von Bauteil 1"), std::string::npos);
+  EXPECT_NE(text.find("└╬\\M╬r = 1.30 (Verbindungen, DIN EN 1995-1-1, 2.4.1, Tab. 2.3)"), std::string::npos);
   EXPECT_EQ(text.find("└╬\\M╬r = 1.00"), std::string::npos);
   EXPECT_EQ(text.find("Dübelanteil"), std::string::npos);
   EXPECT_NEAR(after(text, "Nr. 3: F╬\\v,Rk╬r = "), 36.6833, 0.00006);
