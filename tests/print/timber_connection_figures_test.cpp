@@ -339,6 +339,8 @@ TEST_F(TimberConnection, ToothedPlatesCiteTheirTableAndStateTheirParts) {
 // unloaded end of Table 8.7 at 1.2 d_c = 78 mm (the unloaded end sees the
 // force at 160°; it took (0.4 + 1.6 sin 20°) 65 = 61.6 mm) and states F_v,α,Rk
 // = 18341.64 / (1.365 sin² 20° + cos² 20°) = 18341.64 / 1.042697 = 17590.6 N.
+// The toothed plates' withdrawal lines without a washer state 0 N, never a
+// negative capacity.
 TEST_F(TimberConnection, TheResistanceChapterStatesTheLoadedEndAndTheRing) {
   struct Case {
     int type, row, bolt;
@@ -356,7 +358,12 @@ TEST_F(TimberConnection, TheResistanceChapterStatesTheLoadedEndAndTheRing) {
     SCOPED_TRACE(k.type);
     connectors(k.type, k.row, k.d_c, k.bolt);
     in().berechnungsmodus = 0;
-    EXPECT_NE(Utf8(Printlist_Of_Position()).find(k.line), std::string::npos);
+    const std::string text = Utf8(Printlist_Of_Position());
+    EXPECT_NE(text.find(k.line), std::string::npos);
+    // The withdrawal lines of the bolt without a washer: no washer bears, 0
+    // (it printed 3 · 2.5 · pi/4 ((-1)² - 17²) = -1696.5 N for the M16).
+    EXPECT_NEAR(after(text, "ê F╬\\head,k╬r = "), 0.0, 1e-9);
+    EXPECT_NEAR(after(text, "(Kopfziehen), F╬\\ax,k╬r = "), 0.0, 1e-9);
   }
   connectors(25, 0, 65, 3);
   in().berechnungsmodus = 0;
