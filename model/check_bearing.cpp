@@ -255,7 +255,7 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   // The tensile strength of a group's fastener.
   const auto fastener_f_ub = [](const VM_DATA_MASKE& k) {
     if (Is_Self_Tapping_Screw(k.vm_typ)) return 500.0;
-    if (Is_Dowel_Or_Bolt(k.vm_typ)) {
+    if (Is_Dowel_Or_Bolt(k.vm_typ) || Is_Connector(k.vm_typ)) {
       // A negative grade stands for the strength given with the fastener.
       const STEEL_GRADE* g = k.stahl_guete >= 0 ? Steel_Grade_Record(k.stahl_guete) : nullptr;
       return g != nullptr ? g->f_u : k.f_uk;
