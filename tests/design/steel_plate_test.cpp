@@ -165,6 +165,11 @@ TEST(PlateClass, OneHoleForTheDesignAndTheChecks) {
       EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(h.type, h.d, 0, -1, h.fitted, side), h.d0);
     }
   }
+  // A fitted bolt whose mask holds an index of the bolt list (the index of
+  // the connectors' bolt box, which every bolt's mask holds) sits in its d
+  // as well (the checks took its clearance hole of 18 mm, the design 16).
+  EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(30, 16, 0, 4, 1, true), 16.0);
+  EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(30, 16, 0, 4, 1, false), 16.0);
   // Nails and screws: the clearance hole in a side plate, d in a middle
   // plate; their plate keeps the class of its thickness (no tolerance).
   EXPECT_DOUBLE_EQ(Plate_Hole(0, 4, 0, 0, 0, true).d0, 5.0);
