@@ -286,18 +286,28 @@ void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int l
   if (data->fastener_design(lastfall, j, &e, &c) != 0) return;
   const bool swapped = data->vm_gruppe.positionen[j].seite == 2 && in.schnittig == 1;
   OliText(file, "╬b%s: Werte für den Nachweis (Verbindungsmittel Nr. %d)╬r"_dos, group_name(in, m), j + 1);
+  // A ring or shear plate carries by its connector alone (EN 1995-1-1, 8.9):
+  // no steel, yield moment or embedment of a bolt enters its design.
+  if (Is_Ring_Or_Shear_Plate(c.type)) {
+    OliText(file, "%s",
+            "Ring- oder Scheibendübel ohne Bolzenanteil: die Tragfähigkeit ist die des Dübels (DIN EN 1995-1-1, 8.9), "
+            "ohne Stahl, Fließmoment und Lochleibung eines Bolzens"_dos);
+    return;
+  }
   Print_Line(file, "f╬\\u,k╬r = %.0lf N/mm╬/2╬r (%s)"_dos, e.f_u_k, steel_source(c).c_str());
   yield_moment_line(file, c, e);
   const double rho_1 = swapped ? e.rho_k_2 : e.rho_k_1, rho_2 = swapped ? e.rho_k_1 : e.rho_k_2;
   embedment_line(file, Member_1_Name(in.schnittig, in.holzart_sh), c, in.holzart_sh, in.guete_sh, in.t_sh, rho_1);
   embedment_line(file, Member_2_Name(in.schnittig, in.holzart_mh), c, in.holzart_mh, in.guete_mh, in.t_mh, rho_2);
   plate_line(file, in, *m, c.method);
-  if (!Is_Ring_Or_Shear_Plate(c.type)) rope_line(file, c, e);
-  if (Is_Toothed_Plate(c.type))
+  rope_line(file, c, e);
+  if (Is_Toothed_Plate(c.type)) {
     OliText(file, "%s",
             "Zahnscheibendübel mit Bolzen: je Reihe n╬\\ef,Dübel╬r F╬\\c,Rd╬r + n╬\\ef,Bolzen╬r F╬\\v,Rd,Bolzen╬r, die "
-            "Dübel mit n╬\\ef╬r nach Gl. (8.71), die Bolzen mit ihrem eigenen n╬\\ef╬r nach Gl. (8.34) und 8.5.1.1(4) "
-            "(DIN EN 1995-1-1, 8.10)"_dos);
+            "Dübel mit n╬\\ef╬r nach Gl. (8.71), die Bolzen mit ihrem eigenen n╬\\ef╬r nach Gl. (8.34) mit dem "
+            "Bolzendurchmesser (DIN EN 1995-1-1, 8.10),"_dos);
+    OliText(file, "%s", "beide längs der Reihe für die Kraftkomponente längs der Reihe (8.1.2(4), (5))"_dos);
+  }
 }
 
 }  // namespace
