@@ -264,6 +264,10 @@ void section_lines(FILE* file, BRAMID_2_DATA* data, int member, const std::vecto
           "N╬\\d╬r, M╬\\d╬r im maßgebenden Nettoquerschnitt durch die Verbindungsmittelgruppe (x ab Schwerpunkt "
           "der Gruppe zum Stabende): aus N╬\\d,Stab╬r, V╬\\d,Stab╬r, M╬\\d,Stab╬r am Schwerpunkt und den Kräften "
           "der Verbindungsmittel zwischen Stabende und Schnitt"_dos);
+  OliText(file, "%s",
+          "M╬\\d╬r um den Schwerpunkt des Nettoquerschnitts (N╬\\d╬r in der Stabachse mit dem Abstand e des "
+          "Schwerpunkts von ihr als Hebel), W╬\\n╬r = I╬\\n╬r / (h/2 + |e|) für den Rand, der am weitesten von ihm "
+          "liegt"_dos);
   for (int row : rows) {
     if (row < 0 || row >= cases.size() || row >= data->lasten.size()) continue;
     const MEMBER_CASE_RESULT& cr = cases[row];
