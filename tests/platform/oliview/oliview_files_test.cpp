@@ -407,6 +407,11 @@ ExportRun export_counted(const zqtest::ScratchDir& dir, const std::vector<std::s
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("LD_PRELOAD"), QString::fromStdString(ZQ_START_COUNTER));
   env.insert(QStringLiteral("ZQ_TEST_STARTS"), QString::fromStdString(starts));
+  // Under the address sanitizer the counter comes before its run-time
+  // library in the list of loaded libraries, which it refuses unless told.
+  const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+  env.insert(QStringLiteral("ASAN_OPTIONS"),
+             (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("verify_asan_link_order=0"));
   if (drop_setting) env.insert(QStringLiteral("ZQ_TEST_DROP_TUNABLES"), QStringLiteral("1"));
   if (tunables)
     env.insert(QStringLiteral("GLIBC_TUNABLES"), QString::fromLatin1(tunables));
