@@ -296,6 +296,10 @@ QVector<SPACING_LINE> BRAMID_2_DATA::arrangement_spacing_lines() {
       sources.append(source);
     }
     QVector<int> numbers;  // of the fasteners in the list of positions
+    all.reserve(vm_gruppe.positionen.size());
+    all_rules.reserve(vm_gruppe.positionen.size());
+    all_groups.reserve(vm_gruppe.positionen.size());
+    numbers.reserve(vm_gruppe.positionen.size());
     for (int j = 0; j < vm_gruppe.positionen.size(); ++j) {
       const VM_POSITION& p = vm_gruppe.positionen[j];
       const int id = group_of(in, p);
@@ -308,10 +312,11 @@ QVector<SPACING_LINE> BRAMID_2_DATA::arrangement_spacing_lines() {
       numbers.append(j);
     }
     for (int g = 0; g < groups.size(); ++g) {
-      QVector<QPointF> points;
-      QVector<PAIR_RULE> rules;
-      QVector<int> index;
-      for (int k = 0; k < all.size(); ++k)
+      // The group's fasteners (of a single group all of them, shared).
+      QVector<QPointF> points = groups.size() == 1 ? all : QVector<QPointF>();
+      QVector<PAIR_RULE> rules = groups.size() == 1 ? all_rules : QVector<PAIR_RULE>();
+      QVector<int> index = groups.size() == 1 ? numbers : QVector<int>();
+      for (int k = 0; k < all.size() && groups.size() > 1; ++k)
         if (all_groups[k] == g) {
           points.append(all[k]);
           rules.append(all_rules[k]);

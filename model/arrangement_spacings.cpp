@@ -154,31 +154,30 @@ int one_rule(const QVector<PAIR_RULE>& rules, const QVector<int>* groups, int n,
 double least_dominance_gap(const std::vector<double>& P, const std::vector<double>& Q, const std::vector<int>& group,
                            bool two_groups) {
   const int n = static_cast<int>(P.size());
-  std::vector<int> order(n);
+  // Each point's rank among the distinct values of Q, from 1.
+  std::vector<int> order(n), rank(n);
   for (int i = 0; i < n; ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](int a, int b) { return Q[a] < Q[b]; });
+  int m = 0;
+  for (int k = 0; k < n; ++k) rank[order[k]] = k > 0 && Q[order[k]] == Q[order[k - 1]] ? m : ++m;
   std::sort(order.begin(), order.end(), [&](int a, int b) { return P[a] < P[b] || (P[a] == P[b] && Q[a] < Q[b]); });
-  std::vector<double> qs(Q);
-  std::sort(qs.begin(), qs.end());
-  qs.erase(std::unique(qs.begin(), qs.end()), qs.end());
-  const int m = static_cast<int>(qs.size());
-  std::vector<double> tree[2] = {std::vector<double>(m + 1, -kInfinite), std::vector<double>(two_groups ? m + 1 : 0)};
-  if (two_groups) std::fill(tree[1].begin(), tree[1].end(), -kInfinite);
+  std::vector<double> tree((two_groups ? 2 : 1) * static_cast<size_t>(m + 1), -kInfinite);
+  double* trees[2] = {tree.data(), tree.data() + (two_groups ? m + 1 : 0)};
   double gap = kInfinite;
-  const auto rank = [&](int j) {
-    return static_cast<int>(std::lower_bound(qs.begin(), qs.end(), Q[j]) - qs.begin()) + 1;
-  };
-  for (size_t from = 0; from < order.size();) {
-    size_t to = from;
-    while (to < order.size() && P[order[to]] == P[order[from]] && Q[order[to]] == Q[order[from]]) ++to;
-    for (size_t k = from; k < to; ++k) {
+  for (int from = 0; from < n;) {
+    int to = from;
+    while (to < n && P[order[to]] == P[order[from]] && Q[order[to]] == Q[order[from]]) ++to;
+    for (int k = from; k < to; ++k) {
       const int j = order[k], g = two_groups ? group[j] : 0;
+      const double* t = trees[two_groups ? 1 - g : 0];
       double before = -kInfinite;
-      for (int t = rank(j); t > 0; t -= t & -t) before = std::max(before, tree[two_groups ? 1 - g : 0][t]);
+      for (int r = rank[j]; r > 0; r -= r & -r) before = std::max(before, t[r]);
       if (before > -kInfinite) gap = std::min(gap, P[j] + Q[j] - before);
     }
-    for (size_t k = from; k < to; ++k) {
-      const int j = order[k], g = two_groups ? group[j] : 0;
-      for (int t = rank(j); t <= m; t += t & -t) tree[g][t] = std::max(tree[g][t], P[j] + Q[j]);
+    for (int k = from; k < to; ++k) {
+      const int j = order[k];
+      double* t = trees[two_groups ? group[j] : 0];
+      for (int r = rank[j]; r <= m; r += r & -r) t[r] = std::max(t[r], P[j] + Q[j]);
     }
     from = to;
   }

@@ -147,15 +147,15 @@ BENCHMARK(BM_ConnectionCheckFirst)
 
 // The grid of n bolts: as many columns as the least divisor of n from √n
 // up, so that 100 is 10 × 10, 400 20 × 20 and 2,000 50 × 40.
-std::unique_ptr<BRAMID_2_DATA> make_part_joint(int n) {
+std::unique_ptr<BRAMID_2_DATA> make_part_joint(int n, int combinations = 1000) {
   int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
   while (n % columns != 0) ++columns;
-  auto data = make_joint(1000, columns, n / columns);
+  auto data = make_joint(combinations, columns, n / columns);
   // The distribution, and the fastener check once: the member and bearing
   // checks read the loads that govern the fasteners.
   data->check_nachweise_prepared(0);
   data->copy_check_switches();
-  data->cal_nw_verbindungsmittel();
+  if (combinations > 0) data->cal_nw_verbindungsmittel();
   return data;
 }
 
@@ -200,6 +200,14 @@ void BM_PartArrangement(benchmark::State& state) {
   set_part_counters(state);
 }
 
+// The same without load combinations: the spacings and distances alone.
+void BM_PartSpacings(benchmark::State& state) {
+  auto data = make_part_joint(static_cast<int>(state.range(0)), 0);
+  for (auto _ : state) benchmark::DoNotOptimize(data->arrangement_refusal());
+  state.counters["fasteners"] = static_cast<double>(state.range(0));
+  state.counters["combinations"] = 0;
+}
+
 void part_counts(benchmark::internal::Benchmark* b) {
   b->ArgName("fasteners")->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.2)->MinTime(1.0);
   for (int n : {10, 50, 100, 200, 400}) b->Arg(n);
@@ -208,6 +216,7 @@ BENCHMARK(BM_PartFasteners)->Apply(part_counts);
 BENCHMARK(BM_PartMembers)->Apply(part_counts);
 BENCHMARK(BM_PartBearing)->Apply(part_counts);
 BENCHMARK(BM_PartArrangement)->Apply(part_counts)->Arg(1000)->Arg(2000);
+BENCHMARK(BM_PartSpacings)->Apply(part_counts)->Arg(1000)->Arg(2000);
 
 // Resident memory of the process (kB) from /proc/self/status: "VmRSS" or the
 // peak "VmHWM".
