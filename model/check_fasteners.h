@@ -139,10 +139,13 @@ double Combination_Demand(const VM_LASTFALL_ERGEBNIS& result);
 // winkel_rad (to the middle member's grain), both radians as the force
 // directions of the distribution are (the design converts them into the
 // calculation record's degrees), with k_mod. Returns the design's
-// message code (0 = success) and fills the result record (all of it: a
-// design refused by its input checks leaves it cleared; in the simplified
-// and exact methods the values of the design-value kernels may be left out);
-// *param points to the calculation record of the position's fastener group
+// message code (0 = success) and fills the result record with what the
+// check reads of it: F_Rk, F_Rd, F_v_Rd, mode_d and mode_k (a design made
+// for the first time fills all of it: a design refused by its input checks
+// leaves it cleared; in the simplified and exact methods the values of the
+// design-value kernels may be left out; a design repeated for the same
+// fastener group, angles and k_mod may give only the values the check
+// reads); *param points to the calculation record of the position's fastener group
 // as the design driver uses it (its type, diameter, shear planes,
 // predrilling and method hold for every load; it stays valid until the run
 // ends). A failed design counts with the capacity 0.
