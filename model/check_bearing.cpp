@@ -560,9 +560,12 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
       const int n_here = std::min(n, forces.components(vl, pos, &F_A, &F_C));
       for (int j = 0; j < n_here; ++j) {
         // The magnitude as the distribution's force has it.
-        const double F = std::sqrt(F_A[j] * F_A[j] + F_C[j] * F_C[j]);
+        VM_KRAFT kraft;
+        kraft.F_A = F_A[j];
+        kraft.F_C = F_C[j];
+        Fastener_Resultant(&kraft, 0);
         bool counts = false;
-        const double ausnutzung = table.utilisation(j, F, F_A[j], F_C[j], c, s, &counts);
+        const double ausnutzung = table.utilisation(j, kraft.F, F_A[j], F_C[j], c, s, &counts);
         u->push_back({counts, ausnutzung});
         if (counts && ausnutzung > lf->max_ausnutzung) {
           lf->max_ausnutzung = ausnutzung;

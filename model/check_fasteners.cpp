@@ -379,6 +379,7 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
   // centroid (the direction A is the same for all combinations of one
   // check) and the effective numbers of its two rows.
   VM_FORCES forces(n);
+  std::vector<double> F_A, F_C;
   struct POSITION_WORK {
     bool have_nef = false;
     double nef_1 = 1.0, nef_2 = 1.0;
@@ -409,7 +410,9 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
     lfe.max_ausnutzung = 0.0;
     lfe.massgebend = -1;
     lfe.k_mod = k_mod;
-    const int n_here = std::min(n, lf.n);
+    // The fasteners' forces in this load (their components; each one's
+    // magnitude and angle below).
+    const int n_here = forces.components(lf, positionen, &F_A, &F_C);
     // Exactly the fasteners' size (resize alone would round the block up).
     if (lfe.ergebnisse.capacity() < n_here) lfe.ergebnisse.reserve(n_here);
     lfe.ergebnisse.resize(n_here);
@@ -420,7 +423,9 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
       VM_POSITION& position = positionen[j];
       POSITION_WORK& w = work[j];
       VM_KRAFT kraft;
-      forces.force(lf, positionen, j, &kraft);
+      kraft.F_A = F_A[j];
+      kraft.F_C = F_C[j];
+      Fastener_Resultant(&kraft);
 
       VM_ERGEBNIS& e = ergebnisse[j];
       e = VM_ERGEBNIS{};
