@@ -323,7 +323,7 @@ Axial bolt(const Context& x) {
   Axial a;
   const VM_CALC_PARAM& p = x.p;
   const double d = p.d;
-  const double A_w = std::numbers::pi / 4.0 * (p.d_washer * p.d_washer - (d + 1.0) * (d + 1.0));
+  const double A_w = static_cast<double>(Washer_Area(d, p.d_washer));
   double A = A_w;
   // 8.5.2(3): a steel plate under the head or nut bears like a washer of
   // min(12 t, 4 d). A plate as middle member in double shear lies under
@@ -333,7 +333,7 @@ Axial bolt(const Context& x) {
   if (plate_under_an_end) {
     const double t_plate = metal(p.kind_1) ? p.t_1 : p.t_2;
     const double D_p = std::min(12.0 * t_plate, 4.0 * d);
-    const double A_p = std::numbers::pi / 4.0 * (D_p * D_p - (d + 1.0) * (d + 1.0));
+    const double A_p = static_cast<double>(Washer_Area(d, D_p));
     A = p.n_shear == 1 && A_w <= A_p ? A_w : A_p;
   }
   const double F_bearing = 3.0 * x.f_c90 * A;
@@ -411,8 +411,9 @@ long double Axial_Capacity_Values(VM_CALC_PARAM p, double t_pen, double f_c90, E
   else if (type == FT_BOLT)
     a = bolt(x);
   else if (Is_Toothed_Plate(type)) {
-    a.F_point = a.F_head =
-        3.0 * f_c90 * std::numbers::pi / 4.0 * (p.d_washer * p.d_washer - (1.0 + p.bolt_d) * (1.0 + p.bolt_d));
+    // The washer of the connector's bolt bears on the timber (EN 1995-1-1,
+    // 8.5.2(2)); without a washer wider than the hole nothing bears.
+    a.F_point = a.F_head = 3.0 * f_c90 * static_cast<double>(Washer_Area(p.bolt_d, p.d_washer));
   } else if (Is_Plate_Nail(type)) {
     a = plate_fastener(x);
   }

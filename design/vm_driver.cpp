@@ -93,18 +93,6 @@ bool user_spax_rules(const VM_CALC_PARAM& c, int32_t kind) {
          (c.user_spax.tip_kind == 1 || c.user_spax.tip_kind == 2);
 }
 
-// The hole d0 of a metal plate: a connector's bolt (the shear plate B1 its
-// own), or the fastener, 1 mm larger unless fitted (a bolt with the hole
-// clearance of its own switch too).
-double plate_hole(const VM_CALC_PARAM& c) {
-  if (Is_Connector(c.type)) {
-    const double d0 = c.type == FT_PLATE_B1 ? Connector_Value(FT_PLATE_B1, c.row, "d3") : c.bolt_d;
-    return c.fitted_bolt ? d0 : d0 + 1.0;
-  }
-  const bool clearance = !c.fitted_bolt || (c.type == FT_BOLT && c.bolt_hole_clearance);
-  return clearance ? c.d + 1.0 : c.d;
-}
-
 // Minimum spacings and edge and end distances of one member by its own
 // material's rules: a metal plate those of EN 1993-1-8, Table 3.3; a timber
 // member those of EN 1995-1-1 (8.3.1.2, 8.5.1.1, 8.6, 8.9, 8.10, 8.7.2) for
@@ -116,7 +104,8 @@ void member_distances(const VM_CALC_PARAM& c, const RuleAngles& a, int member, E
   double* out = first ? r->a_1 : r->a_2;
   int32_t* status = first ? &r->spacing_status_1 : &r->spacing_status_2;
   if (metal(kind)) {
-    plate_distances(plate_hole(c), out);
+    // The plate's one hole (the one its class, bearing and net section take).
+    plate_distances(Plate_Hole_Of_Record(c, first).d0, out);
     return;
   }
   const double rho = first ? r->rho_k_1 : r->rho_k_2;
@@ -531,7 +520,8 @@ int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
       r->F_v_Rk = Plate_Middle_Lateral(j.f, j.m1, r);
       aluminium_member_2(c, r);
     } else {
-      r->F_v_Rk = Plate_Side_Dowel_Lateral(c.n_shear, j.f, c.d, c.t_1, c.kind_1, j.m2, r);
+      r->F_v_Rk = Plate_Side_Dowel_Lateral(c.n_shear, j.f, c.d, Plate_Hole_Of_Record(c, true).tolerance, c.t_1,
+                                           c.kind_1, j.m2, r);
     }
     simplified_gamma(c, r);
     aluminium_member_1(c, r);
@@ -561,7 +551,8 @@ int32_t toothed_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
     }
   } else {
     if (c.method == 0) {
-      r->F_v_Rk = Plate_Side_Dowel_Lateral(c.n_shear, bolt.f, c.d_b, c.t_1, c.kind_1, bolt.m2, r);
+      const PLATE_HOLE hole = Plate_Hole_Of_Record(c, true);
+      r->F_v_Rk = Plate_Side_Dowel_Lateral(c.n_shear, bolt.f, hole.d, hole.tolerance, c.t_1, c.kind_1, bolt.m2, r);
       simplified_gamma(c, r);
     } else {
       side_plate_pair(c, r);
@@ -574,7 +565,9 @@ int32_t toothed_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
   r->F_c_Rk =
       metal1 ? Toothed_Plate_Steel_Lateral(c.type, d_c, c.bolt_d, h_e, c.t_2, r->rho_k_2, r)
              : Toothed_Plate_Lateral(c.type, d_c, c.bolt_d, h_e, c.t_1, c.t_2, std::min(r->rho_k_1, r->rho_k_2), r);
-  r->gamma_M_conn = std::max(c.gamma_M_1, c.gamma_M_2);
+  // The connector part is a part of the connection: gamma_M of connections
+  // (EN 1995-1-1, Table 2.3), as every fastener takes it.
+  r->gamma_M_conn = Vm_Ec5()->gamma_m_connections;
   return 0;
 }
 
@@ -592,7 +585,7 @@ void ring_or_shear_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   } else {
     r->F_c_Rk = Shear_Plate_Lateral(c.d, h_e, rule_angles(c).alpha_2_rad, c.t_2, r->rho_k_2, r);
   }
-  r->gamma_M_conn = c.gamma_M_1;
+  r->gamma_M_conn = Vm_Ec5()->gamma_m_connections;
   r->n_shear_eff = c.n_shear == 2 ? 2 : 1;
 }
 

@@ -307,14 +307,11 @@ int32_t Screw_Buckling(VM_CALC_PARAM p, double x, Erg_Verbindungsmittel* r) {
   return 0;
 }
 
-namespace {
-
-double bolt_list_diameter(int32_t bolt_index) {
+double Bolt_List_Diameter(int32_t bolt_index) {
+  Init_Dowel_Bolt_Diameters();
   if (bolt_index < 0 || bolt_index >= Bolt_Diameters.count || bolt_index >= 8) return 0.0;
   return Bolt_Diameters.d[bolt_index];
 }
-
-}  // namespace
 
 double Fastener_Grade_f_u(const VM_CALC_PARAM& c) {
   if (c.bolt_grade < 0) return c.f_u_k;
@@ -330,7 +327,7 @@ double Fastener_Area_Deduction(int32_t type, double d, int32_t row, int32_t bolt
     // Ring and shear-plate connectors lie in a groove of depth he: the bolt
     // hole runs through the rest of the member.
     if (Is_Ring_Or_Shear_Plate(type)) t -= Connector_Value(type, row, "he");
-    const double hole = bolt_list_diameter(bolt_index) + (fitted ? 0.0 : 1.0);
+    const double hole = Bolt_List_Diameter(bolt_index) + (fitted ? 0.0 : 1.0);
     return Connector_Value(type, row, "F") + t * hole;
   }
   if (type == FT_DOWEL) return d * t;
@@ -360,7 +357,7 @@ double Fastener_Area_Deduction_Cat(int32_t type, int32_t row, int32_t bolt_index
       break;
     case FT_PLATE_C2:
     case FT_PLATE_C11: {
-      const double c = bolt_list_diameter(bolt_index) + 1.0;
+      const double c = Bolt_List_Diameter(bolt_index) + 1.0;
       area = t * c;
       w = (b + c) / 2.0;
       break;

@@ -64,6 +64,10 @@ int32_t Screw_Buckling(VM_CALC_PARAM param, double x, Erg_Verbindungsmittel* res
 // (bolt_grade) where the record names one, else the record's f_u_k.
 double Fastener_Grade_f_u(const VM_CALC_PARAM& c);
 
+// The entry of the fixed bolt list at bolt_index (the bolt of a connector,
+// as its mask holds it); 0 outside the list.
+double Bolt_List_Diameter(int32_t bolt_index);
+
 // Area removed from a member of thickness t by one fastener (mm²).
 double Fastener_Area_Deduction(int32_t type, double d, int32_t row, int32_t bolt_index, int32_t predrilled,
                                int32_t fitted, double t);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogue.h"
 #include "vm_embedment.h"
 #include "vm_factors.h"
 #include "vm_johansen.h"
 #include "vm_screws.h"
 #include "vm_simplified.h"
+#include "vm_spacing.h"
 
 namespace {
 
@@ -209,8 +211,9 @@ struct SideCase {
 SideCase side_case(const VM_CALC_PARAM& calc, double alpha_2_rad, const Erg_Verbindungsmittel& result,
                    int32_t member1_kind) {
   SideCase c;
-  c.sp.plate_class = Plate_Class_Of_Hole(calc.type, calc.kind_1, calc.d_b, calc.t_1,
-                                         Plate_Hole_Clearance(calc.type, calc.fitted_bolt), &c.sp.x, nullptr);
+  // The plate by its thickness and the hole the fastener sits in.
+  const PLATE_HOLE hole = Plate_Hole_Of_Record(calc, true);
+  c.sp.plate_class = Plate_Class_Of_Hole(calc.type, calc.kind_1, hole.d, calc.t_1, hole.tolerance, &c.sp.x, nullptr);
   c.type = Is_Toothed_Plate(calc.type) ? FT_BOLT : calc.type;
   c.d = Is_Toothed_Plate(calc.type) ? calc.bolt_d : calc.d;
   c.f_u = bolt_f_u(calc);
@@ -253,17 +256,47 @@ void write_plate_values(Erg_Verbindungsmittel* r, double f_u, double M_y, double
 
 }  // namespace
 
-double Plate_Hole_Clearance(int32_t type, int32_t fitted) {
-  const int32_t hole_type = Is_Connector(type) ? FT_BOLT : type;
-  return Fastener_Hole_Diameter(hole_type, 1.0, fitted) - 1.0;
+PLATE_HOLE Plate_Hole(int32_t type, double d, double bolt_d, int32_t row, int32_t fitted, bool side_plate) {
+  PLATE_HOLE h{};
+  // The fastener in the hole: a connector's bolt (B1 its own).
+  const double d3 = type == FT_PLATE_B1 ? Connector_Value(FT_PLATE_B1, row, "d3") : 0.0;
+  h.d = type == FT_PLATE_B1 ? d3 : Is_Connector(type) ? bolt_d : d;
+  if (!side_plate || Is_Dowel_Or_Bolt(type))
+    h.d0 = type == FT_BOLT && !fitted ? Bolt_Hole_Diameter(d) : d;
+  else if (type == FT_PLATE_B1)
+    h.d0 = d3;
+  else if (type == FT_PLATE_C11)
+    h.d0 = Connector_Value(FT_PLATE_C11, row, "d1");
+  else if (type == FT_PLATE_C2)
+    h.d0 = bolt_d + 0.4;
+  else
+    h.d0 = fitted ? d : Bolt_Hole_Diameter(d);
+  // The hole classifies the plate of dowels, bolts and connectors' bolts.
+  h.tolerance = Is_Dowel_Or_Bolt(type) || Is_Connector(type) ? h.d0 - h.d : 0.0;
+  return h;
+}
+
+PLATE_HOLE Plate_Hole_Of_Record(const VM_CALC_PARAM& c, bool side_plate) {
+  const int32_t fitted = c.fitted_bolt && !(c.type == FT_BOLT && c.bolt_hole_clearance);
+  return Plate_Hole(c.type, c.d, c.bolt_d, c.row, fitted, side_plate);
+}
+
+PLATE_HOLE Plate_Hole_Of_Listed_Bolt(int type, double d, int row, int bolt_index, int fitted, bool side_plate) {
+  return Plate_Hole(type, d, Bolt_List_Diameter(bolt_index), row, fitted, side_plate);
+}
+
+double Plate_Hole_Diameter(int type, double d, int row, int bolt_index, int fitted, bool side_plate) {
+  return Plate_Hole_Of_Listed_Bolt(type, d, row, bolt_index, fitted, side_plate).d0;
 }
 
 int32_t Plate_Class_Of_Hole(int32_t type, int32_t plate_kind, double d, double t_p, double clearance, double* factor,
                             int32_t* by_clearance) {
   double x = 0.0;
   int32_t cls = Plate_Thickness_Class(type, plate_kind, d, t_p, &x);
-  // EN 1995-1-1 8.2.3(1): thick only with a hole tolerance below 0.1 d.
-  const bool loose = clearance >= 0.1 * d && cls != PLATE_THIN && x >= 0.0;
+  // EN 1995-1-1 8.2.3(1): thick only with a hole tolerance below 0.1 d
+  // (compared as 10 times the tolerance with d: M30 in its hole of 33 mm
+  // lies on the limit, where 0.1 · 30 is 3.0000000000000004).
+  const bool loose = 10.0 * clearance >= d && cls != PLATE_THIN && x >= 0.0;
   if (loose) {
     cls = PLATE_THIN;
     x = 0.0;
@@ -312,16 +345,16 @@ double Plate_Middle_Lateral(const JOINT_FASTENER& f, const JOINT_MEMBER& timber,
   return R;
 }
 
-double Plate_Side_Dowel_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, double d_class, double t_p,
-                                int32_t plate_kind, const JOINT_MEMBER& timber, Erg_Verbindungsmittel* result) {
+double Plate_Side_Dowel_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, double d_class, double tolerance,
+                                double t_p, int32_t plate_kind, const JOINT_MEMBER& timber,
+                                Erg_Verbindungsmittel* result) {
   const int32_t type = f.type;
   const double d = f.d, t = timber.t;
   // These kernels read no free embedment law.
   JOINT_MEMBER m = timber;
   m.law = nullptr;
   double x = 0.0;
-  const int32_t cls =
-      Plate_Class_Of_Hole(type, plate_kind, d_class, t_p, Plate_Hole_Clearance(type, f.fitted), &x, nullptr);
+  const int32_t cls = Plate_Class_Of_Hole(type, plate_kind, d_class, t_p, tolerance, &x, nullptr);
   double R = 0.0;
   if (cls == PLATE_THICK) {
     R = Plate_Middle_Lateral(f, m, result);

@@ -51,17 +51,46 @@ enum PLATE_CLASS { PLATE_THIN = 0, PLATE_BETWEEN = 1, PLATE_THICK = 2 };
 // factor -1. *factor (optional): 0 thin, x between, 1 thick, -1 for 45, 46.
 int32_t Plate_Thickness_Class(int32_t type, int32_t plate_kind, double d, double t_p, double* factor);
 
-// The hole clearance (mm) the design takes in a plate for the fastener: 1 mm
-// for an ordinary bolt and the bolt of a connector (hole d + 1 mm), 0 for a
-// fitted bolt and every other fastener.
-double Plate_Hole_Clearance(int32_t type, int32_t fitted);
+// The hole d0 of a fastener in a steel or aluminium plate (mm): the one hole
+// that the design classifies the plate by (EN 1995-1-1 8.2.3(1)) and that
+// the plate's bearing, its net section and its minimum spacings take (EN
+// 1993-1-8, Tables 3.3, 3.4). d0 the hole, d the fastener in it (a
+// connector's bolt), tolerance d0 - d where the hole classifies the plate
+// in the design (dowels, bolts, the bolts of connectors), 0 for nails,
+// staples and screws, whose plate keeps the class of its thickness and the
+// annex's rules.
+struct PLATE_HOLE {
+  double d0;
+  double d;
+  double tolerance;
+};
+
+// The hole of the fastener type (d its diameter, of a connector d_c; bolt_d
+// the bolt of a connector; row its catalogue row) in a side plate or a
+// middle plate. Bolts: the clearance hole of Bolt_Hole_Diameter (d + 1 mm
+// below 16 mm, d + 2 mm to 24 mm, d + 3 mm above), a fitted bolt d; dowels
+// d. In a side plate the shear-plate connector B1 its "d3" (its own bolt as
+// well), C11 its "d1", C2 its bolt + 0.4 mm, every other fastener the
+// clearance hole of its d (d when fitted); in a middle plate every other
+// fastener d.
+PLATE_HOLE Plate_Hole(int32_t type, double d, double bolt_d, int32_t row, int32_t fitted, bool side_plate);
+
+// The hole of the record's fastener in its plate (a bolt with
+// bolt_hole_clearance in the clearance hole even when fitted).
+PLATE_HOLE Plate_Hole_Of_Record(const VM_CALC_PARAM& c, bool side_plate);
+
+// Plate_Hole with the bolt of a connector by its index into the bolt list,
+// as the fastener's mask holds it; and its d0 alone.
+PLATE_HOLE Plate_Hole_Of_Listed_Bolt(int type, double d, int row, int bolt_index, int fitted, bool side_plate);
+double Plate_Hole_Diameter(int type, double d, int row, int bolt_index, int fitted, bool side_plate);
 
 // The class the design takes: Plate_Thickness_Class of the thickness, and
 // EN 1995-1-1 8.2.3(1), which calls a plate thick only where the hole
-// tolerance is below 0.1 d: with a clearance of 0.1 d or more a plate above
+// tolerance is below 0.1 d: with a tolerance of 0.1 d or more a plate above
 // 0.5 d is designed as a thin plate (the interpolation would run toward a
-// thick plate the joint does not have). *factor as Plate_Thickness_Class;
-// *by_clearance (optional) 1 where the clearance made the plate thin.
+// thick plate the joint does not have). d the fastener in the hole;
+// *factor as Plate_Thickness_Class; *by_clearance (optional) 1 where the
+// tolerance made the plate thin.
 int32_t Plate_Class_Of_Hole(int32_t type, int32_t plate_kind, double d, double t_p, double clearance, double* factor,
                             int32_t* by_clearance);
 
@@ -70,10 +99,12 @@ int32_t Plate_Class_Of_Hole(int32_t type, int32_t plate_kind, double d, double t
 double Plate_Middle_Lateral(const JOINT_FASTENER& f, const JOINT_MEMBER& timber, Erg_Verbindungsmittel* result);
 
 // Simplified method, plates of the kind and thickness t_p as side members,
-// dowels and bolts (and the bolts of connectors); d_class is the diameter
-// that classifies the plate. The timber member's free law is not read.
-double Plate_Side_Dowel_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, double d_class, double t_p,
-                                int32_t plate_kind, const JOINT_MEMBER& timber, Erg_Verbindungsmittel* result);
+// dowels and bolts (and the bolts of connectors); the plate is classified
+// by the diameter d_class and the hole tolerance (Plate_Class_Of_Hole). The
+// timber member's free law is not read.
+double Plate_Side_Dowel_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, double d_class, double tolerance,
+                                double t_p, int32_t plate_kind, const JOINT_MEMBER& timber,
+                                Erg_Verbindungsmittel* result);
 
 // Simplified method, nails, staples and screws through a side plate (its
 // kind, grade and thickness): k c_s sqrt(2 M_y f_h d); also stores F_v_Rk.

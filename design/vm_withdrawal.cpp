@@ -196,7 +196,10 @@ long double Assy_Head_Parameter_Nominal(double d_h, double d, double t, int32_t 
   return f;
 }
 
-long double Washer_Area(double d, double D) { return std::numbers::pi / 4.0 * (D * D - (d + 1.0) * (d + 1.0)); }
+long double Washer_Area(double d, double D) {
+  // A washer no wider than the hole (none given: D = -1) bears on nothing.
+  return std::max(std::numbers::pi / 4.0 * (D * D - (d + 1.0) * (d + 1.0)), 0.0);
+}
 
 long double Washer_Area_Limited(double d, int32_t /*unused_1*/, int32_t /*unused_2*/, double t_plate) {
   const double D = std::min(4.0 * d, 12.0 * t_plate);

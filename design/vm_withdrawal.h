@@ -39,7 +39,9 @@ long double Spax_Head_Parameter(int32_t type, int32_t head_variant, double d_h, 
                                 int32_t kind);
 long double Spax_Head_Parameter_Flag(int32_t type, int32_t head_variant, double d_h, double d1, int32_t washer,
                                      double t, int32_t kind);
-// pi/4 (D² - (d + 1)²).
+// The bearing area of a washer of outer diameter D round a bolt of d in a
+// hole of d + 1 mm: pi/4 (D² - (d + 1)²), and 0 where the washer is no wider
+// than the hole (D = -1: no washer).
 long double Washer_Area(double d, double D);
 // The same with D = min(4 d, 12 t_plate); the two ints have no effect.
 long double Washer_Area_Limited(double d, int32_t unused_1, int32_t unused_2, double t_plate);

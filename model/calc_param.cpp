@@ -28,13 +28,14 @@ double bolt_list_diameter(int index) {
 }
 
 // Tensile strength of the fastener steel: the mask's value where the user
-// gives it (wood screws, staples, special nails but type 45, bolts of a user
-// strength), else the fixed 600 N/mm².
+// gives it (wood screws, staples, special nails but type 45, and a dowel, a
+// bolt or a connector's bolt of a user strength: a negative grade), else the
+// fixed 600 N/mm² (a dowel's, a bolt's or a connector bolt's grade gives its
+// own strength in the design, Fastener_Grade_f_u).
 double fastener_f_uk(const VM_DATA_MASKE& m) {
   const int t = m.vm_typ;
-  if (Is_Wood_Screw(t) || t == FT_STAPLE || (Is_Special_Nail(t) && t != FT_SIMPSON_CNA) ||
-      (t == FT_BOLT && m.stahl_guete < 0))
-    return m.f_uk;
+  const bool user_steel = (Is_Dowel_Or_Bolt(t) || Is_Connector(t)) && m.stahl_guete < 0;
+  if (Is_Wood_Screw(t) || t == FT_STAPLE || (Is_Special_Nail(t) && t != FT_SIMPSON_CNA) || user_steel) return m.f_uk;
   return kUnlimitedSteel;
 }
 

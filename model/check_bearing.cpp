@@ -392,7 +392,7 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   // The tensile strength of a group's fastener.
   const auto fastener_f_ub = [](const VM_DATA_MASKE& k) {
     if (Is_Self_Tapping_Screw(k.vm_typ)) return 500.0;
-    if (Is_Dowel_Or_Bolt(k.vm_typ)) {
+    if (Is_Dowel_Or_Bolt(k.vm_typ) || Is_Connector(k.vm_typ)) {
       // A negative grade stands for the strength given with the fastener.
       const STEEL_GRADE* g = k.stahl_guete >= 0 ? Steel_Grade_Record(k.stahl_guete) : nullptr;
       return g != nullptr ? g->f_u : k.f_uk;
@@ -400,10 +400,11 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
     return k.f_uk;
   };
   const VM_DATA_MASKE* k = groups[main].mask;
-  const double d = k->d;
   // The plate's hole, the same that its net section deducts and its minimum
-  // spacings take.
-  const double d0 = Plate_Hole_Diameter(k->vm_typ, d, k->vm_index, k->bolzen_index, k->passbolzen, sh_plate);
+  // spacings take, and the fastener that bears in it (a connector's bolt).
+  const PLATE_HOLE hole =
+      Plate_Hole_Of_Listed_Bolt(k->vm_typ, k->d, k->vm_index, k->bolzen_index, k->passbolzen, sh_plate);
+  const double d = hole.d, d0 = hole.d0;
   const double f_ub = fastener_f_ub(*k);
 
   const double t = sh_plate ? in.t_sh : in.t_mh;
@@ -480,9 +481,10 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   for (const GROUP& g : groups) {
     LOCHLEIBUNG_MASSGEBEND::GRUPPE r;
     r.name = QString::fromUtf8(g.name);
-    r.d = g.mask->d;
-    r.d0 =
-        Plate_Hole_Diameter(g.mask->vm_typ, r.d, g.mask->vm_index, g.mask->bolzen_index, g.mask->passbolzen, sh_plate);
+    const PLATE_HOLE group_hole = Plate_Hole_Of_Listed_Bolt(g.mask->vm_typ, g.mask->d, g.mask->vm_index,
+                                                            g.mask->bolzen_index, g.mask->passbolzen, sh_plate);
+    r.d = group_hole.d;
+    r.d0 = group_hole.d0;
     r.f_ub = fastener_f_ub(*g.mask);
     BEARING_FACTORS rows, columns;
     Bearing_Resistances({r.d, r.d0, t, f_u, r.f_ub, e1, e2, p1, p2, steel}, &rows);

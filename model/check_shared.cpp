@@ -5,11 +5,9 @@
 
 #include "angles.h"
 #include "boost_qt.h"
-#include "catalogue.h"
 #include "dos_text.h"
 #include "outlines.h"
 #include "vm_factors.h"
-#include "vm_spacing.h"
 
 double Min_Distance_To_Outline(const QPolygonF& outline, const QList<VM_POSITION>& positionen) {
   double best = 1e300;
@@ -112,19 +110,6 @@ void BRAMID_2_DATA::group_fastener_rows(double angle, double tolerance) {
 
 void BRAMID_2_DATA::group_fastener_rows_mh(double angle, double tolerance) {
   Group_Rows(vm_gruppe.positionen, angle, tolerance, &reihen_2);
-}
-
-double Plate_Hole_Diameter(int type, double d, int row, int bolt_index, int fitted, bool side_plate) {
-  Init_Dowel_Bolt_Diameters();
-  double d_b =
-      bolt_index >= 0 && bolt_index < Bolt_Diameters.count && bolt_index < 8 ? Bolt_Diameters.d[bolt_index] : 0.0;
-  if (type == FT_PLATE_B1) d_b = Connector_Value(FT_PLATE_B1, row, "d3");
-  const bool clearance = type == FT_BOLT && (!fitted || d_b != 0.0);
-  if (!side_plate || Is_Dowel_Or_Bolt(type)) return clearance ? Bolt_Hole_Diameter(d) : d;
-  if (type == FT_PLATE_B1) return Connector_Value(FT_PLATE_B1, row, "d3");
-  if (type == FT_PLATE_C11) return Connector_Value(FT_PLATE_C11, row, "d1");
-  if (type == FT_PLATE_C2) return d_b + 0.4;
-  return fitted ? d : Bolt_Hole_Diameter(d);
 }
 
 MEMBER_HOLE BRAMID_2_DATA::member_hole(const VM_DATA_MASKE* mask, int member) const {

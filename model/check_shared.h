@@ -10,6 +10,7 @@
 
 #include "bramid_2_data.h"
 #include "check_records.h"
+#include "vm_steel_plate.h"
 
 // Smallest distance from a fastener position to the outline (mm); 1e300
 // when there is no position or no outline.
@@ -21,15 +22,10 @@ double Min_Distance_To_Outline(const QPolygonF& outline, const QList<VM_POSITION
 // found before from the same positions, angle and tolerance stand.
 void Group_Rows(const QList<VM_POSITION>& positionen, double angle, double tolerance, VM_REIHEN* reihen);
 
-// The hole d0 of a fastener in a steel or aluminium plate (mm), the one
-// hole that the plate's bearing and its net section take. Bolts: the
-// clearance hole of EN 1993-1-8, Table 3.3 (d + 1 up to M14, d + 2 up to
-// M24, d + 3 above; d for a fitted bolt only without a listed bolt
-// diameter); dowels: d. In a side plate the shear-plate connector B1 its
-// "d3", C11 its "d1", C2 its bolt + 0.4 mm and any other fastener the
-// clearance hole (d when fitted); in a middle plate any other fastener d.
-// row and bolt_index as the fastener's mask holds them.
-double Plate_Hole_Diameter(int type, double d, int row, int bolt_index, int fitted, bool side_plate);
+// The hole d0 of a fastener in a steel or aluminium plate is the design
+// library's Plate_Hole_Diameter (vm_steel_plate.h): the one hole that the
+// design classifies the plate by and that the plate's bearing, its net
+// section and its minimum spacings take.
 
 // The name of a member end (BRAMID_2_STAB_TYP) as the print list and the
 // window name it, by the connection's shear planes and the member's

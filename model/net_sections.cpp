@@ -24,6 +24,9 @@ AxisFrame axis_frame(double axis_deg) {
 
 double cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
 
+// A centroid closer to the axis than this (mm) lies on it.
+constexpr double kCentroidNoise = 1e-9;
+
 }  // namespace
 
 MEMBER_SECTIONS Member_Net_Sections(const std::vector<QPointF>& points, const std::vector<MEMBER_HOLE>& holes,
@@ -71,7 +74,14 @@ MEMBER_SECTIONS Member_Net_Sections(const std::vector<QPointF>& points, const st
     }
     sec.A_n = A;
     sec.I_n = I;
-    sec.W_n = h > 0.0 ? 2.0 * I / h : 0.0;
+    // About the net centroid the fibre furthest from it lies h/2 + |e| away
+    // (EN 1993-1-1, 6.2.5(2); the timber's net section alike). Holes that
+    // lie symmetric about the axis leave the centroid on it: what the turn
+    // of their points into the member's frame leaves (cos 90° = 6e-17, far
+    // below a nanometre) is no offset.
+    sec.e = std::fabs(e) < kCentroidNoise ? 0.0 : e;
+    e = sec.e;
+    sec.W_n = h > 0.0 ? 2.0 * I / (h + 2.0 * std::fabs(e)) : 0.0;
     if (s.weakest < 0 || sec.A_n < s.sections[s.weakest].A_n) s.weakest = static_cast<int>(s.sections.size());
     s.sections.push_back(sec);
     k = j;
@@ -104,7 +114,9 @@ void Section_Forces(const MEMBER_SECTIONS& s, double axis_deg, const SECTION_BAR
     const NET_SECTION& sec = s.sections[k];
     const double Px = sec.along * ux, Py = sec.along * uy;
     const double Tx = Bx + Fx, Ty = By + Fy;
-    const double M_sum = M_B + Mf - cross(Px, Py, Tx, Ty);
+    // The moment about the net section's centroid, e across the axis from
+    // the section's point P on it (across = (c, -s) in the frame).
+    const double M_sum = M_B + Mf - cross(Px, Py, Tx, Ty) - sec.e * cross(f.c, -f.s, Tx, Ty);
     SECTION_FORCES& r = (*out)[k];
     r.N = -(Tx * wx + Ty * wy) * 0.001;
     r.V = (Tx * vx + Ty * vy) * 0.001;

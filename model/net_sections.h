@@ -31,6 +31,7 @@ struct NET_SECTION {
   int begin = 0, end = 0;
   int holes = 0;  // the holes it cuts
   double A_n = 0.0, I_n = 0.0, W_n = 0.0;
+  double e = 0.0;  // the net section's centroid across the axis (mm from it, the frame of the holes)
 };
 
 // Fasteners closer than this along the axis stand in one line (mm).
@@ -41,7 +42,10 @@ constexpr double kSameSectionLine = 0.01;
 // fastener points with their holes: the fasteners sorted along the axis
 // (once per arrangement), one section per line of fasteners across it.
 // A_n = t h less the holes, I_n about the centroid of the net section
-// (EN 1995-1-1, 5.2; the parallel-axis rule for each hole), W_n = 2 I_n / h.
+// (EN 1995-1-1, 5.2; the parallel-axis rule for each hole), e that
+// centroid's distance from the member's axis and W_n = I_n / (h/2 + |e|),
+// the modulus of the fibre furthest from it (2 I_n / h where the holes lie
+// symmetric about the axis).
 struct MEMBER_SECTIONS {
   std::vector<int> order;     // point indexes in the order along the axis
   std::vector<double> along;  // their places along the axis, in that order
@@ -53,7 +57,9 @@ MEMBER_SECTIONS Member_Net_Sections(const std::vector<QPointF>& points, const st
                                     double axis_deg, double t, double h);
 
 // The internal forces of a member in one net section, in the signs of the
-// load table (N tension positive, V and M as the bar's; kN and kNm), from
+// load table (N tension positive, V and M as the bar's; kN and kNm), M about
+// the net section's own centroid (e across the axis: N acting on the axis
+// has the lever e about it), from
 // the statics of the member between its bar's end and the section: the
 // bar's forces, taken at the centroid of the fastener group (where the load
 // distribution takes the load of the group), and the forces that the

@@ -20,6 +20,9 @@ constexpr int kOlderFormLevel = 334;
 // The paragraph layer takes at most 999 bytes a call; longer texts go in
 // pieces, which continue the same output line.
 constexpr size_t kParaPiece = 900;
+// cm at the right end of the text area that the text of a marked line leaves
+// free for its mark "!!".
+constexpr float kMarkRoom = 1.0f;
 
 OLI_WRITER_STATE make_start_state() {
   OLI_WRITER_STATE s{};
@@ -422,8 +425,20 @@ void OliText(FILE* stream, const char* format, ...) {
 }
 
 void OliTextMarked(FILE* stream, const char* text, int no_mark) {
+  if (!stream || no_mark) {
+    OliText(stream, "%s", text ? text : "");
+    return;
+  }
+  // The text leaves the end of its rows to the mark: the mark stands at the
+  // right edge of the text area beside the text's last row, and a viewer
+  // draws a text a few per cent wider than it measures it (font sizes in
+  // whole pixels of its device), so a last row set up to that edge ran into
+  // the mark.
+  const float right = W.right_margin;
+  W.right_margin = right + kMarkRoom;
+  request_margins(stream);
   OliText(stream, "%s", text ? text : "");
-  if (!stream || no_mark) return;
+  W.right_margin = right;
   const float left = W.left_margin;
   OLI_setYPositionCM(stream, 1, -0.38f);
   W.left_margin = static_cast<float>(W.text_width);

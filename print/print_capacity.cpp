@@ -52,15 +52,13 @@ int whole(double v, int lo, int hi, int fallback) {
 
 // The plate class line of a side plate with a fixed thickness.
 void plate_class_line(FILE* file, const BRAMID_2_INPUT& in, const std::string& material) {
-  const VM_DATA_MASKE& m = in.vm_maske;
-  const double clearance = Plate_Hole_Clearance(m.vm_typ, m.passbolzen);
-  int by_clearance = 0;
-  const int cls = Plate_Class_Of_Hole(m.vm_typ, in.holzart_sh, m.d, in.t_sh, clearance, nullptr, &by_clearance);
+  const MASK_PLATE_CLASS p = Mask_Plate_Class(in.vm_maske, in.holzart_sh, in.t_sh, true);
+  const int cls = p.cls;
   if (cls == 2)
     Print_Line(file, "%s, t = %.1lf mm, dickes Blech", material.c_str(), in.t_sh);
-  else if (cls == 0 && by_clearance)
-    Print_Line(file, "%s, t = %.1lf mm, dünnes Blech (Lochspiel %.1lf mm ≥ 0,1 d)"_dos, material.c_str(), in.t_sh,
-               clearance);
+  else if (cls == 0 && p.by_clearance)
+    Print_Line(file, "%s, t = %.1lf mm, dünnes Blech (Loch d╬\\0╬r = %.1lf mm, Lochspiel %.1lf mm ≥ 0,1 d)"_dos,
+               material.c_str(), in.t_sh, p.hole.d0, p.hole.tolerance);
   else if (cls == 0)
     Print_Line(file, "%s, t = %.1lf mm, dünnes Blech"_dos, material.c_str(), in.t_sh);
   else if (in.norm_ec5)

@@ -136,9 +136,6 @@ std::string Toothed_Plate_End_Line(const VM_CALC_PARAM& r, const Erg_Verbindungs
       e.a3t_min, e.k2);
 }
 
-const char* Connector_Gamma_Source(int type) {
-  return Is_Ring_Or_Shear_Plate(type) ? "ohne Bolzenanteil: └╬\\M╬r von Bauteil 1, DIN EN 1995-1-1, 2.4.1, Tab. 2.3"_dos
-                                      : "das größere └╬\\M╬r der Bauteile, DIN EN 1995-1-1, 2.4.1, Tab. 2.3"_dos;
-}
+const char* Connector_Gamma_Source() { return "Verbindungen, DIN EN 1995-1-1, 2.4.1, Tab. 2.3"_dos; }
 
 }  // namespace zqprint

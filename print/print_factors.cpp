@@ -112,12 +112,11 @@ void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int a) {
   std::snprintf(part, sizeof part,
                 "F╬\\v,Rd╬r = k╬\\mod╬r F╬\\v,Rk╬r / └╬\\M╬r mit k╬\\mod╬r = %.2lf (Lastkombination, DIN EN 1995-1-1, "
                 "Gl. (2.6)), └╬\\M╬r = %.2lf (%s)"_dos,
-                k_mod, gamma,
-                connector_only ? Connector_Gamma_Source(record.type) : lateral_factor_source(record, erg));
+                k_mod, gamma, connector_only ? Connector_Gamma_Source() : lateral_factor_source(record, erg));
   text = part;
   if (!connector_only && erg.F_c_Rk > 0.0 && std::fabs(erg.gamma_M_conn - erg.gamma_M) > 1e-9) {
     std::snprintf(part, sizeof part, ", Dübelanteil mit └╬\\M╬r = %.2lf (%s)"_dos, erg.gamma_M_conn,
-                  Connector_Gamma_Source(record.type));
+                  Connector_Gamma_Source());
     text += part;
   }
   // One fastener worked through, where the table's capacity is k_mod times

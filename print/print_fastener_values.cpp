@@ -44,21 +44,31 @@ char mode_letter(int mode) {
   return label.size() >= 5 ? label[4] : '?';
 }
 
-// The class of a plate the design takes (thickness and hole), with why.
-struct PlateClass {
-  int cls = 0;
-  double x = 0.0;
-  int by_clearance = 0;
-  double clearance = 0.0;
-};
-PlateClass plate_class(const VM_DATA_MASKE& m, int plate_kind, double t) {
-  PlateClass p;
-  const int type = m.vm_typ;
-  const double d = Is_Connector(type) ? Connector_Bolt_Diameter(m.bolzen_index) : m.d;
-  p.clearance = Plate_Hole_Clearance(type, m.passbolzen);
-  p.cls = Plate_Class_Of_Hole(type, plate_kind, d, t, p.clearance, &p.x, &p.by_clearance);
+}  // namespace
+
+MASK_PLATE_CLASS Mask_Plate_Class(const VM_DATA_MASKE& m, int plate_kind, double t, bool side_plate) {
+  MASK_PLATE_CLASS p;
+  p.hole = Plate_Hole_Of_Listed_Bolt(m.vm_typ, m.d, m.vm_index, m.bolzen_index, m.passbolzen, side_plate);
+  p.cls = Plate_Class_Of_Hole(m.vm_typ, plate_kind, p.hole.d, t, p.hole.tolerance, &p.x, &p.by_clearance);
   return p;
 }
+
+std::string Plate_Hole_Text(const VM_DATA_MASKE& m, const PLATE_HOLE& hole) {
+  const int type = m.vm_typ;
+  if (!Is_Dowel_Or_Bolt(type) && !Is_Connector(type)) return std::string();
+  const char* why = type == FT_DOWEL                  ? "Stabdübel, Loch wie d"_dos
+                    : type == FT_BOLT && m.passbolzen ? "Passbolzen, Loch wie d"_dos
+                    : type == FT_BOLT                 ? "Bolzen mit Lochspiel nach DIN EN 1993-1-8, Tab. 3.3"_dos
+                    : type == FT_PLATE_B1             ? "Bolzen des Dübels im Loch d3 des Katalogs"_dos
+                    : type == FT_PLATE_C11            ? "Loch d1 des Dübels nach Katalog"_dos
+                    : type == FT_PLATE_C2             ? "Loch des Dübels: Bolzen + 0,4 mm"_dos
+                                                      : "Loch des Dübels im Blech"_dos;
+  char text[200];
+  std::snprintf(text, sizeof text, "Loch d╬\\0╬r = %.1lf mm für d = %.1lf mm (%s)"_dos, hole.d0, hole.d, why);
+  return text;
+}
+
+namespace {
 
 const char* group_name(const BRAMID_2_INPUT& in, const VM_DATA_MASKE* m) {
   if (m == &in.vm_kreis1) return "Kreis 1";
@@ -180,20 +190,28 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   }
   const int kind = side ? in.holzart_sh : in.holzart_mh;
   const double t = side ? in.t_sh : in.t_mh;
-  const PlateClass p = plate_class(m, kind, t);
-  const double d = Is_Connector(m.vm_typ) ? Connector_Bolt_Diameter(m.bolzen_index) : m.d;
+  const MASK_PLATE_CLASS p = Mask_Plate_Class(m, kind, t, side);
+  const double d = p.hole.d;
   const double dr = kind == MAT_ALU_PLATE ? 1.4422495703074083 * d : d;
   const bool two = in.schnittig == 2;
   const char* thin_eq = two ? "8.12" : "8.9";
   const char* thick_eq = two ? "8.13" : "8.10";
   const char* name = side ? (two ? "Bleche" : "Blech") : "Blech";
+  // The hole the plate is classified by, the same that its bearing, its net
+  // section and its minimum spacings take.
+  const std::string hole = Plate_Hole_Text(m, p.hole);
+  if (!hole.empty())
+    Print_Line(file,
+               "%s: %s, Lochspiel d╬\\0╬r - d = %.1lf mm (dasselbe Loch wie Lochleibung, Nettoquerschnitt "
+               "und Mindestabstände)"_dos,
+               name, hole.c_str(), p.hole.tolerance);
   char eq[120] = "";
   if (p.cls == 0 && p.by_clearance) {
     if (exact) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thin_eq);
     Print_Line(file,
                "%s t = %.1lf mm: dünnes Blech, da das Lochspiel von %.1lf mm nicht unter 0,1 d = %.2lf mm liegt "
                "(dickes Blech nur mit Lochspiel < 0,1 d, DIN EN 1995-1-1, 8.2.3(1))%s"_dos,
-               name, t, p.clearance, 0.1 * d, eq);
+               name, t, p.hole.tolerance, 0.1 * d, eq);
   } else if (p.cls == 0) {
     if (exact) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thin_eq);
     Print_Line(file, "%s t = %.1lf mm ≤ 0,5 d = %.2lf mm: dünnes Blech (DIN EN 1995-1-1, 8.2.3(1))%s"_dos, name, t,
@@ -208,11 +226,14 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
                  "%s t = %.1lf mm ≥ 2 mm: dickes Blech (Sondernagel der Tragfähigkeitsklasse 3, DIN EN "
                  "1995-1-1/NA)%s"_dos,
                  name, t, eq);
-    else
+    else if (!hole.empty())
       Print_Line(file,
-                 "%s t = %.1lf mm ≥ d = %.2lf mm, Lochspiel %.1lf mm < 0,1 d: dickes Blech (DIN EN 1995-1-1, "
-                 "8.2.3(1))%s"_dos,
-                 name, t, dr, p.clearance, eq);
+                 "%s t = %.1lf mm ≥ d = %.2lf mm, Lochspiel %.1lf mm < 0,1 d = %.2lf mm: dickes Blech (DIN EN "
+                 "1995-1-1, 8.2.3(1))%s"_dos,
+                 name, t, dr, p.hole.tolerance, 0.1 * d, eq);
+    else
+      Print_Line(file, "%s t = %.1lf mm ≥ d = %.2lf mm: dickes Blech (DIN EN 1995-1-1, 8.2.3(1))%s"_dos, name, t, dr,
+                 eq);
   } else {
     if (exact) std::snprintf(eq, sizeof eq, "; dünn nach Gl. (%s), dick nach Gl. (%s)"_dos, thin_eq, thick_eq);
     Print_Line(file,
@@ -265,18 +286,28 @@ void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int l
   if (data->fastener_design(lastfall, j, &e, &c) != 0) return;
   const bool swapped = data->vm_gruppe.positionen[j].seite == 2 && in.schnittig == 1;
   OliText(file, "╬b%s: Werte für den Nachweis (Verbindungsmittel Nr. %d)╬r"_dos, group_name(in, m), j + 1);
+  // A ring or shear plate carries by its connector alone (EN 1995-1-1, 8.9):
+  // no steel, yield moment or embedment of a bolt enters its design.
+  if (Is_Ring_Or_Shear_Plate(c.type)) {
+    OliText(file, "%s",
+            "Ring- oder Scheibendübel ohne Bolzenanteil: die Tragfähigkeit ist die des Dübels (DIN EN 1995-1-1, 8.9), "
+            "ohne Stahl, Fließmoment und Lochleibung eines Bolzens"_dos);
+    return;
+  }
   Print_Line(file, "f╬\\u,k╬r = %.0lf N/mm╬/2╬r (%s)"_dos, e.f_u_k, steel_source(c).c_str());
   yield_moment_line(file, c, e);
   const double rho_1 = swapped ? e.rho_k_2 : e.rho_k_1, rho_2 = swapped ? e.rho_k_1 : e.rho_k_2;
   embedment_line(file, Member_1_Name(in.schnittig, in.holzart_sh), c, in.holzart_sh, in.guete_sh, in.t_sh, rho_1);
   embedment_line(file, Member_2_Name(in.schnittig, in.holzart_mh), c, in.holzart_mh, in.guete_mh, in.t_mh, rho_2);
   plate_line(file, in, *m, c.method);
-  if (!Is_Ring_Or_Shear_Plate(c.type)) rope_line(file, c, e);
-  if (Is_Toothed_Plate(c.type))
+  rope_line(file, c, e);
+  if (Is_Toothed_Plate(c.type)) {
     OliText(file, "%s",
             "Zahnscheibendübel mit Bolzen: je Reihe n╬\\ef,Dübel╬r F╬\\c,Rd╬r + n╬\\ef,Bolzen╬r F╬\\v,Rd,Bolzen╬r, die "
-            "Dübel mit n╬\\ef╬r nach Gl. (8.71), die Bolzen mit ihrem eigenen n╬\\ef╬r nach Gl. (8.34) und 8.5.1.1(4) "
-            "(DIN EN 1995-1-1, 8.10)"_dos);
+            "Dübel mit n╬\\ef╬r nach Gl. (8.71), die Bolzen mit ihrem eigenen n╬\\ef╬r nach Gl. (8.34) mit dem "
+            "Bolzendurchmesser (DIN EN 1995-1-1, 8.10),"_dos);
+    OliText(file, "%s", "beide längs der Reihe für die Kraftkomponente längs der Reihe (8.1.2(4), (5))"_dos);
+  }
 }
 
 }  // namespace

@@ -406,18 +406,18 @@ void Print_General_Data(BRAMID_2_DATA* data, FILE* file) {
   if (Is_Metal_Plate(in.holzart_sh)) {
     // The class the design takes: by the thickness and by the hole (a plate
     // is thick only with a hole tolerance below 0.1 d).
-    const double d = Is_Connector(type) ? Connector_Bolt_Diameter(mask->bolzen_index) : mask->d;
-    const double clearance = Plate_Hole_Clearance(type, mask->passbolzen);
-    double x = 0.0;
-    int by_clearance = 0;
-    const int cls = Plate_Class_Of_Hole(type, in.holzart_sh, d, in.t_sh, clearance, &x, &by_clearance);
+    const MASK_PLATE_CLASS p = Mask_Plate_Class(*mask, in.holzart_sh, in.t_sh, true);
+    const int cls = p.cls;
+    const double x = p.x;
     OliHeadingPlain(file, 2, "%s", in.holzart_sh == MAT_STEEL_PLATE ? "Stahlblech" : "Aluminiumblech");
     const std::string material = safe(Material_Name(in.holzart_sh, in.guete_sh));
     if (cls == 2)
       Print_Line(file, "%s, t = %.1lf mm, b = %.0lf mm, dickes Blech", material.c_str(), in.t_sh, in.b_sh);
-    else if (cls == 0 && by_clearance)
-      Print_Line(file, "%s, t = %.1lf mm, b = %.0lf mm, dünnes Blech (Lochspiel %.1lf mm ≥ 0,1 d)"_dos,
-                 material.c_str(), in.t_sh, in.b_sh, clearance);
+    else if (cls == 0 && p.by_clearance)
+      Print_Line(
+          file,
+          "%s, t = %.1lf mm, b = %.0lf mm, dünnes Blech (Loch d╬\\0╬r = %.1lf mm, Lochspiel %.1lf mm ≥ 0,1 d)"_dos,
+          material.c_str(), in.t_sh, in.b_sh, p.hole.d0, p.hole.tolerance);
     else if (cls == 0)
       Print_Line(file, "%s, t = %.1lf mm, b = %.0lf mm, dünnes Blech"_dos, material.c_str(), in.t_sh, in.b_sh);
     else if (in.norm_ec5)

@@ -16,6 +16,7 @@
 #include "bramid_2_data.h"
 #include "codepage.h"
 #include "olitabelle.h"
+#include "vm_steel_plate.h"
 
 namespace zqprint {
 
@@ -90,6 +91,21 @@ const char* Load_Duration_Word(int kled);
 bool Designed_Predrilled(const VM_DATA_MASKE& mask);
 // The same of a calculation record.
 bool Designed_Predrilled_Record(const VM_CALC_PARAM& record);
+// The plate of the mask's fastener as the design takes it: the one hole d0
+// of the fastener in the plate (Plate_Hole) and the class by the thickness t
+// and that hole (Plate_Class_Of_Hole), with its factor x and whether the
+// hole made the plate thin.
+struct MASK_PLATE_CLASS {
+  PLATE_HOLE hole{};
+  int cls = 0;
+  double x = 0.0;
+  int by_clearance = 0;
+};
+MASK_PLATE_CLASS Mask_Plate_Class(const VM_DATA_MASKE& m, int plate_kind, double t, bool side_plate);
+// "Loch d0 = 18.0 mm für d = 16.0 mm (Bolzen mit Lochspiel, DIN EN 1993-1-8,
+// Tab. 3.3)": the hole and where it comes from (code page 437); empty where
+// the hole does not classify the plate (nails, staples, screws).
+std::string Plate_Hole_Text(const VM_DATA_MASKE& m, const PLATE_HOLE& hole);
 // The fastener values of the connection's list, per fastener group once:
 // f_u,k, M_y,Rk with its rule, the embedment strengths with their
 // equations, the plate's class with why and the equations it takes, the rule
@@ -126,9 +142,10 @@ std::vector<std::string> Connector_Part_Lines(const VM_CALC_PARAM& record, const
 // The loaded end distance of a toothed plate that may be reduced with k2
 // (eq. (8.74)/(8.75), C10 and C11 (8.76)/(8.77)); empty for other types.
 std::string Toothed_Plate_End_Line(const VM_CALC_PARAM& record, const Erg_Verbindungsmittel& erg);
-// Where the partial factor of the connector part comes from: a ring or shear
-// plate (no bolt part) γM of member 1, a toothed plate the larger of both.
-const char* Connector_Gamma_Source(int type);
+// Where the partial factor of the connector part comes from: γM of
+// connections (EN 1995-1-1, Table 2.3), for rings, shear plates and toothed
+// plates as for every fastener.
+const char* Connector_Gamma_Source();
 // Under a member's heading: the partial factor of its check in the printed
 // combinations (rows: their indexes).
 void Print_Member_Factors(BRAMID_2_DATA* data, FILE* file, int member, const std::vector<int>& rows);

@@ -71,9 +71,21 @@ double lvl_thickness(BRAMID_2_DATA* data) {
 struct ROW_GROUP {
   int n = 1;
   double a1 = 0.0, n_ef = 1.0;
+  double n_ef_bolt = 0.0;  // the bolts of toothed-plate connectors (eq. (8.34)), 0 for other fasteners
   const VM_DATA_MASKE* mask = nullptr;
   QVector<int> numbers;
 };
+
+// n_ef of eq. (8.34) with n, a1 and d put in.
+std::string dowel_equation(int n, double a1, double d, double n_ef) {
+  char text[256];
+  std::snprintf(
+      text, sizeof text,
+      "n╬\\ef╬r = min{n; n╬/0,9╬r (a╬\\1╬r / (13 d))╬/0,25╬r} = min{%d; %d╬/0,9╬r (%.1lf / %.1lf)╬/0,25╬r} = %.3lf "
+      "(Gl. (8.34), d = %.1lf mm)"_dos,
+      n, n, a1, 13.0 * d, n_ef, d);
+  return text;
+}
 
 // The equation of n_ef for the fastener of the record, with the row's n and
 // a1 put in (EN 1995-1-1: dowels, bolts and screws above 6 mm eq. (8.34),
@@ -90,11 +102,7 @@ std::string nef_equation(const VM_CALC_PARAM& r, const ROW_GROUP& g) {
                     "n╬\\ef╬r = 2 + (1 - n/20) (n - 2) = 2 + (1 - %d/20) (%d - 2) = %.3lf (Gl. (8.71))"_dos, n, n,
                     g.n_ef);
   } else if (Is_Dowel_Or_Bolt(r.type) || (Is_Screw(r.type) && r.d > 6.0)) {
-    std::snprintf(
-        text, sizeof text,
-        "n╬\\ef╬r = min{n; n╬/0,9╬r (a╬\\1╬r / (13 d))╬/0,25╬r} = min{%d; %d╬/0,9╬r (%.1lf / %.1lf)╬/0,25╬r} = %.3lf "
-        "(Gl. (8.34), d = %.1lf mm)"_dos,
-        n, n, g.a1, 13.0 * r.d, g.n_ef, r.d);
+    return dowel_equation(n, g.a1, r.d, g.n_ef);
   } else {
     const double k = Effective_Number_Nails_Exponent(r.d, r.predrilled, g.a1);
     std::snprintf(
@@ -213,6 +221,7 @@ void Print_Row_Effective_Numbers(BRAMID_2_DATA* data, FILE* file) {
       "8.5.1.1(4) gilt für die ganze Kraft, nicht für ihre Komponente längs der Reihe."_dos);
   const char* name_2 = Member_2_Name(in.schnittig, in.holzart_mh);
   const char* name_1 = Member_1_Name(in.schnittig, in.holzart_sh);
+  bool any_two_parts = false, any_one_part = false;
   for (int direction = 2; direction >= (one_direction ? 2 : 1); --direction) {
     std::vector<ROW_GROUP> groups;
     for (int j = 0; j < n; ++j) {
@@ -221,9 +230,11 @@ void Print_Row_Effective_Numbers(BRAMID_2_DATA* data, FILE* file) {
       g.n = direction == 2 ? p.n_reihe_2 : p.n_reihe_1;
       g.a1 = g.n > 1 ? (direction == 2 ? p.a_reihe_2 : p.a_reihe_1) : 0.0;
       g.n_ef = direction == 2 ? results[j].n_ef_2 : results[j].n_ef_1;
+      if (results[j].R_bolt > 0.0) g.n_ef_bolt = direction == 2 ? results[j].n_ef_bolt_2 : results[j].n_ef_bolt_1;
       g.mask = p.maske;
       auto same = [&](const ROW_GROUP& h) {
-        return h.n == g.n && h.mask == g.mask && std::fabs(h.a1 - g.a1) < 0.05 && std::fabs(h.n_ef - g.n_ef) < 5e-4;
+        return h.n == g.n && h.mask == g.mask && std::fabs(h.a1 - g.a1) < 0.05 && std::fabs(h.n_ef - g.n_ef) < 5e-4 &&
+               std::fabs(h.n_ef_bolt - g.n_ef_bolt) < 5e-4;
       };
       auto it = std::find_if(groups.begin(), groups.end(), same);
       if (it == groups.end()) it = groups.insert(groups.end(), g);
@@ -232,13 +243,18 @@ void Print_Row_Effective_Numbers(BRAMID_2_DATA* data, FILE* file) {
     char lead[160];
     for (const ROW_GROUP& g : groups) {
       const VM_CALC_PARAM* r = record_of(g.numbers.first() - 1);
-      std::string line;
+      // A toothed plate's two parts, each with its own n_ef.
+      const bool two_parts = r != nullptr && Is_Toothed_Plate(r->type) && g.n_ef_bolt > 0.0;
+      any_two_parts = any_two_parts || two_parts;
+      any_one_part = any_one_part || !two_parts;
+      std::string line, bolt_line;
       if (g.n < 2) {
         line = "n = 1, n╬\\ef╬r = 1"_dos;
       } else if (r != nullptr) {
         char head[64];
         std::snprintf(head, sizeof head, "n = %d, a╬\\1╬r = %.1lf mm: "_dos, g.n, g.a1);
-        line = head + nef_equation(*r, g);
+        line = head + std::string(two_parts ? "Dübel "_dos : "") + nef_equation(*r, g);
+        if (two_parts) bolt_line = "  Bolzen " + dowel_equation(g.n, g.a1, r->bolt_d, g.n_ef_bolt);
       } else {
         continue;
       }
@@ -253,8 +269,29 @@ void Print_Row_Effective_Numbers(BRAMID_2_DATA* data, FILE* file) {
         std::snprintf(lead, sizeof lead, "Reihen längs %s (Index %d)%s: "_dos, direction == 2 ? name_2 : name_1,
                       direction, where.c_str());
       OliText(file, "%s%s", lead, line.c_str());
+      if (!bolt_line.empty()) OliText(file, "%s", bolt_line.c_str());
       if (!short_list) numbers_paragraphs(file, "  Nr. ", numbers);
     }
+  }
+  if (any_two_parts) {
+    // The row's capacity of toothed plates: each part with its own number
+    // (the connectors eq. (8.71), the bolts eq. (8.34) with the bolt's d),
+    // both along the row for the force component along it.
+    OliText(file, "%s",
+            "Zahnscheibendübel: je Reihe n╬\\ef,Dübel╬r F╬\\c,Rd╬r + n╬\\ef,Bolzen╬r (F╬\\v,Rd╬r - F╬\\c,Rd╬r), "
+            "F╬\\c,Rd╬r der Dübelanteil unter der Tabelle der Lastkombination, F╬\\v,Rd╬r - F╬\\c,Rd╬r der "
+            "Bolzenanteil (DIN EN 1995-1-1, 8.10)"_dos);
+    if (one_direction)
+      OliText(file, "%s",
+              "U╬\\n,ef╬r = n |F╬\\totH╬r| / (n╬\\ef,Dübel╬r F╬\\c,Rd╬r + n╬\\ef,Bolzen╬r (F╬\\v,Rd╬r - "
+              "F╬\\c,Rd╬r)) mit F╬\\totH╬r längs der Faser (der Reihe)"_dos);
+    else
+      Print_Line(file,
+                 "U╬\\n,ef╬r = max{n╬\\2╬r |F╬\\totH╬r| / R╬\\2╬r; n╬\\1╬r (|cos δ F╬\\totH╬r| + |sin δ "
+                 "F╬\\totV╬r|) / R╬\\1╬r} mit R╬\\i╬r = n╬\\ef,Dübel,i╬r F╬\\c,Rd╬r + n╬\\ef,Bolzen,i╬r "
+                 "(F╬\\v,Rd╬r - F╬\\c,Rd╬r), δ = %.1lf° (Faser %s gegen %s)"_dos,
+                 delta, name_2, name_1);
+    if (!any_one_part) return;
   }
   if (one_direction)
     OliText(file, "%s",

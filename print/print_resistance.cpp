@@ -245,8 +245,8 @@ void lateral_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM& re
     }
   };
   if (type == FT_RING_A1 || type == FT_PLATE_B1) {
-    Print_Line(file, "└╬\\M╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N╬r je %s╬r%s"_dos, e.gamma_M_conn, cw,
-               e.F_Rk, cw, e.F_Rd, "Scherfläche"_dos, "");
+    Print_Line(file, "└╬\\M╬r = %.2lf (%s), ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N╬r je %s╬r%s"_dos, e.gamma_M_conn,
+               Connector_Gamma_Source(), cw, e.F_Rk, cw, e.F_Rd, "Scherfläche"_dos, "");
     for (const std::string& line : Connector_Part_Lines(rec, e, 1.0)) OliText(file, "%s", line.c_str());
     return;
   }
@@ -274,9 +274,9 @@ void lateral_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM& re
                    e.gamma_M, cw, without_rope, cw, e.dF_rope, e.F_v_Rk, cw, e.F_v_Rd, "");
     }
     Print_Line(file,
-               "Dübel: └╬\\M╬r = %.2lf, k╬\\1╬r = %.2lf, k╬\\2╬r = %.2lf, k╬\\3╬r = %.2lf ê ╬b%sk╬r╬b = %.1lf N, "
-               "╬b%sd╬r╬b = %.1lf N"_dos,
-               e.gamma_M_conn, e.k1, 1.0, e.k3, cw, e.F_c_Rk, cw, e.F_c_Rd);
+               "Dübel: └╬\\M╬r = %.2lf (%s), k╬\\1╬r = %.2lf, k╬\\2╬r = %.2lf, k╬\\3╬r = %.2lf ê ╬b%sk╬r╬b = %.1lf "
+               "N, ╬b%sd╬r╬b = %.1lf N"_dos,
+               e.gamma_M_conn, Connector_Gamma_Source(), e.k1, 1.0, e.k3, cw, e.F_c_Rk, cw, e.F_c_Rd);
     Print_Line(file, "Summe: ╬b%sk,sum╬r╬b = %.1lf N, ╬b%sd,sum╬r╬b = %.1lf N je %s╬r"_dos, cw, e.F_Rk, cw, e.F_Rd,
                "Scherfläche"_dos);
     OliText(file, "%s", Toothed_Plate_End_Line(rec, e).c_str());

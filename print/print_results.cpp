@@ -168,7 +168,24 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
     OliText(file, "%s",
             "F╬\\v,Rk╬r je Scherfuge, ▓F╬\\v,Rk╬r und F╬\\v,Rd╬r des Verbindungsmittels (alle Scherfugen)"_dos);
   Write_Table(file, c, k, n, nullptr, k + 1);
-  // A toothed-plate connector's two parts with their own effective numbers.
+  // A toothed-plate connector's two parts with their own effective numbers:
+  // the connector part of each group (the same for every fastener of it in
+  // the combination: no angle enters eq. (8.72)), then the governing
+  // fastener's parts and numbers.
+  if (detailed && toothed >= 0) {
+    std::vector<const VM_DATA_MASKE*> masks;
+    for (int i = 0; i < n; ++i) {
+      const VM_ERGEBNIS& e = le.ergebnisse[i];
+      const VM_DATA_MASKE* mask = positions[i].maske;
+      if (e.code != 0 || !(e.R_bolt > 0.0) || std::find(masks.begin(), masks.end(), mask) != masks.end()) continue;
+      masks.push_back(mask);
+      const std::string group = mask == &in.vm_kreis1 ? "Kreis 1: " : mask == &in.vm_kreis2 ? "Kreis 2: " : "";
+      Print_Line(file,
+                 "%sDübelanteil F╬\\c,Rd╬r = %.4lf kN je Verbindungsmittel (k╬\\mod╬r F╬\\c,Rk╬r / └╬\\M╬r, alle "
+                 "Scherfugen), Bolzenanteil F╬\\v,Rd╬r - F╬\\c,Rd╬r der Tabelle"_dos,
+                 group.c_str(), (e.R - e.R_bolt) * 0.001);
+    }
+  }
   if (detailed && toothed >= 0) {
     const VM_ERGEBNIS& e = le.ergebnisse[toothed];
     const VM_POSITION& p = positions[toothed];
@@ -247,6 +264,10 @@ void section_lines(FILE* file, BRAMID_2_DATA* data, int member, const std::vecto
           "N╬\\d╬r, M╬\\d╬r im maßgebenden Nettoquerschnitt durch die Verbindungsmittelgruppe (x ab Schwerpunkt "
           "der Gruppe zum Stabende): aus N╬\\d,Stab╬r, V╬\\d,Stab╬r, M╬\\d,Stab╬r am Schwerpunkt und den Kräften "
           "der Verbindungsmittel zwischen Stabende und Schnitt"_dos);
+  OliText(file, "%s",
+          "M╬\\d╬r um den Schwerpunkt des Nettoquerschnitts (N╬\\d╬r in der Stabachse mit dem Abstand e des "
+          "Schwerpunkts von ihr als Hebel), W╬\\n╬r = I╬\\n╬r / (h/2 + |e|) für den Rand, der am weitesten von ihm "
+          "liegt"_dos);
   for (int row : rows) {
     if (row < 0 || row >= cases.size() || row >= data->lasten.size()) continue;
     const MEMBER_CASE_RESULT& cr = cases[row];

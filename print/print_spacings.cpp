@@ -26,9 +26,8 @@ QString relation(double value, double minimum) {
   return QString::fromUtf8(value >= minimum - kAreaBoundaryTolerance ? "≥" : "<");
 }
 
-// A line of the chapter; one that states a minimum broken is followed by a
-// short marked line (the mark stands at the right end of a line's last row,
-// where a long line would run into it).
+// A line of the chapter; one that states a minimum broken is followed by the
+// short marked line that says so.
 void text_line(FILE* file, const QString& line, bool marked) {
   OliText(file, "%s", dos(line).c_str());
   if (marked) OliTextMarked(file, dos(QStringLiteral("Mindestabstand nicht eingehalten")).c_str(), 0);

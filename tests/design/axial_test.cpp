@@ -313,6 +313,38 @@ TEST_F(Axial, BoltsAndPlateFasteners) {
   EXPECT_EQ(axial(record(29, 12), 60, &r), 0.0);
 }
 
+// A washer no wider than the bolt's hole bears on nothing: no washer (d_washer
+// -1), a bolt M16 or the M16 of a toothed plate C10 gave "F_head,k = 3 · 2.5
+// · pi/4 ((-1)² - 17²) = -1696.46 N" (8.5.2(2) with a negative area),
+// which the resistance mode printed. Each value is 0 now; with a washer of
+// 58 mm: 3 · 2.5 · pi/4 (58² - 17²) = 18113.0 N (the bolt of the connector;
+// f_c,90,k 2.5). A bolt's area beside a thin plate (D = min(12 · 1.2, 4 ·
+// 24) = 14.4 < 25) neither. Tolerance 0.01 N.
+TEST_F(Axial, AWasherNoWiderThanTheHoleBearsOnNothing) {
+  struct Case {
+    int type;
+    double washer, F;
+  } cases[] = {{30, -1, 0.0}, {30, 10, 0.0}, {28, -1, 0.0}, {28, 58, 3 * 2.5 * kPi / 4 * (58 * 58 - 17 * 17)}};
+  for (const Case& k : cases) {
+    VM_CALC_PARAM p = record(k.type, k.type == 28 ? 50 : 16, 60, 60);
+    p.bolt_d = 16;
+    p.d_washer = k.washer;
+    p.bolt_grade = kFk46;
+    Erg_Verbindungsmittel r = fresh();
+    EXPECT_NEAR(axial(p, 60, &r), k.F, 0.01) << k.type << " " << k.washer;
+    EXPECT_NEAR(r.F_head_side, k.F, 0.01) << k.type << " " << k.washer;
+    EXPECT_NEAR(r.F_ax_point, k.F, 0.01) << k.type << " " << k.washer;
+  }
+  VM_CALC_PARAM p = record(30, 24, 1.2, 60);
+  p.kind_1 = 12;
+  p.grade_1 = 0;
+  p.d_washer = -1;
+  p.bolt_grade = kFk46;
+  Erg_Verbindungsmittel r = fresh();
+  EXPECT_EQ(axial(p, 60, &r), 0.0);
+  EXPECT_GE(r.F_head_side, 0.0);
+}
+
 TEST_F(Axial, CheckApplies) {
   struct Case {
     int type, resin, predrilled, kind1, kind2, applies;

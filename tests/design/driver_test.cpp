@@ -348,6 +348,53 @@ TEST(DesignFastener, ToothedPlateC10WithItsBolt) {
   Reset_Fastener_Catalogues();
 }
 
+// Rings, shear plates and toothed plates take gamma_M of connections (EN
+// 1995-1-1, 2.4.1, Table 2.3: 1.3), as every fastener does, whatever the
+// members' own factors: glulam GL24h (rho_k 385) members of 40 and 80 mm,
+// service class 1, medium term (k_mod 0.8). Under the German annex every
+// factor is 1.3; with the EN values of Table 2.3 glulam takes 1.25, which
+// the connectors took (ring: member 1's, toothed plate: the larger of both).
+// - ring A1 row 0 (d_c 65, h_e 15): min(35 · 65^1.5, 31.5 · 65 · 15) =
+//   18341.636 (8.61), k1 = 40/45 = 0.888889 (8.62), k3 = 385/350 = 1.1
+//   (8.64): F_c,Rk = 17934.044 N, F_c,Rd = 0.8 · 17934.044/1.3 = 11036.335 N
+//   (with 1.25: 11477.788);
+// - C10 row 0 (d_c 50, h_e 12): 25 · 50^1.5 = 8838.835 (8.72), k1 = 1 (40 >=
+//   3 h_e, 80 >= 5 h_e), k3 = min(1.5; 1.1) = 1.1: F_c,Rk = 9722.718 N,
+//   F_c,Rd = 0.8 · 9722.718/1.3 = 5983.211 N (with 1.25: 6222.540).
+// Tolerance 0.05 N.
+TEST(DesignFastener, ConnectorsTakeTheFactorOfConnections) {
+  Reset_Fastener_Catalogues();
+  Set_CurOb_Privat_Datapath((std::string(ZQ_DIST_DIR) + "/zq-bramid/data/").c_str());
+  ASSERT_EQ(Read_ec5_ringduebel_a1(), 1);
+  ASSERT_EQ(Read_ec5_schduebel_c10(), 1);
+  for (const int national : {1, 0}) {
+    AnnexGuard annex(national);
+    annex.ec5().gamma_m_glulam = national ? 1.3 : 1.25;
+    struct Case {
+      int type;
+      double d_c, F_c_Rk, F_c_Rd;
+    } cases[] = {{25, 65, 17934.044, 11036.335}, {28, 50, 9722.718, 5983.211}};
+    for (const Case& k : cases) {
+      VM_CALC_PARAM c = dowel_record(1);
+      c.type = k.type;
+      c.row = 0;
+      c.d = k.d_c;
+      c.bolt_d = c.d_b = 12;
+      c.f_u_k = 400;
+      c.kind_1 = c.kind_2 = 2;
+      c.grade_1 = c.grade_2 = 2;
+      c.t_1 = 40;
+      c.gamma_M_1 = c.gamma_M_2 = national ? 1.3 : 1.25;
+      Erg_Verbindungsmittel r{};
+      ASSERT_EQ(Design_Fastener(c, &r), 0) << k.type;
+      EXPECT_DOUBLE_EQ(r.gamma_M_conn, 1.3) << k.type << " " << national;
+      EXPECT_NEAR(r.F_c_Rk, k.F_c_Rk, 0.05) << k.type;
+      EXPECT_NEAR(r.F_c_Rd, k.F_c_Rd, 0.05) << k.type << " " << national;
+    }
+  }
+  Reset_Fastener_Catalogues();
+}
+
 // Each member's minimum spacings by its own material: a steel plate those of
 // EN 1993-1-8, Table 3.3 (fitted dowel d 12: d0 = 12, p = 2.4 d0 = 28.8,
 // e = 1.2 d0 = 14.4), the C24 member beside it those of EN 1995-1-1, Table

@@ -4,7 +4,7 @@
 // than 0.5 % above them. A joint that does is printed whole.
 //
 // Drawn (fixed seed): nails, special nails, wood screws, dowels and bolts
-// (fitted and in holes of d + 1 mm, threaded rods); between two timber
+// (fitted and in clearance holes, threaded rods; in plates M6 to M30); between two timber
 // members in one and two shear planes, through a steel side plate, between
 // two steel side plates, beside a steel middle plate, with the plate as the
 // point-side member; softwood, hardwood and glued laminated timber of the
@@ -22,8 +22,9 @@
 // - single shear eq. (8.6), double shear eq. (8.7), steel plates eq. (8.9) to
 //   (8.13), a plate thick when t >= d and its hole tolerance below 0.1 d, thin
 //   when t <= 0.5 d, between them the linear interpolation of the two complete
-//   capacities (8.2.3(1)), and an ordinary bolt (hole d + 1 mm) of d <= 10 mm
-//   is therefore never in a thick plate;
+//   capacities (8.2.3(1)); an ordinary bolt sits in the plate's clearance
+//   hole of EN 1993-1-8 (1 mm to M14, 2 mm to M24, 3 mm above), so that
+//   M6 to M10, M16 to M22 and M27, M30 are never in a thick plate;
 // - the rope effect F_ax,Rk/4 in the modes that carry it, each limited to
 //   the percentage of its own Johansen part of 8.2.2(2): round nails 15 %,
 //   other nails 50 %, screws 100 %, bolts 25 %, dowels 0 %;
@@ -225,6 +226,7 @@ DRAW draw_joint(DRAWS& g) {
   static const double screw_d[] = {4.0, 5.0, 6.0, 8.0, 10.0, 12.0};
   static const double dowel_d[] = {6.0, 8.0, 10.0, 12.0, 16.0, 20.0, 24.0};
   static const double bolt_d[] = {6.0, 8.0, 10.0, 12.0, 16.0, 20.0, 24.0, 30.0};
+  static const double plate_bolt_d[] = {6.0, 8.0, 10.0, 12.0, 14.0, 16.0, 18.0, 20.0, 22.0, 24.0, 27.0, 30.0};
   static const int special_types[] = {16, 18, 20, 22, 23, 24, 34, 37, 40, 42};
   double d = 0.0;
   int type = 0;
@@ -246,7 +248,9 @@ DRAW draw_joint(DRAWS& g) {
       type = FT_DOWEL;
       break;
     default:
-      d = g.any(bolt_d);
+      // Bolts in plates from M12 to M30 as well: their plates' holes take
+      // the clearances of EN 1993-1-8.
+      d = j.layout == TIMBER_SINGLE || j.layout == TIMBER_DOUBLE ? g.any(bolt_d) : g.any(plate_bolt_d);
       type = FT_BOLT;
       break;
   }
@@ -366,15 +370,19 @@ double en_capacity(const DRAW& j, double f1, double f2, double t1, double t2, do
   const double t_p = point_plate ? c.t_2 : c.t_1;
   const double f = point_plate ? f1 : f2;
   const double t = point_plate ? t1 : t2;
-  // 8.2.3(1): thick when t_p >= d and the hole tolerance below 0.1 d; an
-  // ordinary bolt sits in a hole of d + 1 mm. (A2) load class 3 A to C on
-  // 2 mm and more.
-  const double tolerance = j.family == BOLT && !c.fitted_bolt ? 1.0 : 0.0;
+  // 8.2.3(1): thick when t_p >= d and the hole tolerance below 0.1 d
+  // (compared as 10 tolerance < d). An ordinary bolt sits in the plate's
+  // clearance hole of EN 1993-1-8, Table 3.3 (the hole the plate's bearing
+  // takes): 1 mm up to M14, 2 mm from M16 to M24, 3 mm from M27; a fitted
+  // bolt and a dowel in a hole of d. (A2) load class 3 A to C on 2 mm and
+  // more.
+  const double tolerance = j.family == BOLT && !c.fitted_bolt ? (d <= 14.0 ? 1.0 : d <= 24.0 ? 2.0 : 3.0) : 0.0;
+  const bool close_hole = 10.0 * tolerance < d;
   const bool class3 = c.type >= 22 && c.type <= 24 && t_p >= 2.0;
   double x = 0.0;
-  if (class3 || (t_p >= d && tolerance < 0.1 * d))
+  if (class3 || (t_p >= d && close_hole))
     x = 1.0;
-  else if (t_p > 0.5 * d && tolerance < 0.1 * d)
+  else if (t_p > 0.5 * d && close_hole)
     x = 2.0 * t_p / d - 1.0;
   const bool two = j.layout == SIDE_PLATES;
   const double thin = smallest(two ? thin_double(f, t, d, M, c_f) : thin_single(f, t, d, M, c_f), rope);

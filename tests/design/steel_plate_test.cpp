@@ -133,14 +133,61 @@ TEST(SidePlate, RopeShareInTheModesThatCarryIt) {
 }
 
 // The plate class the design takes (EN 1995-1-1 8.2.3(1)): thick only with
-// a hole tolerance below 0.1 d. An ordinary bolt (hole d + 1 mm, clearance
-// 1 mm) of d <= 10 mm is never in a thick plate: a plate above 0.5 d is thin.
-TEST(PlateClass, HoleClearance) {
-  EXPECT_DOUBLE_EQ(Plate_Hole_Clearance(30, 0), 1.0);
-  EXPECT_DOUBLE_EQ(Plate_Hole_Clearance(30, 1), 0.0);
-  EXPECT_DOUBLE_EQ(Plate_Hole_Clearance(28, 0), 1.0);  // the bolt of a toothed plate
-  EXPECT_DOUBLE_EQ(Plate_Hole_Clearance(29, 0), 0.0);  // a dowel sits fitted
-  EXPECT_DOUBLE_EQ(Plate_Hole_Clearance(0, 0), 0.0);
+// a hole tolerance below 0.1 d, the tolerance of the one hole d0 that the
+// plate's bearing, net section and spacings take (EN 1993-1-8, Table 3.3:
+// an ordinary bolt d + 1 mm below 16 mm, d + 2 mm to 24 mm, d + 3 mm
+// above; a fitted bolt and a dowel d). By hand:
+// - M12: hole 13, tolerance 1 < 1.2: a plate of 12 mm thick;
+// - M16: hole 18, tolerance 2 >= 1.6: thin (the design took 1 mm: thick);
+// - M20: hole 22, tolerance 2 >= 2.0: thin;
+// - M24: hole 26, tolerance 2 < 2.4: thick;
+// - M30: hole 33, tolerance 3 = 0.1 d, not below it: thin;
+// - a fitted M16 and a dowel 16: hole 16, tolerance 0: thick;
+// - a toothed plate's bolt M12 beside a plate: C11 its catalogue hole d1 =
+//   12.5 (tolerance 0.5 < 1.2), C2 the bolt + 0.4 (0.4).
+TEST(PlateClass, OneHoleForTheDesignAndTheChecks) {
+  AnnexGuard annex(1);
+  struct Hole {
+    int type;
+    double d;
+    int fitted;
+    double d0, tolerance;
+  } holes[] = {
+      {30, 12, 0, 13, 1}, {30, 16, 0, 18, 2}, {30, 20, 0, 22, 2}, {30, 24, 0, 26, 2},
+      {30, 30, 0, 33, 3}, {30, 16, 1, 16, 0}, {29, 16, 0, 16, 0}, {29, 16, 1, 16, 0},
+  };
+  for (const Hole& h : holes) {
+    for (bool side : {true, false}) {
+      const PLATE_HOLE p = Plate_Hole(h.type, h.d, 0.0, 0, h.fitted, side);
+      EXPECT_DOUBLE_EQ(p.d0, h.d0) << h.type << " " << h.d << " " << h.fitted;
+      EXPECT_DOUBLE_EQ(p.d, h.d);
+      EXPECT_DOUBLE_EQ(p.tolerance, h.tolerance);
+      EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(h.type, h.d, 0, -1, h.fitted, side), h.d0);
+    }
+  }
+  // A fitted bolt whose mask holds an index of the bolt list (the index of
+  // the connectors' bolt box, which every bolt's mask holds) sits in its d
+  // as well (the checks took its clearance hole of 18 mm, the design 16).
+  EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(30, 16, 0, 4, 1, true), 16.0);
+  EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(30, 16, 0, 4, 1, false), 16.0);
+  // Nails and screws: the clearance hole in a side plate, d in a middle
+  // plate; their plate keeps the class of its thickness (no tolerance).
+  EXPECT_DOUBLE_EQ(Plate_Hole(0, 4, 0, 0, 0, true).d0, 5.0);
+  EXPECT_DOUBLE_EQ(Plate_Hole(0, 4, 0, 0, 0, false).d0, 4.0);
+  EXPECT_DOUBLE_EQ(Plate_Hole(0, 4, 0, 0, 0, true).tolerance, 0.0);
+  // The bolt of a connector by the bolt list (index 3: M12).
+  EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(32, 50, 0, 3, 0, true), 12.4);
+  EXPECT_NEAR(Plate_Hole(32, 50, 12, 0, 0, true).tolerance, 0.4, 1e-12);
+  // The class of the bolts in plates of their own thickness (M30 in 30 mm).
+  struct Case {
+    double d, t;
+    int cls;
+  } cases[] = {
+      {12, 12, PLATE_THICK}, {16, 16, PLATE_THIN}, {20, 10, PLATE_THIN}, {24, 24, PLATE_THICK}, {30, 30, PLATE_THIN}};
+  for (const Case& k : cases) {
+    const PLATE_HOLE p = Plate_Hole(30, k.d, 0, 0, 0, true);
+    EXPECT_EQ(Plate_Class_Of_Hole(30, 12, p.d, k.t, p.tolerance, nullptr, nullptr), k.cls) << k.d;
+  }
   struct Row {
     double d, t, clearance;
     int cls;
@@ -163,6 +210,55 @@ TEST(PlateClass, HoleClearance) {
   }
   // The annex's thick plate of load class 3 special nails stays.
   EXPECT_EQ(Plate_Class_Of_Hole(23, 12, 6, 2.0, 0.0, nullptr, nullptr), 2);
+}
+
+// Bolts (f_u 400) through a steel side plate into C24 (rho_k 350) 100 mm at
+// 0°, one shear plane, the plate classified by the one hole it has (EN
+// 1993-1-8, Table 3.3) and EN 1995-1-1 8.2.3(1). The timber's embedment
+// takes the timber hole: d + 1 mm of an ordinary bolt (10.4.3, the
+// library's safe side), d of a fitted bolt and a dowel: f_h = 0.082 (1 -
+// 0.01 d_h) 350 (8.32); M_y = 0.3 · 400 · d^2.6 (8.30). Thin (8.9): a = 0.4
+// f_h t d, b = 1.15 sqrt(2 M_y f_h d); thick (8.10): e = f_h t d, c = f_h t d
+// (sqrt(2 + 4 M_y/(f_h d t²)) - 1), d = 2.3 sqrt(M_y f_h d).
+// - M12 in 12 mm (plate hole 13, 1 < 1.2: thick): f_h 24.969, M_y
+//   76745.423, d = 11029.232 (mode 15);
+// - M16 in 16 mm (plate hole 18, 2 >= 1.6: thin): f_h 23.821, M_y
+//   162141.132, b = 12784.961 (mode 12); as a thick plate (the 1 mm the
+//   design took) c = 18033.388, +41 %;
+// - M20 in 10 mm and in 15 mm (plate hole 22, 2 >= 2.0: thin): f_h 22.673,
+//   a = 18138.400 (mode 11); in 15 mm it was interpolated with x = 0.5,
+//   20447.194;
+// - M24 in 24 mm (plate hole 26, 2 < 2.4: thick): f_h 21.525, c = 27706.249
+//   (mode 14);
+// - a fitted M16 and a dowel 16 in 16 mm (hole 16: thick): f_h 24.108, d =
+//   18189.260 (mode 15).
+// Tolerance 0.05 N.
+TEST(SidePlate, BoltsInThePlateClassOfTheirHole) {
+  AnnexGuard annex(1);
+  struct Case {
+    int type, fitted;
+    double d, t_p;
+    int cls, mode;
+    double R;
+  } cases[] = {
+      {30, 0, 12, 12, PLATE_THICK, 15, 11029.232}, {30, 0, 16, 16, PLATE_THIN, 12, 12784.961},
+      {30, 0, 20, 10, PLATE_THIN, 11, 18138.400},  {30, 0, 20, 15, PLATE_THIN, 11, 18138.400},
+      {30, 0, 24, 24, PLATE_THICK, 14, 27706.249}, {30, 1, 16, 16, PLATE_THICK, 15, 18189.260},
+      {29, 0, 16, 16, PLATE_THICK, 15, 18189.260},
+  };
+  for (const Case& k : cases) {
+    VM_CALC_PARAM c = side_plate_record(k.d, k.t_p, 100, 1, 1);
+    c.type = k.type;
+    c.fitted_bolt = k.fitted;
+    c.f_u_k = 400;
+    c.bolt_grade = -1;
+    Erg_Verbindungsmittel r{};
+    r.rho_k_2 = 350;
+    Plate_Side_Johansen_Lateral(c, Rule_Radians(c.alpha_2), &r);
+    EXPECT_EQ(r.plate_class, k.cls) << k.type << " " << k.d << " " << k.t_p;
+    EXPECT_EQ(r.mode_k, k.mode) << k.type << " " << k.d << " " << k.t_p;
+    EXPECT_NEAR(r.F_v_Rk, k.R, 0.05) << k.type << " " << k.d << " " << k.t_p;
+  }
 }
 
 // M8 bolt 8.8 (f_u 800, M_y = 53486.627) in a hole of 9 mm through a steel
@@ -298,10 +394,10 @@ TEST(SimplifiedPlate, MiddleAndSide) {
   EXPECT_NEAR(r.f_h1_k, 0.082 * 0.88 * 450, 1e-9);
   // Side plates, thin (5 mm), single shear: sqrt(2 M_y f_h d) = 6470.464;
   // between (9 mm): mean of thin and thick.
-  R = Plate_Side_Dowel_Lateral(1, {29, 12, 0, 90, 360, 0, 0, 1, 0}, 12, 5, 12, {0, 5, 80, 350, 0.0, nullptr}, &r);
+  R = Plate_Side_Dowel_Lateral(1, {29, 12, 0, 90, 360, 0, 0, 1, 0}, 12, 0.0, 5, 12, {0, 5, 80, 350, 0.0, nullptr}, &r);
   EXPECT_NEAR(R, 6470.464, 0.05);
   EXPECT_EQ(r.plate_class, 0);
-  R = Plate_Side_Dowel_Lateral(1, {29, 12, 0, 90, 360, 0, 0, 1, 0}, 12, 9, 12, {0, 5, 80, 350, 0.0, nullptr}, &r);
+  R = Plate_Side_Dowel_Lateral(1, {29, 12, 0, 90, 360, 0, 0, 1, 0}, 12, 0.0, 9, 12, {0, 5, 80, 350, 0.0, nullptr}, &r);
   EXPECT_NEAR(R, 0.5 * 6470.464 + 0.5 * 9150.617, 0.05);
   EXPECT_EQ(r.plate_class, 1);
   EXPECT_DOUBLE_EQ(r.plate_interp, 0.5);
@@ -330,7 +426,7 @@ TEST(SimplifiedPlate, DowelOfEightMillimetresAcrossTheGrain) {
   };
   for (const Case& k : cases) {
     Erg_Verbindungsmittel r{};
-    const double R = Plate_Side_Dowel_Lateral(2, {29, 8, 0, 90, 360, 0, 0, 1, 0}, 8, k.t_p, 12,
+    const double R = Plate_Side_Dowel_Lateral(2, {29, 8, 0, 90, 360, 0, 0, 1, 0}, 8, 0.0, k.t_p, 12,
                                               {0, 5, 100, 350, k.angle_deg * 0.017453292519943295, nullptr}, &r);
     EXPECT_NEAR(R, k.R, 0.01) << k.angle_deg << " " << k.t_p;
     EXPECT_NEAR(r.f_h2_k, k.f_h, 1e-4) << k.angle_deg << " " << k.t_p;

@@ -194,3 +194,44 @@ TEST(BearingPlace, CirclesTakeTheSmallerPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// A connector's bolt bears in the plate with its own diameter, its own steel
+// and the connector's hole: a single-sided toothed ring C11 (d_c 50, hole
+// d1 = 12.5 mm for its M12 bolt, FK 4.6: f_ub 400) in a side plate S355
+// (f_u 490) of 10 mm, one bolt 100 mm from every edge, e1 = e2 = 100 mm (EN
+// 1993-1-8, Table 3.4): αb = min(f_ub/f_u; 1,0; e1/(3 d0)) = min(0.81633;
+// 1; 2.667) = 0.81633, k1 = min(2.8 e2/d0 - 1.7; 2.5) = 2.5, F_b,Rk = k1 αb
+// d f_u t = 2.5 · 0.81633 · 12 · 490 · 10 = 120000 N. The check took d =
+// d_c = 50 mm and the strength typed with the mask (800 N/mm², αb = 1):
+// 612500 N, 5.1 times the bolt's. Tolerance 0.01 N.
+TEST(BearingPlace, AConnectorsBoltBearsWithItsOwnDiameterAndSteel) {
+  bramid_2_data.read_input_file("");  // the catalogues
+  BoltedJoint j(5.0, 0.0);
+  BRAMID_2_INPUT& in = j.d.input;
+  in.schnittig = 1;
+  in.holzart_sh = MAT_STEEL_PLATE;
+  in.guete_sh = 7;  // S355
+  in.t_sh = 10;
+  in.nw_staebe = 1;
+  VM_DATA_MASKE& k = in.vm_raster;
+  k.vm_typ = FT_PLATE_C11;
+  k.vm_index = 0;
+  k.d = 50;
+  k.bolzen_index = 3;  // M12
+  k.stahl_guete = 23;  // FK 4.6
+  k.f_uk = 800;        // a strength the mask holds from another fastener
+  k.schnittig = 1;
+  ASSERT_EQ(j.check_as_laid_out(), 0);
+  ASSERT_EQ(j.d.cal_nachweise(nullptr, nullptr, 1), 0);
+  const LOCHLEIBUNG_MASSGEBEND& m = j.d.lochleibung_massgebend;
+  ASSERT_EQ(m.gruppen.size(), 1);
+  EXPECT_DOUBLE_EQ(m.gruppen[0].d, 12.0);
+  EXPECT_DOUBLE_EQ(m.gruppen[0].d0, 12.5);
+  EXPECT_DOUBLE_EQ(m.gruppen[0].f_ub, 400.0);
+  EXPECT_NEAR(m.e1, 100.0, 1e-9);
+  EXPECT_NEAR(m.F_b_rand, 120000.0, 0.01);
+}
+
+}  // namespace

@@ -46,16 +46,17 @@ TEST_F(CalcRecord, WasherAndSteelStrengthRules) {
     int type, grade;
     double f_u;
   } cases[] = {
-      {0, 0, 600.0},                                     // nail
-      {29, 0, 600.0},                                    // dowel
-      {30, 3, 600.0},                                    // bolt of a steel grade
-      {30, 0, 600.0},  {45, 0, 600.0},                   // the one special nail with fixed steel
-      {25, 0, 600.0},                                    // connectors
-      {31, -1, 600.0}, {33, 0, 600.0}, {30, -1, 480.0},  // bolt of a user strength
-      {46, 0, 480.0},                                    // special nail
-      {16, 0, 480.0},  {1, 0, 480.0},                    // staple
-      {2, 0, 480.0},                                     // wood screws
-      {10, 0, 480.0},  {14, 0, 600.0},                   // ASSY and SPAX: fixed
+      {0, 0, 600.0},                                      // nail
+      {29, 0, 600.0},                                     // dowel of a steel grade (the design takes the grade's)
+      {30, 3, 600.0},                                     // bolt of a steel grade
+      {30, 0, 600.0},  {45, 0, 600.0},                    // the one special nail with fixed steel
+      {25, 0, 600.0},  {33, 0, 600.0},                    // connectors' bolts of a steel grade
+      {30, -1, 480.0},                                    // bolt of a user strength
+      {29, -1, 480.0}, {31, -1, 480.0}, {28, -1, 480.0},  // dowel and connector bolts of a user strength: their own
+      {46, 0, 480.0},                                     // special nail
+      {16, 0, 480.0},  {1, 0, 480.0},                     // staple
+      {2, 0, 480.0},                                      // wood screws
+      {10, 0, 480.0},  {14, 0, 600.0},                    // ASSY and SPAX: fixed
       {44, 0, 600.0},
   };
   for (const Case& c : cases) {

@@ -197,15 +197,60 @@ TEST(NetSectionMoment, EachSectionDeductsTheHolesItCuts) {
   for (size_t k = 1; k < s.sections.size(); ++k) EXPECT_LT(s.sections[k - 1].along, s.sections[k].along);
 }
 
+// A net section whose holes are not symmetric about the member's axis: the
+// stresses from N and M about the net section's own centroid (EN 1993-1-1,
+// 6.2.5; the timber's net section alike). Member 60 × 200 mm (t × h), one
+// hole of 13 mm (ΔA = 13 · 60 = 780 mm²) 50 mm off the axis, N = 100 kN in
+// the axis, no moment, by hand:
+// A_n = 12000 - 780 = 11220 mm²; e = -780 · 50 / 11220 = -3.475936 mm (the
+// centroid moves away from the hole); I about the axis = 60 · 200³/12 - 780
+// (43.5² + 43.5 · 56.5 + 56.5²)/3 = 40000000 - 1960985 = 38039015 mm⁴,
+// about the centroid I_n = 38039015 - 11220 · 3.475936² = 37903453.50 mm⁴;
+// W_n = I_n / (100 + 3.475936) = 366302.11 mm³ (2 I_n / h = 379034.54 took
+// the fibre 100 mm away, +3.5 %); M about the centroid N e = 0.3475936 kNm,
+// σ = 100000/11220 + 347593.58/366302.11 = 8.91266 + 0.94893 = 9.86158
+// N/mm² (the axis alone: 8.91266, -9.6 %). Two holes at ±50 mm: e = 0, W_n
+// = 2 I_n / h exactly as before (I_n = 40000000 - 2 · 1960985 = 36078030,
+// W_n = 360780.3). Tolerances 1e-6 relative.
+TEST(NetSectionMoment, AnAsymmetricSectionAboutItsOwnCentroid) {
+  const MEMBER_HOLE hole{780.0, 13.0, 13.0};
+  const std::vector<QPointF> one{QPointF(0.0, -50.0)};
+  const MEMBER_SECTIONS s = Member_Net_Sections(one, {hole}, 0.0, 60.0, 200.0);
+  ASSERT_EQ(s.sections.size(), 1u);
+  const NET_SECTION& n = s.sections[0];
+  EXPECT_NEAR(n.A_n, 11220.0, 1e-9);
+  EXPECT_NEAR(std::fabs(n.e), 3.475936, 1e-6);
+  EXPECT_NEAR(n.I_n, 37903453.50, 0.01);
+  EXPECT_NEAR(n.W_n, 366302.11, 0.01);
+  std::vector<SECTION_FORCES> f;
+  Section_Forces(s, 0.0, SECTION_BAR{100.0, 0.0, 0.0, true}, QPointF(0.0, 0.0), one, {QPointF(0.0, 0.0)}, &f);
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_NEAR(f[0].N, 100.0, 1e-9);
+  EXPECT_NEAR(std::fabs(f[0].M), 0.3475936, 1e-7);
+  double sigma = 0.0;
+  ASSERT_EQ(Plate_Stresses(n.A_n, n.W_n, f[0].N, 0.0, f[0].M, &sigma, nullptr, nullptr), 1);
+  EXPECT_NEAR(sigma, 9.86158, 1e-5);
+  // Symmetric holes: the centroid stays on the axis, W_n = 2 I_n / h.
+  const std::vector<QPointF> two{QPointF(0.0, -50.0), QPointF(0.0, 50.0)};
+  const MEMBER_SECTIONS t = Member_Net_Sections(two, {hole, hole}, 0.0, 60.0, 200.0);
+  ASSERT_EQ(t.sections.size(), 1u);
+  EXPECT_EQ(t.sections[0].e, 0.0);
+  EXPECT_NEAR(t.sections[0].I_n, 36078030.0, 0.01);
+  EXPECT_EQ(t.sections[0].W_n, 2.0 * t.sections[0].I_n / 200.0);
+}
+
 // The statics of the sections on random members, bars and fastener forces
 // against the equilibrium of the part between the bar's end and each
 // section written out: the bar's force B = -N w + V v (w the direction in
 // which the bar runs into the joint, v at +90° to it) and its moment -M
 // (counter-clockwise; the table's M turns the other way) at the centroid C,
 // and every fastener force f_j at p_j strictly before the section's line
-// (along w); about the section's point P on the member's axis N(s) = -(B +
-// Σf)·w, V(s) = (B + Σf)·v, M(s) = -(-M + (C - P) × B + Σ (p_j - P) × f_j).
-// Tolerance 1e-9 relative.
+// (along w); N(s) = -(B + Σf)·w, V(s) = (B + Σf)·v and, about the net
+// section's centroid Q = P + e n (P the section's point on the member's
+// axis, n the unit vector across it in which the holes' ordinates x_i are
+// taken, e = -Σ ΔA x_i / A_n the centroid of the net area A_n = t h - Σ ΔA
+// of the holes the section cuts), M(s) = -(-M + (C - Q) × B + Σ (p_j - Q)
+// × f_j). Tolerance 1e-9 relative.
 TEST(NetSectionMoment, SectionForcesAreTheStaticsOfThePartBeforeTheSection) {
   std::mt19937 rng(61);
   std::uniform_real_distribution<double> u(-1.0, 1.0);
@@ -233,7 +278,19 @@ TEST(NetSectionMoment, SectionForcesAreTheStaticsOfThePartBeforeTheSection) {
     const double Bx = 1000.0 * (-bar.N * wx + bar.V * vx), By = 1000.0 * (-bar.N * wy + bar.V * vy);
     for (size_t k = 0; k < s.sections.size(); ++k) {
       const double line = s.sections[k].along;
-      const double Px = line * ux, Py = line * uy;
+      // The net centroid: the holes on the section's line (each 120 mm² over
+      // 12 mm) at their ordinates across the axis, n = (sin a, -cos a).
+      double A_n = 10.0 * 300.0, S = 0.0;
+      for (int j = 0; j < n; ++j) {
+        const double along = points[j].x() * ux + points[j].y() * uy;
+        if (!(std::fabs(along - line) < 12.0)) continue;
+        const double x = points[j].x() * uy - points[j].y() * ux;
+        A_n -= 120.0;
+        S -= 120.0 * x;
+      }
+      const double e = S / A_n;
+      EXPECT_NEAR(s.sections[k].e, e, 1e-9);
+      const double Px = line * ux + e * uy, Py = line * uy - e * ux;
       double Tx = Bx, Ty = By;
       double M = -1e6 * bar.M + ((C.x() - Px) * By - (C.y() - Py) * Bx);
       int before = 0;

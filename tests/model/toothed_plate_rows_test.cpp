@@ -26,7 +26,9 @@ namespace {
 // Row capacity per fastener 2.85 · 10878.566 + 2.405071 · 7536.201 =
 // 49129.01 / 3 fasteners (before: 2.85 · 18414.767 = 52482.08, +6.8 %;
 // the C10 row: 65.26 kN for 60.52 kN, +7.8 %).
-TEST(ToothedPlateRows, EachPartWithItsOwnEffectiveNumber) {
+// The row of the comment above, checked; the bolts of the steel grade (a
+// grade index) or of the strength f_uk typed with the fastener (grade -1).
+std::unique_ptr<BRAMID_2_DATA> toothed_row(int grade, double f_uk) {
   auto d = std::make_unique<BRAMID_2_DATA>();
   d->read_input_file("");
   BRAMID_2_INPUT& in = d->input;
@@ -51,7 +53,8 @@ TEST(ToothedPlateRows, EachPartWithItsOwnEffectiveNumber) {
   m.bolzen_index = 3;  // M12
   m.d = 50;
   m.l = 200;
-  m.stahl_guete = 23;  // FK 4.6, f_u 400
+  m.stahl_guete = grade;
+  m.f_uk = f_uk;
   m.schnittig = 2;
   m.vm_seitig = 1;
   for (int k = 0; k < 3; ++k) {
@@ -68,8 +71,13 @@ TEST(ToothedPlateRows, EachPartWithItsOwnEffectiveNumber) {
   load.staebe[3].N = 30.0;
   d->lasten.append(load);
   d->sum_last = 1;
-  ASSERT_EQ(d->check_nachweise_prepared(0), 0);
-  ASSERT_EQ(d->cal_nachweise_anschluss(1), 0);
+  EXPECT_EQ(d->check_nachweise_prepared(0), 0);
+  EXPECT_EQ(d->cal_nachweise_anschluss(1), 0);
+  return d;
+}
+
+TEST(ToothedPlateRows, EachPartWithItsOwnEffectiveNumber) {
+  auto d = toothed_row(23, 0.0);  // FK 4.6, f_u 400
   ASSERT_EQ(d->vm_ergebnisse.size(), 1);
   const VM_ERGEBNIS& e = d->vm_ergebnisse[0].ergebnisse[1];
   ASSERT_EQ(e.code, 0);
@@ -84,6 +92,28 @@ TEST(ToothedPlateRows, EachPartWithItsOwnEffectiveNumber) {
   // row's capacity.
   const VM_KRAFT k = Fastener_Force(d->vm_gruppe.lastfaelle[0], d->vm_gruppe.positionen[1]);
   EXPECT_NEAR(e.ausnutzung_reihe, 3.0 * std::fabs(k.F_A) / row, 1e-6);
+}
+
+// The bolt of a connector takes its own steel: with the strength typed in
+// (grade -1, f_u,k 400) the bolt's part is that of FK 4.6 above, R_bolt =
+// 7536.201 N; it took the fixed 600 N/mm²: M_y = 0.3 · 600 · 12^2.6 =
+// 115118.13, j = 1.05 f_h,1 t_1 d/(2 + β) [sqrt(2 β (1 + β) + 4 β (2 + β)
+// M_y/(f_h,1 d t_1²)) - β] with f_h,1 24.969, β = 27.466/24.969 = 1.1,
+// t_1 40: 6941.152 (eq. (8.7 j); g 11985.12, h 13183.63 and k 9776 above
+// it), R_bolt = 2 · 0.8 · 6941.152/1.3 = 8542.956 N (+13.4 %). With f_u,k
+// 600 typed in, that value. Tolerance 0.05 N.
+TEST(ToothedPlateRows, TheBoltTakesTheSteelTypedIn) {
+  struct Case {
+    int grade;
+    double f_uk, R_bolt;
+  } cases[] = {{-1, 400.0, 7536.201}, {-1, 600.0, 8542.956}};
+  for (const Case& k : cases) {
+    auto d = toothed_row(k.grade, k.f_uk);
+    ASSERT_EQ(d->vm_ergebnisse.size(), 1);
+    const VM_ERGEBNIS& e = d->vm_ergebnisse[0].ergebnisse[1];
+    ASSERT_EQ(e.code, 0);
+    EXPECT_NEAR(e.R_bolt, k.R_bolt, 0.05) << k.f_uk;
+  }
 }
 
 }  // namespace

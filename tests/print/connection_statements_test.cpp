@@ -26,17 +26,6 @@ class Statements : public PrintTest {
     in().r1_alfa = 0.0;
     in().vm_kreis1 = in().vm_raster;
   }
-  // The tables whose heading holds a text.
-  static std::vector<Table> tables_with(const std::string& dos, const std::string& heading) {
-    std::vector<Table> out;
-    for (const Table& t : Tables(dos))
-      for (const std::string& h : t.headings)
-        if (h.find(heading) != std::string::npos) {
-          out.push_back(t);
-          break;
-        }
-    return out;
-  }
 };
 
 // "LK 3 Wind": the side members (bar 0, at the angle δ between the members)
@@ -51,7 +40,7 @@ TEST_F(Statements, TheLoadTableAddsUpAndNamesWhereTheResultantGoes) {
   data().lasten[2].staebe[0].M = 2.0;
   data().lasten[2].staebe[0].V = 10.0;
   std::string dos = Printlist_Of_Position();
-  std::vector<Table> tables = tables_with(dos, "k╬\\mod");
+  std::vector<Table> tables = Tables_With(dos, "k╬\\mod");
   ASSERT_EQ(tables.size(), 3u);
   EXPECT_EQ(Row_Numbers(tables[0].rows.back(), "▓V"), std::vector<double>({0.0, 0.0, 0.0}));
   EXPECT_EQ(Row_Numbers(tables[2].rows.back(), "▓V"), std::vector<double>({0.0, 2.0, 10.0}));
@@ -65,7 +54,7 @@ TEST_F(Statements, TheLoadTableAddsUpAndNamesWhereTheResultantGoes) {
   in().alfa_mh = 60.0;
   data().sum_last = 1;
   dos = Printlist_Of_Position();
-  tables = tables_with(dos, "k╬\\mod");
+  tables = Tables_With(dos, "k╬\\mod");
   ASSERT_EQ(tables.size(), 3u);
   EXPECT_EQ(Row_Numbers(tables[1].rows.back(), "▓V"), std::vector<double>({-22.5, 0.0, 38.971}));
   EXPECT_EQ(Count(Utf8(dos), "ansetzen an: Mittenholz"), 3);
@@ -140,7 +129,7 @@ TEST_F(Statements, TheMembersShearForceIsReproducible) {
     const std::string dos = Printlist_Of_Position();
     // The side members' table (N_d, M_d in columns 6 and 7, V_d in 11) and
     // the middle plate's (N_d, M_d in 4 and 5, V_d in 7), counted from 1.
-    const std::vector<Table> side = tables_with(dos, "f╬\\m,d"), plate = tables_with(dos, "f╬\\y,d");
+    const std::vector<Table> side = Tables_With(dos, "f╬\\m,d"), plate = Tables_With(dos, "f╬\\y,d");
     ASSERT_EQ(side.size(), 1u);
     ASSERT_EQ(plate.size(), 1u);
     const std::vector<double> s = Row_Numbers(side[0].rows[0]), p = Row_Numbers(plate[0].rows[0]);
@@ -179,7 +168,7 @@ TEST_F(Statements, ThePlatesGoverningEdgeAndItsCompression) {
   data().lasten[2].set_equilibrium(0);
   data().lasten[0].staebe[3].N = -1.0;
   const std::string dos = Printlist_Of_Position();
-  const std::vector<Table> plate = tables_with(dos, "f╬\\y,d");
+  const std::vector<Table> plate = Tables_With(dos, "f╬\\y,d");
   ASSERT_EQ(plate.size(), 1u);
   ASSERT_EQ(plate[0].rows.size(), 1u);
   const std::vector<double> p = Row_Numbers(plate[0].rows[0]);
@@ -213,7 +202,7 @@ TEST_F(Statements, TwoCirclesStateTheirFactor) {
   // F_v,Rd of the first fastener: the third number from the end of its row
   // (U_n,ef and U_F,v follow).
   auto capacity = [](const std::string& dos) {
-    const std::vector<Table> t = tables_with(dos, "U╬\\n,ef");
+    const std::vector<Table> t = Tables_With(dos, "U╬\\n,ef");
     if (t.empty() || t[0].rows.empty()) return -1.0;
     const std::string& row = t[0].rows[0];
     const size_t fall = row.find("Gl.(");  // the failure-mode label before it

@@ -94,41 +94,84 @@ TEST_F(FastenerValues, DowelsBetweenOuterPlatesFromThePrintedValues) {
   }
 }
 
-// M8 bolts 8.8 in holes of 9 mm through a steel plate of 11.5 mm into D40
-// 63.8 mm, one shear plane: the plate is thin by its hole (clearance 1 mm not
-// below 0.1 d = 0.8 mm), mode b of eq. (8.9) with the embedment of the hole:
-// f_h = 0.082 · 0.91 · 550 = 41.041 (the force along the grain), b = 1.15
-// sqrt(2 · 53486.63 · 41.041 · 8) = 6815.37 N (as a thick plate 9606 N at
-// 26°). The list names the class and why.
+// Ordinary bolts through a steel side plate, one shear plane, the force
+// along the grain: the plate is classified by the one hole it has, the
+// clearance hole of EN 1993-1-8, Table 3.3 that its bearing and net section
+// take (EN 1995-1-1 8.2.3(1): thick only with a tolerance below 0.1 d). The
+// list names the hole, the tolerance and the class.
+// - M8 8.8 in 11.5 mm into D40 63.8 mm: hole 9, 1 mm not below 0.8: thin,
+//   mode b of eq. (8.9) with the embedment of the timber hole d + 1: f_h =
+//   0.082 · 0.91 · 550 = 41.041, b = 1.15 sqrt(2 · 53486.63 · 41.041 · 8) =
+//   6815.37 N (as a thick plate 9606 N at 26°);
+// - M16 4.6 in 16 mm into C24 100 mm: hole 18, 2 mm not below 1.6: thin
+//   (the design took 1 mm and the plate thick, c = 18033.39 N), f_h = 0.082
+//   · 0.83 · 350 = 23.821, M_y = 0.3 · 400 · 16^2.6 = 162141.13: b = 1.15
+//   sqrt(2 M_y f_h d) = 12784.96 N;
+// - M24 4.6 in 24 mm into C24 100 mm: hole 26, 2 mm < 2.4: thick, f_h =
+//   0.082 · 0.75 · 350 = 21.525, M_y = 465297.24: c = f_h t d (sqrt(2 + 4 M_y
+//   / (f_h d t²)) - 1) = 27706.25 N (eq. (8.10 c)).
+// Tolerance: the printed three decimals of kN.
 TEST_F(FastenerValues, OrdinaryBoltInAThinPlateByItsHole) {
-  in().schnittig = 1;
-  in().holzart_sh = MAT_STEEL_PLATE;
-  in().guete_sh = 5;
-  in().t_sh = 11.5;
-  in().holzart_mh = MAT_HARDWOOD;
-  in().guete_mh = 4;  // D40
-  in().t_mh = 63.8;
-  VM_DATA_MASKE& m = in().vm_raster;
-  m.vm_typ = FT_BOLT;
-  m.d = 8;
-  m.bolzen_index = 1;
-  m.stahl_guete = 27;  // FK 8.8
-  m.passbolzen = 0;
-  m.l = 75.3;
-  m.schnittig = 1;
-  m.unterleg_calc = 0;
-  const std::string dos = Printlist_Of_Position();
-  const std::string text = Utf8(dos);
-  EXPECT_NE(text.find("t = 11.5 mm, b = 200 mm, dünnes Blech (Lochspiel 1.0 mm ≥ 0,1 d)"), std::string::npos);
-  EXPECT_NE(text.find("dünnes Blech, da das Lochspiel von 1.0 mm nicht unter 0,1 d = 0.80 mm liegt"),
-            std::string::npos);
-  const Table t = fastener_table(dos);
-  ASSERT_FALSE(t.rows.empty());
-  for (const std::string& row : t.rows) {
-    EXPECT_NE(row.find("Gl.(b)"), std::string::npos) << row;
-    const std::vector<double> after = Row_Numbers(row, "Gl.(b)");
-    ASSERT_EQ(after.size(), 5u) << row;
-    EXPECT_NEAR(after[0], 6.815, 0.0015) << row;
+  struct Case {
+    double d, t_p;
+    int wood_kind, wood_grade, steel_grade;
+    double t_timber;
+    const char* hole;
+    const char* material_line;
+    const char* class_line;
+    const char* label;
+    double F;
+  } cases[] = {
+      {8, 11.5, MAT_HARDWOOD, 4, 27, 63.8, "Loch d╬\\0╬r = 9.0 mm für d = 8.0 mm",
+       "t = 11.5 mm, b = 200 mm, dünnes Blech (Loch d╬\\0╬r = 9.0 mm, Lochspiel 1.0 mm ≥ 0,1 d)",
+       "dünnes Blech, da das Lochspiel von 1.0 mm nicht unter 0,1 d = 0.80 mm liegt", "Gl.(b)", 6.815},
+      {16, 16, MAT_SOFTWOOD, 5, 23, 100, "Loch d╬\\0╬r = 18.0 mm für d = 16.0 mm",
+       "t = 16.0 mm, b = 200 mm, dünnes Blech (Loch d╬\\0╬r = 18.0 mm, Lochspiel 2.0 mm ≥ 0,1 d)",
+       "dünnes Blech, da das Lochspiel von 2.0 mm nicht unter 0,1 d = 1.60 mm liegt", "Gl.(b)", 12.785},
+      {24, 24, MAT_SOFTWOOD, 5, 23, 100, "Loch d╬\\0╬r = 26.0 mm für d = 24.0 mm",
+       "t = 24.0 mm, b = 200 mm, dickes Blech",
+       "t = 24.0 mm ≥ d = 24.00 mm, Lochspiel 2.0 mm < 0,1 d = 2.40 mm: dickes Blech", "Gl.(c)", 27.706},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.d);
+    in().schnittig = 1;
+    in().holzart_sh = MAT_STEEL_PLATE;
+    in().guete_sh = 5;
+    in().t_sh = k.t_p;
+    in().holzart_mh = k.wood_kind;
+    in().guete_mh = k.wood_grade;
+    in().t_mh = k.t_timber;
+    // One row of two bolts 5.5 d apart in members long enough for a3,t.
+    in().zeilen = 1;
+    in().spalten = 2;
+    in().vm_dx = 5.5 * k.d;
+    in().l1_sh = in().l2_sh = in().l1_mh = in().l2_mh = 600.0;
+    VM_DATA_MASKE& m = in().vm_raster;
+    m.vm_typ = FT_BOLT;
+    m.d = k.d;
+    m.bolzen_index = 1;
+    m.stahl_guete = k.steel_grade;
+    m.passbolzen = 0;
+    m.l = k.t_p + k.t_timber;
+    m.schnittig = 1;
+    m.unterleg_calc = 0;
+    const std::string dos = Printlist_Of_Position();
+    const std::string text = Utf8(dos);
+    EXPECT_NE(text.find(k.hole), std::string::npos);
+    EXPECT_NE(text.find(k.material_line), std::string::npos);
+    EXPECT_NE(text.find(k.class_line), std::string::npos);
+    // The bearing chapter names the same hole.
+    const std::string d0 =
+        "Lochdurchmesser im Blech d╬\\0╬r = " + std::string(k.hole).substr(std::string(k.hole).find("= ") + 2, 4);
+    EXPECT_NE(text.find(d0), std::string::npos) << d0;
+    const Table t = fastener_table(dos);
+    ASSERT_FALSE(t.rows.empty());
+    for (const std::string& row : t.rows) {
+      EXPECT_NE(row.find(k.label), std::string::npos) << row;
+      const std::vector<double> after = Row_Numbers(row, k.label);
+      ASSERT_EQ(after.size(), 5u) << row;
+      EXPECT_NEAR(after[0], k.F, 0.0015) << row;
+    }
   }
 }
 

@@ -20,17 +20,6 @@ class MemberSections : public PrintTest {
     Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
     data().sni_alle = 0;
   }
-  // The tables whose heading holds a text.
-  static std::vector<Table> tables_with(const std::string& dos, const std::string& heading) {
-    std::vector<Table> out;
-    for (const Table& t : Tables(dos))
-      for (const std::string& h : t.headings)
-        if (h.find(heading) != std::string::npos) {
-          out.push_back(t);
-          break;
-        }
-    return out;
-  }
   // The first number after a text in the list (NaN when it is not there).
   static double after(const std::string& text, const std::string& what, size_t from = 0) {
     const size_t at = text.find(what, from);
@@ -67,7 +56,7 @@ TEST_F(MemberSections, TheGoverningSectionAndTauCanBeRecomputed) {
   last.set_equilibrium(3);
   data().lasten = {last};
   const std::string dos = Printlist_Of_Position(), text = Utf8(dos);
-  const std::vector<Table> side = tables_with(dos, "f╬\\m,d");
+  const std::vector<Table> side = Tables_With(dos, "f╬\\m,d");
   ASSERT_EQ(side.size(), 1u);
   ASSERT_EQ(side[0].rows.size(), 1u);
   // Last, f_m,d, f_t,d, f_c,d, f_v,d, N_d, M_d, σ_0,d, σ_mo,d, σ_mu,d, V_d,
@@ -125,7 +114,7 @@ TEST_F(MemberSections, EachBearingLineFromThePrintedValuesAlone) {
   EXPECT_DOUBLE_EQ(p1, 84.0);
   EXPECT_DOUBLE_EQ(p2, 48.0);
   EXPECT_DOUBLE_EQ(gamma, 1.25);
-  const std::vector<Table> bearing = tables_with(dos, "Lage");
+  const std::vector<Table> bearing = Tables_With(dos, "Lage");
   ASSERT_EQ(bearing.size(), 1u);
   ASSERT_EQ(bearing[0].rows.size(), 9u);
   int ends = 0;

@@ -82,6 +82,17 @@ std::vector<Table> Tables(const std::string& dos) {
   return tables;
 }
 
+std::vector<Table> Tables_With(const std::string& dos, const std::string& heading) {
+  std::vector<Table> out;
+  for (const Table& t : Tables(dos))
+    for (const std::string& h : t.headings)
+      if (h.find(heading) != std::string::npos) {
+        out.push_back(t);
+        break;
+      }
+  return out;
+}
+
 std::vector<std::vector<std::string>> Graphics(const std::string& dos) {
   std::vector<std::vector<std::string>> blocks;
   const std::vector<std::string> lines = Lines(dos);

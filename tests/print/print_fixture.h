@@ -35,6 +35,8 @@ struct Table {
   int columns = 0;
 };
 std::vector<Table> Tables(const std::string& dos);
+// The tables of the list whose heading holds a text.
+std::vector<Table> Tables_With(const std::string& dos, const std::string& heading);
 
 // The lines of every "#SHOWGRAFIC" block (from the block line to its " -1").
 std::vector<std::vector<std::string>> Graphics(const std::string& dos);

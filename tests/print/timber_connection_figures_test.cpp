@@ -236,9 +236,86 @@ TEST_F(TimberConnection, TheListStatesEachRowsEffectiveNumberAndUFollowsFromIt) 
   }
 }
 
+// Toothed plates C10 (d_c 65, M16 FK 4.6) three in a row 140 mm apart, the
+// force at an angle to the grain and a moment on the group, so that each
+// fastener has its own force and direction: the row's capacity takes each
+// part with its own number along the row (EN 1995-1-1, 8.10: the connectors
+// eq. (8.71), the bolts eq. (8.34) with the bolt's d), and a checker
+// recomputes U_n,ef of every fastener from the list alone: U_n,ef = n
+// |F_totH| / (n_ef,Dübel F_c,Rd + n_ef,Bolzen (F_v,Rd - F_c,Rd)) with n and
+// both n_ef of the effective-number section, F_totH and F_v,Rd of the table
+// and the connector part F_c,Rd under it. By hand: n_ef,Dübel = 2 + (1 -
+// 3/20)(3 - 2) = 2.850; n_ef,Bolzen = min{3; 3^0.9 (140 / 208)^0.25} =
+// 2.6879 · 0.90579 = 2.435. The list stated neither the bolts' number in the
+// section nor the connector part, and said the bolts' number was
+// interpolated over the angle (8.5.1.1(4)), which the check does not do.
+// Tolerance: the printed decimals (n_ef 0.0005, U_n,ef 0.006).
+TEST_F(TimberConnection, AToothedPlateRowStatesBothPartsAndUFollowsFromThem) {
+  connectors(28, 1, 65, 4);
+  loads(30.0, 12.0);
+  for (KNOTEN_SCHNITTGROESSEN& last : data().lasten) last.staebe[0].M = last.staebe[3].M = 1.5;
+  const std::string dos = Printlist_Of_Position();
+  const std::string text = Utf8(dos);
+  EXPECT_EQ(text.find("8.5.1.1(4) (DIN"), std::string::npos);
+  // The section's rows: the connectors' and the bolts' numbers.
+  std::map<int, ROW> connector_rows, bolt_rows;
+  const std::vector<std::string> lines = Lines(text);
+  const std::regex group(
+      R"(Reihen längs (.*?) \(Nr\. ([0-9, -]+)\): n = (\d+), .*Dübel .* = ([0-9.]+) \(Gl\. \(8\.71\)\))");
+  const std::regex bolt(R"(^ *Bolzen .* = ([0-9.]+) \(Gl\. \(8\.34\), d = 16\.0 mm\))");
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    std::smatch m, b;
+    if (!std::regex_search(lines[i], m, group)) continue;
+    // The bolts' line is the next paragraph.
+    size_t next = i + 1;
+    while (next < lines.size() && !std::regex_search(lines[next], b, bolt) &&
+           lines[next].find("Reihen") == std::string::npos)
+      ++next;
+    ASSERT_TRUE(next < lines.size() && !b.empty()) << lines[i];
+    for (int k : numbers_of(m[2])) {
+      connector_rows[k] = {std::stoi(m[3]), std::stod(m[4])};
+      bolt_rows[k] = {std::stoi(m[3]), std::stod(b[1])};
+    }
+  }
+  ASSERT_EQ(connector_rows.size(), 3u) << text.substr(text.find("Wirksame Anzahl n"), 1500);
+  EXPECT_NEAR(connector_rows[2].n_ef, 2.850, 0.0005);
+  EXPECT_NEAR(bolt_rows[2].n_ef, 2.435, 0.0005);
+  // The connector part under each combination's table, in their order.
+  std::vector<double> F_c;
+  for (const std::string& line : lines)
+    if (line.find("Dübelanteil F╬\\c,Rd╬r = ") != std::string::npos)
+      F_c.push_back(after(line, "Dübelanteil F╬\\c,Rd╬r = "));
+  size_t table = 0;
+  int compared = 0;
+  for (const Table& t : Tables(dos)) {
+    bool fasteners = false;
+    for (const std::string& h : t.headings) fasteners = fasteners || h.find("U╬\\n,ef") != std::string::npos;
+    if (!fasteners) continue;
+    ASSERT_LT(table, F_c.size());
+    const double Fc = F_c[table++];
+    for (const std::string& row : t.rows) {
+      std::istringstream in(Without_Escapes(row));
+      std::vector<std::string> cells;
+      for (std::string cell; in >> cell;) cells.push_back(cell);
+      ASSERT_GE(cells.size(), 10u) << row;
+      const size_t U = cells.size() - 2;
+      const int nr = std::stoi(cells[0]);
+      const double FH = std::fabs(std::stod(cells[4])), Rd = std::stod(cells[U - 1]);
+      const ROW& c = connector_rows.at(nr);
+      const ROW& b = bolt_rows.at(nr);
+      const double u = c.n * FH / (c.n_ef * Fc + b.n_ef * (Rd - Fc));
+      EXPECT_NEAR(std::stod(cells[U]), u, 0.006) << row;
+      // The connectors' number for the whole would give less.
+      EXPECT_LT(c.n * FH / (c.n_ef * Rd), u) << row;
+      ++compared;
+    }
+  }
+  EXPECT_EQ(compared, 3);
+}
+
 // Ring A1, d_c = 65 mm, h_e = 15 mm, force along the grain: it has no bolt
-// part, and F_v,Rd takes the ring's γM = 1.30 (the list said "γM = 1.00
-// (Verbindungen, Tab. 2.3), Dübelanteil mit γM = 1.30"). F_v,0,Rk =
+// part, and F_v,Rd takes γM = 1.30 of connections (Table 2.3; the list said
+// "γM = 1.00 (Verbindungen, Tab. 2.3), Dübelanteil mit γM = 1.30"). F_v,0,Rk =
 // min{k1 k2 k3 k4 35 d_c^1.5; k1 k3 h_e 31.5 d_c} = min{35 * 524.0468;
 // 15 * 31.5 * 65} = min{18341.64; 30712.5} = 18341.6 N (eq. (8.61)) with k1
 // = 1 (t1 = 60 >= 3 h_e = 45, t2 = 100 >= 5 h_e = 75), k2 = 1 (a3,t >= 2
@@ -252,9 +329,14 @@ TEST_F(TimberConnection, TheListStatesEachRowsEffectiveNumberAndUFollowsFromIt) 
 TEST_F(TimberConnection, TheRingStatesItsOwnPartialFactorAndItsEquation) {
   connectors(25, 0, 65, 3);
   std::string text = Utf8(Printlist_Of_Position());
-  EXPECT_NE(text.find("└╬\\M╬r = 1.30 (ohne Bolzenanteil: └╬\\M╬r von Bauteil 1"), std::string::npos);
+  EXPECT_NE(text.find("└╬\\M╬r = 1.30 (Verbindungen, DIN EN 1995-1-1, 2.4.1, Tab. 2.3)"), std::string::npos);
   EXPECT_EQ(text.find("└╬\\M╬r = 1.00"), std::string::npos);
   EXPECT_EQ(text.find("Dübelanteil"), std::string::npos);
+  // No bolt enters the ring's design: no steel, yield moment or embedment
+  // of one is stated (the list said "f_u,k = 0 N/mm²", "M_y,Rk = ... = 0 Nmm").
+  EXPECT_NE(text.find("Ring- oder Scheibendübel ohne Bolzenanteil"), std::string::npos);
+  EXPECT_EQ(text.find("f╬\\u,k╬r = 0 N"), std::string::npos);
+  EXPECT_EQ(text.find("M╬\\y,Rk╬r = 0,3 f"), std::string::npos);
   EXPECT_NEAR(after(text, "Nr. 3: F╬\\v,Rk╬r = "), 36.6833, 0.00006);
   EXPECT_NEAR(after(text, "=> F╬\\v,Rd╬r = "), 25.3961, 0.00006);
   EXPECT_NEAR(after(text, "31,5 d╬\\c╬r} = "), 18341.6, 0.06);
@@ -339,6 +421,8 @@ TEST_F(TimberConnection, ToothedPlatesCiteTheirTableAndStateTheirParts) {
 // unloaded end of Table 8.7 at 1.2 d_c = 78 mm (the unloaded end sees the
 // force at 160°; it took (0.4 + 1.6 sin 20°) 65 = 61.6 mm) and states F_v,α,Rk
 // = 18341.64 / (1.365 sin² 20° + cos² 20°) = 18341.64 / 1.042697 = 17590.6 N.
+// The toothed plates' withdrawal lines without a washer state 0 N, never a
+// negative capacity.
 TEST_F(TimberConnection, TheResistanceChapterStatesTheLoadedEndAndTheRing) {
   struct Case {
     int type, row, bolt;
@@ -356,7 +440,12 @@ TEST_F(TimberConnection, TheResistanceChapterStatesTheLoadedEndAndTheRing) {
     SCOPED_TRACE(k.type);
     connectors(k.type, k.row, k.d_c, k.bolt);
     in().berechnungsmodus = 0;
-    EXPECT_NE(Utf8(Printlist_Of_Position()).find(k.line), std::string::npos);
+    const std::string text = Utf8(Printlist_Of_Position());
+    EXPECT_NE(text.find(k.line), std::string::npos);
+    // The withdrawal lines of the bolt without a washer: no washer bears, 0
+    // (it printed 3 · 2.5 · pi/4 ((-1)² - 17²) = -1696.5 N for the M16).
+    EXPECT_NEAR(after(text, "ê F╬\\head,k╬r = "), 0.0, 1e-9);
+    EXPECT_NEAR(after(text, "(Kopfziehen), F╬\\ax,k╬r = "), 0.0, 1e-9);
   }
   connectors(25, 0, 65, 3);
   in().berechnungsmodus = 0;

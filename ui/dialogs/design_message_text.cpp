@@ -59,23 +59,36 @@ QString design_message_text2(int code, int width) {
 }
 
 QString rope_effect_caption(int type, int width) {
-  // The rule the design applies to the type (Rope_Effect_Share_Of).
+  // The rule the design applies to the type, from the design's own rule:
+  // the share of F_ax,Rk (Rope_Effect_Share_Of of F_ax,Rk = 1: F_ax,Rk/4, or
+  // less where the type's limit is lower, as for round nails) and the most
+  // it may add to the Johansen part of a mode (Rope_Effect_Limit).
+  VM_CALC_PARAM unit{};
+  unit.type = type;
+  const double factor = static_cast<double>(Rope_Effect_Share_Of(unit, 1.0, 1.0, nullptr));
+  const double limit = Rope_Effect_Limit(type);
   QString rule;
-  if (type == FT_SIMPSON_CNA) {
-    rule = QStringLiteral("Seilwirkung: Fv,Rk wird um ΔFv,Rk = 0,6 Fax,Rk erhöht (Zulassung des Nagels)");
-  } else if (const double share = Rope_Effect_Limit(type); share > 0.0) {
+  if (!(factor > 0.0)) {
+    rule = QStringLiteral("Für dieses Verbindungsmittel gilt keine Erhöhung durch die Seilwirkung");
+  } else {
+    // "0,15 Fax,Rk" is not broken between its lines.
+    const QString share = factor == 0.25 ? QStringLiteral("Fax,Rk/4")
+                                         : QString::number(factor, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(',')) +
+                                               QStringLiteral("\u00A0Fax,Rk");
+    rule = QStringLiteral("Seilwirkung: Fv,Rk wird um ΔFv,Rk = %1 erhöht").arg(share);
     const QString family = Is_Screw(type)           ? QStringLiteral("Schrauben")
                            : type == FT_NAIL        ? QStringLiteral("runde Nägel")
                            : type == FT_STAPLE      ? QStringLiteral("geharzte Klammern")
+                           : Is_Plate_Nail(type)    ? QStringLiteral("Zulassung des Nagels")
                            : Is_Special_Nail(type)  ? QStringLiteral("Sondernägel")
                            : Is_Toothed_Plate(type) ? QStringLiteral("Bolzen des Dübels")
                                                     : QStringLiteral("Bolzen");
-    rule = QStringLiteral(
-               "Seilwirkung: Fv,Rk wird um ΔFv,Rk = Fax,Rk/4 erhöht, höchstens um %1 % des Anteils nach Johansen "
-               "(%2)")
-               .arg(QString::number(share * 100.0, 'f', 0), family);
-  } else {
-    rule = QStringLiteral("Für dieses Verbindungsmittel gilt keine Erhöhung durch die Seilwirkung");
+    // The approved nail CNA: its approval's share, without a limit.
+    if (limit > 0.0)
+      rule += QStringLiteral(", höchstens um %1 % des Anteils nach Johansen (%2)")
+                  .arg(QString::number(limit * 100.0, 'f', 0), family);
+    else
+      rule += QStringLiteral(" (%1)").arg(family);
   }
   return QStringLiteral("Fv,Rk gemäß 8.2.2(2) erhöhen\n") + (width > 1 ? wrapped(rule, width) : rule);
 }

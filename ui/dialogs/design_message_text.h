@@ -24,6 +24,7 @@ QString design_text_for_widget(const char* text, int width);
 
 // The caption of the rope-effect switch of a fastener type: "Fv,Rk gemäß
 // 8.2.2(2) erhöhen", a line feed, and the rule that the design applies to the
-// type (EN 1995-1-1, 8.2.2(2): the rope effect F_ax,Rk/4 up to the type's
-// share of the lateral part), wrapped as above.
+// type (EN 1995-1-1, 8.2.2(2): the design's share of F_ax,Rk, F_ax,Rk/4 or
+// for round nails 0.15 F_ax,Rk, up to the type's share of the Johansen part),
+// wrapped as above.
 QString rope_effect_caption(int type, int width);

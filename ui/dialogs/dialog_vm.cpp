@@ -22,6 +22,7 @@
 #include "shear_planes.h"
 #include "startup_values.h"
 #include "stguete.h"
+#include "vm_fastener_form.h"
 #include "vm_lists.h"
 #include "vm_result_values.h"
 #include "vm_subforms.h"
@@ -36,63 +37,10 @@ using namespace dialog_vm_state;
 
 namespace {
 
-// Groups of the fastener tree: caption, group number, children (type code,
-// name variant of Fastener_Type_Name). The wood-screw entry carries the name
-// of type 2 and the data 5.
-struct TreeChild {
-  int name_code;
-  int variant;
-  int data;
-};
-
-struct TreeGroup {
-  const char* caption;  // UTF-8
-  int data;
-  std::initializer_list<TreeChild> children;
-};
-
-// clang-format off
-const TreeGroup kTreeGroups[] = {
-    {"Nägel", -1, {{0, 1, 0}, {16, 1, 16}, {1, 1, 1}, {45, 1, 45}, {46, 1, 46}}},
-    {"Schrauben",
-     -2,
-     {{2, 1, 5}, {11, 1, 11}, {12, 1, 12}, {13, 1, 13}, {44, 1, 44}, {14, 1, 14}, {15, 1, 15}, {43, 1, 43}}},
-    {"Bolzen/Stabdübel", -3, {{29, 1, 29}, {30, 1, 30}}},
-    {"Ring-/Scheibendübel",
-     -4,
-     {{25, 0, 25}, {26, 0, 26}, {27, 0, 27}, {28, 0, 28}, {31, 0, 31}, {32, 0, 32}, {33, 0, 33}}},
-};
-// clang-format on
-
-struct GradeItem {
-  const char* text;  // null: the name of the steel grade
-  int id;
-};
-
-// clang-format off
-constexpr GradeItem kFastenerGrades[] = {
-    {"FK 3.6", 22},
-    {"FK 4.6", 23},
-    {"FK 4.8", 24},
-    {"FK 5.6", 25},
-    {"FK 5.8", 26},
-    {"FK 8.8", 27},
-    {nullptr, 29},
-    {nullptr, 30},
-    {nullptr, 31},
-    {"fuk frei", kFreeTensileStrength},
-};
-constexpr int kSteelPlateGrades[] = {29, 30, 31};
-// clang-format on
-
 // Width of the texts in the panes.
 constexpr int kPaneWidth = 60;
 
 const char* const kHelpTopic = "Reg_Verbindungsmittel_anschluss";
-
-QString caption_with_message(const QString& fixed, int code) {
-  return fixed + QLatin1Char('\n') + design_message_text2(code, kCaptionWidth);
-}
 
 }  // namespace
 
@@ -125,57 +73,16 @@ Dialog_vm::Dialog_vm() : QDialog(nullptr) {
   // The user screw names fill fields of 100 bytes with their terminating zero.
   vm_ben_assy->ui.le_ben_name->setMaxLength(kUserScrewNameBytes);
   vm_ben_spax->ui.le_ben_name->setMaxLength(kUserScrewNameBytes);
-  build_fastener_tree();
+  build_fastener_tree(tree_vm);
   Activ_NAD_EC5 = Get_NAD_EC5();
-  set_option_captions();
-  fill_grade_lists();
+  set_fastener_option_captions(fastener_form());
+  fill_fastener_grade_lists(cob_vm_guete, cob_sd_guete);
   make_connections();
   set_up_button_box();
   connect_change_rule();
 }
 
 Dialog_vm::~Dialog_vm() = default;
-
-void Dialog_vm::build_fastener_tree() {
-  tree_vm->clear();
-  for (const TreeGroup& g : kTreeGroups) {
-    auto* group = new QTreeWidgetItem(tree_vm);
-    group->setText(0, QString::fromUtf8(g.caption));
-    group->setData(0, Qt::UserRole, g.data);
-    group->setFlags(Qt::ItemIsEnabled);
-    for (const TreeChild& c : g.children) {
-      auto* item = new QTreeWidgetItem(group);
-      item->setText(0, qstring_from_dos(Fastener_Type_Name(c.name_code, c.variant)));
-      item->setData(0, Qt::UserRole, c.data);
-      item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    }
-  }
-}
-
-void Dialog_vm::set_option_captions() {
-  cb_vorgebohrt_12_8_1_8->setText(caption_with_message(QStringLiteral("vorgebohrt mit d ≤ dKern"), 1012));
-  cb_fasersaettigung->setText(QStringLiteral("Bauholz mit Fasersättigung (8.3.2(8))"));
-  cb_mindestdicke_t->setText(caption_with_message(QStringLiteral("Mindestdicke t nach Gleichung (8.18)"), 1018));
-  // The rope-effect switches: the rule of a nail and of a screw until a type
-  // is shown (switch_method gives them the rule of the type shown).
-  cb_rax_erhoehung822->setText(rope_effect_caption(FT_NAIL, kCaptionWidth));
-  cb_rax_erhoehung823->setText(rope_effect_caption(FT_SCREW_FIRST, kCaptionWidth));
-  cb_fichte_tanne_kiefer->setText(caption_with_message(QStringLiteral("Fichte, Tanne, Kiefer"), 1006));
-  cb_douglasie->setText(caption_with_message(QStringLiteral("Douglasie"), 1005));
-  cb_Verfahren_10_6_4->setText(
-      QStringLiteral("Fv,Rk gemäß 9.2.4.2 (5) erhöhen\nBei Tafeln mit allseitig schubsteif\n"
-                     "verbundenen Plattenrändern"));
-}
-
-void Dialog_vm::fill_grade_lists() {
-  cob_vm_guete->clear();
-  for (const GradeItem& g : kFastenerGrades) {
-    const QString text = g.text ? QString::fromLatin1(g.text) : qstring_from_dos(Steel_Grade_Name(g.id));
-    cob_vm_guete->addItem(text, g.id);
-  }
-  cob_sd_guete->clear();
-  for (int id : kSteelPlateGrades) cob_sd_guete->addItem(qstring_from_dos(Steel_Grade_Name(id)), id);
-}
 
 void Dialog_vm::make_connections() {
   connect(vm_ben_nagel->ui.gb_frei, &QGroupBox::toggled, this, &Dialog_vm::check_benutzerdefiniert);
@@ -356,6 +263,11 @@ void Dialog_vm::display_nachweise_vm() {
                        vm_ben_assy->ui.cob_ben_gewinde->currentIndex(),
                        vm_ben_spax->ui.cob_ben_gewinde->currentIndex());
     show_design_assumption(vm_erg_widerstand, vm_erg_duebel, code == 0 ? design_assumption_text(erg) : QString());
+    // The design of the group is lateral: F_ax,Rk counts only through the
+    // rope effect.
+    show_tension_use(vm_erg_widerstand, vm_erg_duebel,
+                     tension_resistance_used(type, cb_rax_erhoehung822->isEnabled() && cb_rax_erhoehung822->isChecked(),
+                                             cb_rax_erhoehung823->isEnabled() && cb_rax_erhoehung823->isChecked()));
   }
   emit valueChanged(vm_maske);
 }
@@ -400,28 +312,17 @@ void Dialog_vm::reset_process_state() {
 bool Dialog_vm::filling() { return vm_maske_filling != 0; }
 
 int Dialog_vm::current_type(bool* has_item, bool* converted) const {
-  QTreeWidgetItem* item = tree_vm->currentItem();
-  if (has_item) *has_item = item != nullptr;
-  bool ok = false;
-  const int type = item ? item->data(0, Qt::UserRole).toInt(&ok) : 0;
-  if (converted) *converted = ok;
-  return ok ? type : 0;
+  return current_fastener_type(tree_vm, has_item, converted);
 }
 
-QTreeWidgetItem* Dialog_vm::tree_item_by_caption(const QString& caption) const {
-  const QList<QTreeWidgetItem*> found = tree_vm->findItems(caption, Qt::MatchRecursive, 0);
-  return found.isEmpty() ? nullptr : found.first();
+VM_FASTENER_FORM Dialog_vm::fastener_form() const {
+  return fastener_form_of(const_cast<Dialog_vm*>(this), kCaptionWidth);
 }
 
-QTreeWidgetItem* Dialog_vm::tree_item_of_type(int type) const {
-  if (type < FT_NAIL) return nullptr;
-  return tree_item_by_caption(qstring_from_dos(Fastener_Type_Name(type, Is_Connector(type) ? 0 : 1)));
-}
-
-void Dialog_vm::select_by_data(QComboBox* box, int value, int fallback) {
-  const int index = box->findData(value);
-  if (index >= 0)
-    box->setCurrentIndex(index);
-  else if (fallback >= 0 && fallback < box->count())
-    box->setCurrentIndex(fallback);
+VM_FORM_STATE Dialog_vm::form_state() const {
+  VM_FORM_STATE s;
+  s.holzart_sh = holzart_sh;
+  s.holzart_mh = holzart_mh;
+  s.mask = vm_maske;
+  return s;
 }

@@ -27,24 +27,15 @@
 
 #include "ui_dialog_vm.h"
 #include "vm_data_maske.h"
+#include "vm_fastener_form.h"
 
-class QComboBox;
-class QGroupBox;
 class QTreeWidgetItem;
-class VM_BEN_NAGEL;
-class VM_BEN_SONDERNAGEL;
-class VM_BEN_ASSY;
-class VM_BEN_SPAX;
-class VM_BEN_KLAMMER;
-class VM_BEN_SCHRAUBE;
-class VM_SPAX_ASSY;
-class VM_UNTERLEG;
-class VM_DUEBEL;
 class VM_ERG_WIDERSTAND;
 class VM_ERG_DUEBEL;
 class VM_ERG_FEHLER;
 
-class Dialog_vm : public QDialog, public Ui::Dialog_vm {
+// The sub-forms vm_ben_nagel .. vm_duebel are those of VM_FASTENER_SUBFORMS.
+class Dialog_vm : public QDialog, public Ui::Dialog_vm, public VM_FASTENER_SUBFORMS {
   Q_OBJECT
  public:
   // Built hidden and without parent; the main window sets the window flag
@@ -91,15 +82,6 @@ class Dialog_vm : public QDialog, public Ui::Dialog_vm {
   int* verfahren = nullptr;
   QString style_text;
 
-  VM_BEN_NAGEL* vm_ben_nagel = nullptr;
-  VM_BEN_SONDERNAGEL* vm_ben_sondernagel = nullptr;
-  VM_BEN_ASSY* vm_ben_assy = nullptr;
-  VM_BEN_SPAX* vm_ben_spax = nullptr;
-  VM_BEN_KLAMMER* vm_ben_klammer = nullptr;
-  VM_BEN_SCHRAUBE* vm_ben_schraube = nullptr;
-  VM_SPAX_ASSY* vm_spax_assy = nullptr;
-  VM_UNTERLEG* vm_unterleg = nullptr;
-  VM_DUEBEL* vm_duebel = nullptr;
   VM_ERG_WIDERSTAND* vm_erg_widerstand = nullptr;
   VM_ERG_FEHLER* vm_erg_fehler = nullptr;
   VM_ERG_DUEBEL* vm_erg_duebel = nullptr;
@@ -138,9 +120,6 @@ class Dialog_vm : public QDialog, public Ui::Dialog_vm {
 
  private:
   // Construction steps.
-  void build_fastener_tree();
-  void set_option_captions();
-  void fill_grade_lists();
   void make_connections();
   void set_up_button_box();
   void connect_change_rule();
@@ -149,12 +128,10 @@ class Dialog_vm : public QDialog, public Ui::Dialog_vm {
   // is no int. *has_item is false (and the result 0) without a current entry;
   // *converted tells whether the data was an int.
   int current_type(bool* has_item = nullptr, bool* converted = nullptr) const;
-  // The tree entry of a type (the caption rule of data2maske), null if none.
-  QTreeWidgetItem* tree_item_of_type(int type) const;
-  QTreeWidgetItem* tree_item_by_caption(const QString& caption) const;
-  // The user-defined group of a type's sub-form (nail, special nail, staple,
-  // wood screw), null for other types.
-  QGroupBox* user_defined_group(int type) const;
+  // The fastener inputs the dialog shares with the main window's fastener
+  // page, and what their rules read besides the widgets.
+  VM_FASTENER_FORM fastener_form() const;
+  VM_FORM_STATE form_state() const;
   // A catalogued fastener whose user-defined group is unchecked is designed
   // with the values of its list row: the sub-form takes them from the row.
   void refill_catalogue_values();
@@ -162,14 +139,6 @@ class Dialog_vm : public QDialog, public Ui::Dialog_vm {
   void enable_all_tree_entries();
   // The side of driving of the checked radio into the record.
   void store_driving_side();
-  // Both predrilling boxes at once, past the exclusive group.
-  void set_predrilling(bool vorgebohrt, bool vorgebohrt_12_8_1_8);
-  // Selects the item of a combo box whose data equals the value, else index
-  // fallback (when the list has it).
-  static void select_by_data(QComboBox* box, int value, int fallback);
-  // The diameter the predrilling rule of wood screws judges: the user value
-  // while the user-defined screw is chosen, else the chosen catalogue row.
-  double wood_screw_diameter() const;
   // Shows a text of the dialog's own in the error pane (no design ran).
   void show_error_text(const QString& text);
   // Why the group cannot be designed before the design library is asked, or

@@ -10,9 +10,5 @@ extern bool vorgebohrt_vorher;
 extern bool vorgebohrt_12_8_1_8_vorher;
 }  // namespace dialog_vm_state
 
-// Steel grade id that stands for a tensile strength typed in ("fuk frei").
-constexpr int kFreeTensileStrength = -99;
-// Bytes of a user screw's name without the terminating zero of its field.
-constexpr int kUserScrewNameBytes = 99;
 // Width of the wrapped option captions.
 constexpr int kCaptionWidth = 50;

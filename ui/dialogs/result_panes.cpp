@@ -77,3 +77,30 @@ void show_design_assumption(VM_ERG_WIDERSTAND* widerstand, VM_ERG_DUEBEL* duebel
     line->setVisible(!text.isEmpty());
   }
 }
+
+void show_tension_use(VM_ERG_WIDERSTAND* widerstand, VM_ERG_DUEBEL* duebel, bool used) {
+  const QString why =
+      used ? QString()
+           : QStringLiteral("Nicht angesetzt: die Seilwirkung („Fv,Rk gemäß 8.2.2(2) erhöhen“) ist nicht gewählt.");
+  const QString note = used ? QString()
+                            : QStringLiteral(
+                                  "F<sub>ax,Zug</sub> grau: in der Bemessung nicht angesetzt, da die Seilwirkung "
+                                  "(„Fv,Rk gemäß 8.2.2(2) erhöhen“) nicht gewählt ist; F<sub>v</sub> gilt ohne sie.");
+  struct Row {
+    QLabel *caption, *rk, *rd, *note;
+  };
+  QList<Row> rows;
+  if (widerstand)
+    rows << Row{widerstand->ui.label_4, widerstand->ui.lbw_FaxRk, widerstand->ui.lbw_FaxRd, widerstand->ui.lb_fax_note};
+  if (duebel) rows << Row{duebel->ui.label_5, duebel->ui.lbw_FaxRk, duebel->ui.lbw_FaxRd, duebel->ui.lb_fax_note};
+  for (const Row& r : rows) {
+    for (QLabel* l : {r.caption, r.rk, r.rd}) {
+      l->setEnabled(used);
+      l->setToolTip(why);
+      // Grey that reads on the pane's green (the style's own is too pale).
+      l->setStyleSheet(QStringLiteral("QLabel:disabled { color: rgb(100, 100, 100); }"));
+    }
+    r.note->setText(note);
+    r.note->setVisible(!used);
+  }
+}

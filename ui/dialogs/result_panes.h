@@ -45,3 +45,10 @@ void show_design_result(VM_ERG_WIDERSTAND* widerstand, VM_ERG_DUEBEL* duebel, VM
 // k_mod), in one line below the values of the fastener and the connector
 // pane; an empty text hides the line. A null pane is skipped.
 void show_design_assumption(VM_ERG_WIDERSTAND* widerstand, VM_ERG_DUEBEL* duebel, const QString& text);
+
+// Whether the design takes the axial resistance in tension: the fastener
+// dialog's design of a group is lateral, and F_ax,Rk enters only through the
+// rope effect. Not taken, the F_ax,Zug row is greyed (its values stay to be
+// read), its values say why in their tooltip and a line below the values
+// says so; taken, the row is as usual. A null pane is skipped.
+void show_tension_use(VM_ERG_WIDERSTAND* widerstand, VM_ERG_DUEBEL* duebel, bool used);

@@ -44,8 +44,11 @@ void fill_bolzen_lists(VM_DUEBEL* duebel) {
     const double d = Bolt_Diameters.d[i];
     bolts->addItem(QString::number(d, 'f', 2) + QStringLiteral(" mm"), d);
   }
-  QComboBox* grades = duebel->ui.cob_guete_bolzen;
-  grades->clear();
+  duebel->ui.cob_guete_bolzen->clear();
+  append_bolt_grade_items(duebel->ui.cob_guete_bolzen);
+}
+
+void append_bolt_grade_items(QComboBox* grades) {
   for (const BoltGrade& g : kBoltGrades) grades->addItem(QString::fromLatin1(g.text), g.steel_grade_id);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 class VM_DUEBEL;
+class QComboBox;
 class VM_BEN_ASSY;
 class VM_BEN_SPAX;
 
@@ -13,6 +14,9 @@ class VM_BEN_SPAX;
 // item data the steel grade id 22 to 27 (int). No current item is chosen
 // beyond the first; the lists are emptied first.
 void fill_bolzen_lists(VM_DUEBEL* duebel);
+// Appends the bolt classes "FK 3.6" .. "FK 8.8" (item data 22 .. 27), as
+// both bolt grade lists begin.
+void append_bolt_grade_items(QComboBox* grades);
 
 // cob_ben_kopf, cob_ben_gewinde and cob_ben_spitze of the user-defined ASSY
 // and SPAX screws: the head, thread and tip names of the catalogue, list index

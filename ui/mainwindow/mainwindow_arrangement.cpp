@@ -336,8 +336,10 @@ MainWindowBramid_2::ArrangementLimits MainWindowBramid_2::arrangement_limits() {
   QString member;
   const double apart = bramid_2_data.circles_distance_min(&member);
   l.r2_max = sb_r1->value() - apart;
-  l.r2_reason = QStringLiteral("Kreis 2: r2 höchstens r1 - %1 = %2 (Mindestabstand der Kreise, %3).")
-                    .arg(mm(apart), mm(l.r2_max), member);
+  // Before a fastener is chosen no member sets the distance.
+  const QString rule =
+      QStringLiteral("Mindestabstand der Kreise") + (member.isEmpty() ? QString() : QStringLiteral(", ") + member);
+  l.r2_reason = QStringLiteral("Kreis 2: r2 höchstens r1 - %1 = %2 (%3).").arg(mm(apart), mm(l.r2_max), rule);
   l.n1_max = count_limit(sb_r1->value(), sb_r1_alfa->value(), c1, 1, circle_counts_[0], &l.n1_reason);
   l.n2_max = count_limit(sb_r2->value(), sb_r2_alfa->value(), c2, 2, circle_counts_[1], &l.n2_reason);
   return l;
@@ -381,7 +383,12 @@ void MainWindowBramid_2::set_arrangement_limits() {
 }
 
 void MainWindowBramid_2::keep_form_ranges() {
-  for (VESKSpinBox* field : limited_fields()) form_ranges_.insert(field, {field->minimum(), field->maximum()});
+  for (VESKSpinBox* field : limited_fields()) {
+    form_ranges_.insert(field, {field->minimum(), field->maximum()});
+    // A field is as wide as at the form's range whatever range a rule gives
+    // it: its page does not move its neighbours when a limit changes.
+    field->setMinimumWidth(field->sizeHint().width());
+  }
 }
 
 void MainWindowBramid_2::release_arrangement_limits() {

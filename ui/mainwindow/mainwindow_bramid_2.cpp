@@ -2,7 +2,6 @@
 // widgets, dialogs and models, and the change rule.
 #include "mainwindow_bramid_2.h"
 
-#include <QDebug>
 #include <QGraphicsScene>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -18,6 +17,9 @@
 #include <QSet>
 #include <QShortcut>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
 #include <QTimer>
 
 #include "bramid_2_data.h"
@@ -36,6 +38,7 @@
 #include "startup_values.h"
 #include "stguete.h"
 #include "table_delegates.h"
+#include "vm_fastener_form.h"
 #include "vm_lists.h"
 #include "vm_subforms.h"
 
@@ -90,31 +93,6 @@ const char* const kBarStyleStale =
 const char* const kKledNames[kLoadClassCount] = {
     "ständig", "lang", "mittel", "kurz", "sehr kurz", "kurz/sehr kurz", "außergewöhnlich", "Erdbeben", "frei",
 };
-
-struct GradeItem {
-  const char* text;  // null: the steel grade's own name
-  int id;
-};
-
-// clang-format off
-constexpr GradeItem kFastenerGrades[] = {
-    {"FK 3.6", 22},
-    {"FK 4.6", 23},
-    {"FK 4.8", 24},
-    {"FK 5.6", 25},
-    {"FK 5.8", 26},
-    {"FK 8.8", 27},
-    {nullptr, 29},
-    {nullptr, 30},
-    {nullptr, 31},
-    {"fuk frei", kFreeTensileStrength},
-};
-constexpr int kSteelSheetGrades[] = {29, 30, 31};
-// clang-format on
-
-QString with_message(const char* fixed, int code) {
-  return QString::fromUtf8(fixed) + QLatin1Char('\n') + design_message_text2(code, kOptionTextWidth);
-}
 
 }  // namespace
 
@@ -175,10 +153,10 @@ MainWindowBramid_2::MainWindowBramid_2() : QMainWindow(nullptr) {
   fill_sub_form_lists();
 
   // 16. to 19.
-  build_fastener_tree();
+  build_fastener_tree(tree_vm);
   Activ_NAD_EC5 = Get_NAD_EC5();
-  set_option_texts();
-  fill_grade_lists();
+  set_fastener_option_captions(fastener_form());
+  fill_fastener_grade_lists(cob_vm_guete, cob_sd_guete);
 
   // 20., 21.
   build_capacity_tables();
@@ -287,12 +265,36 @@ void MainWindowBramid_2::build_result_rows() {
 }
 
 QSize MainWindowBramid_2::whole_pages_size() {
+  // Every page measured as it is now: a page that was never shown keeps the
+  // sizes its layouts measured when they were built (a layout of a hidden
+  // page is not told that its widgets changed), so that the window measured
+  // so widened by itself when the page was first shown.
+  for (QWidget* w : tabWidget->findChildren<QWidget*>()) w->updateGeometry();
+  for (QLayout* l : tabWidget->findChildren<QLayout*>()) l->invalidate();
   checks_area->setMinimumSize(whole_checks_page_size());
   tab_schnittgroessen->updateGeometry();
-  const QSize size = minimumSizeHint();
+  QSize size = minimumSizeHint();
+  // The pane's border that the style sheet draws is wider than the tab
+  // widget's measure allows for: the place the pages get, as the tab widget
+  // lays them out at its measured size, tells what they still lack.
+  QSize pages(0, 0);
+  for (int i = 0; i < tabWidget->count(); ++i) pages = pages.expandedTo(tabWidget->widget(i)->minimumSizeHint());
+  size += (pages - page_place(tabWidget->minimumSizeHint()).size()).expandedTo(QSize(0, 0));
   checks_area->setMinimumSize(0, 0);
   tab_schnittgroessen->updateGeometry();
   return size;
+}
+
+QRect MainWindowBramid_2::page_place(const QSize& tabs) const {
+  QStyle* style = tabWidget->style();
+  QStyleOptionTabWidgetFrame frame;
+  frame.initFrom(tabWidget);
+  frame.rect = QRect(QPoint(0, 0), tabs);
+  frame.shape = tabWidget->tabBar()->shape();
+  frame.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabWidget);
+  frame.tabBarSize = tabWidget->tabBar()->sizeHint();
+  frame.tabBarRect = style->subElementRect(QStyle::SE_TabWidgetTabBar, &frame, tabWidget);
+  return style->subElementRect(QStyle::SE_TabWidgetTabContents, &frame, tabWidget);
 }
 
 QSize MainWindowBramid_2::whole_checks_page_size() {
@@ -405,29 +407,6 @@ void MainWindowBramid_2::fill_sub_form_lists() {
   // A name fills a field of 100 bytes with its terminating zero.
   vm_ben_assy->ui.le_ben_name->setMaxLength(kUserScrewNameBytes);
   vm_ben_spax->ui.le_ben_name->setMaxLength(kUserScrewNameBytes);
-}
-
-void MainWindowBramid_2::set_option_texts() {
-  cb_vorgebohrt_12_8_1_8->setText(with_message("vorgebohrt mit d ≤ dKern", 1012));
-  cb_fasersaettigung->setText(QStringLiteral("Bauholz mit Fasersättigung (8.3.2(8))"));
-  cb_mindestdicke_t->setText(with_message("Mindestdicke t nach Gleichung (8.18)", 1018));
-  // The rope-effect switches: the rule of a nail and of a screw until a type
-  // is shown (switch_method gives them the rule of the type shown).
-  cb_rax_erhoehung822->setText(rope_effect_caption(FT_NAIL, kOptionTextWidth));
-  cb_rax_erhoehung823->setText(rope_effect_caption(FT_SCREW_FIRST, kOptionTextWidth));
-  cb_fichte_tanne_kiefer->setText(with_message("Fichte, Tanne, Kiefer", 1006));
-  cb_douglasie->setText(with_message("Douglasie", 1005));
-  cb_Verfahren_10_6_4->setText(
-      QStringLiteral("Fv,Rk gemäß 9.2.4.2 (5) erhöhen\nBei Tafeln mit allseitig schubsteif\n"
-                     "verbundenen Plattenrändern"));
-}
-
-void MainWindowBramid_2::fill_grade_lists() {
-  for (const GradeItem& g : kFastenerGrades) {
-    const QString text = g.text ? QString::fromLatin1(g.text) : qstring_from_dos(Steel_Grade_Name(g.id));
-    cob_vm_guete->addItem(text, g.id);
-  }
-  for (int id : kSteelSheetGrades) cob_sd_guete->addItem(qstring_from_dos(Steel_Grade_Name(id)), id);
 }
 
 void MainWindowBramid_2::build_capacity_tables() {
@@ -874,11 +853,7 @@ void MainWindowBramid_2::apply_geometry_rule() {
   if (restored.left() >= 0 && restored.top() >= 0) return;
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QRect available = screen->availableGeometry();
-  qDebug() << "Available dimensions " << available.width() << "x" << available.height();
-  const QRect rect = start_geometry(restored, available);
-  qDebug() << "Computed dimensions " << rect.width() << "x" << rect.height();
-  setGeometry(rect);
+  setGeometry(start_geometry(restored, screen->availableGeometry()));
 }
 
 // ---------------------------------------------------------------------------

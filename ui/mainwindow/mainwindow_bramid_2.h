@@ -52,6 +52,7 @@
 #include "knoten.h"
 #include "mainwindow_form.h"
 #include "vm_data_maske.h"
+#include "vm_fastener_form.h"
 #include "vm_records.h"
 
 class QComboBox;
@@ -72,20 +73,13 @@ class ExitDialog;
 class Dlg_an_vorlagen;
 class Dialog_vm;
 class NA_SelectDialog;
-class VM_BEN_NAGEL;
-class VM_BEN_SONDERNAGEL;
-class VM_BEN_ASSY;
-class VM_BEN_SPAX;
-class VM_BEN_KLAMMER;
-class VM_BEN_SCHRAUBE;
-class VM_SPAX_ASSY;
-class VM_UNTERLEG;
-class VM_DUEBEL;
 class VM_ERG_WIDERSTAND;
 class VM_ERG_DUEBEL;
 class VM_ERG_FEHLER;
 
-class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
+// The fastener sub-forms vm_ben_nagel .. vm_duebel are those of
+// VM_FASTENER_SUBFORMS.
+class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2, public VM_FASTENER_SUBFORMS {
   Q_OBJECT
  public:
   MainWindowBramid_2();
@@ -109,15 +103,6 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   QColor color_toolbar;
   QGraphicsScene* scene_plot = nullptr;
   QGraphicsScene* scene_anordnung = nullptr;
-  VM_BEN_NAGEL* vm_ben_nagel = nullptr;
-  VM_BEN_ASSY* vm_ben_assy = nullptr;
-  VM_BEN_SPAX* vm_ben_spax = nullptr;
-  VM_BEN_KLAMMER* vm_ben_klammer = nullptr;
-  VM_BEN_SCHRAUBE* vm_ben_schraube = nullptr;
-  VM_SPAX_ASSY* vm_spax_assy = nullptr;
-  VM_UNTERLEG* vm_unterleg = nullptr;
-  VM_BEN_SONDERNAGEL* vm_ben_sondernagel = nullptr;
-  VM_DUEBEL* vm_duebel = nullptr;
   VM_ERG_DUEBEL* vm_erg_duebel = nullptr;
   VM_ERG_WIDERSTAND* vm_erg_widerstand = nullptr;
   VM_ERG_FEHLER* vm_erg_fehler = nullptr;
@@ -162,6 +147,8 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   // and of the window with every page whole (that page so).
   QSize whole_checks_page_size();
   QSize whole_pages_size();
+  // The place the tab widget gives its pages at a size of its own.
+  QRect page_place(const QSize& tabs) const;
   QString bar_style_ok;
   QString bar_style_fail;
   QString bar_style_stale;
@@ -376,9 +363,6 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   void build_tool_bar();
   void build_sub_forms();
   void fill_sub_form_lists();
-  void build_fastener_tree();
-  void set_option_texts();
-  void fill_grade_lists();
   void build_capacity_tables();
   void build_load_table();
   void build_dialogs();
@@ -409,7 +393,11 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2 {
   void adopt_connection_fastener();
   // The tree item whose text is the name of a type, null when there is none.
   QTreeWidgetItem* tree_item_of_type(int type) const;
-  QTreeWidgetItem* tree_item_by_text(const QString& text) const;
+  // The fastener inputs the page shares with the fastener dialog, and what
+  // their rules read besides the widgets (the members as the members page
+  // shows them, the fastener record of the modes 0 and 1).
+  VM_FASTENER_FORM fastener_form() const;
+  VM_FORM_STATE form_state() const;
   // The grade of a member as the record keeps it: item data for steel and
   // aluminium plates, else the list index.
   static int grade_of(const QComboBox* grades, int material);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "fastener_types.h"
+#include "vm_fastener_form.h"
 
 // Records the entry of a slot in the trace set by
 // MainWindowBramid_2::set_slot_trace (nothing happens without one).
@@ -32,10 +33,6 @@ constexpr int kSteelPlate = 12;
 constexpr int kAluminiumPlate = 16;
 constexpr int kSoftwood = 0;
 
-// Item data of the grade "fuk frei": a tensile strength typed in.
-constexpr int kFreeTensileStrength = -99;
-// Bytes of a user screw's name without the terminating zero of its field.
-constexpr int kUserScrewNameBytes = 99;
 // Wrapping width of the design-message texts beside the fastener options.
 constexpr int kOptionTextWidth = 40;
 

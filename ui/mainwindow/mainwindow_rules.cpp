@@ -100,19 +100,6 @@ double member_min_width(double a4t, double a4c, double alpha) {
   return std::fabs(alpha) < kAlongGrainAngle ? 2.0 * a4c : 2.0 * a4t;
 }
 
-CONNECTOR_TREE_RULE connector_tree_rule(int material_sh, int material_mh) {
-  const bool sh_metal = Is_Metal_Plate(material_sh) != 0;
-  const bool mh_metal = Is_Metal_Plate(material_mh) != 0;
-  const bool sh_suits = sh_metal || Is_Timber_Or_Glulam(material_sh);
-  const bool mh_suits = mh_metal || Is_Timber_Or_Glulam(material_mh);
-  CONNECTOR_TREE_RULE rule;
-  rule.group = sh_suits && mh_suits;
-  rule.with_plate = sh_metal || mh_metal;
-  rule.timber_only = !sh_metal && !mh_metal;
-  rule.simpson = sh_metal && !mh_metal;
-  return rule;
-}
-
 QRect start_geometry(const QRect& restored, const QRect& available) {
   if (restored.left() >= 0 && restored.top() >= 0) return restored;
   const int w = static_cast<int>(available.width() * 0.9);

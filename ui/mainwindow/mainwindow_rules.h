@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QStringList>
 
+#include "vm_fastener_form.h"
+
 // Grade names of a member material (MATERIAL_TYPE), in the order of its grade
 // index, as the material tables name them; the single entry "---" for a
 // material without a grade list (no radio checked, -1, 13, 14, 15, the
@@ -41,15 +43,8 @@ double simpson_plate_min_thickness(int fastener_type, bool steel_plate, bool alu
 // (EN 1995-1-1, Tables 8.2 to 8.6).
 double member_min_width(double a4t, double a4c, double alpha);
 
-// Which connector entries of the fastener tree the members allow
-// (MATERIAL_TYPE of side and middle member).
-struct CONNECTOR_TREE_RULE {
-  bool group = false;        // "Ring-/Scheibendübel"
-  bool with_plate = false;   // B1, C2, C11: one member a metal plate
-  bool timber_only = false;  // A1, C1, C5, C10: no metal plate
-  bool simpson = false;      // CNA, CSA: side plate of metal, middle member not
-};
-CONNECTOR_TREE_RULE connector_tree_rule(int material_sh, int material_mh);
+// Which connector entries of the fastener tree the members allow: the
+// fastener dialog's rule as well (connector_tree_rule, vm_fastener_form.h).
 
 // Geometry of the window at start: a restored geometry with its left or top
 // edge above 0 stays; otherwise 90 % of the available area, centred in it.

@@ -47,7 +47,6 @@ void take_radios(std::initializer_list<RadioCode> radios, int* field) {
 
 void set_checked(QAbstractButton* box, int flag) { box->setChecked(flag != 0); }
 int checked(const QAbstractButton* box) { return box->isChecked() ? 1 : 0; }
-int checked(const QGroupBox* box) { return box->isChecked() ? 1 : 0; }
 
 // The item of a combo box with the data, else the fallback index (-1 selects
 // nothing).
@@ -55,57 +54,6 @@ void select_data(QComboBox* box, int value, int fallback) {
   const int index = box->findData(value);
   box->setCurrentIndex(index >= 0 ? index : fallback);
 }
-
-// A user screw's name into its field of 100 bytes: code page 437, cut to 99
-// bytes, zero-terminated.
-void store_name(char (&field)[100], const QString& text) {
-  char* dos = qstring_to_dos(text);
-  std::memset(field, 0, sizeof field);
-  if (dos) {
-    std::strncpy(field, dos, sizeof field - 1);
-    std::free(dos);
-  }
-}
-
-template <typename Form>
-void user_screw_to_form(const USER_SCREW& s, Form& u) {
-  u.le_ben_name->setText(qstring_from_dos(s.name, sizeof s.name));
-  u.cob_ben_kopf->setCurrentIndex(s.head_kind);
-  u.cob_ben_gewinde->setCurrentIndex(s.thread_kind);
-  u.cob_ben_spitze->setCurrentIndex(s.tip_kind);
-  u.sb_ben_d->setValue(s.d);
-  u.sb_ben_dk->setValue(s.d_head);
-  u.sb_ben_d1->setValue(s.d1);
-  u.sb_ben_l->setValue(s.l);
-  u.sb_ben_lef_k->setValue(s.l_ef_head);
-  u.sb_ben_lef_s->setValue(s.l_ef);
-  u.sb_ben_du->setValue(s.d_washer);
-  u.sb_ben_beta->setValue(s.insertion_angle);
-  set_radios({{u.rb_mat_c_stahl, 0}, {u.rb_mat_e_stahl, 1}}, s.stainless);
-  u.gb_unterleg->setChecked(s.washer != 0);
-  u.cb_ben_du_auto->setChecked(s.option_3 != 0);
-}
-
-template <typename Form>
-void user_screw_from_form(const Form& u, USER_SCREW* s) {
-  store_name(s->name, u.le_ben_name->text());
-  s->head_kind = u.cob_ben_kopf->currentIndex();
-  s->thread_kind = u.cob_ben_gewinde->currentIndex();
-  s->tip_kind = u.cob_ben_spitze->currentIndex();
-  s->d = u.sb_ben_d->value();
-  s->d_head = u.sb_ben_dk->value();
-  s->d1 = u.sb_ben_d1->value();
-  s->l = u.sb_ben_l->value();
-  s->l_ef_head = u.sb_ben_lef_k->value();
-  s->l_ef = u.sb_ben_lef_s->value();
-  s->d_washer = u.sb_ben_du->value();
-  s->insertion_angle = u.sb_ben_beta->value();
-  s->stainless = u.rb_mat_c_stahl->isChecked() ? 0 : 1;
-  s->washer = checked(u.gb_unterleg);
-  s->option_3 = checked(u.cb_ben_du_auto);
-}
-
-bool is_spax_assy_catalogue_screw(int type) { return Is_Catalogue_Self_Tapping_Screw(type); }
 
 }  // namespace
 
@@ -195,22 +143,12 @@ int MainWindowBramid_2::member_service_class(int stab) const {
 // ---------------------------------------------------------------------------
 // The fastener tree by type names.
 
-QTreeWidgetItem* MainWindowBramid_2::tree_item_by_text(const QString& text) const {
-  const QList<QTreeWidgetItem*> found = tree_vm->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 0);
-  return found.isEmpty() ? nullptr : found.first();
-}
-
-QTreeWidgetItem* MainWindowBramid_2::tree_item_of_type(int type) const {
-  return tree_item_by_text(qstring_from_dos(Fastener_Type_Name(type, Is_Connector(type) ? 0 : 1)));
-}
+QTreeWidgetItem* MainWindowBramid_2::tree_item_of_type(int type) const { return fastener_tree_item(tree_vm, type); }
 
 int MainWindowBramid_2::current_tree_type(bool* has_item) const {
-  const QTreeWidgetItem* item = tree_vm->currentItem();
-  if (has_item) *has_item = item != nullptr;
-  if (!item) return -1;
-  bool ok = false;
-  const int type = item->data(0, Qt::UserRole).toInt(&ok);
-  return ok ? type : -1;
+  bool converted = false;
+  const int type = current_fastener_type(tree_vm, has_item, &converted);
+  return converted ? type : -1;
 }
 
 // ---------------------------------------------------------------------------
@@ -297,93 +235,20 @@ void MainWindowBramid_2::data2maske() {
   select_data(cob_nkl_sh, in.nkl_sh, -1);
 
   // 18. Options of the fastener page.
-  set_checked(cb_vorgebohrt, m.vorgebohrt);
-  set_checked(cb_vorgebohrt_12_8_1_8, m.vorgebohrt_12_8_1_8);
-  set_checked(cb_fasersaettigung, m.fasersaettigung);
-  {
-    const QSignalBlocker blocker(cb_mindestdicke_t);
-    set_checked(cb_mindestdicke_t, m.mindestdicke_t);
-  }
-  set_checked(cb_geharzt, m.geharzt);
-  set_checked(cb_rax_erhoehung822, m.rax_erhoehung);
-  set_checked(cb_rax_erhoehung823, m.rax_erhoehung);
-  set_checked(cb_fichte_tanne_kiefer, m.fichte_tanne_kiefer);
-  set_checked(cb_douglasie, m.douglasie);
-  set_checked(cb_Verfahren_10_6_4, m.verfahren_10_6_4);
-  set_checked(cb_passbolzen, m.passbolzen);
-  set_checked(cb_gewindestange, m.gewindestange);
+  fastener_options_to_form(m, fastener_form());
 
   // 19. to 23.
   switch_method();
   fill_cb_vm_l(m.vm_index);
   cob_vm_d->setCurrentIndex(m.vm_index);
   cob_vm_l->setCurrentIndex(m.l_index);
-  select_data(cob_vm_guete, m.stahl_guete, 1);
-  select_data(cob_sd_guete, m.stahl_guete, 1);
-  select_data(vm_duebel->ui.cob_guete_bolzen, m.stahl_guete, 1);
-  sb_frei_fuk->setValue(m.f_uk);
-  sb_frei_fuk->setEnabled(cob_vm_guete->currentData().toInt() == kFreeTensileStrength);
-  // The grade of a wood screw or a bolt gives its f_u,k: shown as the design
-  // takes it, not as an older record held it.
-  if (Is_Wood_Screw(m.vm_typ) || m.vm_typ == FT_BOLT) set_fuk_guete();
-  vm_duebel->ui.cob_bolzen->setCurrentIndex(m.bolzen_index);
+  fastener_grades_to_form(m, fastener_form());
 
-  // 24. The user-defined screws.
-  user_screw_to_form(m.benutzer_1, vm_ben_assy->ui);
-  set_radios({{vm_ben_assy->ui.rb_u_gepresst, 1}, {vm_ben_assy->ui.rb_u_gedreht, 2}}, m.benutzer_1.option_2);
-  user_screw_to_form(m.benutzer_2, vm_ben_spax->ui);
-
-  // 25. User-defined fasteners and washers.
-  {
-    Ui::vm_benutzer_nagel& u = vm_ben_nagel->ui;
-    u.gb_frei->setChecked(m.frei_nagel != 0);
-    u.sb_frei_nagel_d->setValue(m.frei_nagel_d);
-    u.sb_frei_nagel_l->setValue(m.frei_nagel_l);
-    u.sb_frei_nagel_dk->setValue(m.frei_nagel_dk);
-  }
-  {
-    Ui::vm_benutzer_sondernagel& u = vm_ben_sondernagel->ui;
-    u.gb_frei->setChecked(m.frei_sondernagel != 0);
-    u.sb_d->setValue(m.frei_sondernagel_d);
-    u.sb_l->setValue(m.frei_sondernagel_l);
-    u.sb_lef->setValue(m.frei_sondernagel_lef);
-    u.sb_dk->setValue(m.frei_sondernagel_dk);
-  }
-  {
-    Ui::vm_benutzer_klammer& u = vm_ben_klammer->ui;
-    u.gb_frei->setChecked(m.frei_klammer != 0);
-    u.sb_d->setValue(m.frei_klammer_d);
-    u.sb_lef->setValue(m.frei_klammer_lef);
-    u.sb_l->setValue(m.frei_klammer_l);
-    u.sb_br->setValue(m.frei_klammer_br);
-    u.sb_winkel_faser->setValue(in.alfa_klammer_sh);
-  }
-  {
-    Ui::vm_benutzer_schraube& u = vm_ben_schraube->ui;
-    u.gb_frei->setChecked(m.frei_schraube != 0);
-    u.sb_frei_schraube_d->setValue(m.frei_schraube_d);
-    u.sb_frei_schraube_d1->setValue(m.frei_schraube_d1);
-    u.sb_frei_schraube_l->setValue(m.frei_schraube_l);
-    u.sb_frei_schraube_lef->setValue(m.frei_schraube_lef);
-    u.sb_frei_schraube_dk->setValue(m.frei_schraube_dk);
-    u.sb_frei_schraube_du->setValue(m.frei_schraube_du);
-    u.gb_unterlegscheibe->setChecked(m.frei_schraube_unterleg != 0);
-    u.cb_frei_schraube_du_auto->setChecked(m.frei_schraube_du_auto != 0);
-  }
-  {
-    Ui::vm_spax_assy& u = vm_spax_assy->ui;
-    u.gb_unterlegscheibe->setChecked(m.unterleg != 0);
-    u.sb_frei_du->setValue(m.du_frei);
-    u.cb_frei_du_auto->setChecked(m.du_auto != 0);
-    u.sb_einschraubwinkel->setValue(m.einschraubwinkel_frei);
-    set_radios({{u.rb_Kohlenstoffstahl, 0}, {u.rb_rostfrei, 1}}, m.stahlart);
-  }
-  // A washer never chosen (no diameter) takes the automatic size of the
-  // fastener's rule, not the field's smallest value.
-  vm_unterleg->ui.sb_du->setValue(m.du_unterleg);
-  vm_unterleg->ui.cb_du_auto->setChecked(m.du_unterleg_auto != 0 || !(m.du_unterleg > 0.0));
-  vm_duebel->ui.sb_du->setValue(m.du_duebel);
-  vm_duebel->ui.cb_du_auto->setChecked(m.du_duebel_auto != 0 || !(m.du_duebel > 0.0));
+  // 24., 25., 30. The user screws, user-defined fasteners, washers and the
+  // special-nail classes; the staple's angle to the grain is the side
+  // member's.
+  fastener_values_to_forms(m, fastener_form());
+  vm_ben_klammer->ui.sb_winkel_faser->setValue(in.alfa_klammer_sh);
 
   // 26. to 28.
   set_radios({{rb_lire_SH, 0}, {rb_li_SH, 1}, {rb_re_SH, 2}}, in.seitig_sh);
@@ -394,12 +259,6 @@ void MainWindowBramid_2::data2maske() {
 
   // 29., 30.
   capacity_table_to_widgets();
-  {
-    Ui::vm_benutzer_sondernagel& u = vm_ben_sondernagel->ui;
-    set_radios({{u.rb_TFKL1, 0}, {u.rb_TFKL2, 1}, {u.rb_TFKL3, 2}}, m.tfkl_ausziehen);
-    set_radios({{u.rb_TFKLA, 0}, {u.rb_TFKLB, 1}, {u.rb_TFKLC, 2}, {u.rb_TFKLD, 3}, {u.rb_TFKLE, 4}, {u.rb_TFKLF, 5}},
-               m.tfkl_kopf);
-  }
 
   // 31., 32.
   sb_b_sh->setValue(in.b_sh);
@@ -520,101 +379,22 @@ void MainWindowBramid_2::maske2data() {
     m.l = cob_vm_l->currentData().toDouble();
   }
 
-  // 16. User-defined fasteners and washers.
-  {
-    const Ui::vm_benutzer_nagel& u = vm_ben_nagel->ui;
-    m.frei_nagel = checked(u.gb_frei);
-    m.frei_nagel_d = u.sb_frei_nagel_d->value();
-    m.frei_nagel_l = u.sb_frei_nagel_l->value();
-    m.frei_nagel_dk = u.sb_frei_nagel_dk->value();
-  }
-  {
-    const Ui::vm_benutzer_sondernagel& u = vm_ben_sondernagel->ui;
-    m.frei_sondernagel = checked(u.gb_frei);
-    m.frei_sondernagel_d = u.sb_d->value();
-    m.frei_sondernagel_l = u.sb_l->value();
-    m.frei_sondernagel_lef = u.sb_lef->value();
-    m.frei_sondernagel_dk = u.sb_dk->value();
-  }
-  {
-    const Ui::vm_benutzer_klammer& u = vm_ben_klammer->ui;
-    m.frei_klammer = checked(u.gb_frei);
-    m.frei_klammer_d = u.sb_d->value();
-    m.frei_klammer_lef = u.sb_lef->value();
-    m.frei_klammer_l = u.sb_l->value();
-    m.frei_klammer_br = u.sb_br->value();
-    in.alfa_klammer_sh = u.sb_winkel_faser->value();
-    in.alfa_klammer_mh = u.sb_winkel_faser->value() - sb_delta->value();
-  }
-  {
-    const Ui::vm_benutzer_schraube& u = vm_ben_schraube->ui;
-    m.frei_schraube = checked(u.gb_frei);
-    m.frei_schraube_d = u.sb_frei_schraube_d->value();
-    m.frei_schraube_d1 = u.sb_frei_schraube_d1->value();
-    m.frei_schraube_l = u.sb_frei_schraube_l->value();
-    m.frei_schraube_lef = u.sb_frei_schraube_lef->value();
-    m.frei_schraube_dk = u.sb_frei_schraube_dk->value();
-    m.frei_schraube_du = u.sb_frei_schraube_du->value();
-    m.frei_schraube_unterleg = checked(u.gb_unterlegscheibe);
-    m.frei_schraube_du_auto = checked(u.cb_frei_schraube_du_auto);
-  }
-  {
-    const Ui::vm_spax_assy& u = vm_spax_assy->ui;
-    m.unterleg = checked(u.gb_unterlegscheibe);
-    m.du_frei = u.sb_frei_du->value();
-    m.du_auto = checked(u.cb_frei_du_auto);
-    m.einschraubwinkel_frei = u.sb_einschraubwinkel->value();
-    m.stahlart = checked(u.rb_rostfrei);
-  }
-  m.du_unterleg = vm_unterleg->ui.sb_du->value();
-  m.du_unterleg_auto = checked(vm_unterleg->ui.cb_du_auto);
-  m.du_duebel = vm_duebel->ui.sb_du->value();
-  m.du_duebel_auto = checked(vm_duebel->ui.cb_du_auto);
-
-  // 17., 18.
+  // 16. to 21. User-defined fasteners, washers, the design values, the user
+  // screws and the special-nail classes; the staple's angle to the grain in
+  // both members.
+  fastener_values_from_forms(fastener_form(), &m);
+  in.alfa_klammer_sh = vm_ben_klammer->ui.sb_winkel_faser->value();
+  in.alfa_klammer_mh = vm_ben_klammer->ui.sb_winkel_faser->value() - sb_delta->value();
   init_method_vm_maske(&m);
-  user_screw_from_form(vm_ben_assy->ui, &m.benutzer_1);
-  take_radios({{vm_ben_assy->ui.rb_u_gepresst, 1}, {vm_ben_assy->ui.rb_u_gedreht, 2}}, &m.benutzer_1.option_2);
-  user_screw_from_form(vm_ben_spax->ui, &m.benutzer_2);
-
-  // 19. to 21.
   capacity_table_to_record();
-  {
-    const Ui::vm_benutzer_sondernagel& u = vm_ben_sondernagel->ui;
-    take_radios({{u.rb_TFKL1, 0}, {u.rb_TFKL2, 1}, {u.rb_TFKL3, 2}}, &m.tfkl_ausziehen);
-    take_radios({{u.rb_TFKLA, 0}, {u.rb_TFKLB, 1}, {u.rb_TFKLC, 2}, {u.rb_TFKLD, 3}, {u.rb_TFKLE, 4}, {u.rb_TFKLF, 5}},
-                &m.tfkl_kopf);
-  }
   m.vm_typ = fastener_type_code(m.vm_typ, m.tfkl_ausziehen, m.tfkl_kopf);
 
-  // 22. Options. Staples are never predrilled. The F_v,Rk increase comes
-  // from the box that the fastener type offers, on whatever page the
-  // engineer calculates from.
-  m.vorgebohrt = m.vm_typ == kStaple ? 0 : checked(cb_vorgebohrt);
-  m.vorgebohrt_12_8_1_8 = checked(cb_vorgebohrt_12_8_1_8);
-  m.fasersaettigung = checked(cb_fasersaettigung);
-  m.mindestdicke_t = checked(cb_mindestdicke_t);
-  m.geharzt = checked(cb_geharzt);
-  if (cb_rax_erhoehung822->isVisibleTo(tab_verbindungsmittel))
-    m.rax_erhoehung = checked(cb_rax_erhoehung822);
-  else if (cb_rax_erhoehung823->isVisibleTo(tab_verbindungsmittel))
-    m.rax_erhoehung = checked(cb_rax_erhoehung823);
-  m.fichte_tanne_kiefer = checked(cb_fichte_tanne_kiefer);
-  m.douglasie = checked(cb_douglasie);
-  m.verfahren_10_6_4 = checked(cb_Verfahren_10_6_4);
-  m.passbolzen = checked(cb_passbolzen);
-  m.gewindestange = checked(cb_gewindestange);
-
-  // 23. to 26.
+  // 22. to 26. Options: staples are never predrilled; the F_v,Rk increase
+  // comes from the box that the fastener type offers, on whatever page the
+  // engineer calculates from. The connector's bolt, f_u,k.
+  fastener_options_from_form(fastener_form(), &m,
+                             [this](const QWidget* box) { return box->isVisibleTo(tab_verbindungsmittel); });
   m.bolzen_index = vm_duebel->ui.cob_bolzen->currentIndex();
-  if (m.vm_typ == kDowel) {
-    m.stahl_guete = cob_sd_guete->currentData().toInt();
-  } else if (Is_Connector(m.vm_typ)) {
-    m.stahl_guete = vm_duebel->ui.cob_guete_bolzen->currentData().toInt();
-    m.d = Connector_Value(m.vm_typ, m.vm_index, "dc");
-  } else {
-    m.stahl_guete = cob_vm_guete->currentData().toInt();
-  }
   m.f_uk = sb_frei_fuk->value();
   capacity_lists_to_record();
 
@@ -692,97 +472,7 @@ void MainWindowBramid_2::apply_shear_plane_rule() {
 
 void MainWindowBramid_2::init_method_vm_maske(VM_DATA_MASKE* k) {
   TRACE_SLOT();
-  if (!k) return;
-  VM_DATA_MASKE& m = *k;
-  const int type = m.vm_typ;
-  const int row_index = cob_vm_d->currentIndex();
-  const int li = cob_vm_l->currentIndex();
-  const FASTENER_ROW* row = fastener_catalogue_row(type, row_index);
-  if (type == kNail) {
-    const Ui::vm_benutzer_nagel& u = vm_ben_nagel->ui;
-    m.frei = checked(u.gb_frei);
-    m.d = u.sb_frei_nagel_d->value();
-    m.l = u.sb_frei_nagel_l->value();
-    m.dk = u.sb_frei_nagel_dk->value();
-  } else if (type == kSimpsonCna || type == kSimpsonCsa) {
-    if (row) {
-      m.d = row->d;
-      row_length(row, li, &m.l);
-      row_effective_length(row, li, &m.lef);
-      m.dk = row->dk;
-    }
-  } else if (Is_Special_Nail(type)) {
-    const Ui::vm_benutzer_sondernagel& u = vm_ben_sondernagel->ui;
-    m.frei = checked(u.gb_frei);
-    m.d = u.sb_d->value();
-    m.l = u.sb_l->value();
-    m.lef = u.sb_lef->value();
-    m.dk = u.sb_dk->value();
-  } else if (type == kStaple) {
-    const Ui::vm_benutzer_klammer& u = vm_ben_klammer->ui;
-    m.frei = checked(u.gb_frei);
-    m.d = u.sb_d->value();
-    m.l = u.sb_l->value();
-    m.lef = u.sb_lef->value();
-    m.dk = u.sb_br->value();
-  } else if (Is_Wood_Screw(type)) {
-    const Ui::vm_benutzer_schraube& u = vm_ben_schraube->ui;
-    m.frei = checked(u.gb_frei);
-    m.d = u.sb_frei_schraube_d->value();
-    m.l = u.sb_frei_schraube_l->value();
-    m.lef = u.sb_frei_schraube_lef->value();
-    m.d1 = u.sb_frei_schraube_d1->value();
-    m.dk = u.sb_frei_schraube_dk->value();
-    m.unterleg_calc = checked(u.gb_unterlegscheibe);
-    m.du = u.sb_frei_schraube_du->value();
-    m.du_auto_calc = checked(u.cb_frei_schraube_du_auto);
-  } else if (is_spax_assy_catalogue_screw(type)) {
-    const Ui::vm_spax_assy& u = vm_spax_assy->ui;
-    m.d = cob_vm_d->currentData().toDouble();
-    m.l = cob_vm_l->currentData().toDouble();
-    if (row) {
-      row_effective_length(row, li, &m.lef);
-      m.d1 = row->d1;
-      m.dk = row->dk;
-    }
-    m.rostfrei_calc = checked(u.rb_rostfrei);
-    m.einschraubwinkel = u.sb_einschraubwinkel->value();
-    if (type != FT_SPAX_T_TG) {
-      m.unterleg_calc = checked(u.gb_unterlegscheibe);
-      m.du = u.sb_frei_du->value();
-      m.du_auto_calc = checked(u.cb_frei_du_auto);
-    }
-    if (type == FT_ASSY_VG_S) m.u_art = u.rb_u_gedreht->isChecked() ? 2 : 1;
-  } else if (type == kAssyUser) {
-    const Ui::vm_benutzer_assy& u = vm_ben_assy->ui;
-    m.d = u.sb_ben_d->value();
-    m.l = u.sb_ben_l->value();
-    m.lef = u.sb_ben_lef_s->value();
-    m.dk = u.sb_ben_dk->value();
-  } else if (type == kSpaxUser) {
-    const Ui::vm_benutzer_spax& u = vm_ben_spax->ui;
-    m.d = u.sb_ben_d->value();
-    m.l = u.sb_ben_l->value();
-    m.lef = u.sb_ben_lef_s->value();
-    m.dk = u.sb_ben_dk->value();
-  } else if (type == kBolt) {
-    m.unterleg_calc = 1;
-    m.du = vm_unterleg->ui.sb_du->value();
-    m.du_auto_calc = checked(vm_unterleg->ui.cb_du_auto);
-  } else if (Is_Connector(type)) {
-    m.unterleg_calc = 1;
-    m.du = vm_duebel->ui.sb_du->value();
-    m.du_auto_calc = checked(vm_duebel->ui.cb_du_auto);
-  }
-  // The grade, and the connector's diameter d_c.
-  if (type == kDowel) {
-    m.stahl_guete = cob_sd_guete->currentData().toInt();
-  } else if (Is_Connector(type)) {
-    m.stahl_guete = vm_duebel->ui.cob_guete_bolzen->currentData().toInt();
-    m.d = Connector_Value(type, m.vm_index, "dc");
-  } else {
-    m.stahl_guete = cob_vm_guete->currentData().toInt();
-  }
+  fastener_design_values(fastener_form(), k);
 }
 
 // ---------------------------------------------------------------------------

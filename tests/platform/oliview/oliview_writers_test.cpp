@@ -1,16 +1,19 @@
 // The viewer with the output of the print-list writers: what each writer
 // writes is set as a person reads it.
+#include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "build_paths.h"
 #include "codepage.h"
@@ -255,6 +258,77 @@ TEST_F(ViewerWriters, VersionLineRightOfTheTextAreaIsNotWrapped) {
   EXPECT_LE(line->points[0].x(), oliview::kTextLeft + 17 + 1 - 19 * 0.13333 + 1e-9);
   EXPECT_LE(right, oliview::kPageWidth - 0.5 + 1e-9);
   EXPECT_GT(line->points[0].x(), oliview::kTextLeft + 14);
+}
+
+// A marked line: its text never runs into its "!!", however long its last
+// row, as the PDF (1200 dpi) and the window (96 to 144 dpi) draw it. The
+// devices draw a text up to a few per cent wider than the layout measures it
+// (font sizes in whole pixels of the device), and the mark stands right at
+// the edge of the text area: a last row that the layout set up to that edge
+// ran into the mark, in the window over it ("«Deutschland».!!").
+TEST_F(ViewerWriters, MarkedTextKeepsClearOfItsMark) {
+  struct Device {
+    int dpi;
+    QImage image;
+  };
+  std::vector<Device> devices;
+  for (int dpi : {96, 100, 120, 144, 1200}) {
+    QImage image(1, 1, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+    devices.push_back({dpi, image});
+  }
+  // The right end of a text as a device draws it, cm.
+  auto drawn_right = [](const oliview::Item& it, const Device& dev) {
+    double w = 0;
+    for (const auto& r : it.runs) {
+      const double pt = r.style.sub || r.style.sup ? it.font_pt * 0.7 : it.font_pt;
+      const QFontMetricsF m(oliview::print_font(pt, it.bold || r.style.bold), &dev.image);
+      w += m.horizontalAdvance(r.text) / dev.dpi * 2.54;
+    }
+    return it.points[0].x() + w;
+  };
+  const std::string texts[] = {
+      "Maximale Ausnutzung des Stabes U\xCE\\max\xCEr = 2.23 > 1 => \xCE"
+      "bNachweis nicht erfüllt\xCEr"_dos,
+      "Der Nationale Anhang «Prüfanhang» der Position ist nicht installiert; gerechnet wurde mit «Deutschland»."_dos,
+  };
+  for (const float left : {0.0f, 1.74f}) {
+    for (const std::string& text : texts) {
+      Written w;
+      OliSetLeftMargin(w.f(), left);
+      // Words of eight letters and a last one that grows a letter at a time:
+      // the last row ends at every place up to the edge of the text area.
+      for (int n = 1; n <= 120; ++n) {
+        std::string line = text;
+        for (int k = 0; k < n / 8; ++k) line += " xxxxxxxx";
+        line += " " + std::string(n % 8 + 1, 'x');
+        OliTextMarked(w.f(), line.c_str(), 0);
+      }
+      const oliview::Document d = w.load();
+      ASSERT_EQ(d.status(), 0);
+      int marks = 0;
+      double least = 1e9;
+      for (const auto& page : d.pages)
+        for (const auto& mark : page.items) {
+          if (mark.kind != oliview::Item::Text || text_of(mark) != "!!") continue;
+          ++marks;
+          for (const auto& it : page.items) {
+            if (&it == &mark || it.kind != oliview::Item::Text ||
+                std::fabs(it.points[0].y() - mark.points[0].y()) > 0.1)
+              continue;
+            for (const Device& dev : devices) {
+              const double gap = mark.points[0].x() - drawn_right(it, dev);
+              least = std::min(least, gap);
+              EXPECT_GE(gap, 0.05) << "left margin " << left << ", " << dev.dpi << " dpi: \""
+                                   << text_of(it).toStdString() << "\"";
+            }
+          }
+        }
+      EXPECT_EQ(marks, 120);
+      EXPECT_LT(least, 1.5);  // the last rows did reach near the edge
+    }
+  }
 }
 
 // The older caption and table-line forms move up 0.9 and 0.85 cm after their

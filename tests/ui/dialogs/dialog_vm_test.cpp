@@ -834,6 +834,40 @@ TEST_F(DialogVm, ConnectorUnitShowsTheConnectorPane) {
   EXPECT_FALSE(dlg_->vm_erg_duebel->isVisible());
 }
 
+// The design of a group is lateral: F_ax,Rk enters only through the rope
+// effect. Unticked, the toothed plate C10's tension row (its bolt's
+// withdrawal) is greyed, its values stay to be read, and the pane says that
+// they are not used; ticked, the row is as usual. A bolt without the rope
+// effect likewise.
+TEST_F(DialogVm, TensionNotUsedWithoutTheRopeEffectIsGreyedAndSaid) {
+  input().t_sh = 80.0;
+  input().t_mh = 140.0;
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 28, 0);
+  open(&m);
+  ASSERT_TRUE(dlg_->vm_erg_duebel->isVisible()) << dlg_->vm_erg_fehler->ui.lb_fehler->text().toStdString();
+  ASSERT_FALSE(dlg_->cb_rax_erhoehung822->isChecked());
+  const Ui::vm_erg_duebel& pane = dlg_->vm_erg_duebel->ui;
+  EXPECT_TRUE(pane.lbw_FaxRk->text().endsWith(QStringLiteral(" N")));
+  for (const QLabel* l : {pane.label_5, pane.lbw_FaxRk, pane.lbw_FaxRd}) {
+    EXPECT_FALSE(l->isEnabled());
+    EXPECT_TRUE(l->toolTip().contains(QStringLiteral("nicht angesetzt"), Qt::CaseInsensitive));
+    // A grey that reads on the pane's green.
+    EXPECT_LE(l->palette().color(QPalette::Disabled, QPalette::WindowText).lightness(), 110);
+  }
+  EXPECT_TRUE(pane.lb_fax_note->isVisible());
+  EXPECT_TRUE(pane.lb_fax_note->text().contains(QStringLiteral("nicht angesetzt")));
+  ASSERT_TRUE(dlg_->cb_rax_erhoehung822->isEnabled());
+  dlg_->cb_rax_erhoehung822->setChecked(true);
+  for (const QLabel* l : {pane.label_5, pane.lbw_FaxRk, pane.lbw_FaxRd}) EXPECT_TRUE(l->isEnabled());
+  EXPECT_FALSE(pane.lb_fax_note->isVisible());
+  choose_type(30);
+  dlg_->cb_rax_erhoehung822->setChecked(false);
+  ASSERT_TRUE(dlg_->vm_erg_widerstand->isVisible()) << dlg_->vm_erg_fehler->ui.lb_fehler->text().toStdString();
+  EXPECT_FALSE(dlg_->vm_erg_widerstand->ui.lbw_FaxRd->isEnabled());
+  EXPECT_TRUE(dlg_->vm_erg_widerstand->ui.lb_fax_note->isVisible());
+}
+
 TEST_F(DialogVm, CompressionRowOnlyForFullThreadScrews) {
   input().schnittig = 1;
   input().holzart_mh = kSoftwood;

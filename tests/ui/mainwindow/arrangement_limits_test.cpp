@@ -221,4 +221,18 @@ TEST_F(ArrangementLimits, TwoCirclesPresetCircleTwoWithinItsRules) {
       << w->lb_vm_kreis_meldung->text().toStdString();
 }
 
+// Before a fastener is chosen for the circles no member sets their distance:
+// the limit of r2 is r1 itself, and the sentence names no member.
+TEST_F(ArrangementLimits, TheRadiusOfCircleTwoBeforeAFastenerIsChosen) {
+  MainWindowBramid_2* w = open();
+  w->mode_combo->setCurrentIndex(2);
+  w->rb_anordnung_2kreis->click();
+  ASSERT_DOUBLE_EQ(input().vm_kreis1.d, 0.0);
+  w->sb_r1->setValue(100.0);
+  platform::clear_recorded();
+  EXPECT_FALSE(typed(w->sb_r2, QStringLiteral("150")));
+  EXPECT_TRUE(platform::was_recorded("Kreis 2: r2 höchstens r1 - 0.0 mm = 100.0 mm (Mindestabstand der Kreise)."));
+  EXPECT_FALSE(platform::was_recorded(", )"));
+}
+
 }  // namespace

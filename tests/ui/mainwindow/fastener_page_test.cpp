@@ -151,6 +151,43 @@ TEST_F(FastenerPage, AGroupItemLeavesThePageAndTheFastener) {
   EXPECT_EQ(input().vm_maske.vm_typ, 29);
 }
 
+// The type switch applies the rules of the type it shows to the diameter it
+// keeps, as the fastener dialog does: a wood screw of 10 mm is predrilled
+// (from 8 mm on); "Douglasie" of a SPAX screw is offered from 8 mm with a
+// softwood member; the lists stay closed while the user-defined screw is
+// chosen (its values are designed, not the list's).
+TEST_F(FastenerPage, TheTypeSwitchJudgesItsRulesOnTheDiameterItKeeps) {
+  open();
+  MainWindowBramid_2* w = window.get();
+  choose_type(5);
+  w->cob_vm_d->setCurrentIndex(w->cob_vm_d->findData(10.0));
+  ASSERT_GE(w->cob_vm_d->currentIndex(), 0);
+  w->cb_vorgebohrt->setChecked(false);
+  choose_type(0);
+  w->cb_vorgebohrt->setChecked(false);
+  choose_type(5);
+  ASSERT_DOUBLE_EQ(w->cob_vm_d->currentData().toDouble(), 10.0);
+  EXPECT_TRUE(w->cb_vorgebohrt->isChecked());
+  EXPECT_FALSE(w->cb_vorgebohrt->isEnabled());
+
+  choose_type(11);
+  w->cob_vm_d->setCurrentIndex(w->cob_vm_d->findData(8.0));
+  ASSERT_GE(w->cob_vm_d->currentIndex(), 0);
+  const int eight = w->cob_vm_d->currentIndex();
+  choose_type(0);
+  choose_type(11);
+  ASSERT_EQ(w->cob_vm_d->currentIndex(), eight);
+  EXPECT_TRUE(w->cb_douglasie->isEnabled());
+
+  choose_type(5);
+  w->vm_ben_schraube->ui.gb_frei->setChecked(true);
+  choose_type(0);
+  w->vm_ben_nagel->ui.gb_frei->setChecked(false);
+  choose_type(5);
+  EXPECT_FALSE(w->cob_vm_d->isEnabled());
+  EXPECT_FALSE(w->cob_vm_l->isEnabled());
+}
+
 TEST(FastenerTypeCode, SpecialNailsTakeTheCodeOfTheirClasses) {
   EXPECT_EQ(MainWindowBramid_2::fastener_type_code(16, 1, 1), 20);
   EXPECT_EQ(MainWindowBramid_2::fastener_type_code(16, 2, 5), 42);

@@ -297,7 +297,7 @@ const std::vector<MemberRow> kMembers = {
     {"QFormLayout", 3, {"formLayout", "formLayout_2", "formLayout_3"}},
 };
 
-constexpr int kSpacers = 14;
+constexpr int kSpacers = 15;
 
 // The objects the form named, by class; the toolkit's own inner widgets
 // (named "qt_..." or not named at all, and the tab bar's scroll buttons) are
@@ -351,8 +351,8 @@ TEST(MainWindowForm, EveryMemberExistsUnderItsNameAndTheCountsPerClassAreTheTabl
         !layout->objectName().startsWith(QLatin1Char('_')))
       spacers += spacers_in(layout);
   EXPECT_EQ(spacers, kSpacers);
-  // 378 members: the table, the spacers and nothing else.
-  EXPECT_EQ(total + spacers, 378);
+  // 379 members: the table, the spacers and nothing else.
+  EXPECT_EQ(total + spacers, 379);
 }
 
 // One row per number field: kind, decimals (-1 for an integer field),

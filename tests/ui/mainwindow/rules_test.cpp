@@ -400,17 +400,18 @@ TEST_F(Rules, BoltInASteelSidePlate) {
   open();
   window->rb_holzart_stahl_sh->click();
   // EN 1993-1-8, Table 3.3 at its lower limits with the plate's hole d0,
-  // the one its net section and bearing take: an M16 bolt of the list in its
-  // clearance hole d + 2 = 18 mm (also when fitted: the bearing takes that
-  // hole), p = 2.4 d0 = 43.2, e = 1.2 d0 = 21.6; a dowel of 16 mm in its own
-  // hole, 38.4 and 19.2.
+  // the one its design, net section and bearing take: a fitted M16 bolt in
+  // a hole of its d, p = 2.4 d0 = 38.4, e = 1.2 d0 = 19.2 (the clearance
+  // hole's 43.2 and 21.6 before, while the design took the plate as thick);
+  // an ordinary M16 in its clearance hole d + 2 = 18 mm, 43.2 and 21.6; a
+  // dowel of 16 mm in its own hole, 38.4 and 19.2.
   VM_DATA_MASKE bolt;
   dowel(&bolt, 16.0, 1, 30);
   Erg_Verbindungsmittel e{};
   window->cal_mask_spacings(&bolt, &e, 0.0, 0.0);
-  EXPECT_NEAR(e.a_1[0], 43.2, 1e-9);
-  EXPECT_NEAR(e.a_1[1], 43.2, 1e-9);
-  for (int i = 2; i < 6; ++i) EXPECT_NEAR(e.a_1[i], 21.6, 1e-9) << i;
+  EXPECT_NEAR(e.a_1[0], 38.4, 1e-9);
+  EXPECT_NEAR(e.a_1[1], 38.4, 1e-9);
+  for (int i = 2; i < 6; ++i) EXPECT_NEAR(e.a_1[i], 19.2, 1e-9) << i;
   bolt.passbolzen = 0;
   window->cal_mask_spacings(&bolt, &e, 0.0, 0.0);
   EXPECT_NEAR(e.a_1[0], 43.2, 1e-9);

@@ -60,6 +60,24 @@ TEST_F(Settings, AFirstStartWithoutFontsFileTakesTheDefaultColours) {
   EXPECT_EQ(w->tv_tabs_spaltenwerte->font().pointSize(), 10);
 }
 
+// A first start says nothing on the debug output: the window placed by the
+// rule of a geometry off the screen (here the offscreen screen of 800 x 600,
+// smaller than the window) printed "Available dimensions  800 x 600" and
+// "Computed dimensions  720 x 540" on standard error at every first start.
+TEST_F(Settings, AFirstStartWritesNoDebugOutput) {
+  static QStringList messages;
+  messages.clear();
+  const QtMessageHandler before =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtDebugMsg || type == QtInfoMsg) messages << text;
+      });
+  MainWindowBramid_2* w = open_position();
+  qInstallMessageHandler(before);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+  // The rule itself still holds: 90 % of the screen, centred.
+  EXPECT_EQ(w->geometry().topLeft(), QPoint(40, 30));
+}
+
 TEST_F(Settings, GeometryStateAndFontsAreWrittenAndReadBack) {
   MainWindowBramid_2* w = open_position();
   w->setGeometry(40, 50, 700, 500);
