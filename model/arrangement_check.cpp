@@ -84,14 +84,22 @@ using EDGE_LOADS = std::array<EDGE_LOAD, 4>;
 // The loads of every fastener of the list on member m (0 side, 1 middle)
 // in every combination of the load distribution, under the chosen member
 // group's load and, at a node not in equilibrium, under the other's (the
-// member may take either). Without a distribution of the present positions
+// member may take either), for the ends and edges asked for (needed[q]; the
+// others keep share -1). Without a distribution of the present positions
 // and combinations (before a check) no force points anywhere.
-std::vector<EDGE_LOADS> edge_loads(const BRAMID_2_DATA& data, int m) {
+//
+// One pass over the fasteners for each load, the levers kept. Most forces
+// cannot raise a share already found: a component c of a force of the
+// components (along, across) whose c² stays below share² (1 - 1e-9) of
+// along² + across² gives c / hypot(along, across) below the share, however
+// these round; such a force is passed over without its hypot. The others
+// take the share exactly as below.
+std::vector<EDGE_LOADS> edge_loads(const BRAMID_2_DATA& data, int m, const bool needed[4]) {
   const QList<VM_POSITION>& pos = data.vm_gruppe.positionen;
   const int n = static_cast<int>(pos.size());
   std::vector<EDGE_LOADS> out(static_cast<size_t>(n));
   const QVector<VM_LASTFALL>& loads = data.vm_gruppe.lastfaelle;
-  if (n == 0 || loads.size() != data.lasten.size()) return out;
+  if (n == 0 || loads.size() != data.lasten.size() || !(needed[0] || needed[1] || needed[2] || needed[3])) return out;
   for (const VM_LASTFALL& lf : loads)
     if (lf.n != n) return out;
   const double a = Radians_From_Degrees(m == 0 ? data.input.alfa_sh : data.input.alfa_mh);
@@ -100,32 +108,40 @@ std::vector<EDGE_LOADS> edge_loads(const BRAMID_2_DATA& data, int m) {
   // takes from the middle member (Group_Load, knoten.h).
   const double sign = m == 0 ? 1.0 : -1.0;
   VM_FORCES forces(n);
+  std::vector<double> F_A, F_C;
+  // share² (1 - 1e-9) of each fastener and side; 0 while no share is found.
+  std::vector<std::array<double, 4>> below(static_cast<size_t>(n), std::array<double, 4>{0.0, 0.0, 0.0, 0.0});
   for (int i = 0; i < loads.size(); ++i) {
     for (const VM_LASTFALL* lf : {&loads[i], Other_Group_Load(data.vm_gruppe, i)}) {
       if (lf == nullptr) continue;
       const double phi = Radians_From_Degrees(lf->phi), cp = std::cos(phi), sp = std::sin(phi);
+      forces.components(*lf, pos, &F_A, &F_C);
       for (int j = 0; j < n; ++j) {
-        VM_KRAFT k;
-        forces.force(*lf, pos, j, &k, 0);
-        const double fx = sign * (k.F_A * cp - k.F_C * sp), fy = sign * (k.F_A * sp + k.F_C * cp);
+        const double fx = sign * (F_A[j] * cp - F_C[j] * sp), fy = sign * (F_A[j] * sp + F_C[j] * cp);
         const double along = fx * ux + fy * uy, across = -fx * uy + fy * ux;
+        const double component[4] = {-along, along, across, -across};
+        std::array<double, 4>& limit = below[static_cast<size_t>(j)];
+        const double squares = along * along + across * across;
+        if (squares >= 1e-280 && squares < 1e300) {
+          bool raises = false;
+          for (int q = 0; q < 4; ++q)
+            raises |= needed[q] && component[q] > 0.0 && !(component[q] * component[q] < limit[q] * squares);
+          if (!raises) continue;
+        }
         const double f = std::hypot(along, across);
         if (!(f > 0.0) || !std::isfinite(f)) continue;
         // A component below 1e-9 of the force is the rounding of one along
         // the grain or across it.
         const double tiny = 1e-9 * f;
-        const auto keep = [&](int side, double component) {
-          if (!(component > tiny)) return;
-          EDGE_LOAD& e = out[static_cast<size_t>(j)][static_cast<size_t>(side)];
-          if (component / f > e.share) {
-            e.share = component / f;
+        for (int q = 0; q < 4; ++q) {
+          if (!needed[q] || !(component[q] > tiny)) continue;
+          EDGE_LOAD& e = out[static_cast<size_t>(j)][static_cast<size_t>(q)];
+          if (component[q] / f > e.share) {
+            e.share = component[q] / f;
             e.combination = i;
+            limit[q] = e.share * e.share * (1.0 - 1e-9);
           }
-        };
-        keep(END_LEFT, -along);
-        keep(END_RIGHT, along);
-        keep(EDGE_UPPER, across);
-        keep(EDGE_LOWER, -across);
+        }
       }
     }
   }
@@ -263,7 +279,11 @@ QVector<SPACING_LINE> BRAMID_2_DATA::arrangement_spacing_lines() {
     // lower), and what the fasteners' forces load.
     const int ticked[4] = {side ? in.rand_sh_l_zug : in.rand_mh_l_zug, side ? in.rand_sh_r_zug : in.rand_mh_r_zug,
                            side ? in.rand_sh_o_zug : in.rand_mh_o_zug, side ? in.rand_sh_u_zug : in.rand_mh_u_zug};
-    const std::vector<EDGE_LOADS> loads = edge_loads(*this, m);
+    // The forces' shares only where a minimum takes them: a timber member's
+    // ends and edges that are not ticked.
+    const bool plate = Is_Metal_Plate(side ? in.holzart_sh : in.holzart_mh);
+    const bool needed[4] = {!plate && !ticked[0], !plate && !ticked[1], !plate && !ticked[2], !plate && !ticked[3]};
+    const std::vector<EDGE_LOADS> loads = edge_loads(*this, m, needed);
     // Every fastener with its group's rule in this member.
     QVector<QPointF> all;
     QVector<PAIR_RULE> all_rules;
@@ -276,6 +296,10 @@ QVector<SPACING_LINE> BRAMID_2_DATA::arrangement_spacing_lines() {
       sources.append(source);
     }
     QVector<int> numbers;  // of the fasteners in the list of positions
+    all.reserve(vm_gruppe.positionen.size());
+    all_rules.reserve(vm_gruppe.positionen.size());
+    all_groups.reserve(vm_gruppe.positionen.size());
+    numbers.reserve(vm_gruppe.positionen.size());
     for (int j = 0; j < vm_gruppe.positionen.size(); ++j) {
       const VM_POSITION& p = vm_gruppe.positionen[j];
       const int id = group_of(in, p);
@@ -288,10 +312,11 @@ QVector<SPACING_LINE> BRAMID_2_DATA::arrangement_spacing_lines() {
       numbers.append(j);
     }
     for (int g = 0; g < groups.size(); ++g) {
-      QVector<QPointF> points;
-      QVector<PAIR_RULE> rules;
-      QVector<int> index;
-      for (int k = 0; k < all.size(); ++k)
+      // The group's fasteners (of a single group all of them, shared).
+      QVector<QPointF> points = groups.size() == 1 ? all : QVector<QPointF>();
+      QVector<PAIR_RULE> rules = groups.size() == 1 ? all_rules : QVector<PAIR_RULE>();
+      QVector<int> index = groups.size() == 1 ? numbers : QVector<int>();
+      for (int k = 0; k < all.size() && groups.size() > 1; ++k)
         if (all_groups[k] == g) {
           points.append(all[k]);
           rules.append(all_rules[k]);
@@ -430,16 +455,19 @@ QString BRAMID_2_DATA::arrangement_refusal() {
     }
   }
   const QList<VM_POSITION>& p = vm_gruppe.positionen;
-  for (int i = 0; i < p.size() && reasons.size() < 8; ++i)
-    for (int j = i + 1; j < p.size(); ++j)
-      if (std::hypot(p[j].pos[0] - p[i].pos[0], p[j].pos[1] - p[i].pos[1]) < kAreaBoundaryTolerance) {
-        reasons << QStringLiteral("Verbindungsmittel %1 und %2 liegen auf demselben Punkt (%3, %4).")
-                       .arg(i + 1)
-                       .arg(j + 1)
-                       .arg(p[i].pos[0], 0, 'f', 1)
-                       .arg(p[i].pos[1], 0, 'f', 1);
-        break;
-      }
+  std::vector<QPointF> places;
+  places.reserve(p.size());
+  for (const VM_POSITION& q : p) places.emplace_back(q.pos[0], q.pos[1]);
+  const std::vector<int> same = First_Near_Points(places, kAreaBoundaryTolerance);
+  for (int i = 0; i < p.size() && reasons.size() < 8; ++i) {
+    const int j = same[static_cast<size_t>(i)];
+    if (j < 0) continue;
+    reasons << QStringLiteral("Verbindungsmittel %1 und %2 liegen auf demselben Punkt (%3, %4).")
+                   .arg(i + 1)
+                   .arg(j + 1)
+                   .arg(p[i].pos[0], 0, 'f', 1)
+                   .arg(p[i].pos[1], 0, 'f', 1);
+  }
   if (reasons.isEmpty()) {
     for (const SPACING_LINE& l : arrangement_spacing_lines()) {
       const QString where = l.group.isEmpty() ? l.member : l.group + QStringLiteral(", ") + l.member;

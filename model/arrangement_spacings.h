@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QString>
 #include <QVector>
+#include <vector>
 
 // The rule of one member for two fasteners of the arrangement.
 //
@@ -60,6 +61,12 @@ struct MEMBER_SPACINGS {
 // With groups (one a point), only the pairs of points of different groups.
 MEMBER_SPACINGS Arrangement_Spacings(const QVector<QPointF>& points, const QVector<PAIR_RULE>& rules,
                                      const QVector<int>* groups = nullptr);
+
+// For each point the first point after it (by index) that lies less than
+// distance from it (std::hypot of their offset), -1 where none; through
+// cells of that size, linear in the number of points where few share a
+// place.
+std::vector<int> First_Near_Points(const std::vector<QPointF>& points, double distance);
 
 // The spacing of neighbouring places on a circle of n places: the chord
 // 2 r sin(π / n); 0 for fewer than two places.

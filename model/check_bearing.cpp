@@ -81,10 +81,10 @@ void Bearing_Grid_Neighbours(const int* column, const int* row, int n, int* bits
   }
 }
 
-BEARING_PLACE Bearing_Place(double ux, double uy, const double row[2], const double column[2], int bits) {
-  BEARING_PLACE p;
+BEARING_DIRECTION Bearing_Direction(double ux, double uy, const double row[2], const double column[2]) {
+  BEARING_DIRECTION d;
   const double length = std::hypot(ux, uy);
-  if (!(length > 0.0) || !std::isfinite(length)) return p;
+  if (!(length > 0.0) || !std::isfinite(length)) return d;
   ux /= length;
   uy /= length;
   const double* lines[2] = {row, column};
@@ -92,26 +92,41 @@ BEARING_PLACE Bearing_Place(double ux, double uy, const double row[2], const dou
     const double along = ux * lines[line][0] + uy * lines[line][1];
     const double off = ux * lines[line][1] - uy * lines[line][0];
     if (!(std::fabs(off) < kBearingOffLine) || along == 0.0) continue;
-    const int ahead = line == 0 ? (along > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS)
-                                : (along > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
-    const int sides = line == 0 ? BEARING_COLUMN_PLUS | BEARING_COLUMN_MINUS : BEARING_ROW_PLUS | BEARING_ROW_MINUS;
-    p.line = line;
-    p.along = (bits & ahead) != 0 ? BEARING_INNER : BEARING_END;
+    d.line = line;
+    d.ahead = line == 0 ? (along > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS)
+                        : (along > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
+    return d;
+  }
+  // Along no line: the fasteners ahead of it along both lines (u = α·row +
+  // β·column, the signs of α and β).
+  const double det = row[0] * column[1] - row[1] * column[0];
+  if (!(std::fabs(det) > 1e-9)) return d;
+  const double a = (ux * column[1] - uy * column[0]) / det, b = (row[0] * uy - row[1] * ux) / det;
+  d.ahead = (a > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS) | (b > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
+  return d;
+}
+
+BEARING_PLACE Bearing_Place_Of(const BEARING_DIRECTION& d, int bits) {
+  BEARING_PLACE p;
+  if (d.ahead == 0) return p;
+  const int all = BEARING_ROW_PLUS | BEARING_ROW_MINUS | BEARING_COLUMN_PLUS | BEARING_COLUMN_MINUS;
+  if (d.line == 0 || d.line == 1) {
+    const int sides = d.line == 0 ? BEARING_COLUMN_PLUS | BEARING_COLUMN_MINUS : BEARING_ROW_PLUS | BEARING_ROW_MINUS;
+    p.line = d.line;
+    p.along = (bits & d.ahead) != 0 ? BEARING_INNER : BEARING_END;
     p.across = (bits & sides) == sides ? BEARING_INNER : BEARING_END;
     return p;
   }
   // Along no line: an inner fastener along the force where fasteners lie
-  // ahead of it along both lines (u = α·row + β·column, the signs of α and
-  // β), across it where fasteners lie on all four sides; else the smaller.
-  const double det = row[0] * column[1] - row[1] * column[0];
-  if (!(std::fabs(det) > 1e-9)) return p;
-  const double a = (ux * column[1] - uy * column[0]) / det, b = (row[0] * uy - row[1] * ux) / det;
-  const int ahead =
-      (a > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS) | (b > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
-  const int all = BEARING_ROW_PLUS | BEARING_ROW_MINUS | BEARING_COLUMN_PLUS | BEARING_COLUMN_MINUS;
-  if ((bits & ahead) == ahead) p.along = BEARING_INNER;
+  // ahead of it along both lines, across it where fasteners lie on all four
+  // sides; else the smaller.
+  if ((bits & d.ahead) == d.ahead) p.along = BEARING_INNER;
   if ((bits & all) == all) p.across = BEARING_INNER;
   return p;
+}
+
+BEARING_PLACE Bearing_Place(double ux, double uy, const double row[2], const double column[2], int bits) {
+  return Bearing_Place_Of(Bearing_Direction(ux, uy, row, column), bits);
 }
 
 namespace {
@@ -153,40 +168,162 @@ BEARING_FACTORS factors_of(const LOCHLEIBUNG_MASSGEBEND::GRUPPE& g, int line) {
   return f;
 }
 
+// The group of fastener j (its d and hole), -1 when it has none.
+int bearing_group(int j, const LOCHLEIBUNG_MASSGEBEND& m) {
+  const int g = j >= 0 && j < m.gruppe_von.size() ? m.gruppe_von[j] : 0;
+  return g >= 0 && g < m.gruppen.size() ? g : -1;
+}
+
+// The direction class of the force of fastener j on the plate (F_A, F_C
+// along the directions A and C of the combination; c, s: cos and sin of the
+// angle of A in the drawing frame): a fastener bears on a side plate in the
+// direction of the distribution's force, on a middle plate against it.
+BEARING_DIRECTION bearing_direction(double F_A, double F_C, double c, double s, int j,
+                                    const LOCHLEIBUNG_MASSGEBEND& m) {
+  const double ux = m.richtung * (c * F_A - s * F_C);
+  const double uy = m.richtung * (s * F_A + c * F_C);
+  if (!(m.linien && j >= 0 && j < m.nachbarn.size())) return BEARING_DIRECTION{};
+  return Bearing_Direction(ux, uy, m.zeile, m.spalte);
+}
+
+// The place of fastener j for a force of the class.
+BEARING_PLACE bearing_place(const BEARING_DIRECTION& d, int j, const LOCHLEIBUNG_MASSGEBEND& m) {
+  return Bearing_Place_Of(d, j >= 0 && j < m.nachbarn.size() ? m.nachbarn[j] : 0);
+}
+
+// F_b of a group's fastener at a place, before the partial factor, with αb
+// and k1 of the place.
+double place_resistance(const BEARING_PLACE& place, const LOCHLEIBUNG_MASSGEBEND& m, int g, double* alpha_b,
+                        double* k1) {
+  const LOCHLEIBUNG_MASSGEBEND::GRUPPE& gruppe = m.gruppen[g];
+  Bearing_Place_Factors(place, factors_of(gruppe, 0), factors_of(gruppe, 1), alpha_b, k1);
+  return *k1 * *alpha_b * gruppe.d * m.f_u * m.t;
+}
+
+// The force on the plate from the fastener force F (N).
+double plate_force(double F, const LOCHLEIBUNG_MASSGEBEND& m) {
+  double f = std::fabs(F) * m.kraft_faktor;
+  if (m.halbe_kraft) f *= 0.5;
+  return f;
+}
+
+double design_resistance(double F_b, double gamma_m2) { return gamma_m2 > 0.0 ? F_b / gamma_m2 : 0.0; }
+
+// A line counts for the combination where its force is above zero (or not a
+// number).
+bool line_counts(double F) { return F > 0.0 || !(F <= 0.0); }
+
+double line_utilisation(double F, double F_b_Rd) {
+  if (!line_counts(F)) return 0.0;
+  const double u = F / F_b_Rd;
+  // A plate that offers no bearing resistance cannot be verified.
+  return !(F_b_Rd > 0.0) || !std::isfinite(u) ? kNotVerifiable : u;
+}
+
 // One bearing line from the fastener's force of the load distribution: its
-// magnitude F (N), its components F_A, F_C along the directions A and C of
-// the combination (c, s: cos and sin of the angle of A in the drawing frame);
-// the fastener's own group (its d and hole).
+// magnitude F (N), its components F_A, F_C; the fastener's own group (its d
+// and hole).
 LOCHLEIBUNG_ZEILE bearing_line_of(const VM_KRAFT& kraft, double c, double s, int j, const LOCHLEIBUNG_MASSGEBEND& m,
                                   double gamma_m2) {
   LOCHLEIBUNG_ZEILE z;
-  const int g = j >= 0 && j < m.gruppe_von.size() ? m.gruppe_von[j] : 0;
-  if (g < 0 || g >= m.gruppen.size()) return z;
-  const LOCHLEIBUNG_MASSGEBEND::GRUPPE& gruppe = m.gruppen[g];
-  // The direction in which the fastener bears on the plate.
-  const double ux = m.richtung * (c * kraft.F_A - s * kraft.F_C);
-  const double uy = m.richtung * (s * kraft.F_A + c * kraft.F_C);
-  const BEARING_PLACE place = m.linien && j >= 0 && j < m.nachbarn.size()
-                                  ? Bearing_Place(ux, uy, m.zeile, m.spalte, m.nachbarn[j])
-                                  : BEARING_PLACE{};
+  const int g = bearing_group(j, m);
+  if (g < 0) return z;
+  const BEARING_PLACE place = bearing_place(bearing_direction(kraft.F_A, kraft.F_C, c, s, j, m), j, m);
   z.rand = place.along;
   z.quer = place.across;
-  Bearing_Place_Factors(place, factors_of(gruppe, 0), factors_of(gruppe, 1), &z.alpha_b, &z.k1);
-  double F = std::fabs(kraft.F) * m.kraft_faktor;
-  if (m.halbe_kraft) F *= 0.5;
-  z.F = F;
-  const double F_b = z.k1 * z.alpha_b * gruppe.d * m.f_u * m.t;
-  z.F_b_Rd = gamma_m2 > 0.0 ? F_b / gamma_m2 : 0.0;
-  if (F > 0.0 || !(F <= 0.0)) {
-    double u = F / z.F_b_Rd;
-    // A plate that offers no bearing resistance cannot be verified.
-    if (!(z.F_b_Rd > 0.0) || !std::isfinite(u)) u = kNotVerifiable;
-    z.ausnutzung = u;
-  } else {
-    z.ausnutzung = 0.0;
-  }
+  const double F_b = place_resistance(place, m, g, &z.alpha_b, &z.k1);
+  z.F = plate_force(kraft.F, m);
+  z.F_b_Rd = design_resistance(F_b, gamma_m2);
+  z.ausnutzung = line_utilisation(z.F, z.F_b_Rd);
   return z;
 }
+
+// The direction classes of Bearing_Direction, numbered: 0 no place known,
+// 1 to 4 along a line (the rows ahead, behind; the columns ahead, behind),
+// 5 to 8 along neither (the quadrant of the neighbours ahead).
+constexpr int kDirectionClasses = 9;
+int direction_class(const BEARING_DIRECTION& d) {
+  switch (d.ahead) {
+    case 0:
+      return 0;
+    case BEARING_ROW_PLUS:
+      return 1;
+    case BEARING_ROW_MINUS:
+      return 2;
+    case BEARING_COLUMN_PLUS:
+      return 3;
+    case BEARING_COLUMN_MINUS:
+      return 4;
+    case BEARING_ROW_PLUS | BEARING_COLUMN_PLUS:
+      return 5;
+    case BEARING_ROW_PLUS | BEARING_COLUMN_MINUS:
+      return 6;
+    case BEARING_ROW_MINUS | BEARING_COLUMN_PLUS:
+      return 7;
+    default:
+      return 8;
+  }
+}
+BEARING_DIRECTION direction_of_class(int k) {
+  static const BEARING_DIRECTION directions[kDirectionClasses] = {{-1, 0},
+                                                                  {0, BEARING_ROW_PLUS},
+                                                                  {0, BEARING_ROW_MINUS},
+                                                                  {1, BEARING_COLUMN_PLUS},
+                                                                  {1, BEARING_COLUMN_MINUS},
+                                                                  {-1, BEARING_ROW_PLUS | BEARING_COLUMN_PLUS},
+                                                                  {-1, BEARING_ROW_PLUS | BEARING_COLUMN_MINUS},
+                                                                  {-1, BEARING_ROW_MINUS | BEARING_COLUMN_PLUS},
+                                                                  {-1, BEARING_ROW_MINUS | BEARING_COLUMN_MINUS}};
+  return directions[k];
+}
+
+// The bearing lines of the check: a fastener's place depends on its
+// neighbours and the class of its force's direction alone, so F_b of every
+// group, neighbour bits and class is worked out once per check, and a line
+// takes the force's magnitude and class (as bearing_line_of does).
+class BearingLines {
+ public:
+  explicit BearingLines(const LOCHLEIBUNG_MASSGEBEND& m) : m_(m) {
+    const int groups = static_cast<int>(m.gruppen.size());
+    F_b_.resize(static_cast<size_t>(groups) * 16 * kDirectionClasses);
+    for (int g = 0; g < groups; ++g)
+      for (int bits = 0; bits < 16; ++bits)
+        for (int k = 0; k < kDirectionClasses; ++k) {
+          double alpha_b, k1;
+          F_b_[index(g, bits, k)] =
+              place_resistance(Bearing_Place_Of(direction_of_class(k), bits), m, g, &alpha_b, &k1);
+        }
+    F_b_Rd_.resize(F_b_.size());
+  }
+  // The partial factor of the combination (the design resistances follow it).
+  void set_gamma(double gamma_m2) {
+    if (have_gamma_ && gamma_m2 == gamma_m2_) return;
+    for (size_t k = 0; k < F_b_.size(); ++k) F_b_Rd_[k] = design_resistance(F_b_[k], gamma_m2);
+    gamma_m2_ = gamma_m2;
+    have_gamma_ = true;
+  }
+  // Line j under the force of magnitude F with the components F_A, F_C:
+  // whether it counts and its utilisation.
+  double utilisation(int j, double F, double F_A, double F_C, double c, double s, bool* counts) const {
+    const int g = bearing_group(j, m_);
+    if (g < 0) {
+      *counts = false;
+      return 0.0;
+    }
+    const int k = direction_class(bearing_direction(F_A, F_C, c, s, j, m_));
+    const int bits = j < m_.nachbarn.size() ? m_.nachbarn[j] & 15 : 0;
+    const double f = plate_force(F, m_);
+    *counts = line_counts(f);
+    return line_utilisation(f, F_b_Rd_[index(g, bits, k)]);
+  }
+
+ private:
+  static size_t index(int g, int bits, int k) { return (static_cast<size_t>(g) * 16 + bits) * kDirectionClasses + k; }
+  const LOCHLEIBUNG_MASSGEBEND& m_;
+  std::vector<double> F_b_, F_b_Rd_;
+  double gamma_m2_ = 0.0;
+  bool have_gamma_ = false;
+};
 
 }  // namespace
 
@@ -406,12 +543,15 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   const int n_lf = std::min(static_cast<int>(vm_gruppe.lastfaelle.size()), static_cast<int>(lasten.size()));
   lochleibung_ergebnisse.reserve(n_lf);
   VM_FORCES forces(n);
+  std::vector<double> F_A, F_C;
+  BearingLines table(m);
   std::vector<std::pair<bool, double>> lines, other_lines;
   for (int i = 0; i < n_lf; ++i) {
     const int kled = lasten[i].kled;
     double gamma_m2 = 1.25;
     if (Activ_NAD_EC3 != nullptr)
       gamma_m2 = (kled == 6 || kled == 7) ? Activ_NAD_EC3->ec3_1.gamma_m2_acc : Activ_NAD_EC3->ec3_1.gamma_m2;
+    table.set_gamma(gamma_m2);
     // The bearing of every fastener under the load vl: the combination's
     // record, and each fastener's utilisation where it counts (a force above
     // zero, or one that is not a number).
@@ -419,14 +559,18 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
       lf->gamma_m2 = gamma_m2;
       u->clear();
       const double phi = Radians_From_Degrees(vl.phi), c = std::cos(phi), s = std::sin(phi);
-      for (int j = 0; j < n && j < vl.n; ++j) {
+      const int n_here = std::min(n, forces.components(vl, pos, &F_A, &F_C));
+      for (int j = 0; j < n_here; ++j) {
+        // The magnitude as the distribution's force has it.
         VM_KRAFT kraft;
-        forces.force(vl, pos, j, &kraft, 0);
-        const LOCHLEIBUNG_ZEILE z = bearing_line_of(kraft, c, s, j, m, gamma_m2);
-        const bool counts = z.F > 0.0 || !(z.F <= 0.0);
-        u->push_back({counts, z.ausnutzung});
-        if (counts && z.ausnutzung > lf->max_ausnutzung) {
-          lf->max_ausnutzung = z.ausnutzung;
+        kraft.F_A = F_A[j];
+        kraft.F_C = F_C[j];
+        Fastener_Resultant(&kraft, 0);
+        bool counts = false;
+        const double ausnutzung = table.utilisation(j, kraft.F, F_A[j], F_C[j], c, s, &counts);
+        u->push_back({counts, ausnutzung});
+        if (counts && ausnutzung > lf->max_ausnutzung) {
+          lf->max_ausnutzung = ausnutzung;
           lf->massgebend = j;
         }
         lf->n_zeilen = j + 1;

@@ -62,6 +62,21 @@ void Bearing_Grid_Neighbours(const int* column, const int* row, int n, int* bits
 // no direction (a zero force): along neither.
 BEARING_PLACE Bearing_Place(double ux, double uy, const double row[2], const double column[2], int bits);
 
+// What the place of a fastener takes from the direction of its force: the
+// line it runs along (0 the rows, 1 the columns, -1 neither) and the
+// neighbour bits that lie ahead of the fastener (one bit along a line, one
+// of each line along neither); ahead 0: the place is not known (no
+// direction, or lines that do not span the plane). A place depends on the
+// direction only through this class: the check works the places out once
+// per arrangement and class (Bearing_Place_Of), not per combination.
+struct BEARING_DIRECTION {
+  int line = -1;
+  int ahead = 0;
+};
+BEARING_DIRECTION Bearing_Direction(double ux, double uy, const double row[2], const double column[2]);
+// The place of a fastener with the neighbour bits for a force of the class.
+BEARING_PLACE Bearing_Place_Of(const BEARING_DIRECTION& direction, int bits);
+
 // αb and k1 at a place, from the factors of a force along the rows and of a
 // force along the columns (the same on circles); along neither line: an
 // inner place the smaller of both lines' inner values, a place not known

@@ -12,6 +12,7 @@
 // The fastener check gives the force directions in radians, the calculation
 // record holds degrees: record_angles is the one conversion between them.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -47,6 +48,68 @@ int swapped(const BRAMID_2_DATA* data, const VM_POSITION& position) {
 
 double row_tolerance(void* context, const VM_POSITION& position);
 
+// The designs of one group already made in the check, by the bits of the
+// angles and k_mod they were made for. The design of a group for one load is
+// a function of these three alone (Design_Fastener_Load), and the
+// combinations of a table often repeat the directions of their forces (a
+// combination scaled, the same loads in another load-duration class): the
+// same design is asked for again. Each of the table's places keeps the last
+// design whose key falls on it, with what the check reads of it. Where fewer
+// than one design in ten is found again among the first ones asked for, the
+// table is left aside for the rest of the check.
+class DesignMemo {
+ public:
+  // What the check reads of a design (Fastener_Check_Run).
+  struct READ {
+    int code = 0, mode_d = 0, mode_k = 0;
+    double F_Rk = 0.0, F_Rd = 0.0, F_v_Rd = 0.0;
+  };
+  bool on() const { return on_; }
+  const READ* find(double alpha_1, double alpha_2, double k_mod) {
+    if (places_.empty()) places_.resize(kPlaces);
+    const KEY key = key_of(alpha_1, alpha_2, k_mod);
+    const PLACE& p = places_[place_of(key)];
+    ++asked_;
+    const bool found = p.used && p.key.a1 == key.a1 && p.key.a2 == key.a2 && p.key.k == key.k;
+    if (found) ++found_;
+    if (asked_ == kTrial && found_ * 10 < asked_) on_ = false;
+    return found ? &p.read : nullptr;
+  }
+  void keep(double alpha_1, double alpha_2, double k_mod, const READ& read) {
+    const KEY key = key_of(alpha_1, alpha_2, k_mod);
+    PLACE& p = places_[place_of(key)];
+    p.key = key;
+    p.read = read;
+    p.used = true;
+  }
+
+ private:
+  static constexpr size_t kPlaces = 4096;  // a power of two
+  static constexpr long kTrial = 2048;
+  struct KEY {
+    uint64_t a1, a2, k;
+  };
+  struct PLACE {
+    KEY key{};
+    READ read;
+    bool used = false;
+  };
+  static uint64_t bits(double v) {
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  }
+  static KEY key_of(double a1, double a2, double k) { return {bits(a1), bits(a2), bits(k)}; }
+  static size_t place_of(const KEY& key) {
+    uint64_t h = key.a1 * 0x9E3779B97F4A7C15ull ^ key.a2 * 0xC2B2AE3D27D4EB4Full ^ key.k * 0x165667B19E3779F9ull;
+    h ^= h >> 29;
+    return static_cast<size_t>(h * 0xBF58476D1CE4E5B9ull >> 52) & (kPlaces - 1);
+  }
+  std::vector<PLACE> places_;
+  long asked_ = 0, found_ = 0;
+  bool on_ = true;
+};
+
 // The fastener groups of one check.
 struct GROUP {
   const VM_DATA_MASKE* mask = nullptr;
@@ -54,6 +117,7 @@ struct GROUP {
   int schnittig = 0;
   VM_CALC_PARAM record{};
   FASTENER_GROUP_DESIGN design{};
+  DesignMemo made;
 };
 
 struct CHECK_CONTEXT {
@@ -105,8 +169,23 @@ int design(void* context, const VM_POSITION& position, double alfa_1_rad, double
   const RECORD_ANGLES a = record_angles(alfa_1_rad, winkel_rad);
   const double alpha_1 = g->swap ? a.alfa_2_deg : a.alfa_1_deg;
   const double alpha_2 = g->swap ? a.alfa_1_deg : a.alfa_2_deg;
-  if (g->design.code != 0) std::memset(erg, 0, sizeof *erg);
-  return Design_Fastener_Load(&g->design, alpha_1, alpha_2, k_mod, 0, erg);
+  if (g->design.code != 0) {
+    std::memset(erg, 0, sizeof *erg);
+    return Design_Fastener_Load(&g->design, alpha_1, alpha_2, k_mod, 0, erg);
+  }
+  if (g->made.on())
+    if (const DesignMemo::READ* r = g->made.find(alpha_1, alpha_2, k_mod)) {
+      erg->mode_d = r->mode_d;
+      erg->mode_k = r->mode_k;
+      erg->F_Rk = r->F_Rk;
+      erg->F_Rd = r->F_Rd;
+      erg->F_v_Rd = r->F_v_Rd;
+      return r->code;
+    }
+  const int code = Design_Fastener_Load(&g->design, alpha_1, alpha_2, k_mod, 0, erg);
+  if (g->made.on())
+    g->made.keep(alpha_1, alpha_2, k_mod, {code, erg->mode_d, erg->mode_k, erg->F_Rk, erg->F_Rd, erg->F_v_Rd});
+  return code;
 }
 
 // The whole design of one pair as the check designs it: the calculation

@@ -97,6 +97,71 @@ int utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, const VM_ERG
   return 1;
 }
 
+// The positions sorted by their cross coordinate y' once, so that the row of
+// each position (the positions whose y' lies within its tolerance of its own)
+// is one band of that order, found by bisection, and the least and largest
+// x' of the band come from tables of the least and largest x' of every run of
+// 2^k positions of the order: a search over all rows in O(n log n), not
+// O(n²). A position whose y' is not finite lies in no other position's row
+// (no difference with it lies within a tolerance).
+class ROW_BANDS {
+ public:
+  ROW_BANDS(const std::vector<double>& xr, const std::vector<double>& yr) : xr_(xr), yr_(yr) {
+    for (int i = 0; i < static_cast<int>(yr.size()); ++i)
+      if (std::isfinite(yr[i])) order_.push_back(i);
+    std::sort(order_.begin(), order_.end(), [&yr](int a, int b) { return yr[a] < yr[b]; });
+    const size_t m = order_.size();
+    std::vector<double> lo(m), hi(m);
+    for (size_t k = 0; k < m; ++k) lo[k] = hi[k] = xr[order_[k]];
+    least_.push_back(lo);
+    largest_.push_back(hi);
+    for (size_t w = 1; 2 * w <= m; w *= 2) {
+      const std::vector<double>& l = least_.back();
+      const std::vector<double>& h = largest_.back();
+      std::vector<double> l2(m - 2 * w + 1), h2(m - 2 * w + 1);
+      for (size_t k = 0; k + 2 * w <= m; ++k) {
+        l2[k] = std::min(l[k], l[k + w]);
+        h2[k] = std::max(h[k], h[k + w]);
+      }
+      least_.push_back(std::move(l2));
+      largest_.push_back(std::move(h2));
+    }
+  }
+  // The row of position i: its count (i included) and the least and largest
+  // x' of its positions, each as the plain search over all positions gives
+  // it (std::min and std::max from x'_i on: an equal value keeps x'_i's).
+  struct BAND {
+    int count = 1;
+    double lo = 0.0, hi = 0.0;
+  };
+  BAND band(int i, double tolerance) const {
+    BAND b;
+    b.lo = b.hi = xr_[i];
+    const double y = yr_[i];
+    if (!(std::fabs(y - y) < tolerance)) return b;
+    // |y - y'| < tolerance holds for one band of y' about y (a rounded
+    // difference grows with the distance).
+    const auto in_row = [&](int k) { return std::fabs(y - yr_[k]) < tolerance; };
+    const auto first =
+        std::partition_point(order_.begin(), order_.end(), [&](int k) { return yr_[k] < y && !in_row(k); });
+    const auto last = std::partition_point(first, order_.end(), [&](int k) { return yr_[k] <= y || in_row(k); });
+    const size_t from = static_cast<size_t>(first - order_.begin()), to = static_cast<size_t>(last - order_.begin());
+    b.count = static_cast<int>(to - from);
+    size_t k = 0;
+    while ((size_t{2} << k) <= to - from) ++k;
+    const size_t w = size_t{1} << k;
+    b.lo = std::min(b.lo, std::min(least_[k][from], least_[k][to - w]));
+    b.hi = std::max(b.hi, std::max(largest_[k][from], largest_[k][to - w]));
+    return b;
+  }
+
+ private:
+  const std::vector<double>& xr_;
+  const std::vector<double>& yr_;
+  std::vector<int> order_;
+  std::vector<std::vector<double>> least_, largest_;
+};
+
 }  // namespace
 
 void cal_vm_schwerpunkt(VM_GRUPPE* g, double angle_deg) {
@@ -179,18 +244,43 @@ VM_KRAFT Fastener_Force(const VM_LASTFALL& lf, const VM_POSITION& position) {
   return k;
 }
 
-const VM_HEBEL& VM_FORCES::lever(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int j) {
-  if (static_cast<size_t>(j) >= levers_.size()) levers_.resize(positions.size());
-  Lever& l = levers_[j];
-  if (!(l.valid && l.phi == lf.phi && l.x_s == lf.x_s && l.y_s == lf.y_s)) {
-    l.h = Fastener_Lever(positions[j], lf.x_s, lf.y_s, std::cos(Radians_From_Degrees(lf.phi)),
-                         std::sin(Radians_From_Degrees(lf.phi)));
-    l.phi = lf.phi;
-    l.x_s = lf.x_s;
-    l.y_s = lf.y_s;
-    l.valid = true;
+void VM_FORCES::find_levers(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions) {
+  const double c = std::cos(Radians_From_Degrees(lf.phi)), s = std::sin(Radians_From_Degrees(lf.phi));
+  levers_.resize(static_cast<size_t>(positions.size()));
+  for (int j = 0; j < positions.size(); ++j)
+    levers_[static_cast<size_t>(j)] = Fastener_Lever(positions[j], lf.x_s, lf.y_s, c, s);
+  phi_ = lf.phi;
+  x_s_ = lf.x_s;
+  y_s_ = lf.y_s;
+  valid_ = true;
+}
+
+int VM_FORCES::components(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, std::vector<double>* F_A,
+                          std::vector<double>* F_C) {
+  const int n = std::max(0, std::min(static_cast<int>(positions.size()), lf.n));
+  F_A->resize(static_cast<size_t>(n));
+  F_C->resize(static_cast<size_t>(n));
+  // Fastener_Shares for every fastener: the shares of the forces are the
+  // same for all, the moment's (-ΔC·M'/I_p, ΔA·M'/I_p) in this order of
+  // operations; without a moment share 0 is added, as there.
+  const bool shares = lf.n > 1 && lf.I_p > 0.0;
+  const double F_a_n = lf.n > 1 ? lf.F_a / lf.n : lf.F_a, F_c_n = lf.n > 1 ? lf.F_c / lf.n : lf.F_c;
+  double* A = F_A->data();
+  double* C = F_C->data();
+  if (!shares) {
+    for (int j = 0; j < n; ++j) {
+      A[j] = F_a_n + 0.0;
+      C[j] = F_c_n + 0.0;
+    }
+    return n;
   }
-  return l.h;
+  const VM_HEBEL* h = levers(lf, positions).data();
+  const double M = lf.M_strich, ip = lf.I_p;
+  for (int j = 0; j < n; ++j) {
+    A[j] = F_a_n + -h[j].dC * M / ip;
+    C[j] = F_c_n + h[j].dA * M / ip;
+  }
+  return n;
 }
 
 double max_vm_kraft(VM_GRUPPE* g, double M, double F, int, double angle_deg) {
@@ -213,24 +303,15 @@ void cal_vm_reihen(QList<VM_POSITION>* positionen, const double* tolerance, doub
       xr[i] = p.pos[0] * c - p.pos[1] * s;
       yr[i] = p.pos[0] * s + p.pos[1] * c;
     }
+    const ROW_BANDS bands(xr, yr);
     for (int i = 0; i < n; ++i) {
-      const double tol = tolerance != nullptr ? tolerance[i] : 0.0;
-      int count = 1;
-      double lo = xr[i], hi = xr[i];
-      for (int k = 0; k < n; ++k) {
-        if (k == i || !(std::fabs(yr[i] - yr[k]) < tol)) continue;
-        ++count;
-        lo = std::min(lo, xr[k]);
-        hi = std::max(hi, xr[k]);
-      }
+      // The row of position i: every position whose y' lies less than the
+      // tolerance from its own (i itself when the tolerance is above 0).
+      const ROW_BANDS::BAND row = bands.band(i, tolerance != nullptr ? tolerance[i] : 0.0);
       VM_POSITION& p = (*positionen)[i];
-      if (dir == 0) {
-        p.n_reihe_1 = count;
-        if (count > 1) p.a_reihe_1 = (hi - lo) / (count - 1);
-      } else {
-        p.n_reihe_2 = count;
-        if (count > 1) p.a_reihe_2 = (hi - lo) / (count - 1);
-      }
+      const int count = std::max(1, row.count);
+      (dir == 0 ? p.n_reihe_1 : p.n_reihe_2) = count;
+      if (count > 1) (dir == 0 ? p.a_reihe_1 : p.a_reihe_2) = (row.hi - row.lo) / (count - 1);
     }
   }
 }
@@ -298,6 +379,7 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
   // centroid (the direction A is the same for all combinations of one
   // check) and the effective numbers of its two rows.
   VM_FORCES forces(n);
+  std::vector<double> F_A, F_C;
   struct POSITION_WORK {
     bool have_nef = false;
     double nef_1 = 1.0, nef_2 = 1.0;
@@ -328,7 +410,9 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
     lfe.max_ausnutzung = 0.0;
     lfe.massgebend = -1;
     lfe.k_mod = k_mod;
-    const int n_here = std::min(n, lf.n);
+    // The fasteners' forces in this load (their components; each one's
+    // magnitude and angle below).
+    const int n_here = forces.components(lf, positionen, &F_A, &F_C);
     // Exactly the fasteners' size (resize alone would round the block up).
     if (lfe.ergebnisse.capacity() < n_here) lfe.ergebnisse.reserve(n_here);
     lfe.ergebnisse.resize(n_here);
@@ -339,7 +423,9 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
       VM_POSITION& position = positionen[j];
       POSITION_WORK& w = work[j];
       VM_KRAFT kraft;
-      forces.force(lf, positionen, j, &kraft);
+      kraft.F_A = F_A[j];
+      kraft.F_C = F_C[j];
+      Fastener_Resultant(&kraft);
 
       VM_ERGEBNIS& e = ergebnisse[j];
       e = VM_ERGEBNIS{};

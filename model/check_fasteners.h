@@ -46,28 +46,36 @@ const VM_LASTFALL* Other_Group_Load(const VM_GRUPPE& gruppe, int i);
 // lf, exactly as the distribution computes it.
 VM_KRAFT Fastener_Force(const VM_LASTFALL& lf, const VM_POSITION& position);
 
-// The same for many combinations of one group: the lever of each fastener
-// about the centroid is kept from one combination to the next while the
-// centroid and the direction A stay.
+// The same for many combinations of one group: the levers of the fasteners
+// about the centroid are worked out once and kept while the centroid and the
+// direction A stay (the same for every combination of one check).
 class VM_FORCES {
  public:
-  explicit VM_FORCES(int n = 0) : levers_(n > 0 ? n : 0) {}
+  explicit VM_FORCES(int n = 0) { levers_.reserve(n > 0 ? static_cast<size_t>(n) : 0); }
   // with_angle 0: all but the force angle (left 0).
   void force(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int j, VM_KRAFT* kraft, int with_angle = 1) {
     const bool shares = lf.n > 1 && lf.I_p > 0.0;
     VM_HEBEL h;
-    if (shares) h = lever(lf, positions, j);
+    if (shares) h = levers(lf, positions)[static_cast<size_t>(j)];
     Fastener_Shares(kraft, lf.F_a, lf.M_strich, lf.F_c, h, lf.n, shares ? lf.I_p : 0.0, with_angle);
   }
+  // The components F_A and F_C of the fasteners 0 .. n - 1 in lf, n the
+  // smaller of the counts of the positions and of lf, exactly as force gives
+  // them (Fastener_Shares); returns n.
+  int components(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, std::vector<double>* F_A,
+                 std::vector<double>* F_C);
 
  private:
-  struct Lever {
-    VM_HEBEL h;
-    double phi = 0.0, x_s = 0.0, y_s = 0.0;
-    bool valid = false;
-  };
-  std::vector<Lever> levers_;
-  const VM_HEBEL& lever(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int j);
+  std::vector<VM_HEBEL> levers_;
+  double phi_ = 0.0, x_s_ = 0.0, y_s_ = 0.0;
+  bool valid_ = false;
+  // The levers of every position for the centroid and direction of lf.
+  const std::vector<VM_HEBEL>& levers(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions) {
+    if (!(valid_ && phi_ == lf.phi && x_s_ == lf.x_s && y_s_ == lf.y_s && levers_.size() == size_t(positions.size())))
+      find_levers(lf, positions);
+    return levers_;
+  }
+  void find_levers(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions);
 };
 
 // k_mod of a load combination as the load table holds it: the value at the
@@ -131,10 +139,13 @@ double Combination_Demand(const VM_LASTFALL_ERGEBNIS& result);
 // winkel_rad (to the middle member's grain), both radians as the force
 // directions of the distribution are (the design converts them into the
 // calculation record's degrees), with k_mod. Returns the design's
-// message code (0 = success) and fills the result record (all of it: a
-// design refused by its input checks leaves it cleared; in the simplified
-// and exact methods the values of the design-value kernels may be left out);
-// *param points to the calculation record of the position's fastener group
+// message code (0 = success) and fills the result record with what the
+// check reads of it: F_Rk, F_Rd, F_v_Rd, mode_d and mode_k (a design made
+// for the first time fills all of it: a design refused by its input checks
+// leaves it cleared; in the simplified and exact methods the values of the
+// design-value kernels may be left out; a design repeated for the same
+// fastener group, angles and k_mod may give only the values the check
+// reads); *param points to the calculation record of the position's fastener group
 // as the design driver uses it (its type, diameter, shear planes,
 // predrilling and method hold for every load; it stays valid until the run
 // ends). A failed design counts with the capacity 0.

@@ -67,21 +67,29 @@ void engine_section(double A_n, double W_n, double b, double* values, SECTION_DI
   dims->d[1] = static_cast<float>(b / 10.0);
 }
 
-// The forces that each fastener gives the member in the load distribution
-// lf (N, drawing frame): the distribution's force is what the fastener gives
-// the side member and takes from the middle member (Group_Load, knoten.h).
-void member_fastener_forces(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, bool side, VM_FORCES* forces,
-                            std::vector<QPointF>* out) {
-  const int n = std::min(static_cast<int>(positions.size()), lf.n);
-  out->assign(static_cast<size_t>(positions.size()), QPointF());
-  const double phi = Radians_From_Degrees(lf.phi), cp = std::cos(phi), sp = std::sin(phi);
-  const double sign = side ? 1.0 : -1.0;
-  for (int j = 0; j < n; ++j) {
-    VM_KRAFT k;
-    forces->force(lf, positions, j, &k, 0);
-    (*out)[static_cast<size_t>(j)] = QPointF(sign * (k.F_A * cp - k.F_C * sp), sign * (k.F_A * sp + k.F_C * cp));
+// The forces that each fastener gives the member in a load distribution (N,
+// drawing frame): the distribution's force is what the fastener gives the
+// side member and takes from the middle member (Group_Load, knoten.h).
+// Positions beyond the distribution's fasteners give nothing.
+class MemberFastenerForces {
+ public:
+  explicit MemberFastenerForces(int n) : forces_(n) {}
+  const std::vector<QPointF>& of(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, bool side) {
+    const int n = forces_.components(lf, positions, &F_A_, &F_C_);
+    out_.assign(static_cast<size_t>(positions.size()), QPointF());
+    const double phi = Radians_From_Degrees(lf.phi), cp = std::cos(phi), sp = std::sin(phi);
+    const double sign = side ? 1.0 : -1.0;
+    for (int j = 0; j < n; ++j)
+      out_[static_cast<size_t>(j)] =
+          QPointF(sign * (F_A_[j] * cp - F_C_[j] * sp), sign * (F_A_[j] * sp + F_C_[j] * cp));
+    return out_;
   }
-}
+
+ private:
+  VM_FORCES forces_;
+  std::vector<double> F_A_, F_C_;
+  std::vector<QPointF> out_;
+};
 
 // Where the material tables are to put the size factor k_h of the member's
 // section (EN 1995-1-1, 3.2(3), 3.3(3)): with "kh-Wert berücksichtigen" they
@@ -112,56 +120,75 @@ void append_case(MEMBER_RESULT* mr, QVector<MEMBER_CASE_RESULT>* list, MEMBER_CA
 
 }  // namespace
 
-MEMBER_JOINT_SHEAR Member_Joint_Shear(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, double axis_deg,
-                                      bool side, double V_bar) {
+JOINT_SHEAR_ORDER Joint_Shear_Order(const QList<VM_POSITION>& positions, int n, double axis_deg, double x_s,
+                                    double y_s) {
+  JOINT_SHEAR_ORDER o;
+  o.axis_deg = axis_deg;
+  o.x_s = x_s;
+  o.y_s = y_s;
+  const double a = Radians_From_Degrees(axis_deg);
+  o.ca = std::cos(a);
+  o.sa = std::sin(a);
+  n = std::max(0, std::min(n, static_cast<int>(positions.size())));
+  struct Place {
+    double c;
+    int j;
+  };
+  std::vector<Place> places(static_cast<size_t>(n));
+  for (int j = 0; j < n; ++j) places[j] = {(positions[j].pos[0] - x_s) * o.ca + (positions[j].pos[1] - y_s) * o.sa, j};
+  // std::sort, not a stable sort: the fasteners of one line follow each
+  // other in the order in which the check has always summed their forces
+  // (its permutation depends on the places alone, not on the forces).
+  std::sort(places.begin(), places.end(), [](const Place& x, const Place& y) { return x.c < y.c; });
+  o.order.resize(static_cast<size_t>(n));
+  o.c.resize(static_cast<size_t>(n));
+  for (int k = 0; k < n; ++k) {
+    o.order[k] = places[k].j;
+    o.c[k] = places[k].c;
+  }
+  return o;
+}
+
+MEMBER_JOINT_SHEAR Member_Joint_Shear(const JOINT_SHEAR_ORDER& order, const double* q, double V_bar) {
   MEMBER_JOINT_SHEAR r;
   r.V = r.V_bar = V_bar;
-  const int n = std::min(static_cast<int>(positions.size()), lf.n);
-  const double a = Radians_From_Degrees(axis_deg), phi = Radians_From_Degrees(lf.phi);
-  const double ca = std::cos(a), sa = std::sin(a), cp = std::cos(phi), sp = std::sin(phi);
-  // Each fastener: its place along the bar's axis (the bar's end lies
-  // towards -infinity) and the force it takes from the member across the
-  // axis, in the sense of the bar's V (N).
-  struct Taken {
-    double c, q;
-  };
-  std::vector<Taken> taken(n > 0 ? n : 0);
-  VM_FORCES forces(n);
-  for (int j = 0; j < n; ++j) {
-    VM_KRAFT k;
-    forces.force(lf, positions, j, &k, 0);
-    const double fx = k.F_A * cp - k.F_C * sp, fy = k.F_A * sp + k.F_C * cp;
-    const double across = fy * ca - fx * sa;
-    // The distribution's force is what the fastener gives the side member
-    // and takes from the middle member (Group_Load, knoten.h).
-    taken[j].q = side ? -across : across;
-    taken[j].c = (positions[j].pos[0] - lf.x_s) * ca + (positions[j].pos[1] - lf.y_s) * sa;
-  }
-  std::sort(taken.begin(), taken.end(), [](const Taken& x, const Taken& y) { return x.c < y.c; });
+  const int n = static_cast<int>(order.order.size());
+  const std::vector<double>& c = order.c;
   // Sections between the lines of fasteners across the axis (fasteners
   // closer than kSameLine along it stand in one line); the bar's end is
   // the first, beyond the last line the section no longer passes through
-  // the group.
+  // the group. The forces of the fasteners before a section are summed in
+  // the order along the axis.
   constexpr double kSameLine = 0.01;  // mm
   double sum = 0.0;
   for (int i = 0; i < n;) {
     int j = i;
     do {
-      sum += taken[j].q;
+      sum += q[order.order[j]];
       ++j;
-    } while (j < n && taken[j].c - taken[j - 1].c < kSameLine);
+    } while (j < n && c[j] - c[j - 1] < kSameLine);
     if (j >= n) break;
     const double V = V_bar - sum * 0.001;
     if (std::fabs(V) > std::fabs(r.V)) {
       r.V = V;
       r.F_q = sum * 0.001;
       r.n = j;
-      r.x_1 = -taken[j - 1].c;
-      r.x_2 = -taken[j].c;
+      r.x_1 = -c[j - 1];
+      r.x_2 = -c[j];
     }
     i = j;
   }
   return r;
+}
+
+MEMBER_JOINT_SHEAR Member_Joint_Shear(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, double axis_deg,
+                                      bool side, double V_bar) {
+  const JOINT_SHEAR_ORDER order = Joint_Shear_Order(positions, lf.n, axis_deg, lf.x_s, lf.y_s);
+  MemberFastenerForces forces(static_cast<int>(positions.size()));
+  const std::vector<QPointF>& g = forces.of(lf, positions, side);
+  std::vector<double> q(g.size());
+  for (size_t j = 0; j < g.size(); ++j) q[j] = Joint_Shear_Taken(order, g[j].x(), g[j].y());
+  return Member_Joint_Shear(order, q.data(), V_bar);
 }
 
 MEMBER_JOINT_SHEAR Member_Joint_Shear_Of(const BRAMID_2_DATA& data, int stab_typ, int lastfall) {
@@ -254,35 +281,66 @@ int BRAMID_2_DATA::fill_member_record(int stab_typ, MEMBER_SECTION* rec, double 
 
 namespace {
 
-// The internal forces of every net section of a member in each load
-// combination, from the statics of the member between its bar's end and the
-// section (Section_Forces, net_sections.h): the fasteners sorted along the
-// member once, each combination one pass over them.
-class MemberSectionStatics {
+// The statics of a member in each load combination: the internal forces of
+// every net section from the statics of the member between its bar's end and
+// the section (Section_Forces, net_sections.h), and its shear force in the
+// joint (Member_Joint_Shear_Of). The fasteners are sorted along the member
+// once (the sections' order and the shear's), the levers kept; each load of
+// a combination is then one pass over the fasteners for both.
+class MemberStatics {
  public:
-  MemberSectionStatics(const BRAMID_2_DATA& data, int stab_typ, const MEMBER_SECTIONS& sections)
+  MemberStatics(const BRAMID_2_DATA& data, int stab_typ, const MEMBER_SECTIONS& sections)
       : data_(data), sections_(sections), forces_(static_cast<int>(data.vm_gruppe.positionen.size())) {
     const BRAMID_2_INPUT& in = data.input;
     side_ = side_member(stab_typ);
     from_left_ = stab_typ == SH_LINKS || stab_typ == MH_LINKS;
     axis_deg_ = side_ ? in.alfa_sh : in.alfa_mh;
+    const double a = Radians_From_Degrees(axis_deg_);
+    ca_ = std::cos(a);
+    sa_ = std::sin(a);
+    // The bar runs into the joint along the member's axis, the right one
+    // against it.
+    shear_axis_deg_ = axis_deg_ + (from_left_ ? 0.0 : 180.0);
     stab_ = stab_typ;
     for (const VM_POSITION& p : data.vm_gruppe.positionen) points_.emplace_back(p.pos[0], p.pos[1]);
   }
-  // The sections' forces in combination i under the load lf; the bar's
-  // forces of the combination.
-  const std::vector<SECTION_FORCES>& of(int i, const VM_LASTFALL& lf) {
+  // Works out combination i: under the load of the chosen member group and,
+  // at a node not in equilibrium, under the other's as well; without a load
+  // distribution of i neither (load(0) is null).
+  void combination(int i) {
+    const VM_GRUPPE& g = data_.vm_gruppe;
     const NODE_BAR& b = data_.lasten[i].staebe[stab_];
-    member_fastener_forces(lf, data_.vm_gruppe.positionen, side_, &forces_, &fastener_forces_);
-    Section_Forces(sections_, axis_deg_, SECTION_BAR{b.N, b.V, b.M, from_left_}, QPointF(lf.x_s, lf.y_s), points_,
-                   fastener_forces_, &out_);
-    return out_;
+    V_bar_ = b.V;
+    loads_[0] = i < g.lastfaelle.size() ? &g.lastfaelle[i] : nullptr;
+    loads_[1] = loads_[0] != nullptr ? Other_Group_Load(g, i) : nullptr;
+    for (int l = 0; l < 2; ++l) {
+      if (loads_[l] == nullptr) continue;
+      const VM_LASTFALL& lf = *loads_[l];
+      const std::vector<QPointF>& f = forces_.of(lf, g.positionen, side_);
+      Section_Forces(sections_, axis_deg_, SECTION_BAR{b.N, b.V, b.M, from_left_}, QPointF(lf.x_s, lf.y_s), points_, f,
+                     &out_[l]);
+      const JOINT_SHEAR_ORDER& order = shear_order(lf);
+      q_.resize(f.size());
+      for (size_t j = 0; j < f.size(); ++j) q_[j] = Joint_Shear_Taken(order, f[j].x(), f[j].y());
+      shear_[l] = Member_Joint_Shear(order, q_.data(), b.V);
+    }
+  }
+  // The loads of the combination: 0 the chosen member group's, 1 the
+  // other's; null where there is none.
+  const VM_LASTFALL* load(int l) const { return loads_[l]; }
+  // The sections' forces under load l (in the order of the sections).
+  const std::vector<SECTION_FORCES>& section_forces(int l) const { return out_[l]; }
+  // The shear force of the member in the joint (kN): the larger of both
+  // loads' (the chosen one's on a tie), the bar's without a distribution.
+  double joint_shear() const {
+    if (loads_[0] == nullptr) return V_bar_;
+    if (loads_[1] != nullptr && std::fabs(shear_[1].V) > std::fabs(shear_[0].V)) return shear_[1].V;
+    return shear_[0].V;
   }
   // The place of section k from the centroid of lf towards the bar's end
   // (mm), as the shear's sections are named.
   double x_of(int k, const VM_LASTFALL& lf) const {
-    const double a = Radians_From_Degrees(axis_deg_);
-    const double along_centroid = lf.x_s * std::cos(a) + lf.y_s * std::sin(a);
+    const double along_centroid = lf.x_s * ca_ + lf.y_s * sa_;
     const double c = sections_.sections[static_cast<size_t>(k)].along - along_centroid;
     return from_left_ ? -c : c;
   }
@@ -293,13 +351,30 @@ class MemberSectionStatics {
   }
 
  private:
+  // The fasteners along the bar's axis about the centroid of lf (the same
+  // for every combination of one check).
+  const JOINT_SHEAR_ORDER& shear_order(const VM_LASTFALL& lf) {
+    const int n = std::max(0, std::min(lf.n, static_cast<int>(data_.vm_gruppe.positionen.size())));
+    if (!(have_order_ && order_.x_s == lf.x_s && order_.y_s == lf.y_s && static_cast<int>(order_.order.size()) == n)) {
+      order_ = Joint_Shear_Order(data_.vm_gruppe.positionen, n, shear_axis_deg_, lf.x_s, lf.y_s);
+      have_order_ = true;
+    }
+    return order_;
+  }
+
   const BRAMID_2_DATA& data_;
   const MEMBER_SECTIONS& sections_;
-  VM_FORCES forces_;
-  std::vector<QPointF> points_, fastener_forces_;
-  std::vector<SECTION_FORCES> out_;
+  MemberFastenerForces forces_;
+  std::vector<QPointF> points_;
+  std::vector<SECTION_FORCES> out_[2];
+  const VM_LASTFALL* loads_[2] = {nullptr, nullptr};
+  MEMBER_JOINT_SHEAR shear_[2];
+  JOINT_SHEAR_ORDER order_;
+  bool have_order_ = false;
+  std::vector<double> q_;
+  double V_bar_ = 0.0;
   bool side_ = true, from_left_ = true;
-  double axis_deg_ = 0.0;
+  double axis_deg_ = 0.0, ca_ = 1.0, sa_ = 0.0, shear_axis_deg_ = 0.0;
   int stab_ = 0;
 };
 
@@ -336,7 +411,7 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
   // the member once; the shear stress takes the one of the smallest area.
   const MEMBER_SECTIONS sections = member_sections(side_member(m) ? 0 : 1);
   member_net_section(this, m, &mr);
-  MemberSectionStatics statics(*this, m, sections);
+  MemberStatics statics(*this, m, sections);
   const int n_sections = static_cast<int>(sections.sections.size());
 
   // Every net section of combination i with a measure of its normal
@@ -363,17 +438,17 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
       add(-1, bar.N, bar.M, 0, 0.0, 0);
       return;
     }
-    if (i >= vm_gruppe.lastfaelle.size()) {
+    if (statics.load(0) == nullptr) {
       for (int step = 0; step < n_sections; ++step) add(statics.section_at(step), bar.N, bar.M, 0, 0.0, 0);
       return;
     }
-    const VM_LASTFALL* loads[2] = {&vm_gruppe.lastfaelle[i], Other_Group_Load(vm_gruppe, i)};
     for (int l = 0; l < 2; ++l) {
-      if (loads[l] == nullptr) continue;
-      const std::vector<SECTION_FORCES>& f = statics.of(i, *loads[l]);
+      const VM_LASTFALL* load = statics.load(l);
+      if (load == nullptr) continue;
+      const std::vector<SECTION_FORCES>& f = statics.section_forces(l);
       for (int step = 0; step < n_sections; ++step) {
         const int k = statics.section_at(step);
-        add(k, f[k].N, f[k].M, f[k].before, statics.x_of(k, *loads[l]), l);
+        add(k, f[k].N, f[k].M, f[k].before, statics.x_of(k, *load), l);
       }
     }
   };
@@ -446,10 +521,11 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
       const double gamma = kind == MAT_STEEL_PLATE ? cr.gamma_m_stahl : cr.gamma_m_alu;
       cr.f_y_d = gamma > 0.0 ? f_y / gamma : 0.0;
       cr.tau_Rd = cr.f_y_d * kInvSqrt3;
+      statics.combination(i);
       collect(i, stress);
       const GOVERNING_SECTION g = largest();
       keep_section(&cr, g);
-      const double V = Member_Joint_Shear_Of(*this, m, i).V;
+      const double V = statics.joint_shear();
       const double sn[6] = {g.N, 0.0, V, 0.0, g.M, 0.0};
       std::memcpy(cr.schnittgroessen, sn, sizeof sn);
       // σ in the governing section, τ in the one of the smallest area under
@@ -544,6 +620,7 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
       const double compression = -sigma_N / cr.f_c_d;
       return std::max(compression, compression * compression + bending);
     };
+    statics.combination(i);
     collect(i, ranking);
     GOVERNING_SECTION g = largest();
     if (std::isfinite(g.measure)) {
@@ -560,7 +637,7 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
       }
     }
     keep_section(&cr, g);
-    const double V = Member_Joint_Shear_Of(*this, m, i).V;
+    const double V = statics.joint_shear();
     const double sn[6] = {g.N, 0.0, V, 0.0, g.M, 0.0};
     std::memcpy(cr.schnittgroessen, sn, sizeof sn);
     MEMBER_CHECK_RESULT res;

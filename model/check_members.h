@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <vector>
 
 #include "check_records.h"
 
@@ -39,6 +40,29 @@ MEMBER_JOINT_SHEAR Member_Joint_Shear(const VM_LASTFALL& lf, const QList<VM_POSI
 // The same for member stab_typ (BRAMID_2_STAB_TYP) of the data object in its
 // load combination lastfall (its bar's V, the distribution of the check).
 MEMBER_JOINT_SHEAR Member_Joint_Shear_Of(const BRAMID_2_DATA& data, int stab_typ, int lastfall);
+
+// What the sections of Member_Joint_Shear need that does not depend on the
+// load: the first n fasteners in the order of their places along the bar's
+// axis, measured from the centroid (x_s, y_s) of the group (the bar's end
+// towards -infinity). Worked out once per arrangement, the sections of a
+// combination are then running sums over this order.
+struct JOINT_SHEAR_ORDER {
+  double axis_deg = 0.0, x_s = 0.0, y_s = 0.0;
+  double ca = 1.0, sa = 0.0;  // cos and sin of the axis
+  std::vector<int> order;     // fastener indexes along the axis
+  std::vector<double> c;      // their places along the axis (mm), in that order
+};
+JOINT_SHEAR_ORDER Joint_Shear_Order(const QList<VM_POSITION>& positions, int n, double axis_deg, double x_s,
+                                    double y_s);
+// The force that a fastener takes from the member across the axis of the
+// order, in the sense of the bar's V (N), from its force on the member (gx,
+// gy: what it gives the member, N, drawing frame).
+inline double Joint_Shear_Taken(const JOINT_SHEAR_ORDER& order, double gx, double gy) {
+  return -(gy * order.ca - gx * order.sa);
+}
+// Member_Joint_Shear over the order, with q[j] what fastener j takes
+// (Joint_Shear_Taken).
+MEMBER_JOINT_SHEAR Member_Joint_Shear(const JOINT_SHEAR_ORDER& order, const double* q, double V_bar);
 
 // Stresses of a plate's net section (A_n mm², W_n mm³) under N (kN), V (kN)
 // and M (kNm), in N/mm²: the normal stress at the governing edge, σ =

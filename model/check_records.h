@@ -76,6 +76,13 @@ inline VM_HEBEL Fastener_Lever(const VM_POSITION& position, double xs, double ys
   return h;
 }
 
+// The magnitude of the force from its components F_A and F_C, and its angle
+// (left 0 when with_angle is 0).
+inline void Fastener_Resultant(VM_KRAFT* k, int with_angle = 1) {
+  k->F = std::sqrt(k->F_A * k->F_A + k->F_C * k->F_C);
+  k->winkel = with_angle ? std::atan2(k->F_C, k->F_A) : 0.0;
+}
+
 // The shares of one fastener with the lever h (what VM_KRAFT::cal computes;
 // ip not above zero: no moment share); without the angle winkel (left 0)
 // when with_angle is 0.
@@ -99,8 +106,7 @@ inline void Fastener_Shares(VM_KRAFT* k, double Fx, double M_, double Fy, const 
   }
   k->F_A = k->F_a_n + k->F_M_y;
   k->F_C = k->F_c_n + k->F_M_x;
-  k->F = std::sqrt(k->F_A * k->F_A + k->F_C * k->F_C);
-  k->winkel = with_angle ? std::atan2(k->F_C, k->F_A) : 0.0;
+  Fastener_Resultant(k, with_angle);
 }
 
 // One load combination distributed onto the fasteners. The force on each

@@ -12,10 +12,23 @@
 // warm-up. Memory: `bench_model --peak-memory N` runs one check of N
 // combinations in a process of its own and prints the peak resident memory
 // and the time of that check, the first in the process.
+//
+// Parts, each on the same joint with N bolts (a grid of 100 mm as near to
+// square as N allows, the members wide and long enough for it) and 1,000
+// combinations, named "fasteners:N" (scripts/bench.sh fits the growth with
+// N): the fastener check (every bolt under the loads of both member groups:
+// the node is not in equilibrium), the member checks of all four members,
+// the bearing check (N from 10 to 400), and the arrangement's check against
+// the minimum spacings and the loaded ends and edges that the program runs
+// before every check (N from 10 to 2,000). Each part runs repeated on one
+// data object whose fastener check ran once, as the connection check runs
+// them.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,7 +43,11 @@
 
 namespace {
 
-std::unique_ptr<BRAMID_2_DATA> make_joint(int combinations) {
+// The joint with columns × rows bolts 100 mm apart about the node, column by
+// column from the top row down as the layout places them; the members wide
+// and long enough for the grid (the benchmark's 1,200 mm and 800 mm for
+// 10 × 10).
+std::unique_ptr<BRAMID_2_DATA> make_joint(int combinations, int columns = 10, int rows = 10) {
   auto data = std::make_unique<BRAMID_2_DATA>();
   // Catalogues, defaults and the annex, as for a new position.
   data->read_input_file("");
@@ -39,14 +56,14 @@ std::unique_ptr<BRAMID_2_DATA> make_joint(int combinations) {
   in.schnittig = 2;
   in.holzart_sh = MAT_SOFTWOOD;
   in.holzart_mh = MAT_STEEL_PLATE;
-  in.guete_mh = 0;
   in.t_sh = 80;
-  in.b_sh = 1200;
+  in.b_sh = std::max(1200, 100 * rows + 200);
   in.t_mh = 10;
-  in.b_mh = 1200;
-  in.l1_sh = in.l2_sh = in.l1_mh = in.l2_mh = 800;
+  in.b_mh = in.b_sh;
+  in.l1_sh = in.l2_sh = in.l1_mh = in.l2_mh = std::max(800, 50 * columns + 300);
   in.anordnung = 0;
-  in.zeilen = in.spalten = 10;
+  in.zeilen = rows;
+  in.spalten = columns;
   in.vm_dx = in.vm_dy = 100;
   in.nw_verbindungsmittel = 1;
   in.nw_staebe = 1;
@@ -57,16 +74,16 @@ std::unique_ptr<BRAMID_2_DATA> make_joint(int combinations) {
   in.vm_raster.stahl_guete = -1;
   in.vm_raster.schnittig = 2;
   in.vm_raster.vm_seitig = 1;
-  for (int c = 0; c < 10; ++c)
-    for (int r = 0; r < 10; ++r) {
+  for (int c = 0; c < columns; ++c)
+    for (int r = 0; r < rows; ++r) {
       VM_POSITION p;
       p.maske = &in.vm_raster;
-      p.pos[0] = -450.0 + 100.0 * c;
-      p.pos[1] = 450.0 - 100.0 * r;
+      p.pos[0] = 50.0 * (1 - columns) + 100.0 * c;
+      p.pos[1] = 50.0 * (rows - 1) - 100.0 * r;
       data->vm_gruppe.positionen.append(p);
     }
-  data->vm_gruppe.P = 10;
-  data->vm_gruppe.L = 10;
+  data->vm_gruppe.P = rows;
+  data->vm_gruppe.L = columns;
   for (int i = 0; i < combinations; ++i) {
     KNOTEN_SCHNITTGROESSEN k;
     const double s = 1000.0 / combinations;
@@ -127,6 +144,79 @@ BENCHMARK(BM_ConnectionCheckFirst)
     ->Unit(benchmark::kMillisecond)
     ->MinWarmUpTime(0.5)
     ->MinTime(2.0);
+
+// The grid of n bolts: as many columns as the least divisor of n from √n
+// up, so that 100 is 10 × 10, 400 20 × 20 and 2,000 50 × 40.
+std::unique_ptr<BRAMID_2_DATA> make_part_joint(int n, int combinations = 1000) {
+  int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+  while (n % columns != 0) ++columns;
+  auto data = make_joint(combinations, columns, n / columns);
+  // The distribution, and the fastener check once: the member and bearing
+  // checks read the loads that govern the fasteners.
+  data->check_nachweise_prepared(0);
+  data->copy_check_switches();
+  if (combinations > 0) data->cal_nw_verbindungsmittel();
+  return data;
+}
+
+void set_part_counters(benchmark::State& state) {
+  state.counters["fasteners"] = static_cast<double>(state.range(0));
+  state.counters["combinations"] = 1000;
+}
+
+// The fastener check: every bolt designed for every combination.
+void BM_PartFasteners(benchmark::State& state) {
+  auto data = make_part_joint(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    data->copy_check_switches();
+    benchmark::DoNotOptimize(data->cal_nw_verbindungsmittel());
+  }
+  set_part_counters(state);
+}
+
+// The member checks of the four members (side members of timber, the middle
+// plate).
+void BM_PartMembers(benchmark::State& state) {
+  auto data = make_part_joint(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    for (const BRAMID_2_STAB_TYP m : {SH_LINKS, SH_RECHTS, MH_LINKS, MH_RECHTS})
+      benchmark::DoNotOptimize(data->cal_nw_holz(m));
+  set_part_counters(state);
+}
+
+// The bearing of every bolt in the middle plate.
+void BM_PartBearing(benchmark::State& state) {
+  auto data = make_part_joint(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(data->cal_nw_lochleibung());
+  set_part_counters(state);
+}
+
+// The arrangement against the members' minimum spacings and distances, with
+// the ends and edges its forces load: what check_nachweise runs after the
+// load distribution.
+void BM_PartArrangement(benchmark::State& state) {
+  auto data = make_part_joint(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(data->arrangement_refusal());
+  set_part_counters(state);
+}
+
+// The same without load combinations: the spacings and distances alone.
+void BM_PartSpacings(benchmark::State& state) {
+  auto data = make_part_joint(static_cast<int>(state.range(0)), 0);
+  for (auto _ : state) benchmark::DoNotOptimize(data->arrangement_refusal());
+  state.counters["fasteners"] = static_cast<double>(state.range(0));
+  state.counters["combinations"] = 0;
+}
+
+void part_counts(benchmark::internal::Benchmark* b) {
+  b->ArgName("fasteners")->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.2)->MinTime(1.0);
+  for (int n : {10, 50, 100, 200, 400}) b->Arg(n);
+}
+BENCHMARK(BM_PartFasteners)->Apply(part_counts);
+BENCHMARK(BM_PartMembers)->Apply(part_counts);
+BENCHMARK(BM_PartBearing)->Apply(part_counts);
+BENCHMARK(BM_PartArrangement)->Apply(part_counts)->Arg(1000)->Arg(2000);
+BENCHMARK(BM_PartSpacings)->Apply(part_counts)->Arg(1000)->Arg(2000);
 
 // Resident memory of the process (kB) from /proc/self/status: "VmRSS" or the
 // peak "VmHWM".

@@ -5,7 +5,12 @@
 // Table 3.3 (p = 2.4 d0, d0 = d + 1 mm).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "arrangement_spacings.h"
 #include "bolted_joint.h"
@@ -142,6 +147,148 @@ TEST(PairRule, TheCountOfACircleEqualsEveryPairCompared) {
         SCOPED_TRACE(testing::Message() << "r " << r << ", alfa0 " << alfa0 << ", rules " << rules.size());
         EXPECT_EQ(Circle_Max_Count(r, alfa0, rules, 60), plain(r, alfa0, rules, 60));
       }
+}
+
+// The spacings of an arrangement are found through cells and a sweep, not by
+// comparing every pair. Compared here with every pair compared, as the rule
+// reads: a pair under the larger rule of its two fasteners counts along the
+// grain where |along| a2 >= |across| a1, else across it; a plate counts its
+// distance; the first pair (by index) that keeps neither minimum (0.01 mm
+// tolerance) is the one named. Random arrangements: grids at their
+// minimums and a little below, points scattered densely and sparsely, the
+// same place twice, lines at the boundary between along and across the
+// grain, two groups, several rules. Distances to 1e-9 mm, the pair named
+// exactly.
+TEST(PairRule, TheSpacingsEqualEveryPairCompared) {
+  const auto every_pair = [](const QVector<QPointF>& pts, const QVector<PAIR_RULE>& rules, const QVector<int>* groups) {
+    MEMBER_SPACINGS out{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    for (int i = 0; i < pts.size(); ++i)
+      for (int j = i + 1; j < pts.size(); ++j) {
+        if (groups && (*groups)[i] == (*groups)[j]) continue;
+        const bool plate = rules[i].plate || rules[j].plate;
+        const double a1 = std::max(rules[i].a1, rules[j].a1), a2 = std::max(rules[i].a2, rules[j].a2);
+        const double dx = pts[j].x() - pts[i].x(), dy = pts[j].y() - pts[i].y();
+        bool keeps;
+        if (plate) {
+          const double distance = std::hypot(dx, dy);
+          out.a1 = out.a2 = std::min(out.a1, distance);
+          keeps = distance >= a1 - 0.01;
+        } else {
+          const double g = rules[i].grain_deg * kPi / 180.0;
+          const double along = std::fabs(dx * std::cos(g) + dy * std::sin(g));
+          const double across = std::fabs(-dx * std::sin(g) + dy * std::cos(g));
+          if (along * a2 >= across * a1)
+            out.a1 = std::min(out.a1, along);
+          else
+            out.a2 = std::min(out.a2, across);
+          keeps = along >= a1 - 0.01 || across >= a2 - 0.01;
+        }
+        if (!keeps && out.first < 0) {
+          out.first = i;
+          out.second = j;
+        }
+      }
+    return out;
+  };
+  std::mt19937 random(20261215);
+  const auto uniform = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
+  const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  for (int round = 0; round < 3000; ++round) {
+    const double grain = pick(3) == 0 ? 90.0 * pick(4) : uniform(0.0, 360.0);
+    const bool plate = pick(5) == 0;
+    const PAIR_RULE rule{plate ? 1 : 0, uniform(20.0, 100.0), uniform(15.0, 60.0), grain};
+    QVector<QPointF> pts;
+    const int kind = pick(5);
+    if (kind == 0) {
+      // A grid along the grain at its minimums, or a little below them.
+      const int rows = 1 + pick(8), cols = 1 + pick(8);
+      const double dx = rule.a1 * (pick(2) ? 1.0 : uniform(0.8, 1.2)),
+                   dy = rule.a2 * (pick(2) ? 1.0 : uniform(0.8, 1.2));
+      const double g = grain * kPi / 180.0;
+      for (int c = 0; c < cols; ++c)
+        for (int r = 0; r < rows; ++r)
+          pts.append(QPointF(c * dx * std::cos(g) - r * dy * std::sin(g), c * dx * std::sin(g) + r * dy * std::cos(g)));
+    } else if (kind == 1) {
+      // Points on lines at the boundary: along a1 for every across a2.
+      const double g = grain * kPi / 180.0;
+      const int n = 2 + pick(40);
+      for (int k = 0; k < n; ++k) {
+        const double t = uniform(-3.0, 3.0), along = t * rule.a1, across = (pick(2) ? t : -t) * rule.a2;
+        pts.append(QPointF(along * std::cos(g) - across * std::sin(g), along * std::sin(g) + across * std::cos(g)));
+      }
+    } else {
+      // Scattered, densely or sparsely, some places taken twice.
+      const int n = 2 + pick(kind == 2 ? 30 : 300);
+      const double extent = uniform(0.5, 20.0) * rule.a1 * std::sqrt(static_cast<double>(n));
+      for (int k = 0; k < n; ++k) {
+        if (k > 0 && pick(15) == 0)
+          pts.append(pts[pick(k)]);
+        else
+          pts.append(QPointF(std::round(uniform(-extent, extent)), std::round(uniform(-extent, extent))));
+      }
+    }
+    QVector<PAIR_RULE> rules(pts.size(), rule);
+    QVector<int> groups(pts.size(), 0);
+    const int variant = pick(4);
+    if (variant == 1 || variant == 3) {
+      // Two groups, the second with larger minimums of its own.
+      const PAIR_RULE other{rule.plate, rule.a1 * uniform(1.0, 1.5), rule.a2 * uniform(1.0, 1.5), grain};
+      for (int k = 0; k < pts.size(); ++k)
+        if (pick(2)) {
+          groups[k] = 7;
+          rules[k] = other;
+        }
+    }
+    if (variant == 2 && !pts.isEmpty()) {
+      // Several rules in one member (a second kind of fastener).
+      rules[pick(static_cast<int>(pts.size()))] = PAIR_RULE{0, rule.a1 * 1.3, rule.a2 * 0.7, grain};
+    }
+    const QVector<int>* by_group = variant == 1 || variant == 3 ? &groups : nullptr;
+    SCOPED_TRACE(testing::Message() << "round " << round << ", kind " << kind << ", variant " << variant << ", "
+                                    << pts.size() << " points");
+    const MEMBER_SPACINGS fast = Arrangement_Spacings(pts, rules, by_group);
+    const MEMBER_SPACINGS plain = every_pair(pts, rules, by_group);
+    for (const auto& [got, want] : {std::pair{fast.a1, plain.a1}, std::pair{fast.a2, plain.a2}}) {
+      if (std::isinf(want))
+        EXPECT_TRUE(std::isinf(got)) << got;
+      else
+        EXPECT_NEAR(got, want, 1e-9);
+    }
+    EXPECT_EQ(fast.first, plain.first);
+    EXPECT_EQ(fast.second, plain.second);
+    if (HasFailure()) break;
+  }
+}
+
+// For each point the first later one nearer than a distance, found through
+// cells: equal to every later point compared in the order of their index,
+// on random points with places taken twice, points exactly that distance
+// apart, and a point that is not a number.
+TEST(PairRule, TheFirstNearPointsEqualEveryPairCompared) {
+  std::mt19937 random(1215);
+  const auto uniform = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
+  for (int round = 0; round < 500; ++round) {
+    const double distance = uniform(0.5, 30.0);
+    const int n = 1 + static_cast<int>(uniform(0.0, 200.0));
+    const double extent = uniform(1.0, 40.0) * distance;
+    std::vector<QPointF> pts;
+    for (int k = 0; k < n; ++k) {
+      const double pick = uniform(0.0, 1.0);
+      if (k > 0 && pick < 0.1)
+        pts.push_back(pts[static_cast<size_t>(uniform(0.0, k))]);
+      else if (k > 0 && pick < 0.2)
+        pts.push_back(pts.back() + QPointF(distance, 0.0));
+      else if (pick > 0.995)
+        pts.push_back(QPointF(std::numeric_limits<double>::quiet_NaN(), 0.0));
+      else
+        pts.push_back(QPointF(uniform(-extent, extent), uniform(-extent, extent)));
+    }
+    std::vector<int> plain(pts.size(), -1);
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n && plain[i] < 0; ++j)
+        if (std::hypot(pts[j].x() - pts[i].x(), pts[j].y() - pts[i].y()) < distance) plain[i] = j;
+    ASSERT_EQ(First_Near_Points(pts, distance), plain) << "round " << round;
+  }
 }
 
 // The distances to the edges and ends of a member as its outline draws it:
