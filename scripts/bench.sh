@@ -75,6 +75,37 @@ cat "$out"/*.csv | awk -F, '
       }
     }
   }'
+# The parts of the connection check against the number of fasteners
+# ("fasteners:N"): the least-squares line t = a + b N over the sizes run, its
+# R², and the exponent k of t ~ N^k between the smallest and the largest
+# size (1 for a part that grows linearly).
+echo
+echo "Parts of the connection check against the number of fasteners:"
+cat "$out"/*.csv | awk -F, '
+  /^"BM_Part/ {
+    name = $1; gsub(/"/, "", name)
+    n = split(name, part, "/")
+    if (n < 2 || part[2] !~ /^fasteners:[0-9]+$/) next
+    N = substr(part[2], 11) + 0
+    key = part[1]
+    if (!(key in seen)) { seen[key] = 1; order[++keys] = key }
+    k = ++count[key]; x[key, k] = N; y[key, k] = $3; unit[key] = $5
+  }
+  END {
+    for (j = 1; j <= keys; ++j) {
+      key = order[j]; m = count[key]
+      if (m < 2) continue
+      sx = sy = 0
+      for (i = 1; i <= m; ++i) { sx += x[key, i]; sy += y[key, i] }
+      mx = sx / m; my = sy / m; sxx = sxy = 0
+      for (i = 1; i <= m; ++i) { sxx += (x[key, i] - mx) ^ 2; sxy += (x[key, i] - mx) * (y[key, i] - my) }
+      b = sxy / sxx; a = my - b * mx; res = tot = 0
+      for (i = 1; i <= m; ++i) { res += (y[key, i] - a - b * x[key, i]) ^ 2; tot += (y[key, i] - my) ^ 2 }
+      printf "%-20s N %d to %d: t = %.3f %s + %.4f %s x N, R2 %.4f, exponent %.2f\n", key, x[key, 1], x[key, m],
+             a, unit[key], b, unit[key], (tot > 0 ? 1 - res / tot : 1),
+             log(y[key, m] / y[key, 1]) / log(x[key, m] / x[key, 1])
+    }
+  }'
 # Memory per combination: the growth from 10 combinations.
 awk '/^memory/ { n = $2; shown[n] = $5; calc[n] = $10 }
   END {
