@@ -169,16 +169,16 @@ int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, const JO
   return status;
 }
 
-double K90_Factor(double d, int32_t kind) {
+double K90_Constant(int32_t kind) {
   switch (kind) {
     case MAT_SOFTWOOD:
     case MAT_GLULAM_EN:
     case MAT_GLULAM_DIN:
     case MAT_SOLID_UNNAMED:
-      return 1.35 + 0.015 * d;
+      return 1.35;
     case MAT_HARDWOOD:
     case MAT_BAUBUCHE_GL75:
-      return 0.90 + 0.015 * d;
+      return 0.90;
     case MAT_KERTO_S:
     case MAT_KERTO_Q:
     case MAT_SOFTWOOD_UNNAMED:
@@ -187,10 +187,15 @@ double K90_Factor(double d, int32_t kind) {
     case MAT_STEICO_GLVL:
     case MAT_IJOIST_WALL:
     case MAT_IJOIST_JOIST:
-      return 1.30 + 0.015 * d;
+      return 1.30;
     default:
       return 0.0;
   }
+}
+
+double K90_Factor(double d, int32_t kind) {
+  const double a = K90_Constant(kind);
+  return a > 0.0 ? a + 0.015 * d : 0.0;
 }
 
 double Embedment_Osb(double d, double t, int32_t predrilled) {

@@ -46,7 +46,10 @@ bool Embedment_Bolt_Class(int32_t type, double d, int32_t predrilled);
 // every other fastener in d.
 double Fastener_Hole_Diameter(int32_t type, double d, int32_t fitted);
 
-// k90 of eq. (8.33) by member kind; 0 for kinds without it.
+// k90 of eq. (8.33) by member kind, K90_Constant(kind) + 0.015 d: softwood
+// and glulam 1.35, hardwood 0.90, LVL and the other engineered woods 1.30;
+// 0 for kinds without it (both).
+double K90_Constant(int32_t kind);
 double K90_Factor(double d, int32_t kind);
 
 // Single embedment formulas.

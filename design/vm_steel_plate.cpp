@@ -224,7 +224,7 @@ SideCase side_case(const VM_CALC_PARAM& calc, double alpha_2_rad, const Erg_Verb
   c.status = Embedment_Strengths(c.type, Fastener_Hole_Diameter(c.type, c.d, calc.fitted_bolt), calc.predrilled, plate,
                                  timber, &f1, &c.f_h);
   c.t = calc.n_shear == 1 && Is_Nail_Staple_Or_Screw(calc.type) ? std::min(calc.t_2, result.t_pen) : calc.t_2;
-  c.t_s = calc.l - calc.t_1 - calc.l_ef;
+  c.t_s = Wood_Screw_Shank_In_Timber(calc);
   return c;
 }
 
@@ -232,7 +232,7 @@ SideCase side_case(const VM_CALC_PARAM& calc, double alpha_2_rad, const Erg_Verb
 // shank's yield moment in the modes with a hinge in the timber (EN 1995-1-1
 // 8.7.1(2)); otherwise the thread lies in the shear plane or so near it that
 // every mode takes the thread's (the annex's nominal-diameter rule).
-bool smooth_shank(const SideCase& c) { return Is_Wood_Screw(c.type) && c.t_s >= 4.0 * c.d; }
+bool smooth_shank(const SideCase& c) { return Wood_Screw_Shank_Counts(c.type, c.d, c.t_s); }
 
 // The values of a simplified plate kernel in the result record: f_u_k,
 // M_y_Rk, the reduction k, k90 and f_h,0 of the inline embedment strength,
@@ -279,6 +279,12 @@ PLATE_HOLE Plate_Hole(int32_t type, double d, double bolt_d, int32_t row, int32_
 PLATE_HOLE Plate_Hole_Of_Record(const VM_CALC_PARAM& c, bool side_plate) {
   const int32_t fitted = c.fitted_bolt && !(c.type == FT_BOLT && c.bolt_hole_clearance);
   return Plate_Hole(c.type, c.d, c.bolt_d, c.row, fitted, side_plate);
+}
+
+double Wood_Screw_Shank_In_Timber(const VM_CALC_PARAM& c) { return c.l - c.t_1 - c.l_ef; }
+
+bool Wood_Screw_Shank_Counts(int32_t type, double d, double shank_in_timber) {
+  return Is_Wood_Screw(type) && shank_in_timber >= 4.0 * d;
 }
 
 PLATE_HOLE Plate_Hole_Of_Listed_Bolt(int type, double d, int row, int bolt_index, int fitted, bool side_plate) {

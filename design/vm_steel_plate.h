@@ -79,6 +79,14 @@ PLATE_HOLE Plate_Hole(int32_t type, double d, double bolt_d, int32_t row, int32_
 // bolt_hole_clearance in the clearance hole even when fitted).
 PLATE_HOLE Plate_Hole_Of_Record(const VM_CALC_PARAM& c, bool side_plate);
 
+// A wood screw through a side plate: the length of its smooth shank in the
+// timber, l - t_1 - l_ef of the record (mm); and whether that shank takes the
+// shank's yield moment 0.3 f_u d^2.6 in the modes with a hinge in the timber
+// (EN 1995-1-1 8.7.1(2): at least 4 d into the timber), else every mode takes
+// the thread's.
+double Wood_Screw_Shank_In_Timber(const VM_CALC_PARAM& c);
+bool Wood_Screw_Shank_Counts(int32_t type, double d, double shank_in_timber);
+
 // Plate_Hole with the bolt of a connector by its index into the bolt list,
 // as the fastener's mask holds it; and its d0 alone.
 PLATE_HOLE Plate_Hole_Of_Listed_Bolt(int type, double d, int row, int bolt_index, int fitted, bool side_plate);

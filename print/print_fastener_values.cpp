@@ -4,7 +4,7 @@
 // steel or aluminium plate with the equations it takes, the rule of the rope
 // share, and the labels of the failure modes (both equations and the factor
 // of a value interpolated between a thin and a thick plate).
-#include <cmath>
+#include <cstring>
 #include <string>
 
 #include "holzgueten.h"
@@ -108,16 +108,17 @@ void yield_moment_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungs
                "Nenndurchmesser, DIN EN 1995-1-1/NA)"_dos,
                e.f_u_k, d, e.M_y_Rk);
     // Through a plate with a smooth shank of 4 d and more in the timber.
-    if (Is_Metal_Plate(c.kind_1) && c.l - c.t_1 - c.l_ef >= 4.0 * d)
+    const double shank = Wood_Screw_Shank_In_Timber(c);
+    if (Is_Metal_Plate(c.kind_1) && Wood_Screw_Shank_Counts(type, d, shank))
       Print_Line(file,
                  "glatter Schaft von %.1lf mm ≥ 4 d im Holz: M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬/2,6╬r = %.0lf Nmm in Gl. "
                  "(8.10 c, d) (DIN EN 1995-1-1, 8.7.1(2))"_dos,
-                 c.l - c.t_1 - c.l_ef, 2.0 * e.M_y_Rk);
+                 shank, Yield_Moment_Round(d, e.f_u_k));
   } else if (type == FT_BOLT && c.threaded_rod) {
     Print_Line(file,
                "M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬\\s╬r╬/2,6╬r = 0,3 ∙ %.0lf ∙ %.2lf╬/2,6╬r = %.0lf Nmm (Gewindestange, "
                "Kerndurchmesser d╬\\s╬r, DIN EN 1995-1-1, Gl. (8.30))"_dos,
-               e.f_u_k, std::pow(e.M_y_Rk / (0.3 * e.f_u_k), 1.0 / 2.6), e.M_y_Rk);
+               e.f_u_k, Thread_Diameter(d), e.M_y_Rk);
   } else {
     const bool nail = Is_Nail(type) || type == FT_STAPLE;
     Print_Line(
@@ -142,13 +143,10 @@ void embedment_line(FILE* file, const char* member, const VM_CALC_PARAM& c, int 
   const char* hole_text = hole > d ? " (Bohrloch d + 1 mm)" : "";
   if (Embedment_Bolt_Class(type, d, c.predrilled)) {
     const double k90 = K90_Factor(hole, kind);
+    // The design's constant of the member kind, with a decimal comma.
     char k90_rule[40] = "";
-    if (kind == MAT_HARDWOOD || kind == MAT_BAUBUCHE_GL75)
-      std::snprintf(k90_rule, sizeof k90_rule, "0,90 + 0,015 d");
-    else if (Is_Timber_Or_Glulam(kind))
-      std::snprintf(k90_rule, sizeof k90_rule, "1,35 + 0,015 d");
-    else
-      std::snprintf(k90_rule, sizeof k90_rule, "1,30 + 0,015 d");
+    std::snprintf(k90_rule, sizeof k90_rule, "%.2lf + 0,015 d", K90_Constant(kind));
+    if (char* point = std::strchr(k90_rule, '.')) *point = ',';
     Print_Line(file,
                "%s %s: f╬\\h,0,k╬r = 0,082 (1 - 0,01 d) ╦╬\\k╬r = 0,082 (1 - 0,01 ∙ %.1lf) ∙ %.0lf = %.2lf "
                "N/mm╬/2╬r%s (Gl. (8.32)),"_dos,
