@@ -37,9 +37,11 @@ double toothed_base(int32_t type, double d_c) {
 
 }  // namespace
 
+double Connector_K90(double d_c) { return 1.3 + 0.001 * d_c; }
+
 double Connector_Angle_Factor(double d_c, double alpha_rad) {
   const double s = std::sin(alpha_rad), c = std::cos(alpha_rad);
-  return 1.0 / ((1.3 + 0.001 * d_c) * s * s + c * c);
+  return 1.0 / (Connector_K90(d_c) * s * s + c * c);
 }
 
 double Ring_Connector_Lateral(double d_c, double h_e, double alpha_rad, double t1, double t2, double rho,

@@ -11,7 +11,9 @@
 
 #include "vm_records.h"
 
-// k_alpha = 1 / ((1.3 + 0.001 d_c) sin² alpha + cos² alpha), eq. (8.66).
+// k90 of rings and shear plates, 1.3 + 0.001 d_c (EN 1995-1-1, eq. (8.68)).
+double Connector_K90(double d_c);
+// k_alpha = 1 / (k90 sin² alpha + cos² alpha), eq. (8.66).
 double Connector_Angle_Factor(double d_c, double alpha_rad);
 
 // Ring connector A1 (type 25) between two timber members, eq. (8.61) to

@@ -97,7 +97,7 @@ std::vector<std::string> Connector_Part_Lines(const VM_CALC_PARAM& r, const Erg_
     lines.push_back(
         format("F╬\\v,║,Rk╬r = F╬\\v,0,Rk╬r / (k╬\\90╬r sin²║ + cos²║) = %.1lf N je Scherfläche%s (Gl. (8.67)) "
                "mit ║ = %.1lf°, k╬\\90╬r = 1,3 + 0,001 d╬\\c╬r = %.3lf (Gl. (8.68)); kein Bolzenanteil"_dos,
-               F_c, per.c_str(), alpha, 1.3 + 0.001 * d_c));
+               F_c, per.c_str(), alpha, Connector_K90(d_c)));
     lines.push_back(thickness + ", Gl. (8.62))");
     lines.push_back(
         format("k╬\\2╬r = 1 (a╬\\3,t╬r ≥ 2 d╬\\c╬r, Gl. (8.63)), k╬\\3╬r = min{1,75; ╦╬\\k╬r / 350} = %.2lf "
