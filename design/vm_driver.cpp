@@ -72,13 +72,6 @@ bool design_kernel_unread(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r
 }
 bool small_fastener(int32_t type) { return Is_Nail_Staple_Or_Screw(type); }
 
-// The six distances of a metal plate from its hole d0 (EN 1993-1-8, Table
-// 3.3: p2 = 2.4 d0 both ways, every end and edge distance e1 = e2 = 1.2 d0).
-void plate_distances(double d0, double* a) {
-  a[0] = a[1] = 2.4 * d0;
-  a[2] = a[3] = a[4] = a[5] = 1.2 * d0;
-}
-
 // The timber rules of one member: its own kind, and beside a metal plate the
 // reductions of steel-to-timber joints (Min_Spacings).
 int32_t member_spacings(int32_t type, const VM_CALC_PARAM& c, int32_t kind, int32_t beside_plate, double rho, double d,
@@ -105,7 +98,7 @@ void member_distances(const VM_CALC_PARAM& c, const RuleAngles& a, int member, E
   int32_t* status = first ? &r->spacing_status_1 : &r->spacing_status_2;
   if (metal(kind)) {
     // The plate's one hole (the one its class, bearing and net section take).
-    plate_distances(Plate_Hole_Of_Record(c, first).d0, out);
+    Plate_Min_Spacings(Plate_Hole_Of_Record(c, first).d0, out);
     return;
   }
   const double rho = first ? r->rho_k_1 : r->rho_k_2;

@@ -281,6 +281,11 @@ PLATE_HOLE Plate_Hole_Of_Record(const VM_CALC_PARAM& c, bool side_plate) {
   return Plate_Hole(c.type, c.d, c.bolt_d, c.row, fitted, side_plate);
 }
 
+void Plate_Min_Spacings(double d0, double* a) {
+  a[0] = a[1] = 2.4 * d0;
+  a[2] = a[3] = a[4] = a[5] = 1.2 * d0;
+}
+
 double Wood_Screw_Shank_In_Timber(const VM_CALC_PARAM& c) { return c.l - c.t_1 - c.l_ef; }
 
 bool Wood_Screw_Shank_Counts(int32_t type, double d, double shank_in_timber) {

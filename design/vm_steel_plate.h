@@ -79,6 +79,12 @@ PLATE_HOLE Plate_Hole(int32_t type, double d, double bolt_d, int32_t row, int32_
 // bolt_hole_clearance in the clearance hole even when fitted).
 PLATE_HOLE Plate_Hole_Of_Record(const VM_CALC_PARAM& c, bool side_plate);
 
+// The six distances of a fastener in a steel or aluminium plate from its
+// hole d0 (a1, a2, a3,t, a3,c, a4,t, a4,c as Min_Spacings writes them): EN
+// 1993-1-8, Table 3.3 at its lower limits, p2 = 2.4 d0 both ways (p1 may be
+// 2.2 d0), every end and edge distance e1 = e2 = 1.2 d0, whatever the angle.
+void Plate_Min_Spacings(double d0, double* a);
+
 // A wood screw through a side plate: the length of its smooth shank in the
 // timber, l - t_1 - l_ef of the record (mm); and whether that shank takes the
 // shank's yield moment 0.3 f_u d^2.6 in the modes with a hinge in the timber

@@ -28,15 +28,6 @@ void timber_rule(const VM_DATA_MASKE& k, int kind, int beside_plate, double rho,
   *status = Min_Spacings(c, a);
 }
 
-// A fastener in a steel or aluminium plate (EN 1993-1-8, Table 3.3 at its
-// lower limits) from the plate's hole d0 (Plate_Hole_Diameter, the hole its
-// net section and its bearing take): spacings 2.4 d0 both ways (p2; p1 may
-// be 2.2 d0), every end and edge distance 1.2 d0, whatever the angle.
-void steel_rule(double d0, double* a) {
-  a[A1] = a[A2] = 2.4 * d0;
-  a[A3T] = a[A3C] = a[A4T] = a[A4C] = 1.2 * d0;
-}
-
 double bolt_list_diameter(int index) {
   if (index < 0 || index >= Bolt_Diameters.count) return 0.0;
   return Bolt_Diameters.d[index];
@@ -61,14 +52,15 @@ void BRAMID_2_DATA::cal_vm_abstaende(VM_DATA_MASKE* vm_maske, Erg_Verbindungsmit
 
   // Each member by its own material's rules: a plate by the steel rule, a
   // timber member by its own kind, beside a plate with the reductions of
-  // steel-to-timber joints.
+  // steel-to-timber joints; a plate by its one hole d0, the one its net
+  // section and bearing take.
   const double d_bolt = Is_Connector(k.vm_typ) ? bolt_list_diameter(k.bolzen_index) : k.d;
   if (sh_metal)
-    steel_rule(Plate_Hole_Diameter(k.vm_typ, k.d, k.vm_index, k.bolzen_index, k.passbolzen, true), ret->a_1);
+    Plate_Min_Spacings(Plate_Hole_Diameter(k.vm_typ, k.d, k.vm_index, k.bolzen_index, k.passbolzen, true), ret->a_1);
   else
     timber_rule(k, in.holzart_sh, mh_metal, rho_1, d_bolt, a_1, ret->a_1, &ret->spacing_status_1);
   if (mh_metal)
-    steel_rule(Plate_Hole_Diameter(k.vm_typ, k.d, k.vm_index, k.bolzen_index, k.passbolzen, false), ret->a_2);
+    Plate_Min_Spacings(Plate_Hole_Diameter(k.vm_typ, k.d, k.vm_index, k.bolzen_index, k.passbolzen, false), ret->a_2);
   else
     timber_rule(k, in.holzart_mh, sh_metal, rho_2, d_bolt, a_2, ret->a_2, &ret->spacing_status_2);
 }
