@@ -39,6 +39,7 @@
 #include "bramid_2_data.h"
 #include "fastener_types.h"
 #include "holzgueten.h"
+#include "process_memory.h"
 #include "reduvorore.h"
 
 namespace {
@@ -248,6 +249,8 @@ int peak_memory(int combinations) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // As the program starts: freed results stay with the process.
+  platform::keep_freed_memory();
   // The host layer's start-up: the shipped tree of the build as EXEC, DATA
   // and DRAM unless the environment names them.
   SetYRDDllDirectory(nullptr);
