@@ -3,9 +3,10 @@
 // and load distribution, fastener check, member checks of all four members
 // and the bearing check.
 //
-// Set up as the program starts a position: the shipped tree of the build
-// (EXEC, DATA, DRAM by the host layer's defaults), the fastener catalogues
-// and the active annex read by the data object.
+// Set up as the program starts a position: the allocator's settings of the
+// program's start (freed memory stays with the process), the shipped tree of
+// the build (EXEC, DATA, DRAM by the host layer's defaults), the fastener
+// catalogues and the active annex read by the data object.
 //
 // Timings: the first check of a fresh data object (its results are
 // allocated by the check) and the check repeated on the same object, after a
