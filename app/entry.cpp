@@ -27,6 +27,7 @@
 #include "nad_sheets.h"
 #include "olve.h"
 #include "platform.h"
+#include "process_memory.h"
 #include "qt_translations.h"
 #include "reduvorore.h"
 #include "safe_file.h"
@@ -150,6 +151,7 @@ void Derive_Start_Values(const char* component, const char* file_number) {
 void Force_Numeric_Locale() { std::setlocale(LC_NUMERIC, "C"); }
 
 int zq_main(int argc, char** argv) {
+  platform::keep_freed_memory();
   // The data object of the connection exists from static initialisation on.
   (void)&bramid_2_data;
   Init_YRD_Environment();

@@ -71,18 +71,18 @@ double effective_number_bolt(const VM_CALC_PARAM& p, int n, double a) {
   return Is_Toothed_Plate(p.type) ? Effective_Number_Dowels_Along(p.bolt_d, n, a) : 0.0;
 }
 
-// Utilisations of one fastener (Fastener_Utilisation) with cos δ and sin δ;
-// e holds R, and of a toothed-plate connector R_bolt and the bolts' n_ef.
-int utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, const VM_ERGEBNIS& e, double cos_delta,
+// Utilisations of one fastener (Fastener_Utilisation) under the force of
+// magnitude F with the components F_A, F_C, with cos δ and sin δ; e holds R,
+// and of a toothed-plate connector R_bolt and the bolts' n_ef.
+int utilisation(double F, double F_A, double F_C, const VM_POSITION& position, const VM_ERGEBNIS& e, double cos_delta,
                 double sin_delta, double* u_F_out, double* u_row_out) {
   const double R = e.R;
   double u_F = 0.0, u_row = 0.0;
   bool ok = R > 0.0 && std::isfinite(R);
   if (ok) {
-    u_F = kraft.F / R;
-    const double u_2 =
-        position.n_reihe_2 * std::fabs(kraft.F_A) / Row_Capacity(position.n_ef_2, R, e.n_ef_bolt_2, e.R_bolt);
-    const double u_1 = position.n_reihe_1 * (std::fabs(cos_delta * kraft.F_A) + std::fabs(sin_delta * kraft.F_C)) /
+    u_F = F / R;
+    const double u_2 = position.n_reihe_2 * std::fabs(F_A) / Row_Capacity(position.n_ef_2, R, e.n_ef_bolt_2, e.R_bolt);
+    const double u_1 = position.n_reihe_1 * (std::fabs(cos_delta * F_A) + std::fabs(sin_delta * F_C)) /
                        Row_Capacity(position.n_ef_1, R, e.n_ef_bolt_1, e.R_bolt);
     u_row = std::max(u_2, u_1);
     // A utilisation that is not a number verifies nothing.
@@ -328,28 +328,18 @@ double cal_nef_2(const VM_CALC_PARAM& param, VM_POSITION* position, double) {
   return position->n_ef_2;
 }
 
-double Normalised_Alpha_1(double force_angle_rad, double delta_rad) {
-  double a = force_angle_rad + delta_rad;
-  if (a > std::numbers::pi) a -= std::numbers::pi;
-  if (a < 0.0) a += std::numbers::pi;
-  return a;
-}
-
 double Combination_Demand(const VM_LASTFALL_ERGEBNIS& r) {
   for (const VM_ERGEBNIS& e : r.ergebnisse)
     if (!(e.ausnutzung() < kNotVerifiableUtilisation)) return kNotVerifiable;
   return r.max_ausnutzung;
 }
 
-double Row_Capacity(double n_ef, double R, double n_ef_bolt, double R_bolt) {
-  return R_bolt != 0.0 ? n_ef * (R - R_bolt) + n_ef_bolt * R_bolt : n_ef * R;
-}
-
 int Fastener_Utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, double R, double delta, VM_ERGEBNIS* e) {
   if (e == nullptr) return 0;
   VM_ERGEBNIS with_R = *e;
   with_R.R = R;
-  return utilisation(kraft, position, with_R, std::cos(delta), std::sin(delta), &e->ausnutzung_F, &e->ausnutzung_reihe);
+  return utilisation(kraft.F, kraft.F_A, kraft.F_C, position, with_R, std::cos(delta), std::sin(delta),
+                     &e->ausnutzung_F, &e->ausnutzung_reihe);
 }
 
 int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
@@ -422,17 +412,15 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
     for (int j = 0; j < n_here; ++j) {
       VM_POSITION& position = positionen[j];
       POSITION_WORK& w = work[j];
-      VM_KRAFT kraft;
-      kraft.F_A = F_A[j];
-      kraft.F_C = F_C[j];
-      Fastener_Resultant(&kraft);
+      const double f_A = F_A[j], f_C = F_C[j];
+      const double F = Fastener_Magnitude(f_A, f_C), winkel = Fastener_Angle(f_A, f_C);
 
       VM_ERGEBNIS& e = ergebnisse[j];
       e = VM_ERGEBNIS{};
       const VM_CALC_PARAM* param = nullptr;
-      const double alfa_1 = Normalised_Alpha_1(kraft.winkel, delta);
+      const double alfa_1 = Normalised_Alpha_1(winkel, delta);
       if (design.design != nullptr) {
-        e.code = design.design(design.context, position, alfa_1, kraft.winkel, n, kled, k_mod, &param, &erg);
+        e.code = design.design(design.context, position, alfa_1, winkel, n, kled, k_mod, &param, &erg);
       } else {
         std::memset(&erg, 0, sizeof erg);
         e.code = -1;
@@ -440,7 +428,7 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
       static const VM_CALC_PARAM kNoRecord{};
       if (param == nullptr) param = &kNoRecord;
       last_param = param;
-      *pair = {j, alfa_1, kraft.winkel};
+      *pair = {j, alfa_1, winkel};
 
       if (!w.have_nef) {
         w.nef_1 = effective_number(*param, position.n_reihe_1, position.a_reihe_1);
@@ -486,7 +474,7 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
         e.R = e.R_k = 0.0;
       }
 
-      if (utilisation(kraft, position, e, cos_delta, sin_delta, &e.ausnutzung_F, &e.ausnutzung_reihe)) {
+      if (utilisation(F, f_A, f_C, position, e, cos_delta, sin_delta, &e.ausnutzung_F, &e.ausnutzung_reihe)) {
         verified[j] = 1;
         const double u = e.ausnutzung();
         if (u >= lfe.max_ausnutzung) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QList>
+#include <numbers>
 #include <vector>
 
 #include "bramid_2_input.h"
@@ -109,7 +110,12 @@ double cal_nef_2(const VM_CALC_PARAM& param, VM_POSITION* position, double angle
 
 // Angle to the side member's grain: force angle + delta, folded into [0, π];
 // radians, as the forces of the distribution take their direction.
-double Normalised_Alpha_1(double force_angle_rad, double delta_rad);
+inline double Normalised_Alpha_1(double force_angle_rad, double delta_rad) {
+  double a = force_angle_rad + delta_rad;
+  if (a > std::numbers::pi) a -= std::numbers::pi;
+  if (a < 0.0) a += std::numbers::pi;
+  return a;
+}
 
 // Utilisations of one fastener with the capacity R (N) under the force of
 // kraft: |F|/R, the rows along direction 2 (n_2·|F_A| / (n_ef_2·R)) and
@@ -124,7 +130,9 @@ int Fastener_Utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, dou
 
 // The capacity of a row per fastener: n_ef R, for a toothed-plate connector
 // n_ef (R - R_bolt) + n_ef,bolt R_bolt.
-double Row_Capacity(double n_ef, double R, double n_ef_bolt, double R_bolt);
+inline double Row_Capacity(double n_ef, double R, double n_ef_bolt, double R_bolt) {
+  return R_bolt != 0.0 ? n_ef * (R - R_bolt) + n_ef_bolt * R_bolt : n_ef * R;
+}
 
 // The fastener utilisation that marks a fastener as not verifiable.
 constexpr double kNotVerifiable = 99.9;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "angles.h"
 
@@ -37,15 +38,15 @@ QString Fastener_Numbers_Text(const QVector<int>& numbers) {
 
 void Take_Governing_Loads(VM_GRUPPE* g, const std::vector<char>& other_governs) {
   if (g == nullptr) return;
+  // Exchanged in place: a check of many combinations neither copies nor
+  // allocates them again. Loads of the other group beyond the combinations
+  // have no combination and are dropped.
   const int n = std::min(g->lastfaelle.size(), g->andere_lastfaelle.size());
-  QVector<VM_LASTFALL> governing, other;
-  governing.reserve(g->lastfaelle.size());
-  other.reserve(g->andere_lastfaelle.size());
-  for (int i = 0; i < g->lastfaelle.size(); ++i) {
-    const bool exchange = i < n && i < static_cast<int>(other_governs.size()) && other_governs[i];
-    governing.append(exchange ? g->andere_lastfaelle.at(i) : g->lastfaelle.at(i));
-    if (i < n) other.append(exchange ? g->lastfaelle.at(i) : g->andere_lastfaelle.at(i));
-  }
-  g->lastfaelle = governing;
-  g->andere_lastfaelle = other;
+  if (g->andere_lastfaelle.size() > n) g->andere_lastfaelle.resize(n);
+  const int marked = std::min(n, static_cast<int>(other_governs.size()));
+  if (marked <= 0) return;
+  VM_LASTFALL* chosen = g->lastfaelle.data();
+  VM_LASTFALL* other = g->andere_lastfaelle.data();
+  for (int i = 0; i < marked; ++i)
+    if (other_governs[static_cast<size_t>(i)]) std::swap(chosen[i], other[i]);
 }

@@ -76,11 +76,16 @@ inline VM_HEBEL Fastener_Lever(const VM_POSITION& position, double xs, double ys
   return h;
 }
 
+// The magnitude of a fastener's force from its components F_A and F_C, and
+// its angle (radians from A).
+inline double Fastener_Magnitude(double F_A, double F_C) { return std::sqrt(F_A * F_A + F_C * F_C); }
+inline double Fastener_Angle(double F_A, double F_C) { return std::atan2(F_C, F_A); }
+
 // The magnitude of the force from its components F_A and F_C, and its angle
 // (left 0 when with_angle is 0).
 inline void Fastener_Resultant(VM_KRAFT* k, int with_angle = 1) {
-  k->F = std::sqrt(k->F_A * k->F_A + k->F_C * k->F_C);
-  k->winkel = with_angle ? std::atan2(k->F_C, k->F_A) : 0.0;
+  k->F = Fastener_Magnitude(k->F_A, k->F_C);
+  k->winkel = with_angle ? Fastener_Angle(k->F_A, k->F_C) : 0.0;
 }
 
 // The shares of one fastener with the lever h (what VM_KRAFT::cal computes;

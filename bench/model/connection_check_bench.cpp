@@ -3,9 +3,10 @@
 // and load distribution, fastener check, member checks of all four members
 // and the bearing check.
 //
-// Set up as the program starts a position: the shipped tree of the build
-// (EXEC, DATA, DRAM by the host layer's defaults), the fastener catalogues
-// and the active annex read by the data object.
+// Set up as the program starts a position: the allocator's settings of the
+// program's start (freed memory stays with the process), the shipped tree of
+// the build (EXEC, DATA, DRAM by the host layer's defaults), the fastener
+// catalogues and the active annex read by the data object.
 //
 // Timings: the first check of a fresh data object (its results are
 // allocated by the check) and the check repeated on the same object, after a
@@ -39,6 +40,7 @@
 #include "bramid_2_data.h"
 #include "fastener_types.h"
 #include "holzgueten.h"
+#include "process_memory.h"
 #include "reduvorore.h"
 
 namespace {
@@ -248,6 +250,8 @@ int peak_memory(int combinations) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // As the program starts: freed results stay with the process.
+  platform::keep_freed_memory();
   // The host layer's start-up: the shipped tree of the build as EXEC, DATA
   // and DRAM unless the environment names them.
   SetYRDDllDirectory(nullptr);
