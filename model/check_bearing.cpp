@@ -81,7 +81,10 @@ void Bearing_Grid_Neighbours(const int* column, const int* row, int n, int* bits
   }
 }
 
-BEARING_DIRECTION Bearing_Direction(double ux, double uy, const double row[2], const double column[2]) {
+namespace {
+
+// The class of the direction (ux, uy) as the unit vector along it gives it.
+BEARING_DIRECTION exact_direction(double ux, double uy, const double row[2], const double column[2]) {
   BEARING_DIRECTION d;
   const double length = std::hypot(ux, uy);
   if (!(length > 0.0) || !std::isfinite(length)) return d;
@@ -104,6 +107,61 @@ BEARING_DIRECTION Bearing_Direction(double ux, double uy, const double row[2], c
   const double a = (ux * column[1] - uy * column[0]) / det, b = (row[0] * uy - row[1] * ux) / det;
   d.ahead = (a > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS) | (b > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
   return d;
+}
+
+// The squares of sin 1° less and more a margin of 1e-9 of it: a direction
+// whose offset from a line, divided by its length, lies below the first or
+// above the second is less or more than 1° off it however either is
+// rounded (the rounding of the unit vector and of the offsets is below
+// 1e-15).
+constexpr double kOnLineSquared = (kBearingOffLine * (1.0 - 1e-9)) * (kBearingOffLine * (1.0 - 1e-9));
+constexpr double kOffLineSquared = (kBearingOffLine * (1.0 + 1e-9)) * (kBearingOffLine * (1.0 + 1e-9));
+
+// The class of the direction (ux, uy) from its unnormalised components,
+// where every test that exact_direction makes on the unit vector is decided
+// with a margin of 1e-9 of the length (squared: ux² + uy² = L²): then both
+// give the same class. Returns false where a test lies within the margin or
+// the length is not of a safe size (zero, not finite, near the ends of the
+// range of doubles); exact_direction decides those. The bounds of the
+// rounding hold for lines of length up to 2 (unit vectors are asked for).
+bool direction_with_margin(double ux, double uy, const double row[2], const double column[2], BEARING_DIRECTION* d) {
+  const double L2 = ux * ux + uy * uy;
+  if (!(L2 > 1e-200 && L2 < 1e200)) return false;
+  if (!(row[0] * row[0] + row[1] * row[1] <= 4.0 && column[0] * column[0] + column[1] * column[1] <= 4.0)) return false;
+  const double* lines[2] = {row, column};
+  for (int line = 0; line < 2; ++line) {
+    const double along = ux * lines[line][0] + uy * lines[line][1];
+    const double off = ux * lines[line][1] - uy * lines[line][0];
+    const double off2 = off * off;
+    if (off2 > kOffLineSquared * L2) continue;
+    // Along the line: the unit vector's component along it is near ±1, so
+    // it has the sign of the unnormalised one.
+    if (!(off2 < kOnLineSquared * L2) || !(along * along > 0.25 * L2)) return false;
+    d->line = line;
+    d->ahead = line == 0 ? (along > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS)
+                         : (along > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
+    return true;
+  }
+  const double det = row[0] * column[1] - row[1] * column[0];
+  d->line = -1;
+  d->ahead = 0;
+  if (!(std::fabs(det) > 1e-9)) return true;
+  // The numerators of α and β, at least 1e-9 of the length: their signs are
+  // those of the unit vector's (det is the same in both).
+  const double a = ux * column[1] - uy * column[0], b = row[0] * uy - row[1] * ux;
+  if (!(a * a > 1e-18 * L2 && b * b > 1e-18 * L2)) return false;
+  const bool a_plus = (a > 0.0) == (det > 0.0), b_plus = (b > 0.0) == (det > 0.0);
+  d->ahead = (a_plus ? BEARING_ROW_PLUS : BEARING_ROW_MINUS) | (b_plus ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
+  return true;
+}
+
+}  // namespace
+
+BEARING_DIRECTION Bearing_Direction(double ux, double uy, const double row[2], const double column[2]) {
+  // Most forces are decided without the length (hypot) and the division.
+  BEARING_DIRECTION d;
+  if (direction_with_margin(ux, uy, row, column, &d)) return d;
+  return exact_direction(ux, uy, row, column);
 }
 
 BEARING_PLACE Bearing_Place_Of(const BEARING_DIRECTION& d, int bits) {
