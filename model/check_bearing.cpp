@@ -335,13 +335,20 @@ BEARING_DIRECTION direction_of_class(int k) {
   return directions[k];
 }
 
+// The largest utilisation of the lines that count in one combination and
+// the last fastener that reaches it (none: no line counts).
+struct BEARING_MAXIMUM {
+  double ausnutzung = 0.0;
+  int vm = -1;
+};
+
 // The bearing lines of the check: a fastener's place depends on its
 // neighbours and the class of its force's direction alone, so F_b of every
 // group, neighbour bits and class is worked out once per check, and a line
 // takes the force's magnitude and class (as bearing_line_of does).
 class BearingLines {
  public:
-  explicit BearingLines(const LOCHLEIBUNG_MASSGEBEND& m) : m_(m) {
+  BearingLines(const LOCHLEIBUNG_MASSGEBEND& m, int n) : m_(m) {
     const int groups = static_cast<int>(m.gruppen.size());
     F_b_.resize(static_cast<size_t>(groups) * 16 * kDirectionClasses);
     for (int g = 0; g < groups; ++g)
@@ -352,6 +359,14 @@ class BearingLines {
               place_resistance(Bearing_Place_Of(direction_of_class(k), bits), m, g, &alpha_b, &k1);
         }
     F_b_Rd_.resize(F_b_.size());
+    // Each fastener's row of the table (its group and neighbour bits), -1
+    // without a group.
+    first_.resize(static_cast<size_t>(std::max(n, 0)));
+    for (int j = 0; j < n; ++j) {
+      const int g = bearing_group(j, m);
+      const int bits = j < m.nachbarn.size() ? m.nachbarn[j] & 15 : 0;
+      first_[static_cast<size_t>(j)] = g < 0 ? -1 : static_cast<int>(index(g, bits, 0));
+    }
   }
   // The partial factor of the combination (the design resistances follow it).
   void set_gamma(double gamma_m2) {
@@ -360,25 +375,51 @@ class BearingLines {
     gamma_m2_ = gamma_m2;
     have_gamma_ = true;
   }
-  // Line j under the force of magnitude F with the components F_A, F_C:
-  // whether it counts and its utilisation.
-  double utilisation(int j, double F, double F_A, double F_C, double c, double s, bool* counts) const {
-    const int g = bearing_group(j, m_);
-    if (g < 0) {
-      *counts = false;
-      return 0.0;
+  // The lines of the fasteners 0 .. n - 1 with the force components F_A,
+  // F_C along the directions A and C (c, s: cos and sin of the angle of A):
+  // the combination's record (its number of lines, the largest utilisation
+  // and the first fastener above zero that reaches it) and the largest of
+  // the lines that count, with the last fastener that reaches it.
+  BEARING_MAXIMUM combination(const double* F_A, const double* F_C, int n, double c, double s,
+                              LOCHLEIBUNG_LASTFALL* lf) const {
+    BEARING_MAXIMUM most;
+    lf->n_zeilen = n;
+    for (int j = 0; j < n; ++j) {
+      bool counts = false;
+      const double u = utilisation(j, F_A[j], F_C[j], c, s, &counts);
+      if (!counts) continue;
+      if (u > lf->max_ausnutzung) {
+        lf->max_ausnutzung = u;
+        lf->massgebend = j;
+      }
+      if (most.vm < 0 || u >= most.ausnutzung) most = {u, j};
     }
-    const int k = direction_class(bearing_direction(F_A, F_C, c, s, j, m_));
-    const int bits = j < m_.nachbarn.size() ? m_.nachbarn[j] & 15 : 0;
-    const double f = plate_force(F, m_);
-    *counts = line_counts(f);
-    return line_utilisation(f, F_b_Rd_[index(g, bits, k)]);
+    return most;
   }
 
  private:
   static size_t index(int g, int bits, int k) { return (static_cast<size_t>(g) * 16 + bits) * kDirectionClasses + k; }
+  // Line j under the force with the components F_A, F_C: whether it counts
+  // and its utilisation.
+  double utilisation(int j, double F_A, double F_C, double c, double s, bool* counts) const {
+    const int first = first_[static_cast<size_t>(j)];
+    if (first < 0) {
+      *counts = false;
+      return 0.0;
+    }
+    // The magnitude as the distribution's force has it.
+    VM_KRAFT kraft;
+    kraft.F_A = F_A;
+    kraft.F_C = F_C;
+    Fastener_Resultant(&kraft, 0);
+    const int k = direction_class(bearing_direction(F_A, F_C, c, s, j, m_));
+    const double f = plate_force(kraft.F, m_);
+    *counts = line_counts(f);
+    return line_utilisation(f, F_b_Rd_[static_cast<size_t>(first + k)]);
+  }
   const LOCHLEIBUNG_MASSGEBEND& m_;
   std::vector<double> F_b_, F_b_Rd_;
+  std::vector<int> first_;
   double gamma_m2_ = 0.0;
   bool have_gamma_ = false;
 };
@@ -602,8 +643,11 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   lochleibung_ergebnisse.reserve(n_lf);
   VM_FORCES forces(n);
   std::vector<double> F_A, F_C;
-  BearingLines table(m);
-  std::vector<std::pair<bool, double>> lines, other_lines;
+  BearingLines table(m, n);
+  // cos and sin of the angle of A, worked out again only where it changes
+  // (a zero of the other sign is a change: its sine is the other zero).
+  double phi_deg = 0.0, c = 1.0, s = 0.0;
+  bool have_phi = false;
   for (int i = 0; i < n_lf; ++i) {
     const int kled = lasten[i].kled;
     double gamma_m2 = 1.25;
@@ -611,49 +655,38 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
       gamma_m2 = (kled == 6 || kled == 7) ? Activ_NAD_EC3->ec3_1.gamma_m2_acc : Activ_NAD_EC3->ec3_1.gamma_m2;
     table.set_gamma(gamma_m2);
     // The bearing of every fastener under the load vl: the combination's
-    // record, and each fastener's utilisation where it counts (a force above
-    // zero, or one that is not a number).
-    auto bearing = [&](const VM_LASTFALL& vl, LOCHLEIBUNG_LASTFALL* lf, std::vector<std::pair<bool, double>>* u) {
+    // record, and the largest utilisation of the lines that count (a force
+    // above zero, or one that is not a number).
+    auto bearing = [&](const VM_LASTFALL& vl, LOCHLEIBUNG_LASTFALL* lf) {
       lf->gamma_m2 = gamma_m2;
-      u->clear();
-      const double phi = Radians_From_Degrees(vl.phi), c = std::cos(phi), s = std::sin(phi);
-      const int n_here = std::min(n, forces.components(vl, pos, &F_A, &F_C));
-      for (int j = 0; j < n_here; ++j) {
-        // The magnitude as the distribution's force has it.
-        VM_KRAFT kraft;
-        kraft.F_A = F_A[j];
-        kraft.F_C = F_C[j];
-        Fastener_Resultant(&kraft, 0);
-        bool counts = false;
-        const double ausnutzung = table.utilisation(j, kraft.F, F_A[j], F_C[j], c, s, &counts);
-        u->push_back({counts, ausnutzung});
-        if (counts && ausnutzung > lf->max_ausnutzung) {
-          lf->max_ausnutzung = ausnutzung;
-          lf->massgebend = j;
-        }
-        lf->n_zeilen = j + 1;
+      if (!(have_phi && vl.phi == phi_deg && std::signbit(vl.phi) == std::signbit(phi_deg))) {
+        const double phi = Radians_From_Degrees(vl.phi);
+        c = std::cos(phi);
+        s = std::sin(phi);
+        phi_deg = vl.phi;
+        have_phi = true;
       }
+      const int n_here = std::min(n, forces.components(vl, pos, &F_A, &F_C));
+      return table.combination(F_A.data(), F_C.data(), n_here, c, s, lf);
     };
     LOCHLEIBUNG_LASTFALL lf;
-    bearing(vm_gruppe.lastfaelle[i], &lf, &lines);
+    BEARING_MAXIMUM most = bearing(vm_gruppe.lastfaelle[i], &lf);
     // A node not in equilibrium: the bearing under the other member group's
     // load as well; the larger governs.
     if (const VM_LASTFALL* other = Other_Group_Load(vm_gruppe, i)) {
       LOCHLEIBUNG_LASTFALL o;
-      bearing(*other, &o, &other_lines);
+      const BEARING_MAXIMUM other_most = bearing(*other, &o);
       if (o.max_ausnutzung > lf.max_ausnutzung) {
         lf = o;
         lf.andere = 1;
-        lines.swap(other_lines);
+        most = other_most;
       }
     }
     // The bearing utilisation and its governing pair (ties to the later
     // fastener and combination).
-    for (int j = 0; j < static_cast<int>(lines.size()); ++j) {
-      const auto [counts, u] = lines[j];
-      if (!counts || !(u >= lochleibung_massgebend.ausnutzung)) continue;
-      lochleibung_massgebend.ausnutzung = u;
-      lochleibung_massgebend.vm = j;
+    if (most.vm >= 0 && most.ausnutzung >= lochleibung_massgebend.ausnutzung) {
+      lochleibung_massgebend.ausnutzung = most.ausnutzung;
+      lochleibung_massgebend.vm = most.vm;
       lochleibung_massgebend.lastfall = i;
     }
     lochleibung_ergebnisse.append(lf);
