@@ -109,6 +109,45 @@ BEARING_DIRECTION exact_direction(double ux, double uy, const double row[2], con
   return d;
 }
 
+// The direction classes of Bearing_Direction, numbered: 0 no place known,
+// 1 to 4 along a line (the rows ahead, behind; the columns ahead, behind),
+// 5 to 8 along neither (the quadrant of the neighbours ahead).
+constexpr int kDirectionClasses = 9;
+int direction_class(const BEARING_DIRECTION& d) {
+  switch (d.ahead) {
+    case 0:
+      return 0;
+    case BEARING_ROW_PLUS:
+      return 1;
+    case BEARING_ROW_MINUS:
+      return 2;
+    case BEARING_COLUMN_PLUS:
+      return 3;
+    case BEARING_COLUMN_MINUS:
+      return 4;
+    case BEARING_ROW_PLUS | BEARING_COLUMN_PLUS:
+      return 5;
+    case BEARING_ROW_PLUS | BEARING_COLUMN_MINUS:
+      return 6;
+    case BEARING_ROW_MINUS | BEARING_COLUMN_PLUS:
+      return 7;
+    default:
+      return 8;
+  }
+}
+BEARING_DIRECTION direction_of_class(int k) {
+  static const BEARING_DIRECTION directions[kDirectionClasses] = {{-1, 0},
+                                                                  {0, BEARING_ROW_PLUS},
+                                                                  {0, BEARING_ROW_MINUS},
+                                                                  {1, BEARING_COLUMN_PLUS},
+                                                                  {1, BEARING_COLUMN_MINUS},
+                                                                  {-1, BEARING_ROW_PLUS | BEARING_COLUMN_PLUS},
+                                                                  {-1, BEARING_ROW_PLUS | BEARING_COLUMN_MINUS},
+                                                                  {-1, BEARING_ROW_MINUS | BEARING_COLUMN_PLUS},
+                                                                  {-1, BEARING_ROW_MINUS | BEARING_COLUMN_MINUS}};
+  return directions[k];
+}
+
 // The squares of sin 1° less and more a margin of 1e-9 of it: a direction
 // whose offset from a line, divided by its length, lies below the first or
 // above the second is less or more than 1° off it however either is
@@ -117,51 +156,69 @@ BEARING_DIRECTION exact_direction(double ux, double uy, const double row[2], con
 constexpr double kOnLineSquared = (kBearingOffLine * (1.0 - 1e-9)) * (kBearingOffLine * (1.0 - 1e-9));
 constexpr double kOffLineSquared = (kBearingOffLine * (1.0 + 1e-9)) * (kBearingOffLine * (1.0 + 1e-9));
 
-// The class of the direction (ux, uy) from its unnormalised components,
-// where every test that exact_direction makes on the unit vector is decided
-// with a margin of 1e-9 of the length (squared: ux² + uy² = L²): then both
-// give the same class. Returns false where a test lies within the margin or
-// the length is not of a safe size (zero, not finite, near the ends of the
-// range of doubles); exact_direction decides those. The bounds of the
-// rounding hold for lines of length up to 2 (unit vectors are asked for).
-bool direction_with_margin(double ux, double uy, const double row[2], const double column[2], BEARING_DIRECTION* d) {
-  const double L2 = ux * ux + uy * uy;
-  if (!(L2 > 1e-200 && L2 < 1e200)) return false;
-  if (!(row[0] * row[0] + row[1] * row[1] <= 4.0 && column[0] * column[0] + column[1] * column[1] <= 4.0)) return false;
-  const double* lines[2] = {row, column};
-  for (int line = 0; line < 2; ++line) {
-    const double along = ux * lines[line][0] + uy * lines[line][1];
-    const double off = ux * lines[line][1] - uy * lines[line][0];
-    const double off2 = off * off;
-    if (off2 > kOffLineSquared * L2) continue;
-    // Along the line: the unit vector's component along it is near ±1, so
-    // it has the sign of the unnormalised one.
-    if (!(off2 < kOnLineSquared * L2) || !(along * along > 0.25 * L2)) return false;
-    d->line = line;
-    d->ahead = line == 0 ? (along > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS)
-                         : (along > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
+// The direction classes of forces against the lines of one grid (unit
+// vectors along the rows and the columns), what depends on the lines alone
+// worked out once.
+class DirectionClasses {
+ public:
+  DirectionClasses(const double row[2], const double column[2])
+      : row_{row[0], row[1]},
+        column_{column[0], column[1]},
+        det_(row[0] * column[1] - row[1] * column[0]),
+        // The bounds of the rounding below hold for lines of length up to 2.
+        bounded_(row[0] * row[0] + row[1] * row[1] <= 4.0 && column[0] * column[0] + column[1] * column[1] <= 4.0) {}
+  // The class of the direction (ux, uy), as exact_direction gives it.
+  int of(double ux, double uy) const {
+    int k;
+    if (with_margin(ux, uy, &k)) return k;
+    return direction_class(exact_direction(ux, uy, row_, column_));
+  }
+
+ private:
+  // The class from the unnormalised components, where every test that
+  // exact_direction makes on the unit vector is decided with a margin of
+  // 1e-9 of the length (squared: ux² + uy² = L²): then both give the same
+  // class. False where a test lies within the margin or the length is not of
+  // a safe size (zero, not finite, near the ends of the range of doubles).
+  bool with_margin(double ux, double uy, int* k) const {
+    const double L2 = ux * ux + uy * uy;
+    // The offsets from the lines; along no line they are also the
+    // numerators of α and β in u = α·row + β·column (α = off_column / det,
+    // β = -off_row / det).
+    const double along_row = ux * row_[0] + uy * row_[1], off_row = ux * row_[1] - uy * row_[0];
+    const double along_column = ux * column_[0] + uy * column_[1], off_column = ux * column_[1] - uy * column_[0];
+    const double off_row2 = off_row * off_row, off_column2 = off_column * off_column;
+    // Along a line: less than 1° off it, and the unit vector's component
+    // along it near ±1, so of the sign of the unnormalised one.
+    const bool on_row = off_row2 < kOnLineSquared * L2 && along_row * along_row > 0.25 * L2;
+    const bool on_column = off_column2 < kOnLineSquared * L2 && along_column * along_column > 0.25 * L2;
+    const bool off_row_sure = off_row2 > kOffLineSquared * L2, off_column_sure = off_column2 > kOffLineSquared * L2;
+    // Along neither: the signs of α and β where both numerators are at
+    // least 1e-9 of the length.
+    const bool oblique = !(std::fabs(det_) > 1e-9) || (off_row2 > 1e-18 * L2 && off_column2 > 1e-18 * L2);
+    const bool sure = bounded_ && L2 > 1e-200 && L2 < 1e200 &&
+                      (on_row || (off_row_sure && (on_column || (off_column_sure && oblique))));
+    if (!sure) return false;
+    if (on_row)
+      *k = along_row > 0.0 ? 1 : 2;
+    else if (on_column)
+      *k = along_column > 0.0 ? 3 : 4;
+    else if (!(std::fabs(det_) > 1e-9))
+      *k = 0;
+    else
+      *k = 5 + ((off_column > 0.0) == (det_ > 0.0) ? 0 : 2) + ((off_row < 0.0) == (det_ > 0.0) ? 0 : 1);
     return true;
   }
-  const double det = row[0] * column[1] - row[1] * column[0];
-  d->line = -1;
-  d->ahead = 0;
-  if (!(std::fabs(det) > 1e-9)) return true;
-  // The numerators of α and β, at least 1e-9 of the length: their signs are
-  // those of the unit vector's (det is the same in both).
-  const double a = ux * column[1] - uy * column[0], b = row[0] * uy - row[1] * ux;
-  if (!(a * a > 1e-18 * L2 && b * b > 1e-18 * L2)) return false;
-  const bool a_plus = (a > 0.0) == (det > 0.0), b_plus = (b > 0.0) == (det > 0.0);
-  d->ahead = (a_plus ? BEARING_ROW_PLUS : BEARING_ROW_MINUS) | (b_plus ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
-  return true;
-}
+  double row_[2], column_[2];
+  double det_;
+  bool bounded_;
+};
 
 }  // namespace
 
 BEARING_DIRECTION Bearing_Direction(double ux, double uy, const double row[2], const double column[2]) {
   // Most forces are decided without the length (hypot) and the division.
-  BEARING_DIRECTION d;
-  if (direction_with_margin(ux, uy, row, column, &d)) return d;
-  return exact_direction(ux, uy, row, column);
+  return direction_of_class(DirectionClasses(row, column).of(ux, uy));
 }
 
 BEARING_PLACE Bearing_Place_Of(const BEARING_DIRECTION& d, int bits) {
@@ -232,15 +289,25 @@ int bearing_group(int j, const LOCHLEIBUNG_MASSGEBEND& m) {
   return g >= 0 && g < m.gruppen.size() ? g : -1;
 }
 
-// The direction class of the force of fastener j on the plate (F_A, F_C
-// along the directions A and C of the combination; c, s: cos and sin of the
-// angle of A in the drawing frame): a fastener bears on a side plate in the
+// The direction of the force of a fastener on the plate (F_A, F_C along the
+// directions A and C of the combination; c, s: cos and sin of the angle of
+// A in the drawing frame): a fastener bears on a side plate in the
 // direction of the distribution's force, on a middle plate against it.
+void plate_direction(double F_A, double F_C, double c, double s, const LOCHLEIBUNG_MASSGEBEND& m, double* ux,
+                     double* uy) {
+  *ux = m.richtung * (c * F_A - s * F_C);
+  *uy = m.richtung * (s * F_A + c * F_C);
+}
+
+// Whether fastener j lies on lines of a grid (else its place is not known).
+bool on_lines(int j, const LOCHLEIBUNG_MASSGEBEND& m) { return m.linien && j >= 0 && j < m.nachbarn.size(); }
+
+// The direction class of the force of fastener j on the plate.
 BEARING_DIRECTION bearing_direction(double F_A, double F_C, double c, double s, int j,
                                     const LOCHLEIBUNG_MASSGEBEND& m) {
-  const double ux = m.richtung * (c * F_A - s * F_C);
-  const double uy = m.richtung * (s * F_A + c * F_C);
-  if (!(m.linien && j >= 0 && j < m.nachbarn.size())) return BEARING_DIRECTION{};
+  if (!on_lines(j, m)) return BEARING_DIRECTION{};
+  double ux, uy;
+  plate_direction(F_A, F_C, c, s, m, &ux, &uy);
   return Bearing_Direction(ux, uy, m.zeile, m.spalte);
 }
 
@@ -296,45 +363,6 @@ LOCHLEIBUNG_ZEILE bearing_line_of(const VM_KRAFT& kraft, double c, double s, int
   return z;
 }
 
-// The direction classes of Bearing_Direction, numbered: 0 no place known,
-// 1 to 4 along a line (the rows ahead, behind; the columns ahead, behind),
-// 5 to 8 along neither (the quadrant of the neighbours ahead).
-constexpr int kDirectionClasses = 9;
-int direction_class(const BEARING_DIRECTION& d) {
-  switch (d.ahead) {
-    case 0:
-      return 0;
-    case BEARING_ROW_PLUS:
-      return 1;
-    case BEARING_ROW_MINUS:
-      return 2;
-    case BEARING_COLUMN_PLUS:
-      return 3;
-    case BEARING_COLUMN_MINUS:
-      return 4;
-    case BEARING_ROW_PLUS | BEARING_COLUMN_PLUS:
-      return 5;
-    case BEARING_ROW_PLUS | BEARING_COLUMN_MINUS:
-      return 6;
-    case BEARING_ROW_MINUS | BEARING_COLUMN_PLUS:
-      return 7;
-    default:
-      return 8;
-  }
-}
-BEARING_DIRECTION direction_of_class(int k) {
-  static const BEARING_DIRECTION directions[kDirectionClasses] = {{-1, 0},
-                                                                  {0, BEARING_ROW_PLUS},
-                                                                  {0, BEARING_ROW_MINUS},
-                                                                  {1, BEARING_COLUMN_PLUS},
-                                                                  {1, BEARING_COLUMN_MINUS},
-                                                                  {-1, BEARING_ROW_PLUS | BEARING_COLUMN_PLUS},
-                                                                  {-1, BEARING_ROW_PLUS | BEARING_COLUMN_MINUS},
-                                                                  {-1, BEARING_ROW_MINUS | BEARING_COLUMN_PLUS},
-                                                                  {-1, BEARING_ROW_MINUS | BEARING_COLUMN_MINUS}};
-  return directions[k];
-}
-
 // The largest utilisation of the lines that count in one combination and
 // the last fastener that reaches it (none: no line counts).
 struct BEARING_MAXIMUM {
@@ -348,7 +376,7 @@ struct BEARING_MAXIMUM {
 // takes the force's magnitude and class (as bearing_line_of does).
 class BearingLines {
  public:
-  BearingLines(const LOCHLEIBUNG_MASSGEBEND& m, int n) : m_(m) {
+  BearingLines(const LOCHLEIBUNG_MASSGEBEND& m, int n) : m_(m), classes_(m.zeile, m.spalte) {
     const int groups = static_cast<int>(m.gruppen.size());
     F_b_.resize(static_cast<size_t>(groups) * 16 * kDirectionClasses);
     for (int g = 0; g < groups; ++g)
@@ -360,12 +388,14 @@ class BearingLines {
         }
     F_b_Rd_.resize(F_b_.size());
     // Each fastener's row of the table (its group and neighbour bits), -1
-    // without a group.
+    // without a group, and whether it lies on lines.
     first_.resize(static_cast<size_t>(std::max(n, 0)));
+    on_lines_.resize(first_.size());
     for (int j = 0; j < n; ++j) {
       const int g = bearing_group(j, m);
       const int bits = j < m.nachbarn.size() ? m.nachbarn[j] & 15 : 0;
       first_[static_cast<size_t>(j)] = g < 0 ? -1 : static_cast<int>(index(g, bits, 0));
+      on_lines_[static_cast<size_t>(j)] = on_lines(j, m);
     }
   }
   // The partial factor of the combination (the design resistances follow it).
@@ -383,17 +413,21 @@ class BearingLines {
   BEARING_MAXIMUM combination(const double* F_A, const double* F_C, int n, double c, double s,
                               LOCHLEIBUNG_LASTFALL* lf) const {
     BEARING_MAXIMUM most;
-    lf->n_zeilen = n;
+    double max_ausnutzung = lf->max_ausnutzung;
+    int massgebend = lf->massgebend;
     for (int j = 0; j < n; ++j) {
       bool counts = false;
       const double u = utilisation(j, F_A[j], F_C[j], c, s, &counts);
       if (!counts) continue;
-      if (u > lf->max_ausnutzung) {
-        lf->max_ausnutzung = u;
-        lf->massgebend = j;
+      if (u > max_ausnutzung) {
+        max_ausnutzung = u;
+        massgebend = j;
       }
       if (most.vm < 0 || u >= most.ausnutzung) most = {u, j};
     }
+    lf->n_zeilen = n;
+    lf->max_ausnutzung = max_ausnutzung;
+    lf->massgebend = massgebend;
     return most;
   }
 
@@ -412,14 +446,21 @@ class BearingLines {
     kraft.F_A = F_A;
     kraft.F_C = F_C;
     Fastener_Resultant(&kraft, 0);
-    const int k = direction_class(bearing_direction(F_A, F_C, c, s, j, m_));
+    int k = 0;
+    if (on_lines_[static_cast<size_t>(j)]) {
+      double ux, uy;
+      plate_direction(F_A, F_C, c, s, m_, &ux, &uy);
+      k = classes_.of(ux, uy);
+    }
     const double f = plate_force(kraft.F, m_);
     *counts = line_counts(f);
     return line_utilisation(f, F_b_Rd_[static_cast<size_t>(first + k)]);
   }
   const LOCHLEIBUNG_MASSGEBEND& m_;
+  const DirectionClasses classes_;
   std::vector<double> F_b_, F_b_Rd_;
   std::vector<int> first_;
+  std::vector<char> on_lines_;
   double gamma_m2_ = 0.0;
   bool have_gamma_ = false;
 };

@@ -66,8 +66,9 @@ TEST(BearingPlace, AlongAndAcrossTheForceOnAGrid) {
 // compared for forces of lengths from 1e-150 to 1e150 N in random
 // directions, in directions 1° off each line to the last bits (on both
 // sides), along the lines and across them, and for no force, NaN and
-// infinite components; on a square grid, one turned by 30° and a diamond
-// grid whose columns lean 40° from the normal of the rows.
+// infinite components; on a square grid, one turned by 30°, a diamond grid
+// whose columns lean 40° from the normal of the rows, and one whose next
+// row lies above (the other turn from the rows to the columns).
 TEST(BearingPlace, TheDirectionClassIsThatOfTheUnitVectorAtAnyLength) {
   const auto reference = [](double vx, double vy, const double row[2], const double column[2]) {
     BEARING_DIRECTION d;
@@ -95,7 +96,8 @@ TEST(BearingPlace, TheDirectionClassIsThatOfTheUnitVectorAtAnyLength) {
     double row[2], column[2];
   } grids[] = {{{1.0, 0.0}, {0.0, -1.0}},
                {{std::cos(turn), std::sin(turn)}, {std::sin(turn), -std::cos(turn)}},
-               {{1.0, 0.0}, {std::sin(lean), -std::cos(lean)}}};
+               {{1.0, 0.0}, {std::sin(lean), -std::cos(lean)}},
+               {{1.0, 0.0}, {0.0, 1.0}}};
   std::mt19937_64 random(63);
   std::uniform_real_distribution<double> angle(-M_PI, M_PI), exponent(-150.0, 150.0);
 
