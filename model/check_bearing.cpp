@@ -387,6 +387,9 @@ class BearingLines {
               place_resistance(Bearing_Place_Of(direction_of_class(k), bits), m, g, &alpha_b, &k1);
         }
     F_b_Rd_.resize(F_b_.size());
+    least_F_b_Rd_.resize(F_b_.size() / kDirectionClasses);
+    const double k = plate_force(1.0, m);
+    plate_factor2_ = k * k;
     // Each fastener's row of the table (its group and neighbour bits), -1
     // without a group, and whether it lies on lines.
     first_.resize(static_cast<size_t>(std::max(n, 0)));
@@ -402,6 +405,9 @@ class BearingLines {
   void set_gamma(double gamma_m2) {
     if (have_gamma_ && gamma_m2 == gamma_m2_) return;
     for (size_t k = 0; k < F_b_.size(); ++k) F_b_Rd_[k] = design_resistance(F_b_[k], gamma_m2);
+    for (size_t row = 0; row < least_F_b_Rd_.size(); ++row)
+      least_F_b_Rd_[row] =
+          *std::min_element(F_b_Rd_.begin() + row * kDirectionClasses, F_b_Rd_.begin() + (row + 1) * kDirectionClasses);
     gamma_m2_ = gamma_m2;
     have_gamma_ = true;
   }
@@ -416,6 +422,7 @@ class BearingLines {
     double max_ausnutzung = lf->max_ausnutzung;
     int massgebend = lf->massgebend;
     for (int j = 0; j < n; ++j) {
+      if (most.vm >= 0 && below(j, F_A[j], F_C[j], most.ausnutzung)) continue;
       bool counts = false;
       const double u = utilisation(j, F_A[j], F_C[j], c, s, &counts);
       if (!counts) continue;
@@ -433,6 +440,23 @@ class BearingLines {
 
  private:
   static size_t index(int g, int bits, int k) { return (static_cast<size_t>(g) * 16 + bits) * kDirectionClasses + k; }
+  // Whether line j under the force with the components F_A, F_C lies below
+  // the utilisation u at every place (whatever the class of its direction):
+  // where the square of its force on the plate, F_A² + F_C² times the
+  // square of plate_force's factor, is below (u·F_b,Rd)² of its smallest
+  // F_b,Rd less a margin of 1e-9, far above the rounding of either side,
+  // its utilisation F / F_b,Rd cannot reach u, and the line changes neither
+  // the combination's largest utilisation nor the check's. False where it
+  // may (and for utilisations or resistances not of a safe size, or a force
+  // that is not a number).
+  bool below(int j, double F_A, double F_C, double u) const {
+    const int first = first_[static_cast<size_t>(j)];
+    if (first < 0 || !(u > 1e-200)) return false;
+    const double least = least_F_b_Rd_[static_cast<size_t>(first / kDirectionClasses)];
+    const double bound = u * least;
+    const double bound2 = bound * bound * (1.0 - 1e-9);
+    return least > 0.0 && bound2 > 1e-250 && (F_A * F_A + F_C * F_C) * plate_factor2_ < bound2;
+  }
   // Line j under the force with the components F_A, F_C: whether it counts
   // and its utilisation.
   double utilisation(int j, double F_A, double F_C, double c, double s, bool* counts) const {
@@ -459,6 +483,8 @@ class BearingLines {
   const LOCHLEIBUNG_MASSGEBEND& m_;
   const DirectionClasses classes_;
   std::vector<double> F_b_, F_b_Rd_;
+  std::vector<double> least_F_b_Rd_;  // of each row of the table
+  double plate_factor2_ = 0.0;        // the square of plate_force's factor
   std::vector<int> first_;
   std::vector<char> on_lines_;
   double gamma_m2_ = 0.0;
