@@ -81,7 +81,10 @@ void Bearing_Grid_Neighbours(const int* column, const int* row, int n, int* bits
   }
 }
 
-BEARING_DIRECTION Bearing_Direction(double ux, double uy, const double row[2], const double column[2]) {
+namespace {
+
+// The class of the direction (ux, uy) as the unit vector along it gives it.
+BEARING_DIRECTION exact_direction(double ux, double uy, const double row[2], const double column[2]) {
   BEARING_DIRECTION d;
   const double length = std::hypot(ux, uy);
   if (!(length > 0.0) || !std::isfinite(length)) return d;
@@ -104,6 +107,118 @@ BEARING_DIRECTION Bearing_Direction(double ux, double uy, const double row[2], c
   const double a = (ux * column[1] - uy * column[0]) / det, b = (row[0] * uy - row[1] * ux) / det;
   d.ahead = (a > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS) | (b > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
   return d;
+}
+
+// The direction classes of Bearing_Direction, numbered: 0 no place known,
+// 1 to 4 along a line (the rows ahead, behind; the columns ahead, behind),
+// 5 to 8 along neither (the quadrant of the neighbours ahead).
+constexpr int kDirectionClasses = 9;
+int direction_class(const BEARING_DIRECTION& d) {
+  switch (d.ahead) {
+    case 0:
+      return 0;
+    case BEARING_ROW_PLUS:
+      return 1;
+    case BEARING_ROW_MINUS:
+      return 2;
+    case BEARING_COLUMN_PLUS:
+      return 3;
+    case BEARING_COLUMN_MINUS:
+      return 4;
+    case BEARING_ROW_PLUS | BEARING_COLUMN_PLUS:
+      return 5;
+    case BEARING_ROW_PLUS | BEARING_COLUMN_MINUS:
+      return 6;
+    case BEARING_ROW_MINUS | BEARING_COLUMN_PLUS:
+      return 7;
+    default:
+      return 8;
+  }
+}
+BEARING_DIRECTION direction_of_class(int k) {
+  static const BEARING_DIRECTION directions[kDirectionClasses] = {{-1, 0},
+                                                                  {0, BEARING_ROW_PLUS},
+                                                                  {0, BEARING_ROW_MINUS},
+                                                                  {1, BEARING_COLUMN_PLUS},
+                                                                  {1, BEARING_COLUMN_MINUS},
+                                                                  {-1, BEARING_ROW_PLUS | BEARING_COLUMN_PLUS},
+                                                                  {-1, BEARING_ROW_PLUS | BEARING_COLUMN_MINUS},
+                                                                  {-1, BEARING_ROW_MINUS | BEARING_COLUMN_PLUS},
+                                                                  {-1, BEARING_ROW_MINUS | BEARING_COLUMN_MINUS}};
+  return directions[k];
+}
+
+// The squares of sin 1° less and more a margin of 1e-9 of it: a direction
+// whose offset from a line, divided by its length, lies below the first or
+// above the second is less or more than 1° off it however either is
+// rounded (the rounding of the unit vector and of the offsets is below
+// 1e-15).
+constexpr double kOnLineSquared = (kBearingOffLine * (1.0 - 1e-9)) * (kBearingOffLine * (1.0 - 1e-9));
+constexpr double kOffLineSquared = (kBearingOffLine * (1.0 + 1e-9)) * (kBearingOffLine * (1.0 + 1e-9));
+
+// The direction classes of forces against the lines of one grid (unit
+// vectors along the rows and the columns), what depends on the lines alone
+// worked out once.
+class DirectionClasses {
+ public:
+  DirectionClasses(const double row[2], const double column[2])
+      : row_{row[0], row[1]},
+        column_{column[0], column[1]},
+        det_(row[0] * column[1] - row[1] * column[0]),
+        // The bounds of the rounding below hold for lines of length up to 2.
+        bounded_(row[0] * row[0] + row[1] * row[1] <= 4.0 && column[0] * column[0] + column[1] * column[1] <= 4.0) {}
+  // The class of the direction (ux, uy), as exact_direction gives it.
+  int of(double ux, double uy) const {
+    int k;
+    if (with_margin(ux, uy, &k)) return k;
+    return direction_class(exact_direction(ux, uy, row_, column_));
+  }
+
+ private:
+  // The class from the unnormalised components, where every test that
+  // exact_direction makes on the unit vector is decided with a margin of
+  // 1e-9 of the length (squared: ux² + uy² = L²): then both give the same
+  // class. False where a test lies within the margin or the length is not of
+  // a safe size (zero, not finite, near the ends of the range of doubles).
+  bool with_margin(double ux, double uy, int* k) const {
+    const double L2 = ux * ux + uy * uy;
+    // The offsets from the lines; along no line they are also the
+    // numerators of α and β in u = α·row + β·column (α = off_column / det,
+    // β = -off_row / det).
+    const double along_row = ux * row_[0] + uy * row_[1], off_row = ux * row_[1] - uy * row_[0];
+    const double along_column = ux * column_[0] + uy * column_[1], off_column = ux * column_[1] - uy * column_[0];
+    const double off_row2 = off_row * off_row, off_column2 = off_column * off_column;
+    // Along a line: less than 1° off it, and the unit vector's component
+    // along it near ±1, so of the sign of the unnormalised one.
+    const bool on_row = off_row2 < kOnLineSquared * L2 && along_row * along_row > 0.25 * L2;
+    const bool on_column = off_column2 < kOnLineSquared * L2 && along_column * along_column > 0.25 * L2;
+    const bool off_row_sure = off_row2 > kOffLineSquared * L2, off_column_sure = off_column2 > kOffLineSquared * L2;
+    // Along neither: the signs of α and β where both numerators are at
+    // least 1e-9 of the length.
+    const bool oblique = !(std::fabs(det_) > 1e-9) || (off_row2 > 1e-18 * L2 && off_column2 > 1e-18 * L2);
+    const bool sure = bounded_ && L2 > 1e-200 && L2 < 1e200 &&
+                      (on_row || (off_row_sure && (on_column || (off_column_sure && oblique))));
+    if (!sure) return false;
+    if (on_row)
+      *k = along_row > 0.0 ? 1 : 2;
+    else if (on_column)
+      *k = along_column > 0.0 ? 3 : 4;
+    else if (!(std::fabs(det_) > 1e-9))
+      *k = 0;
+    else
+      *k = 5 + ((off_column > 0.0) == (det_ > 0.0) ? 0 : 2) + ((off_row < 0.0) == (det_ > 0.0) ? 0 : 1);
+    return true;
+  }
+  double row_[2], column_[2];
+  double det_;
+  bool bounded_;
+};
+
+}  // namespace
+
+BEARING_DIRECTION Bearing_Direction(double ux, double uy, const double row[2], const double column[2]) {
+  // Most forces are decided without the length (hypot) and the division.
+  return direction_of_class(DirectionClasses(row, column).of(ux, uy));
 }
 
 BEARING_PLACE Bearing_Place_Of(const BEARING_DIRECTION& d, int bits) {
@@ -174,15 +289,25 @@ int bearing_group(int j, const LOCHLEIBUNG_MASSGEBEND& m) {
   return g >= 0 && g < m.gruppen.size() ? g : -1;
 }
 
-// The direction class of the force of fastener j on the plate (F_A, F_C
-// along the directions A and C of the combination; c, s: cos and sin of the
-// angle of A in the drawing frame): a fastener bears on a side plate in the
+// The direction of the force of a fastener on the plate (F_A, F_C along the
+// directions A and C of the combination; c, s: cos and sin of the angle of
+// A in the drawing frame): a fastener bears on a side plate in the
 // direction of the distribution's force, on a middle plate against it.
+void plate_direction(double F_A, double F_C, double c, double s, const LOCHLEIBUNG_MASSGEBEND& m, double* ux,
+                     double* uy) {
+  *ux = m.richtung * (c * F_A - s * F_C);
+  *uy = m.richtung * (s * F_A + c * F_C);
+}
+
+// Whether fastener j lies on lines of a grid (else its place is not known).
+bool on_lines(int j, const LOCHLEIBUNG_MASSGEBEND& m) { return m.linien && j >= 0 && j < m.nachbarn.size(); }
+
+// The direction class of the force of fastener j on the plate.
 BEARING_DIRECTION bearing_direction(double F_A, double F_C, double c, double s, int j,
                                     const LOCHLEIBUNG_MASSGEBEND& m) {
-  const double ux = m.richtung * (c * F_A - s * F_C);
-  const double uy = m.richtung * (s * F_A + c * F_C);
-  if (!(m.linien && j >= 0 && j < m.nachbarn.size())) return BEARING_DIRECTION{};
+  if (!on_lines(j, m)) return BEARING_DIRECTION{};
+  double ux, uy;
+  plate_direction(F_A, F_C, c, s, m, &ux, &uy);
   return Bearing_Direction(ux, uy, m.zeile, m.spalte);
 }
 
@@ -238,44 +363,12 @@ LOCHLEIBUNG_ZEILE bearing_line_of(const VM_KRAFT& kraft, double c, double s, int
   return z;
 }
 
-// The direction classes of Bearing_Direction, numbered: 0 no place known,
-// 1 to 4 along a line (the rows ahead, behind; the columns ahead, behind),
-// 5 to 8 along neither (the quadrant of the neighbours ahead).
-constexpr int kDirectionClasses = 9;
-int direction_class(const BEARING_DIRECTION& d) {
-  switch (d.ahead) {
-    case 0:
-      return 0;
-    case BEARING_ROW_PLUS:
-      return 1;
-    case BEARING_ROW_MINUS:
-      return 2;
-    case BEARING_COLUMN_PLUS:
-      return 3;
-    case BEARING_COLUMN_MINUS:
-      return 4;
-    case BEARING_ROW_PLUS | BEARING_COLUMN_PLUS:
-      return 5;
-    case BEARING_ROW_PLUS | BEARING_COLUMN_MINUS:
-      return 6;
-    case BEARING_ROW_MINUS | BEARING_COLUMN_PLUS:
-      return 7;
-    default:
-      return 8;
-  }
-}
-BEARING_DIRECTION direction_of_class(int k) {
-  static const BEARING_DIRECTION directions[kDirectionClasses] = {{-1, 0},
-                                                                  {0, BEARING_ROW_PLUS},
-                                                                  {0, BEARING_ROW_MINUS},
-                                                                  {1, BEARING_COLUMN_PLUS},
-                                                                  {1, BEARING_COLUMN_MINUS},
-                                                                  {-1, BEARING_ROW_PLUS | BEARING_COLUMN_PLUS},
-                                                                  {-1, BEARING_ROW_PLUS | BEARING_COLUMN_MINUS},
-                                                                  {-1, BEARING_ROW_MINUS | BEARING_COLUMN_PLUS},
-                                                                  {-1, BEARING_ROW_MINUS | BEARING_COLUMN_MINUS}};
-  return directions[k];
-}
+// The largest utilisation of the lines that count in one combination and
+// the last fastener that reaches it (none: no line counts).
+struct BEARING_MAXIMUM {
+  double ausnutzung = 0.0;
+  int vm = -1;
+};
 
 // The bearing lines of the check: a fastener's place depends on its
 // neighbours and the class of its force's direction alone, so F_b of every
@@ -283,7 +376,7 @@ BEARING_DIRECTION direction_of_class(int k) {
 // takes the force's magnitude and class (as bearing_line_of does).
 class BearingLines {
  public:
-  explicit BearingLines(const LOCHLEIBUNG_MASSGEBEND& m) : m_(m) {
+  BearingLines(const LOCHLEIBUNG_MASSGEBEND& m, int n) : m_(m), classes_(m.zeile, m.spalte) {
     const int groups = static_cast<int>(m.gruppen.size());
     F_b_.resize(static_cast<size_t>(groups) * 16 * kDirectionClasses);
     for (int g = 0; g < groups; ++g)
@@ -294,33 +387,106 @@ class BearingLines {
               place_resistance(Bearing_Place_Of(direction_of_class(k), bits), m, g, &alpha_b, &k1);
         }
     F_b_Rd_.resize(F_b_.size());
+    least_F_b_Rd_.resize(F_b_.size() / kDirectionClasses);
+    const double k = plate_force(1.0, m);
+    plate_factor2_ = k * k;
+    // Each fastener's row of the table (its group and neighbour bits), -1
+    // without a group, and whether it lies on lines.
+    first_.resize(static_cast<size_t>(std::max(n, 0)));
+    on_lines_.resize(first_.size());
+    for (int j = 0; j < n; ++j) {
+      const int g = bearing_group(j, m);
+      const int bits = j < m.nachbarn.size() ? m.nachbarn[j] & 15 : 0;
+      first_[static_cast<size_t>(j)] = g < 0 ? -1 : static_cast<int>(index(g, bits, 0));
+      on_lines_[static_cast<size_t>(j)] = on_lines(j, m);
+    }
   }
   // The partial factor of the combination (the design resistances follow it).
   void set_gamma(double gamma_m2) {
     if (have_gamma_ && gamma_m2 == gamma_m2_) return;
     for (size_t k = 0; k < F_b_.size(); ++k) F_b_Rd_[k] = design_resistance(F_b_[k], gamma_m2);
+    for (size_t row = 0; row < least_F_b_Rd_.size(); ++row)
+      least_F_b_Rd_[row] =
+          *std::min_element(F_b_Rd_.begin() + row * kDirectionClasses, F_b_Rd_.begin() + (row + 1) * kDirectionClasses);
     gamma_m2_ = gamma_m2;
     have_gamma_ = true;
   }
-  // Line j under the force of magnitude F with the components F_A, F_C:
-  // whether it counts and its utilisation.
-  double utilisation(int j, double F, double F_A, double F_C, double c, double s, bool* counts) const {
-    const int g = bearing_group(j, m_);
-    if (g < 0) {
-      *counts = false;
-      return 0.0;
+  // The lines of the fasteners 0 .. n - 1 with the force components F_A,
+  // F_C along the directions A and C (c, s: cos and sin of the angle of A):
+  // the combination's record (its number of lines, the largest utilisation
+  // and the first fastener above zero that reaches it) and the largest of
+  // the lines that count, with the last fastener that reaches it.
+  BEARING_MAXIMUM combination(const double* F_A, const double* F_C, int n, double c, double s,
+                              LOCHLEIBUNG_LASTFALL* lf) const {
+    BEARING_MAXIMUM most;
+    double max_ausnutzung = lf->max_ausnutzung;
+    int massgebend = lf->massgebend;
+    for (int j = 0; j < n; ++j) {
+      if (most.vm >= 0 && below(j, F_A[j], F_C[j], most.ausnutzung)) continue;
+      bool counts = false;
+      const double u = utilisation(j, F_A[j], F_C[j], c, s, &counts);
+      if (!counts) continue;
+      if (u > max_ausnutzung) {
+        max_ausnutzung = u;
+        massgebend = j;
+      }
+      if (most.vm < 0 || u >= most.ausnutzung) most = {u, j};
     }
-    const int k = direction_class(bearing_direction(F_A, F_C, c, s, j, m_));
-    const int bits = j < m_.nachbarn.size() ? m_.nachbarn[j] & 15 : 0;
-    const double f = plate_force(F, m_);
-    *counts = line_counts(f);
-    return line_utilisation(f, F_b_Rd_[index(g, bits, k)]);
+    lf->n_zeilen = n;
+    lf->max_ausnutzung = max_ausnutzung;
+    lf->massgebend = massgebend;
+    return most;
   }
 
  private:
   static size_t index(int g, int bits, int k) { return (static_cast<size_t>(g) * 16 + bits) * kDirectionClasses + k; }
+  // Whether line j under the force with the components F_A, F_C lies below
+  // the utilisation u at every place (whatever the class of its direction):
+  // where the square of its force on the plate, F_A² + F_C² times the
+  // square of plate_force's factor, is below (u·F_b,Rd)² of its smallest
+  // F_b,Rd less a margin of 1e-9, far above the rounding of either side,
+  // its utilisation F / F_b,Rd cannot reach u, and the line changes neither
+  // the combination's largest utilisation nor the check's. False where it
+  // may (and for utilisations or resistances not of a safe size, or a force
+  // that is not a number).
+  bool below(int j, double F_A, double F_C, double u) const {
+    const int first = first_[static_cast<size_t>(j)];
+    if (first < 0 || !(u > 1e-200)) return false;
+    const double least = least_F_b_Rd_[static_cast<size_t>(first / kDirectionClasses)];
+    const double bound = u * least;
+    const double bound2 = bound * bound * (1.0 - 1e-9);
+    return least > 0.0 && bound2 > 1e-250 && (F_A * F_A + F_C * F_C) * plate_factor2_ < bound2;
+  }
+  // Line j under the force with the components F_A, F_C: whether it counts
+  // and its utilisation.
+  double utilisation(int j, double F_A, double F_C, double c, double s, bool* counts) const {
+    const int first = first_[static_cast<size_t>(j)];
+    if (first < 0) {
+      *counts = false;
+      return 0.0;
+    }
+    // The magnitude as the distribution's force has it.
+    VM_KRAFT kraft;
+    kraft.F_A = F_A;
+    kraft.F_C = F_C;
+    Fastener_Resultant(&kraft, 0);
+    int k = 0;
+    if (on_lines_[static_cast<size_t>(j)]) {
+      double ux, uy;
+      plate_direction(F_A, F_C, c, s, m_, &ux, &uy);
+      k = classes_.of(ux, uy);
+    }
+    const double f = plate_force(kraft.F, m_);
+    *counts = line_counts(f);
+    return line_utilisation(f, F_b_Rd_[static_cast<size_t>(first + k)]);
+  }
   const LOCHLEIBUNG_MASSGEBEND& m_;
+  const DirectionClasses classes_;
   std::vector<double> F_b_, F_b_Rd_;
+  std::vector<double> least_F_b_Rd_;  // of each row of the table
+  double plate_factor2_ = 0.0;        // the square of plate_force's factor
+  std::vector<int> first_;
+  std::vector<char> on_lines_;
   double gamma_m2_ = 0.0;
   bool have_gamma_ = false;
 };
@@ -544,8 +710,11 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   lochleibung_ergebnisse.reserve(n_lf);
   VM_FORCES forces(n);
   std::vector<double> F_A, F_C;
-  BearingLines table(m);
-  std::vector<std::pair<bool, double>> lines, other_lines;
+  BearingLines table(m, n);
+  // cos and sin of the angle of A, worked out again only where it changes
+  // (a zero of the other sign is a change: its sine is the other zero).
+  double phi_deg = 0.0, c = 1.0, s = 0.0;
+  bool have_phi = false;
   for (int i = 0; i < n_lf; ++i) {
     const int kled = lasten[i].kled;
     double gamma_m2 = 1.25;
@@ -553,49 +722,38 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
       gamma_m2 = (kled == 6 || kled == 7) ? Activ_NAD_EC3->ec3_1.gamma_m2_acc : Activ_NAD_EC3->ec3_1.gamma_m2;
     table.set_gamma(gamma_m2);
     // The bearing of every fastener under the load vl: the combination's
-    // record, and each fastener's utilisation where it counts (a force above
-    // zero, or one that is not a number).
-    auto bearing = [&](const VM_LASTFALL& vl, LOCHLEIBUNG_LASTFALL* lf, std::vector<std::pair<bool, double>>* u) {
+    // record, and the largest utilisation of the lines that count (a force
+    // above zero, or one that is not a number).
+    auto bearing = [&](const VM_LASTFALL& vl, LOCHLEIBUNG_LASTFALL* lf) {
       lf->gamma_m2 = gamma_m2;
-      u->clear();
-      const double phi = Radians_From_Degrees(vl.phi), c = std::cos(phi), s = std::sin(phi);
-      const int n_here = std::min(n, forces.components(vl, pos, &F_A, &F_C));
-      for (int j = 0; j < n_here; ++j) {
-        // The magnitude as the distribution's force has it.
-        VM_KRAFT kraft;
-        kraft.F_A = F_A[j];
-        kraft.F_C = F_C[j];
-        Fastener_Resultant(&kraft, 0);
-        bool counts = false;
-        const double ausnutzung = table.utilisation(j, kraft.F, F_A[j], F_C[j], c, s, &counts);
-        u->push_back({counts, ausnutzung});
-        if (counts && ausnutzung > lf->max_ausnutzung) {
-          lf->max_ausnutzung = ausnutzung;
-          lf->massgebend = j;
-        }
-        lf->n_zeilen = j + 1;
+      if (!(have_phi && vl.phi == phi_deg && std::signbit(vl.phi) == std::signbit(phi_deg))) {
+        const double phi = Radians_From_Degrees(vl.phi);
+        c = std::cos(phi);
+        s = std::sin(phi);
+        phi_deg = vl.phi;
+        have_phi = true;
       }
+      const int n_here = std::min(n, forces.components(vl, pos, &F_A, &F_C));
+      return table.combination(F_A.data(), F_C.data(), n_here, c, s, lf);
     };
     LOCHLEIBUNG_LASTFALL lf;
-    bearing(vm_gruppe.lastfaelle[i], &lf, &lines);
+    BEARING_MAXIMUM most = bearing(vm_gruppe.lastfaelle[i], &lf);
     // A node not in equilibrium: the bearing under the other member group's
     // load as well; the larger governs.
     if (const VM_LASTFALL* other = Other_Group_Load(vm_gruppe, i)) {
       LOCHLEIBUNG_LASTFALL o;
-      bearing(*other, &o, &other_lines);
+      const BEARING_MAXIMUM other_most = bearing(*other, &o);
       if (o.max_ausnutzung > lf.max_ausnutzung) {
         lf = o;
         lf.andere = 1;
-        lines.swap(other_lines);
+        most = other_most;
       }
     }
     // The bearing utilisation and its governing pair (ties to the later
     // fastener and combination).
-    for (int j = 0; j < static_cast<int>(lines.size()); ++j) {
-      const auto [counts, u] = lines[j];
-      if (!counts || !(u >= lochleibung_massgebend.ausnutzung)) continue;
-      lochleibung_massgebend.ausnutzung = u;
-      lochleibung_massgebend.vm = j;
+    if (most.vm >= 0 && most.ausnutzung >= lochleibung_massgebend.ausnutzung) {
+      lochleibung_massgebend.ausnutzung = most.ausnutzung;
+      lochleibung_massgebend.vm = most.vm;
       lochleibung_massgebend.lastfall = i;
     }
     lochleibung_ergebnisse.append(lf);

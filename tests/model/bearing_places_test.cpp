@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <random>
+#include <utility>
 
 #include "bolted_joint.h"
 #include "check_bearing.h"
@@ -52,6 +55,93 @@ TEST(BearingPlace, AlongAndAcrossTheForceOnAGrid) {
     EXPECT_EQ(p.along, k.along) << k.c << " " << k.r << " " << k.degrees;
     EXPECT_EQ(p.across, k.across) << k.c << " " << k.r << " " << k.degrees;
     EXPECT_EQ(p.line, k.line) << k.c << " " << k.r << " " << k.degrees;
+  }
+}
+
+// The direction class of a force is that of its unit vector at any length:
+// less than 1° off a line (|u × line| < sin 1°, u · line ≠ 0) it runs along
+// the first such line, towards its end ahead or behind by the sign of u ·
+// line; along neither, the fasteners ahead lie by the signs of α and β in u
+// = α·row + β·column. Written out here on the unit vector u = v / |v|, and
+// compared for forces of lengths from 1e-150 to 1e150 N in random
+// directions, in directions 1° off each line to the last bits (on both
+// sides), along the lines and across them, and for no force, NaN and
+// infinite components; on a square grid, one turned by 30°, a diamond grid
+// whose columns lean 40° from the normal of the rows, and one whose next
+// row lies above (the other turn from the rows to the columns).
+TEST(BearingPlace, TheDirectionClassIsThatOfTheUnitVectorAtAnyLength) {
+  const auto reference = [](double vx, double vy, const double row[2], const double column[2]) {
+    BEARING_DIRECTION d;
+    const double length = std::hypot(vx, vy);
+    if (!(length > 0.0) || !std::isfinite(length)) return d;
+    const double ux = vx / length, uy = vy / length;
+    const double* lines[2] = {row, column};
+    for (int line = 0; line < 2; ++line) {
+      const double along = ux * lines[line][0] + uy * lines[line][1];
+      const double off = ux * lines[line][1] - uy * lines[line][0];
+      if (!(std::fabs(off) < 0.017452406437283512) || along == 0.0) continue;
+      d.line = line;
+      d.ahead = line == 0 ? (along > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS)
+                          : (along > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
+      return d;
+    }
+    const double det = row[0] * column[1] - row[1] * column[0];
+    if (!(std::fabs(det) > 1e-9)) return d;
+    const double a = (ux * column[1] - uy * column[0]) / det, b = (row[0] * uy - row[1] * ux) / det;
+    d.ahead = (a > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS) | (b > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
+    return d;
+  };
+  const double turn = 30.0 * M_PI / 180.0, lean = 40.0 * M_PI / 180.0;
+  struct Grid {
+    double row[2], column[2];
+  } grids[] = {{{1.0, 0.0}, {0.0, -1.0}},
+               {{std::cos(turn), std::sin(turn)}, {std::sin(turn), -std::cos(turn)}},
+               {{1.0, 0.0}, {std::sin(lean), -std::cos(lean)}},
+               {{1.0, 0.0}, {0.0, 1.0}}};
+  std::mt19937_64 random(63);
+  std::uniform_real_distribution<double> angle(-M_PI, M_PI), exponent(-150.0, 150.0);
+
+  for (const Grid& g : grids) {
+    const auto expect_same = [&](double vx, double vy) {
+      const BEARING_DIRECTION got = Bearing_Direction(vx, vy, g.row, g.column),
+                              want = reference(vx, vy, g.row, g.column);
+      EXPECT_EQ(got.line, want.line) << vx << " " << vy;
+      EXPECT_EQ(got.ahead, want.ahead) << vx << " " << vy;
+    };
+    for (int i = 0; i < 20000; ++i) {
+      const double a = angle(random), length = std::pow(10.0, exponent(random));
+      expect_same(length * std::cos(a), length * std::sin(a));
+    }
+    // 1° off each line (both ways, on both sides of it), moved by a few
+    // bits of the offset: the unit vector's test decides within its last
+    // bits.
+    for (const double* line : {g.row, g.column})
+      for (double ahead : {1.0, -1.0})
+        for (double side : {1.0, -1.0})
+          for (int bits = -64; bits <= 64; ++bits) {
+            const double off = 0.017452406437283512 * (1.0 + bits * 1.1102230246251565e-16);
+            const double along = std::sqrt(1.0 - off * off);
+            for (double length : {1.0, 3.7e4, 1e-120, 1e120}) {
+              const double ux = ahead * along * line[0] + side * off * line[1];
+              const double uy = ahead * along * line[1] - side * off * line[0];
+              expect_same(length * ux, length * uy);
+            }
+          }
+    for (const double* line : {g.row, g.column})
+      for (double k : {1.0, -1.0, 1e-300, 1e300}) {
+        expect_same(k * line[0], k * line[1]);
+        expect_same(k * line[1], -k * line[0]);
+      }
+    for (const auto& [vx, vy] : std::initializer_list<std::pair<double, double>>{{0.0, 0.0},
+                                                                                 {-0.0, 0.0},
+                                                                                 {NAN, 1.0},
+                                                                                 {1.0, NAN},
+                                                                                 {INFINITY, 1.0},
+                                                                                 {1.0, -INFINITY},
+                                                                                 {4.9e-324, 0.0},
+                                                                                 {1e308, 1e308},
+                                                                                 {1e-320, 1e-320}})
+      expect_same(vx, vy);
   }
 }
 

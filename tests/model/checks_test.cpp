@@ -446,6 +446,62 @@ TEST(Bearing, AnUnbalancedNodeBearsTheLargerGroupsLoad) {
   EXPECT_EQ(j.data->lochleibung_massgebend.lastfall, 1);
 }
 
+// The check's largest bearing utilisations are those of its lines: in
+// each combination the largest utilisation of the lines that count (a force
+// above zero) and the first fastener that reaches it, over the check the
+// last fastener and combination that reach the largest (ties to the later),
+// each line as bearing_line gives it (with its own force, class and
+// resistance). Random combinations of N, V and M on the joint above, a third
+// of them pure tension (equal forces on all six bolts: ties), some not in
+// equilibrium (the other group's load), compared bit for bit.
+TEST(Bearing, TheLargestUtilisationsAreThoseOfTheLines) {
+  TensionJoint j;
+  std::mt19937 random(6302);
+  std::uniform_real_distribution<double> force(-80.0, 80.0), moment(-3.0, 3.0);
+  for (int check = 0; check < 300; ++check) {
+    j.data->lasten.clear();
+    for (int i = 0; i < 3; ++i) {
+      KNOTEN_SCHNITTGROESSEN k;
+      k.staebe[3].N = force(random);
+      if (random() % 3 != 0) {
+        k.staebe[3].V = force(random) / 4.0;
+        k.staebe[3].M = moment(random);
+      }
+      k.staebe[2].N = random() % 4 == 0 ? force(random) : -k.staebe[3].N;
+      j.data->lasten.append(k);
+    }
+    ASSERT_EQ(j.data->check_nachweise_prepared(0), 0);
+    ASSERT_EQ(j.data->cal_nw_lochleibung(), 0);
+    double most = 0.0;
+    int most_vm = -1, most_lastfall = -1;
+    ASSERT_EQ(j.data->lochleibung_ergebnisse.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+      const LOCHLEIBUNG_LASTFALL& lf = j.data->lochleibung_ergebnisse[i];
+      double largest = 0.0;
+      int first = -1;
+      for (int k = 0; k < lf.n_zeilen; ++k) {
+        const LOCHLEIBUNG_ZEILE z = j.data->bearing_line(i, k);
+        if (!(z.F > 0.0 || std::isnan(z.F))) continue;
+        if (z.ausnutzung > largest) {
+          largest = z.ausnutzung;
+          first = k;
+        }
+        if (z.ausnutzung >= most) {
+          most = z.ausnutzung;
+          most_vm = k;
+          most_lastfall = i;
+        }
+      }
+      EXPECT_EQ(lf.max_ausnutzung, largest) << check << " " << i;
+      EXPECT_EQ(lf.massgebend, first) << check << " " << i;
+    }
+    const LOCHLEIBUNG_MASSGEBEND& m = j.data->lochleibung_massgebend;
+    EXPECT_EQ(m.ausnutzung, most) << check;
+    EXPECT_EQ(m.vm, most_vm) << check;
+    EXPECT_EQ(m.lastfall, most_lastfall) << check;
+  }
+}
+
 TEST(Bearing, NoMaskReturnsMinusOne) {
   TensionJoint j;
   j.data->input.anordnung = 3;
