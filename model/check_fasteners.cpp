@@ -378,6 +378,9 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
     bool connector = false;
   };
   std::vector<POSITION_WORK> work(n);
+  // The positions in place (the list is not shared while the check runs).
+  std::vector<VM_POSITION*> places(static_cast<size_t>(n));
+  for (int j = 0; j < n; ++j) places[static_cast<size_t>(j)] = &positionen[j];
 
   const int n_lf = std::min(static_cast<int>(data->vm_gruppe.lastfaelle.size()), static_cast<int>(data->lasten.size()));
   results.resize(n_lf);
@@ -410,7 +413,7 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
     verified.assign(n_here, 0);
 
     for (int j = 0; j < n_here; ++j) {
-      VM_POSITION& position = positionen[j];
+      VM_POSITION& position = *places[static_cast<size_t>(j)];
       POSITION_WORK& w = work[j];
       const double f_A = F_A[j], f_C = F_C[j];
       const double F = Fastener_Magnitude(f_A, f_C), winkel = Fastener_Angle(f_A, f_C);
@@ -440,6 +443,9 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
             param->n_shear == 1 && Is_Nail_Staple_Or_Screw(param->type) && seitig != 1 && in.schnittig == 2 ? 0.5 : 1.0;
         w.connector = Is_Connector(param->type) != 0;
         w.have_nef = true;
+        // The position keeps its effective numbers (the same in every load).
+        position.n_ef_1 = w.nef_1;
+        position.n_ef_2 = w.nef_2;
       }
       const double base = w.base;
       if (e.code == 0) {
@@ -460,8 +466,8 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
       }
       e.mode = param->method == 2 ? erg.mode_d : erg.mode_k;
 
-      e.n_ef_1 = position.n_ef_1 = w.nef_1;
-      e.n_ef_2 = position.n_ef_2 = w.nef_2;
+      e.n_ef_1 = w.nef_1;
+      e.n_ef_2 = w.nef_2;
       if (w.bolt_1 > 0.0) {
         e.n_ef_bolt_1 = w.bolt_1;
         e.n_ef_bolt_2 = w.bolt_2;
@@ -508,12 +514,10 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
       lfe.ausnutzung_andere = Combination_Demand(other_result);
     }
     // The fastener utilisation and its governing pair, in fastener order
-    // (ties to the later fastener and combination); the positions keep the
-    // effective numbers of the governing load.
+    // (ties to the later fastener and combination).
+    const VM_ERGEBNIS* governing = lfe.ergebnisse.constData();
     for (int j = 0; j < lfe.ergebnisse.size(); ++j) {
-      const VM_ERGEBNIS& e = lfe.ergebnisse[j];
-      positionen[j].n_ef_1 = e.n_ef_1;
-      positionen[j].n_ef_2 = e.n_ef_2;
+      const VM_ERGEBNIS& e = governing[j];
       if (!verified[j]) {
         data->vm_massgebend.ausnutzung = kNotVerifiable;
         data->vm_massgebend.vm = j;
