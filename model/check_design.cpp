@@ -55,43 +55,64 @@ double row_tolerance(void* context, const VM_POSITION& position);
 // combination scaled, the same loads in another load-duration class): the
 // same design is asked for again. Each of the table's places keeps the last
 // design whose key falls on it, with what the check reads of it. Where fewer
-// than one design in ten is found again among the first ones asked for, the
-// table is left aside for the rest of the check.
+// than one design in ten is found again among the first ones asked for (the
+// trial), the table is left aside for the rest of the check.
 class DesignMemo {
  public:
   // What the check reads of a design (Fastener_Check_Run).
   struct READ {
-    int code = 0, mode_d = 0, mode_k = 0;
     double F_Rk = 0.0, F_Rd = 0.0, F_v_Rd = 0.0;
+    int code = 0, mode_d = 0, mode_k = 0;
   };
   bool on() const { return on_; }
-  const READ* find(double alpha_1, double alpha_2, double k_mod) {
-    if (places_.empty()) places_.resize(kPlaces);
+  // The place of the key: the design kept there when it is the key's
+  // (found), else the place that keep fills.
+  struct LOOKUP {
+    size_t place;
+    bool found;
+  };
+  LOOKUP find(double alpha_1, double alpha_2, double k_mod) {
+    if (places_ == nullptr) places_ = std::make_unique<PLACE[]>(kPlaces);
     const KEY key = key_of(alpha_1, alpha_2, k_mod);
-    const PLACE& p = places_[place_of(key)];
+    const size_t at = place_of(key);
+    const PLACE& p = places_[at];
     ++asked_;
     const bool found = p.used && p.key.a1 == key.a1 && p.key.a2 == key.a2 && p.key.k == key.k;
     if (found) ++found_;
     if (asked_ == kTrial && found_ * 10 < asked_) on_ = false;
-    return found ? &p.read : nullptr;
+    return {at, found};
   }
-  void keep(double alpha_1, double alpha_2, double k_mod, const READ& read) {
-    const KEY key = key_of(alpha_1, alpha_2, k_mod);
-    PLACE& p = places_[place_of(key)];
-    p.key = key;
-    p.read = read;
+  READ read(const LOOKUP& l) const {
+    const PLACE& p = places_[l.place];
+    return {p.F_Rk, p.F_Rd, p.F_v_Rd, p.code, p.mode_d, p.mode_k};
+  }
+  void keep(const LOOKUP& l, double alpha_1, double alpha_2, double k_mod, const READ& read) {
+    PLACE& p = places_[l.place];
+    p.key = key_of(alpha_1, alpha_2, k_mod);
+    p.F_Rk = read.F_Rk;
+    p.F_Rd = read.F_Rd;
+    p.F_v_Rd = read.F_v_Rd;
+    p.code = read.code;
+    p.mode_d = read.mode_d;
+    p.mode_k = read.mode_k;
     p.used = true;
   }
 
  private:
   static constexpr size_t kPlaces = 4096;  // a power of two
-  static constexpr long kTrial = 2048;
+  // A design the table can give again comes back within as many asks as it
+  // has places: the trial spans twice that (the first repeats of a large
+  // group come only after a few of its combinations).
+  static constexpr long kTrial = 2 * static_cast<long>(kPlaces);
   struct KEY {
     uint64_t a1, a2, k;
   };
-  struct PLACE {
+  // The key and what is read, in one cache line (a place of a key and a
+  // padded READ, 72 bytes, spanned two): a look-up reads one line.
+  struct alignas(64) PLACE {
     KEY key{};
-    READ read;
+    double F_Rk = 0.0, F_Rd = 0.0, F_v_Rd = 0.0;
+    int code = 0, mode_d = 0, mode_k = 0;
     bool used = false;
   };
   static uint64_t bits(double v) {
@@ -105,7 +126,8 @@ class DesignMemo {
     h ^= h >> 29;
     return static_cast<size_t>(h * 0xBF58476D1CE4E5B9ull >> 52) & (kPlaces - 1);
   }
-  std::vector<PLACE> places_;
+  static_assert(sizeof(PLACE) == 64);
+  std::unique_ptr<PLACE[]> places_;
   long asked_ = 0, found_ = 0;
   bool on_ = true;
 };
@@ -173,18 +195,22 @@ int design(void* context, const VM_POSITION& position, double alfa_1_rad, double
     std::memset(erg, 0, sizeof *erg);
     return Design_Fastener_Load(&g->design, alpha_1, alpha_2, k_mod, 0, erg);
   }
-  if (g->made.on())
-    if (const DesignMemo::READ* r = g->made.find(alpha_1, alpha_2, k_mod)) {
-      erg->mode_d = r->mode_d;
-      erg->mode_k = r->mode_k;
-      erg->F_Rk = r->F_Rk;
-      erg->F_Rd = r->F_Rd;
-      erg->F_v_Rd = r->F_v_Rd;
-      return r->code;
+  DesignMemo::LOOKUP l{};
+  if (g->made.on()) {
+    l = g->made.find(alpha_1, alpha_2, k_mod);
+    if (l.found) {
+      const DesignMemo::READ r = g->made.read(l);
+      erg->mode_d = r.mode_d;
+      erg->mode_k = r.mode_k;
+      erg->F_Rk = r.F_Rk;
+      erg->F_Rd = r.F_Rd;
+      erg->F_v_Rd = r.F_v_Rd;
+      return r.code;
     }
+  }
   const int code = Design_Fastener_Load(&g->design, alpha_1, alpha_2, k_mod, 0, erg);
   if (g->made.on())
-    g->made.keep(alpha_1, alpha_2, k_mod, {code, erg->mode_d, erg->mode_k, erg->F_Rk, erg->F_Rd, erg->F_v_Rd});
+    g->made.keep(l, alpha_1, alpha_2, k_mod, {erg->F_Rk, erg->F_Rd, erg->F_v_Rd, code, erg->mode_d, erg->mode_k});
   return code;
 }
 
