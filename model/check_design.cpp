@@ -69,18 +69,27 @@ class DesignMemo {
   // (found), else the place that keep fills.
   struct LOOKUP {
     size_t place;
+    uint16_t mark;
     bool found;
   };
   LOOKUP find(double alpha_1, double alpha_2, double k_mod) {
-    if (places_ == nullptr) places_ = std::make_unique<PLACE[]>(kPlaces);
+    if (places_ == nullptr) {
+      places_ = std::make_unique<PLACE[]>(kPlaces);
+      marks_ = std::make_unique<uint16_t[]>(kPlaces);
+    }
     const KEY key = key_of(alpha_1, alpha_2, k_mod);
-    const size_t at = place_of(key);
-    const PLACE& p = places_[at];
+    const HASH h = hash_of(key);
     ++asked_;
-    const bool found = p.used && p.key.a1 == key.a1 && p.key.a2 == key.a2 && p.key.k == key.k;
+    // A place whose mark differs holds another key (or none): its line is
+    // not read.
+    bool found = false;
+    if (marks_[h.place] == h.mark) {
+      const PLACE& p = places_[h.place];
+      found = p.key.a1 == key.a1 && p.key.a2 == key.a2 && p.key.k == key.k;
+    }
     if (found) ++found_;
     if (asked_ == kTrial && found_ * 10 < asked_) on_ = false;
-    return {at, found};
+    return {h.place, h.mark, found};
   }
   READ read(const LOOKUP& l) const {
     const PLACE& p = places_[l.place];
@@ -95,7 +104,7 @@ class DesignMemo {
     p.code = read.code;
     p.mode_d = read.mode_d;
     p.mode_k = read.mode_k;
-    p.used = true;
+    marks_[l.place] = l.mark;
   }
 
  private:
@@ -108,12 +117,11 @@ class DesignMemo {
     uint64_t a1, a2, k;
   };
   // The key and what is read, in one cache line (a place of a key and a
-  // padded READ, 72 bytes, spanned two): a look-up reads one line.
+  // padded READ, 72 bytes, spanned two): a look-up reads at most one line.
   struct alignas(64) PLACE {
     KEY key{};
     double F_Rk = 0.0, F_Rd = 0.0, F_v_Rd = 0.0;
     int code = 0, mode_d = 0, mode_k = 0;
-    bool used = false;
   };
   static uint64_t bits(double v) {
     uint64_t b;
@@ -121,13 +129,22 @@ class DesignMemo {
     return b;
   }
   static KEY key_of(double a1, double a2, double k) { return {bits(a1), bits(a2), bits(k)}; }
-  static size_t place_of(const KEY& key) {
+  // The key's place and its mark (other bits of the same hash, never 0).
+  struct HASH {
+    size_t place;
+    uint16_t mark;
+  };
+  static HASH hash_of(const KEY& key) {
     uint64_t h = key.a1 * 0x9E3779B97F4A7C15ull ^ key.a2 * 0xC2B2AE3D27D4EB4Full ^ key.k * 0x165667B19E3779F9ull;
     h ^= h >> 29;
-    return static_cast<size_t>(h * 0xBF58476D1CE4E5B9ull >> 52) & (kPlaces - 1);
+    const uint64_t m = h * 0xBF58476D1CE4E5B9ull;
+    return {static_cast<size_t>(m >> 52) & (kPlaces - 1), static_cast<uint16_t>(m >> 16 | 1)};
   }
   static_assert(sizeof(PLACE) == 64);
   std::unique_ptr<PLACE[]> places_;
+  // The mark of the key each place holds, 0 where it holds none: 8 kB that
+  // stay in the first-level cache, read before the place.
+  std::unique_ptr<uint16_t[]> marks_;
   long asked_ = 0, found_ = 0;
   bool on_ = true;
 };
