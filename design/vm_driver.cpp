@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -160,6 +161,19 @@ void axial_part(const VM_CALC_PARAM& c, double t_p, double f_c90, Erg_Verbindung
   r->dF_rope = dF;
 }
 
+// Whether the values the second axial part was computed from are those of
+// this load, bit for bit (as a byte comparison of them; compared inline, once
+// or twice for every load).
+bool same_axial_key(const double (&a)[9], const double (&b)[9]) {
+  for (int i = 0; i < 9; ++i) {
+    uint64_t x, y;
+    std::memcpy(&x, &a[i], sizeof x);
+    std::memcpy(&y, &b[i], sizeof y);
+    if (x != y) return false;
+  }
+  return true;
+}
+
 // The second axial part for a group designed for many loads: the axial capacity after the
 // lateral part depends on the record as the lateral part leaves it (the
 // same for every load of the group), the penetration, the densities and
@@ -173,7 +187,7 @@ void second_axial_part(FASTENER_GROUP_DESIGN* g, const VM_CALC_PARAM& c, double 
     return;
   }
   const double key[9] = {r->k_mod_1, r->k_mod_2, r->rho_k_2, t_p, c.l, c.l_ef, c.d_head, c.f_u_k, c.d_b};
-  const bool kept = g->axial_2_valid && std::memcmp(key, g->axial_2_key, sizeof key) == 0;
+  const bool kept = g->axial_2_valid && same_axial_key(key, g->axial_2_key);
   if (kept) {
     Axial_Apply(g->axial_2, r);
   } else {

@@ -55,44 +55,73 @@ double row_tolerance(void* context, const VM_POSITION& position);
 // combination scaled, the same loads in another load-duration class): the
 // same design is asked for again. Each of the table's places keeps the last
 // design whose key falls on it, with what the check reads of it. Where fewer
-// than one design in ten is found again among the first ones asked for, the
-// table is left aside for the rest of the check.
+// than one design in ten is found again among the first ones asked for (the
+// trial), the table is left aside for the rest of the check.
 class DesignMemo {
  public:
   // What the check reads of a design (Fastener_Check_Run).
   struct READ {
-    int code = 0, mode_d = 0, mode_k = 0;
     double F_Rk = 0.0, F_Rd = 0.0, F_v_Rd = 0.0;
+    int code = 0, mode_d = 0, mode_k = 0;
   };
   bool on() const { return on_; }
-  const READ* find(double alpha_1, double alpha_2, double k_mod) {
-    if (places_.empty()) places_.resize(kPlaces);
+  // The place of the key: the design kept there when it is the key's
+  // (found), else the place that keep fills.
+  struct LOOKUP {
+    size_t place;
+    uint16_t mark;
+    bool found;
+  };
+  LOOKUP find(double alpha_1, double alpha_2, double k_mod) {
+    if (places_ == nullptr) {
+      places_ = std::make_unique<PLACE[]>(kPlaces);
+      marks_ = std::make_unique<uint16_t[]>(kPlaces);
+    }
     const KEY key = key_of(alpha_1, alpha_2, k_mod);
-    const PLACE& p = places_[place_of(key)];
+    const HASH h = hash_of(key);
     ++asked_;
-    const bool found = p.used && p.key.a1 == key.a1 && p.key.a2 == key.a2 && p.key.k == key.k;
+    // A place whose mark differs holds another key (or none): its line is
+    // not read.
+    bool found = false;
+    if (marks_[h.place] == h.mark) {
+      const PLACE& p = places_[h.place];
+      found = p.key.a1 == key.a1 && p.key.a2 == key.a2 && p.key.k == key.k;
+    }
     if (found) ++found_;
     if (asked_ == kTrial && found_ * 10 < asked_) on_ = false;
-    return found ? &p.read : nullptr;
+    return {h.place, h.mark, found};
   }
-  void keep(double alpha_1, double alpha_2, double k_mod, const READ& read) {
-    const KEY key = key_of(alpha_1, alpha_2, k_mod);
-    PLACE& p = places_[place_of(key)];
-    p.key = key;
-    p.read = read;
-    p.used = true;
+  READ read(const LOOKUP& l) const {
+    const PLACE& p = places_[l.place];
+    return {p.F_Rk, p.F_Rd, p.F_v_Rd, p.code, p.mode_d, p.mode_k};
+  }
+  void keep(const LOOKUP& l, double alpha_1, double alpha_2, double k_mod, const READ& read) {
+    PLACE& p = places_[l.place];
+    p.key = key_of(alpha_1, alpha_2, k_mod);
+    p.F_Rk = read.F_Rk;
+    p.F_Rd = read.F_Rd;
+    p.F_v_Rd = read.F_v_Rd;
+    p.code = read.code;
+    p.mode_d = read.mode_d;
+    p.mode_k = read.mode_k;
+    marks_[l.place] = l.mark;
   }
 
  private:
   static constexpr size_t kPlaces = 4096;  // a power of two
-  static constexpr long kTrial = 2048;
+  // A design the table can give again comes back within as many asks as it
+  // has places: the trial spans twice that (the first repeats of a large
+  // group come only after a few of its combinations).
+  static constexpr long kTrial = 2 * static_cast<long>(kPlaces);
   struct KEY {
     uint64_t a1, a2, k;
   };
-  struct PLACE {
+  // The key and what is read, in one cache line (a place of a key and a
+  // padded READ, 72 bytes, spanned two): a look-up reads at most one line.
+  struct alignas(64) PLACE {
     KEY key{};
-    READ read;
-    bool used = false;
+    double F_Rk = 0.0, F_Rd = 0.0, F_v_Rd = 0.0;
+    int code = 0, mode_d = 0, mode_k = 0;
   };
   static uint64_t bits(double v) {
     uint64_t b;
@@ -100,12 +129,22 @@ class DesignMemo {
     return b;
   }
   static KEY key_of(double a1, double a2, double k) { return {bits(a1), bits(a2), bits(k)}; }
-  static size_t place_of(const KEY& key) {
+  // The key's place and its mark (other bits of the same hash, never 0).
+  struct HASH {
+    size_t place;
+    uint16_t mark;
+  };
+  static HASH hash_of(const KEY& key) {
     uint64_t h = key.a1 * 0x9E3779B97F4A7C15ull ^ key.a2 * 0xC2B2AE3D27D4EB4Full ^ key.k * 0x165667B19E3779F9ull;
     h ^= h >> 29;
-    return static_cast<size_t>(h * 0xBF58476D1CE4E5B9ull >> 52) & (kPlaces - 1);
+    const uint64_t m = h * 0xBF58476D1CE4E5B9ull;
+    return {static_cast<size_t>(m >> 52) & (kPlaces - 1), static_cast<uint16_t>(m >> 16 | 1)};
   }
-  std::vector<PLACE> places_;
+  static_assert(sizeof(PLACE) == 64);
+  std::unique_ptr<PLACE[]> places_;
+  // The mark of the key each place holds, 0 where it holds none: 8 kB that
+  // stay in the first-level cache, read before the place.
+  std::unique_ptr<uint16_t[]> marks_;
   long asked_ = 0, found_ = 0;
   bool on_ = true;
 };
@@ -173,18 +212,22 @@ int design(void* context, const VM_POSITION& position, double alfa_1_rad, double
     std::memset(erg, 0, sizeof *erg);
     return Design_Fastener_Load(&g->design, alpha_1, alpha_2, k_mod, 0, erg);
   }
-  if (g->made.on())
-    if (const DesignMemo::READ* r = g->made.find(alpha_1, alpha_2, k_mod)) {
-      erg->mode_d = r->mode_d;
-      erg->mode_k = r->mode_k;
-      erg->F_Rk = r->F_Rk;
-      erg->F_Rd = r->F_Rd;
-      erg->F_v_Rd = r->F_v_Rd;
-      return r->code;
+  DesignMemo::LOOKUP l{};
+  if (g->made.on()) {
+    l = g->made.find(alpha_1, alpha_2, k_mod);
+    if (l.found) {
+      const DesignMemo::READ r = g->made.read(l);
+      erg->mode_d = r.mode_d;
+      erg->mode_k = r.mode_k;
+      erg->F_Rk = r.F_Rk;
+      erg->F_Rd = r.F_Rd;
+      erg->F_v_Rd = r.F_v_Rd;
+      return r.code;
     }
+  }
   const int code = Design_Fastener_Load(&g->design, alpha_1, alpha_2, k_mod, 0, erg);
   if (g->made.on())
-    g->made.keep(alpha_1, alpha_2, k_mod, {code, erg->mode_d, erg->mode_k, erg->F_Rk, erg->F_Rd, erg->F_v_Rd});
+    g->made.keep(l, alpha_1, alpha_2, k_mod, {erg->F_Rk, erg->F_Rd, erg->F_v_Rd, code, erg->mode_d, erg->mode_k});
   return code;
 }
 
