@@ -278,17 +278,12 @@ int Member_Section_Check_Basic(const MEMBER_FORCES* forces, const MEMBER_SECTION
   return Member_Section_Check(forces, section, nullptr, shape, dims, result);
 }
 
-int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* section_in,
-                         const MEMBER_SECTION_VALUES* given, int shape, const SECTION_DIMS* dims_in,
-                         MEMBER_CHECK_RESULT* result) {
-  if (!result) return 0;
-  *result = MEMBER_CHECK_RESULT{};
-  const MEMBER_FORCES F = forces ? *forces : MEMBER_FORCES{};
-  MEMBER_SECTION sec = section_in ? *section_in : Default_Member_Section();
-  const bool annex = (sec.flags & MEMBER_ANNEX_MODE) != 0;
-
+MEMBER_SECTION_GEOMETRY Member_Section_Geometry(const MEMBER_SECTION& sec, const MEMBER_SECTION_VALUES* given,
+                                                int shape, const SECTION_DIMS* dims_in) {
+  MEMBER_SECTION_GEOMETRY g;
   // 1. The residual section, or the given one.
-  SECTION_DIMS dims = dims_in ? *dims_in : SECTION_DIMS{};
+  SECTION_DIMS& dims = g.dims;
+  dims = dims_in ? *dims_in : SECTION_DIMS{};
   double e_1 = 0, e_2 = 0;
   int mask = 0;
   if (given) {
@@ -297,10 +292,6 @@ int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* sect
     e_1 = given->e_1;
     e_2 = given->e_2;
     mask = given->exposed_mask;
-    sec.k_c_1 = given->k_c_1;
-    sec.k_c_2 = given->k_c_2;
-    sec.k_crit_1 = given->k_crit_1;
-    sec.k_crit_2 = given->k_crit_2;
   } else {
     RESIDUAL_SECTION residual;
     const int changed = Residual_Section(shape, sec, &residual);
@@ -312,16 +303,46 @@ int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* sect
       e_2 = residual.d_y;
     }
   }
-  e_1 *= 0.01;  // cm to m: the moments are in kNm
-  e_2 *= 0.01;
+  g.e_1 = e_1 * 0.01;  // cm to m: the moments are in kNm
+  g.e_2 = e_2 * 0.01;
+  g.exposed_mask = mask;
 
   // 2. Section values, the given ones replacing those whose bit is set.
-  double S[10];
+  double* S = g.S;
   Section_Properties(shape, &dims, S, 10);
   S[SV_A_v1] = S[SV_A_v2] = 2.0 / 3.0 * S[SV_A];
   if (sec.values)
     for (int i = 0; i < 8 && i < sec.n_values; ++i)
       if (sec.value_mask & (1 << i)) S[i] = sec.values[i];
+  return g;
+}
+
+int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* section_in,
+                         const MEMBER_SECTION_VALUES* given, int shape, const SECTION_DIMS* dims_in,
+                         MEMBER_CHECK_RESULT* result) {
+  if (!result) return 0;
+  const MEMBER_SECTION sec = section_in ? *section_in : Default_Member_Section();
+  return Member_Section_Check(forces, &sec, given, Member_Section_Geometry(sec, given, shape, dims_in), result);
+}
+
+int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* section_in,
+                         const MEMBER_SECTION_VALUES* given, const MEMBER_SECTION_GEOMETRY& geometry,
+                         MEMBER_CHECK_RESULT* result) {
+  if (!result) return 0;
+  *result = MEMBER_CHECK_RESULT{};
+  const MEMBER_FORCES F = forces ? *forces : MEMBER_FORCES{};
+  MEMBER_SECTION sec = section_in ? *section_in : Default_Member_Section();
+  const bool annex = (sec.flags & MEMBER_ANNEX_MODE) != 0;
+  if (given) {
+    sec.k_c_1 = given->k_c_1;
+    sec.k_c_2 = given->k_c_2;
+    sec.k_crit_1 = given->k_crit_1;
+    sec.k_crit_2 = given->k_crit_2;
+  }
+  const SECTION_DIMS& dims = geometry.dims;
+  const double e_1 = geometry.e_1, e_2 = geometry.e_2;
+  const int mask = geometry.exposed_mask;
+  const double* S = geometry.S;
 
   // 3. Stress coefficients (kN, kNm and cm to N/mm²).
   const double c_N = stress_coefficient(10, S[SV_A]);

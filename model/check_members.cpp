@@ -579,14 +579,26 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
     fill_member_record(m, &rec, lasten[0].staebe[m].k_mod, &dims, values, nullptr, nullptr);
     rec.f_t_0_k *= ft_factor;
   }
+  // The engine's geometry of section k (-1: gross), worked out when the
+  // section is first checked: it does not change within the check.
+  std::vector<MEMBER_SECTION_GEOMETRY> geometry(static_cast<size_t>(n_sections) + 1);
+  std::vector<char> have_geometry(static_cast<size_t>(n_sections) + 1, 0);
+  auto section_geometry = [&](int k, double A_n, double W_n) -> const MEMBER_SECTION_GEOMETRY& {
+    const size_t slot = static_cast<size_t>(k + 1);
+    if (!have_geometry[slot]) {
+      engine_section(A_n, W_n, b, values, &dims);
+      geometry[slot] = Member_Section_Geometry(rec, nullptr, 1, &dims);
+      have_geometry[slot] = 1;
+    }
+    return geometry[slot];
+  };
   // The engine on section k (-1: gross) under N, V and M.
   auto check_section = [&](int k, double N, double V, double M, MEMBER_CHECK_RESULT* res) {
     double A_n, W_n, I_n;
     section_values(k, &A_n, &W_n, &I_n);
     if (!(A_n > 0.0 && W_n > 0.0 && b > 0.0)) return false;
-    engine_section(A_n, W_n, b, values, &dims);
     const MEMBER_FORCES forces{N, 0.0, V, 0.0, M, 0.0};
-    Member_Section_Check_Basic(&forces, &rec, 1, &dims, res);
+    Member_Section_Check(&forces, &rec, nullptr, section_geometry(k, A_n, W_n), res);
     return true;
   };
 
