@@ -76,12 +76,14 @@ class MemberFastenerForces {
   explicit MemberFastenerForces(int n) : forces_(n) {}
   const std::vector<QPointF>& of(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, bool side) {
     const int n = forces_.components(lf, positions, &F_A_, &F_C_);
-    out_.assign(static_cast<size_t>(positions.size()), QPointF());
+    const int size = static_cast<int>(positions.size());
+    out_.resize(static_cast<size_t>(size));
     const double phi = Radians_From_Degrees(lf.phi), cp = std::cos(phi), sp = std::sin(phi);
     const double sign = side ? 1.0 : -1.0;
     for (int j = 0; j < n; ++j)
       out_[static_cast<size_t>(j)] =
           QPointF(sign * (F_A_[j] * cp - F_C_[j] * sp), sign * (F_A_[j] * sp + F_C_[j] * cp));
+    for (int j = n; j < size; ++j) out_[static_cast<size_t>(j)] = QPointF();
     return out_;
   }
 
