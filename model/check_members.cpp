@@ -120,6 +120,10 @@ void append_case(MEMBER_RESULT* mr, QVector<MEMBER_CASE_RESULT>* list, MEMBER_CA
   }
 }
 
+// Fasteners closer than this along the bar's axis stand in one line across
+// it (mm): the sections of the joint shear lie between the lines.
+constexpr double kSameLine = 0.01;
+
 }  // namespace
 
 JOINT_SHEAR_ORDER Joint_Shear_Order(const QList<VM_POSITION>& positions, int n, double axis_deg, double x_s,
@@ -148,6 +152,8 @@ JOINT_SHEAR_ORDER Joint_Shear_Order(const QList<VM_POSITION>& positions, int n, 
     o.order[k] = places[k].j;
     o.c[k] = places[k].c;
   }
+  for (int k = 1; k <= n; ++k)
+    if (k == n || !(o.c[k] - o.c[k - 1] < kSameLine)) o.line_end.push_back(k);
   return o;
 }
 
@@ -161,14 +167,10 @@ MEMBER_JOINT_SHEAR Member_Joint_Shear(const JOINT_SHEAR_ORDER& order, const doub
   // the first, beyond the last line the section no longer passes through
   // the group. The forces of the fasteners before a section are summed in
   // the order along the axis.
-  constexpr double kSameLine = 0.01;  // mm
   double sum = 0.0;
-  for (int i = 0; i < n;) {
-    int j = i;
-    do {
-      sum += q[order.order[j]];
-      ++j;
-    } while (j < n && c[j] - c[j - 1] < kSameLine);
+  int i = 0;
+  for (const int j : order.line_end) {
+    for (; i < j; ++i) sum += q[order.order[i]];
     if (j >= n) break;
     const double V = V_bar - sum * 0.001;
     if (std::fabs(V) > std::fabs(r.V)) {
@@ -178,7 +180,6 @@ MEMBER_JOINT_SHEAR Member_Joint_Shear(const JOINT_SHEAR_ORDER& order, const doub
       r.x_1 = -c[j - 1];
       r.x_2 = -c[j];
     }
-    i = j;
   }
   return r;
 }

@@ -114,7 +114,10 @@ void Section_Forces(const MEMBER_SECTIONS& s, double axis_deg, const SECTION_BAR
   // their moments about the node.
   double Fx = 0.0, Fy = 0.0, Mf = 0.0;
   int before = 0;
+  // Every point of the sections has its force and place where the caller
+  // gives them all (the sections' order holds the indexes 0 .. n - 1).
   const int n_given = static_cast<int>(std::min(forces.size(), points.size()));
+  const bool all_given = n_given >= static_cast<int>(s.order.size());
   for (int step = 0; step < n_sections; ++step) {
     const int k = bar.from_left ? step : n_sections - 1 - step;
     const NET_SECTION& sec = s.sections[k];
@@ -130,7 +133,7 @@ void Section_Forces(const MEMBER_SECTIONS& s, double axis_deg, const SECTION_BAR
     r.before = before;
     for (int m = sec.begin; m < sec.end; ++m) {
       const int j = s.order[m];
-      if (j < 0 || j >= n_given) continue;
+      if (!all_given && (j < 0 || j >= n_given)) continue;
       Fx += forces[j].x();
       Fy += forces[j].y();
       Mf += cross(points[j].x(), points[j].y(), forces[j].x(), forces[j].y());
