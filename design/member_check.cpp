@@ -314,6 +314,16 @@ MEMBER_SECTION_GEOMETRY Member_Section_Geometry(const MEMBER_SECTION& sec, const
   if (sec.values)
     for (int i = 0; i < 8 && i < sec.n_values; ++i)
       if (sec.value_mask & (1 << i)) S[i] = sec.values[i];
+
+  // 3. Stress coefficients (kN, kNm and cm to N/mm²).
+  g.c_N = stress_coefficient(10, S[SV_A]);
+  g.c_T = stress_coefficient(1000, S[SV_W_T]);
+  g.c_y1 = stress_coefficient(1000, S[SV_W_3]);
+  g.c_y2 = stress_coefficient(1000, S[SV_W_2]);
+  g.c_z1 = S[SV_W_4] == 0 ? kNoSection : -1000 / S[SV_W_4];
+  g.c_z2 = S[SV_W_5] == 0 ? kNoSection : -1000 / S[SV_W_5];
+  g.c_V1 = stress_coefficient(10, S[SV_A_v1]);
+  g.c_V2 = stress_coefficient(10, S[SV_A_v2]);
   return g;
 }
 
@@ -331,28 +341,27 @@ int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* sect
   if (!result) return 0;
   *result = MEMBER_CHECK_RESULT{};
   const MEMBER_FORCES F = forces ? *forces : MEMBER_FORCES{};
-  MEMBER_SECTION sec = section_in ? *section_in : Default_Member_Section();
-  const bool annex = (sec.flags & MEMBER_ANNEX_MODE) != 0;
-  if (given) {
-    sec.k_c_1 = given->k_c_1;
-    sec.k_c_2 = given->k_c_2;
-    sec.k_crit_1 = given->k_crit_1;
-    sec.k_crit_2 = given->k_crit_2;
+  // The record as given, or a copy with the given buckling factors.
+  MEMBER_SECTION own;
+  if (section_in == nullptr || given) {
+    own = section_in ? *section_in : Default_Member_Section();
+    if (given) {
+      own.k_c_1 = given->k_c_1;
+      own.k_c_2 = given->k_c_2;
+      own.k_crit_1 = given->k_crit_1;
+      own.k_crit_2 = given->k_crit_2;
+    }
   }
+  const MEMBER_SECTION& sec = section_in == nullptr || given ? own : *section_in;
+  const bool annex = (sec.flags & MEMBER_ANNEX_MODE) != 0;
   const SECTION_DIMS& dims = geometry.dims;
   const double e_1 = geometry.e_1, e_2 = geometry.e_2;
   const int mask = geometry.exposed_mask;
-  const double* S = geometry.S;
 
-  // 3. Stress coefficients (kN, kNm and cm to N/mm²).
-  const double c_N = stress_coefficient(10, S[SV_A]);
-  const double c_T = stress_coefficient(1000, S[SV_W_T]);
-  const double c_y1 = stress_coefficient(1000, S[SV_W_3]);
-  const double c_y2 = stress_coefficient(1000, S[SV_W_2]);
-  const double c_z1 = S[SV_W_4] == 0 ? kNoSection : -1000 / S[SV_W_4];
-  const double c_z2 = S[SV_W_5] == 0 ? kNoSection : -1000 / S[SV_W_5];
-  double c_V1 = stress_coefficient(10, S[SV_A_v1]);
-  double c_V2 = stress_coefficient(10, S[SV_A_v2]);
+  // 3. Stress coefficients, the shear's with the crack factors.
+  const double c_N = geometry.c_N, c_T = geometry.c_T, c_y1 = geometry.c_y1, c_y2 = geometry.c_y2;
+  const double c_z1 = geometry.c_z1, c_z2 = geometry.c_z2;
+  double c_V1 = geometry.c_V1, c_V2 = geometry.c_V2;
   if (annex) {
     if (sec.k_cr_1 > 0) c_V1 /= sec.k_cr_1;
     if (sec.k_cr_2 > 0) c_V2 /= sec.k_cr_2;
