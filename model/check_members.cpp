@@ -638,25 +638,33 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
     statics.combination(i);
     collect(i, ranking);
     GOVERNING_SECTION g = largest();
+    const double V = statics.joint_shear();
+    // The engine's result of the governing section under N, V and M. The
+    // band's sections are checked with V as well: V changes their shear
+    // stress only, not the normal stress utilisation that ranks them, and
+    // the governing one's result is then at hand.
+    MEMBER_CHECK_RESULT res;
+    bool checked = false;
     if (std::isfinite(g.measure)) {
       const double band = g.measure * (1.0 - kRankingBand);
       double best = -1.0;
       for (const GOVERNING_SECTION& c : candidates) {
         if (!(c.measure >= band)) continue;
-        MEMBER_CHECK_RESULT res;
-        if (!check_section(c.section, c.N, 0.0, c.M, &res)) continue;
-        const double u = std::max(res.eta_c, res.eta_t);
+        MEMBER_CHECK_RESULT res_c;
+        if (!check_section(c.section, c.N, V, c.M, &res_c)) continue;
+        const double u = std::max(res_c.eta_c, res_c.eta_t);
         if (!(u > best)) continue;
         best = u;
         g = c;
+        res = res_c;
+        checked = true;
       }
     }
     keep_section(&cr, g);
-    const double V = statics.joint_shear();
     const double sn[6] = {g.N, 0.0, V, 0.0, g.M, 0.0};
     std::memcpy(cr.schnittgroessen, sn, sizeof sn);
-    MEMBER_CHECK_RESULT res;
-    if (check_section(g.section, g.N, V, g.M, &res) && mr.A_n_v > 0.0) {
+    if (!checked) checked = check_section(g.section, g.N, V, g.M, &res);
+    if (checked && mr.A_n_v > 0.0) {
       // The shear stress in the section of the smallest area (EN 1995-1-1,
       // 6.1.7: τ = 1.5 V / (k_cr A_n)).
       if (mr.A_n_v != cr.schnitt_A_n) {
