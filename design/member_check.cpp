@@ -278,17 +278,12 @@ int Member_Section_Check_Basic(const MEMBER_FORCES* forces, const MEMBER_SECTION
   return Member_Section_Check(forces, section, nullptr, shape, dims, result);
 }
 
-int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* section_in,
-                         const MEMBER_SECTION_VALUES* given, int shape, const SECTION_DIMS* dims_in,
-                         MEMBER_CHECK_RESULT* result) {
-  if (!result) return 0;
-  *result = MEMBER_CHECK_RESULT{};
-  const MEMBER_FORCES F = forces ? *forces : MEMBER_FORCES{};
-  MEMBER_SECTION sec = section_in ? *section_in : Default_Member_Section();
-  const bool annex = (sec.flags & MEMBER_ANNEX_MODE) != 0;
-
+MEMBER_SECTION_GEOMETRY Member_Section_Geometry(const MEMBER_SECTION& sec, const MEMBER_SECTION_VALUES* given,
+                                                int shape, const SECTION_DIMS* dims_in) {
+  MEMBER_SECTION_GEOMETRY g;
   // 1. The residual section, or the given one.
-  SECTION_DIMS dims = dims_in ? *dims_in : SECTION_DIMS{};
+  SECTION_DIMS& dims = g.dims;
+  dims = dims_in ? *dims_in : SECTION_DIMS{};
   double e_1 = 0, e_2 = 0;
   int mask = 0;
   if (given) {
@@ -297,10 +292,6 @@ int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* sect
     e_1 = given->e_1;
     e_2 = given->e_2;
     mask = given->exposed_mask;
-    sec.k_c_1 = given->k_c_1;
-    sec.k_c_2 = given->k_c_2;
-    sec.k_crit_1 = given->k_crit_1;
-    sec.k_crit_2 = given->k_crit_2;
   } else {
     RESIDUAL_SECTION residual;
     const int changed = Residual_Section(shape, sec, &residual);
@@ -312,11 +303,12 @@ int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* sect
       e_2 = residual.d_y;
     }
   }
-  e_1 *= 0.01;  // cm to m: the moments are in kNm
-  e_2 *= 0.01;
+  g.e_1 = e_1 * 0.01;  // cm to m: the moments are in kNm
+  g.e_2 = e_2 * 0.01;
+  g.exposed_mask = mask;
 
   // 2. Section values, the given ones replacing those whose bit is set.
-  double S[10];
+  double* S = g.S;
   Section_Properties(shape, &dims, S, 10);
   S[SV_A_v1] = S[SV_A_v2] = 2.0 / 3.0 * S[SV_A];
   if (sec.values)
@@ -324,14 +316,52 @@ int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* sect
       if (sec.value_mask & (1 << i)) S[i] = sec.values[i];
 
   // 3. Stress coefficients (kN, kNm and cm to N/mm²).
-  const double c_N = stress_coefficient(10, S[SV_A]);
-  const double c_T = stress_coefficient(1000, S[SV_W_T]);
-  const double c_y1 = stress_coefficient(1000, S[SV_W_3]);
-  const double c_y2 = stress_coefficient(1000, S[SV_W_2]);
-  const double c_z1 = S[SV_W_4] == 0 ? kNoSection : -1000 / S[SV_W_4];
-  const double c_z2 = S[SV_W_5] == 0 ? kNoSection : -1000 / S[SV_W_5];
-  double c_V1 = stress_coefficient(10, S[SV_A_v1]);
-  double c_V2 = stress_coefficient(10, S[SV_A_v2]);
+  g.c_N = stress_coefficient(10, S[SV_A]);
+  g.c_T = stress_coefficient(1000, S[SV_W_T]);
+  g.c_y1 = stress_coefficient(1000, S[SV_W_3]);
+  g.c_y2 = stress_coefficient(1000, S[SV_W_2]);
+  g.c_z1 = S[SV_W_4] == 0 ? kNoSection : -1000 / S[SV_W_4];
+  g.c_z2 = S[SV_W_5] == 0 ? kNoSection : -1000 / S[SV_W_5];
+  g.c_V1 = stress_coefficient(10, S[SV_A_v1]);
+  g.c_V2 = stress_coefficient(10, S[SV_A_v2]);
+  return g;
+}
+
+int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* section_in,
+                         const MEMBER_SECTION_VALUES* given, int shape, const SECTION_DIMS* dims_in,
+                         MEMBER_CHECK_RESULT* result) {
+  if (!result) return 0;
+  const MEMBER_SECTION sec = section_in ? *section_in : Default_Member_Section();
+  return Member_Section_Check(forces, &sec, given, Member_Section_Geometry(sec, given, shape, dims_in), result);
+}
+
+int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* section_in,
+                         const MEMBER_SECTION_VALUES* given, const MEMBER_SECTION_GEOMETRY& geometry,
+                         MEMBER_CHECK_RESULT* result) {
+  if (!result) return 0;
+  *result = MEMBER_CHECK_RESULT{};
+  const MEMBER_FORCES F = forces ? *forces : MEMBER_FORCES{};
+  // The record as given, or a copy with the given buckling factors.
+  MEMBER_SECTION own;
+  if (section_in == nullptr || given) {
+    own = section_in ? *section_in : Default_Member_Section();
+    if (given) {
+      own.k_c_1 = given->k_c_1;
+      own.k_c_2 = given->k_c_2;
+      own.k_crit_1 = given->k_crit_1;
+      own.k_crit_2 = given->k_crit_2;
+    }
+  }
+  const MEMBER_SECTION& sec = section_in == nullptr || given ? own : *section_in;
+  const bool annex = (sec.flags & MEMBER_ANNEX_MODE) != 0;
+  const SECTION_DIMS& dims = geometry.dims;
+  const double e_1 = geometry.e_1, e_2 = geometry.e_2;
+  const int mask = geometry.exposed_mask;
+
+  // 3. Stress coefficients, the shear's with the crack factors.
+  const double c_N = geometry.c_N, c_T = geometry.c_T, c_y1 = geometry.c_y1, c_y2 = geometry.c_y2;
+  const double c_z1 = geometry.c_z1, c_z2 = geometry.c_z2;
+  double c_V1 = geometry.c_V1, c_V2 = geometry.c_V2;
   if (annex) {
     if (sec.k_cr_1 > 0) c_V1 /= sec.k_cr_1;
     if (sec.k_cr_2 > 0) c_V2 /= sec.k_cr_2;

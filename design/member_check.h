@@ -102,6 +102,32 @@ enum SECTION_VALUE {
 int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* section,
                          const MEMBER_SECTION_VALUES* values, int shape, const SECTION_DIMS* dims,
                          MEMBER_CHECK_RESULT* result);
+
+// What Member_Section_Check takes of the section before the forces and
+// strengths: the residual section (or the given one) with the
+// eccentricities of N and the exposed sides, the section values with the
+// record's given ones in their place and the stress coefficients of the
+// section values (without the crack factors). It depends on the shape, the
+// dimensions and the record's side reduction, charring and given values,
+// not on the forces, k_mod, γM or the strengths: a caller that checks one
+// section under many loads works it out once.
+struct MEMBER_SECTION_GEOMETRY {
+  SECTION_DIMS dims;        // of the residual section, cm
+  double e_1 = 0, e_2 = 0;  // eccentricities of N, m
+  int exposed_mask = 0;
+  double S[10] = {};  // indexed as Section_Properties
+  // N/mm² per kN or kNm: σ_N, τ_T, σ of M_1 at both edges, of M_2 at both
+  // edges, τ of V_1 and of V_2.
+  double c_N = 0, c_T = 0, c_y1 = 0, c_y2 = 0, c_z1 = 0, c_z2 = 0, c_V1 = 0, c_V2 = 0;
+};
+MEMBER_SECTION_GEOMETRY Member_Section_Geometry(const MEMBER_SECTION& section, const MEMBER_SECTION_VALUES* values,
+                                                int shape, const SECTION_DIMS* dims);
+// Member_Section_Check on the geometry that Member_Section_Geometry gave for
+// the same section, values, shape and dimensions: the same result, bit for
+// bit.
+int Member_Section_Check(const MEMBER_FORCES* forces, const MEMBER_SECTION* section,
+                         const MEMBER_SECTION_VALUES* values, const MEMBER_SECTION_GEOMETRY& geometry,
+                         MEMBER_CHECK_RESULT* result);
 int Member_Section_Check_Basic(const MEMBER_FORCES* forces, const MEMBER_SECTION* section, int shape,
                                const SECTION_DIMS* dims, MEMBER_CHECK_RESULT* result);
 

@@ -76,12 +76,14 @@ class MemberFastenerForces {
   explicit MemberFastenerForces(int n) : forces_(n) {}
   const std::vector<QPointF>& of(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, bool side) {
     const int n = forces_.components(lf, positions, &F_A_, &F_C_);
-    out_.assign(static_cast<size_t>(positions.size()), QPointF());
+    const int size = static_cast<int>(positions.size());
+    out_.resize(static_cast<size_t>(size));
     const double phi = Radians_From_Degrees(lf.phi), cp = std::cos(phi), sp = std::sin(phi);
     const double sign = side ? 1.0 : -1.0;
     for (int j = 0; j < n; ++j)
       out_[static_cast<size_t>(j)] =
           QPointF(sign * (F_A_[j] * cp - F_C_[j] * sp), sign * (F_A_[j] * sp + F_C_[j] * cp));
+    for (int j = n; j < size; ++j) out_[static_cast<size_t>(j)] = QPointF();
     return out_;
   }
 
@@ -118,6 +120,10 @@ void append_case(MEMBER_RESULT* mr, QVector<MEMBER_CASE_RESULT>* list, MEMBER_CA
   }
 }
 
+// Fasteners closer than this along the bar's axis stand in one line across
+// it (mm): the sections of the joint shear lie between the lines.
+constexpr double kSameLine = 0.01;
+
 }  // namespace
 
 JOINT_SHEAR_ORDER Joint_Shear_Order(const QList<VM_POSITION>& positions, int n, double axis_deg, double x_s,
@@ -146,6 +152,8 @@ JOINT_SHEAR_ORDER Joint_Shear_Order(const QList<VM_POSITION>& positions, int n, 
     o.order[k] = places[k].j;
     o.c[k] = places[k].c;
   }
+  for (int k = 1; k <= n; ++k)
+    if (k == n || !(o.c[k] - o.c[k - 1] < kSameLine)) o.line_end.push_back(k);
   return o;
 }
 
@@ -159,14 +167,10 @@ MEMBER_JOINT_SHEAR Member_Joint_Shear(const JOINT_SHEAR_ORDER& order, const doub
   // the first, beyond the last line the section no longer passes through
   // the group. The forces of the fasteners before a section are summed in
   // the order along the axis.
-  constexpr double kSameLine = 0.01;  // mm
   double sum = 0.0;
-  for (int i = 0; i < n;) {
-    int j = i;
-    do {
-      sum += q[order.order[j]];
-      ++j;
-    } while (j < n && c[j] - c[j - 1] < kSameLine);
+  int i = 0;
+  for (const int j : order.line_end) {
+    for (; i < j; ++i) sum += q[order.order[i]];
     if (j >= n) break;
     const double V = V_bar - sum * 0.001;
     if (std::fabs(V) > std::fabs(r.V)) {
@@ -176,7 +180,6 @@ MEMBER_JOINT_SHEAR Member_Joint_Shear(const JOINT_SHEAR_ORDER& order, const doub
       r.x_1 = -c[j - 1];
       r.x_2 = -c[j];
     }
-    i = j;
   }
   return r;
 }
@@ -579,14 +582,26 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
     fill_member_record(m, &rec, lasten[0].staebe[m].k_mod, &dims, values, nullptr, nullptr);
     rec.f_t_0_k *= ft_factor;
   }
+  // The engine's geometry of section k (-1: gross), worked out when the
+  // section is first checked: it does not change within the check.
+  std::vector<MEMBER_SECTION_GEOMETRY> geometry(static_cast<size_t>(n_sections) + 1);
+  std::vector<char> have_geometry(static_cast<size_t>(n_sections) + 1, 0);
+  auto section_geometry = [&](int k, double A_n, double W_n) -> const MEMBER_SECTION_GEOMETRY& {
+    const size_t slot = static_cast<size_t>(k + 1);
+    if (!have_geometry[slot]) {
+      engine_section(A_n, W_n, b, values, &dims);
+      geometry[slot] = Member_Section_Geometry(rec, nullptr, 1, &dims);
+      have_geometry[slot] = 1;
+    }
+    return geometry[slot];
+  };
   // The engine on section k (-1: gross) under N, V and M.
   auto check_section = [&](int k, double N, double V, double M, MEMBER_CHECK_RESULT* res) {
     double A_n, W_n, I_n;
     section_values(k, &A_n, &W_n, &I_n);
     if (!(A_n > 0.0 && W_n > 0.0 && b > 0.0)) return false;
-    engine_section(A_n, W_n, b, values, &dims);
     const MEMBER_FORCES forces{N, 0.0, V, 0.0, M, 0.0};
-    Member_Section_Check_Basic(&forces, &rec, 1, &dims, res);
+    Member_Section_Check(&forces, &rec, nullptr, section_geometry(k, A_n, W_n), res);
     return true;
   };
 
@@ -623,25 +638,33 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
     statics.combination(i);
     collect(i, ranking);
     GOVERNING_SECTION g = largest();
+    const double V = statics.joint_shear();
+    // The engine's result of the governing section under N, V and M. The
+    // band's sections are checked with V as well: V changes their shear
+    // stress only, not the normal stress utilisation that ranks them, and
+    // the governing one's result is then at hand.
+    MEMBER_CHECK_RESULT res;
+    bool checked = false;
     if (std::isfinite(g.measure)) {
       const double band = g.measure * (1.0 - kRankingBand);
       double best = -1.0;
       for (const GOVERNING_SECTION& c : candidates) {
         if (!(c.measure >= band)) continue;
-        MEMBER_CHECK_RESULT res;
-        if (!check_section(c.section, c.N, 0.0, c.M, &res)) continue;
-        const double u = std::max(res.eta_c, res.eta_t);
+        MEMBER_CHECK_RESULT res_c;
+        if (!check_section(c.section, c.N, V, c.M, &res_c)) continue;
+        const double u = std::max(res_c.eta_c, res_c.eta_t);
         if (!(u > best)) continue;
         best = u;
         g = c;
+        res = res_c;
+        checked = true;
       }
     }
     keep_section(&cr, g);
-    const double V = statics.joint_shear();
     const double sn[6] = {g.N, 0.0, V, 0.0, g.M, 0.0};
     std::memcpy(cr.schnittgroessen, sn, sizeof sn);
-    MEMBER_CHECK_RESULT res;
-    if (check_section(g.section, g.N, V, g.M, &res) && mr.A_n_v > 0.0) {
+    if (!checked) checked = check_section(g.section, g.N, V, g.M, &res);
+    if (checked && mr.A_n_v > 0.0) {
       // The shear stress in the section of the smallest area (EN 1995-1-1,
       // 6.1.7: τ = 1.5 V / (k_cr A_n)).
       if (mr.A_n_v != cr.schnitt_A_n) {

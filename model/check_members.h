@@ -51,6 +51,7 @@ struct JOINT_SHEAR_ORDER {
   double ca = 1.0, sa = 0.0;  // cos and sin of the axis
   std::vector<int> order;     // fastener indexes along the axis
   std::vector<double> c;      // their places along the axis (mm), in that order
+  std::vector<int> line_end;  // the lines across the axis: one past each line's last fastener in order
 };
 JOINT_SHEAR_ORDER Joint_Shear_Order(const QList<VM_POSITION>& positions, int n, double axis_deg, double x_s,
                                     double y_s);

@@ -35,9 +35,12 @@ MEMBER_SECTIONS Member_Net_Sections(const std::vector<QPointF>& points, const st
   s.A = t * h;
   s.I = h * h * h * t / 12.0;
   s.W = h > 0.0 ? 2.0 * s.I / h : 0.0;
+  const AxisFrame f = axis_frame(axis_deg);
+  s.axis_deg = axis_deg;
+  s.axis_c = f.c;
+  s.axis_s = f.s;
   const int n = static_cast<int>(std::min(points.size(), holes.size()));
   if (n == 0) return s;
-  const AxisFrame f = axis_frame(axis_deg);
   std::vector<double> along(n);
   for (int i = 0; i < n; ++i) along[i] = f.along(points[i]);
   s.order.resize(n);
@@ -95,7 +98,9 @@ void Section_Forces(const MEMBER_SECTIONS& s, double axis_deg, const SECTION_BAR
   if (out == nullptr) return;
   const int n_sections = static_cast<int>(s.sections.size());
   out->assign(n_sections, SECTION_FORCES{});
-  const AxisFrame f = axis_frame(axis_deg);
+  // The frame of the sections' own axis as they keep it (one turn per
+  // arrangement, not per load).
+  const AxisFrame f = axis_deg == s.axis_deg ? AxisFrame{s.axis_c, s.axis_s} : axis_frame(axis_deg);
   // u along the member's axis (along = p·u), w the direction in which the
   // bar runs into the joint, v at +90° to it.
   const double ux = f.s, uy = f.c;
@@ -109,6 +114,10 @@ void Section_Forces(const MEMBER_SECTIONS& s, double axis_deg, const SECTION_BAR
   // their moments about the node.
   double Fx = 0.0, Fy = 0.0, Mf = 0.0;
   int before = 0;
+  // Every point of the sections has its force and place where the caller
+  // gives them all (the sections' order holds the indexes 0 .. n - 1).
+  const int n_given = static_cast<int>(std::min(forces.size(), points.size()));
+  const bool all_given = n_given >= static_cast<int>(s.order.size());
   for (int step = 0; step < n_sections; ++step) {
     const int k = bar.from_left ? step : n_sections - 1 - step;
     const NET_SECTION& sec = s.sections[k];
@@ -124,7 +133,7 @@ void Section_Forces(const MEMBER_SECTIONS& s, double axis_deg, const SECTION_BAR
     r.before = before;
     for (int m = sec.begin; m < sec.end; ++m) {
       const int j = s.order[m];
-      if (j < 0 || j >= static_cast<int>(forces.size()) || j >= static_cast<int>(points.size())) continue;
+      if (!all_given && (j < 0 || j >= n_given)) continue;
       Fx += forces[j].x();
       Fy += forces[j].y();
       Mf += cross(points[j].x(), points[j].y(), forces[j].x(), forces[j].y());

@@ -52,6 +52,9 @@ struct MEMBER_SECTIONS {
   std::vector<NET_SECTION> sections;
   int weakest = -1;  // the section of the smallest net area (the first of equal ones), -1 without a section
   double A = 0.0, I = 0.0, W = 0.0;  // the gross section
+  // The axis angle of the sections (degrees) and the cosine and sine of
+  // 90° - axis_deg, the turn into the member's frame.
+  double axis_deg = 0.0, axis_c = 1.0, axis_s = 0.0;
 };
 MEMBER_SECTIONS Member_Net_Sections(const std::vector<QPointF>& points, const std::vector<MEMBER_HOLE>& holes,
                                     double axis_deg, double t, double h);

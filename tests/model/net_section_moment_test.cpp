@@ -269,6 +269,10 @@ TEST(NetSectionMoment, SectionForcesAreTheStaticsOfThePartBeforeTheSection) {
     const MEMBER_SECTIONS s = Member_Net_Sections(points, holes, axis, 10.0, 300.0);
     const SECTION_BAR bar{20.0 * u(rng), 20.0 * u(rng), 5.0 * u(rng), trial % 2 == 0};
     const QPointF C(30.0 * u(rng), 30.0 * u(rng));
+    // Every fifth member gets the forces of its first fasteners only: the
+    // others give it nothing and do not count before a section.
+    const int n_forces = trial % 5 == 4 ? n / 2 : n;
+    forces.resize(static_cast<size_t>(n_forces));
     std::vector<SECTION_FORCES> f;
     Section_Forces(s, axis, bar, C, points, forces, &f);
     ASSERT_EQ(f.size(), s.sections.size());
@@ -297,7 +301,7 @@ TEST(NetSectionMoment, SectionForcesAreTheStaticsOfThePartBeforeTheSection) {
       for (int j = 0; j < n; ++j) {
         const double along = points[j].x() * ux + points[j].y() * uy;
         const bool is_before = bar.from_left ? along < line - kSameSectionLine : along > line + kSameSectionLine;
-        if (!is_before) continue;
+        if (!is_before || j >= n_forces) continue;
         ++before;
         Tx += forces[j].x();
         Ty += forces[j].y();
