@@ -159,3 +159,38 @@ TEST(CheckRecords, LoadCombinationOnTheGroup) {
 }
 
 }  // namespace
+
+// The governing loads are exchanged in place: each marked combination takes
+// the other group's load and gives its own in exchange; unmarked ones and
+// combinations beyond the marks keep theirs; other loads beyond the
+// combinations have no combination and go.
+TEST(CheckRecords, GoverningLoadsExchangeOnlyTheMarkedCombinations) {
+  VM_GRUPPE g;
+  const auto load = [](double F_a, int gruppe) {
+    VM_LASTFALL lf;
+    lf.F_a = F_a;
+    lf.gruppe = gruppe;
+    return lf;
+  };
+  for (int i = 0; i < 4; ++i) g.lastfaelle.append(load(i, 0));
+  for (int i = 0; i < 5; ++i) g.andere_lastfaelle.append(load(10 + i, 1));
+  Take_Governing_Loads(&g, {0, 1, 0});
+  const double chosen[4] = {0, 11, 2, 3}, other[4] = {10, 1, 12, 13};
+  ASSERT_EQ(g.lastfaelle.size(), 4);
+  ASSERT_EQ(g.andere_lastfaelle.size(), 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(g.lastfaelle[i].F_a, chosen[i]) << i;
+    EXPECT_EQ(g.lastfaelle[i].gruppe, i == 1 ? 1 : 0) << i;
+    EXPECT_EQ(g.andere_lastfaelle[i].F_a, other[i]) << i;
+  }
+  // Fewer other loads than combinations: only those can be exchanged.
+  VM_GRUPPE h;
+  for (int i = 0; i < 3; ++i) h.lastfaelle.append(load(i, 0));
+  h.andere_lastfaelle.append(load(10, 1));
+  Take_Governing_Loads(&h, {1, 1, 1});
+  ASSERT_EQ(h.lastfaelle.size(), 3);
+  ASSERT_EQ(h.andere_lastfaelle.size(), 1);
+  EXPECT_EQ(h.lastfaelle[0].F_a, 10);
+  EXPECT_EQ(h.lastfaelle[1].F_a, 1);
+  EXPECT_EQ(h.andere_lastfaelle[0].F_a, 0);
+}
