@@ -369,7 +369,7 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
   // centroid (the direction A is the same for all combinations of one
   // check) and the effective numbers of its two rows.
   VM_FORCES forces(n);
-  std::vector<double> F_A, F_C;
+  std::vector<double> F_A, F_C, magnitude, angle, angle_1;
   struct POSITION_WORK {
     bool have_nef = false;
     double nef_1 = 1.0, nef_2 = 1.0;
@@ -411,17 +411,28 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
     lfe.ergebnisse.resize(n_here);
     VM_ERGEBNIS* ergebnisse = lfe.ergebnisse.data();
     verified.assign(n_here, 0);
+    // Each force's magnitude and angles first, in a pass of their own (the
+    // angles do not wait for the designs).
+    magnitude.resize(static_cast<size_t>(n_here));
+    angle.resize(static_cast<size_t>(n_here));
+    angle_1.resize(static_cast<size_t>(n_here));
+    for (int j = 0; j < n_here; ++j) {
+      const size_t k = static_cast<size_t>(j);
+      magnitude[k] = Fastener_Magnitude(F_A[j], F_C[j]);
+      angle[k] = Fastener_Angle(F_A[j], F_C[j]);
+      angle_1[k] = Normalised_Alpha_1(angle[k], delta);
+    }
 
     for (int j = 0; j < n_here; ++j) {
       VM_POSITION& position = *places[static_cast<size_t>(j)];
       POSITION_WORK& w = work[j];
       const double f_A = F_A[j], f_C = F_C[j];
-      const double F = Fastener_Magnitude(f_A, f_C), winkel = Fastener_Angle(f_A, f_C);
+      const double F = magnitude[static_cast<size_t>(j)], winkel = angle[static_cast<size_t>(j)];
 
       VM_ERGEBNIS& e = ergebnisse[j];
       e = VM_ERGEBNIS{};
       const VM_CALC_PARAM* param = nullptr;
-      const double alfa_1 = Normalised_Alpha_1(winkel, delta);
+      const double alfa_1 = angle_1[static_cast<size_t>(j)];
       if (design.design != nullptr) {
         e.code = design.design(design.context, position, alfa_1, winkel, n, kled, k_mod, &param, &erg);
       } else {
