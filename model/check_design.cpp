@@ -53,8 +53,12 @@ double row_tolerance(void* context, const VM_POSITION& position);
 // a function of these three alone (Design_Fastener_Load), and the
 // combinations of a table often repeat the directions of their forces (a
 // combination scaled, the same loads in another load-duration class): the
-// same design is asked for again. Each of the table's places keeps the last
-// design whose key falls on it, with what the check reads of it. Where fewer
+// same design is asked for again. Each of the table's places keeps a design
+// whose key falls on it, with what the check reads of it: the last one,
+// unless the one it holds was found again since it came or last kept its
+// place (a second chance: the designs of a load whose directions turn from
+// one combination to the next are never asked for again and would push out
+// those that are). Where fewer
 // than one design in ten is found again among the first ones asked for (the
 // trial), the table is left aside for the rest of the check.
 class DesignMemo {
@@ -84,8 +88,9 @@ class DesignMemo {
     // not read.
     bool found = false;
     if (marks_[h.place] == h.mark) {
-      const PLACE& p = places_[h.place];
+      PLACE& p = places_[h.place];
       found = p.key.a1 == key.a1 && p.key.a2 == key.a2 && p.key.k == key.k;
+      if (found) p.found_again = 1;
     }
     if (found) ++found_;
     if (asked_ == kTrial && found_ * 10 < asked_) on_ = false;
@@ -97,6 +102,13 @@ class DesignMemo {
   }
   void keep(const LOOKUP& l, double alpha_1, double alpha_2, double k_mod, const READ& read) {
     PLACE& p = places_[l.place];
+    // A design found again keeps its place once more against a new one
+    // (most designs of a load that turns from one combination to the next
+    // are never asked for again).
+    if (p.found_again) {
+      p.found_again = 0;
+      return;
+    }
     p.key = key_of(alpha_1, alpha_2, k_mod);
     p.F_Rk = read.F_Rk;
     p.F_Rd = read.F_Rd;
@@ -122,6 +134,7 @@ class DesignMemo {
     KEY key{};
     double F_Rk = 0.0, F_Rd = 0.0, F_v_Rd = 0.0;
     int code = 0, mode_d = 0, mode_k = 0;
+    int found_again = 0;
   };
   static uint64_t bits(double v) {
     uint64_t b;
