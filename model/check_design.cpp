@@ -58,9 +58,9 @@ double row_tolerance(void* context, const VM_POSITION& position);
 // unless the one it holds was found again since it came or last kept its
 // place (a second chance: the designs of a load whose directions turn from
 // one combination to the next are never asked for again and would push out
-// those that are). Where fewer
-// than one design in ten is found again among the first ones asked for (the
-// trial), the table is left aside for the rest of the check.
+// those that are). Where fewer than one design in ten is found again among
+// the first ones asked for (the trial), the table is left aside for the
+// rest of the check.
 class DesignMemo {
  public:
   // What the check reads of a design (Fastener_Check_Run).
@@ -102,9 +102,7 @@ class DesignMemo {
   }
   void keep(const LOOKUP& l, double alpha_1, double alpha_2, double k_mod, const READ& read) {
     PLACE& p = places_[l.place];
-    // A design found again keeps its place once more against a new one
-    // (most designs of a load that turns from one combination to the next
-    // are never asked for again).
+    // The second chance of a design found again.
     if (p.found_again) {
       p.found_again = 0;
       return;
