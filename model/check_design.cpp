@@ -12,6 +12,7 @@
 // The fastener check gives the force directions in radians, the calculation
 // record holds degrees: record_angles is the one conversion between them.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -53,14 +54,12 @@ double row_tolerance(void* context, const VM_POSITION& position);
 // a function of these three alone (Design_Fastener_Load), and the
 // combinations of a table often repeat the directions of their forces (a
 // combination scaled, the same loads in another load-duration class): the
-// same design is asked for again. Each of the table's places keeps a design
-// whose key falls on it, with what the check reads of it: the last one,
-// unless the one it holds was found again since it came or last kept its
-// place (a second chance: the designs of a load whose directions turn from
-// one combination to the next are never asked for again and would push out
-// those that are). Where fewer than one design in ten is found again among
-// the first ones asked for (the trial), the table is left aside for the
-// rest of the check.
+// same design is asked for again, often many combinations later. The table
+// keeps every design made (open addressing, each key on the first free place
+// from its own), and doubles whenever it is half full, up to kMostPlaces;
+// beyond that the designs already kept stay and new ones are not kept. Where
+// fewer than one design in ten is found again among the first ones asked for
+// (the trial), the table is left aside for the rest of the check.
 class DesignMemo {
  public:
   // What the check reads of a design (Fastener_Check_Run).
@@ -70,43 +69,46 @@ class DesignMemo {
   };
   bool on() const { return on_; }
   // The place of the key: the design kept there when it is the key's
-  // (found), else the place that keep fills.
+  // (found), else the free place that keep fills.
   struct LOOKUP {
     size_t place;
     uint16_t mark;
     bool found;
   };
   LOOKUP find(double alpha_1, double alpha_2, double k_mod) {
-    if (places_ == nullptr) {
-      places_ = std::make_unique<PLACE[]>(kPlaces);
-      marks_ = std::make_unique<uint16_t[]>(kPlaces);
-    }
+    if (places_ == nullptr) make_table(kFirstPlaces);
     const KEY key = key_of(alpha_1, alpha_2, k_mod);
     const HASH h = hash_of(key);
     ++asked_;
-    // A place whose mark differs holds another key (or none): its line is
-    // not read.
+    // The table is never more than half full: a free place ends the search.
+    // A place whose mark differs holds another key: its line is not read.
+    size_t i = h.start >> shift_;
     bool found = false;
-    if (marks_[h.place] == h.mark) {
-      PLACE& p = places_[h.place];
-      found = p.key.a1 == key.a1 && p.key.a2 == key.a2 && p.key.k == key.k;
-      if (found) p.found_again = 1;
+    for (; marks_[i] != 0; i = (i + 1) & (size_ - 1)) {
+      if (marks_[i] != h.mark) continue;
+      const KEY& k = places_[i].key;
+      if (k.a1 == key.a1 && k.a2 == key.a2 && k.k == key.k) {
+        found = true;
+        break;
+      }
     }
     if (found) ++found_;
     if (asked_ == kTrial && found_ * 10 < asked_) on_ = false;
-    return {h.place, h.mark, found};
+    return {i, h.mark, found};
   }
   READ read(const LOOKUP& l) const {
     const PLACE& p = places_[l.place];
     return {p.F_Rk, p.F_Rd, p.F_v_Rd, p.code, p.mode_d, p.mode_k};
   }
+  // Keeps the design of a key that find did not find, on the place it gave.
   void keep(const LOOKUP& l, double alpha_1, double alpha_2, double k_mod, const READ& read) {
-    PLACE& p = places_[l.place];
-    // The second chance of a design found again.
-    if (p.found_again) {
-      p.found_again = 0;
-      return;
+    size_t place = l.place;
+    if (2 * (kept_ + 1) > size_) {
+      if (size_ == kMostPlaces) return;
+      make_table(2 * size_);
+      place = free_place(hash_of(key_of(alpha_1, alpha_2, k_mod)).start);
     }
+    PLACE& p = places_[place];
     p.key = key_of(alpha_1, alpha_2, k_mod);
     p.F_Rk = read.F_Rk;
     p.F_Rd = read.F_Rd;
@@ -114,48 +116,74 @@ class DesignMemo {
     p.code = read.code;
     p.mode_d = read.mode_d;
     p.mode_k = read.mode_k;
-    marks_[l.place] = l.mark;
+    marks_[place] = l.mark;
+    ++kept_;
   }
 
  private:
-  static constexpr size_t kPlaces = 4096;  // a power of two
-  // A design the table can give again comes back within as many asks as it
-  // has places: the trial spans twice that (the first repeats of a large
-  // group come only after a few of its combinations).
-  static constexpr long kTrial = 2 * static_cast<long>(kPlaces);
+  // Powers of two: 64 kB to begin with, at most 16 MB for one group (about
+  // 130,000 designs).
+  static constexpr size_t kFirstPlaces = 1024;
+  static constexpr size_t kMostPlaces = size_t{1} << 18;
+  // Most designs that the table can give again come back within a few
+  // combinations: the trial spans that many asks of a large group.
+  static constexpr long kTrial = 8192;
   struct KEY {
     uint64_t a1, a2, k;
   };
-  // The key and what is read, in one cache line (a place of a key and a
-  // padded READ, 72 bytes, spanned two): a look-up reads at most one line.
+  // The key and what is read, in one cache line: a look-up that finds its
+  // key reads one line besides the marks.
   struct alignas(64) PLACE {
     KEY key{};
     double F_Rk = 0.0, F_Rd = 0.0, F_v_Rd = 0.0;
     int code = 0, mode_d = 0, mode_k = 0;
-    int found_again = 0;
   };
+  static_assert(sizeof(PLACE) == 64);
   static uint64_t bits(double v) {
     uint64_t b;
     std::memcpy(&b, &v, sizeof b);
     return b;
   }
   static KEY key_of(double a1, double a2, double k) { return {bits(a1), bits(a2), bits(k)}; }
-  // The key's place and its mark (other bits of the same hash, never 0).
+  // The key's hash: its first place is taken from the top bits (as many as
+  // the table's size needs), its mark from other bits (never 0).
   struct HASH {
-    size_t place;
+    uint64_t start;
     uint16_t mark;
   };
   static HASH hash_of(const KEY& key) {
     uint64_t h = key.a1 * 0x9E3779B97F4A7C15ull ^ key.a2 * 0xC2B2AE3D27D4EB4Full ^ key.k * 0x165667B19E3779F9ull;
     h ^= h >> 29;
     const uint64_t m = h * 0xBF58476D1CE4E5B9ull;
-    return {static_cast<size_t>(m >> 52) & (kPlaces - 1), static_cast<uint16_t>(m >> 16 | 1)};
+    return {m, static_cast<uint16_t>(m >> 16 | 1)};
   }
-  static_assert(sizeof(PLACE) == 64);
+  size_t free_place(uint64_t start) const {
+    size_t i = start >> shift_;
+    while (marks_[i] != 0) i = (i + 1) & (size_ - 1);
+    return i;
+  }
+  // A table of the given size, with the designs kept so far moved in.
+  void make_table(size_t size) {
+    std::unique_ptr<PLACE[]> old_places = std::move(places_);
+    std::unique_ptr<uint16_t[]> old_marks = std::move(marks_);
+    const size_t old_size = size_;
+    places_ = std::make_unique<PLACE[]>(size);
+    marks_ = std::make_unique<uint16_t[]>(size);
+    size_ = size;
+    shift_ = 64 - std::countr_zero(size);
+    for (size_t i = 0; i < old_size; ++i) {
+      if (old_marks[i] == 0) continue;
+      const size_t place = free_place(hash_of(old_places[i].key).start);
+      places_[place] = old_places[i];
+      marks_[place] = old_marks[i];
+    }
+  }
   std::unique_ptr<PLACE[]> places_;
-  // The mark of the key each place holds, 0 where it holds none: 8 kB that
-  // stay in the first-level cache, read before the place.
+  // The mark of the key each place holds, 0 where it holds none: read before
+  // the place.
   std::unique_ptr<uint16_t[]> marks_;
+  size_t size_ = 0, kept_ = 0;
+  int shift_ = 64;
   long asked_ = 0, found_ = 0;
   bool on_ = true;
 };
