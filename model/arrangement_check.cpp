@@ -114,7 +114,8 @@ std::vector<EDGE_LOADS> edge_loads(const BRAMID_2_DATA& data, int m, const bool 
   for (int i = 0; i < loads.size(); ++i) {
     for (const VM_LASTFALL* lf : {&loads[i], Other_Group_Load(data.vm_gruppe, i)}) {
       if (lf == nullptr) continue;
-      const double phi = Radians_From_Degrees(lf->phi), cp = std::cos(phi), sp = std::sin(phi);
+      double cp, sp;
+      forces.direction(*lf, &cp, &sp);
       forces.components(*lf, pos, &F_A, &F_C);
       for (int j = 0; j < n; ++j) {
         const double fx = sign * (F_A[j] * cp - F_C[j] * sp), fy = sign * (F_A[j] * sp + F_C[j] * cp);

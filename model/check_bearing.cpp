@@ -711,10 +711,6 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   VM_FORCES forces(n);
   std::vector<double> F_A, F_C;
   BearingLines table(m, n);
-  // cos and sin of the angle of A, worked out again only where it changes
-  // (a zero of the other sign is a change: its sine is the other zero).
-  double phi_deg = 0.0, c = 1.0, s = 0.0;
-  bool have_phi = false;
   for (int i = 0; i < n_lf; ++i) {
     const int kled = lasten[i].kled;
     double gamma_m2 = 1.25;
@@ -726,13 +722,8 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
     // above zero, or one that is not a number).
     auto bearing = [&](const VM_LASTFALL& vl, LOCHLEIBUNG_LASTFALL* lf) {
       lf->gamma_m2 = gamma_m2;
-      if (!(have_phi && vl.phi == phi_deg && std::signbit(vl.phi) == std::signbit(phi_deg))) {
-        const double phi = Radians_From_Degrees(vl.phi);
-        c = std::cos(phi);
-        s = std::sin(phi);
-        phi_deg = vl.phi;
-        have_phi = true;
-      }
+      double c, s;
+      forces.direction(vl, &c, &s);
       const int n_here = std::min(n, forces.components(vl, pos, &F_A, &F_C));
       return table.combination(F_A.data(), F_C.data(), n_here, c, s, lf);
     };

@@ -254,6 +254,18 @@ void VM_FORCES::find_levers(const VM_LASTFALL& lf, const QList<VM_POSITION>& pos
   valid_ = true;
 }
 
+void VM_FORCES::direction(const VM_LASTFALL& lf, double* c, double* s) {
+  if (!(have_direction_ && lf.phi == direction_phi_ && std::signbit(lf.phi) == std::signbit(direction_phi_))) {
+    const double phi = Radians_From_Degrees(lf.phi);
+    direction_c_ = std::cos(phi);
+    direction_s_ = std::sin(phi);
+    direction_phi_ = lf.phi;
+    have_direction_ = true;
+  }
+  *c = direction_c_;
+  *s = direction_s_;
+}
+
 int VM_FORCES::components(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, std::vector<double>* F_A,
                           std::vector<double>* F_C) {
   const int n = std::max(0, std::min(static_cast<int>(positions.size()), lf.n));

@@ -65,8 +65,14 @@ class VM_FORCES {
   // them (Fastener_Shares); returns n.
   int components(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, std::vector<double>* F_A,
                  std::vector<double>* F_C);
+  // cos and sin of the angle of A in lf (φ, degrees), worked out again only
+  // where φ changes (a zero of the other sign is a change: its sine is the
+  // other zero).
+  void direction(const VM_LASTFALL& lf, double* c, double* s);
 
  private:
+  double direction_phi_ = 0.0, direction_c_ = 1.0, direction_s_ = 0.0;
+  bool have_direction_ = false;
   std::vector<VM_HEBEL> levers_;
   double phi_ = 0.0, x_s_ = 0.0, y_s_ = 0.0;
   bool valid_ = false;

@@ -78,7 +78,8 @@ class MemberFastenerForces {
     const int n = forces_.components(lf, positions, &F_A_, &F_C_);
     const int size = static_cast<int>(positions.size());
     out_.resize(static_cast<size_t>(size));
-    const double phi = Radians_From_Degrees(lf.phi), cp = std::cos(phi), sp = std::sin(phi);
+    double cp, sp;
+    forces_.direction(lf, &cp, &sp);
     const double sign = side ? 1.0 : -1.0;
     for (int j = 0; j < n; ++j)
       out_[static_cast<size_t>(j)] =
