@@ -12,7 +12,6 @@
 // The fastener check gives the force directions in radians, the calculation
 // record holds degrees: record_angles is the one conversion between them.
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>

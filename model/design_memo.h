@@ -84,8 +84,8 @@ class DesignMemo {
   }
 
  private:
-  // Most designs that the table can give again come back within a few
-  // combinations: the trial spans that many asks of a large group.
+  // The trial: the first asks of a check, a few combinations of a large
+  // group (where hardly any of their designs repeat, few later ones do).
   static constexpr long kTrial = 8192;
   struct KEY {
     uint64_t a1, a2, k;
