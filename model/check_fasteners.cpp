@@ -440,8 +440,8 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
       const double f_A = F_A[j], f_C = F_C[j];
       const double F = magnitude[static_cast<size_t>(j)], winkel = angle[static_cast<size_t>(j)];
 
-      VM_ERGEBNIS& e = ergebnisse[j];
-      e = VM_ERGEBNIS{};
+      // The result is made here and stored once.
+      VM_ERGEBNIS e;
       const VM_CALC_PARAM* param = nullptr;
       const double alfa_1 = angle_1[static_cast<size_t>(j)];
       if (design.design != nullptr) {
@@ -510,6 +510,7 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
           lfe.massgebend = j;
         }
       }
+      ergebnisse[j] = e;
     }
   };
   VM_LASTFALL_ERGEBNIS other_result;
