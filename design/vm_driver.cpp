@@ -1,6 +1,7 @@
 #include "vm_driver.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -165,12 +166,8 @@ void axial_part(const VM_CALC_PARAM& c, double t_p, double f_c90, Erg_Verbindung
 // this load, bit for bit (as a byte comparison of them; compared inline, once
 // or twice for every load).
 bool same_axial_key(const double (&a)[9], const double (&b)[9]) {
-  for (int i = 0; i < 9; ++i) {
-    uint64_t x, y;
-    std::memcpy(&x, &a[i], sizeof x);
-    std::memcpy(&y, &b[i], sizeof y);
-    if (x != y) return false;
-  }
+  for (int i = 0; i < 9; ++i)
+    if (std::bit_cast<uint64_t>(a[i]) != std::bit_cast<uint64_t>(b[i])) return false;
   return true;
 }
 

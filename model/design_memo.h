@@ -3,7 +3,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 // The designs of one group already made in the check, by the bits of the
@@ -98,12 +97,9 @@ class DesignMemo {
     int code = 0, mode_d = 0, mode_k = 0;
   };
   static_assert(sizeof(PLACE) == 64);
-  static uint64_t bits(double v) {
-    uint64_t b;
-    std::memcpy(&b, &v, sizeof b);
-    return b;
+  static KEY key_of(double a1, double a2, double k) {
+    return {std::bit_cast<uint64_t>(a1), std::bit_cast<uint64_t>(a2), std::bit_cast<uint64_t>(k)};
   }
-  static KEY key_of(double a1, double a2, double k) { return {bits(a1), bits(a2), bits(k)}; }
   // The key's hash: its first place is taken from the top bits (as many as
   // the table's size needs), its mark from other bits (never 0).
   struct HASH {
