@@ -28,10 +28,13 @@ int last_error() { return errno != 0 ? errno : EIO; }
 
 // When this program started (taken while the library is set up, before
 // main): a temporary file older than this cannot belong to a writer of the
-// running program.
+// running program. The file systems stamp a file with the coarse clock,
+// which lags the fine one by up to a tick: read against the fine clock, a
+// file this program made a few milliseconds after its start could seem
+// older than the program and be removed while it is written.
 const timespec kProgramStart = [] {
   timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
   return now;
 }();
 
