@@ -68,7 +68,14 @@ constexpr int kDeleteRow = 1;
 // than half their last digit, and shows 0.000.
 constexpr double kBalanced = 0.0005;
 
+// A sum or a value the table computes: three decimals.
 QString number_text(double value) { return QString::number(value, 'f', 3); }
+
+// A value read from a record (a file, a frame model): the cell keeps it whole,
+// in the shortest text that reads back as the same number; the delegate shows
+// it with the column's decimals. (Written with three decimals, a load of
+// 30.123456 kN read from a file was calculated and saved again as 30.123.)
+QString exact_text(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
 
 // A cell read as a number; a text that is no number reads as 0.
 double cell_value(const QStandardItem* item) { return item ? item->data(Qt::EditRole).toDouble() : 0.0; }
@@ -320,11 +327,14 @@ QStandardItem* MainWindowBramid_2::load_combination_item(KNOTEN_SCHNITTGROESSEN&
   for (int end = 0; end < kStaebe; ++end) {
     const NODE_BAR& bar = last.staebe[end];
     if (!bar.vorhanden) continue;
-    const QString nd = number_text(bar.N), md = number_text(bar.M), vd = number_text(bar.V);
-    const QString k_mod = number_text(member_k_mod.calculated(end, last.kled, bar.k_mod));
-    const QList<QStandardItem*> cells = member_row(end, load_end_name(end), bar.name, nd, md, vd, last.kled, k_mod);
+    // k_mod as read under the class "frei" and where the member has none for
+    // the class; otherwise the member's factor, as the table computes it.
+    const bool k_mod_read = last.kled == kLoadClassFree || member_k_mod(end, last.kled) <= 0.0;
+    const QString k_mod = k_mod_read ? exact_text(bar.k_mod) : number_text(member_k_mod(end, last.kled));
+    const QList<QStandardItem*> cells = member_row(end, load_end_name(end), bar.name, exact_text(bar.N),
+                                                   exact_text(bar.M), exact_text(bar.V), last.kled, k_mod);
     for (int c = COL_NAME; c <= COL_KMOD; ++c) combination->setChild(row, c, cells[c]);
-    values.bars[end] = {true, bar.name, nd.toDouble(), md.toDouble(), vd.toDouble(), k_mod.toDouble()};
+    values.bars[end] = {true, bar.name, bar.N, bar.M, bar.V, k_mod_read ? bar.k_mod : k_mod.toDouble()};
     ++row;
   }
   // Sums: ΣH, ΣM, ΣV.

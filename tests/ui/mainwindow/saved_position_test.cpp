@@ -5,7 +5,11 @@
 // length list, and the names of the bars stay as stored).
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTest>
 
 #include <memory>
 #include <string>
@@ -14,6 +18,7 @@
 #include "busy_window.h"
 #include "print_list.h"
 #include "test_support.h"
+#include "vesk_spinbox.h"
 #include "window_fixture.h"
 
 namespace {
@@ -37,6 +42,24 @@ class SavedPosition : public WindowTest {
     oli_path[0] = '\0';
     component_id[0] = '\0';
     WindowTest::TearDown();
+  }
+
+  // Types the keys into a cell of the load table through the cell's editor
+  // and ends the edit with Return.
+  void type_into_cell(QStandardItem* cell, const QString& keys) {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->tv_lasten->setFocus();
+    window->tv_lasten->setCurrentIndex(cell->index());
+    window->tv_lasten->edit(cell->index());
+    auto* editor = qobject_cast<VESKSpinBox*>(window->tv_lasten->indexWidget(cell->index()));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, keys);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
   }
 };
 
@@ -76,6 +99,52 @@ TEST_F(SavedPosition, OnlyTheEditsReachTheFile) {
   expected->lasten[2].staebe[0].V = 10.0;
   ASSERT_TRUE(expected->write_input_file(scratch.file("expected.inp").c_str()));
   EXPECT_EQ(scratch.read("Demo_01.inp"), scratch.read("expected.inp"));
+}
+
+// Fault mended: the table showed a load with its three decimals and, after a
+// new start, also kept and calculated it so: 30.123456 kN typed (with six
+// decimals chosen for the table) were calculated and saved as typed, the
+// window that opened the saved position took 30.123, calculated with it and
+// saved 30.123000; the print lists of the two saves differed. The table shows
+// what it shows and keeps what was read.
+TEST_F(SavedPosition, ALoadKeepsItsDecimalsThroughASaveAndANewStart) {
+  copy_into_scratch(demo_path("Demo_01.inp"), "position.inp");
+  open(scratch.file("position.inp"));
+  bramid_2_data.nk_sni = 6;  // "Nachkommastellen in Schnittgrößentabelle"
+  window->set_tabelle_nachkomma();
+  QStandardItem* lk1 = window->model_lasten->item(0, 0);
+  type_into_cell(lk1->child(0, 2), QStringLiteral("30.123456"));    // Nd
+  type_into_cell(lk1->child(0, 3), QStringLiteral("-1234.56789"));  // Md
+  // The class "frei" and a k_mod as the field's editor stores it (its three
+  // decimals take no more keys; a frame model's value comes so).
+  window->last_click(lk1->child(0, 0)->index());
+  auto* classes = qobject_cast<QComboBox*>(window->tv_lasten->indexWidget(lk1->child(0, 0)->index()));
+  ASSERT_NE(classes, nullptr);
+  classes->hidePopup();
+  classes->setCurrentIndex(8);
+  window->model_lasten->setData(lk1->child(0, 5)->index(), 1.987654, Qt::EditRole);
+  window->actionDruckvorschau->trigger();
+  window->actionDaten_sichern->trigger();
+  const std::string file = scratch.read("position.inp"), list = scratch.read("position.oli");
+  for (const char* typed : {" 0 -1234.567890 0.000000 30.123456 1.987654\n"})
+    EXPECT_NE(file.find(typed), std::string::npos) << typed;
+
+  open(scratch.file("position.inp"));
+  EXPECT_EQ(window->model_lasten->item(0, 0)->child(0, 2)->data(Qt::EditRole).toDouble(), 30.123456);
+  window->actionDruckvorschau->trigger();
+  window->actionDaten_sichern->setEnabled(true);
+  window->actionDaten_sichern->trigger();
+  EXPECT_EQ(scratch.read("position.oli"), list);
+  EXPECT_EQ(scratch.read("position.inp"), file);
+
+  // With three decimals the table shows 30.123 and keeps 30.123456.
+  bramid_2_data.nk_sni = 3;
+  window->set_tabelle_nachkomma();
+  const QModelIndex nd = window->model_lasten->item(0, 0)->child(0, 2)->index();
+  EXPECT_EQ(static_cast<QStyledItemDelegate*>(window->tv_lasten->itemDelegateForColumn(2))
+                ->displayText(nd.data(Qt::EditRole), QLocale()),
+            QStringLiteral("30.123"));
+  EXPECT_EQ(nd.data(Qt::EditRole).toDouble(), 30.123456);
 }
 
 // Fault mended: the save removed every file "<name>." and six letters or
