@@ -42,13 +42,14 @@
 #include "pick_lists.h"
 #include "safe_file.h"
 #include "startup_values.h"
+#include "stored_names.h"
 #include "vm_factors.h"
 
 int inp_version = 0;
 
 namespace {
 
-constexpr int kWordSize = 100;  // a stored name holds at most 99 bytes
+constexpr int kWordSize = kStoredNameBytes + 1;  // a stored name and its zero byte
 
 // Switches the calling thread to the "C" locale for the lifetime of the
 // object, so that formatted input and output use the decimal point.
@@ -90,27 +91,12 @@ class Writer {
   bool ok_ = true;
 };
 
-// A name as one word of the file: at most 99 bytes; blank, line feed and
-// carriage return encoded; the other white-space bytes (which would split the
-// word for the reader) become encoded blanks; an empty name is stored as one
-// encoded blank, since an empty word would take the next token when read.
+// A name as one word of the file (stored_names.h).
 std::string stored_word(const char* bytes, size_t max_bytes) {
-  std::string word(bytes, strnlen(bytes, max_bytes));
-  if (word.size() > kWordSize - 1) word.resize(kWordSize - 1);
-  for (char& c : word)
-    if (c == '\t' || c == '\v' || c == '\f') c = ' ';
-  if (word.empty()) word.push_back(' ');
-  Encode_Blanks(word.data());
-  return word;
+  return Stored_Name_Word(std::string_view(bytes, strnlen(bytes, max_bytes)));
 }
 
-std::string stored_word(const QString& name) {
-  char* dos = qstring_to_dos(name);
-  if (!dos) return stored_word("", 0);
-  std::string word = stored_word(dos, std::strlen(dos));
-  std::free(dos);
-  return word;
-}
+std::string stored_word(const QString& name) { return Stored_Name_Word(cp437::from_qstring(name).toStdString()); }
 
 void write_screw_ints(Writer& w, const BENUTZER_SCHRAUBE& b) {
   w.line(" %d %d %d %d %d %d %d %d\n", b.option_1, b.head_kind, b.thread_kind, b.tip_kind, b.stainless, b.washer,
@@ -933,7 +919,7 @@ int line_at(FILE* file, long offset) {
 
 void decode_word(char* word) {
   word[kWordSize - 1] = '\0';
-  Decode_Blanks(word);
+  Decode_Stored_Name(word);
 }
 
 QString name_from_word(char* word) {

@@ -11,22 +11,28 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 
+#include <cctype>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
 #include "bramid_2_data.h"
 #include "build_paths.h"
 #include "catalogue.h"
+#include "codepage.h"
 #include "input_file.h"
 #include "nad_record.h"
 #include "platform.h"
 #include "startup_values.h"
+#include "stored_names.h"
 #include "test_support.h"
 
 namespace {
@@ -309,6 +315,9 @@ TEST_F(InputFile, ReadingBackKeepsEveryStoredField) {
   EXPECT_EQ(read_bytes(path), fixture("input_v103.inp"));
 }
 
+// A name longer than its word is cut to 99 bytes (the window lets none
+// through); white space stays inside the word. (Mended: a tab came back as a
+// blank.)
 TEST_F(InputFile, LongAndBlankNamesStayOneWord) {
   EditionGuard editions;
   BRAMID_2_DATA d;
@@ -321,10 +330,161 @@ TEST_F(InputFile, LongAndBlankNamesStayOneWord) {
   BRAMID_2_DATA back;
   ASSERT_EQ(back.read_input_file(path.c_str()), 1);
   EXPECT_EQ(back.lasten[0].name, QString(99, QChar('L')));
-  EXPECT_EQ(back.lasten[0].staebe[1].name, QStringLiteral("mit Tab und\nZeile"));
+  EXPECT_EQ(back.lasten[0].staebe[1].name, QStringLiteral("mit\tTab und\nZeile"));
   EXPECT_EQ(std::string(back.input.vm_maske.benutzer_1.name), std::string(99, 'S'));
   EXPECT_EQ(back.input.zug_na4, 1);  // the rest of the file was read in step
   EXPECT_EQ(back.input.r2_alfa, 18.0);
+}
+
+// The printable characters of code page 437 (the bytes 0x20 to 0x7E and
+// 0x80 to 0xFF), in names of at most 99 characters.
+QStringList code_page_names() {
+  std::string all;
+  for (int b = 0x20; b <= 0xFF; ++b)
+    if (b != 0x7F) all.push_back(static_cast<char>(b));
+  QStringList names;
+  for (size_t at = 0; at < all.size(); at += 75) names << cp437::to_qstring(all.substr(at, 75));
+  names << QString::fromUtf8("kN/m²") << QString::fromUtf8("ÄÖÜäöüß°²µ") << QString::fromUtf8("■ ² ⁿ")
+        << QString::fromUtf8("  ²  ") << QString(99, QChar(0x25A0));
+  return names;
+}
+
+// Fault mended: the bytes of ⁿ, ² and ■ (0xFC, 0xFD, 0xFE) stood for carriage
+// return, line feed and blank: "kN/m²" came back as "kN/m" and a line break.
+// Every printable character of the code page comes back in the name of a
+// combination, of a bar and of a user-defined screw, and the file written
+// again is the same.
+TEST_F(InputFile, EveryCharacterOfTheCodePageComesBackInEveryName) {
+  EditionGuard editions;
+  const QStringList names = code_page_names();
+  BRAMID_2_DATA d;
+  fill(d);
+  d.lasten.clear();
+  for (const QString& name : names) {
+    KNOTEN_SCHNITTGROESSEN last;
+    last.name = name;
+    last.staebe[3].name = name;
+    d.lasten.append(last);
+  }
+  const std::string screw = cp437::from_qstring(names.at(2)).toStdString();
+  set_name(d.input.vm_kreis1.benutzer_2.name, screw.c_str());
+  const std::string path = dir.file("B1_09.inp");
+  ASSERT_EQ(d.write_input_file(path.c_str()), 1);
+  const std::string written = read_bytes(path);
+
+  BRAMID_2_DATA back;
+  ASSERT_EQ(back.read_input_file(path.c_str()), 1);
+  EXPECT_FALSE(platform::was_recorded("Message_Box"));
+  ASSERT_EQ(back.lasten.size(), names.size());
+  for (int i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(back.lasten[i].name, names[i]) << i;
+    EXPECT_EQ(back.lasten[i].staebe[3].name, names[i]) << i;
+  }
+  EXPECT_EQ(std::string(back.input.vm_kreis1.benutzer_2.name), screw);
+  ASSERT_EQ(back.write_input_file(path.c_str()), 1);
+  EXPECT_EQ(read_bytes(path), written);
+}
+
+// A file written by the previous version, whose names hold blanks, line feeds
+// and carriage returns as the bytes 0xFE, 0xFD and 0xFC (there also stood
+// ², ■ and ⁿ, which it read back so), opens as it did, and written again it
+// is the same file.
+TEST_F(InputFile, NamesOfThePreviousVersionOpenAsBefore) {
+  EditionGuard editions;
+  std::string text = fixture("input_v103.inp");
+  const std::string before =
+      " Gr\x94\xE1te\xFELast\n"
+      " 3\n"
+      "  Stab\n";
+  const std::string old_names =
+      " kN/m\xFD\xFEund\xFC\xFE\xFEzwei\n"
+      " 3\n"
+      "  \xFE\xFEStab\xFE\n";
+  const size_t at = text.find(before);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, before.size(), old_names);
+  dir.write("B1_10.inp", text);
+  BRAMID_2_DATA d;
+  ASSERT_EQ(d.read_input_file(dir.file("B1_10.inp").c_str()), 1);
+  ASSERT_EQ(d.lasten.size(), 2);
+  EXPECT_EQ(d.lasten[0].name, QStringLiteral("kN/m\n und\r  zwei"));
+  EXPECT_EQ(d.lasten[0].staebe[0].name, QStringLiteral("  Stab "));
+  EXPECT_EQ(d.lasten[0].staebe[2].name, QStringLiteral("Mitte links"));
+  EXPECT_EQ(d.lasten[1].name, QStringLiteral(" "));  // the empty name
+  d.input.druck_optionen = 4;                        // as in ReadingBackKeepsEveryStoredField
+  ASSERT_EQ(d.write_input_file(dir.file("B1_10.inp").c_str()), 1);
+  EXPECT_EQ(read_bytes(dir.file("B1_10.inp")), text);
+}
+
+// The word of any bytes, on many random names: one word of at most 99 bytes
+// without white space or a zero byte, read back by " %99s" as written, and
+// decoded the longest beginning of the name whose word fits. Cost of a byte
+// in the word as the format has it: a control byte other than line feed and
+// carriage return two (escape byte and code), every other byte one; the
+// empty name is one blank.
+TEST(StoredNames, RandomNamesComeBackWholeOrCutBeforeTheirWordIsFull) {
+  std::mt19937 random(69);
+  std::uniform_int_distribution<int> length(0, 130), byte(1, 255), small(1, 0x20);
+  for (int trial = 0; trial < 5000; ++trial) {
+    std::string name(static_cast<size_t>(length(random)), ' ');
+    // Half the names of control bytes, blanks and the bytes of the escapes.
+    for (char& c : name)
+      c = static_cast<char>(trial % 2 ? byte(random) : small(random) % 2 ? 0xFC + small(random) % 3 : small(random));
+    std::string kept;
+    size_t cost = 0;
+    for (const char c : name) {
+      const auto b = static_cast<unsigned char>(c);
+      const size_t n = (b < 0x20 && b != '\n' && b != '\r') || b == 0x7F ? 2 : 1;
+      if (cost + n > 99) break;
+      cost += n;
+      kept.push_back(c);
+    }
+    if (kept.empty()) kept = " ";
+
+    const std::string word = Stored_Name_Word(name);
+    SCOPED_TRACE(trial);
+    ASSERT_FALSE(word.empty());
+    ASSERT_LE(word.size(), 99u);
+    for (const char c : word) ASSERT_TRUE(c != 0 && !std::isspace(static_cast<unsigned char>(c))) << int(c);
+    char read[100] = {};
+    ASSERT_EQ(std::sscanf((" " + word + "\n 7").c_str(), " %99s", read), 1);
+    ASSERT_EQ(std::string(read), word);
+    Decode_Stored_Name(read);
+    ASSERT_EQ(std::string(read), kept);
+  }
+}
+
+// What the window's name cells take: the printable characters of the code
+// page, up to 99 of them.
+TEST(StoredNames, ANameIsRefusedWhenTheFileCannotGiveItBack) {
+  struct Case {
+    const char* name;     // UTF-8
+    const char* refusal;  // a part of the refusal; "" none
+  } const cases[] = {
+      {"LK 1 ständig", ""},
+      {"kN/m² ■ ⁿ", ""},
+      {"ÄÖÜäöüß°²³µ", "„³“"},
+      {"€ 5", "„€“"},
+      {"Last ő Ł 荷重 🙂", "„ő“, „Ł“, „荷“, „重“, „🙂“"},
+      {"β-Wert μ", "„β“, „μ“"},  // would come back as ß and µ
+      {"mit\tTab", "Tabulator"},
+      {"zwei\nZeilen", "Zeilenumbruch"},
+      {"\x01", "Steuerzeichen U+0001"},
+      {"", "leerer Name"},
+      {" ", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString refusal = Stored_Name_Refusal(QString::fromUtf8(c.name));
+    if (*c.refusal)
+      EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.refusal))) << refusal.toStdString();
+    else
+      EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+  }
+  EXPECT_TRUE(Stored_Name_Refusal(QString(99, QChar(0xB2))).isEmpty());  // 99 times ²
+  EXPECT_EQ(Stored_Name_Refusal(QString(100, QLatin1Char('x'))),
+            QStringLiteral("Er hat 100 Zeichen, die Eingabedatei speichert höchstens 99."));
+  EXPECT_TRUE(Stored_Name_Characters_Refusal(QString(300, QLatin1Char('x'))).isEmpty());
 }
 
 TEST_F(InputFile, MissingFileGivesTheDefaults) {

@@ -70,9 +70,7 @@ Dialog_vm::Dialog_vm() : QDialog(nullptr) {
 
   fill_bolzen_lists(vm_duebel);
   fill_screw_shape_lists(vm_ben_assy, vm_ben_spax);
-  // The user screw names fill fields of 100 bytes with their terminating zero.
-  vm_ben_assy->ui.le_ben_name->setMaxLength(kUserScrewNameBytes);
-  vm_ben_spax->ui.le_ben_name->setMaxLength(kUserScrewNameBytes);
+  limit_user_screw_names(vm_ben_assy, vm_ben_spax);
   build_fastener_tree(tree_vm);
   Activ_NAD_EC5 = Get_NAD_EC5();
   set_fastener_option_captions(fastener_form());

@@ -19,6 +19,7 @@
 #include "platform.h"
 #include "startup_values.h"
 #include "stguete.h"
+#include "stored_names.h"
 #include "vm_axial.h"
 #include "vm_factors.h"
 #include "vm_fastener_lists.h"
@@ -177,8 +178,11 @@ int checked(const QAbstractButton* box) { return box->isChecked() ? 1 : 0; }
 int checked(const QGroupBox* box) { return box->isChecked() ? 1 : 0; }
 
 // A user screw's name into its field of 100 bytes: code page 437, cut to 99
-// bytes, zero-terminated.
+// bytes, zero-terminated. A name with a character that the code page lacks
+// (whose field still shows it: its edit has not ended) leaves the stored
+// name as it is: nothing of it is ever stored as '?'.
 void store_name(char (&field)[100], const QString& text) {
+  if (!Stored_Name_Characters_Refusal(text).isEmpty()) return;
   char* dos = qstring_to_dos(text);
   std::memset(field, 0, sizeof field);
   if (dos) {

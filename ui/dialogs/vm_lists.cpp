@@ -5,6 +5,8 @@
 #include "catalogue.h"
 #include "dos_text.h"
 #include "fastener_types.h"
+#include "name_field.h"
+#include "vm_fastener_form.h"
 #include "vm_subforms.h"
 
 namespace {
@@ -62,5 +64,13 @@ void fill_screw_shape_lists(VM_BEN_ASSY* assy, VM_BEN_SPAX* spax) {
     fill_names(spax->ui.cob_ben_kopf, Spax_Head_Name, SPAX_HEAD_COUNT);
     fill_names(spax->ui.cob_ben_gewinde, Spax_Thread_Name, SPAX_THREAD_COUNT);
     fill_names(spax->ui.cob_ben_spitze, Spax_Tip_Name, SPAX_TIP_COUNT);
+  }
+}
+
+void limit_user_screw_names(VM_BEN_ASSY* assy, VM_BEN_SPAX* spax) {
+  for (QLineEdit* name : {assy ? assy->ui.le_ben_name : nullptr, spax ? spax->ui.le_ben_name : nullptr}) {
+    if (!name) continue;
+    name->setMaxLength(kUserScrewNameBytes);
+    Guard_Name_Field(name);
   }
 }

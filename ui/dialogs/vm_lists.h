@@ -22,3 +22,9 @@ void append_bolt_grade_items(QComboBox* grades);
 // and SPAX screws: the head, thread and tip names of the catalogue, list index
 // = name index, no item data. Either pointer may be null.
 void fill_screw_shape_lists(VM_BEN_ASSY* assy, VM_BEN_SPAX* spax);
+
+// le_ben_name of the user-defined ASSY and SPAX screws: at most the 99 bytes
+// of their record (every character the field takes is one byte), and a
+// character that the input file cannot keep is refused when the edit ends
+// (Guard_Name_Field). Either pointer may be null.
+void limit_user_screw_names(VM_BEN_ASSY* assy, VM_BEN_SPAX* spax);

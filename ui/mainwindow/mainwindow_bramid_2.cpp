@@ -404,9 +404,7 @@ void MainWindowBramid_2::fill_sub_form_lists() {
   // head, thread and tip names of the two user-defined screws.
   fill_bolzen_lists(vm_duebel);
   fill_screw_shape_lists(vm_ben_assy, vm_ben_spax);
-  // A name fills a field of 100 bytes with its terminating zero.
-  vm_ben_assy->ui.le_ben_name->setMaxLength(kUserScrewNameBytes);
-  vm_ben_spax->ui.le_ben_name->setMaxLength(kUserScrewNameBytes);
+  limit_user_screw_names(vm_ben_assy, vm_ben_spax);
 }
 
 void MainWindowBramid_2::build_capacity_tables() {

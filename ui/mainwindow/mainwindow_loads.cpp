@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QIcon>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPersistentModelIndex>
 #include <QScopedValueRollback>
@@ -39,6 +40,7 @@
 #include "mainwindow_bramid_2.h"
 #include "mainwindow_bramid_2_p.h"
 #include "mainwindow_rules.h"
+#include "name_field.h"
 #include "qimsg.h"
 #include "table_delegates.h"
 
@@ -164,9 +166,18 @@ class LoadClassDelegate : public QStyledItemDelegate {
     combo->setCurrentIndex(index.data(kClassRole).toInt());
   }
 
-  // The class reached the cell as it was chosen (update_last_kmod).
+  // The class reached the cell as it was chosen (update_last_kmod). A
+  // combination's name that the input file cannot give back as typed is
+  // refused with a message; the name of before stays.
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-    if (!is_class_cell(index)) QStyledItemDelegate::setModelData(editor, model, index);
+    if (is_class_cell(index)) return;
+    const auto* line = qobject_cast<const QLineEdit*>(editor);
+    if (line && !index.parent().isValid()) {
+      const QString kept = index.data(Qt::EditRole).toString();
+      const QString refusal = line->text() == kept ? QString() : Name_Refusal_Message(line->text(), kept);
+      if (!refusal.isEmpty()) return Show_Name_Refusal_Later(refusal);
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
   }
 
   void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override {
