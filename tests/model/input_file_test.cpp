@@ -336,14 +336,10 @@ TEST_F(InputFile, LongAndBlankNamesStayOneWord) {
   EXPECT_EQ(back.input.r2_alfa, 18.0);
 }
 
-// The printable characters of code page 437 (the bytes 0x20 to 0x7E and
-// 0x80 to 0xFF), in names of at most 99 characters.
+// The printable characters of code page 437 in names, and some more.
 QStringList code_page_names() {
-  std::string all;
-  for (int b = 0x20; b <= 0xFF; ++b)
-    if (b != 0x7F) all.push_back(static_cast<char>(b));
   QStringList names;
-  for (size_t at = 0; at < all.size(); at += 75) names << cp437::to_qstring(all.substr(at, 75));
+  for (const std::string& name : zqtest::code_page_names()) names << cp437::to_qstring(name);
   names << QString::fromUtf8("kN/m²") << QString::fromUtf8("ÄÖÜäöüß°²µ") << QString::fromUtf8("■ ² ⁿ")
         << QString::fromUtf8("  ²  ") << QString(99, QChar(0x25A0));
   return names;

@@ -105,4 +105,13 @@ std::vector<std::string> UserCopies::lost() const {
   return out;
 }
 
+std::vector<std::string> code_page_names() {
+  std::string all;
+  for (int b = 0x20; b <= 0xFF; ++b)
+    if (b != 0x7F) all.push_back(static_cast<char>(b));
+  std::vector<std::string> names;
+  for (size_t at = 0; at < all.size(); at += 75) names.push_back(all.substr(at, 75));
+  return names;
+}
+
 }  // namespace zqtest

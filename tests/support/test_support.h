@@ -66,4 +66,8 @@ class UserCopies {
   std::vector<std::string> paths_;
 };
 
+// The printable characters of code page 437 (the bytes 0x20 to 0x7E and
+// 0x80 to 0xFF) as names of 75 of them (the last shorter), in code page 437.
+std::vector<std::string> code_page_names();
+
 }  // namespace zqtest
