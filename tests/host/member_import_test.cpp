@@ -367,6 +367,21 @@ TEST_F(MemberImport, RowsWithValuesThatAreNoNumbersOrOutOfRangeAreRefusedAndName
   EXPECT_FALSE(none.geometry);
 }
 
+// Fault mended: a name longer than the input file keeps (a result file's
+// text holds 255 bytes) stood whole in the table and was cut to its first 99
+// bytes when saved, without a word. It is cut when taken over, and said.
+TEST_F(MemberImport, ANameLongerThanTheInputFileKeepsIsCutAndSaid) {
+  std::vector<Row> rows = three_rows();
+  rows[1].text2 = std::string(120, 'L');
+  const MEMBER_IMPORT_RESULT r = import({member_a(), member_b()}, rows, request_for({0, 2}));
+  ASSERT_EQ(r.combinations.size(), 3);
+  EXPECT_EQ(r.combinations[1].name, QString(99, QLatin1Char('L')));
+  EXPECT_EQ(r.warnings, QStringLiteral("Ergebniszeile 2: Name der Lastfallkombination auf 99 Zeichen gekürzt (mehr "
+                                       "speichert die Eingabedatei nicht): ") +
+                            QString(99, QLatin1Char('L')) + QLatin1Char('\n'));
+  EXPECT_EQ(r.combinations[2].name, QStringLiteral("Schnee Brücke"));
+}
+
 // The same for the member objects: a control point, an axis or a length that
 // is no finite number would pass every check of the node and the plane (a
 // comparison with NaN is false). It stops the import, named; a section
