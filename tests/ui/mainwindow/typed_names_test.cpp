@@ -143,6 +143,31 @@ TEST_F(TypedNames, ANameTheFileCannotGiveBackIsRefusedInItsCell) {
   EXPECT_EQ(name(1), QString(99, QChar(0x25A0)));
 }
 
+// The bars' own names, which the table keeps unseen, come back from the
+// window's save as they were read, whatever characters of the code page they
+// hold.
+TEST_F(TypedNames, TheBarsNamesOfAFileComeBackFromTheWindowsSave) {
+  const QStringList names = code_page_names();
+  BRAMID_2_DATA d;
+  ASSERT_EQ(d.read_input_file(scratch.file("demo.inp").c_str()), 1);
+  int n = 0;
+  for (KNOTEN_SCHNITTGROESSEN& last : d.lasten)
+    for (NODE_BAR& bar : last.staebe)
+      if (bar.vorhanden) bar.name = names[n++ % names.size()];
+  ASSERT_GE(n, names.size());
+  ASSERT_EQ(d.write_input_file(scratch.file("bars.inp").c_str()), 1);
+  const std::string written = scratch.read("bars.inp");
+  open(scratch.file("bars.inp"));
+  window->actionDaten_sichern->setEnabled(true);
+  window->actionDaten_sichern->trigger();
+  EXPECT_EQ(scratch.read("bars.inp"), written);
+  BRAMID_2_DATA back;
+  ASSERT_EQ(back.read_input_file(scratch.file("bars.inp").c_str()), 1);
+  ASSERT_EQ(back.lasten.size(), d.lasten.size());
+  for (int k = 0; k < d.lasten.size(); ++k)
+    for (int b = 0; b < kStaebe; ++b) EXPECT_EQ(back.lasten[k].staebe[b].name, d.lasten[k].staebe[b].name) << k << b;
+}
+
 // The names of the two user-defined screws take every character of the code
 // page (99 at most, as their record) and refuse the others when their edit
 // ends; a refused one never reaches the record as "?".
