@@ -8,7 +8,7 @@
 namespace {
 
 // The escape byte: the byte after it, xor kFlip, is a control byte of the
-// name (or the zero byte of the empty name).
+// name.
 constexpr unsigned char kEscape = 0x10;
 constexpr unsigned char kFlip = 0x40;
 // ⁿ, ², ■ (0xFC, 0xFD, 0xFE, which Encode_Blanks gives to carriage return,
