@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "check_shared.h"
 #include "holzgueten.h"
 #include "material_names.h"
 #include "print_internal.h"
@@ -48,7 +49,7 @@ char mode_letter(int mode) {
 
 MASK_PLATE_CLASS Mask_Plate_Class(const VM_DATA_MASKE& m, int plate_kind, double t, bool side_plate) {
   MASK_PLATE_CLASS p;
-  p.hole = Plate_Hole_Of_Listed_Bolt(m.vm_typ, m.d, m.vm_index, m.bolzen_index, m.passbolzen, side_plate);
+  p.hole = Mask_Plate_Hole(m, side_plate);
   p.cls = Plate_Class_Of_Hole(m.vm_typ, plate_kind, p.hole.d, t, p.hole.tolerance, &p.x, &p.by_clearance);
   return p;
 }

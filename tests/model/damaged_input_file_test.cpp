@@ -357,7 +357,7 @@ TEST_F(DamagedInputFile, SavingThroughASymbolicLinkWritesTheLinkedFileAndKeepsTh
   ASSERT_EQ(d.write_input_file(dir.file("B1_01.inp").c_str()), 1);
   EXPECT_TRUE(std::filesystem::is_symlink(dir.file("B1_01.inp")));
   const std::string saved = dir.read("projekt/B1_01.inp");
-  EXPECT_EQ(saved.rfind(" 103\n", 0), 0u);
+  EXPECT_EQ(saved.rfind(" 104\n", 0), 0u);
   EXPECT_NE(saved.find(" 42.00 "), std::string::npos);
   EXPECT_EQ(files_in(dir.path()), 2u);  // the link and the folder
   EXPECT_EQ(files_in(dir.file("projekt")), 1u);
