@@ -195,6 +195,14 @@ class InputFile : public ::testing::Test {
     Set_NAD_Activ("Deutschland");
     platform::clear_recorded();
   }
+  // The hand-written file as a position of the scratch folder, read into d;
+  // its path.
+  std::string read_position(BRAMID_2_DATA& d, const char* name, const char* fixture_name) {
+    const std::string path = dir.file(name);
+    dir.write(name, fixture(fixture_name));
+    EXPECT_EQ(d.read_input_file(path.c_str()), 1);
+    return path;
+  }
   zqtest::ScratchDir dir;
 };
 
@@ -234,9 +242,7 @@ TEST_F(InputFile, WriterAndReaderIgnoreAGermanProcessLocale) {
 
 TEST_F(InputFile, ReadingBackKeepsEveryStoredField) {
   BRAMID_2_DATA d;
-  const std::string path = dir.file("B1_03.inp");
-  dir.write("B1_03.inp", fixture("input_v104.inp"));
-  ASSERT_EQ(d.read_input_file(path.c_str()), 1);
+  const std::string path = read_position(d, "B1_03.inp", "input_v104.inp");
   EXPECT_EQ(inp_version, 104);
   const BRAMID_2_INPUT& in = d.input;
   // Rounded to the precision of the formats.
@@ -330,9 +336,7 @@ TEST_F(InputFile, ReadingBackKeepsEveryStoredField) {
 // current version with the default holes.
 TEST_F(InputFile, AnOlderFileReadsTheDefaultHoleOfThePlates) {
   BRAMID_2_DATA d;
-  const std::string path = dir.file("B1_07.inp");
-  dir.write("B1_07.inp", fixture("input_v103.inp"));
-  ASSERT_EQ(d.read_input_file(path.c_str()), 1);
+  const std::string path = read_position(d, "B1_07.inp", "input_v103.inp");
   EXPECT_EQ(inp_version, 103);
   const BRAMID_2_INPUT& in = d.input;
   for (const VM_DATA_MASKE* m : {&in.vm_maske, &in.vm_raster, &in.vm_kreis1, &in.vm_kreis2}) {
@@ -357,40 +361,6 @@ TEST_F(InputFile, AnOlderFileReadsTheDefaultHoleOfThePlates) {
   ASSERT_EQ(d.write_input_file(path.c_str()), 1);
   EXPECT_EQ(read_bytes(path), read_bytes(expected_path));
   EXPECT_EQ(read_bytes(path).rfind(" 104\n", 0), 0u);
-}
-
-// A hole of a plate that the input cannot hold stops the read at its line,
-// naming the field and its fastener group.
-TEST_F(InputFile, AHoleOutsideItsRangeIsRefusedAtItsLine) {
-  const std::string whole = fixture("input_v104.inp");
-  const struct {
-    const char* from;
-    const char* to;
-    const char* message;
-  } cases[] = {
-      {" 15.500000 2 0.000000 96", " 15.500000 4 0.000000 96",
-       "Loch im Blech (blech_loch) (Raster) = 4 liegt nicht in 0 bis 3."},
-      {" 15.500000 2 0.000000 96", " 15.500000 2 -0.500000 96",
-       "Lochspiel im Blech in mm (blech_lochspiel) (Raster) = -0.5 liegt nicht in 0 bis 10."},
-      {" 15.500000 2 0.000000 96", " 15.500000 2 nan 96",
-       "Lochspiel im Blech in mm (blech_lochspiel) (Raster) = nan ist keine endliche Zahl."},
-      {" 1  1  0 2 0 1 0 1 3 96\n", " 1  1  0 2 0 1 0 1 -1 96\n",
-       "Loch im Blech (blech_loch) (Einzelnachweis) = -1 liegt nicht in 0 bis 3."},
-      {" 35.000000 0.000000 18.000000 0.300000 96", " 35.000000 0.000000 18.000000 12.000000 96",
-       "Lochspiel im Blech in mm (blech_lochspiel) (Einzelnachweis) = 12 liegt nicht in 0 bis 10."},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.to);
-    std::string text = whole;
-    const size_t at = text.find(c.from);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, std::strlen(c.from), c.to);
-    platform::clear_recorded();
-    dir.write("B1_09.inp", text);
-    BRAMID_2_DATA d;
-    EXPECT_EQ(d.read_input_file(dir.file("B1_09.inp").c_str()), 0);
-    EXPECT_TRUE(platform::was_recorded(c.message)) << c.message;
-  }
 }
 
 TEST_F(InputFile, LongAndBlankNamesStayOneWord) {

@@ -431,6 +431,29 @@ TEST_F(Rules, BoltInASteelSidePlate) {
   EXPECT_NEAR(e.a_1[5], 19.2, 1e-9);
 }
 
+// The fastener page asks the hole in a plate while a member is a steel or
+// aluminium plate and the fastener no fitted bolt, its clearance while the
+// hole is one of a clearance given.
+TEST_F(Rules, TheHoleInAPlateIsAskedBesideAPlate) {
+  open();
+  EXPECT_FALSE(window->w_blech_loch->isEnabled());
+  window->rb_holzart_stahl_sh->click();
+  EXPECT_TRUE(window->w_blech_loch->isEnabled());
+  EXPECT_FALSE(window->sb_blech_lochspiel->isEnabled());
+  window->cob_blech_loch->setCurrentIndex(window->cob_blech_loch->findData(PLATE_HOLE_GIVEN));
+  EXPECT_TRUE(window->sb_blech_lochspiel->isEnabled());
+  window->cb_passbolzen->setChecked(true);  // the bolt of a new position
+  EXPECT_FALSE(window->w_blech_loch->isEnabled());
+  window->cb_passbolzen->setChecked(false);
+  window->rb_holzart_aluminium_sh->click();
+  EXPECT_TRUE(window->w_blech_loch->isEnabled());
+  window->rb_holzart_NH_sh->click();
+  EXPECT_FALSE(window->w_blech_loch->isEnabled());
+  window->rb_2_schnittig->click();  // a middle plate in two shear planes
+  window->rb_holzart_stahl_mh->click();
+  EXPECT_TRUE(window->w_blech_loch->isEnabled());
+}
+
 TEST_F(Rules, ArrangementTypesEnableTheirInputs) {
   open();
   window->mode_combo->setCurrentIndex(2);  // the connection mode opens these pages
