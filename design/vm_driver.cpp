@@ -463,7 +463,7 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
       }
       r->F_v_Rk = static_cast<double>(v);
     } else if (metal1) {
-      Plate_Side_Small_Lateral(c.n_shear, j.f, j.m1, j.m2, r);
+      Plate_Side_Small_Lateral(c.n_shear, j.f, j.m1, Plate_Hole_Of_Record(c, true).tolerance, j.m2, r);
     } else {
       JOINT_FASTENER f = j.f;
       f.f_u = f_ub;

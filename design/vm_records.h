@@ -50,6 +50,18 @@ struct EMBEDMENT_LAW {
   int32_t on;
 };
 
+// The hole of the fasteners in a steel or aluminium plate, as the position
+// states it (`plate_hole`): the clearance d0 - d of the fastener d in it (a
+// connector's bolt). The record's zero is the default.
+enum PLATE_HOLE_KIND {
+  PLATE_HOLE_D_PLUS_1 = 0,  // d0 = d + 1 mm, the German annex's hole in steel parts (NA to 8.6, NA.7)
+  PLATE_HOLE_TIGHT = 1,     // drilled to the fastener: d0 = d
+  PLATE_HOLE_NORMAL = 2,    // normal round holes of steel construction (EN 1090-2, Table 11): d + 1 mm
+                            // below 16 mm, d + 2 mm to 24 mm, d + 3 mm above
+  PLATE_HOLE_GIVEN = 3,     // d0 = d + plate_hole_clearance
+};
+constexpr int32_t PLATE_HOLE_KINDS = 4;
+
 // The calculation record. The caller sets the whole record to zero and then
 // writes the fields; unwritten fields hold 0.
 struct VM_CALC_PARAM {
@@ -110,6 +122,8 @@ struct VM_CALC_PARAM {
   USER_SCREW user_spax;                         // user-defined screw of type 44
   double user_material[USER_MATERIAL_DOUBLES];  // user values of a member (kind 14, grade -999 or 14)
   EMBEDMENT_LAW user_embedment;                 // free embedment law of member 1 (kind -999)
+  int32_t plate_hole;                           // PLATE_HOLE_KIND of the fasteners in a metal plate
+  double plate_hole_clearance;                  // PLATE_HOLE_GIVEN: d0 - d in mm
 };
 
 // The result record of one design. The driver clears it before it computes;

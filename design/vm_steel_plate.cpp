@@ -256,29 +256,42 @@ void write_plate_values(Erg_Verbindungsmittel* r, double f_u, double M_y, double
 
 }  // namespace
 
-PLATE_HOLE Plate_Hole(int32_t type, double d, double bolt_d, int32_t row, int32_t fitted, bool side_plate) {
+double Plate_Hole_Clearance(PLATE_HOLE_RULE rule, double d) {
+  switch (rule.kind) {
+    case PLATE_HOLE_TIGHT:
+      return 0.0;
+    case PLATE_HOLE_NORMAL:
+      return Bolt_Hole_Diameter(d) - d;
+    case PLATE_HOLE_GIVEN:
+      return rule.clearance;
+    default:
+      return 1.0;
+  }
+}
+
+PLATE_HOLE Plate_Hole(int32_t type, double d, double bolt_d, int32_t row, int32_t fitted, bool side_plate,
+                      PLATE_HOLE_RULE rule) {
   PLATE_HOLE h{};
   // The fastener in the hole: a connector's bolt (B1 its own).
   const double d3 = type == FT_PLATE_B1 ? Connector_Value(FT_PLATE_B1, row, "d3") : 0.0;
   h.d = type == FT_PLATE_B1 ? d3 : Is_Connector(type) ? bolt_d : d;
-  if (!side_plate || Is_Dowel_Or_Bolt(type))
-    h.d0 = type == FT_BOLT && !fitted ? Bolt_Hole_Diameter(d) : d;
-  else if (type == FT_PLATE_B1)
-    h.d0 = d3;
-  else if (type == FT_PLATE_C11)
-    h.d0 = Connector_Value(FT_PLATE_C11, row, "d1");
-  else if (type == FT_PLATE_C2)
-    h.d0 = bolt_d + 0.4;
+  // The connectors made for a plate hold their bolt in the side plate's
+  // hole; the others, and every connector in a middle plate, the hole of
+  // the connector.
+  const bool bolt_in_plate = type == FT_PLATE_B1 || type == FT_PLATE_C2 || type == FT_PLATE_C11;
+  if (Is_Connector(type) && !(bolt_in_plate && side_plate))
+    h.d0 = side_plate && !fitted ? Bolt_Hole_Diameter(d) : d;
+  else if ((type == FT_BOLT || Is_Connector(type)) && fitted)
+    h.d0 = h.d;
   else
-    h.d0 = fitted ? d : Bolt_Hole_Diameter(d);
-  // The hole classifies the plate of dowels, bolts and connectors' bolts.
-  h.tolerance = Is_Dowel_Or_Bolt(type) || Is_Connector(type) ? h.d0 - h.d : 0.0;
+    h.d0 = h.d + Plate_Hole_Clearance(rule, h.d);
+  h.tolerance = h.d0 - h.d;
   return h;
 }
 
 PLATE_HOLE Plate_Hole_Of_Record(const VM_CALC_PARAM& c, bool side_plate) {
   const int32_t fitted = c.fitted_bolt && !(c.type == FT_BOLT && c.bolt_hole_clearance);
-  return Plate_Hole(c.type, c.d, c.bolt_d, c.row, fitted, side_plate);
+  return Plate_Hole(c.type, c.d, c.bolt_d, c.row, fitted, side_plate, {c.plate_hole, c.plate_hole_clearance});
 }
 
 void Plate_Min_Spacings(double d0, double* a) {
@@ -292,12 +305,19 @@ bool Wood_Screw_Shank_Counts(int32_t type, double d, double shank_in_timber) {
   return Is_Wood_Screw(type) && shank_in_timber >= 4.0 * d;
 }
 
-PLATE_HOLE Plate_Hole_Of_Listed_Bolt(int type, double d, int row, int bolt_index, int fitted, bool side_plate) {
-  return Plate_Hole(type, d, Bolt_List_Diameter(bolt_index), row, fitted, side_plate);
+PLATE_HOLE Plate_Hole_Of_Listed_Bolt(int type, double d, int row, int bolt_index, int fitted, bool side_plate,
+                                     PLATE_HOLE_RULE rule) {
+  return Plate_Hole(type, d, Bolt_List_Diameter(bolt_index), row, fitted, side_plate, rule);
 }
 
-double Plate_Hole_Diameter(int type, double d, int row, int bolt_index, int fitted, bool side_plate) {
-  return Plate_Hole_Of_Listed_Bolt(type, d, row, bolt_index, fitted, side_plate).d0;
+double Plate_Hole_Diameter(int type, double d, int row, int bolt_index, int fitted, bool side_plate,
+                           PLATE_HOLE_RULE rule) {
+  return Plate_Hole_Of_Listed_Bolt(type, d, row, bolt_index, fitted, side_plate, rule).d0;
+}
+
+bool Plate_Class_By_Approval(int32_t type, int32_t plate_kind, double t_p) {
+  if (Is_Plate_Nail(type)) return true;
+  return Is_Special_Nail_3ABC(type) && t_p >= (plate_kind == MAT_ALU_PLATE ? 2.8844991406148166 : 2.0);
 }
 
 int32_t Plate_Class_Of_Hole(int32_t type, int32_t plate_kind, double d, double t_p, double clearance, double* factor,
@@ -306,8 +326,10 @@ int32_t Plate_Class_Of_Hole(int32_t type, int32_t plate_kind, double d, double t
   int32_t cls = Plate_Thickness_Class(type, plate_kind, d, t_p, &x);
   // EN 1995-1-1 8.2.3(1): thick only with a hole tolerance below 0.1 d
   // (compared as 10 times the tolerance with d: M30 in its hole of 33 mm
-  // lies on the limit, where 0.1 · 30 is 3.0000000000000004).
-  const bool loose = 10.0 * clearance >= d && cls != PLATE_THIN && x >= 0.0;
+  // lies on the limit, where 0.1 · 30 is 3.0000000000000004). A tolerance
+  // that is no number is no hole below 0.1 d either.
+  const bool close = 10.0 * clearance < d;
+  const bool loose = !close && cls != PLATE_THIN && !Plate_Class_By_Approval(type, plate_kind, t_p);
   if (loose) {
     cls = PLATE_THIN;
     x = 0.0;
@@ -324,7 +346,7 @@ int32_t Plate_Thickness_Class(int32_t type, int32_t plate_kind, double d, double
   const double dr = alu ? kAluFactor * d : d;
   if (Is_Plate_Nail(type)) {
     x = -1.0;
-  } else if (Is_Special_Nail_3ABC(type) && t_p >= (alu ? 2.8844991406148166 : 2.0)) {
+  } else if (Plate_Class_By_Approval(type, plate_kind, t_p)) {
     x = 1.0;
   } else if (t_p + 0.0005 >= dr) {
     x = 1.0;
@@ -398,11 +420,11 @@ double Plate_Side_Dowel_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, d
 }
 
 double Plate_Side_Small_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, const JOINT_MEMBER& plate,
-                                const JOINT_MEMBER& timber, Erg_Verbindungsmittel* result) {
+                                double tolerance, const JOINT_MEMBER& timber, Erg_Verbindungsmittel* result) {
   const int32_t type = f.type;
   const double d = f.d;
   double x = 0.0;
-  const int32_t cls = Plate_Thickness_Class(type, plate.kind, d, plate.t, &x);
+  const int32_t cls = Plate_Class_Of_Hole(type, plate.kind, d, plate.t, tolerance, &x, nullptr);
   double c_s = 1.0, n = 9.0;
   if (Is_Plate_Nail(type)) {
     c_s = 0.6;

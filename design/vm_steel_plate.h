@@ -55,28 +55,42 @@ int32_t Plate_Thickness_Class(int32_t type, int32_t plate_kind, double d, double
 // that the design classifies the plate by (EN 1995-1-1 8.2.3(1)) and that
 // the plate's bearing, its net section and its minimum spacings take (EN
 // 1993-1-8, Tables 3.3, 3.4). d0 the hole, d the fastener in it (a
-// connector's bolt), tolerance d0 - d where the hole classifies the plate
-// in the design (dowels, bolts, the bolts of connectors), 0 for nails,
-// staples and screws, whose plate keeps the class of its thickness and the
-// annex's rules.
+// connector's bolt), tolerance d0 - d.
 struct PLATE_HOLE {
   double d0;
   double d;
   double tolerance;
 };
 
+// The holes of a position's fasteners in its plates as the position states
+// them: a PLATE_HOLE_KIND (vm_records.h) and, for PLATE_HOLE_GIVEN, the
+// clearance in mm.
+struct PLATE_HOLE_RULE {
+  int32_t kind;
+  double clearance;
+};
+
+// d0 - d of a fastener of diameter d in a hole of the rule: 1 mm (the
+// default, also for a kind the rule does not know), 0 (tight), the normal
+// clearance of EN 1090-2, Table 11 (Bolt_Hole_Diameter), or the clearance
+// given.
+double Plate_Hole_Clearance(PLATE_HOLE_RULE rule, double d);
+
 // The hole of the fastener type (d its diameter, of a connector d_c; bolt_d
 // the bolt of a connector; row its catalogue row) in a side plate or a
-// middle plate. Bolts: the clearance hole of Bolt_Hole_Diameter (d + 1 mm
-// below 16 mm, d + 2 mm to 24 mm, d + 3 mm above), a fitted bolt d; dowels
-// d. In a side plate the shear-plate connector B1 its "d3" (its own bolt as
-// well), C11 its "d1", C2 its bolt + 0.4 mm, every other fastener the
-// clearance hole of its d (d when fitted); in a middle plate every other
-// fastener d.
-PLATE_HOLE Plate_Hole(int32_t type, double d, double bolt_d, int32_t row, int32_t fitted, bool side_plate);
+// middle plate. Every fastener in the hole of the rule around it: nails,
+// staples, screws, dowels, bolts, and the bolts of the connectors made for a
+// plate (shear plate B1 its own bolt "d3", the toothed plates C2 and C11); a
+// fitted bolt (a connector's too) d. The connectors made for two timber
+// members (A1, C1, C5, C10) keep the hole of the connector itself: in a side
+// plate d_c + the clearance of Bolt_Hole_Diameter (d_c when fitted), in a
+// middle plate d_c.
+PLATE_HOLE Plate_Hole(int32_t type, double d, double bolt_d, int32_t row, int32_t fitted, bool side_plate,
+                      PLATE_HOLE_RULE rule);
 
-// The hole of the record's fastener in its plate (a bolt with
-// bolt_hole_clearance in the clearance hole even when fitted).
+// The hole of the record's fastener in its plate (plate_hole,
+// plate_hole_clearance; a bolt with bolt_hole_clearance in the hole of the
+// rule even when fitted).
 PLATE_HOLE Plate_Hole_Of_Record(const VM_CALC_PARAM& c, bool side_plate);
 
 // The six distances of a fastener in a steel or aluminium plate from its
@@ -95,16 +109,24 @@ bool Wood_Screw_Shank_Counts(int32_t type, double d, double shank_in_timber);
 
 // Plate_Hole with the bolt of a connector by its index into the bolt list,
 // as the fastener's mask holds it; and its d0 alone.
-PLATE_HOLE Plate_Hole_Of_Listed_Bolt(int type, double d, int row, int bolt_index, int fitted, bool side_plate);
-double Plate_Hole_Diameter(int type, double d, int row, int bolt_index, int fitted, bool side_plate);
+PLATE_HOLE Plate_Hole_Of_Listed_Bolt(int type, double d, int row, int bolt_index, int fitted, bool side_plate,
+                                     PLATE_HOLE_RULE rule);
+double Plate_Hole_Diameter(int type, double d, int row, int bolt_index, int fitted, bool side_plate,
+                           PLATE_HOLE_RULE rule);
+
+// Whether the annex's rule gives the plate its class whatever its hole:
+// special nails of load class 3 (22 to 24) on a plate of at least 2.0 mm
+// (aluminium 2.8844991406148166 mm) are thick plates, the approved nails 45
+// and 46 take their approval's factor.
+bool Plate_Class_By_Approval(int32_t type, int32_t plate_kind, double t_p);
 
 // The class the design takes: Plate_Thickness_Class of the thickness, and
 // EN 1995-1-1 8.2.3(1), which calls a plate thick only where the hole
 // tolerance is below 0.1 d: with a tolerance of 0.1 d or more a plate above
 // 0.5 d is designed as a thin plate (the interpolation would run toward a
-// thick plate the joint does not have). d the fastener in the hole;
-// *factor as Plate_Thickness_Class; *by_clearance (optional) 1 where the
-// tolerance made the plate thin.
+// thick plate the joint does not have), unless Plate_Class_By_Approval. d
+// the fastener in the hole; *factor as Plate_Thickness_Class;
+// *by_clearance (optional) 1 where the tolerance made the plate thin.
 int32_t Plate_Class_Of_Hole(int32_t type, int32_t plate_kind, double d, double t_p, double clearance, double* factor,
                             int32_t* by_clearance);
 
@@ -121,9 +143,11 @@ double Plate_Side_Dowel_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, d
                                 Erg_Verbindungsmittel* result);
 
 // Simplified method, nails, staples and screws through a side plate (its
-// kind, grade and thickness): k c_s sqrt(2 M_y f_h d); also stores F_v_Rk.
+// kind, grade and thickness) in a hole of the tolerance d0 - d, which
+// classifies the plate (Plate_Class_Of_Hole): k c_s sqrt(2 M_y f_h d); also
+// stores F_v_Rk.
 double Plate_Side_Small_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, const JOINT_MEMBER& plate,
-                                const JOINT_MEMBER& timber, Erg_Verbindungsmittel* result);
+                                double tolerance, const JOINT_MEMBER& timber, Erg_Verbindungsmittel* result);
 
 // Failure modes with side plates (EN 1995-1-1 eq. 8.9 to 8.13), exact method
 // and characteristic values of the design-value method; read the record, the

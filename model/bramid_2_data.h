@@ -109,7 +109,7 @@ class BRAMID_2_DATA : public QObject {
   void net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, double* A_n_mh, double* I_n_mh, double* W_n_mh);
   // The hole of a fastener of the mask in member 0 (the side members, both
   // together) or 1 (the middle member): what its net section loses, over
-  // which width; a plate's hole is Plate_Hole_Diameter. Without a mask the
+  // which width; a plate's hole is Mask_Plate_Hole. Without a mask the
   // record of the fastener designed last.
   MEMBER_HOLE member_hole(const VM_DATA_MASKE* mask, int member) const;
   // The net sections of member 0 or 1 through the fastener group, each

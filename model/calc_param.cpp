@@ -99,6 +99,8 @@ void assemble(VM_CALC_PARAM* r, BRAMID_2_INPUT& in, VM_DATA_MASKE* mask, double 
   r->result_in_kN = 0;
   r->compute_k_mod = 1;
   r->one_sided_plate = (in.seitig_sh == 1 && Is_Metal_Plate(in.holzart_sh)) ? 1 : 0;
+  r->plate_hole = m.blech_loch;
+  r->plate_hole_clearance = m.blech_lochspiel;
   // 5. the bolt through a connector
   if (m.vm_typ == FT_PLATE_B1)
     r->d_b = Connector_Value(FT_PLATE_B1, m.vm_index, "d3");

@@ -112,6 +112,13 @@ void BRAMID_2_DATA::group_fastener_rows_mh(double angle, double tolerance) {
   Group_Rows(vm_gruppe.positionen, angle, tolerance, &reihen_2);
 }
 
+PLATE_HOLE_RULE Mask_Plate_Hole_Rule(const VM_DATA_MASKE& mask) { return {mask.blech_loch, mask.blech_lochspiel}; }
+
+PLATE_HOLE Mask_Plate_Hole(const VM_DATA_MASKE& mask, bool side_plate) {
+  return Plate_Hole_Of_Listed_Bolt(mask.vm_typ, mask.d, mask.vm_index, mask.bolzen_index, mask.passbolzen, side_plate,
+                                   Mask_Plate_Hole_Rule(mask));
+}
+
 MEMBER_HOLE BRAMID_2_DATA::member_hole(const VM_DATA_MASKE* mask, int member) const {
   // The fastener of the position, or the record of the fastener designed
   // last where a position has no mask.
@@ -136,7 +143,11 @@ MEMBER_HOLE BRAMID_2_DATA::member_hole(const VM_DATA_MASKE* mask, int member) co
   // Table 3.3), the timber the one of its deduction (a bolt's d + 1 mm,
   // EN 1995-1-1, 10.4.3; a dowel's or a fitted bolt's d).
   MEMBER_HOLE h;
-  h.w = metal ? Plate_Hole_Diameter(type, d, row, bolt_index, fitted, side) : fitted || type == FT_DOWEL ? d : d + 1.0;
+  const PLATE_HOLE_RULE rule =
+      mask ? Mask_Plate_Hole_Rule(*mask) : PLATE_HOLE_RULE{p.plate_hole, p.plate_hole_clearance};
+  h.w = metal                        ? Plate_Hole_Diameter(type, d, row, bolt_index, fitted, side, rule)
+        : fitted || type == FT_DOWEL ? d
+                                     : d + 1.0;
   if (n_shear == 2)
     h.dA = metal ? h.w * t : side ? deduction(t) : 2.0 * deduction(t / 2.0);
   else if (n_shear == 1)

@@ -23,9 +23,13 @@ double Min_Distance_To_Outline(const QPolygonF& outline, const QList<VM_POSITION
 void Group_Rows(const QList<VM_POSITION>& positionen, double angle, double tolerance, VM_REIHEN* reihen);
 
 // The hole d0 of a fastener in a steel or aluminium plate is the design
-// library's Plate_Hole_Diameter (vm_steel_plate.h): the one hole that the
-// design classifies the plate by and that the plate's bearing, its net
-// section and its minimum spacings take.
+// library's Plate_Hole (vm_steel_plate.h): the one hole that the design
+// classifies the plate by and that the plate's bearing, its net section and
+// its minimum spacings take. Of a fastener group: the holes its mask states
+// (blech_loch, blech_lochspiel), and its fastener's hole in the side plate
+// (side_plate) or the middle plate, a connector's bolt from the bolt list.
+PLATE_HOLE_RULE Mask_Plate_Hole_Rule(const VM_DATA_MASKE& mask);
+PLATE_HOLE Mask_Plate_Hole(const VM_DATA_MASKE& mask, bool side_plate);
 
 // The name of a member end (BRAMID_2_STAB_TYP) as the print list and the
 // window name it, by the connection's shear planes and the member's

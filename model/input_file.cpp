@@ -146,7 +146,7 @@ void write_mask_block(Writer& w, const VM_DATA_MASKE& k) {
   write_free_fasteners(w, k);
   w.line(" %d %d %d %d %d\n", k.stahlart, k.unterleg, k.du_auto, k.du_unterleg_auto, k.du_duebel_auto);
   w.line(" %lf %lf %lf %lf\n", k.du_frei, k.einschraubwinkel_frei, k.du_unterleg, k.du_duebel);
-  w.line(" %lf 96 96 96 96 96 99\n", k.winkel_abstaende);
+  w.line(" %lf %d %lf 96 96 96 99\n", k.winkel_abstaende, k.blech_loch, k.blech_lochspiel);
 }
 
 // The catalogue editions in the order of the file.
@@ -243,11 +243,11 @@ void write_file(Writer& w, BRAMID_2_DATA& data, FILE* file) {
   write_mask_block(w, in.vm_raster);
   write_mask_block(w, in.vm_kreis1);
   write_mask_block(w, in.vm_kreis2);
-  w.line(" %d  %d  %d %d %d %d %d %d 96 96\n", in.nw_verbindungsmittel, in.nw_staebe, in.mit_kh, data.sum_last,
-         data.import_geo, data.koor_vm, in.zug_na1, in.zug_na4);
+  w.line(" %d  %d  %d %d %d %d %d %d %d 96\n", in.nw_verbindungsmittel, in.nw_staebe, in.mit_kh, data.sum_last,
+         data.import_geo, data.koor_vm, in.zug_na1, in.zug_na4, m.blech_loch);
   w.line(" 96 96 96 96 96 96 96 96 96 96\n");
   w.line(" 96 96 96 96 96 96 96 96 96 96\n");
-  w.line(" %lf %lf %lf 96 96 96 96 96 96 96\n", in.vm_dy, in.r1_alfa, in.r2_alfa);
+  w.line(" %lf %lf %lf %lf 96 96 96 96 96 96\n", in.vm_dy, in.r1_alfa, in.r2_alfa, m.blech_lochspiel);
   w.line(" 96 96 96 96 96 96 96 96 96 96\n");
   w.line(" 96 96 96 96 96 96 96 96 96 96\n");
   if (w.ok() && Write_NAD_ActivName(file) < 0) w.fail();
@@ -623,9 +623,10 @@ class StepFields {
 
 // The load-duration classes "ständig" (0) to "frei" (8).
 constexpr int kLoadClasses = 9;
-constexpr double kLength = 999.0;       // mm: thicknesses, fastener sizes, grid spacings
-constexpr double kLongLength = 9999.0;  // mm: widths, member lengths, radii
-constexpr double kTurns = 720.0;        // degrees: an angle and a difference of two
+constexpr double kLength = 999.0;             // mm: thicknesses, fastener sizes, grid spacings
+constexpr double kPlateHoleClearance = 10.0;  // mm: the clearance of a plate's hole (the input's range)
+constexpr double kLongLength = 9999.0;        // mm: widths, member lengths, radii
+constexpr double kTurns = 720.0;              // degrees: an angle and a difference of two
 constexpr double kSheetCentimetres = 100.0;
 
 // The rules of one fastener group's fields; which: the group's name.
@@ -661,7 +662,9 @@ void add_mask_rules(ScopedRules& r, VM_DATA_MASKE& k, const QString& which) {
       .add(&k.einschraubwinkel_frei, "Einschraubwinkel in ° (einschraubwinkel_frei)", 0, 90, s)
       .add(&k.du_unterleg, "Durchmesser der Unterlegscheibe in mm", 0, kLength, s)
       .add(&k.du_duebel, "Scheibendurchmesser des Dübels in mm", 0, kLength, s)
-      .add(&k.winkel_abstaende, "Winkel der Abstände in ° (winkel_abstaende)", -kTurns, kTurns, s);
+      .add(&k.winkel_abstaende, "Winkel der Abstände in ° (winkel_abstaende)", -kTurns, kTurns, s)
+      .add(&k.blech_loch, "Loch im Blech (blech_loch)", 0, PLATE_HOLE_KINDS - 1, s)
+      .add(&k.blech_lochspiel, "Lochspiel im Blech in mm (blech_lochspiel)", 0, kPlateHoleClearance, s);
   // Whole numbers without limits of their own: named in the message of a
   // word that is no whole number.
   r.add(&k.vm_typ, "Verbindungsmitteltyp (vm_typ)", -kAny, kAny, s)
@@ -1082,7 +1085,12 @@ void read_mask_block(FILE* file, int v, VM_DATA_MASKE* mask, const QString& whic
   LOOSE(" %d %d %d %d %d", &k.stahlart, &k.unterleg, &k.du_auto, &k.du_unterleg_auto, &k.du_duebel_auto);
   LOOSE(" %lf %lf %lf %lf", &k.du_frei, &k.einschraubwinkel_frei, &k.du_unterleg, &k.du_duebel);
   if (v <= 101) k.einschraubwinkel = k.einschraubwinkel_frei = 90.0;
-  if (v >= 101) {
+  if (v >= 104) {
+    // The plate's hole and its clearance in the first two reserves.
+    int drop[4];
+    LOOSE(" %lf %d %lf %d %d %d %d", &k.winkel_abstaende, &k.blech_loch, &k.blech_lochspiel, &drop[0], &drop[1],
+          &drop[2], &drop[3]);
+  } else if (v >= 101) {
     int drop[6];
     LOOSE(" %lf %d %d %d %d %d %d", &k.winkel_abstaende, &drop[0], &drop[1], &drop[2], &drop[3], &drop[4], &drop[5]);
   }
@@ -1305,8 +1313,11 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
     read_mask_block(file, v, &in.vm_raster, QStringLiteral("Raster"));
     read_mask_block(file, v, &in.vm_kreis1, QStringLiteral("Kreis 1"));
     read_mask_block(file, v, &in.vm_kreis2, QStringLiteral("Kreis 2"));
+    // From version 104 on the reserve after zug_na4 holds the plate's hole
+    // of the single fastener, the fourth real of the line of vm_dy its
+    // clearance; older files keep the defaults there (d + 1 mm).
     LOOSE(" %d %d %d %d %d %d %d %d %d %d", &in.nw_verbindungsmittel, &in.nw_staebe, &in.mit_kh, &data.sum_last,
-          &data.import_geo, &data.koor_vm, &in.zug_na1, &in.zug_na4, &drop[0], &drop[1]);
+          &data.import_geo, &data.koor_vm, &in.zug_na1, &in.zug_na4, v >= 104 ? &m.blech_loch : &drop[0], &drop[1]);
     for (int i = 0; i < 2; ++i)
       LOOSE(" %d %d %d %d %d %d %d %d %d %d", &drop[0], &drop[1], &drop[2], &drop[3], &drop[4], &drop[5], &drop[6],
             &drop[7], &drop[8], &drop[9]);
@@ -1315,8 +1326,8 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
       in.zug_na4 = 0;
     }
     double rdrop[10];
-    LOOSE(" %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &in.vm_dy, &in.r1_alfa, &in.r2_alfa, &rdrop[0], &rdrop[1],
-          &rdrop[2], &rdrop[3], &rdrop[4], &rdrop[5], &rdrop[6]);
+    LOOSE(" %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &in.vm_dy, &in.r1_alfa, &in.r2_alfa,
+          v >= 104 ? &m.blech_lochspiel : &rdrop[0], &rdrop[1], &rdrop[2], &rdrop[3], &rdrop[4], &rdrop[5], &rdrop[6]);
     for (int i = 0; i < 2; ++i)
       LOOSE(" %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &rdrop[0], &rdrop[1], &rdrop[2], &rdrop[3], &rdrop[4],
             &rdrop[5], &rdrop[6], &rdrop[7], &rdrop[8], &rdrop[9]);

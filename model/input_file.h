@@ -1,15 +1,15 @@
 // The input file of a position: the stored image of the input record with
 // its four fastener masks, the load combinations, a few options of the data
 // object, the editions of the fastener catalogues and the name of the active
-// national annex. Written in format version 103, read from every version
-// from 1 to 103.
+// national annex. Written in format version 104, read from every version
+// from 1 to 104.
 #pragma once
 
 #include <cstdio>
 
 #include "vm_data_maske.h"
 
-constexpr int kInputFileVersion = 103;
+constexpr int kInputFileVersion = 104;
 
 // The version of the input file read last (0 before the first read).
 extern int inp_version;

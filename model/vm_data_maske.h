@@ -74,4 +74,6 @@ struct VM_DATA_MASKE {
   int du_duebel_auto;            // washer diameter of dowels and bolts set automatically
   int tfkl_ausziehen;            // withdrawal class of a special nail, 0..2 for 1..3
   int tfkl_kopf;                 // head class of a special nail, 0..5 for A..F
+  int blech_loch;                // hole of the fasteners in a steel or aluminium plate: PLATE_HOLE_KIND (0 d + 1 mm)
+  double blech_lochspiel;        // its clearance d0 - d in mm where blech_loch is PLATE_HOLE_GIVEN
 };

@@ -54,17 +54,16 @@ int whole(double v, int lo, int hi, int fallback) {
 void plate_class_line(FILE* file, const BRAMID_2_INPUT& in, const std::string& material) {
   const MASK_PLATE_CLASS p = Mask_Plate_Class(in.vm_maske, in.holzart_sh, in.t_sh, true);
   const int cls = p.cls;
+  const std::string hole = Plate_Class_Hole_Note(in.vm_maske, p, in.holzart_sh, in.t_sh);
   if (cls == 2)
-    Print_Line(file, "%s, t = %.1lf mm, dickes Blech", material.c_str(), in.t_sh);
-  else if (cls == 0 && p.by_clearance)
-    Print_Line(file, "%s, t = %.1lf mm, dünnes Blech (Loch d╬\\0╬r = %.1lf mm, Lochspiel %.1lf mm ≥ 0,1 d)"_dos,
-               material.c_str(), in.t_sh, p.hole.d0, p.hole.tolerance);
+    Print_Line(file, "%s, t = %.1lf mm, dickes Blech%s", material.c_str(), in.t_sh, hole.c_str());
   else if (cls == 0)
-    Print_Line(file, "%s, t = %.1lf mm, dünnes Blech"_dos, material.c_str(), in.t_sh);
+    Print_Line(file, "%s, t = %.1lf mm, dünnes Blech%s"_dos, material.c_str(), in.t_sh, hole.c_str());
   else if (in.norm_ec5)
-    Print_Line(file, "%s, t = %.1lf mm, Blech gemäß NA 8.2.5(NA.1)"_dos, material.c_str(), in.t_sh);
+    Print_Line(file, "%s, t = %.1lf mm, Blech gemäß NA 8.2.5(NA.1)%s"_dos, material.c_str(), in.t_sh, hole.c_str());
   else
-    Print_Line(file, "%s, t = %.1lf mm, Blech gemäß DIN 1052, 12.2.3(4)"_dos, material.c_str(), in.t_sh);
+    Print_Line(file, "%s, t = %.1lf mm, Blech gemäß DIN 1052, 12.2.3(4)%s"_dos, material.c_str(), in.t_sh,
+               hole.c_str());
 }
 
 // One member of the general data; side: the side member (codes 1 and 3),

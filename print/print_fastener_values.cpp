@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "check_shared.h"
 #include "holzgueten.h"
 #include "material_names.h"
 #include "print_internal.h"
@@ -48,23 +49,49 @@ char mode_letter(int mode) {
 
 MASK_PLATE_CLASS Mask_Plate_Class(const VM_DATA_MASKE& m, int plate_kind, double t, bool side_plate) {
   MASK_PLATE_CLASS p;
-  p.hole = Plate_Hole_Of_Listed_Bolt(m.vm_typ, m.d, m.vm_index, m.bolzen_index, m.passbolzen, side_plate);
+  p.hole = Mask_Plate_Hole(m, side_plate);
   p.cls = Plate_Class_Of_Hole(m.vm_typ, plate_kind, p.hole.d, t, p.hole.tolerance, &p.x, &p.by_clearance);
   return p;
 }
 
-std::string Plate_Hole_Text(const VM_DATA_MASKE& m, const PLATE_HOLE& hole) {
+namespace {
+
+// Where the hole of the group's fastener in the plate comes from.
+const char* hole_source(const VM_DATA_MASKE& m) {
   const int type = m.vm_typ;
-  if (!Is_Dowel_Or_Bolt(type) && !Is_Connector(type)) return std::string();
-  const char* why = type == FT_DOWEL                  ? "Stabdübel, Loch wie d"_dos
-                    : type == FT_BOLT && m.passbolzen ? "Passbolzen, Loch wie d"_dos
-                    : type == FT_BOLT                 ? "Bolzen mit Lochspiel nach DIN EN 1993-1-8, Tab. 3.3"_dos
-                    : type == FT_PLATE_B1             ? "Bolzen des Dübels im Loch d3 des Katalogs"_dos
-                    : type == FT_PLATE_C11            ? "Loch d1 des Dübels nach Katalog"_dos
-                    : type == FT_PLATE_C2             ? "Loch des Dübels: Bolzen + 0,4 mm"_dos
-                                                      : "Loch des Dübels im Blech"_dos;
+  const bool bolt_in_plate = type == FT_PLATE_B1 || type == FT_PLATE_C2 || type == FT_PLATE_C11;
+  if (Is_Connector(type) && !bolt_in_plate) return "Loch des Dübels im Blech"_dos;
+  if ((type == FT_BOLT || Is_Connector(type)) && m.passbolzen) return "Passbolzen, Loch wie d"_dos;
+  switch (m.blech_loch) {
+    case PLATE_HOLE_TIGHT:
+      return "Blech passgenau gebohrt, Loch wie d"_dos;
+    case PLATE_HOLE_NORMAL:
+      return "normales Lochspiel nach DIN EN 1090-2, Tab. 11"_dos;
+    case PLATE_HOLE_GIVEN:
+      return "Lochspiel nach Eingabe"_dos;
+    default:
+      return "d + 1 mm, Vorgabe nach DIN EN 1995-1-1/NA, 8.6 (NA.7)"_dos;
+  }
+}
+
+}  // namespace
+
+std::string Plate_Hole_Text(const VM_DATA_MASKE& m, const PLATE_HOLE& hole) {
   char text[200];
-  std::snprintf(text, sizeof text, "Loch d╬\\0╬r = %.1lf mm für d = %.1lf mm (%s)"_dos, hole.d0, hole.d, why);
+  std::snprintf(text, sizeof text, "Loch d╬\\0╬r = %.1lf mm für d = %.1lf mm (%s)"_dos, hole.d0, hole.d,
+                hole_source(m));
+  return text;
+}
+
+std::string Plate_Class_Hole_Note(const VM_DATA_MASKE& m, const MASK_PLATE_CLASS& p, int plate_kind, double t) {
+  const int type = m.vm_typ;
+  if (Is_Plate_Nail(type)) return " (nach Zulassung des Verbindungsmittels)"_dos;
+  if (Plate_Class_By_Approval(type, plate_kind, t))
+    return " (Sondernagel der Tragfähigkeitsklasse 3, DIN EN 1995-1-1/NA)"_dos;
+  const bool close = 10.0 * p.hole.tolerance < p.hole.d;
+  char text[120];
+  std::snprintf(text, sizeof text, " (Loch d╬\\0╬r = %.1lf mm, Lochspiel %.1lf mm %s 0,1 d)"_dos, p.hole.d0,
+                p.hole.tolerance, close ? "<" : "≥"_dos);
   return text;
 }
 
@@ -198,11 +225,10 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   // The hole the plate is classified by, the same that its bearing, its net
   // section and its minimum spacings take.
   const std::string hole = Plate_Hole_Text(m, p.hole);
-  if (!hole.empty())
-    Print_Line(file,
-               "%s: %s, Lochspiel d╬\\0╬r - d = %.1lf mm (dasselbe Loch wie Lochleibung, Nettoquerschnitt "
-               "und Mindestabstände)"_dos,
-               name, hole.c_str(), p.hole.tolerance);
+  Print_Line(file,
+             "%s: %s, Lochspiel d╬\\0╬r - d = %.1lf mm (dasselbe Loch wie Lochleibung, Nettoquerschnitt "
+             "und Mindestabstände)"_dos,
+             name, hole.c_str(), p.hole.tolerance);
   char eq[120] = "";
   if (p.cls == 0 && p.by_clearance) {
     if (exact) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thin_eq);
@@ -216,28 +242,27 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
                0.5 * dr, eq);
   } else if (p.cls == 2) {
     if (exact) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thick_eq);
+    // The annex's rule of load class 3 holds whatever the hole; thick by the
+    // standard, the plate is at least d thick and its hole close.
     if (p.x < 0.0)
       Print_Line(file, "%s t = %.1lf mm: wie dickes Blech nach der Zulassung des Verbindungsmittels%s"_dos, name, t,
                  eq);
-    else if (t + 0.0005 < dr)
+    else if (Plate_Class_By_Approval(m.vm_typ, kind, t))
       Print_Line(file,
-                 "%s t = %.1lf mm ≥ 2 mm: dickes Blech (Sondernagel der Tragfähigkeitsklasse 3, DIN EN "
-                 "1995-1-1/NA)%s"_dos,
-                 name, t, eq);
-    else if (!hole.empty())
+                 "%s t = %.1lf mm ≥ %s mm: dickes Blech (Sondernagel der Tragfähigkeitsklasse 3, DIN EN "
+                 "1995-1-1/NA, unabhängig vom Lochspiel)%s"_dos,
+                 name, t, kind == MAT_ALU_PLATE ? "2,88" : "2", eq);
+    else
       Print_Line(file,
                  "%s t = %.1lf mm ≥ d = %.2lf mm, Lochspiel %.1lf mm < 0,1 d = %.2lf mm: dickes Blech (DIN EN "
                  "1995-1-1, 8.2.3(1))%s"_dos,
                  name, t, dr, p.hole.tolerance, 0.1 * d, eq);
-    else
-      Print_Line(file, "%s t = %.1lf mm ≥ d = %.2lf mm: dickes Blech (DIN EN 1995-1-1, 8.2.3(1))%s"_dos, name, t, dr,
-                 eq);
   } else {
     if (exact) std::snprintf(eq, sizeof eq, "; dünn nach Gl. (%s), dick nach Gl. (%s)"_dos, thin_eq, thick_eq);
     Print_Line(file,
-               "%s t = %.1lf mm zwischen 0,5 d und d: F╬\\v,Rk╬r = (1 - x) F╬\\v,Rk,dünn╬r + x F╬\\v,Rk,dick╬r mit x = "
-               "2 t / d - 1 = %.3lf (DIN EN 1995-1-1, 8.2.3(1))%s"_dos,
-               name, t, p.x, eq);
+               "%s t = %.1lf mm zwischen 0,5 d und d, Lochspiel %.1lf mm < 0,1 d = %.2lf mm: F╬\\v,Rk╬r = (1 - x) "
+               "F╬\\v,Rk,dünn╬r + x F╬\\v,Rk,dick╬r mit x = 2 t / d - 1 = %.3lf (DIN EN 1995-1-1, 8.2.3(1))%s"_dos,
+               name, t, p.hole.tolerance, 0.1 * d, p.x, eq);
   }
 }
 

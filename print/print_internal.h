@@ -102,10 +102,14 @@ struct MASK_PLATE_CLASS {
   int by_clearance = 0;
 };
 MASK_PLATE_CLASS Mask_Plate_Class(const VM_DATA_MASKE& m, int plate_kind, double t, bool side_plate);
-// "Loch d0 = 18.0 mm für d = 16.0 mm (Bolzen mit Lochspiel, DIN EN 1993-1-8,
-// Tab. 3.3)": the hole and where it comes from (code page 437); empty where
-// the hole does not classify the plate (nails, staples, screws).
+// "Loch d0 = 18.0 mm für d = 16.0 mm (normales Lochspiel nach DIN EN 1090-2,
+// Tab. 11)": the hole and where it comes from, the group's statement of its
+// holes or the fastener (code page 437).
 std::string Plate_Hole_Text(const VM_DATA_MASKE& m, const PLATE_HOLE& hole);
+// The hole behind a plate's class in the list of materials, " (Loch d0 =
+// 9.0 mm, Lochspiel 1.0 mm ≥ 0,1 d)", or the rule that classes the plate
+// whatever its hole (special nails of load class 3, the approved nails).
+std::string Plate_Class_Hole_Note(const VM_DATA_MASKE& m, const MASK_PLATE_CLASS& p, int plate_kind, double t);
 // The fastener values of the connection's list, per fastener group once:
 // f_u,k, M_y,Rk with its rule, the embedment strengths with their
 // equations, the plate's class with why and the equations it takes, the rule

@@ -4,10 +4,11 @@
 //
 //   Demo_01: "Anschluss Zugstab an Stütze", the connection check: a tension
 //            rod of two C24 side members 2 x 60/200 mm on a slotted-in steel
-//            plate S235 of 10 mm, a grid of 3 x 3 dowels of 12 mm, three load
-//            combinations of different load-duration classes; the same dowel
-//            as the fastener of the resistance modes and a capacity table
-//            over the side members' thickness and the dowel diameter.
+//            plate S235 of 10 mm drilled to the dowels, a grid of 3 x 3
+//            dowels of 12 mm, three load combinations of different
+//            load-duration classes; the same dowel as the fastener of the
+//            resistance modes and a capacity table over the side members'
+//            thickness and the dowel diameter.
 //   Demo_02: the resistance of one dowel of 12 mm (S235) in C24 between
 //            members of 60 mm in single shear along the grain, exact method,
 //            service class 1, medium-term, with every drawing and table.
@@ -175,6 +176,7 @@ void demo_connection(BRAMID_2_DATA& data) {
   m.f_uk = 360.0;
   m.bolzen_index = 3;
   m.einschraubwinkel = 90.0;
+  m.blech_loch = PLATE_HOLE_TIGHT;  // the plate drilled with the side members to the dowel's d
   // The fastener of the resistance modes is the grid's dowel, and the
   // capacity table runs it over the side members' thickness, so that every
   // page of the window shows the position's own values.

@@ -31,6 +31,18 @@ inline VM_CALC_PARAM driver_record(int type, double d, double l, int method) {
   return c;
 }
 
+// The record with a steel plate S235 of t_plate as member 1 and the timber
+// member 2 of the kind, grade and thickness given.
+inline VM_CALC_PARAM with_steel_side_plate(VM_CALC_PARAM c, double t_plate, int kind_2, int grade_2, double t_2) {
+  c.kind_1 = 12;
+  c.grade_1 = 0;
+  c.t_1 = t_plate;
+  c.kind_2 = kind_2;
+  c.grade_2 = grade_2;
+  c.t_2 = t_2;
+  return c;
+}
+
 // A fitted dowel of f_u 360 through a steel side plate (member 1) into C24
 // (member 2), as the plate kernels get it.
 inline VM_CALC_PARAM side_plate_record(double d, double t_plate, double t_timber, int n_shear, int method) {
@@ -42,12 +54,7 @@ inline VM_CALC_PARAM side_plate_record(double d, double t_plate, double t_timber
   c.f_u_k = 360;
   c.bolt_grade = -1;
   c.fitted_bolt = 1;
-  c.kind_1 = 12;
-  c.grade_1 = 0;
-  c.kind_2 = 0;
-  c.grade_2 = 5;
-  c.t_1 = t_plate;
-  c.t_2 = t_timber;
+  c = with_steel_side_plate(c, t_plate, 0, 5, t_timber);
   c.n_shear = n_shear;
   c.method = method;
   c.gamma_M_2 = 1.3;

@@ -396,8 +396,9 @@ TEST(DesignFastener, ConnectorsTakeTheFactorOfConnections) {
 }
 
 // Each member's minimum spacings by its own material: a steel plate those of
-// EN 1993-1-8, Table 3.3 (fitted dowel d 12: d0 = 12, p = 2.4 d0 = 28.8,
-// e = 1.2 d0 = 14.4), the C24 member beside it those of EN 1995-1-1, Table
+// EN 1993-1-8, Table 3.3 (dowel d 12 in a hole drilled to d: d0 = 12, p =
+// 2.4 d0 = 28.8, e = 1.2 d0 = 14.4; in the default hole d0 = 13: 31.2 and
+// 15.6), the C24 member beside it those of EN 1995-1-1, Table
 // 8.5 at alpha 0 (a1 = (3 + 2) d = 60, a2 = 3 d = 36, a3,t = max(7 d, 80) =
 // 84). The plate as the middle member (member 2) once took the timber rules.
 // Tolerance 1e-9 mm.
@@ -412,6 +413,11 @@ TEST(DesignFastener, EachMemberTakesTheSpacingRulesOfItsOwnMaterial) {
       std::swap(c.grade_1, c.grade_2);
       std::swap(c.t_1, c.t_2);
     }
+    Erg_Verbindungsmittel by_default{};
+    Design_Fastener(c, &by_default);
+    EXPECT_NEAR((plate_first ? by_default.a_1 : by_default.a_2)[0], 31.2, 1e-9);
+    EXPECT_NEAR((plate_first ? by_default.a_1 : by_default.a_2)[2], 15.6, 1e-9);
+    c.plate_hole = PLATE_HOLE_TIGHT;
     Erg_Verbindungsmittel r{};
     Design_Fastener(c, &r);
     const double* p = plate_first ? r.a_1 : r.a_2;

@@ -22,9 +22,9 @@
 // - single shear eq. (8.6), double shear eq. (8.7), steel plates eq. (8.9) to
 //   (8.13), a plate thick when t >= d and its hole tolerance below 0.1 d, thin
 //   when t <= 0.5 d, between them the linear interpolation of the two complete
-//   capacities (8.2.3(1)); an ordinary bolt sits in the plate's clearance
-//   hole of EN 1993-1-8 (1 mm to M14, 2 mm to M24, 3 mm above), so that
-//   M6 to M10, M16 to M22 and M27, M30 are never in a thick plate;
+//   capacities (8.2.3(1)); every fastener but a fitted bolt sits in the
+//   plate's default hole of d + 1 mm, so that nails, screws, dowels and
+//   bolts up to 10 mm are never in a thick plate;
 // - the rope effect F_ax,Rk/4 in the modes that carry it, each limited to
 //   the percentage of its own Johansen part of 8.2.2(2): round nails 15 %,
 //   other nails 50 %, screws 100 %, bolts 25 %, dowels 0 %;
@@ -371,12 +371,11 @@ double en_capacity(const DRAW& j, double f1, double f2, double t1, double t2, do
   const double f = point_plate ? f1 : f2;
   const double t = point_plate ? t1 : t2;
   // 8.2.3(1): thick when t_p >= d and the hole tolerance below 0.1 d
-  // (compared as 10 tolerance < d). An ordinary bolt sits in the plate's
-  // clearance hole of EN 1993-1-8, Table 3.3 (the hole the plate's bearing
-  // takes): 1 mm up to M14, 2 mm from M16 to M24, 3 mm from M27; a fitted
-  // bolt and a dowel in a hole of d. (A2) load class 3 A to C on 2 mm and
-  // more.
-  const double tolerance = j.family == BOLT && !c.fitted_bolt ? (d <= 14.0 ? 1.0 : d <= 24.0 ? 2.0 : 3.0) : 0.0;
+  // (compared as 10 tolerance < d). The records state no hole: every
+  // fastener in the default hole of d + 1 mm (the hole the plate's bearing
+  // takes), a fitted bolt in a hole of d. (A2) load class 3 A to C on 2 mm
+  // and more.
+  const double tolerance = j.family == BOLT && c.fitted_bolt ? 0.0 : 1.0;
   const bool close_hole = 10.0 * tolerance < d;
   const bool class3 = c.type >= 22 && c.type <= 24 && t_p >= 2.0;
   double x = 0.0;

@@ -34,6 +34,18 @@ VM_CALC_PARAM steel_side(int type, double d, double t_plate, double t_timber, in
   return c;
 }
 
+// Wood screw d 8 (f_u 400, thread over its 60 mm) through a steel plate of
+// 8 mm into C24 60 mm, in the plate's hole of the kind given.
+VM_CALC_PARAM screw_through_plate(int hole) {
+  VM_CALC_PARAM c = steel_side(2, 8, 8, 60, 1);
+  c.l = c.l_ef = 60;
+  c.d_head = 16;
+  c.insertion_angle = 90;
+  c.f_u_k = 400;
+  c.plate_hole = hole;
+  return c;
+}
+
 // Special nail d 4.2 (f_u 600) in two shear planes between glued laminated
 // members of the grades (EN 14080: 6 GL32h, 9 GL24c), 39.9 and 41.9 mm.
 VM_CALC_PARAM glulam_special_nail(int grade_1, int grade_2) {
@@ -117,17 +129,16 @@ TEST(Section8Cases, ThroughTheDesign) {
        },
        23, 8041.280, 595.192},
       // Wood screw through a steel plate, thread in the shear plane: d 8,
-      // f_u 400, plate 8 mm, C24 60 mm (penetration 52 mm): the thread's
-      // moment 0.15 f_u d^2.6 in every mode: d = 2.3 sqrt(M_y f_h d) = 3865.452.
-      {"wood screw through a plate",
-       [](VM_CALC_PARAM& c) {
-         c = steel_side(2, 8, 8, 60, 1);
-         c.l = c.l_ef = 60;
-         c.d_head = 16;
-         c.insertion_angle = 90;
-         c.f_u_k = 400;
-       },
+      // f_u 400, plate 8 mm drilled to d, C24 60 mm (penetration 52 mm): the
+      // thread's moment 0.15 f_u d^2.6 in every mode: d = 2.3 sqrt(M_y f_h d)
+      // = 3865.452.
+      {"wood screw through a plate drilled to d", [](VM_CALC_PARAM& c) { c = screw_through_plate(PLATE_HOLE_TIGHT); },
        15, 3865.452, 0.0},
+      // The same plate in a hole of d + 1 (1 mm >= 0.1 d): thin (8.9), b =
+      // 1.15 sqrt(2 M_y f_h d) = 3865.452 / sqrt 2 = 2733.287 below a = 0.4 ·
+      // 26.404 · 52 · 8 = 4393.626.
+      {"wood screw through a plate in a hole of d + 1",
+       [](VM_CALC_PARAM& c) { c = screw_through_plate(PLATE_HOLE_D_PLUS_1); }, 12, 2733.287, 0.0},
       // The dowel's own steel: d 12 "S275 (1052)" (f_u 430; the record's
       // f_u_k 600), two S235 plates of 8 mm, GL28h 160 mm at 0°: 10198.730
       // (with 600: 12047.238).

@@ -134,130 +134,164 @@ TEST(SidePlate, RopeShareInTheModesThatCarryIt) {
 
 // The plate class the design takes (EN 1995-1-1 8.2.3(1)): thick only with
 // a hole tolerance below 0.1 d, the tolerance of the one hole d0 that the
-// plate's bearing, net section and spacings take (EN 1993-1-8, Table 3.3:
-// an ordinary bolt d + 1 mm below 16 mm, d + 2 mm to 24 mm, d + 3 mm
-// above; a fitted bolt and a dowel d). By hand:
-// - M12: hole 13, tolerance 1 < 1.2: a plate of 12 mm thick;
-// - M16: hole 18, tolerance 2 >= 1.6: thin (the design took 1 mm: thick);
-// - M20: hole 22, tolerance 2 >= 2.0: thin;
-// - M24: hole 26, tolerance 2 < 2.4: thick;
-// - M30: hole 33, tolerance 3 = 0.1 d, not below it: thin;
-// - a fitted M16 and a dowel 16: hole 16, tolerance 0: thick;
-// - a toothed plate's bolt M12 beside a plate: C11 its catalogue hole d1 =
-//   12.5 (tolerance 0.5 < 1.2), C2 the bolt + 0.4 (0.4).
+// plate's bearing, net section and spacings take, as the position states
+// it: d + 1 mm by default, drilled to d, the normal holes of EN 1090-2
+// (Table 11: 1 mm below M16, 2 mm to M24, 3 mm above) or a clearance given;
+// a fitted bolt (a connector's too) d. By hand:
+// - nail 4.2 and wood screw 8 by default: 5.2 and 9 mm, tolerance 1 mm
+//   (>= 0.42 and 0.8): thin however thick the plate; drilled to d: thick;
+// - M16 by default 17 (1 < 1.6: thick in 16 mm), in its normal hole 18
+//   (2 >= 1.6: thin);
+// - M30 in its normal hole 33: 3 = 0.1 d, not below it: thin;
+// - the bolt M12 of a toothed plate C2 or C11 in a side plate: 13 by default
+//   (1 < 1.2), in a hole drilled to it 12; in a middle plate the hole of the
+//   connector (d_c 50).
 TEST(PlateClass, OneHoleForTheDesignAndTheChecks) {
   AnnexGuard annex(1);
   struct Hole {
     int type;
     double d;
-    int fitted;
-    double d0, tolerance;
+    int fitted, kind;
+    double given, d0, tolerance;
   } holes[] = {
-      {30, 12, 0, 13, 1}, {30, 16, 0, 18, 2}, {30, 20, 0, 22, 2}, {30, 24, 0, 26, 2},
-      {30, 30, 0, 33, 3}, {30, 16, 1, 16, 0}, {29, 16, 0, 16, 0}, {29, 16, 1, 16, 0},
+      {0, 4.2, 0, PLATE_HOLE_D_PLUS_1, 0, 5.2, 1},
+      {0, 4.2, 0, PLATE_HOLE_TIGHT, 0, 4.2, 0},
+      {0, 4.2, 0, PLATE_HOLE_NORMAL, 0, 5.2, 1},
+      {5, 8, 0, PLATE_HOLE_D_PLUS_1, 0, 9, 1},
+      {29, 12, 0, PLATE_HOLE_D_PLUS_1, 0, 13, 1},
+      {29, 16, 1, PLATE_HOLE_TIGHT, 0, 16, 0},
+      {30, 16, 0, PLATE_HOLE_D_PLUS_1, 0, 17, 1},
+      {30, 16, 0, PLATE_HOLE_NORMAL, 0, 18, 2},
+      {30, 20, 0, PLATE_HOLE_NORMAL, 0, 22, 2},
+      {30, 24, 0, PLATE_HOLE_NORMAL, 0, 26, 2},
+      {30, 30, 0, PLATE_HOLE_NORMAL, 0, 33, 3},
+      {30, 16, 0, PLATE_HOLE_GIVEN, 0.5, 16.5, 0.5},
+      {30, 16, 1, PLATE_HOLE_NORMAL, 0, 16, 0},
+      {30, 12, 1, PLATE_HOLE_D_PLUS_1, 0, 12, 0},
+      {30, 16, 0, 7, 0, 17, 1},  // a kind the rule does not know: the default
   };
   for (const Hole& h : holes) {
     for (bool side : {true, false}) {
-      const PLATE_HOLE p = Plate_Hole(h.type, h.d, 0.0, 0, h.fitted, side);
-      EXPECT_DOUBLE_EQ(p.d0, h.d0) << h.type << " " << h.d << " " << h.fitted;
+      const PLATE_HOLE p = Plate_Hole(h.type, h.d, 0.0, 0, h.fitted, side, {h.kind, h.given});
+      EXPECT_NEAR(p.d0, h.d0, 1e-12) << h.type << " " << h.d << " " << h.fitted << " " << h.kind;
       EXPECT_DOUBLE_EQ(p.d, h.d);
-      EXPECT_DOUBLE_EQ(p.tolerance, h.tolerance);
-      EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(h.type, h.d, 0, -1, h.fitted, side), h.d0);
+      EXPECT_NEAR(p.tolerance, h.tolerance, 1e-12);
+      EXPECT_NEAR(Plate_Hole_Diameter(h.type, h.d, 0, -1, h.fitted, side, {h.kind, h.given}), h.d0, 1e-12);
     }
   }
   // A fitted bolt whose mask holds an index of the bolt list (the index of
-  // the connectors' bolt box, which every bolt's mask holds) sits in its d
-  // as well (the checks took its clearance hole of 18 mm, the design 16).
-  EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(30, 16, 0, 4, 1, true), 16.0);
-  EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(30, 16, 0, 4, 1, false), 16.0);
-  // Nails and screws: the clearance hole in a side plate, d in a middle
-  // plate; their plate keeps the class of its thickness (no tolerance).
-  EXPECT_DOUBLE_EQ(Plate_Hole(0, 4, 0, 0, 0, true).d0, 5.0);
-  EXPECT_DOUBLE_EQ(Plate_Hole(0, 4, 0, 0, 0, false).d0, 4.0);
-  EXPECT_DOUBLE_EQ(Plate_Hole(0, 4, 0, 0, 0, true).tolerance, 0.0);
+  // the connectors' bolt box, which every bolt's mask holds) sits in its d.
+  EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(30, 16, 0, 4, 1, true, {PLATE_HOLE_NORMAL, 0}), 16.0);
   // The bolt of a connector by the bolt list (index 3: M12).
-  EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(32, 50, 0, 3, 0, true), 12.4);
-  EXPECT_NEAR(Plate_Hole(32, 50, 12, 0, 0, true).tolerance, 0.4, 1e-12);
-  // The class of the bolts in plates of their own thickness (M30 in 30 mm).
+  for (int type : {32, 33}) {
+    EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(type, 50, 0, 3, 0, true, {PLATE_HOLE_D_PLUS_1, 0}), 13.0) << type;
+    EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(type, 50, 0, 3, 0, true, {PLATE_HOLE_TIGHT, 0}), 12.0) << type;
+    EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(type, 50, 0, 3, 1, true, {PLATE_HOLE_NORMAL, 0}), 12.0) << type;
+    EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(type, 50, 0, 3, 0, false, {PLATE_HOLE_D_PLUS_1, 0}), 50.0) << type;
+    EXPECT_NEAR(Plate_Hole(type, 50, 12, 0, 0, true, {PLATE_HOLE_D_PLUS_1, 0}).tolerance, 1.0, 1e-12);
+  }
+  // The class of bolts in plates of their own thickness.
   struct Case {
     double d, t;
-    int cls;
-  } cases[] = {
-      {12, 12, PLATE_THICK}, {16, 16, PLATE_THIN}, {20, 10, PLATE_THIN}, {24, 24, PLATE_THICK}, {30, 30, PLATE_THIN}};
+    int kind, cls;
+  } cases[] = {{12, 12, PLATE_HOLE_D_PLUS_1, PLATE_THICK}, {16, 16, PLATE_HOLE_D_PLUS_1, PLATE_THICK},
+               {16, 16, PLATE_HOLE_NORMAL, PLATE_THIN},    {20, 10, PLATE_HOLE_NORMAL, PLATE_THIN},
+               {24, 24, PLATE_HOLE_NORMAL, PLATE_THICK},   {30, 30, PLATE_HOLE_NORMAL, PLATE_THIN},
+               {10, 10, PLATE_HOLE_D_PLUS_1, PLATE_THIN},  {10, 10, PLATE_HOLE_TIGHT, PLATE_THICK}};
   for (const Case& k : cases) {
-    const PLATE_HOLE p = Plate_Hole(30, k.d, 0, 0, 0, true);
-    EXPECT_EQ(Plate_Class_Of_Hole(30, 12, p.d, k.t, p.tolerance, nullptr, nullptr), k.cls) << k.d;
+    const PLATE_HOLE p = Plate_Hole(30, k.d, 0, 0, 0, true, {k.kind, 0.0});
+    EXPECT_EQ(Plate_Class_Of_Hole(30, 12, p.d, k.t, p.tolerance, nullptr, nullptr), k.cls) << k.d << " " << k.kind;
   }
   struct Row {
+    int type;
     double d, t, clearance;
     int cls;
     double x;
     int by_clearance;
   } rows[] = {
-      {8, 11.5, 1.0, 0, 0.0, 1},                              // M8 in 11.5 mm: 1 >= 0.8: thin, not thick
-      {8, 6.0, 1.0, 0, 0.0, 1},                               // between by thickness: thin as well
-      {8, 4.0, 1.0, 0, 0.0, 0},                               // thin by thickness
-      {10, 10.0, 1.0, 0, 0.0, 1},                             // 1 = 0.1 d is not below it
-      {12, 12.0, 1.0, 2, 1.0, 0},                             // 1 < 1.2: thick
-      {12, 9.0, 1.0, 1, 0.5, 0},  {8, 11.5, 0.0, 2, 1.0, 0},  // fitted: thick
+      {30, 8, 11.5, 1.0, 0, 0.0, 1},   // M8 in 11.5 mm: 1 >= 0.8: thin, not thick
+      {30, 8, 6.0, 1.0, 0, 0.0, 1},    // between by thickness: thin as well
+      {30, 8, 4.0, 1.0, 0, 0.0, 0},    // thin by thickness
+      {30, 10, 10.0, 1.0, 0, 0.0, 1},  // 1 = 0.1 d is not below it
+      {30, 12, 12.0, 1.0, 2, 1.0, 0},  // 1 < 1.2: thick
+      {30, 12, 9.0, 1.0, 1, 0.5, 0},
+      {30, 8, 11.5, 0.0, 2, 1.0, 0},  // drilled to d: thick
+      {0, 4.2, 5.0, 1.0, 0, 0.0, 1},  // nail in its hole of d + 1
+      {0, 4.2, 5.0, 0.0, 2, 1.0, 0},
+      {16, 6.0, 6.0, 1.0, 0, 0.0, 1},  // special nail of load class 1 by its hole
+      {23, 6.0, 2.0, 1.0, 2, 1.0, 0},  // load class 3 on 2 mm: the annex's thick plate whatever the hole
+      {23, 6.0, 1.9, 1.0, 0, 0.0, 0},
+      {45, 4.0, 2.0, 1.0, 2, -1.0, 0},          // the approved nail by its approval
+      {30, 12, 12.0, std::nan(""), 0, 0.0, 1},  // no number: no hole below 0.1 d
   };
   for (const Row& r : rows) {
     double x = -7;
     int by = -1;
-    EXPECT_EQ(Plate_Class_Of_Hole(30, 12, r.d, r.t, r.clearance, &x, &by), r.cls) << r.d << " " << r.t;
-    EXPECT_NEAR(x, r.x, 1e-12) << r.d << " " << r.t;
-    EXPECT_EQ(by, r.by_clearance) << r.d << " " << r.t;
+    EXPECT_EQ(Plate_Class_Of_Hole(r.type, 12, r.d, r.t, r.clearance, &x, &by), r.cls)
+        << r.type << " " << r.d << " " << r.t;
+    EXPECT_NEAR(x, r.x, 1e-12) << r.type << " " << r.d << " " << r.t;
+    EXPECT_EQ(by, r.by_clearance) << r.type << " " << r.d << " " << r.t;
   }
-  // The annex's thick plate of load class 3 special nails stays.
-  EXPECT_EQ(Plate_Class_Of_Hole(23, 12, 6, 2.0, 0.0, nullptr, nullptr), 2);
 }
 
 // Bolts (f_u 400) through a steel side plate into C24 (rho_k 350) 100 mm at
-// 0°, one shear plane, the plate classified by the one hole it has (EN
-// 1993-1-8, Table 3.3) and EN 1995-1-1 8.2.3(1). The timber's embedment
-// takes the timber hole: d + 1 mm of an ordinary bolt (10.4.3, the
-// library's safe side), d of a fitted bolt and a dowel: f_h = 0.082 (1 -
-// 0.01 d_h) 350 (8.32); M_y = 0.3 · 400 · d^2.6 (8.30). Thin (8.9): a = 0.4
-// f_h t d, b = 1.15 sqrt(2 M_y f_h d); thick (8.10): e = f_h t d, c = f_h t d
-// (sqrt(2 + 4 M_y/(f_h d t²)) - 1), d = 2.3 sqrt(M_y f_h d).
+// 0°, one shear plane, the plate classified by the one hole it has and EN
+// 1995-1-1 8.2.3(1). The timber's embedment takes the timber hole: d + 1 mm
+// of an ordinary bolt (10.4.3, the library's safe side), d of a fitted bolt
+// and a dowel: f_h = 0.082 (1 - 0.01 d_h) 350 (8.32); M_y = 0.3 · 400 ·
+// d^2.6 (8.30). Thin (8.9): a = 0.4 f_h t d, b = 1.15 sqrt(2 M_y f_h d);
+// thick (8.10): e = f_h t d, c = f_h t d (sqrt(2 + 4 M_y/(f_h d t²)) - 1),
+// d = 2.3 sqrt(M_y f_h d). In the normal holes of steel construction (EN
+// 1090-2, Table 11):
 // - M12 in 12 mm (plate hole 13, 1 < 1.2: thick): f_h 24.969, M_y
 //   76745.423, d = 11029.232 (mode 15);
 // - M16 in 16 mm (plate hole 18, 2 >= 1.6: thin): f_h 23.821, M_y
-//   162141.132, b = 12784.961 (mode 12); as a thick plate (the 1 mm the
-//   design took) c = 18033.388, +41 %;
+//   162141.132, b = 12784.961 (mode 12);
 // - M20 in 10 mm and in 15 mm (plate hole 22, 2 >= 2.0: thin): f_h 22.673,
-//   a = 18138.400 (mode 11); in 15 mm it was interpolated with x = 0.5,
-//   20447.194;
+//   a = 18138.400 (mode 11);
 // - M24 in 24 mm (plate hole 26, 2 < 2.4: thick): f_h 21.525, c = 27706.249
 //   (mode 14);
-// - a fitted M16 and a dowel 16 in 16 mm (hole 16: thick): f_h 24.108, d =
-//   18189.260 (mode 15).
+// - a fitted M16 and a dowel 16 drilled to d in 16 mm (hole 16: thick): f_h
+//   24.108, d = 18189.260 (mode 15).
+// In holes of d + 1 mm (the default):
+// - M16 in 16 mm (1 < 1.6: thick): c = 18033.388 below d 18080.666 (mode
+//   14), 41 % above the thin plate of the normal hole;
+// - M20 in 15 mm (1 < 2.0, x = 2 · 15/20 - 1 = 0.5): thin a = 18138.400,
+//   thick c = 22755.989: 20447.194 (mode 28);
+// - a dowel 16 (17 mm, 1 < 1.6): thick as drilled to d, 18189.260.
 // Tolerance 0.05 N.
 TEST(SidePlate, BoltsInThePlateClassOfTheirHole) {
   AnnexGuard annex(1);
   struct Case {
-    int type, fitted;
+    int type, fitted, hole;
     double d, t_p;
     int cls, mode;
     double R;
   } cases[] = {
-      {30, 0, 12, 12, PLATE_THICK, 15, 11029.232}, {30, 0, 16, 16, PLATE_THIN, 12, 12784.961},
-      {30, 0, 20, 10, PLATE_THIN, 11, 18138.400},  {30, 0, 20, 15, PLATE_THIN, 11, 18138.400},
-      {30, 0, 24, 24, PLATE_THICK, 14, 27706.249}, {30, 1, 16, 16, PLATE_THICK, 15, 18189.260},
-      {29, 0, 16, 16, PLATE_THICK, 15, 18189.260},
+      {30, 0, PLATE_HOLE_NORMAL, 12, 12, PLATE_THICK, 15, 11029.232},
+      {30, 0, PLATE_HOLE_NORMAL, 16, 16, PLATE_THIN, 12, 12784.961},
+      {30, 0, PLATE_HOLE_NORMAL, 20, 10, PLATE_THIN, 11, 18138.400},
+      {30, 0, PLATE_HOLE_NORMAL, 20, 15, PLATE_THIN, 11, 18138.400},
+      {30, 0, PLATE_HOLE_NORMAL, 24, 24, PLATE_THICK, 14, 27706.249},
+      {30, 1, PLATE_HOLE_NORMAL, 16, 16, PLATE_THICK, 15, 18189.260},
+      {29, 0, PLATE_HOLE_TIGHT, 16, 16, PLATE_THICK, 15, 18189.260},
+      {30, 0, PLATE_HOLE_D_PLUS_1, 16, 16, PLATE_THICK, 14, 18033.388},
+      {30, 0, PLATE_HOLE_D_PLUS_1, 20, 15, PLATE_BETWEEN, 28, 20447.194},
+      {29, 0, PLATE_HOLE_D_PLUS_1, 16, 16, PLATE_THICK, 15, 18189.260},
   };
   for (const Case& k : cases) {
     VM_CALC_PARAM c = side_plate_record(k.d, k.t_p, 100, 1, 1);
     c.type = k.type;
     c.fitted_bolt = k.fitted;
+    c.plate_hole = k.hole;
     c.f_u_k = 400;
     c.bolt_grade = -1;
     Erg_Verbindungsmittel r{};
     r.rho_k_2 = 350;
     Plate_Side_Johansen_Lateral(c, Rule_Radians(c.alpha_2), &r);
-    EXPECT_EQ(r.plate_class, k.cls) << k.type << " " << k.d << " " << k.t_p;
-    EXPECT_EQ(r.mode_k, k.mode) << k.type << " " << k.d << " " << k.t_p;
-    EXPECT_NEAR(r.F_v_Rk, k.R, 0.05) << k.type << " " << k.d << " " << k.t_p;
+    EXPECT_EQ(r.plate_class, k.cls) << k.type << " " << k.d << " " << k.t_p << " " << k.hole;
+    EXPECT_EQ(r.mode_k, k.mode) << k.type << " " << k.d << " " << k.t_p << " " << k.hole;
+    EXPECT_NEAR(r.F_v_Rk, k.R, 0.05) << k.type << " " << k.d << " " << k.t_p << " " << k.hole;
   }
 }
 
@@ -436,8 +470,8 @@ TEST(SimplifiedPlate, DowelOfEightMillimetresAcrossTheGrain) {
   }
 }
 
-// Wood screw d = 8, f_u = 400, through a thick 8 mm steel plate into 60 mm
-// of C24 at 0°, penetration 52 mm. f_h = 0.082 · 0.92 · 350 = 26.404 (eq.
+// Wood screw d = 8, f_u = 400, through a thick 8 mm steel plate drilled to
+// the screw into 60 mm of C24 at 0°, penetration 52 mm. f_h = 0.082 · 0.92 · 350 = 26.404 (eq.
 // 8.32, predrilled), M_y = 0.15 · 400 · 8^2.6 = 13371.66 (thread, the annex's
 // nominal-diameter rule), M_y,s = 26743.31 (smooth shank). Tolerance 0.05 N.
 // - Thread over the whole length (l = l_ef = 60) or a smooth shank of 20 mm
@@ -465,6 +499,7 @@ TEST(SidePlate, WoodScrewThreadInsideThePlate) {
     c.l_ef = row.l_ef;
     c.f_u_k = 400;
     c.fitted_bolt = 0;
+    c.plate_hole = PLATE_HOLE_TIGHT;
     Erg_Verbindungsmittel r{};
     r.rho_k_2 = 350;
     r.t_pen = 52;

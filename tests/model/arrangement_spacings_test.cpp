@@ -329,6 +329,7 @@ struct TwoPlates : BoltedJoint {
     in.vm_dy = dy;
     in.vm_raster.d = 16;
     in.vm_raster.l = 180;
+    in.vm_raster.blech_loch = PLATE_HOLE_NORMAL;
   }
 };
 
@@ -336,8 +337,8 @@ struct TwoPlates : BoltedJoint {
 
 // The timber member beside the plates keeps its own rules (Table 8.4 for
 // bolts, not the plates' 2.4 d0), the plates theirs from the hole their net
-// section and bearing take (EN 1993-1-8, Table 3.3: M16 in a clearance hole
-// d0 = 16 + 2 = 18 mm, 2.4 * 18 = 43.2). The check refuses 45/45, naming the
+// section and bearing take (EN 1993-1-8, Table 3.3: M16 in the normal
+// clearance hole of EN 1090-2, d0 = 16 + 2 = 18 mm, 2.4 * 18 = 43.2). The check refuses 45/45, naming the
 // member, the rule and the spacings, and takes 80/64.
 TEST(ArrangementCheck, BoltsThroughTwoSteelPlatesKeepTheTimbersSpacings) {
   {

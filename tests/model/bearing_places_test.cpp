@@ -146,7 +146,8 @@ TEST(BearingPlace, TheDirectionClassIsThatOfTheUnitVectorAtAnyLength) {
 }
 
 // Two steel side plates S235 of 10 mm (f_u = 360) on C30 140 × 200, double
-// shear, M16 bolts FK 4.6 (f_ub = 400, d0 = 18) in 2 rows × 3 columns at
+// shear, M16 bolts FK 4.6 (f_ub = 400) in the normal holes of steel
+// construction (EN 1090-2, Table 11: d0 = 18) in 2 rows × 3 columns at
 // a1 = 45 mm (along the member) and a2 mm across it, loaded through the
 // middle member by N or V = 60 kN: 10 kN a bolt, 5 kN on each plate. The
 // plates are 200 wide: e1 = e2 = 100 - a2/2 (77.5 or 70), αb,end =
@@ -197,6 +198,7 @@ TEST(BearingPlace, SidePlatesTwoRowsOfThreeBolts) {
     in.vm_raster.d = 16;
     in.vm_raster.bolzen_index = 4;
     in.vm_raster.stahl_guete = 23;  // FK 4.6
+    in.vm_raster.blech_loch = PLATE_HOLE_NORMAL;
     ASSERT_EQ(j.check_as_laid_out(), 0);
     ASSERT_EQ(j.d.vm_gruppe.positionen.size(), 6);
     ASSERT_EQ(j.d.cal_nachweise(nullptr, nullptr, 1), 0);
@@ -231,7 +233,7 @@ TEST(BearingPlace, SidePlatesTwoRowsOfThreeBolts) {
   }
 }
 
-// Dowels of 12 mm (d0 = d = 12, f_ub = f_u = 360) on one circle of 8 in a
+// Dowels of 12 mm in holes drilled to d (d0 = d = 12, f_ub = f_u = 360) on one circle of 8 in a
 // steel middle plate S235 of 10 mm, 200 wide, between C24 side members:
 // p1 = 2 r sin 22.5°, p2 = r (cos 22.5° - cos 67.5°), e1 = e2 = 100 - r;
 // d·f_u·t = 43200 N. EN 1993-1-8, Table 3.4:
@@ -265,6 +267,7 @@ TEST(BearingPlace, CirclesTakeTheSmallerPlace) {
     VM_DATA_MASKE& m = in.vm_kreis1;
     m.vm_typ = FT_DOWEL;
     m.d = 12;
+    m.blech_loch = PLATE_HOLE_TIGHT;
     m.l = 130;
     m.bolzen_index = 3;
     m.stahl_guete = 29;  // S235
@@ -288,11 +291,12 @@ TEST(BearingPlace, CirclesTakeTheSmallerPlace) {
 namespace {
 
 // A connector's bolt bears in the plate with its own diameter, its own steel
-// and the connector's hole: a single-sided toothed ring C11 (d_c 50, hole
-// d1 = 12.5 mm for its M12 bolt, FK 4.6: f_ub 400) in a side plate S355
+// and the plate's hole: a single-sided toothed ring C11 (d_c 50, its M12
+// bolt in the default hole d0 = 12 + 1 = 13 mm, FK 4.6: f_ub 400) in a side
+// plate S355
 // (f_u 490) of 10 mm, one bolt 100 mm from every edge, e1 = e2 = 100 mm (EN
 // 1993-1-8, Table 3.4): αb = min(f_ub/f_u; 1,0; e1/(3 d0)) = min(0.81633;
-// 1; 2.667) = 0.81633, k1 = min(2.8 e2/d0 - 1.7; 2.5) = 2.5, F_b,Rk = k1 αb
+// 1; 2.564) = 0.81633, k1 = min(2.8 e2/d0 - 1.7; 2.5) = 2.5, F_b,Rk = k1 αb
 // d f_u t = 2.5 · 0.81633 · 12 · 490 · 10 = 120000 N. The check took d =
 // d_c = 50 mm and the strength typed with the mask (800 N/mm², αb = 1):
 // 612500 N, 5.1 times the bolt's. Tolerance 0.01 N.
@@ -318,7 +322,7 @@ TEST(BearingPlace, AConnectorsBoltBearsWithItsOwnDiameterAndSteel) {
   const LOCHLEIBUNG_MASSGEBEND& m = j.d.lochleibung_massgebend;
   ASSERT_EQ(m.gruppen.size(), 1);
   EXPECT_DOUBLE_EQ(m.gruppen[0].d, 12.0);
-  EXPECT_DOUBLE_EQ(m.gruppen[0].d0, 12.5);
+  EXPECT_DOUBLE_EQ(m.gruppen[0].d0, 13.0);
   EXPECT_DOUBLE_EQ(m.gruppen[0].f_ub, 400.0);
   EXPECT_NEAR(m.e1, 100.0, 1e-9);
   EXPECT_NEAR(m.F_b_rand, 120000.0, 0.01);

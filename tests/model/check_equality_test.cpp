@@ -251,7 +251,11 @@ void varied_loads(BRAMID_2_DATA& d, double scale) {
   }
 }
 
+// A dowel, bolt or connector of the group, in a plate in the holes the
+// recorded results were computed with: a dowel's drilled to d, a bolt's the
+// normal holes of steel construction (EN 1090-2, Table 11).
 void bolt(VM_DATA_MASKE* m, int type, double d, int bolt_index, int shear_planes) {
+  m->blech_loch = type == FT_DOWEL ? PLATE_HOLE_TIGHT : PLATE_HOLE_NORMAL;
   m->vm_typ = type;
   m->d = d;
   m->l = 200;

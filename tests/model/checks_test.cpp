@@ -338,7 +338,8 @@ TEST(Bearing, BoltsInASteelPlate) {
 
 // Tension joint: two timber side members, a steel middle plate S235 of
 // 10 mm, width 156 and ends at ±60 mm from the node; six M16 bolts (bolt
-// index 4, f_ub = 400) in 2 columns (p1 = 60) × 3 rows (p2 = 48): e1 = e2 =
+// index 4, f_ub = 400) in the normal holes of steel construction (EN
+// 1090-2, Table 11: d0 = 18 mm) in 2 columns (p1 = 60) × 3 rows (p2 = 48): e1 = e2 =
 // 30 mm. 60 kN along the plate shared by six bolts: F = 10000 N each. The
 // bolts bear on the plate towards its left end (the plate is pulled to the
 // right): the left column's bolts are end bolts, F_b,Rd = 65066.67/1.25 =
@@ -378,6 +379,7 @@ struct TensionJoint {
     in.vm_raster.d = 16;
     in.vm_raster.bolzen_index = 4;
     in.vm_raster.f_uk = 400;
+    in.vm_raster.blech_loch = PLATE_HOLE_NORMAL;
     data->calc_param.type = 30;
     data->calc_param.bolt_grade = -1;
     for (double x : {-30.0, 30.0})

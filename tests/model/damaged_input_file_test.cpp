@@ -176,10 +176,22 @@ TEST_F(DamagedInputFile, ANumberThatIsNotFiniteOrOutsideItsFieldStopsTheReadAtIt
       {" 12.00 0.00 0.00 0.000 0.000\n", " -nan 0.00 0.00 0.000 0.000\n",
        "Zeile 101: Durchmesser d in mm (Raster) = nan ist keine endliche Zahl."},
       // the reserve of the tail (line 168)
-      {" 35.000000 0.000000 18.000000 96 96", " 35.000000 0.000000 18.000000 inf 96",
+      {" 35.000000 0.000000 18.000000 0.300000 96", " 35.000000 0.000000 18.000000 0.300000 inf",
        "Zeile 168: Reservewert = inf ist keine endliche Zahl."},
+      // the hole in a plate: of the grid's fastener (line 120), of the single
+      // fastener (lines 165, 168)
+      {" 15.500000 2 0.000000 96", " 15.500000 4 0.000000 96",
+       "Zeile 120: Loch im Blech (blech_loch) (Raster) = 4 liegt nicht in 0 bis 3."},
+      {" 15.500000 2 0.000000 96", " 15.500000 2 -0.500000 96",
+       "Zeile 120: Lochspiel im Blech in mm (blech_lochspiel) (Raster) = -0.5 liegt nicht in 0 bis 10."},
+      {" 15.500000 2 0.000000 96", " 15.500000 2 nan 96",
+       "Zeile 120: Lochspiel im Blech in mm (blech_lochspiel) (Raster) = nan ist keine endliche Zahl."},
+      {" 1  1  0 2 0 1 0 1 3 96\n", " 1  1  0 2 0 1 0 1 -1 96\n",
+       "Zeile 165: Loch im Blech (blech_loch) (Einzelnachweis) = -1 liegt nicht in 0 bis 3."},
+      {" 35.000000 0.000000 18.000000 0.300000 96", " 35.000000 0.000000 18.000000 12.000000 96",
+       "Zeile 168: Lochspiel im Blech in mm (blech_lochspiel) (Einzelnachweis) = 12 liegt nicht in 0 bis 10."},
   };
-  const std::string whole = fixture("input_v103.inp");
+  const std::string whole = fixture("input_v104.inp");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to);
     BRAMID_2_DATA d;
@@ -357,7 +369,7 @@ TEST_F(DamagedInputFile, SavingThroughASymbolicLinkWritesTheLinkedFileAndKeepsTh
   ASSERT_EQ(d.write_input_file(dir.file("B1_01.inp").c_str()), 1);
   EXPECT_TRUE(std::filesystem::is_symlink(dir.file("B1_01.inp")));
   const std::string saved = dir.read("projekt/B1_01.inp");
-  EXPECT_EQ(saved.rfind(" 103\n", 0), 0u);
+  EXPECT_EQ(saved.rfind(" 104\n", 0), 0u);
   EXPECT_NE(saved.find(" 42.00 "), std::string::npos);
   EXPECT_EQ(files_in(dir.path()), 2u);  // the link and the folder
   EXPECT_EQ(files_in(dir.file("projekt")), 1u);

@@ -82,7 +82,8 @@ void set_name(char (&name)[100], const char* text) {
   std::strncpy(name, text, sizeof name - 1);
 }
 
-// The connection of the hand-written file input_v103.inp.
+// The connection of the hand-written file input_v104.inp (input_v103.inp the
+// same in the version before, without the holes in the plates).
 void fill(BRAMID_2_DATA& d) {
   BRAMID_2_INPUT& in = d.input;
   set_input_defaults(&in);
@@ -184,6 +185,14 @@ void fill(BRAMID_2_DATA& d) {
   in.zug_na4 = 1;
   in.vm_dy = 35.0;
   in.r2_alfa = 18.0;
+  // The holes of the fasteners in a plate: the single fastener's with a
+  // clearance given, the grid's the normal holes, circle 2's drilled to d;
+  // circle 1 keeps the default.
+  in.vm_maske.blech_loch = PLATE_HOLE_GIVEN;
+  in.vm_maske.blech_lochspiel = 0.3;
+  in.vm_raster.blech_loch = PLATE_HOLE_NORMAL;
+  in.vm_kreis2.blech_loch = PLATE_HOLE_TIGHT;
+  in.vm_kreis2.blech_lochspiel = 2.5;  // kept, though read only for a given clearance
 }
 
 class InputFile : public ::testing::Test {
@@ -191,6 +200,14 @@ class InputFile : public ::testing::Test {
   void SetUp() override {
     Set_NAD_Activ("Deutschland");
     platform::clear_recorded();
+  }
+  // The hand-written file as a position of the scratch folder, read into d;
+  // its path.
+  std::string read_position(BRAMID_2_DATA& d, const char* name, const char* fixture_name) {
+    const std::string path = dir.file(name);
+    dir.write(name, fixture(fixture_name));
+    EXPECT_EQ(d.read_input_file(path.c_str()), 1);
+    return path;
   }
   zqtest::ScratchDir dir;
 };
@@ -201,7 +218,7 @@ TEST_F(InputFile, WriterGivesTheHandWrittenFileByteForByte) {
   fill(d);
   const std::string path = dir.file("B1_01.inp");
   ASSERT_EQ(d.write_input_file(path.c_str()), 1);
-  EXPECT_EQ(read_bytes(path), fixture("input_v103.inp"));
+  EXPECT_EQ(read_bytes(path), fixture("input_v104.inp"));
   EXPECT_FALSE(platform::was_recorded("Message_Box"));
 }
 
@@ -218,7 +235,7 @@ TEST_F(InputFile, WriterAndReaderIgnoreAGermanProcessLocale) {
     fill(d);
     const std::string path = dir.file("B1_02.inp");
     ASSERT_EQ(d.write_input_file(path.c_str()), 1);
-    EXPECT_EQ(read_bytes(path), fixture("input_v103.inp"));
+    EXPECT_EQ(read_bytes(path), fixture("input_v104.inp"));
     BRAMID_2_DATA back;
     EXPECT_EQ(back.read_input_file(path.c_str()), 1);
     EXPECT_EQ(back.input.t_mh, 120.13);
@@ -231,10 +248,8 @@ TEST_F(InputFile, WriterAndReaderIgnoreAGermanProcessLocale) {
 
 TEST_F(InputFile, ReadingBackKeepsEveryStoredField) {
   BRAMID_2_DATA d;
-  const std::string path = dir.file("B1_03.inp");
-  dir.write("B1_03.inp", fixture("input_v103.inp"));
-  ASSERT_EQ(d.read_input_file(path.c_str()), 1);
-  EXPECT_EQ(inp_version, 103);
+  const std::string path = read_position(d, "B1_03.inp", "input_v104.inp");
+  EXPECT_EQ(inp_version, 104);
   const BRAMID_2_INPUT& in = d.input;
   // Rounded to the precision of the formats.
   EXPECT_EQ(in.t_mh, 120.13);
@@ -306,13 +321,52 @@ TEST_F(InputFile, ReadingBackKeepsEveryStoredField) {
   EXPECT_EQ(in.zug_na4, 1);
   EXPECT_EQ(in.vm_dy, 35.0);
   EXPECT_EQ(in.r2_alfa, 18.0);
+  EXPECT_EQ(in.vm_maske.blech_loch, PLATE_HOLE_GIVEN);
+  EXPECT_EQ(in.vm_maske.blech_lochspiel, 0.3);
+  EXPECT_EQ(in.vm_raster.blech_loch, PLATE_HOLE_NORMAL);
+  EXPECT_EQ(in.vm_kreis1.blech_loch, PLATE_HOLE_D_PLUS_1);
+  EXPECT_EQ(in.vm_kreis2.blech_loch, PLATE_HOLE_TIGHT);
+  EXPECT_EQ(in.vm_kreis2.blech_lochspiel, 2.5);
   EXPECT_FALSE(platform::was_recorded("Message_Box"));
 
   // Written again, the file is the same.
   EditionGuard editions;
   d.input.druck_optionen = 4;
   ASSERT_EQ(d.write_input_file(path.c_str()), 1);
-  EXPECT_EQ(read_bytes(path), fixture("input_v103.inp"));
+  EXPECT_EQ(read_bytes(path), fixture("input_v104.inp"));
+}
+
+// A file of the version before holds no hole of a plate: every fastener
+// group reads the default, d + 1 mm (the reserves there hold 96, which is no
+// hole), and everything else as it stands; saved, it is the file of the
+// current version with the default holes.
+TEST_F(InputFile, AnOlderFileReadsTheDefaultHoleOfThePlates) {
+  BRAMID_2_DATA d;
+  const std::string path = read_position(d, "B1_07.inp", "input_v103.inp");
+  EXPECT_EQ(inp_version, 103);
+  const BRAMID_2_INPUT& in = d.input;
+  for (const VM_DATA_MASKE* m : {&in.vm_maske, &in.vm_raster, &in.vm_kreis1, &in.vm_kreis2}) {
+    EXPECT_EQ(m->blech_loch, PLATE_HOLE_D_PLUS_1);
+    EXPECT_EQ(m->blech_lochspiel, 0.0);
+  }
+  EXPECT_EQ(in.vm_raster.winkel_abstaende, 15.5);
+  EXPECT_EQ(in.zug_na4, 1);
+  EXPECT_EQ(in.vm_dy, 35.0);
+  EXPECT_EQ(in.r2_alfa, 18.0);
+  EXPECT_FALSE(platform::was_recorded("Message_Box"));
+  EditionGuard editions;
+  BRAMID_2_DATA expected;
+  fill(expected);
+  for (VM_DATA_MASKE* m : {&expected.input.vm_maske, &expected.input.vm_raster, &expected.input.vm_kreis2}) {
+    m->blech_loch = PLATE_HOLE_D_PLUS_1;
+    m->blech_lochspiel = 0.0;
+  }
+  const std::string expected_path = dir.file("B1_08.inp");
+  ASSERT_EQ(expected.write_input_file(expected_path.c_str()), 1);
+  d.input.druck_optionen = 4;
+  ASSERT_EQ(d.write_input_file(path.c_str()), 1);
+  EXPECT_EQ(read_bytes(path), read_bytes(expected_path));
+  EXPECT_EQ(read_bytes(path).rfind(" 104\n", 0), 0u);
 }
 
 // A name longer than its word is cut to 99 bytes (the window lets none
@@ -526,7 +580,7 @@ TEST_F(InputFile, TruncatedFileNamesItsLine) {
       {" 103\n 1 0 0 5 5 1 1 2\n 30 60 0 0 0 0 1.1 1.3 0.8 0.9\n", 4},
       {" 103\n 1 0 0 5 5 1 1 x\n", 2},  // a word where a number belongs
       {"", 1},
-      {" 104\n 1 0 0 5 5 1 1 2\n", 1},  // a version this reader does not know
+      {" 105\n 1 0 0 5 5 1 1 2\n", 1},  // a version this reader does not know
   };
   for (const Truncated& c : cases) {
     platform::clear_recorded();

@@ -12,6 +12,7 @@
 
 #include "bolted_joint.h"
 #include "bramid_2_data.h"
+#include "vm_steel_plate.h"
 
 namespace {
 
@@ -148,19 +149,28 @@ TEST(LoadedEdges, ACircleUnderAMomentAndUnderAShearForce) {
   }
 }
 
-// One hole d0 of each fastener in a steel plate (EN 1993-1-8, Table 3.3):
-// the clearance hole of a bolt (M16: d + 2 = 18 mm, M12: d + 1 = 13 mm), a
-// dowel's own d. The plate's minimum spacings 2.4 d0 and end and edge
-// distances 1.2 d0, its net section's hole and its bearing's d0 are that
-// one hole: M16 43.2 / 21.6, M12 31.2 / 15.6, dowel 12 28.8 / 14.4 mm.
+// One hole d0 of each fastener in a steel plate, as the group states it:
+// by default d + 1 (M16 17, M12 13, dowel 12 13 mm), the normal holes of
+// steel construction (EN 1090-2, Table 11: M16 18, M12 13, dowel 12 13),
+// drilled to d (16, 12, 12), a clearance of 0.5 mm given (16.5, 12.5,
+// 12.5). The plate's minimum spacings 2.4 d0 and end and edge distances
+// 1.2 d0 (EN 1993-1-8, Table 3.3), its net section's hole and its bearing's
+// d0 are that one hole, and so is the hole of the design's record.
 TEST(PlateHole, OneHoleForSpacingsNetSectionAndBearing) {
   struct Case {
     int type;
     double d;
-    int bolt_index;
+    int bolt_index, hole;
     double d0;
-  } const cases[] = {{FT_BOLT, 16, 4, 18.0}, {FT_BOLT, 12, 3, 13.0}, {FT_DOWEL, 12, 3, 12.0}};
+  } const cases[] = {
+      {FT_BOLT, 16, 4, PLATE_HOLE_D_PLUS_1, 17.0},  {FT_BOLT, 12, 3, PLATE_HOLE_D_PLUS_1, 13.0},
+      {FT_DOWEL, 12, 3, PLATE_HOLE_D_PLUS_1, 13.0}, {FT_BOLT, 16, 4, PLATE_HOLE_NORMAL, 18.0},
+      {FT_BOLT, 12, 3, PLATE_HOLE_NORMAL, 13.0},    {FT_DOWEL, 12, 3, PLATE_HOLE_NORMAL, 13.0},
+      {FT_BOLT, 16, 4, PLATE_HOLE_TIGHT, 16.0},     {FT_DOWEL, 12, 3, PLATE_HOLE_TIGHT, 12.0},
+      {FT_BOLT, 16, 4, PLATE_HOLE_GIVEN, 16.5},     {FT_DOWEL, 12, 3, PLATE_HOLE_GIVEN, 12.5},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
     SCOPED_TRACE(c.d0);
     BoltedJoint j(20.0, 0.0);
     BRAMID_2_INPUT& in = j.d.input;
@@ -171,6 +181,8 @@ TEST(PlateHole, OneHoleForSpacingsNetSectionAndBearing) {
     in.vm_raster.vm_typ = c.type;
     in.vm_raster.d = c.d;
     in.vm_raster.bolzen_index = c.bolt_index;
+    in.vm_raster.blech_loch = c.hole;
+    in.vm_raster.blech_lochspiel = c.hole == PLATE_HOLE_GIVEN ? 0.5 : 7.0;  // read only when given
     Erg_Verbindungsmittel e{};
     j.d.cal_vm_abstaende(&in.vm_raster, &e, 0.0, 0.0);
     EXPECT_NEAR(e.a_2[0], 2.4 * c.d0, 1e-9);
@@ -182,10 +194,13 @@ TEST(PlateHole, OneHoleForSpacingsNetSectionAndBearing) {
     // 10 × 200 less one hole.
     EXPECT_NEAR(j.d.member_results[MH_RECHTS].A_n, 10.0 * (200.0 - c.d0), 1e-9);
     EXPECT_NEAR(j.d.lochleibung_massgebend.d0, c.d0, 1e-9);
+    // The record the fastener was designed with holds the same hole.
+    EXPECT_NEAR(Plate_Hole_Of_Record(j.d.calc_param, false).d0, c.d0, 1e-9);
   }
 }
 
-// Dowels d = 12 on one circle of r = 100 in a steel middle plate (d0 = 12):
+// Dowels d = 12 on one circle of r = 100 in a steel middle plate drilled to
+// d (d0 = 12):
 // across a force along a chord the next line of places lies p2 = r (cos(π/n)
 // - cos(3π/n)) away, its places staggered, so that EN 1993-1-8, Table 3.3
 // (footnote 5, Figure 3.1 b) asks p2 >= 1.2 d0 = 14.4 mm where every two
@@ -212,6 +227,7 @@ TEST(PlateHole, ACirclesLineSpacingInAPlate) {
     in.n_r1 = c.n;
     in.r1_alfa = 0;
     in.vm_raster.vm_typ = FT_DOWEL;
+    in.vm_raster.blech_loch = PLATE_HOLE_TIGHT;
     in.vm_kreis1 = in.vm_raster;
     j.d.cal_Koordinaten_vm();
     const QVector<CIRCLE_PLATE_SPACING> p = j.d.circle_plate_spacings();

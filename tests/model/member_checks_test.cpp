@@ -127,8 +127,8 @@ TEST(MemberShear, TheGoverningSectionIsNamed) {
 // A steel middle plate S235 (f_y = 235, γM0 = 1.0) of 10 × 200 mm between
 // two C24 side members of 40 × 240 mm, two M16 bolts at y = ±39 mm across
 // it:
-// - the plate's holes are its clearance holes of EN 1993-1-8, Table 3.3,
-//   d0 = 16 + 2 = 18 mm: A_n = 10·(200 - 2·18) = 1640 mm²; I_n = 10·200³/12
+// - the plate's holes are the normal clearance holes of EN 1090-2, Table
+//   11, d0 = 16 + 2 = 18 mm: A_n = 10·(200 - 2·18) = 1640 mm²; I_n = 10·200³/12
 //   - 2·180·(39² + 18²/12) = 6666666.67 - 557280 = 6109386.67 mm⁴, W_n =
 //   2·I_n/200 = 61093.87 mm³; the side members (40 mm each, both together)
 //   their own holes of d + 1 = 17 mm (EN 1995-1-1, 10.4.3): A_n = 2·40·(240
@@ -169,6 +169,7 @@ TEST(PlateCheck, TheGoverningEdgeCarriesNormalForceAndMoment) {
     in.vm_dy = 78;
     in.vm_raster.d = 16;
     in.vm_raster.bolzen_index = 4;
+    in.vm_raster.blech_loch = PLATE_HOLE_NORMAL;
     in.vm_raster.l = c.shear_planes == 2 ? 90 : 50;
     j.d.lasten[0].staebe[3].N = -30.0 * sign;
     j.d.lasten[0].staebe[3].M = 2.0 * sign;

@@ -36,7 +36,7 @@ struct SteelFactorOne {
 };
 
 // Two C24 side members 60/240 beside a middle S235 plate 10/240, dowels 12
-// in a grid of 2 rows and 4 columns at 72/60 mm (columns at x = ±36, ±108,
+// (the plate drilled to d: holes of 12 mm) in a grid of 2 rows and 4 columns at 72/60 mm (columns at x = ±36, ±108,
 // rows at y = ±30); the side members' bar comes in from the left with N =
 // 40 kN, V and M = 3 kNm, the plate's from the right balances the node.
 struct DowelGridJoint : BoltedJoint {
@@ -58,6 +58,7 @@ struct DowelGridJoint : BoltedJoint {
     in.vm_raster.vm_typ = FT_DOWEL;
     in.vm_raster.d = 12;
     in.vm_raster.l = 130;
+    in.vm_raster.blech_loch = PLATE_HOLE_TIGHT;
     KNOTEN_SCHNITTGROESSEN k;
     k.kled = 2;
     Fill_Load_Members(in, &k);

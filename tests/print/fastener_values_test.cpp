@@ -96,7 +96,7 @@ TEST_F(FastenerValues, DowelsBetweenOuterPlatesFromThePrintedValues) {
 
 // Ordinary bolts through a steel side plate, one shear plane, the force
 // along the grain: the plate is classified by the one hole it has, the
-// clearance hole of EN 1993-1-8, Table 3.3 that its bearing and net section
+// normal clearance hole of EN 1090-2, Table 11 that its bearing and net section
 // take (EN 1995-1-1 8.2.3(1): thick only with a tolerance below 0.1 d). The
 // list names the hole, the tolerance and the class.
 // - M8 8.8 in 11.5 mm into D40 63.8 mm: hole 9, 1 mm not below 0.8: thin,
@@ -104,7 +104,7 @@ TEST_F(FastenerValues, DowelsBetweenOuterPlatesFromThePrintedValues) {
 //   0.082 · 0.91 · 550 = 41.041, b = 1.15 sqrt(2 · 53486.63 · 41.041 · 8) =
 //   6815.37 N (as a thick plate 9606 N at 26°);
 // - M16 4.6 in 16 mm into C24 100 mm: hole 18, 2 mm not below 1.6: thin
-//   (the design took 1 mm and the plate thick, c = 18033.39 N), f_h = 0.082
+//   (in a hole of d + 1 mm the plate is thick, c = 18033.39 N), f_h = 0.082
 //   · 0.83 · 350 = 23.821, M_y = 0.3 · 400 · 16^2.6 = 162141.13: b = 1.15
 //   sqrt(2 M_y f_h d) = 12784.96 N;
 // - M24 4.6 in 24 mm into C24 100 mm: hole 26, 2 mm < 2.4: thick, f_h =
@@ -152,6 +152,7 @@ TEST_F(FastenerValues, OrdinaryBoltInAThinPlateByItsHole) {
     m.bolzen_index = 1;
     m.stahl_guete = k.steel_grade;
     m.passbolzen = 0;
+    m.blech_loch = PLATE_HOLE_NORMAL;
     m.l = k.t_p + k.t_timber;
     m.schnittig = 1;
     m.unterleg_calc = 0;

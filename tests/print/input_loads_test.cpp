@@ -15,28 +15,38 @@ std::string general_data() {
   return Utf8(Capture([](FILE* f) { Print_General_Data(&bramid_2_data, f); }));
 }
 
-// A steel side plate with a nail of d = 4 mm (the plate classes of the German
-// annex, NA.8.2.5): t ≤ d/2 thin, t ≥ d thick, between the two the rule
-// NA.1; for aluminium d' = 1.4422 d.
+// A steel side plate with a nail of d = 4 mm drilled to the nail (the plate
+// classes of the German annex, NA.8.2.5): t ≤ d/2 thin, t ≥ d thick, between
+// the two the rule NA.1; for aluminium d' = 1.4422 d. In the default hole of
+// d + 1 = 5 mm (1 mm ≥ 0.1 d) every plate is thin (EN 1995-1-1 8.2.3(1)).
+// Each line names the hole it took.
 TEST_F(InputData, PlateClassesByThickness) {
   in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
   in().holzart_sh = 12;
   in().vm_maske.vm_typ = 0;
   in().vm_maske.d = 4.0;
   struct Case {
-    int kind;
+    int kind, hole;
     double t;
     const char* expected;
   };
   const Case cases[] = {
-      {12, 2.0, "t = 2.0 mm, b = 0 mm, dünnes Blech"},
-      {12, 3.0, "t = 3.0 mm, Blech gemäß NA 8.2.5(NA.1)"},
-      {12, 4.0, "t = 4.0 mm, b = 0 mm, dickes Blech"},
-      {16, 5.77, "t = 5.8 mm, b = 0 mm, dickes Blech"},      // 5.77 ≥ 1.4422·4 = 5.769
-      {16, 5.76, "t = 5.8 mm, Blech gemäß NA 8.2.5(NA.1)"},  // just below
+      {12, PLATE_HOLE_TIGHT, 2.0,
+       "t = 2.0 mm, b = 0 mm, dünnes Blech (Loch d╬\\0╬r = 4.0 mm, Lochspiel 0.0 mm < 0,1 d)"},
+      {12, PLATE_HOLE_TIGHT, 3.0, "t = 3.0 mm, Blech gemäß NA 8.2.5(NA.1)"},
+      {12, PLATE_HOLE_TIGHT, 4.0,
+       "t = 4.0 mm, b = 0 mm, dickes Blech (Loch d╬\\0╬r = 4.0 mm, Lochspiel 0.0 mm < 0,1 d)"},
+      {16, PLATE_HOLE_TIGHT, 5.77, "t = 5.8 mm, b = 0 mm, dickes Blech"},      // 5.77 ≥ 1.4422·4 = 5.769
+      {16, PLATE_HOLE_TIGHT, 5.76, "t = 5.8 mm, Blech gemäß NA 8.2.5(NA.1)"},  // just below
+      {12, PLATE_HOLE_D_PLUS_1, 4.0,
+       "t = 4.0 mm, b = 0 mm, dünnes Blech (Loch d╬\\0╬r = 5.0 mm, Lochspiel 1.0 mm ≥ 0,1 d)"},
+      {12, PLATE_HOLE_D_PLUS_1, 3.0,
+       "t = 3.0 mm, b = 0 mm, dünnes Blech (Loch d╬\\0╬r = 5.0 mm, Lochspiel 1.0 mm ≥ 0,1 d)"},
+      {16, PLATE_HOLE_D_PLUS_1, 5.77, "t = 5.8 mm, b = 0 mm, dünnes Blech"},
   };
   for (const Case& c : cases) {
     in().holzart_sh = c.kind;
+    in().vm_maske.blech_loch = c.hole;
     in().t_sh = c.t;
     const std::string text = general_data();
     EXPECT_NE(text.find(c.expected), std::string::npos) << c.kind << " " << c.t;

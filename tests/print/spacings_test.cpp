@@ -2,9 +2,10 @@
 // minimums of every member it passes through, each circle's spacing along the
 // circle, and refuses an arrangement that breaks them, from the file as
 // zq-printlist reads it. Minimums by hand from EN 1995-1-1 Tables 8.4 and 8.5
-// and EN 1993-1-8 Table 3.3 (p = 2.4 d0, e = 1.2 d0, d0 the plate's hole: the
-// clearance hole of a bolt, d + 2 mm for M16; a dowel's d); values printed
-// with one decimal (tolerance 0.05 mm).
+// and EN 1993-1-8 Table 3.3 (p = 2.4 d0, e = 1.2 d0, d0 the plate's hole as
+// the group states it: the normal clearance hole of a bolt, d + 2 mm for
+// M16; the demo's dowels drilled to d); values printed with one decimal
+// (tolerance 0.05 mm).
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -25,7 +26,8 @@ class Spacings : public PrintTest {
   // The list zq-printlist makes of the data object, as UTF-8.
   std::string list() { return Utf8(Printlist_Of_Position()); }
   // Two steel side plates 10 mm (S235) on a C30 middle member 140 x 200, M16
-  // bolts in 2 rows and 3 columns; the demo's load combinations.
+  // bolts in the normal holes of steel construction (EN 1090-2, Table 11: d0
+  // = 18 mm) in 2 rows and 3 columns; the demo's load combinations.
   void two_plates(double dx, double dy) {
     in().holzart_sh = 12;
     in().guete_sh = 5;
@@ -50,6 +52,7 @@ class Spacings : public PrintTest {
     m.l = 180;
     m.stahl_guete = -1;
     m.f_uk = 400;
+    m.blech_loch = PLATE_HOLE_NORMAL;
   }
   // 8 dowels (the demo's) on r1 = 100 and 4 on r2.
   void two_circles(double r2) {

@@ -75,6 +75,7 @@ Dialog_vm::Dialog_vm() : QDialog(nullptr) {
   Activ_NAD_EC5 = Get_NAD_EC5();
   set_fastener_option_captions(fastener_form());
   fill_fastener_grade_lists(cob_vm_guete, cob_sd_guete);
+  fill_plate_hole_list(cob_blech_loch);
   make_connections();
   set_up_button_box();
   connect_change_rule();
@@ -117,6 +118,9 @@ void Dialog_vm::make_connections() {
   connect(cb_vorgebohrt_12_8_1_8, &QCheckBox::clicked, this, &Dialog_vm::uncheck_vorgebohrt_12_8_1_8);
   connect(cb_geharzt, &QCheckBox::toggled, this, &Dialog_vm::set_geharzt);
   connect(cb_mindestdicke_t, &QCheckBox::toggled, this, &Dialog_vm::ask_mindestdicke_t);
+  connect(cb_passbolzen, &QCheckBox::toggled, this, &Dialog_vm::update_plate_hole_inputs);
+  connect(cob_blech_loch, qOverload<int>(&QComboBox::currentIndexChanged), this, &Dialog_vm::update_plate_hole_inputs);
+  connect(tree_vm, &QTreeWidget::currentItemChanged, this, &Dialog_vm::update_plate_hole_inputs);
 }
 
 void Dialog_vm::set_up_button_box() {
@@ -153,6 +157,7 @@ void Dialog_vm::show_vm_maske(VM_DATA_MASKE* mask, int holzart_sh_, int holzart_
   vm_maske = mask;
   open_edit_ = true;
   data2maske();
+  update_plate_hole_inputs();
   show();
   display_nachweise_vm();
 }

@@ -115,6 +115,7 @@ class Dialog_vm : public QDialog, public Ui::Dialog_vm, public VM_FASTENER_SUBFO
   void uncheck_vorgebohrt_12_8_1_8();
   void check_benutzerdefiniert();
   void check_vorgebohrt();
+  void update_plate_hole_inputs();
   // Escape and the title-bar close cancel as the Cancel button does.
   void reject() override;
 

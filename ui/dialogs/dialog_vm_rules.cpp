@@ -120,6 +120,8 @@ void Dialog_vm::set_vm_seitig() {
 
 void Dialog_vm::check_vorgebohrt() { apply_species_options(fastener_form(), current_type(), form_state()); }
 
+void Dialog_vm::update_plate_hole_inputs() { apply_plate_hole_inputs(fastener_form(), current_type(), form_state()); }
+
 void Dialog_vm::uncheck_vorgebohrt() { predrilling_clicked(fastener_form(), cb_vorgebohrt, &vorgebohrt_vorher); }
 
 void Dialog_vm::uncheck_vorgebohrt_12_8_1_8() {

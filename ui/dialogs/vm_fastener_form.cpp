@@ -361,6 +361,14 @@ void fill_fastener_grade_lists(QComboBox* grades, QComboBox* dowel_grades) {
   for (int id : kSteelGrades) dowel_grades->addItem(qstring_from_dos(Steel_Grade_Name(id)), id);
 }
 
+void fill_plate_hole_list(QComboBox* holes) {
+  holes->clear();
+  holes->addItem(QStringLiteral("d + 1 mm (Vorgabe)"), PLATE_HOLE_D_PLUS_1);
+  holes->addItem(QStringLiteral("passgenau gebohrt (d0 = d)"), PLATE_HOLE_TIGHT);
+  holes->addItem(QStringLiteral("normal nach EN 1090-2"), PLATE_HOLE_NORMAL);
+  holes->addItem(QStringLiteral("Lochspiel nach Eingabe"), PLATE_HOLE_GIVEN);
+}
+
 void set_fastener_option_captions(const VM_FASTENER_FORM& f) {
   const int w = f.caption_width;
   f.cb_vorgebohrt_12_8_1_8->setText(caption("vorgebohrt mit d ≤ dKern", 1012, w));
@@ -693,6 +701,13 @@ void apply_species_options(const VM_FASTENER_FORM& f, int type, const VM_FORM_ST
   }
 }
 
+void apply_plate_hole_inputs(const VM_FASTENER_FORM& f, int type, const VM_FORM_STATE& s) {
+  const PLATE_HOLE_INPUTS in = plate_hole_inputs(s.holzart_sh, s.holzart_mh, type, f.cb_passbolzen->isChecked(),
+                                                 f.cob_blech_loch->currentData().toInt());
+  f.w_blech_loch->setEnabled(in.hole);
+  f.sb_blech_lochspiel->setEnabled(in.clearance);
+}
+
 void enable_connector_bolts(const VM_FASTENER_FORM& f, int type) {
   if (!Is_Connector(type)) return;
   // Without a catalogue row (an empty catalogue) there are no bounds to read:
@@ -854,6 +869,8 @@ void fastener_options_to_form(const VM_DATA_MASKE& m, const VM_FASTENER_FORM& f)
   f.cb_Verfahren_10_6_4->setChecked(m.verfahren_10_6_4 != 0);
   f.cb_passbolzen->setChecked(m.passbolzen != 0);
   f.cb_gewindestange->setChecked(m.gewindestange != 0);
+  select_item_data(f.cob_blech_loch, m.blech_loch, PLATE_HOLE_D_PLUS_1);
+  f.sb_blech_lochspiel->setValue(m.blech_lochspiel);
 }
 
 void fastener_grades_to_form(const VM_DATA_MASKE& m, const VM_FASTENER_FORM& f) {
@@ -886,6 +903,9 @@ void fastener_options_from_form(const VM_FASTENER_FORM& f, VM_DATA_MASKE* k,
   m.verfahren_10_6_4 = checked(f.cb_Verfahren_10_6_4);
   m.passbolzen = checked(f.cb_passbolzen);
   m.gewindestange = checked(f.cb_gewindestange);
+  const QVariant hole = f.cob_blech_loch->currentData();
+  m.blech_loch = hole.isValid() ? hole.toInt() : PLATE_HOLE_D_PLUS_1;
+  m.blech_lochspiel = f.sb_blech_lochspiel->value();
 }
 
 void fastener_values_to_forms(const VM_DATA_MASKE& m, const VM_FASTENER_FORM& f) {

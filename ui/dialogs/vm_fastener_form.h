@@ -154,6 +154,11 @@ struct VM_FASTENER_FORM : VM_FASTENER_SUBFORMS {
   QCheckBox* cb_Verfahren_10_6_4 = nullptr;
   QCheckBox* cb_passbolzen = nullptr;
   QCheckBox* cb_gewindestange = nullptr;
+  // The hole of the fasteners in a steel or aluminium plate: the kind
+  // (item data a PLATE_HOLE_KIND) and the clearance given.
+  QWidget* w_blech_loch = nullptr;
+  QComboBox* cob_blech_loch = nullptr;
+  QDoubleSpinBox* sb_blech_lochspiel = nullptr;
   QButtonGroup* buttonGroup = nullptr;  // the exclusive pair of predrilling boxes
   // Width of the message lines in the option captions (the window's layout).
   int caption_width = 40;
@@ -188,6 +193,9 @@ VM_FASTENER_FORM fastener_form_of(Window* w, int caption_width) {
   f.cb_Verfahren_10_6_4 = w->cb_Verfahren_10_6_4;
   f.cb_passbolzen = w->cb_passbolzen;
   f.cb_gewindestange = w->cb_gewindestange;
+  f.w_blech_loch = w->w_blech_loch;
+  f.cob_blech_loch = w->cob_blech_loch;
+  f.sb_blech_lochspiel = w->sb_blech_lochspiel;
   f.buttonGroup = w->buttonGroup;
   static_cast<VM_FASTENER_SUBFORMS&>(f) = *w;
   f.caption_width = caption_width;
@@ -220,6 +228,10 @@ int current_fastener_type(const QTreeWidget* tree, bool* has_item = nullptr, boo
 // cob_vm_guete: "FK 3.6" 22 .. "FK 8.8" 27, the steels 29, 30, 31 by their
 // names, "fuk frei" -99; cob_sd_guete: the steels 29, 30, 31. Emptied first.
 void fill_fastener_grade_lists(QComboBox* grades, QComboBox* dowel_grades);
+// cob_blech_loch: the holes in a plate, item data the PLATE_HOLE_KIND in its
+// order ("d + 1 mm (Vorgabe)" 0, "passgenau gebohrt (d0 = d)" 1, "normal
+// nach EN 1090-2" 2, "Lochspiel nach Eingabe" 3). Emptied first.
+void fill_plate_hole_list(QComboBox* holes);
 // The captions of the option boxes, message lines wrapped at the form's
 // width.
 void set_fastener_option_captions(const VM_FASTENER_FORM& f);
@@ -292,6 +304,9 @@ void predrilling_clicked(const VM_FASTENER_FORM& f, QCheckBox* clicked, bool* wa
 // Selects the item whose data is the value, else the item at fallback (when
 // the list has it; otherwise the selection stays).
 void select_item_data(QComboBox* box, int value, int fallback);
+// The hole in a plate asked while plate_hole_inputs (vm_input_rules.h) says
+// so, with the members' materials, the type and its fitted-bolt box.
+void apply_plate_hole_inputs(const VM_FASTENER_FORM& f, int type, const VM_FORM_STATE& s);
 
 // ---------------------------------------------------------------------------
 // The record.
@@ -300,16 +315,17 @@ void select_item_data(QComboBox* box, int value, int fallback);
 // l_ef, d1, dk, the washer, the steel grade (for connectors d_c of the
 // record's row).
 void fastener_design_values(const VM_FASTENER_FORM& f, VM_DATA_MASKE* m);
-// The twelve option boxes from the record (the minimum thickness without
-// its question).
+// The twelve option boxes and the hole in a plate from the record (the
+// minimum thickness without its question; a hole of a kind the list does not
+// hold shows the default).
 void fastener_options_to_form(const VM_DATA_MASKE& m, const VM_FASTENER_FORM& f);
 // The grades of the three lists from the record (else their second item),
 // f_u,k (a wood screw's or bolt's as its grade gives it, as designed) and
 // the connector's bolt.
 void fastener_grades_to_form(const VM_DATA_MASKE& m, const VM_FASTENER_FORM& f);
-// The option boxes into the record: the F_v,Rk increase from the one of the
-// two boxes that `shown` says the window shows (neither: the record keeps
-// its value); a staple is never predrilled.
+// The option boxes and the hole in a plate into the record: the F_v,Rk
+// increase from the one of the two boxes that `shown` says the window shows
+// (neither: the record keeps its value); a staple is never predrilled.
 void fastener_options_from_form(const VM_FASTENER_FORM& f, VM_DATA_MASKE* m,
                                 const std::function<bool(const QWidget*)>& shown);
 // The sub-forms' values from the record and back: the user-defined nail,

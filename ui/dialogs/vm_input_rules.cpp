@@ -92,3 +92,11 @@ bool spruce_fir_pine_offered(bool predrilled, int holzart_sh, int holzart_mh) {
 bool douglas_fir_offered(double d, int holzart_sh, int holzart_mh) {
   return d > kDouglasFirLimit && (holzart_sh == MAT_SOFTWOOD || holzart_mh == MAT_SOFTWOOD);
 }
+
+PLATE_HOLE_INPUTS plate_hole_inputs(int holzart_sh, int holzart_mh, int type, bool fitted, int hole_kind) {
+  PLATE_HOLE_INPUTS in;
+  const bool fitted_bolt = fitted && (type == FT_BOLT || Is_Connector(type));
+  in.hole = (Is_Metal_Plate(holzart_sh) || Is_Metal_Plate(holzart_mh)) && !fitted_bolt;
+  in.clearance = in.hole && hole_kind == PLATE_HOLE_GIVEN;
+  return in;
+}

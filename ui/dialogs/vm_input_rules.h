@@ -52,3 +52,14 @@ bool wood_screw_predrilling_forced(double d);
 bool spruce_fir_pine_offered(bool predrilled, int holzart_sh, int holzart_mh);
 // "Douglasie" is offered from d above 7.9 mm when a member is softwood (0).
 bool douglas_fir_offered(double d, int holzart_sh, int holzart_mh);
+
+// The hole of the fasteners in a steel or aluminium plate (the mask's
+// blech_loch, blech_lochspiel): asked while a member is a metal plate and
+// the fastener is no fitted bolt (a fitted bolt, a connector's too, sits in
+// a hole of its d); its clearance while the hole is one of a clearance given
+// (PLATE_HOLE_GIVEN).
+struct PLATE_HOLE_INPUTS {
+  bool hole = false;
+  bool clearance = false;
+};
+PLATE_HOLE_INPUTS plate_hole_inputs(int holzart_sh, int holzart_mh, int type, bool fitted, int hole_kind);

@@ -157,6 +157,7 @@ MainWindowBramid_2::MainWindowBramid_2() : QMainWindow(nullptr) {
   Activ_NAD_EC5 = Get_NAD_EC5();
   set_fastener_option_captions(fastener_form());
   fill_fastener_grade_lists(cob_vm_guete, cob_sd_guete);
+  fill_plate_hole_list(cob_blech_loch);
 
   // 20., 21.
   build_capacity_tables();
@@ -529,6 +530,7 @@ void MainWindowBramid_2::first_transfer() {
   set_tree_blech_duebel();
   set_user_defined_fastener();
   update_species_options();
+  update_plate_hole_inputs();
   set_berechnungsmodus(0);
   set_schnittig();
   set_min_b_SH();
@@ -715,6 +717,13 @@ void MainWindowBramid_2::connect_inputs(NA_SelectDialog* annex_dialog) {
   connect(vm_ben_assy->ui.cob_ben_gewinde, index_changed, this, &W::set_assy_benutzer);
   connect(cb_vorgebohrt, toggled, this, &W::update_species_options);
   connect(cob_vm_d, index_changed, this, &W::update_species_options);
+  // The hole in a plate: while a member is a plate and the fastener no
+  // fitted bolt; its clearance when given.
+  for (QRadioButton* b : {rb_holzart_stahl_sh, rb_holzart_aluminium_sh, rb_holzart_stahl_mh, rb_holzart_aluminium_mh})
+    connect(b, toggled, this, &W::update_plate_hole_inputs);
+  connect(cb_passbolzen, toggled, this, &W::update_plate_hole_inputs);
+  connect(cob_blech_loch, index_changed, this, &W::update_plate_hole_inputs);
+  connect(tree_vm, &QTreeWidget::currentItemChanged, this, &W::update_plate_hole_inputs);
   connect(vm_ben_schraube->ui.sb_frei_schraube_d, value_changed, this, &W::update_species_options);
   // W42 to W47.
   connect(rb_1_schnittig, toggled, this, &W::set_schnittig);

@@ -252,6 +252,7 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2, pu
   void set_geharzt();
   void set_user_defined_fastener();
   void update_species_options();
+  void update_plate_hole_inputs();
   void enable_duebel_bolzen();
   void toggle_vorgebohrt();
   void toggle_vorgebohrt_12_8_1_8();

@@ -1,7 +1,8 @@
 // The fastener options of the fastener page: user-defined forms follow the
 // chosen length, f_u,k follows the steel grade, washer diameters follow the
 // fastener, the user screws' inputs follow their thread, the axial increase,
-// predrilling and wood-species options follow fastener and members, the two
+// predrilling and wood-species options follow fastener and members, the hole
+// in a plate is asked while a member is a plate, the two
 // predrilling boxes act as a pair, and a connector offers only the bolts it
 // takes.
 #include "mainwindow_bramid_2.h"
@@ -56,6 +57,11 @@ void MainWindowBramid_2::update_species_options() {
   bool has_item = false;
   const int type = current_tree_type(&has_item);
   if (has_item) apply_species_options(fastener_form(), type, form_state());
+}
+
+void MainWindowBramid_2::update_plate_hole_inputs() {
+  TRACE_SLOT();
+  apply_plate_hole_inputs(fastener_form(), current_tree_type(), form_state());
 }
 
 void MainWindowBramid_2::enable_duebel_bolzen() {

@@ -289,6 +289,37 @@ TEST_F(DialogVm, OkKeepsTheEditsWithTheirShearPlanes) {
   EXPECT_TRUE(m.schnittig == 1 || m.schnittig == 2) << m.schnittig;
 }
 
+// The hole of the group's fasteners in a plate: shown from the record,
+// asked only while a member is a plate and the bolt not fitted, its
+// clearance only while given; OK stores what the form shows, the clearance
+// kept where another hole is chosen.
+TEST_F(DialogVm, TheHoleInAPlateIsAskedBesideAPlateAndStored) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, FT_BOLT, 4);  // M16
+  m.blech_loch = PLATE_HOLE_GIVEN;
+  m.blech_lochspiel = 0.6;
+  open(&m);
+  EXPECT_FALSE(dlg_->w_blech_loch->isEnabled());  // timber members only
+  EXPECT_EQ(dlg_->cob_blech_loch->currentData().toInt(), PLATE_HOLE_GIVEN);
+  EXPECT_DOUBLE_EQ(dlg_->sb_blech_lochspiel->value(), 0.6);
+  dlg_->buttonBox->button(QDialogButtonBox::Cancel)->click();
+  input().holzart_sh = kSteelPlate;
+  input().t_sh = 16;
+  open(&m);
+  EXPECT_TRUE(dlg_->w_blech_loch->isEnabled());
+  EXPECT_TRUE(dlg_->sb_blech_lochspiel->isEnabled());
+  dlg_->cob_blech_loch->setCurrentIndex(dlg_->cob_blech_loch->findData(PLATE_HOLE_NORMAL));
+  EXPECT_FALSE(dlg_->sb_blech_lochspiel->isEnabled());
+  dlg_->cb_passbolzen->setChecked(true);
+  EXPECT_FALSE(dlg_->w_blech_loch->isEnabled());
+  dlg_->cb_passbolzen->setChecked(false);
+  EXPECT_TRUE(dlg_->w_blech_loch->isEnabled());
+  dlg_->buttonBox->button(QDialogButtonBox::Ok)->click();
+  EXPECT_EQ(m.blech_loch, PLATE_HOLE_NORMAL);
+  EXPECT_DOUBLE_EQ(m.blech_lochspiel, 0.6);
+  EXPECT_EQ(m.passbolzen, 0);
+}
+
 TEST_F(DialogVm, EscapeAndTheTitleBarCloseCancelAsTheButtonDoes) {
   VM_DATA_MASKE& m = input().vm_raster;
   mask_of(&m, 30, 2);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fastener_types.h"
+#include "vm_records.h"
+
 namespace {
 
 constexpr int W = DRIVING_ALTERNATELY, B = DRIVING_BOTH_SIDES, S = DRIVING_FROM_SIDE_MEMBER,
@@ -99,3 +102,28 @@ TEST(InputRules, PredrillingAndWoodSpecies) {
 }
 
 }  // namespace
+
+// The hole in a plate is asked while a member is a steel (12) or aluminium
+// (16) plate, not for a fitted bolt (a connector's bolt too): it sits in a
+// hole of its d; its clearance only while the hole is a clearance given.
+TEST(InputRules, TheHoleInAPlate) {
+  struct Case {
+    int sh, mh, type;
+    bool fitted;
+    int kind;
+    bool hole, clearance;
+  } cases[] = {
+      {0, 2, FT_BOLT, false, PLATE_HOLE_GIVEN, false, false},  // timber only
+      {12, 0, FT_NAIL, false, PLATE_HOLE_D_PLUS_1, true, false},
+      {0, 16, FT_DOWEL, false, PLATE_HOLE_GIVEN, true, true},
+      {12, 0, FT_DOWEL, true, PLATE_HOLE_GIVEN, true, true},  // a dowel has no fitted box
+      {12, 0, FT_BOLT, true, PLATE_HOLE_GIVEN, false, false},
+      {12, 0, FT_PLATE_C2, true, PLATE_HOLE_TIGHT, false, false},
+      {12, 0, FT_PLATE_C2, false, PLATE_HOLE_NORMAL, true, false},
+  };
+  for (const Case& c : cases) {
+    const PLATE_HOLE_INPUTS in = plate_hole_inputs(c.sh, c.mh, c.type, c.fitted, c.kind);
+    EXPECT_EQ(in.hole, c.hole) << c.sh << " " << c.mh << " " << c.type << " " << c.fitted;
+    EXPECT_EQ(in.clearance, c.clearance) << c.sh << " " << c.mh << " " << c.type << " " << c.fitted;
+  }
+}

@@ -196,11 +196,11 @@ TEST_F(DemoFlow, ANewEngineersWholeRoad) {
   const double length_long = input().vm_raster.l;
   dialog->buttonBox->button(QDialogButtonBox::Ok)->click();
 
-  // Save: the file of version 103, read back into an equal record.
+  // Save: the file of version 104, read back into an equal record.
   w->actionDaten_sichern->trigger();
   EXPECT_FALSE(w->actionDaten_sichern->isEnabled());
   const std::string saved = scratch.read("Demo_01.inp");
-  EXPECT_EQ(saved.substr(0, 5), " 103\n");
+  EXPECT_EQ(saved.substr(0, 5), " 104\n");
   auto copy = std::make_unique<BRAMID_2_DATA>();
   ASSERT_EQ(copy->read_input_file(scratch.file("Demo_01.inp").c_str()), 1);
   EXPECT_EQ(copy->input.vm_raster.vm_typ, 0);

@@ -128,7 +128,7 @@ const std::vector<MemberRow> kMembers = {
       "rb_zelle_fhad_SH",
       "rb_zelle_fhad_MH"}},
     {"QLabel",
-     53,
+     56,
      {"lbl_delta",
       "label_5",
       "label_10",
@@ -181,7 +181,10 @@ const std::vector<MemberRow> kMembers = {
       "lb_tabz_dl",
       "lb_min_l_4",
       "lb_vm_raster_meldung",
-      "lb_vm_kreis_meldung"}},
+      "lb_vm_kreis_meldung",
+      "lbl_blech_loch",
+      "lbl_blech_lochspiel",
+      "lbl_blech_lochspiel_mm"}},
     {"QCheckBox",
      37,
      {"cb_buendig_l2_SH",
@@ -221,11 +224,12 @@ const std::vector<MemberRow> kMembers = {
       "cb_nw_staebe",
       "cb_Zuganschluss",
       "cb_mit_kh"}},
-    {"VESKSpinBox", 29, {"sb_delta",    "sb_alfa_faser", "sb_l1_SH",   "sb_l2_SH",     "sb_alfa_sh", "sb_l2_MH",
-                         "sb_l1_MH",    "sb_alfa_mh",    "sb_t_sh",    "sb_b_sh",      "sb_b_mh",    "sb_t_mh",
-                         "sb_frei_fuk", "sb_vm_dx",      "sb_vm_dy",   "sb_r1",        "sb_n_r1",    "sb_r1_alfa",
-                         "sb_r2",       "sb_n_r2",       "sb_r2_alfa", "sb_tabs_mind", "sb_tabs_dd", "sb_tabs_minl",
-                         "sb_tabs_dl",  "sb_tabz_mind",  "sb_tabz_dd", "sb_tabz_minl", "sb_tabz_dl"}},
+    {"VESKSpinBox", 30, {"sb_delta",     "sb_alfa_faser", "sb_l1_SH",     "sb_l2_SH",     "sb_alfa_sh",
+                         "sb_l2_MH",     "sb_l1_MH",      "sb_alfa_mh",   "sb_t_sh",      "sb_b_sh",
+                         "sb_b_mh",      "sb_t_mh",       "sb_frei_fuk",  "sb_vm_dx",     "sb_vm_dy",
+                         "sb_r1",        "sb_n_r1",       "sb_r1_alfa",   "sb_r2",        "sb_n_r2",
+                         "sb_r2_alfa",   "sb_tabs_mind",  "sb_tabs_dd",   "sb_tabs_minl", "sb_tabs_dl",
+                         "sb_tabz_mind", "sb_tabz_dd",    "sb_tabz_minl", "sb_tabz_dl",   "sb_blech_lochspiel"}},
     {"QSpinBox", 4, {"sb_zeilen", "sb_spalten", "sb_tabs_Anzahl", "sb_tabz_Anzahl"}},
     {"QGroupBox",
      23,
@@ -253,19 +257,20 @@ const std::vector<MemberRow> kMembers = {
       "gb_tab_zeilen_belegung",
       "gb_tab_zellen"}},
     {"QWidget",
-     20,
+     21,
      {"centralwidget",    "tab_hoelzer",      "wd_uberstand_SH",   "wd_uberstand_MH",      "tab_verbindungsmittel",
       "layoutWidget_112", "layoutWidget_113", "layoutWidget_114",  "tab_anordnung",        "layoutWidget_115",
       "wd_Kreis1",        "wd_Kreis2",        "layoutWidget_116",  "wd_zoom_buttons",      "tab_schnittgroessen",
-      "layoutWidget_117", "layoutWidget_118", "tab_tabellenmodus", "wd_tabs_aequidistand", "wd_tabz_aequidistand"}},
+      "layoutWidget_117", "layoutWidget_118", "tab_tabellenmodus", "wd_tabs_aequidistand", "wd_tabz_aequidistand",
+      "w_blech_loch"}},
     {"QPushButton",
      11,
      {"pb_vorlage", "pb_vm_raster", "pb_vm_kreis1", "pb_vm_kreis2", "btnImageFitAnordnung", "btnImageZoomInAnordnung",
       "btnImageZoomOutAnordnung", "pb_last_new", "pb_last_delete_all", "pb_tabs_new", "pb_tabz_new"}},
     {"QComboBox",
-     8,
+     9,
      {"cob_nkl_sh", "cb_holzguete_sh", "cob_nkl_mh", "cb_holzguete_mh", "cob_vm_d", "cob_vm_l", "cob_vm_guete",
-      "cob_sd_guete"}},
+      "cob_sd_guete", "cob_blech_loch"}},
     {"QSlider", 4, {"sl_SH_2", "sl_MH_2", "sl_SH", "sl_MH"}},
     {"QButtonGroup", 4, {"buttonGroup", "buttonGroup_4", "buttonGroup_2", "buttonGroup_3"}},
     {"QSplitter", 3, {"splitter_4", "splitter_3", "splitter"}},
@@ -291,9 +296,9 @@ const std::vector<MemberRow> kMembers = {
       "horizontalLayout", "horizontalLayout_3", "horizontalLayout_10", "horizontalLayout_8", "horizontalLayout_15",
       "horizontalLayout_7"}},
     {"QGridLayout",
-     9,
+     10,
      {"gridLayout_9", "gridLayout_10", "gridLayout_4", "gridLayout_5", "gridLayout_8", "gridLayout_6", "gridLayout_3",
-      "gridLayout", "gridLayout_2"}},
+      "gridLayout", "gridLayout_2", "gl_blech_loch"}},
     {"QFormLayout", 3, {"formLayout", "formLayout_2", "formLayout_3"}},
 };
 
@@ -351,8 +356,8 @@ TEST(MainWindowForm, EveryMemberExistsUnderItsNameAndTheCountsPerClassAreTheTabl
         !layout->objectName().startsWith(QLatin1Char('_')))
       spacers += spacers_in(layout);
   EXPECT_EQ(spacers, kSpacers);
-  // 379 members: the table, the spacers and nothing else.
-  EXPECT_EQ(total + spacers, 379);
+  // 386 members: the table, the spacers and nothing else.
+  EXPECT_EQ(total + spacers, 386);
 }
 
 // One row per number field: kind, decimals (-1 for an integer field),

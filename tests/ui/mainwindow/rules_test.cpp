@@ -401,10 +401,10 @@ TEST_F(Rules, BoltInASteelSidePlate) {
   window->rb_holzart_stahl_sh->click();
   // EN 1993-1-8, Table 3.3 at its lower limits with the plate's hole d0,
   // the one its design, net section and bearing take: a fitted M16 bolt in
-  // a hole of its d, p = 2.4 d0 = 38.4, e = 1.2 d0 = 19.2 (the clearance
-  // hole's 43.2 and 21.6 before, while the design took the plate as thick);
-  // an ordinary M16 in its clearance hole d + 2 = 18 mm, 43.2 and 21.6; a
-  // dowel of 16 mm in its own hole, 38.4 and 19.2.
+  // a hole of its d, p = 2.4 d0 = 38.4, e = 1.2 d0 = 19.2; an ordinary M16
+  // in the default hole d + 1 = 17 mm, 40.8 and 20.4, in the normal hole of
+  // steel construction d + 2 = 18 mm, 43.2 and 21.6; a dowel of 16 mm in the
+  // default hole 40.8 and 20.4, drilled to d 38.4 and 19.2.
   VM_DATA_MASKE bolt;
   dowel(&bolt, 16.0, 1, 30);
   Erg_Verbindungsmittel e{};
@@ -414,13 +414,44 @@ TEST_F(Rules, BoltInASteelSidePlate) {
   for (int i = 2; i < 6; ++i) EXPECT_NEAR(e.a_1[i], 19.2, 1e-9) << i;
   bolt.passbolzen = 0;
   window->cal_mask_spacings(&bolt, &e, 0.0, 0.0);
+  EXPECT_NEAR(e.a_1[0], 40.8, 1e-9);
+  EXPECT_NEAR(e.a_1[5], 20.4, 1e-9);
+  bolt.blech_loch = PLATE_HOLE_NORMAL;
+  window->cal_mask_spacings(&bolt, &e, 0.0, 0.0);
   EXPECT_NEAR(e.a_1[0], 43.2, 1e-9);
   EXPECT_NEAR(e.a_1[5], 21.6, 1e-9);
   VM_DATA_MASKE pin;
   dowel(&pin, 16.0);
   window->cal_mask_spacings(&pin, &e, 0.0, 0.0);
+  EXPECT_NEAR(e.a_1[0], 40.8, 1e-9);
+  EXPECT_NEAR(e.a_1[5], 20.4, 1e-9);
+  pin.blech_loch = PLATE_HOLE_TIGHT;
+  window->cal_mask_spacings(&pin, &e, 0.0, 0.0);
   EXPECT_NEAR(e.a_1[0], 38.4, 1e-9);
   EXPECT_NEAR(e.a_1[5], 19.2, 1e-9);
+}
+
+// The fastener page asks the hole in a plate while a member is a steel or
+// aluminium plate and the fastener no fitted bolt, its clearance while the
+// hole is one of a clearance given.
+TEST_F(Rules, TheHoleInAPlateIsAskedBesideAPlate) {
+  open();
+  EXPECT_FALSE(window->w_blech_loch->isEnabled());
+  window->rb_holzart_stahl_sh->click();
+  EXPECT_TRUE(window->w_blech_loch->isEnabled());
+  EXPECT_FALSE(window->sb_blech_lochspiel->isEnabled());
+  window->cob_blech_loch->setCurrentIndex(window->cob_blech_loch->findData(PLATE_HOLE_GIVEN));
+  EXPECT_TRUE(window->sb_blech_lochspiel->isEnabled());
+  window->cb_passbolzen->setChecked(true);  // the bolt of a new position
+  EXPECT_FALSE(window->w_blech_loch->isEnabled());
+  window->cb_passbolzen->setChecked(false);
+  window->rb_holzart_aluminium_sh->click();
+  EXPECT_TRUE(window->w_blech_loch->isEnabled());
+  window->rb_holzart_NH_sh->click();
+  EXPECT_FALSE(window->w_blech_loch->isEnabled());
+  window->rb_2_schnittig->click();  // a middle plate in two shear planes
+  window->rb_holzart_stahl_mh->click();
+  EXPECT_TRUE(window->w_blech_loch->isEnabled());
 }
 
 TEST_F(Rules, ArrangementTypesEnableTheirInputs) {

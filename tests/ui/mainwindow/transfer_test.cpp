@@ -2,7 +2,7 @@
 // position file through the window and back, and the conversion rules of
 // single fields.
 //
-// data/roundtrip_103.inp: a connection written once by the program's writer
+// data/roundtrip_104.inp: a connection written once by the program's writer
 // from a record set by hand, with every field that a widget holds off its
 // default. The fields the window derives rather than takes from a widget
 // hold there what the window derives:
@@ -39,7 +39,7 @@ namespace {
 
 using mainwindow_test::WindowTest;
 
-const std::string kFixture = std::string(ZQ_TEST_DATA_DIR) + "/roundtrip_103.inp";
+const std::string kFixture = std::string(ZQ_TEST_DATA_DIR) + "/roundtrip_104.inp";
 
 std::string file_bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

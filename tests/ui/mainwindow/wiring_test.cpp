@@ -113,8 +113,8 @@ TEST_F(Wiring, TheChangeRuleReachesExactlyTheSelectedWidgets) {
   open();
   MainWindowBramid_2* w = window.get();
 
-  // The main form by kind: 89 radio buttons, 37 check boxes, 29 number
-  // fields, 4 integer spin boxes, 8 combo boxes (6 "cob", the 2 grade
+  // The main form by kind: 89 radio buttons, 37 check boxes, 30 number
+  // fields, 4 integer spin boxes, 9 combo boxes (7 "cob", the 2 grade
   // lists), 20 "gb" group boxes. Widgets inside the sub-forms and panes are
   // counted below.
   QSet<QWidget*> in_sub_forms;
@@ -133,11 +133,11 @@ TEST_F(Wiring, TheChangeRuleReachesExactlyTheSelectedWidgets) {
   }
   EXPECT_EQ(kinds.value("QRadioButton"), 89);
   EXPECT_EQ(kinds.value("QCheckBox"), 37);
-  EXPECT_EQ(kinds.value("VESKSpinBox"), 29);
+  EXPECT_EQ(kinds.value("VESKSpinBox"), 30);
   EXPECT_EQ(kinds.value("QSpinBox"), 4);
-  EXPECT_EQ(kinds.value("QComboBox"), 8);
+  EXPECT_EQ(kinds.value("QComboBox"), 9);
   EXPECT_EQ(kinds.value("QGroupBox"), 20);
-  EXPECT_EQ(form_names.size(), 187);
+  EXPECT_EQ(form_names.size(), 189);
   for (const char* n : {"cb_holzguete_sh", "cb_holzguete_mh", "sb_tabs_Anzahl", "gb_ergebnisse"})
     EXPECT_TRUE(form_names.contains(QLatin1String(n))) << n;
   for (const char* n : {"groupBox", "groupBox_2", "groupBox_3", "sl_SH", "sl_MH_2", "tree_vm"})
@@ -193,6 +193,8 @@ TEST_F(Wiring, TheChangeRuleReachesExactlyTheSelectedWidgets) {
                                              "cb_Verfahren_10_6_4",
                                              "cb_passbolzen",
                                              "cb_gewindestange",
+                                             "cob_blech_loch",
+                                             "sb_blech_lochspiel",
                                              "rb_2seitig",
                                              "rb_wechselseitig",
                                              "rb_1seitig1",
@@ -211,7 +213,7 @@ TEST_F(Wiring, TheChangeRuleReachesExactlyTheSelectedWidgets) {
   // Every widget once: the window's form, its sub-forms and panes, the two
   // options dialogs, the templates, and the fastener dialog with its own
   // sub-forms and panes.
-  EXPECT_EQ(w->change_rule_widgets().size(), 187 + sub_form_total + 6 + 18 + 16 + 35 + dialog_own + sub_form_total + 3);
+  EXPECT_EQ(w->change_rule_widgets().size(), 189 + sub_form_total + 6 + 18 + 16 + 35 + dialog_own + sub_form_total + 3);
 }
 
 TEST_F(Wiring, ChangingTheSideOfAMemberRunsBothRadiosChains) {

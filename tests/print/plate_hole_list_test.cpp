@@ -1,0 +1,125 @@
+// The list that zq-printlist writes names the hole of the fasteners in a
+// steel plate and the class of the plate with the hole it took, and its
+// values are those of that class (EN 1995-1-1, 8.2.3(1): thick only where
+// t >= d and the clearance lies below 0.1 d; special nails of load class 3
+// on 2 mm and more thick by the German annex).
+#include <algorithm>
+#include <cmath>
+
+#include "build_paths.h"
+#include "print_fixture.h"
+
+namespace printtest {
+namespace {
+
+class PlateHoleList : public PrintTest {
+ protected:
+  // The demo connection turned into one shear plane: a steel plate S235 as
+  // the side member on a timber middle member 100 mm thick, two fasteners 60
+  // mm apart along the members (600 mm long each way), driven from the
+  // plate; the demo's load combinations.
+  void SetUp() override {
+    PrintTest::SetUp();
+    Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
+    data().nw_vm_ausfuhrlich = 1;
+    in().schnittig = 1;
+    in().holzart_sh = MAT_STEEL_PLATE;
+    in().guete_sh = 5;
+    in().t_mh = 100;
+    in().zeilen = 1;
+    in().spalten = 2;
+    in().vm_dx = 60.0;
+    in().l1_sh = in().l2_sh = in().l1_mh = in().l2_mh = 600.0;
+  }
+  // The fastener table: the table whose headings name F_v,Rk.
+  static Table fastener_table(const std::string& dos) {
+    for (const Table& t : Tables(dos))
+      for (const std::string& h : t.headings)
+        if (h.find("v,Rk") != std::string::npos) return t;
+    return Table{};
+  }
+};
+
+// By hand (EN 1995-1-1, eq. (8.9) b = 1.15 sqrt(2 M_y f_h d), eq. (8.10) d =
+// 2.3 sqrt(M_y f_h d); no rope effect; the nails' embedment takes no angle):
+// - nail 4.2 x 100 (f_u 600) through 5 mm into GL24h: f_h = 20.526, M_y =
+//   7511.40; in the default hole of 5.2 mm (1 mm >= 0.42): thin, 1.309 kN;
+//   drilled to d (4.2 mm): thick, 1.851 kN;
+// - wood screw 8 x 80 threaded over its length (f_u 400) through 10 mm into
+//   C24, penetration 70 mm: f_h = 26.404 (8.32, along the grain), M_y =
+//   13371.66 (the annex's thread); in the default hole of 9 mm (1 mm >= 0.8):
+//   thin, 2.733 kN;
+// - special nail 3B 4.0 x 60 (f_u 600) through 2 mm into C24, penetration 58
+//   mm: f_h = 18.935, M_y = 6616.50; thick by the annex whatever its hole,
+//   1.628 kN.
+// Tolerance: the printed three decimals of kN.
+TEST_F(PlateHoleList, TheListNamesTheHoleAndTheClassItGives) {
+  struct Case {
+    const char* name;
+    int type;
+    double d, l, l_ef, f_u, t_plate;
+    int grade_mh, hole;
+    const char* material_line;
+    const char* hole_line;
+    const char* class_line;
+    const char* label;  // the failure mode's column; empty where the table has none (screws, special nails)
+    double F;
+  } cases[] = {
+      {"nail, default hole", FT_NAIL, 4.2, 100, 0, 600, 5, -1, PLATE_HOLE_D_PLUS_1,
+       "t = 5.0 mm, b = 200 mm, dünnes Blech (Loch d╬\\0╬r = 5.2 mm, Lochspiel 1.0 mm ≥ 0,1 d)",
+       "Loch d╬\\0╬r = 5.2 mm für d = 4.2 mm (d + 1 mm, Vorgabe nach DIN EN 1995-1-1/NA, 8.6 (NA.7))",
+       "dünnes Blech, da das Lochspiel von 1.0 mm nicht unter 0,1 d = 0.42 mm liegt", "Gl.(b)", 1.309},
+      {"nail, drilled to d", FT_NAIL, 4.2, 100, 0, 600, 5, -1, PLATE_HOLE_TIGHT,
+       "t = 5.0 mm, b = 200 mm, dickes Blech (Loch d╬\\0╬r = 4.2 mm, Lochspiel 0.0 mm < 0,1 d)",
+       "Loch d╬\\0╬r = 4.2 mm für d = 4.2 mm (Blech passgenau gebohrt, Loch wie d)",
+       "t = 5.0 mm ≥ d = 4.20 mm, Lochspiel 0.0 mm < 0,1 d = 0.42 mm: dickes Blech", "Gl.(d)", 1.851},
+      {"wood screw, default hole", 5, 8, 80, 80, 400, 10, 5, PLATE_HOLE_D_PLUS_1,
+       "t = 10.0 mm, b = 200 mm, dünnes Blech (Loch d╬\\0╬r = 9.0 mm, Lochspiel 1.0 mm ≥ 0,1 d)",
+       "Loch d╬\\0╬r = 9.0 mm für d = 8.0 mm (d + 1 mm, Vorgabe nach DIN EN 1995-1-1/NA, 8.6 (NA.7))",
+       "dünnes Blech, da das Lochspiel von 1.0 mm nicht unter 0,1 d = 0.80 mm liegt", "", 2.733},
+      {"special nail 3B, default hole", 23, 4.0, 60, 40, 600, 2, 5, PLATE_HOLE_D_PLUS_1,
+       "t = 2.0 mm, b = 200 mm, dickes Blech (Sondernagel der Tragfähigkeitsklasse 3, DIN EN 1995-1-1/NA)",
+       "Loch d╬\\0╬r = 5.0 mm für d = 4.0 mm (d + 1 mm, Vorgabe nach DIN EN 1995-1-1/NA, 8.6 (NA.7))",
+       "t = 2.0 mm ≥ 2 mm: dickes Blech (Sondernagel der Tragfähigkeitsklasse 3, DIN EN 1995-1-1/NA, "
+       "unabhängig vom Lochspiel)",
+       "", 1.628},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    in().t_sh = k.t_plate;
+    in().holzart_mh = k.grade_mh < 0 ? MAT_GLULAM_EN : MAT_SOFTWOOD;
+    in().guete_mh = k.grade_mh < 0 ? 2 : k.grade_mh;  // GL24h or C24
+    VM_DATA_MASKE& m = in().vm_raster;
+    m.vm_typ = k.type;
+    m.d = k.d;
+    m.l = k.l;
+    m.lef = k.l_ef;
+    m.dk = 2.0 * k.d;
+    m.f_uk = k.f_u;
+    m.stahl_guete = -1;
+    m.vorgebohrt = 0;
+    m.rax_erhoehung = 0;
+    m.schnittig = 1;
+    m.vm_seitig = 2;  // from the side member
+    m.blech_loch = k.hole;
+    const std::string dos = Printlist_Of_Position();
+    const std::string text = Utf8(dos);
+    EXPECT_NE(text.find(k.material_line), std::string::npos) << k.material_line;
+    EXPECT_NE(text.find(k.hole_line), std::string::npos) << k.hole_line;
+    EXPECT_NE(text.find(k.class_line), std::string::npos) << k.class_line;
+    const Table t = fastener_table(dos);
+    ASSERT_FALSE(t.rows.empty());
+    for (const std::string& row : t.rows) {
+      EXPECT_NE(row.find(k.label), std::string::npos) << row;
+      const std::vector<double> numbers = Row_Numbers(row, k.label);
+      // F_v,Rk is the first number after the mode, or one of the row's.
+      const bool found =
+          *k.label ? !numbers.empty() && std::fabs(numbers[0] - k.F) < 0.0015
+                   : std::any_of(numbers.begin(), numbers.end(), [&](double v) { return std::fabs(v - k.F) < 0.0015; });
+      EXPECT_TRUE(found) << row;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace printtest
