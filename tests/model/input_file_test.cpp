@@ -463,7 +463,10 @@ TEST_F(InputFile, NamesOfThePreviousVersionOpenAsBefore) {
   EXPECT_EQ(d.lasten[1].name, QStringLiteral(" "));  // the empty name
   d.input.druck_optionen = 4;                        // as in ReadingBackKeepsEveryStoredField
   ASSERT_EQ(d.write_input_file(dir.file("B1_10.inp").c_str()), 1);
-  EXPECT_EQ(read_bytes(dir.file("B1_10.inp")), text);
+  // Written in the current version, the names as they were read.
+  const std::string written = read_bytes(dir.file("B1_10.inp"));
+  EXPECT_NE(written.find(old_names), std::string::npos);
+  EXPECT_EQ(written.substr(0, 5), " 104\n");
 }
 
 // The word of any bytes, on many random names: one word of at most 99 bytes
