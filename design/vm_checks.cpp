@@ -118,10 +118,10 @@ int32_t check_connector(const VM_CALC_PARAM& p) {
 
 // A member has a k_mod in its service class (EN 1995-1-1, Table 3.1) when
 // the material table gives a value above 0 for permanent loads (the table's
-// rows are complete or empty for a service class); a metal plate and user
-// values always.
+// rows are complete or empty for a service class); a metal plate, user
+// values and no member always.
 bool k_mod_defined(int32_t kind, int32_t grade, int32_t service_class) {
-  if (metal(kind) || kind == MAT_USER || kind == MAT_FREE || Is_User_Grade(grade)) return true;
+  if (metal(kind) || kind == MAT_USER || kind == MAT_FREE || kind == MAT_NONE || Is_User_Grade(grade)) return true;
   double k = 0.0;
   return Material_k_mod(kind, grade, service_class, LDC_PERMANENT, &k, nullptr) == 1 && k > 0.0;
 }

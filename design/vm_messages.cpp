@@ -1,9 +1,12 @@
 #include "vm_messages.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "codepage.h"
+#include "material_names.h"
 #include "vm_annex.h"
+#include "vm_checks.h"
 
 namespace {
 
@@ -416,4 +419,19 @@ const char* Calc_Message_Text_Long(int32_t code) {
   if (row == nullptr || row->long_text == nullptr || (national_only(code) && !Vm_National_Rules()))
     return copy_into(buffer, kBufferSize, " ");
   return copy_into(buffer, kBufferSize, row->long_text);
+}
+
+const char* Calc_Message_Text_Of(int32_t code, const VM_CALC_PARAM& record) {
+  static char buffer[kBufferSize];
+  const int32_t member = code == NO_K_MOD_CODE ? Member_Without_K_Mod(record) : 0;
+  if (member == 0) {
+    const char* text = Calc_Message_Text(code);
+    return text != nullptr ? copy_into(buffer, kBufferSize, text) : nullptr;
+  }
+  const bool first = member == 1;
+  std::snprintf(buffer, kBufferSize,
+                "Kein kmod für %s in Nutzungsklasse %d nach DIN EN 1995-1-1, Tab. 3.1: keine Bemessung möglich"_dos,
+                Material_Name(first ? record.kind_1 : record.kind_2, first ? record.grade_1 : record.grade_2),
+                first ? record.service_class_1 : record.service_class_2);
+  return buffer;
 }

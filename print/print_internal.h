@@ -181,4 +181,12 @@ void Set_Column(OLI_TABLE_COLUMN& column, const char* heading, const char* kind,
 // titles or footnotes.
 void Write_Table(FILE* file, Columns& columns, int ncols, int nrows, const int* row_marks = nullptr, int emphasis = 0);
 
+// The refusals of the list being written: a design that the library refused
+// (or that gave no capacity), whose message stands in the list in place of
+// its result. Each text (code page 437) once; the driver empties the list
+// before it writes and Print_List_Refusals reads it.
+void Note_Refusal(const std::string& text_dos);
+void Clear_Refusals();
+const std::vector<std::string>& Refusals();
+
 }  // namespace zqprint
