@@ -114,13 +114,14 @@ void member_block(FILE* file, const BRAMID_2_INPUT& in, bool side, double rho, i
   char tail[200];
   if (t_varied) {
     if (design)
-      std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, k╬\\mod╬r = %.2lf, t variabel"_dos, rho, k_mod);
+      std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, %s, t variabel"_dos, rho,
+                    K_Mod_Text(k_mod).c_str());
     else
       std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t variabel"_dos, rho);
   } else {
     if (design)
-      std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t = %.1lf mm, k╬\\mod╬r = %.2lf"_dos, rho, t,
-                    k_mod);
+      std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t = %.1lf mm, %s"_dos, rho, t,
+                    K_Mod_Text(k_mod).c_str());
     else
       std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t = %.1lf mm"_dos, rho, t);
   }

@@ -76,9 +76,17 @@ TEST_F(Refusals, TheResistanceOfOneFastenerIsRefusedWithItsMessageAndExitFive) {
     EXPECT_EQ(list.find("Mindestabstände"), std::string::npos) << c.name;  // no result in its place
     EXPECT_NE(said.find(std::string("nicht bemessen: ") + c.message), std::string::npos) << c.name << ": " << said;
   }
+  // The member lines give the material without k_mod no value (the one
+  // stored with the position is not its own).
+  Read(std::string(ZQ_DEMO_DIR) + "/Demo_02.inp");
+  cases[0].set(in());
+  std::string list, said;
+  printlist("Osb_02", &list, &said);
+  EXPECT_NE(list.find("NKL 2, OSB 2, ╦╬\\k╬r = 550 kg/m╬/3╬r, t/b = 22.0/100.0 mm, k╬\\mod╬r: kein Wert in dieser "
+                      "Nutzungsklasse (DIN EN 1995-1-1, Tab. 3.1)"),
+            std::string::npos);
   // The position as it is: designed, exit 0.
   Read(std::string(ZQ_DEMO_DIR) + "/Demo_02.inp");
-  std::string list, said;
   EXPECT_EQ(printlist("Dowel_01", &list, &said), 0) << said;
 }
 
