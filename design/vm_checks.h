@@ -25,6 +25,9 @@ enum {
   NO_CATALOGUE_ROW_CODE = 170,
   NO_K_MOD_CODE = 171,
   NO_BOARD_EMBEDMENT_CODE = 172,
+  // The driver's refusal of a lateral part of 0 in the simplified method
+  // (the exact methods take 157, "Fv,Rk nicht ermittelbar").
+  NO_SIMPLIFIED_RULE_CODE = 173,
 };
 
 // The member (1 or 2) whose material has no k_mod in its service class,

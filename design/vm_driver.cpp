@@ -781,6 +781,12 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
   int32_t status = 0;
   const int32_t code = lateral_part(c, &r, &status, RopeCandidate{g, f_c90});
   if (code != 0) return code;
+  // A rule that gives a dowel-type fastener (or a toothed plate's bolt) no
+  // lateral capacity has not designed it: refused, never a capacity of 0.
+  // The simplified method of the annex has no rule for nails, staples and
+  // screws in LVL and the products without a panel factor.
+  if ((g->small || Is_Dowel_Or_Bolt(c.type) || Is_Toothed_Plate(c.type)) && !(r.F_v_Rk > 0.0))
+    return c.method == 0 ? NO_SIMPLIFIED_RULE_CODE : 157;
   const bool failure_modes = c.method == 1 || c.method == 2;
   const double held_k = failure_modes ? r.dF_rope : 0.0;
   const double held_d = c.method == 2 ? r.dF_rope_d : 0.0;

@@ -93,7 +93,9 @@
 //
 // Every designed joint above EN by more than 0.5 % fails, and so does every
 // joint designed with code 0 but a capacity of 0, and every joint designed
-// where EN gives no k_mod or no embedment strength. A staple between two
+// where EN gives no k_mod or no embedment strength. One joint in five of the
+// second comparison is designed by the simplified method of the annex, which
+// is held to the last two rules only. A staple between two
 // members of one strength class has no rule of its own: there the library
 // equals EN within 0.5 % both ways (without the rope effect, which the
 // library gives only resin-coated staples).
@@ -112,6 +114,7 @@
 #include "catalogue.h"
 #include "design_records.h"
 #include "reduvorore.h"
+#include "vm_checks.h"
 #include "vm_driver.h"
 
 namespace {
@@ -633,7 +636,11 @@ TEST(EnComparison, RandomJointsNeverExceedTheEquationsOfSection8) {
   for (int i = 0; i < 6000; ++i) {
     const DRAW j = draw_joint(draws);
     Erg_Verbindungsmittel r{};
-    if (Design_Fastener(j.c, &r) != 0) continue;
+    const int code = Design_Fastener(j.c, &r);
+    // 157: the library's refusal of a lateral part of 0, where EN designs.
+    if (code == 157 && ++unsafe <= 25)
+      ADD_FAILURE() << "joint " << i << " refused with 157: " << describe(j, r, {0, 0});
+    if (code != 0) continue;
     if (!(r.F_v_Rk > 0.0) || !(r.F_v_Rd > 0.0)) {
       // Designed, and at 0: a case the rules cannot design is refused.
       if (++unsafe <= 25) ADD_FAILURE() << "joint " << i << " designed at 0: " << describe(j, r, {0.0, 0.0});
@@ -886,12 +893,16 @@ TEST(EnComparison, RandomPanelLvlStapleAndConnectorJointsNeverExceedTheEquations
   draws.rng.seed(20270118u);
   int designed = 0, failed = 0;
   int per_family[ALL] = {}, refused_no_rule = 0, refused_other = 0;
-  int staples_at_30 = 0, lvl_behind_plates = 0, panel_joints = 0;
+  int staples_at_30 = 0, lvl_behind_plates = 0, panel_joints = 0, designed_simplified = 0;
   auto fail = [&](int i, const char* why, const DRAW& j, const Erg_Verbindungsmittel& r, const EN_VALUES& en) {
     if (++failed <= 25) ADD_FAILURE() << "joint " << i << " " << why << ": " << describe(j, r, en);
   };
-  for (int i = 0; i < 12000; ++i) {
-    const DRAW j = draw_second(draws);
+  for (int i = 0; i < 15000; ++i) {
+    DRAW j = draw_second(draws);
+    // One in five by the simplified method of the annex: not an equation of
+    // EN, but it must refuse what it has no rule for, never design it at 0.
+    const bool simplified = draws.pick(5) == 0;
+    if (simplified) j.c.method = 0;
     Erg_Verbindungsmittel r{};
     const int code = Design_Fastener(j.c, &r);
     // What EN gives: a rule for every member (embedment strength, k_mod), and
@@ -907,17 +918,27 @@ TEST(EnComparison, RandomPanelLvlStapleAndConnectorJointsNeverExceedTheEquations
     } else {
       en = en_values(j, r.F_ax_Rk, &no_rule);
     }
+    // The library's refusal of a lateral part of 0 (157, in the simplified
+    // method 173) stands for a rule that designs nothing: where EN has no
+    // rule the refusal must say so itself, and where EN designs the joint an
+    // exact method must do so too.
     if (no_rule) {
       if (code == 0) fail(i, "designed where EN gives no rule", j, r, en);
+      if (code == 157 || code == NO_SIMPLIFIED_RULE_CODE) fail(i, "refused without saying why", j, r, en);
       ++refused_no_rule;
       continue;
     }
+    if (code == 157) fail(i, "a lateral part of 0 where EN designs the joint", j, r, en);
     if (code != 0) {
       ++refused_other;
       continue;
     }
     if (!(r.F_Rk > 0.0) || !(r.F_Rd > 0.0)) {
       fail(i, "designed at 0", j, r, en);
+      continue;
+    }
+    if (simplified) {
+      ++designed_simplified;
       continue;
     }
     ++designed;
@@ -957,6 +978,7 @@ TEST(EnComparison, RandomPanelLvlStapleAndConnectorJointsNeverExceedTheEquations
   EXPECT_GT(lvl_behind_plates, 30);
   EXPECT_GT(panel_joints, 500);
   EXPECT_GT(refused_no_rule, 500);
+  EXPECT_GT(designed_simplified, 1000);
   EXPECT_LT(refused_other, designed / 4) << "refused by the library's other rules";
 }
 

@@ -283,3 +283,38 @@ TEST(JointCases, CasesWithoutARuleAreRefusedNotDesignedAtZero) {
   }
   Calc_Messages_Clear();
 }
+
+// The simplified method of the annex has no rule for nails and staples with
+// a member of LVL (Nail_Panel_Lateral and Staple_Lateral give it no panel
+// factor): refused with its message, never a capacity of 0 with code 0. The
+// exact method designs the same joints by EN 1995-1-1 (8.6).
+TEST(JointCases, TheSimplifiedMethodRefusesWhatItHasNoRuleFor) {
+  AnnexGuard annex(1);
+  const struct {
+    int type;
+    double d;
+    int kind_1, kind_2;
+  } rows[] = {{FT_NAIL, 4.2, MAT_KERTO_S, MAT_SOFTWOOD},
+              {FT_NAIL, 4.2, MAT_SOFTWOOD, MAT_STEICO_LVL},
+              {FT_STAPLE, 1.8, MAT_KERTO_Q, MAT_SOFTWOOD},
+              {FT_STAPLE, 1.8, MAT_BAUBUCHE_PANEL, MAT_SOFTWOOD}};
+  for (const auto& row : rows) {
+    VM_CALC_PARAM c = driver_record(row.type, row.d, 110, 0);
+    c.f_u_k = 800;
+    c.kind_1 = row.kind_1;
+    c.grade_1 = row.kind_1 == MAT_SOFTWOOD ? 5 : 0;
+    c.kind_2 = row.kind_2;
+    c.grade_2 = row.kind_2 == MAT_SOFTWOOD ? 5 : 0;
+    c.t_1 = 60;  // 14 d of the nail against splitting, (8.19)
+    c.t_2 = 70;
+    c.d_head = row.type == FT_STAPLE ? 11 : 9;
+    c.l_ef = 40;
+    c.theta_1 = c.theta_2 = 90;
+    Erg_Verbindungsmittel r{};
+    EXPECT_EQ(Design_Fastener(c, &r), NO_SIMPLIFIED_RULE_CODE) << row.type << " " << row.kind_1 << "/" << row.kind_2;
+    c.method = 1;
+    EXPECT_EQ(Design_Fastener(c, &r), 0) << row.type << " " << row.kind_1 << "/" << row.kind_2;
+    EXPECT_GT(r.F_v_Rd, 0.0);
+  }
+  Calc_Messages_Clear();
+}
