@@ -31,8 +31,8 @@ enum {
 };
 
 // The member (1 or 2) whose material has no k_mod in its service class,
-// member 1 first; 0 when both have one (metal plates and user values
-// always).
+// member 1 first; 0 when both have one (metal plates, user values and no
+// member always).
 int32_t Member_Without_K_Mod(const VM_CALC_PARAM& param);
 
 // Whether a penetration lies below the depth a rule asks (4 d, d, 8 d, ...):

@@ -970,9 +970,11 @@ TEST(EnComparison, RandomPanelLvlStapleAndConnectorJointsNeverExceedTheEquations
       fail(i, "not the value of EN", j, r, en);
   }
   EXPECT_EQ(failed, 0) << "of " << designed << " designed joints";
-  for (int f = STAPLE; f < ALL; ++f)
-    if (f != SHEAR_PLATE) EXPECT_GT(per_family[f], 150) << kFamilyName[f];
-  for (int f = NAIL; f < FAMILIES; ++f) EXPECT_GT(per_family[f], 150) << kFamilyName[f];
+  // Every family but the refused B1 is compared on many joints.
+  for (int f = NAIL; f < ALL; ++f) {
+    if (f == SHEAR_PLATE) continue;
+    EXPECT_GT(per_family[f], 150) << kFamilyName[f];
+  }
   // The cases of the rules this comparison guards are drawn.
   EXPECT_GT(staples_at_30, 50);
   EXPECT_GT(lvl_behind_plates, 30);
