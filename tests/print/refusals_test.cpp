@@ -56,6 +56,23 @@ TEST_F(Refusals, TheResistanceOfOneFastenerIsRefusedWithItsMessageAndExitFive) {
        },
        "Keine Lochleibungsfestigkeit nach DIN EN 1995-1-1 für Stabdübel, Bolzen und Schrauben d > 6 mm in Faser- "
        "oder Gipskartonplatten"},
+      {"Screw_01",
+       [](BRAMID_2_INPUT& in) {
+         in.holzart_sh = MAT_FIBREBOARD;
+         in.guete_sh = 0;
+         in.t_sh = 8.0;
+         VM_DATA_MASKE& m = in.vm_maske;
+         m.vm_typ = 2;  // wood screw, DIN 571
+         m.vm_index = 3;
+         m.d = 8.0;
+         m.d1 = 5.6;
+         m.dk = 13.0;
+         m.l = 60.0;
+         m.lef = 36.0;
+         m.f_uk = 400.0;
+       },
+       "Keine Lochleibungsfestigkeit nach DIN EN 1995-1-1 für Stabdübel, Bolzen und Schrauben d > 6 mm in Faser- "
+       "oder Gipskartonplatten"},
       {"Shear_01",
        [](BRAMID_2_INPUT& in) {
          in.holzart_sh = MAT_STEEL_PLATE;
