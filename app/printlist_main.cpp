@@ -8,7 +8,10 @@
 // the input cannot be read, 3 when the list cannot be written; 4 when the
 // list was written, but not with the national annex as the position asks
 // for it (not installed, its file unusable, values of it replaced): the list
-// says so where it names the annex, and standard error says it too.
+// says so where it names the annex, and standard error says it too; 5 when
+// the list was written, but holds a refusal in place of a result (a design
+// the fastener rules refused, a member without k_mod): standard error names
+// each refusal. 5 goes before 4.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -120,5 +123,11 @@ int main(int argc, char** argv) {
   // there, but a script must not take it for the position's own.
   const std::vector<std::string> notes = NAD_Activation_Notes();
   for (const std::string& note : notes) std::fprintf(stderr, "zq-printlist: %s\n", cp437::to_utf8(note).c_str());
+  // A design refused: the list says why in place of the result, and a
+  // script that signs lists of exit code 0 never passes it.
+  const std::vector<std::string> refusals = Print_List_Refusals();
+  for (const std::string& refusal : refusals)
+    std::fprintf(stderr, "zq-printlist: nicht bemessen: %s\n", refusal.c_str());
+  if (!refusals.empty()) return 5;
   return notes.empty() ? 0 : 4;
 }

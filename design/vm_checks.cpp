@@ -7,6 +7,7 @@
 #include "catalogue.h"
 #include "holzgueten.h"
 #include "vm_annex.h"
+#include "vm_embedment.h"
 
 namespace {
 
@@ -87,27 +88,52 @@ int32_t check_assy(const VM_CALC_PARAM& p) {
   return 0;
 }
 
-// Ring and shear-plate connectors: service class (annex) and the member
-// thicknesses of toothed plates, EN 1995-1-1, 8.10(2).
+// Ring and shear-plate connectors: a row of the catalogue, the service
+// class (annex) and the member thicknesses of toothed plates, EN 1995-1-1,
+// 8.9(2) with 8.10: an outer timber member at least 2.25 h_e (code 25), an
+// inner one 3.75 h_e (code 26); between these and 3 h_e, 5 h_e the capacity
+// falls with k1 (eq. (8.73)). Beside a metal middle plate both timber members
+// are outer members.
 int32_t check_connector(const VM_CALC_PARAM& p) {
   const int32_t type = p.type;
   if (Vm_National_Rules() && Is_Ring_Or_Shear_Plate(type) && (p.service_class_1 == 3 || p.service_class_2 == 3))
     return 81;
+  if (p.row < 0 || p.row >= Fastener_Catalogue_Count(type)) return NO_CATALOGUE_ROW_CODE;
   if (Is_Toothed_Plate(type)) {
     const double he = Connector_Value(type, p.row, "he");
     const bool single = p.n_shear != 2;
     if (metal(p.kind_1)) {
       if (single ? p.t_2 < 2.25 * he : p.t_2 < 3.75 * he) return single ? 25 : 26;
     } else if (metal(p.kind_2)) {
-      if (single ? p.t_1 < 2.25 * he : p.t_1 < 3.75 * he) return single ? 25 : 26;
+      if (p.t_1 < 2.25 * he) return 25;
     } else if (single) {
-      if (p.t_1 < 2.25 * he || p.t_2 < 2.25 * he || p.t_1 < 3.0 * he) return 25;
+      if (p.t_1 < 2.25 * he || p.t_2 < 2.25 * he) return 25;
     } else {
-      if (p.t_1 < 3.0 * he) return 25;
+      if (p.t_1 < 2.25 * he) return 25;
       if (p.t_2 < 3.75 * he) return 26;
     }
   }
   return 0;
+}
+
+// A member has a k_mod in its service class (EN 1995-1-1, Table 3.1) when
+// the material table gives a value above 0 for permanent loads (the table's
+// rows are complete or empty for a service class); a metal plate, user
+// values and no member always.
+bool k_mod_defined(int32_t kind, int32_t grade, int32_t service_class) {
+  if (metal(kind) || kind == MAT_USER || kind == MAT_FREE || kind == MAT_NONE || Is_User_Grade(grade)) return true;
+  double k = 0.0;
+  return Material_k_mod(kind, grade, service_class, LDC_PERMANENT, &k, nullptr) == 1 && k > 0.0;
+}
+
+// Dowels, bolts and screws of the bolt rules in fibreboard or gypsum
+// plasterboard: EN 1995-1-1 gives these boards an embedment strength for
+// nails (and screws of the nail rules, 8.7.1(4)) only.
+bool board_without_embedment(const VM_CALC_PARAM& p) {
+  if (Is_Connector(p.type) || !Is_Mechanical_Fastener(p.type)) return false;
+  if (!Embedment_Bolt_Class(p.type, p.d, p.predrilled)) return false;
+  const auto without = [](int32_t kind) { return kind == MAT_FIBREBOARD || kind == MAT_GYPSUM_BOARD; };
+  return without(p.kind_1) || without(p.kind_2);
 }
 
 // Minimum thickness of solid timber against splitting of nails without
@@ -149,8 +175,23 @@ int32_t Check_Calc_Param(VM_CALC_PARAM p) {
     if (const int32_t code = check_connector(p)) return code;
   }
   if (Is_Special_Nail(type) && !Vm_National_Rules()) return 89;
+  if (Member_Without_K_Mod(p) != 0) return NO_K_MOD_CODE;
+  if (board_without_embedment(p)) return NO_BOARD_EMBEDMENT_CODE;
   if (Is_Nail(type) || type == FT_STAPLE) return check_nail_splitting(p, rho1, rho2);
   return 0;
+}
+
+int32_t Member_Without_K_Mod(const VM_CALC_PARAM& p) {
+  if (!k_mod_defined(p.kind_1, p.grade_1, p.service_class_1)) return 1;
+  if (!k_mod_defined(p.kind_2, p.grade_2, p.service_class_2)) return 2;
+  return 0;
+}
+
+bool Penetration_Below(double penetration, double depth) {
+  // Lengths are given to a hundredth of a millimetre at most: a nanometre
+  // covers the rounding of their sums and differences, nothing a rule asks.
+  constexpr double kLengthTolerance = 1e-9;
+  return penetration < depth - kLengthTolerance;
 }
 
 int32_t Penetration_Check(int32_t n, double d, double l, double insertion_angle_deg, double t1, double t2,
@@ -170,39 +211,39 @@ int32_t Penetration_Check(int32_t n, double d, double l, double insertion_angle_
       if (m > t2 - u) {
         Calc_Message_Add_Code(86);
         result = n == 2 ? 2 : 1;
-        if (u < g) Calc_Message_Add_Code(8);
+        if (Penetration_Below(u, g)) Calc_Message_Add_Code(8);
       } else {
         Calc_Message_Add_Code(85);
         result = t2 - u > 0.0 ? 2 : 1;
-        if (u >= h && u < g) Calc_Message_Add_Code(8);
+        if (!Penetration_Below(u, h) && Penetration_Below(u, g)) Calc_Message_Add_Code(8);
       }
-      planes = u >= h ? 1 : 0;
+      planes = Penetration_Below(u, h) ? 0 : 1;
       pen = u;
     } else if (n == 1) {  // the point leaves member 2
       result = 4;
       pen = t2;
-      planes = t2 >= h ? 1 : 0;
-      if (t2 >= h && t2 < g) Calc_Message_Add_Code(8);
+      planes = Penetration_Below(t2, h) ? 0 : 1;
+      if (planes == 1 && Penetration_Below(t2, g)) Calc_Message_Add_Code(8);
     } else if (n == 2) {
       const double w = u - t2;  // length in the second side member, as thick as member 1
       if (w <= t1) {
         Calc_Message_Add_Code(87);
         result = 3;
         pen = w;
-        planes = w >= h ? 2 : 1;
-        if (w < g) Calc_Message_Add_Code(8);
+        planes = Penetration_Below(w, h) ? 1 : 2;
+        if (Penetration_Below(w, g)) Calc_Message_Add_Code(8);
       } else {
         Calc_Message_Add_Note(88);
         result = 4;
         pen = t1;
-        planes = t1 >= h ? 2 : 1;
-        if (t1 >= h && t1 < g) Calc_Message_Add_Code(8);
+        planes = Penetration_Below(t1, h) ? 1 : 2;
+        if (planes == 2 && Penetration_Below(t1, g)) Calc_Message_Add_Code(8);
       }
     } else {
       pen = u;
     }
   }
-  if (pen < 8.0 * d) Calc_Message_Add_Code(137);  // 8.3.1.2(1)
+  if (Penetration_Below(pen, 8.0 * d)) Calc_Message_Add_Code(137);  // 8.3.1.2(1)
   if (penetration != nullptr) *penetration = pen;
   if (effective_planes != nullptr) *effective_planes = planes;
   return result;
@@ -216,7 +257,7 @@ int32_t Penetration_Check_Two_Sided(const TWO_SIDED_DRIVING& x, int32_t* n_segme
     p1 = std::min(p1, x.t_middle);
     p2 = std::min(p2, x.t_middle);
   }
-  const int32_t segments = (p1 >= h ? 1 : 0) + (p2 >= h ? 1 : 0);
+  const int32_t segments = (Penetration_Below(p1, h) ? 0 : 1) + (Penetration_Below(p2, h) ? 0 : 1);
   const int32_t overlapping = p1 > 0.0 && p2 > 0.0 && p1 + p2 > x.t_middle + 1.0 ? 1 : 0;
   if (n_segments != nullptr) *n_segments = segments;
   if (overlap != nullptr) *overlap = overlapping;

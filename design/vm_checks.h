@@ -12,6 +12,35 @@
 // lengths).
 int32_t Check_Calc_Param(VM_CALC_PARAM param);
 
+// Refusals of cases that no rule designs, which Check_Calc_Param returns
+// (texts in vm_messages.cpp): a connector whose catalogue holds no row for
+// it (the empty catalogue of the shear plate B1); a member whose material
+// has no k_mod in its service class (EN 1995-1-1, Table 3.1: OSB,
+// particleboard, fibreboard and gypsum boards in the classes the table
+// leaves empty, the Steico products, the laminated beech panel and the
+// I-joists in service class 3); a dowel, bolt or screw of the bolt rules
+// (eq. (8.31) to (8.33)) in fibreboard or gypsum plasterboard, for which
+// EN 1995-1-1 gives no embedment strength.
+enum {
+  NO_CATALOGUE_ROW_CODE = 170,
+  NO_K_MOD_CODE = 171,
+  NO_BOARD_EMBEDMENT_CODE = 172,
+  // The driver's refusal of a lateral part of 0 in the simplified method
+  // (the exact methods take 157, "Fv,Rk nicht ermittelbar").
+  NO_SIMPLIFIED_RULE_CODE = 173,
+};
+
+// The member (1 or 2) whose material has no k_mod in its service class,
+// member 1 first; 0 when both have one (metal plates, user values and no
+// member always).
+int32_t Member_Without_K_Mod(const VM_CALC_PARAM& param);
+
+// Whether a penetration lies below the depth a rule asks (4 d, d, 8 d, ...):
+// a penetration equal to the depth reaches it, also where the lengths it is
+// computed from leave it a rounding error short (30 + 40 + 13.6 - 30 - 40 =
+// 13.599999999999994 for 4 d of a nail of 3.4 mm).
+bool Penetration_Below(double penetration, double depth);
+
 // Penetration of a nail, staple or screw of length l at the insertion angle
 // (axis to grain, degrees) through member 1 (t1) into member 2 (t2), in
 // single or double shear (n). Returns 0 no usable point-side penetration, 1

@@ -311,18 +311,26 @@ int32_t johansen_pair(const VM_CALC_PARAM& c, const PairRule& pair, Erg_Verbindu
   });
 }
 
+// The fastener that stands in a plate's hole: a connector's bolt, else the
+// fastener itself; with the bolt's strength f_ub.
+JOINT_FASTENER fastener_in_hole(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r, double f_ub) {
+  JOINT_FASTENER f = joint_of(c, r).f;
+  if (Is_Connector(c.type)) {
+    f.type = FT_BOLT;
+    f.d = c.bolt_d;
+  }
+  f.f_u = f_ub;
+  return f;
+}
+
 // The failure modes with a metal plate as the middle member (member 2), for
 // the bolt's strength f_ub.
 int32_t middle_plate_pair(const VM_CALC_PARAM& c, double f_ub, Erg_Verbindungsmittel* r) {
-  Joint j = joint_of(c, *r);
-  j.f.f_u = f_ub;
   const double dF = r->dF_rope;
-  Plate_Middle_Johansen_Lateral(c.method, j.f, j.m1, r);
+  Plate_Middle_Johansen_Lateral(c.method, fastener_in_hole(c, *r, f_ub), joint_of(c, *r).m1, r);
   if (design_kernel_unread(c, *r)) return 0;
   return with_design_share(c, dF, r, [&] {
-    Joint jd = joint_of(c, *r);
-    jd.f.f_u = f_ub;
-    return Plate_Middle_Johansen_Design(design_factors(c, *r), jd.f, jd.m1, r);
+    return Plate_Middle_Johansen_Design(design_factors(c, *r), fastener_in_hole(c, *r, f_ub), joint_of(c, *r).m1, r);
   });
 }
 
@@ -487,11 +495,12 @@ void swap_member_results(Erg_Verbindungsmittel* r) {
 
 int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status);
 
-// A dowel or bolt in one shear plane with the metal plate as member 2 is the
-// joint of a side plate (EN 1995-1-1 eq. 8.9, 8.10) with the members named
-// the other way round; the middle-plate equations (8.11) would count a thin
-// plate as a thick one.
-int32_t point_side_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
+// A dowel, bolt or toothed plate in one shear plane with the metal plate as
+// member 2 is the joint of a side plate (EN 1995-1-1 eq. 8.9, 8.10) with the
+// members named the other way round; the middle-plate equations (8.11) would
+// count a thin plate as a thick one. `lateral` designs the joint so named.
+template <typename Lateral>
+int32_t point_side_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status, Lateral lateral) {
   VM_CALC_PARAM m = c;
   std::swap(m.kind_1, m.kind_2);
   std::swap(m.grade_1, m.grade_2);
@@ -501,14 +510,14 @@ int32_t point_side_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
   std::swap(m.service_class_1, m.service_class_2);
   std::swap(m.gamma_M_1, m.gamma_M_2);
   swap_member_results(r);
-  const int32_t code = dowel_lateral(m, r, status);
+  const int32_t code = lateral(m, r, status);
   swap_member_results(r);
   return code;
 }
 
 // The lateral part of dowels and bolts (EN 1995-1-1, 8.5.1, 8.6).
 int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
-  if (!metal(c.kind_1) && metal(c.kind_2) && c.n_shear != 2) return point_side_plate(c, r, status);
+  if (!metal(c.kind_1) && metal(c.kind_2) && c.n_shear != 2) return point_side_plate(c, r, status, dowel_lateral);
   const double f_ub = bolt_strength(c);
   const bool metal1 = metal(c.kind_1), metal2 = metal(c.kind_2);
   r->n_shear_eff = c.n_shear == 2 ? 2 : 1;
@@ -534,16 +543,45 @@ int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
   return failure_modes(c, {c.type, c.d, 0, c.threaded_rod, c.t_1, c.t_2, f_ub}, f_ub, r, status);
 }
 
+// A toothed plate on each side of a metal middle plate (member 2), in two
+// shear planes: the bolt in the middle plate (EN 1995-1-1 eq. (8.11)), the
+// connector of each side on the steel (Toothed_Plate_Steel_Lateral, the
+// timber member 1's thickness and density), per shear plane.
+int32_t toothed_plate_middle(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
+  const double f_ub = bolt_strength(c);
+  int32_t st = 0;
+  if (c.method == 0) {
+    r->F_v_Rk = Plate_Middle_Lateral(fastener_in_hole(c, *r, f_ub), joint_of(c, *r).m1, r);
+    simplified_gamma(c, r);
+  } else {
+    st = middle_plate_pair(c, f_ub, r);
+  }
+  aluminium_member_2(c, r);
+  if (st > 0) return st;
+  *status = st;
+  r->n_shear_eff = 2;
+  const double h_e = Connector_Value(c.type, c.row, "he");
+  const double d_c = Fastener_Diameter(c.type, c.row);
+  r->F_c_Rk = Toothed_Plate_Steel_Lateral(c.type, d_c, c.bolt_d, h_e, c.t_1, r->rho_k_1, r);
+  r->gamma_M_conn = Vm_Ec5()->gamma_m_connections;
+  return 0;
+}
+
 // Toothed-plate connectors with their bolt (EN 1995-1-1, 8.10).
 int32_t toothed_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
+  const bool metal1 = metal(c.kind_1), metal2 = metal(c.kind_2);
+  // A metal plate as member 2: in one shear plane the joint of a side plate
+  // named the other way round; in two shear planes (a metal middle plate)
+  // each side is a steel-to-timber joint, as beside a metal side plate.
+  if (!metal1 && metal2) {
+    if (c.n_shear != 2) return point_side_plate(c, r, status, toothed_plate);
+    return toothed_plate_middle(c, r, status);
+  }
   const double h_e = Connector_Value(c.type, c.row, "he");
   const double f_ub = bolt_strength(c);
-  const bool metal1 = metal(c.kind_1);
-  // The simplified rules of the connector's bolt.
+  // The connector's bolt.
   Joint bolt = joint_of(c, *r);
-  bolt.f.type = FT_BOLT;
-  bolt.f.d = c.bolt_d;
-  bolt.f.f_u = f_ub;
+  bolt.f = fastener_in_hole(c, *r, f_ub);
   int32_t st = 0;
   if (!metal1) {
     if (c.method == 0) {
@@ -721,7 +759,6 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
     k_mod_1 = g->k_mod_1;
     k_mod_2 = g->k_mod_2;
   }
-  const double theta = std::min(c.theta_1, c.theta_2);
   double f_c90 = g->f_c90;
   double t_p = g->t_p;
   // The first axial part reads neither the angles nor the lateral part:
@@ -744,6 +781,12 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
   int32_t status = 0;
   const int32_t code = lateral_part(c, &r, &status, RopeCandidate{g, f_c90});
   if (code != 0) return code;
+  // A rule that gives a dowel-type fastener (or a toothed plate's bolt) no
+  // lateral capacity has not designed it: refused, never a capacity of 0.
+  // The simplified method of the annex has no rule for nails, staples and
+  // screws in LVL and the products without a panel factor.
+  if ((g->small || Is_Dowel_Or_Bolt(c.type) || Is_Toothed_Plate(c.type)) && !(r.F_v_Rk > 0.0))
+    return c.method == 0 ? NO_SIMPLIFIED_RULE_CODE : 157;
   const bool failure_modes = c.method == 1 || c.method == 2;
   const double held_k = failure_modes ? r.dF_rope : 0.0;
   const double held_d = c.method == 2 ? r.dF_rope_d : 0.0;
@@ -756,8 +799,7 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
   // Axial part again on the record as it now stands (the lateral
   // part changes neither the members nor the type: f_c90 stays).
   t_p = g->small ? axial_penetration(c, r) : c.t_2;
-  const bool flat_staple = c.type == FT_STAPLE && theta < 30.0;
-  const double flat = flat_staple ? 0.7 : 1.0;  // EN 1995-1-1, 8.4
+  const double flat = Staple_Crown_Factor(c);  // EN 1995-1-1, 8.4(3)
   r.F_v_Rk *= flat;
   r.F_v_Rd *= flat;
   if (g->many_loads)

@@ -13,9 +13,12 @@
 // Returns 0 when computed; a positive message code when the input checks
 // refuse the case (the result record is then untouched), when the
 // penetration of a nail, staple or screw does not carry the joint (6, 7, 8;
-// the record holds what was computed up to there) or when a design-value
-// kernel reports a positive status; a negative status of the last
-// design-value kernel after the results are complete.
+// the record holds what was computed up to there), when the rule gives a
+// dowel-type fastener or a toothed plate's bolt no lateral capacity (173 in
+// the simplified method, 157 in the others: never a capacity of 0 with
+// code 0) or when a design-value kernel reports a positive status; a
+// negative status of the last design-value kernel after the results are
+// complete.
 //
 // F_v_Rk/F_v_Rd are the fastener part (with the rope-effect share), F_c_Rk/
 // F_c_Rd the connector part, F_Rk/F_Rd their sums. With result_in_kN the

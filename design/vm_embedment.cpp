@@ -23,13 +23,19 @@ double angle_denominator(double d, int32_t kind, double alpha_rad) {
   return K90_Factor(d, kind) * s * s + c * c;
 }
 
+// The density the LVL rows of the nail class take: member 1's where it is
+// known and not above the member's own, else the member's own.
+double pair_density(double rho_1, double rho_own) { return rho_1 > 0.0 ? std::min(rho_1, rho_own) : rho_own; }
+
 bool predrill_reduced(int32_t kind) { return kind == MAT_STEICO_LVL || kind == MAT_STEICO_GLVL || Is_I_Joist(kind); }
 
 // The table value of one member (not a metal plate); *defined is cleared
 // where the kind has no formula. rho_1 is the density of member 1, which the
 // LVL products of the nail class use for either member where it is not above
 // the member's own (EN 1995-1-1, 8.3.1.1: each member's embedment strength
-// from its own density); reduce_08 allows their predrilled factor 0.8.
+// from its own density); without a density of member 1 (a plate or no
+// member as the plate kernels pass it) the member takes its own; reduce_08
+// allows their predrilled factor 0.8.
 double member_value(const JOINT_MEMBER& m, bool cls_b, int32_t predrilled, double d, double rho_1, bool reduce_08,
                     bool* defined) {
   *defined = true;
@@ -48,8 +54,8 @@ double member_value(const JOINT_MEMBER& m, bool cls_b, int32_t predrilled, doubl
     case MAT_IJOIST_WALL:
     case MAT_IJOIST_JOIST:
       if (cls_b) return 0.082 * k * m.rho_k / angle_denominator(d, m.kind, m.alpha_rad);
-      if (!predrilled) return 0.082 * std::min(rho_1, m.rho_k) * std::pow(d, -0.3);
-      return 0.082 * k * std::min(rho_1, m.rho_k) * (reduce_08 && predrill_reduced(m.kind) ? 0.8 : 1.0);
+      if (!predrilled) return 0.082 * pair_density(rho_1, m.rho_k) * std::pow(d, -0.3);
+      return 0.082 * k * pair_density(rho_1, m.rho_k) * (reduce_08 && predrill_reduced(m.kind) ? 0.8 : 1.0);
     case MAT_OSB:
     case MAT_PARTICLE_BOARD:
       return Embedment_Osb(d, m.t, cls_b ? 1 : predrilled);

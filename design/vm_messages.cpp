@@ -1,9 +1,12 @@
 #include "vm_messages.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "codepage.h"
+#include "material_names.h"
 #include "vm_annex.h"
+#include "vm_checks.h"
 
 namespace {
 
@@ -323,6 +326,17 @@ const MessageRow kRows[] = {
     // EN 1995-1-1 eq. (8.71) gives no effective number.
     {160, "Mehr als 20 Dübel in einer Reihe: nef nach DIN EN 1995-1-1, Gl. (8.71) nicht ermittelbar "_dos,
      "Für mehr als 20 Dübel besonderer Bauart in einer Reihe in Faserrichtung gibt DIN EN 1995-1-1, Gl. (8.71) keine wirksame Anzahl nef an; die Verbindung ist so nicht nachweisbar "_dos},
+    // Refusals of cases that no rule designs (vm_checks.h): a connector
+    // without a catalogue row, a member without k_mod in its service class,
+    // a fastener of the bolt rules in a board without an embedment strength.
+    {170, "Kein Katalogeintrag für diesen Dübel besonderer Bauart: ohne Abmessungen keine Bemessung möglich"_dos,
+     "Der Katalog des gewählten Dübels besonderer Bauart enthält keine Zeile (der Katalog des Scheibendübels B1 ist leer): ohne die Abmessungen dc und he ist keine Bemessung möglich "_dos},
+    {171, "Kein kmod für den Werkstoff in dieser Nutzungsklasse nach DIN EN 1995-1-1, Tab. 3.1: keine Bemessung möglich"_dos,
+     "DIN EN 1995-1-1, Tab. 3.1 gibt für den Werkstoff eines Bauteils in der gewählten Nutzungsklasse keinen Modifikationsbeiwert kmod an: der Werkstoff ist dort nicht zu verwenden, die Verbindung nicht zu bemessen "_dos},
+    {172, "Keine Lochleibungsfestigkeit nach DIN EN 1995-1-1 für Stabdübel, Bolzen und Schrauben d > 6 mm in Faser- oder Gipskartonplatten"_dos,
+     "DIN EN 1995-1-1 gibt die Lochleibungsfestigkeit von Faserplatten und Gipskartonplatten nur für Nägel und Schrauben mit d <= 6 mm an (8.3.1.3, 8.7.1(4)); für Stabdübel, Bolzen und größere Schrauben gibt es keine Regel, die Verbindung ist nicht zu bemessen "_dos},
+    {173, "Vereinfachtes Verfahren: für diese Werkstoffe keine Tragfähigkeit ermittelbar, genaues Verfahren wählen"_dos,
+     "Das vereinfachte Verfahren des Nationalen Anhangs gibt für Nägel, Klammern und Schrauben in Furnierschichtholz und in den Holzwerkstoffen ohne Beiwert kein Fv,Rk an; das genaue Verfahren nach DIN EN 1995-1-1, 8.2 bemisst sie "_dos},
     {1000, "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil úFv,Rk erhöht werden "_dos,
      "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil úFv,Rk erhöht werden "_dos},
     {1001, "Bei einschnittigen Holzwerkstoff- Holz- Nagelverbindungen mit Sondernägeln der Tragfähigkeitsklasse 3, nicht jedoch bei Gipskarton- Holz- Verbindungen, darf der charakteristische Wert der Tragfähigkeit Fv,Rk nach NAD 8.3.1.3 (NA.9) um einen Anteil úFv,Rk erhöht werden "_dos,
@@ -407,4 +421,19 @@ const char* Calc_Message_Text_Long(int32_t code) {
   if (row == nullptr || row->long_text == nullptr || (national_only(code) && !Vm_National_Rules()))
     return copy_into(buffer, kBufferSize, " ");
   return copy_into(buffer, kBufferSize, row->long_text);
+}
+
+const char* Calc_Message_Text_Of(int32_t code, const VM_CALC_PARAM& record) {
+  static char buffer[kBufferSize];
+  const int32_t member = code == NO_K_MOD_CODE ? Member_Without_K_Mod(record) : 0;
+  if (member == 0) {
+    const char* text = Calc_Message_Text(code);
+    return text != nullptr ? copy_into(buffer, kBufferSize, text) : nullptr;
+  }
+  const bool first = member == 1;
+  std::snprintf(buffer, kBufferSize,
+                "Kein kmod für %s in Nutzungsklasse %d nach DIN EN 1995-1-1, Tab. 3.1: keine Bemessung möglich"_dos,
+                Material_Name(first ? record.kind_1 : record.kind_2, first ? record.grade_1 : record.grade_2),
+                first ? record.service_class_1 : record.service_class_2);
+  return buffer;
 }

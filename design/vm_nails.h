@@ -50,3 +50,9 @@ long double Nail_Min_Thickness(double d, double rho);
 // 800 for every kind but 5; gypsum board: 950 for 1 <= x <= 1.25, 680 for
 // 1.25 < x <= 1.6, else 0.
 long double Gypsum_Range_Value(double x, int32_t kind);
+
+// EN 1995-1-1, 8.4(3): a staple whose crown makes 30° or less with the grain
+// of the timber under the crown (member 1, crown angle theta_1 in degrees)
+// carries 0.7 of its lateral capacity and rope share; 1 for every other
+// fastener and crown angle.
+double Staple_Crown_Factor(const VM_CALC_PARAM& c);

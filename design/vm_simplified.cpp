@@ -176,11 +176,11 @@ double Simplified_Reduction(int32_t state, double d, double t2, double t1_req_u,
       return 0.0;
     case 1:
     case 2:
-      if (pen < 4.0 * d) return 0.0;
+      if (Penetration_Below(pen, 4.0 * d)) return 0.0;
       return std::min(k1, t2_req > pen ? pen / t2_req : 1.0);
     case 3: {
       const double k2 = t2_req > t2 ? t2 / t2_req : 1.0;
-      if (pen < 4.0 * d) {
+      if (Penetration_Below(pen, 4.0 * d)) {
         if (t_pen != nullptr) *t_pen = t2;
       } else if (pen < t1_req_u) {
         k1 = pen / t1_req_u;
@@ -235,9 +235,9 @@ int32_t Penetration_And_Reduction(int32_t shear_planes, const JOINT_FASTENER& f,
 
 int32_t Penetration_Refusal(int32_t shear_planes, int32_t n_shear_eff, double t_pen, double d, int32_t state) {
   if (shear_planes == 2) {
-    if (n_shear_eff == 1) return t_pen < 4.0 * d ? 8 : 7;
+    if (n_shear_eff == 1) return Penetration_Below(t_pen, 4.0 * d) ? 8 : 7;
     if (n_shear_eff <= 0) return 7;
-  } else if (n_shear_eff == 0 && t_pen < 4.0 * d) {
+  } else if (n_shear_eff == 0 && Penetration_Below(t_pen, 4.0 * d)) {
     return 8;
   }
   return state == 0 ? 6 : 0;

@@ -14,8 +14,11 @@
 #include "check_bearing.h"
 #include "check_fasteners.h"
 #include "check_shared.h"
+#include "codepage.h"
 #include "layout.h"
+#include "material_names.h"
 #include "outlines.h"
+#include "vm_checks.h"
 #include "vm_spacing.h"
 
 namespace {
@@ -515,7 +518,34 @@ QString BRAMID_2_DATA::arrangement_refusal() {
          reasons.join(QLatin1Char('\n'));
 }
 
+QString BRAMID_2_DATA::material_refusal() const {
+  const BRAMID_2_INPUT& in = input;
+  QStringList lines;
+  const struct {
+    int kind, grade, service_class;
+    BRAMID_2_STAB_TYP member;
+  } members[] = {{in.holzart_sh, in.guete_sh, in.nkl_sh, SH_LINKS}, {in.holzart_mh, in.guete_mh, in.nkl_mh, MH_LINKS}};
+  for (const auto& m : members) {
+    // The design library's rule (Member_Without_K_Mod) on the member alone.
+    VM_CALC_PARAM record{};
+    record.kind_1 = record.kind_2 = m.kind;
+    record.grade_1 = record.grade_2 = m.grade;
+    record.service_class_1 = record.service_class_2 = m.service_class;
+    if (Member_Without_K_Mod(record) == 0) continue;
+    lines << QStringLiteral(
+                 "%1: %2 hat in Nutzungsklasse %3 keinen Modifikationsbeiwert kmod (DIN EN 1995-1-1, "
+                 "Tab. 3.1); die Verbindung kann nicht bemessen werden.")
+                 .arg(member_name(m.member, in.schnittig == 1 ? 1 : 2),
+                      cp437::to_qstring(Material_Name(m.kind, m.grade)))
+                 .arg(m.service_class);
+  }
+  if (lines.isEmpty()) return QString();
+  return QStringLiteral("Fehler! Kein kmod für den Werkstoff:\n") + lines.join(QLatin1Char('\n'));
+}
+
 QString BRAMID_2_DATA::arrangement_message(bool limiting_only) {
+  const QString material = material_refusal();
+  if (!material.isEmpty()) return material;
   if (vm_gruppe.positionen.isEmpty()) return no_fastener_text(limiting_only);
   return arrangement_refusal();
 }

@@ -182,8 +182,15 @@ class BRAMID_2_DATA : public QObject {
   // one point, two fasteners closer than a member's rule allows (the member,
   // its rule, the spacings and the fasteners named). Empty when it can.
   QString arrangement_refusal();
-  // The message of an arrangement that cannot be checked: no fastener placed
-  // (no_fastener_text), else arrangement_refusal.
+  // Members whose material has no k_mod in their service class (EN 1995-1-1,
+  // Table 3.1; the Steico products and the laminated beech panel in service
+  // class 3 by their approvals): the connection cannot be designed. One line
+  // a member, naming the member, its material and the class; empty when
+  // every member has a k_mod (metal plates always).
+  QString material_refusal() const;
+  // The message of an arrangement that cannot be checked: a member without
+  // k_mod (material_refusal), no fastener placed (no_fastener_text), else
+  // arrangement_refusal.
   QString arrangement_message(bool limiting_only = false);
   // The whole design record of fastener vm in load combination lastfall of
   // the last fastener check (the check keeps only its capacities,
@@ -204,6 +211,12 @@ class BRAMID_2_DATA : public QObject {
   // 1995-1-1 (8.18) or (8.19)); any other code its message text. swapped:
   // the record's members changed places (driven from the middle member).
   QString design_failure_text(int code, const VM_CALC_PARAM& record, bool swapped) const;
+  // The short text of the code a single design of the mask returned (as
+  // cal_nachweise and cal_nachweise_vm_maske assemble its record), naming the
+  // material and service class of a member without k_mod
+  // (Calc_Message_Text_Of); code-page-437 bytes in the design library's
+  // static buffer, null for code 0.
+  const char* design_refusal_text(int code, VM_DATA_MASKE* vm_maske, int switch_holz, int schnittig);
   // One fastener of a group's mask designed as its dialog designs it, from
   // every side its fasteners are driven from: 0 when it can be designed,
   // else the first message code, its reason in *text. Neither the results

@@ -6,6 +6,7 @@
 #include "check_fasteners.h"
 #include "message_box.h"
 #include "vm_driver.h"
+#include "vm_messages.h"
 
 int BRAMID_2_DATA::cal_nachweise(Erg_Verbindungsmittel* ret, VM_DATA_MASKE* vm_maske, int nachweis_cal) {
   switch (input.berechnungsmodus) {
@@ -52,8 +53,23 @@ int BRAMID_2_DATA::cal_nachweise_vm_maske(Erg_Verbindungsmittel* vm_erg, VM_DATA
   return Design_Fastener(record, vm_erg);
 }
 
+const char* BRAMID_2_DATA::design_refusal_text(int code, VM_DATA_MASKE* vm_maske, int switch_holz, int schnittig) {
+  VM_CALC_PARAM record;
+  if (vm_maske == nullptr || !fill_calc_param_inline(&record, this, vm_maske, switch_holz, schnittig))
+    return Calc_Message_Text(code);
+  return Calc_Message_Text_Of(code, record);
+}
+
 int BRAMID_2_DATA::check_nachweise(int show_message) {
   cal_Koordinaten_vm();
+  // A member whose material has no k_mod in its service class: nothing of
+  // the connection can be designed (EN 1995-1-1, Table 3.1).
+  const QString material = material_refusal();
+  if (!material.isEmpty()) {
+    results_current = 0;
+    if (show_message) platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"), material);
+    return 1;
+  }
   // The group and the load distribution first: which ends and edges of the
   // members the fasteners' forces load follows from them.
   const int prepared = check_nachweise_prepared(show_message);

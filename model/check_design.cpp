@@ -200,7 +200,7 @@ QString BRAMID_2_DATA::design_failure_text(int code, const VM_CALC_PARAM& record
   if (code == 14 || code == 18) member = 1;
   if (code == 15 || code == 16 || code == 19 || code == 20) member = 2;
   if (member == 0) {
-    const char* text = Calc_Message_Text(code);
+    const char* text = Calc_Message_Text_Of(code, record);
     return text ? cp437::to_qstring(text) : QStringLiteral("Meldung %1").arg(code);
   }
   const bool first = member == 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "member_formulas.h"
+#include "vm_checks.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ double penetration_into_second_side_member(double l, double t_sh, double t_mh) {
 }
 
 // A shear plane counts when the point side reaches 4 d (EN 1995-1-1, 8.3.1.2,
-// German annex NA.11).
-bool reaches_four_diameters(double penetration, double d) { return penetration >= 4.0 * d; }
+// German annex NA.11), as the design library's penetration check counts it.
+bool reaches_four_diameters(double penetration, double d) { return !Penetration_Below(penetration, 4.0 * d); }
 
 }  // namespace
 

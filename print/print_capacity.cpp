@@ -20,6 +20,7 @@
 #include "veskgrft.h"
 #include "vm_driver.h"
 #include "vm_factors.h"
+#include "vm_messages.h"
 #include "vm_steel_plate.h"
 #include "zoliwrt.h"
 
@@ -112,13 +113,14 @@ void member_block(FILE* file, const BRAMID_2_INPUT& in, bool side, double rho, i
   char tail[200];
   if (t_varied) {
     if (design)
-      std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, k╬\\mod╬r = %.2lf, t variabel"_dos, rho, k_mod);
+      std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, %s, t variabel"_dos, rho,
+                    K_Mod_Text(k_mod).c_str());
     else
       std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t variabel"_dos, rho);
   } else {
     if (design)
-      std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t = %.1lf mm, k╬\\mod╬r = %.2lf"_dos, rho, t,
-                    k_mod);
+      std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t = %.1lf mm, %s"_dos, rho, t,
+                    K_Mod_Text(k_mod).c_str());
     else
       std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t = %.1lf mm"_dos, rho, t);
   }
@@ -406,6 +408,8 @@ void Print_Capacity_Table(BRAMID_2_DATA* data, FILE* file) {
              0, label_cells.data());
   std::vector<std::vector<double>> cells(n_cols, std::vector<double>(std::max(n_rows, 1), 0.0));
   bool failed = false;
+  // The refusals of the failed cells, each once, in the order met.
+  std::vector<std::string> refusals;
   const VM_DATA_MASKE mask_before = m;
   for (int col = 0; col < n_cols; ++col) {
     OLI_TABLE_COLUMN& column = c[1 + col];
@@ -471,6 +475,9 @@ void Print_Capacity_Table(BRAMID_2_DATA* data, FILE* file) {
       double cell = -1.0;
       if (code != 0) {
         failed = true;
+        const char* text = Calc_Message_Text_Of(code, record);
+        const std::string refusal = text != nullptr ? text : "";
+        if (std::find(refusals.begin(), refusals.end(), refusal) == refusals.end()) refusals.push_back(refusal);
       } else {
         switch (kind) {
           case 0:
@@ -548,5 +555,11 @@ void Print_Capacity_Table(BRAMID_2_DATA* data, FILE* file) {
   OliTabelle(file, n_cols + 1, n_rows, c.data(), nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   Print_Line(file, "Alle Werte pro %s╬r"_dos, T == 1 ? "Klammer" : "Scherfläche"_dos);
   if (!explanation.empty()) OliText(file, "%s", explanation.c_str());
-  if (failed) OliText(file, "%s", "Negative Ergebniswerte bedeuten einen Fehler bei der Berechnung");
+  if (failed) {
+    OliText(file, "%s", "Negative Ergebniswerte bedeuten einen Fehler bei der Berechnung");
+    for (const std::string& refusal : refusals) {
+      OliTextMarked(file, refusal.c_str(), 0);
+      Note_Refusal(refusal);
+    }
+  }
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -133,5 +134,15 @@ void Set_Column(OLI_TABLE_COLUMN& column, const char* heading, const char* kind,
 void Write_Table(FILE* file, Columns& columns, int ncols, int nrows, const int* row_marks, int emphasis) {
   OliTabelle(file, ncols, nrows, columns.data(), nullptr, row_marks, emphasis, 64, nullptr, nullptr, 0, nullptr);
 }
+
+namespace {
+std::vector<std::string> refusals;
+}  // namespace
+
+void Note_Refusal(const std::string& text_dos) {
+  if (std::find(refusals.begin(), refusals.end(), text_dos) == refusals.end()) refusals.push_back(text_dos);
+}
+void Clear_Refusals() { refusals.clear(); }
+const std::vector<std::string>& Refusals() { return refusals; }
 
 }  // namespace zqprint

@@ -70,18 +70,22 @@ std::vector<std::string> Connector_Part_Lines(const VM_CALC_PARAM& r, const Erg_
   if (!Is_Connector(r.type) || !(factor > 0.0)) return lines;
   const double d_c = connector_diameter(r), h_e = Connector_Value(r.type, r.row, "he");
   const bool metal_1 = Is_Metal_Plate(r.kind_1);
+  // A toothed plate beside a metal plate as member 2 (a middle plate): each
+  // side steel to timber, as beside a side plate.
+  const bool metal_2 = !metal_1 && Is_Metal_Plate(r.kind_2) && Is_Toothed_Plate(r.type);
   // The capacity of the part as the design gave it, without the 0.85 of two
   // circles of fasteners (said under the heading).
   const double F_c = e.F_c_Rk / factor, F_v = e.F_v_Rk / factor;
   const std::string per = factor != 1.0 ? format(" (x 0,85 = %.1lf N)", e.F_c_Rk) : std::string();
   const std::string thickness =
-      metal_1
-          ? format("k╬\\1╬r = min{1; t / max(5 h╬\\e╬r; 24 mm)} = %.2lf (t = %.0lf mm"_dos, e.k1, r.t_2)
+      metal_1 || metal_2
+          ? format("k╬\\1╬r = min{1; t / max(5 h╬\\e╬r; 24 mm)} = %.2lf (t = %.0lf mm"_dos, e.k1,
+                   metal_1 ? r.t_2 : r.t_1)
           : format(
                 "k╬\\1╬r = min{1; t╬\\1╬r / max(3 h╬\\e╬r; 24 mm); t╬\\2╬r / max(5 h╬\\e╬r; 24 mm)} = %.2lf (t╬\\1╬r = "
                 "%.0lf mm, t╬\\2╬r = %.0lf mm"_dos,
                 e.k1, r.t_1, r.t_2);
-  const double rho = metal_1 ? e.rho_k_2 : std::min(e.rho_k_1, e.rho_k_2);
+  const double rho = metal_1 ? e.rho_k_2 : metal_2 ? e.rho_k_1 : std::min(e.rho_k_1, e.rho_k_2);
   if (Is_Ring_Or_Shear_Plate(r.type)) {
     // The ring rule (8.9) also for a shear plate between two timber
     // members; k4 = 1.1 beside a steel plate.

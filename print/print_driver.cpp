@@ -77,6 +77,9 @@ void connection_chapters(BRAMID_2_DATA* data, FILE* file, const char* check_note
     // model shows it) names what bounds the area or the spacings it breaks,
     // one paragraph a line.
     const QString arrangement = data->arrangement_message();
+    // A member without k_mod: no design of the connection at all.
+    const QString material = data->material_refusal();
+    if (!material.isEmpty()) Note_Refusal(dos(material));
     const std::string note = check_note               ? std::string(check_note)
                              : !arrangement.isEmpty() ? dos(arrangement)
                              : none_chosen            ? dos(QStringLiteral("Kein Nachweis gewählt"))
@@ -175,6 +178,7 @@ int Calculate_Print_Results_Noted(BRAMID_2_DATA* data, const char* check_note) {
   // record keeps the values that the position stores.
   BRAMID_2_INPUT& stored = data->input;
   const double k_mod_sh = stored.k_mod_sh, k_mod_mh = stored.k_mod_mh;
+  Clear_Refusals();
   const int error = platform::write_file_whole(oli_path, [&](FILE* file) {
     created = true;
     OLI_setFlags(file, 896);
@@ -276,6 +280,12 @@ int Print_List_Calculate_And_Write(BRAMID_2_DATA* data, std::string* message) {
     return -1;
   }
   return 0;
+}
+
+std::vector<std::string> Print_List_Refusals() {
+  std::vector<std::string> out;
+  for (const std::string& text : Refusals()) out.push_back(cp437::to_utf8(text));
+  return out;
 }
 
 void Register_Print_List() {

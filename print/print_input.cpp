@@ -18,6 +18,7 @@
 #include "print_list.h"
 #include "stguete.h"
 #include "ttool.h"
+#include "vm_checks.h"
 #include "vm_embedment.h"
 #include "vm_factors.h"
 #include "vm_steel_plate.h"
@@ -70,6 +71,20 @@ const char* Service_Class_Text(int nkl) {
   }
 }
 
+namespace {
+
+// Whether the member's material has a k_mod in its service class (the
+// design library's rule, Member_Without_K_Mod).
+bool has_k_mod(int kind, int grade, int service_class) {
+  VM_CALC_PARAM record{};
+  record.kind_1 = record.kind_2 = kind;
+  record.grade_1 = record.grade_2 = grade;
+  record.service_class_1 = record.service_class_2 = service_class;
+  return Member_Without_K_Mod(record) == 0;
+}
+
+}  // namespace
+
 void Prepare_Member_Values(BRAMID_2_INPUT& in, double* rho_sh, double* rho_mh) {
   *rho_sh = *rho_mh = 0.0;
   if (!Is_Metal_Plate(in.holzart_sh)) Material_rho_k(in.holzart_sh, in.guete_sh, in.t_sh, rho_sh, nullptr);
@@ -78,8 +93,22 @@ void Prepare_Member_Values(BRAMID_2_INPUT& in, double* rho_sh, double* rho_mh) {
     Material_k_mod(in.holzart_mh, in.guete_mh, in.nkl_mh, in.kled, &in.k_mod_mh, nullptr);
   if (!Is_Metal_Plate(in.holzart_sh))
     Material_k_mod(in.holzart_sh, in.guete_sh, in.nkl_sh, in.kled, &in.k_mod_sh, nullptr);
+  // A material without k_mod in its service class has no value (the value
+  // stored with the position is not its own): K_Mod_Text says so.
+  if (!has_k_mod(in.holzart_mh, in.guete_mh, in.nkl_mh)) in.k_mod_mh = std::nan("");
+  if (!has_k_mod(in.holzart_sh, in.guete_sh, in.nkl_sh)) in.k_mod_sh = std::nan("");
   if (Is_Metal_Plate(in.holzart_sh)) in.k_mod_sh = in.k_mod_mh;
   if (Is_Metal_Plate(in.holzart_mh)) in.k_mod_mh = in.k_mod_sh;
+}
+
+std::string K_Mod_Text(double k_mod) {
+  char text[120];
+  if (std::isfinite(k_mod))
+    std::snprintf(text, sizeof text, "k╬\\mod╬r = %.2lf"_dos, k_mod);
+  else
+    std::snprintf(text, sizeof text, "%s",
+                  "k╬\\mod╬r: kein Wert in dieser Nutzungsklasse (DIN EN 1995-1-1, Tab. 3.1)"_dos);
+  return text;
 }
 
 std::string Method_Text(const BRAMID_2_INPUT& in, int type) {
@@ -182,8 +211,8 @@ void timber_paragraph(FILE* file, int mode, int nkl, int kind, int grade, double
   text += safe(Material_Name(kind, grade));
   char tail[200];
   if (mode == 0)
-    std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t/b = %.1lf/%.1lf mm, k╬\\mod╬r = %.2lf"_dos, rho, t,
-                  b, k_mod);
+    std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t/b = %.1lf/%.1lf mm, %s"_dos, rho, t, b,
+                  K_Mod_Text(k_mod).c_str());
   else
     std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t/b = %.1lf/%.1lf mm"_dos, rho, t, b);
   text += tail;

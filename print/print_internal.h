@@ -79,6 +79,10 @@ double Connector_Bolt_Diameter(int bolt_index);
 // side member's only when it is not a plate), k_mod of the timber members
 // into the input record, a plate taking the other member's k_mod.
 void Prepare_Member_Values(BRAMID_2_INPUT& input, double* rho_sh, double* rho_mh);
+// "k_mod = 0.80" as the member lines print it; a k_mod that is not a number
+// (a material without k_mod in its service class, Prepare_Member_Values)
+// "k_mod: kein Wert in dieser Nutzungsklasse (DIN EN 1995-1-1, Tab. 3.1)".
+std::string K_Mod_Text(double k_mod);
 // ", genauer Nachweis nach DIN EN 1995, 8.2.2" and the other method texts
 // with the approval suffix of the type; empty for a method outside 0 to 2.
 std::string Method_Text(const BRAMID_2_INPUT& input, int type);
@@ -184,5 +188,13 @@ void Set_Column(OLI_TABLE_COLUMN& column, const char* heading, const char* kind,
 // The table writer with the flags of the print list (64), no row mask, no
 // titles or footnotes.
 void Write_Table(FILE* file, Columns& columns, int ncols, int nrows, const int* row_marks = nullptr, int emphasis = 0);
+
+// The refusals of the list being written: a design that the library refused
+// (or that gave no capacity), whose message stands in the list in place of
+// its result. Each text (code page 437) once; the driver empties the list
+// before it writes and Print_List_Refusals reads it.
+void Note_Refusal(const std::string& text_dos);
+void Clear_Refusals();
+const std::vector<std::string>& Refusals();
 
 }  // namespace zqprint

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bramid_2_data.h"
 
@@ -48,6 +49,13 @@ void Print_List_Print(BRAMID_2_DATA* data);
 // them to zero) and the list says so. Returns 0 when the list was written,
 // else -1 with the reason in *message (UTF-8, may be null).
 int Print_List_Calculate_And_Write(BRAMID_2_DATA* data, std::string* message);
+
+// The refusals that the list last written holds in place of results, each
+// once, in UTF-8: a design the library refused (mode 0 the fastener, mode 1
+// a cell of the table, mode 2 a fastener of the check, its reason as the
+// list gives it) and, in mode 2, the members without k_mod for which nothing
+// was checked. Empty when every design gave its result.
+std::vector<std::string> Print_List_Refusals();
 
 // Joins the data object's slots Calculate_Print_Results, Print_OliView and
 // Print_OliPrint to this library; run once at the start of the program.

@@ -373,7 +373,10 @@ int Print_Resistance_Results(BRAMID_2_DATA* data, FILE* file, double* a1max) {
   Erg_Verbindungsmittel e{};
   const int code = Design_Fastener(rec, &e);
   if (code != 0) {
-    OliCaption(file, "%s", safe(Calc_Message_Text(code)));
+    // The refusal, naming the member's material where it has no k_mod.
+    const std::string refusal = safe(Calc_Message_Text_Of(code, rec));
+    OliCaption(file, "%s", refusal.c_str());
+    Note_Refusal(refusal);
     return code;
   }
   const int type = rec.type;

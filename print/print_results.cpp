@@ -199,6 +199,7 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
   // member too thin is named with its thickness and the one required).
   for (const FASTENER_FAILURE& f : data->fastener_failures(a)) {
     OliText(file, "Nicht nachweisbar (Nr. %s): %s"_dos, numbers_text(f.numbers).c_str(), dos(f.text).c_str());
+    Note_Refusal(dos(f.text));
   }
   Print_Verdict(file, "der Verbindungsmittel", u_max, true);
   return 1;

@@ -91,8 +91,10 @@ TEST(CheckCalcParam, GeneralRefusals) {
   p.service_class_2 = 3;
   EXPECT_EQ(Check_Calc_Param(p), 81);
   {
+    // Without the national rules the service class passes; no catalogue is
+    // loaded here, so the ring has no row.
     AnnexGuard ec(0);
-    EXPECT_EQ(Check_Calc_Param(p), 0);
+    EXPECT_EQ(Check_Calc_Param(p), NO_CATALOGUE_ROW_CODE);
   }
 }
 
@@ -239,8 +241,11 @@ TEST(PenetrationCheck, TwoSided) {
   EXPECT_EQ(calc_messages.n_codes, 0);
 }
 
-// EN 1995-1-1, 8.10(2) with the annex: toothed plates need t1 >= 3 he (side
-// member between timber), t2 >= 3.75 he (middle member), 2.25 he beside steel.
+// Toothed plates (EN 1995-1-1, 8.9(2) with 8.10): an outer timber member of
+// at least 2.25 h_e (code 25), an inner one of 3.75 h_e (code 26); beside a
+// metal plate, and on both sides of a metal middle plate, the timber members
+// are outer members. Between 2.25 h_e and 3 h_e the capacity falls with k1
+// (eq. (8.73)), no refusal: the text of code 25 cites 2.25 h_e.
 TEST(CheckCalcParam, ToothedPlateThicknesses) {
   AnnexGuard annex(1);
   Set_CurOb_Privat_Datapath((std::string(ZQ_DIST_DIR) + "/zq-bramid/data/").c_str());
@@ -248,24 +253,107 @@ TEST(CheckCalcParam, ToothedPlateThicknesses) {
   ASSERT_EQ(Read_ec5_schduebel_c1(), 1);
   const double he = Connector_Value(26, 0, "he");
   ASSERT_GT(he, 0.0);
-  VM_CALC_PARAM p = nail_case();
-  p.type = 26;
-  p.row = 0;
-  p.d = 50;
-  p.t_1 = 3.0 * he;
-  p.t_2 = 3.75 * he;
-  EXPECT_EQ(Check_Calc_Param(p), 0);
-  p.t_1 = 3.0 * he - 0.1;
-  EXPECT_EQ(Check_Calc_Param(p), 25);
-  p.t_1 = 3.0 * he;
-  p.n_shear = 2;
-  p.t_2 = 3.75 * he - 0.1;
-  EXPECT_EQ(Check_Calc_Param(p), 26);
-  p.n_shear = 1;
-  p.kind_1 = 12;
-  p.t_2 = 2.25 * he - 0.1;
-  EXPECT_EQ(Check_Calc_Param(p), 25);
-  p.t_2 = 2.25 * he;
-  EXPECT_EQ(Check_Calc_Param(p), 0);
+  const double below = -0.01;
+  struct Case {
+    const char* name;
+    int kind_1, kind_2, n_shear;
+    double t1, t2;  // multiples of h_e
+    double shift_1, shift_2;
+    int expected;
+  } cases[] = {
+      {"timber, 1 plane, both at 2.25", 0, 0, 1, 2.25, 2.25, 0, 0, 0},
+      {"timber, 1 plane, side between 2.25 and 3", 0, 0, 1, 2.6, 3.75, 0, 0, 0},
+      {"timber, 1 plane, side below 2.25", 0, 0, 1, 2.25, 3.0, below, 0, 25},
+      {"timber, 1 plane, point side below 2.25", 0, 0, 1, 3.0, 2.25, 0, below, 25},
+      {"timber, 2 planes, side at 2.25, middle at 3.75", 0, 0, 2, 2.25, 3.75, 0, 0, 0},
+      {"timber, 2 planes, side below 2.25", 0, 0, 2, 2.25, 3.75, below, 0, 25},
+      {"timber, 2 planes, middle below 3.75", 0, 0, 2, 3.0, 3.75, 0, below, 26},
+      {"side plate, 1 plane, timber at 2.25", 12, 0, 1, 0.5, 2.25, 0, 0, 0},
+      {"side plate, 1 plane, timber below 2.25", 12, 0, 1, 0.5, 2.25, 0, below, 25},
+      {"side plates, 2 planes, middle below 3.75", 12, 0, 2, 0.5, 3.75, 0, below, 26},
+      {"plate as member 2, 1 plane, timber below 2.25", 0, 12, 1, 2.25, 0.5, below, 0, 25},
+      {"middle plate, 2 planes, timber at 2.25", 0, 12, 2, 2.25, 0.5, 0, 0, 0},
+      {"middle plate, 2 planes, timber below 2.25", 0, 12, 2, 2.25, 0.5, below, 0, 25},
+  };
+  for (const Case& c : cases) {
+    VM_CALC_PARAM p = nail_case();
+    p.type = 26;
+    p.row = 0;
+    p.d = 50;
+    p.kind_1 = c.kind_1;
+    p.kind_2 = c.kind_2;
+    if (c.kind_1 == 12) p.grade_1 = 0;
+    if (c.kind_2 == 12) p.grade_2 = 0;
+    p.n_shear = c.n_shear;
+    p.t_1 = c.t1 * he + c.shift_1;
+    p.t_2 = c.t2 * he + c.shift_2;
+    EXPECT_EQ(Check_Calc_Param(p), c.expected) << c.name;
+  }
+  Reset_Fastener_Catalogues();
+}
+
+// Cases no rule designs are refused, never designed at 0: a connector
+// without a catalogue row, a member whose material has no k_mod in its
+// service class (EN 1995-1-1, Table 3.1), a dowel, bolt or screw of the bolt
+// rules in fibreboard or gypsum plasterboard (no embedment strength in EN
+// 1995-1-1).
+TEST(CheckCalcParam, CasesWithoutARuleAreRefused) {
+  AnnexGuard annex(1);
+  Set_CurOb_Privat_Datapath((std::string(ZQ_DIST_DIR) + "/zq-bramid/data/").c_str());
+  Reset_Fastener_Catalogues();
+  ASSERT_EQ(Read_ec5_schduebel_c1(), 1);
+  ASSERT_EQ(Read_ec5_schduebel_B1(), 1);
+  ASSERT_EQ(Fastener_Catalogue_Count(31), 0);  // the shipped B1 catalogue is empty
+  struct Case {
+    const char* name;
+    int type;
+    double d;
+    int predrilled, kind_1, grade_1, service_class_1, kind_2, grade_2, service_class_2, row;
+    int expected;
+  } cases[] = {
+      // Connectors: a row of the catalogue or none.
+      {"C1, row 0", 26, 50, 0, 0, 5, 1, 0, 5, 1, 0, 0},
+      {"C1, row beyond the catalogue", 26, 50, 0, 0, 5, 1, 0, 5, 1, 30, NO_CATALOGUE_ROW_CODE},
+      {"C1, row -1", 26, 50, 0, 0, 5, 1, 0, 5, 1, -1, NO_CATALOGUE_ROW_CODE},
+      {"B1, empty catalogue", 31, 65, 0, 12, 0, 1, 0, 5, 1, 0, NO_CATALOGUE_ROW_CODE},
+      // Table 3.1: OSB/2 (grade 0) in service class 1 only, OSB/3 in 1 and 2.
+      {"nail, OSB 2 in class 1", 0, 4, 0, 4, 0, 1, 0, 5, 1, 0, 0},
+      {"nail, OSB 2 in class 2", 0, 4, 0, 4, 0, 2, 0, 5, 1, 0, NO_K_MOD_CODE},
+      {"nail, OSB 3 in class 2", 0, 4, 0, 4, 1, 2, 0, 5, 1, 0, 0},
+      {"nail, OSB 3 in class 3", 0, 4, 0, 4, 1, 3, 0, 5, 1, 0, NO_K_MOD_CODE},
+      {"nail, particleboard P5 in class 3", 0, 4, 0, 7, 1, 3, 0, 5, 3, 0, NO_K_MOD_CODE},
+      {"nail, fibreboard in class 3", 0, 4, 0, 8, 0, 3, 0, 5, 3, 0, NO_K_MOD_CODE},
+      {"nail, gypsum board in class 3", 0, 4, 0, 5, 0, 3, 0, 5, 3, 0, NO_K_MOD_CODE},
+      {"bolt, Steico LVL in class 3", 30, 12, 0, 0, 5, 3, 19, 0, 3, 0, NO_K_MOD_CODE},
+      {"bolt, Steico LVL in class 2", 30, 12, 0, 0, 5, 2, 19, 0, 2, 0, 0},
+      {"bolt, laminated beech panel in class 3", 30, 12, 0, 18, 0, 3, 0, 5, 3, 0, NO_K_MOD_CODE},
+      {"bolt, Kerto-S in class 3", 30, 12, 0, 10, 0, 3, 0, 5, 3, 0, 0},
+      {"nail, steel plate and C24 in class 3", 0, 4, 0, 12, 0, 3, 0, 5, 3, 0, 0},
+      // Embedment strengths of fibreboard (8) and gypsum plasterboard (5).
+      {"wood screw 8, fibreboard", 2, 8, 0, 8, 0, 1, 0, 5, 1, 0, NO_BOARD_EMBEDMENT_CODE},
+      {"wood screw 6, fibreboard", 2, 6, 0, 8, 0, 1, 0, 5, 1, 0, 0},
+      {"dowel 12, fibreboard", 29, 12, 0, 0, 5, 1, 8, 0, 1, 0, NO_BOARD_EMBEDMENT_CODE},
+      {"bolt 12, gypsum board", 30, 12, 0, 5, 0, 1, 0, 5, 1, 0, NO_BOARD_EMBEDMENT_CODE},
+      {"bolt 12, OSB 3", 30, 12, 0, 4, 1, 1, 0, 5, 1, 0, 0},
+      {"nail 4, fibreboard", 0, 4, 0, 8, 0, 1, 0, 5, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    VM_CALC_PARAM p = nail_case();
+    p.type = c.type;
+    p.d = c.d;
+    p.f_u_k = 400;
+    p.predrilled = c.predrilled;
+    p.kind_1 = c.kind_1;
+    p.grade_1 = c.grade_1;
+    p.service_class_1 = c.service_class_1;
+    p.kind_2 = c.kind_2;
+    p.grade_2 = c.grade_2;
+    p.service_class_2 = c.service_class_2;
+    p.row = c.row;
+    p.t_1 = 60;
+    p.t_2 = 150;
+    p.l = 200;
+    EXPECT_EQ(Check_Calc_Param(p), c.expected) << c.name;
+  }
   Reset_Fastener_Catalogues();
 }

@@ -52,6 +52,53 @@
 //
 // F_ax,Rk (section 8.7.2, 8.3.2, 8.5.2 and the annex's withdrawal values) is
 // not part of this comparison: the library's value enters the rope share.
+//
+// The second comparison draws the kinds the first leaves out: staples (8.4),
+// nails, special nails and wood screws in panels and LVL, dowels and bolts
+// in panels and LVL, ring connectors and toothed plates with their bolts
+// (8.9, 8.10), the shear plate B1 of an empty catalogue, in every service
+// class. Besides the EN side above:
+// - staples: each leg a nail of the staple's wire, M_y,Rk = 240 d^2.6 (8.29),
+//   the staple twice the leg; 0.7 of it where the crown makes 30° or less
+//   with the grain of member 1, the timber under the crown (8.4(3));
+// - panels, 8.3.1.3: plywood (8.20) 0.11 rho_k d^-0.3, hardboard (8.21)
+//   30 d^-0.3 t^0.6, particleboard and OSB (8.22) 65 d^-0.7 t^0.1; dowels,
+//   bolts and screws above 6 mm (8.36) 0.11 (1 - 0.01 d) rho_k and (8.37)
+//   50 d^-0.6 t^0.2; none in hardboard (a refusal expected);
+// - LVL: the timber equations with its rho_k and k90 = 1.30 + 0.015 d (8.33);
+// - ring connectors A1 (8.61) to (8.67): min(35 d_c^1.5, 31.5 d_c h_e)
+//   k1 k3 / (k90 sin² alpha + cos² alpha), k1 = min(1, t1/(3 h_e), t2/(5 h_e)),
+//   k3 = min(1.75, rho_k/350) of the lighter member, k90 = 1.3 + 0.001 d_c, the
+//   member with the larger reduction; toothed plates (8.72) to (8.75): 18 (C1)
+//   or 25 (C10, C11) d_c^1.5 k1 k3, k3 = min(1.5, rho_k/350); beside a steel
+//   middle plate (C2, C11) each side a steel-to-timber joint, k1 = min(1,
+//   t1/(3 h_e)); k2 = 1 (the end distance the spacing rules set, where k2 = 1)
+//   and the bolt of a toothed plate by 8.5 as a bolt above, added to it;
+// - k_mod of EN 1995-1-1 Table 3.1 for each material: where the table gives
+//   none (OSB/2 beyond service class 1, the boards in service class 3; the
+//   Steico LVL and the laminated beech panel in service class 3 by their
+//   approvals) the joint must be refused. P4, P6 and the medium-hard
+//   fibreboard are drawn in service class 1 only: the material table gives
+//   them values in service class 2 that Table 3.1 does not.
+// Further rules of the annex and the products that stand in the library:
+// (A5) predrilled nails and screws of the nail rules in panels take (8.36)
+// and (8.37); (A6) Kerto-S and -Q take 37 (1 - 0.01 d) / (k90 sin² alpha +
+// cos² alpha) for every fastener (the nail rules without the angle); (A7)
+// laminated beech GL75 takes the hardwood k90 = 0.90 + 0.015 d. Staples take
+// 0.15 F_ax,Rk as round nails do (A3). Staples are drawn of wire with f_u,k
+// 800 N/mm² (or 600, which the library raises to 800): the library takes 0.3
+// f_u,k d^2.6 of a stronger wire, above (8.29). Toothed plates beside a
+// steel side plate (their bolt by the hole the plate states) and C5 (whose
+// d_c EN gives for round plates only) are not drawn.
+//
+// Every designed joint above EN by more than 0.5 % fails, and so does every
+// joint designed with code 0 but a capacity of 0, and every joint designed
+// where EN gives no k_mod or no embedment strength. One joint in five of the
+// second comparison is designed by the simplified method of the annex, which
+// is held to the last two rules only. A staple between two
+// members of one strength class has no rule of its own: there the library
+// equals EN within 0.5 % both ways (without the rope effect, which the
+// library gives only resin-coated staples).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,19 +110,53 @@
 #include <vector>
 
 #include "annex_guard.h"
+#include "build_paths.h"
+#include "catalogue.h"
 #include "design_records.h"
+#include "reduvorore.h"
+#include "vm_checks.h"
 #include "vm_driver.h"
 
 namespace {
 
 // ---- Data of the standards -------------------------------------------------
 
-// Characteristic densities: EN 338:2016 Tables 1 and 3, EN 14080:2013 Table 5
-// (kind and grade index of the program's material tables).
+// k_mod, EN 1995-1-1 Table 3.1: the rows of one material by service class
+// (null where the table gives none); each row permanent, long, medium, short,
+// instantaneous.
+struct KMOD_ROWS {
+  const double* sc[3];
+};
+// clang-format off
+const double kSolid12[5] = {0.60, 0.70, 0.80, 0.90, 1.10};  // solid timber, glulam, LVL, plywood
+const double kSolid3[5]  = {0.50, 0.55, 0.65, 0.70, 0.90};
+const double kBoardA1[5] = {0.30, 0.45, 0.65, 0.85, 1.10};  // OSB/2, P4, P5, hardboard HB.LA
+const double kBoardA2[5] = {0.20, 0.30, 0.45, 0.60, 0.80};  // P5, hardboard HB.HLA1/2
+const double kBoardB1[5] = {0.40, 0.50, 0.70, 0.90, 1.10};  // OSB/3, OSB/4, P6, P7
+const double kBoardB2[5] = {0.30, 0.40, 0.55, 0.70, 0.90};  // OSB/3, OSB/4, P7
+const double kMedium1[5] = {0.20, 0.40, 0.60, 0.80, 1.10};  // medium-hard fibreboard MBH
+const KMOD_ROWS kSolidRows    = {{kSolid12, kSolid12, kSolid3}};
+const KMOD_ROWS kApprovedLvl  = {{kSolid12, kSolid12, nullptr}};  // Steico LVL, beech panel: approvals
+const KMOD_ROWS kOsb2         = {{kBoardA1, nullptr, nullptr}};
+const KMOD_ROWS kOsb3         = {{kBoardB1, kBoardB2, nullptr}};
+const KMOD_ROWS kBoardDryA    = {{kBoardA1, nullptr, nullptr}};   // P4 (drawn in class 1 only)
+const KMOD_ROWS kBoardHumidA  = {{kBoardA1, kBoardA2, nullptr}};  // P5, hardboard
+const KMOD_ROWS kBoardDryB    = {{kBoardB1, nullptr, nullptr}};   // P6 (drawn in class 1 only)
+const KMOD_ROWS kBoardHumidB  = {{kBoardB1, kBoardB2, nullptr}};  // P7
+const KMOD_ROWS kMediumFibre  = {{kMedium1, nullptr, nullptr}};   // drawn in class 1 only
+// clang-format on
+
+// A member material: kind and grade index of the program's material tables,
+// characteristic density (EN 338:2016 Tables 1 and 3, EN 14080:2013 Table 5,
+// the panels' and LVL products' declared values), Table 3.1, and for panels
+// and LVL the range of thicknesses drawn (mm).
 struct GRADE {
   int kind, grade;
   const char* name;
   double rho_k;
+  const KMOD_ROWS* k_mod = &kSolidRows;
+  double t_min = 0.0, t_max = 0.0;
+  int sc_max = 3;  // drawn in the service classes up to this one
 };
 // clang-format off
 const GRADE kGrades[] = {
@@ -85,9 +166,29 @@ const GRADE kGrades[] = {
     {2, 2, "GL24h", 385}, {2, 4, "GL28h", 425}, {2, 6, "GL32h", 440}, {2, 9, "GL24c", 365},
     {2, 13, "GL32c", 400},
 };
-// k_mod, EN 1995-1-1 Table 3.1, solid timber and glued laminated timber:
-// service classes 1 and 2, 3; permanent, long, medium, short, instantaneous.
-const double kKmod[2][5] = {{0.60, 0.70, 0.80, 0.90, 1.10}, {0.50, 0.55, 0.65, 0.70, 0.90}};
+// Panels (member 1, head side) and LVL.
+const GRADE kPanels[] = {
+    {6, 0, "plywood F20/10", 350, &kSolidRows, 8, 40},
+    {6, 2, "plywood F25/10", 400, &kSolidRows, 8, 40},
+    {6, 3, "plywood F40/30", 600, &kSolidRows, 8, 40},
+    {4, 0, "OSB/2", 550, &kOsb2, 8, 25},
+    {4, 1, "OSB/3", 550, &kOsb3, 8, 25},
+    {4, 2, "OSB/4", 550, &kOsb3, 8, 25},
+    {7, 0, "particleboard P4", 600, &kBoardDryA, 14, 20, 1},
+    {7, 1, "particleboard P5", 600, &kBoardHumidA, 14, 20},
+    {7, 2, "particleboard P6", 600, &kBoardDryB, 14, 20, 1},
+    {7, 3, "particleboard P7", 600, &kBoardHumidB, 14, 20},
+    {8, 0, "hardboard", 850, &kBoardHumidA, 4, 5.5},
+    {8, 1, "medium-hard fibreboard", 600, &kMediumFibre, 11, 20, 1},
+};
+const GRADE kLvl[] = {
+    {10, 0, "Kerto-S", 480, &kSolidRows, 21, 75},
+    {11, 0, "Kerto-Q", 480, &kSolidRows, 21, 69},
+    {19, 0, "Steico LVL R", 480, &kApprovedLvl, 21, 90},
+    {18, 0, "beech panel S 40", 730, &kApprovedLvl, 20, 60},
+    {17, 0, "Baubuche GL75", 730, &kSolidRows, 40, 240},
+};
+// clang-format on
 // Steel of dowels (the program's grades "S235/S275/S355 (1052)") and bolts
 // (EN ISO 898-1 classes 4.6, 5.6, 8.8, 10.9): grade id and f_u,k.
 struct STEEL {
@@ -101,7 +202,12 @@ constexpr double kGammaM = 1.3;       // connections and timber, German annex Ta
 constexpr double kGammaSteel = 1.1;   // (A4) steel in bending, design-value method
 constexpr double kTolerance = 0.005;  // unsafe by more than 0.5 % fails
 
-double k_mod_of(int service_class, int duration) { return kKmod[service_class == 3 ? 1 : 0][duration]; }
+// k_mod of a material in a service class and load-duration class; -1 where
+// Table 3.1 gives none.
+double k_mod_of(const GRADE& g, int service_class, int duration) {
+  const double* row = g.k_mod->sc[service_class - 1];
+  return row != nullptr ? row[duration] : -1.0;
+}
 
 // ---- The equations of EN 1995-1-1, section 8 -------------------------------
 
@@ -118,6 +224,10 @@ double f_h_bolt(double rho, double d, double alpha, int kind) {
 }
 // eq. (8.14), (8.30).
 double yield_moment(double f_u, double d) { return 0.3 * f_u * std::pow(d, 2.6); }
+
+// 8.4(3): a staple whose crown makes 30° or less with the grain of the
+// timber under the crown (member 1, theta_1 in degrees from 0 to 90).
+double staple_crown_factor(double theta_1) { return theta_1 <= 30.0 ? 0.7 : 1.0; }
 
 // One failure mode: its Johansen part and whether it carries the rope effect.
 struct MODE {
@@ -184,9 +294,23 @@ std::vector<MODE> thick_double(double f, double t, double d, double M, double c_
 
 // ---- The drawn joints ------------------------------------------------------
 
-enum FAMILY { NAIL, SPECIAL_NAIL, WOOD_SCREW, DOWEL, BOLT, FAMILIES };
+// The families of the first comparison, then those only the second draws.
+enum FAMILY {
+  NAIL,
+  SPECIAL_NAIL,
+  WOOD_SCREW,
+  DOWEL,
+  BOLT,
+  FAMILIES,
+  STAPLE = FAMILIES,
+  RING,
+  TOOTHED,
+  SHEAR_PLATE,
+  ALL
+};
 enum LAYOUT { TIMBER_SINGLE, TIMBER_DOUBLE, SIDE_PLATE, SIDE_PLATES, MIDDLE_PLATE, POINT_PLATE, LAYOUTS };
-const char* const kFamilyName[] = {"nail", "special nail", "wood screw", "dowel", "bolt"};
+const char* const kFamilyName[] = {"nail",   "special nail", "wood screw",    "dowel",         "bolt",
+                                   "staple", "ring A1",      "toothed plate", "shear plate B1"};
 const char* const kLayoutName[] = {"timber 1 plane",        "timber 2 planes",    "steel side plate",
                                    "two steel side plates", "steel middle plate", "steel plate as member 2"};
 
@@ -196,7 +320,8 @@ struct DRAW {
   VM_CALC_PARAM c;
   const GRADE* g1;  // null for a steel plate
   const GRADE* g2;
-  double f_u;  // the fastener's own steel
+  double f_u;        // the fastener's own steel
+  double h_e = 0.0;  // connectors: embedment depth (d_c is the record's d)
 };
 
 // A value in [a, b) and an index below n, from the generator alone (the
@@ -389,10 +514,51 @@ double en_capacity(const DRAW& j, double f1, double f2, double t1, double t2, do
   return (1.0 - x) * thin + x * thick;
 }
 
-EN_VALUES en_values(const DRAW& j, double F_ax) {
+// The embedment strength of a member (null: a steel plate, 0) for the nail
+// rules or the bolt rules, at the angle alpha (degrees) to its grain, t its
+// thickness; -1 where EN 1995-1-1 gives none.
+double en_embedment(const GRADE* g, bool bolt_rules, double d, bool predrilled, double alpha_deg, double t) {
+  if (g == nullptr) return 0.0;
+  const double a = alpha_deg * 3.14159265358979323846 / 180.0;
+  const double s = std::sin(a), c = std::cos(a);
+  const double rho = g->rho_k;
+  switch (g->kind) {
+    case 0:
+    case 1:
+    case 2:
+      return bolt_rules ? f_h_bolt(rho, d, a, g->kind) : f_h_nail(rho, d, predrilled);
+    case 6:  // plywood, (8.20), (8.36); (A5) predrilled nails (8.36)
+      return bolt_rules || predrilled ? 0.11 * (1.0 - 0.01 * d) * rho : 0.11 * rho * std::pow(d, -0.3);
+    case 4:
+    case 7:  // OSB and particleboard, (8.22), (8.37); (A5) predrilled nails (8.37)
+      return bolt_rules || predrilled ? 50.0 * std::pow(d, -0.6) * std::pow(t, 0.2)
+                                      : 65.0 * std::pow(d, -0.7) * std::pow(t, 0.1);
+    case 8:  // hardboard (8.21): nails only
+      return bolt_rules ? -1.0 : 30.0 * std::pow(d, -0.3) * std::pow(t, 0.6);
+    case 10:
+    case 11: {  // (A6) Kerto: 37 (1 - 0.01 d), with the angle for the bolt rules
+      const double f0 = 37.0 * (1.0 - 0.01 * d);
+      return bolt_rules ? f0 / ((1.30 + 0.015 * d) * s * s + c * c) : f0;
+    }
+    case 17:  // (A7) laminated beech GL75: the hardwood k90
+      return bolt_rules ? 0.082 * (1.0 - 0.01 * d) * rho / ((0.90 + 0.015 * d) * s * s + c * c)
+                        : f_h_nail(rho, d, predrilled);
+    case 18:
+    case 19:  // LVL, (8.33)
+      return bolt_rules ? 0.082 * (1.0 - 0.01 * d) * rho / ((1.30 + 0.015 * d) * s * s + c * c)
+                        : f_h_nail(rho, d, predrilled);
+    default:
+      return -1.0;
+  }
+}
+
+// EN's values of a dowel-type fastener (a staple as two legs); *no_rule set
+// where EN gives a member no embedment strength or no k_mod.
+EN_VALUES en_values(const DRAW& j, double F_ax, bool* no_rule = nullptr) {
   const VM_CALC_PARAM& c = j.c;
   const double d = c.d;
-  const bool small = j.family <= WOOD_SCREW;
+  const bool staple = j.family == STAPLE;
+  const bool small = j.family <= WOOD_SCREW || staple;
   // Thicknesses: nails and screws by their penetration (8.3.1.1(8)).
   double t1 = c.t_1, t2 = c.t_2;
   double shank_in_point = 0.0;  // smooth shank of a wood screw in the member of the point
@@ -405,34 +571,39 @@ EN_VALUES en_values(const DRAW& j, double F_ax) {
       shank_in_point = c.l - c.l_ef - c.t_1;
     }
   }
-  // Embedment, each member with its own density.
-  auto f_h = [&](const GRADE* gr, double alpha_deg) {
-    if (gr == nullptr) return 0.0;
-    const double a = alpha_deg * 3.14159265358979323846 / 180.0;
-    const bool bolt_rules = j.family == DOWEL || j.family == BOLT || (j.family == WOOD_SCREW && d > 6.0);
-    return bolt_rules ? f_h_bolt(gr->rho_k, d, a, gr->kind) : f_h_nail(gr->rho_k, d, c.predrilled != 0);
-  };
-  const double f1 = f_h(j.g1, c.alpha_1), f2 = f_h(j.g2, c.alpha_2);
+  // Embedment, each member with its own density and rule.
+  const bool bolt_rules = j.family == DOWEL || j.family == BOLT || (j.family == WOOD_SCREW && d > 6.0);
+  const bool predrilled = !staple && c.predrilled != 0;
+  const double f1 = en_embedment(j.g1, bolt_rules, d, predrilled, c.alpha_1, c.t_1);
+  const double f2 = en_embedment(j.g2, bolt_rules, d, predrilled, c.alpha_2, c.t_2);
   // Yield moment; (A1) wood screws 0.15 f_u d^2.6 unless a smooth shank of
-  // 4 d reaches into the member of the point (EN 8.7.1(2)).
+  // 4 d reaches into the member of the point (EN 8.7.1(2)); staples 240
+  // d^2.6 a leg (8.29).
   const bool shank = j.family == WOOD_SCREW && shank_in_point >= 4.0 * d;
-  const double M = j.family == WOOD_SCREW && !shank ? 0.5 * yield_moment(j.f_u, d) : yield_moment(j.f_u, d);
-  // Rope share: F_ax,Rk/4, (A3) round nails 0.15 F_ax,Rk.
-  const double dF = c.rope_effect ? (j.family == NAIL ? 0.15 : 0.25) * F_ax : 0.0;
-  const double p = rope_percentage(j.family);
+  const double M = staple                             ? 240.0 * std::pow(d, 2.6)
+                   : j.family == WOOD_SCREW && !shank ? 0.5 * yield_moment(j.f_u, d)
+                                                      : yield_moment(j.f_u, d);
+  // Rope share: F_ax,Rk/4, (A3) round nails and staples 0.15 F_ax,Rk, a
+  // staple's legs half of it each.
+  const double round = j.family == NAIL || staple ? 0.15 : 0.25;
+  const double dF = c.rope_effect ? round * F_ax / (staple ? 2.0 : 1.0) : 0.0;
+  const double p = staple ? 0.15 : rope_percentage(j.family);
   // k_mod of the joint: the timber's, the root of both between timber.
-  const double k1 = j.g1 ? k_mod_of(c.service_class_1, c.load_duration) : 0.0;
-  const double k2 = j.g2 ? k_mod_of(c.service_class_2, c.load_duration) : 0.0;
+  const double k1 = j.g1 ? k_mod_of(*j.g1, c.service_class_1, c.load_duration) : 0.0;
+  const double k2 = j.g2 ? k_mod_of(*j.g2, c.service_class_2, c.load_duration) : 0.0;
+  if (no_rule != nullptr) *no_rule = f1 < 0.0 || f2 < 0.0 || k1 < 0.0 || k2 < 0.0;
   const double k_mod = j.g1 && j.g2 ? std::sqrt(k1 * k2) : std::max(k1, k2);
+  // A staple: two legs, 0.7 at a crown of 30° or less to member 1's grain.
+  const double legs = staple ? 2.0 * staple_crown_factor(c.theta_1) : 1.0;
   EN_VALUES v;
-  v.F_v_Rk = en_capacity(j, f1, f2, t1, t2, M, 1.05, 1.15, {dF, p});
+  v.F_v_Rk = legs * en_capacity(j, f1, f2, t1, t2, M, 1.05, 1.15, {dF, p});
   if (c.method == 1) {
     v.F_v_Rd = k_mod * v.F_v_Rk / kGammaM;
   } else {
     // (A4) the design-value method.
     const double kd1 = j.g1 ? k1 : k2, kd2 = j.g2 ? k2 : k1;
-    v.F_v_Rd = en_capacity(j, kd1 * f1 / kGammaM, kd2 * f2 / kGammaM, t1, t2, M / kGammaSteel, 1.0, 1.0,
-                           {k_mod * dF / kGammaM, p});
+    v.F_v_Rd = legs * en_capacity(j, kd1 * f1 / kGammaM, kd2 * f2 / kGammaM, t1, t2, M / kGammaSteel, 1.0, 1.0,
+                                  {k_mod * dF / kGammaM, p});
   }
   return v;
 }
@@ -440,17 +611,18 @@ EN_VALUES en_values(const DRAW& j, double F_ax) {
 std::string describe(const DRAW& j, const Erg_Verbindungsmittel& r, const EN_VALUES& en) {
   const VM_CALC_PARAM& c = j.c;
   char s[900];
-  std::snprintf(s, sizeof s,
-                "%s (type %d) d %.1f l %.1f l_ef %.1f f_u %.0f (grade %d, record f_u %.0f) fitted %d threaded %d "
-                "predrilled %d, %s, method %d, rope %d, SC %d/%d, duration %d\n"
-                "  member 1: %s t %.2f alpha %.1f; member 2: %s t %.2f alpha %.1f\n"
-                "  library F_v,Rk %.1f F_v,Rd %.1f (mode %d/%d, dF %.1f, F_ax,Rk %.1f, plate class %d x %.3f)\n"
-                "  EN      F_v,Rk %.1f F_v,Rd %.1f",
-                kFamilyName[j.family], c.type, c.d, c.l, c.l_ef, j.f_u, c.bolt_grade, c.f_u_k, c.fitted_bolt,
-                c.threaded_rod, c.predrilled, kLayoutName[j.layout], c.method, c.rope_effect, c.service_class_1,
-                c.service_class_2, c.load_duration, j.g1 ? j.g1->name : "steel plate", c.t_1, c.alpha_1,
-                j.g2 ? j.g2->name : "steel plate", c.t_2, c.alpha_2, r.F_v_Rk, r.F_v_Rd, r.mode_k, r.mode_d, r.dF_rope,
-                r.F_ax_Rk, r.plate_class, r.plate_interp, en.F_v_Rk, en.F_v_Rd);
+  std::snprintf(
+      s, sizeof s,
+      "%s (type %d) d %.1f l %.1f l_ef %.1f f_u %.0f (grade %d, record f_u %.0f) fitted %d threaded %d "
+      "predrilled %d, %s, method %d, rope %d, SC %d/%d, duration %d, crown %.1f/%.1f\n"
+      "  member 1: %s t %.2f alpha %.1f; member 2: %s t %.2f alpha %.1f\n"
+      "  library F_v,Rk %.1f F_v,Rd %.1f F_c,Rk %.1f (mode %d/%d, dF %.1f, F_ax,Rk %.1f, plate class %d x %.3f)\n"
+      "  EN      F_v,Rk %.1f F_v,Rd %.1f",
+      kFamilyName[j.family], c.type, c.d, c.l, c.l_ef, j.f_u, c.bolt_grade, c.f_u_k, c.fitted_bolt, c.threaded_rod,
+      c.predrilled, kLayoutName[j.layout], c.method, c.rope_effect, c.service_class_1, c.service_class_2,
+      c.load_duration, c.theta_1, c.theta_2, j.g1 ? j.g1->name : "steel plate", c.t_1, c.alpha_1,
+      j.g2 ? j.g2->name : "steel plate", c.t_2, c.alpha_2, r.F_v_Rk, r.F_v_Rd, r.F_c_Rk, r.mode_k, r.mode_d, r.dF_rope,
+      r.F_ax_Rk, r.plate_class, r.plate_interp, en.F_v_Rk, en.F_v_Rd);
   return s;
 }
 
@@ -463,7 +635,16 @@ TEST(EnComparison, RandomJointsNeverExceedTheEquationsOfSection8) {
   for (int i = 0; i < 6000; ++i) {
     const DRAW j = draw_joint(draws);
     Erg_Verbindungsmittel r{};
-    if (Design_Fastener(j.c, &r) != 0 || !(r.F_v_Rk > 0.0)) continue;
+    const int code = Design_Fastener(j.c, &r);
+    // 157: the library's refusal of a lateral part of 0, where EN designs.
+    if (code == 157 && ++unsafe <= 25)
+      ADD_FAILURE() << "joint " << i << " refused with 157: " << describe(j, r, {0, 0});
+    if (code != 0) continue;
+    if (!(r.F_v_Rk > 0.0) || !(r.F_v_Rd > 0.0)) {
+      // Designed, and at 0: a case the rules cannot design is refused.
+      if (++unsafe <= 25) ADD_FAILURE() << "joint " << i << " designed at 0: " << describe(j, r, {0.0, 0.0});
+      continue;
+    }
     ++designed;
     ++per_family[j.family];
     const EN_VALUES en = en_values(j, r.F_ax_Rk);
@@ -476,6 +657,330 @@ TEST(EnComparison, RandomJointsNeverExceedTheEquationsOfSection8) {
   EXPECT_EQ(unsafe, 0) << "of " << designed << " designed joints";
   // Every family is compared on many joints.
   for (int f = 0; f < FAMILIES; ++f) EXPECT_GT(per_family[f], 300) << kFamilyName[f];
+}
+
+// ---- The second comparison: panels, LVL, staples and connectors -----------
+
+// The shipped connector catalogues, read for the test and emptied after it.
+class ConnectorCatalogues {
+ public:
+  ConnectorCatalogues() {
+    Reset_Fastener_Catalogues();
+    Set_CurOb_Privat_Datapath((std::string(ZQ_DIST_DIR) + "/zq-bramid/data/").c_str());
+    ok = Read_ec5_ringduebel_a1() && Read_ec5_schduebel_c1() && Read_ec5_schduebel_c10() && Read_ec5_schduebel_c2() &&
+         Read_ec5_schduebel_c11() && Read_ec5_schduebel_B1();
+  }
+  ~ConnectorCatalogues() { Reset_Fastener_Catalogues(); }
+  bool ok;
+};
+
+// Softwood and glued laminated timber (the connectors' members).
+const GRADE& softwood_or_glulam(DRAWS& g) {
+  static const int indexes[] = {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14};
+  return kGrades[g.any(indexes)];
+}
+
+// A member of the second comparison: a panel (only as member 1 or beside
+// another panel), an LVL product or timber.
+const GRADE& any_member(DRAWS& g, bool panel_allowed) {
+  const int which = g.pick(panel_allowed ? 3 : 2);
+  if (which == 2) return g.any(kPanels);
+  if (which == 1) return g.any(kLvl);
+  return g.any(kGrades);
+}
+
+double thickness_of(DRAWS& g, const GRADE& m, double d, bool splitting) {
+  if (m.t_max > 0.0) return g.uni(m.t_min, m.t_max);
+  // Solid timber not predrilled: at least 14 d against splitting (8.19).
+  const double low = splitting && (m.kind == 0 || m.kind == 1) ? 14.0 * d : std::max(2.0 * d, 8.0);
+  return g.uni(low, std::max(low + 10.0, 15.0 * d));
+}
+
+DRAW draw_second(DRAWS& g) {
+  DRAW j{};
+  static const FAMILY families[] = {STAPLE, STAPLE, NAIL, NAIL,    SPECIAL_NAIL, WOOD_SCREW, WOOD_SCREW,
+                                    DOWEL,  BOLT,   RING, TOOTHED, TOOTHED,      SHEAR_PLATE};
+  j.family = g.any(families);
+  VM_CALC_PARAM& c = j.c;
+  static const double staple_d[] = {1.53, 1.8, 2.0};
+  static const double nail_d[] = {2.5, 3.1, 3.4, 3.8, 4.2, 4.6, 5.0, 5.5, 6.0};
+  static const double special_d[] = {3.0, 3.5, 4.0, 4.2, 5.0, 6.0};
+  static const double screw_d[] = {4.0, 5.0, 6.0, 8.0, 10.0, 12.0};
+  static const double dowel_d[] = {6.0, 8.0, 10.0, 12.0, 16.0, 20.0};
+  static const int special_types[] = {16, 18, 20, 22, 23, 24, 34, 37, 40, 42};
+  int type = 0;
+  double d = 0.0;
+  switch (j.family) {
+    case STAPLE:
+      type = FT_STAPLE;
+      d = g.any(staple_d);
+      break;
+    case NAIL:
+      type = FT_NAIL;
+      d = g.any(nail_d);
+      break;
+    case SPECIAL_NAIL:
+      type = g.any(special_types);
+      d = g.any(special_d);
+      break;
+    case WOOD_SCREW:
+      type = 2 + g.pick(9);
+      d = g.any(screw_d);
+      break;
+    case DOWEL:
+      type = FT_DOWEL;
+      d = g.any(dowel_d);
+      break;
+    case BOLT:
+      type = FT_BOLT;
+      d = g.any(dowel_d);
+      break;
+    case RING:
+      type = FT_RING_A1;
+      break;
+    case TOOTHED: {
+      static const int types[] = {FT_PLATE_C1, FT_PLATE_C10, FT_PLATE_C2, FT_PLATE_C11};
+      type = g.any(types);
+      break;
+    }
+    default:
+      type = FT_PLATE_B1;
+      break;
+  }
+  const bool connector = j.family >= RING;
+  if (connector) {
+    c = driver_record(type, 0.0, 0.0, 1 + g.pick(2));
+    c.row = type == FT_PLATE_B1 ? 0 : g.pick(std::max(1, Fastener_Catalogue_Count(type)));
+    c.d = type == FT_PLATE_B1 ? 65.0 : Fastener_Diameter(type, c.row);
+    j.h_e = type == FT_PLATE_B1 ? 15.0 : Connector_Value(type, c.row, "he");
+    const double bolt = type == FT_PLATE_B1 ? 12.0 : Connector_Value(type, c.row, "db_min");
+    c.bolt_d = c.d_b = bolt > 0.0 ? bolt : 12.0;
+  } else {
+    c = driver_record(type, d, 0.0, 1 + g.pick(2));
+  }
+  c.insertion_angle = 90.0;
+  c.rope_effect = g.pick(2);
+  c.load_duration = g.pick(5);
+  c.gamma_M_1 = c.gamma_M_2 = kGammaM;
+  c.gamma_M_steel = kGammaSteel;
+  // Layout and members.
+  const bool small = j.family <= WOOD_SCREW || j.family == STAPLE;
+  if (j.family == STAPLE) {
+    j.layout = TIMBER_SINGLE;
+  } else if (small) {
+    static const LAYOUT layouts[] = {TIMBER_SINGLE, TIMBER_SINGLE, TIMBER_DOUBLE, SIDE_PLATE};
+    j.layout = g.any(layouts);
+  } else if (j.family == DOWEL || j.family == BOLT) {
+    j.layout = static_cast<LAYOUT>(g.pick(LAYOUTS));
+  } else if (j.family == TOOTHED && (type == FT_PLATE_C2 || type == FT_PLATE_C11)) {
+    j.layout = MIDDLE_PLATE;
+  } else if (j.family == SHEAR_PLATE) {
+    j.layout = SIDE_PLATE;
+  } else {
+    j.layout = g.pick(2) ? TIMBER_DOUBLE : TIMBER_SINGLE;
+  }
+  c.n_shear = j.layout == TIMBER_DOUBLE || j.layout == SIDE_PLATES || j.layout == MIDDLE_PLATE ? 2 : 1;
+  const bool plate_1 = j.layout == SIDE_PLATE || j.layout == SIDE_PLATES;
+  const bool plate_2 = j.layout == MIDDLE_PLATE || j.layout == POINT_PLATE;
+  if (connector) {
+    j.g1 = plate_1 ? nullptr : &softwood_or_glulam(g);
+    j.g2 = plate_2 ? nullptr : &softwood_or_glulam(g);
+  } else if (plate_1 || plate_2) {
+    // The timber beside a plate: an LVL product (timber in the first
+    // comparison).
+    j.g1 = plate_1 ? nullptr : &g.any(kLvl);
+    j.g2 = plate_2 ? nullptr : &g.any(kLvl);
+  } else if (j.family == STAPLE && g.pick(3) == 0) {
+    // Staples between two members of one strength class as well.
+    j.g1 = j.g2 = &g.any(kGrades);
+  } else {
+    j.g1 = &any_member(g, true);
+    j.g2 = &any_member(g, j.g1->t_max > 0.0 && j.g1->kind >= 4 && j.g1->kind <= 8 && g.pick(4) == 0);
+  }
+  const bool predrilled = small && j.family != STAPLE && (j.family == WOOD_SCREW ? g.pick(2) : g.pick(4) == 0);
+  c.predrilled = predrilled;
+  auto member = [&](const GRADE* gr, int32_t* kind, int32_t* grade, double* t, double* alpha, int32_t* sc) {
+    if (gr == nullptr) {
+      *kind = MAT_STEEL_PLATE;
+      *grade = 0;
+      *t = connector ? g.uni(4.0, 20.0) : g.uni(std::max(1.0, 0.3 * d), 1.6 * d);
+      *alpha = 0.0;
+      *sc = 1 + g.pick(3);
+      return;
+    }
+    *kind = gr->kind;
+    *grade = gr->grade;
+    *t = connector ? g.uni(2.0 * j.h_e, 8.0 * j.h_e) : thickness_of(g, *gr, d, small && !predrilled);
+    *alpha = g.uni(0.0, 90.0);
+    *sc = 1 + g.pick(gr->sc_max);
+  };
+  member(j.g1, &c.kind_1, &c.grade_1, &c.t_1, &c.alpha_1, &c.service_class_1);
+  member(j.g2, &c.kind_2, &c.grade_2, &c.t_2, &c.alpha_2, &c.service_class_2);
+  if (small) {
+    const double through = c.t_1 + (c.n_shear == 2 ? c.t_2 : 0.0);
+    const double beyond = c.n_shear == 2 ? c.t_1 : c.t_2;
+    c.l = through + g.uni(4.0 * d, beyond + 2.0 * d);
+    c.d_head = j.family == STAPLE ? 6.5 * d : 2.2 * d;
+    c.d1 = 0.65 * d;
+    c.l_ef = j.family == WOOD_SCREW ? g.uni(0.3, 1.0) * c.l : 0.7 * c.l;
+    static const double nail_fu[] = {600.0, 800.0};
+    static const double screw_fu[] = {300.0, 400.0, 500.0, 800.0};
+    c.f_u_k = j.family == NAIL ? 600.0 : j.family == WOOD_SCREW ? g.any(screw_fu) : g.any(nail_fu);
+    c.bolt_grade = -1;
+    j.f_u = j.family == STAPLE ? 800.0 : c.f_u_k;
+    if (j.family == STAPLE) {
+      // The crown to member 1's grain, on and beside 30°; member 2's angle
+      // is that less the angle between the grains.
+      static const double crown[] = {0.0, 15.0, 29.9, 30.0, 30.0, 30.1, 45.0, 60.0, 90.0};
+      static const double between[] = {0.0, 60.0, 90.0};
+      c.theta_1 = g.any(crown);
+      c.theta_2 = c.theta_1 - g.any(between);
+    }
+  } else {
+    c.l = (c.n_shear == 2 ? 2.0 * c.t_1 : c.t_1) + c.t_2;
+    c.d_washer = 3.0 * c.bolt_d;
+    const STEEL& s = j.family == DOWEL ? g.any(kDowelSteel) : g.any(kBoltSteel);
+    c.bolt_grade = s.id;
+    c.f_u_k = 600.0;
+    c.fitted_bolt = g.pick(2);
+    j.f_u = s.f_u;
+  }
+  return j;
+}
+
+// EN's connector part per connector and shear plane (8.61 to 8.67, 8.72 to
+// 8.75), characteristic.
+double en_connector(const DRAW& j) {
+  const VM_CALC_PARAM& c = j.c;
+  const double d_c = c.d, h_e = j.h_e;
+  const double rho_min = std::min(j.g1 ? j.g1->rho_k : 1e9, j.g2 ? j.g2->rho_k : 1e9);
+  if (j.family == RING) {
+    const double F0 = std::min(35.0 * std::pow(d_c, 1.5), 31.5 * d_c * h_e);
+    const double k1 = std::min({1.0, c.t_1 / (3.0 * h_e), c.t_2 / (5.0 * h_e)});
+    const double k3 = std::min(1.75, rho_min / 350.0);
+    const double k90 = 1.3 + 0.001 * d_c;
+    auto k_alpha = [&](double alpha_deg) {
+      const double a = alpha_deg * 3.14159265358979323846 / 180.0;
+      return 1.0 / (k90 * std::sin(a) * std::sin(a) + std::cos(a) * std::cos(a));
+    };
+    return F0 * k1 * k3 * std::min(k_alpha(c.alpha_1), k_alpha(c.alpha_2));
+  }
+  const double base = (c.type == FT_PLATE_C10 || c.type == FT_PLATE_C11 ? 25.0 : 18.0) * std::pow(d_c, 1.5);
+  const bool steel = j.layout == MIDDLE_PLATE;
+  const double k1 =
+      steel ? std::min(1.0, c.t_1 / (3.0 * h_e)) : std::min({1.0, c.t_1 / (3.0 * h_e), c.t_2 / (5.0 * h_e)});
+  const double k3 = std::min(1.5, rho_min / 350.0);
+  return base * k1 * k3;
+}
+
+// The bolt of a toothed plate as a bolt of its own (8.10(1), 8.5).
+DRAW bolt_of(const DRAW& j) {
+  DRAW b = j;
+  b.family = BOLT;
+  b.c.type = FT_BOLT;
+  b.c.d = j.c.bolt_d;
+  return b;
+}
+
+TEST(EnComparison, RandomPanelLvlStapleAndConnectorJointsNeverExceedTheEquationsOfSection8) {
+  AnnexGuard annex(1);
+  annex.ec5().gamma_m_glulam = kGammaM;
+  annex.ec5().gamma_m_lvl_plywood_osb = kGammaM;
+  ConnectorCatalogues catalogues;
+  ASSERT_TRUE(catalogues.ok);
+  DRAWS draws;
+  draws.rng.seed(20270118u);
+  int designed = 0, failed = 0;
+  int per_family[ALL] = {}, refused_no_rule = 0, refused_other = 0;
+  int staples_at_30 = 0, lvl_behind_plates = 0, panel_joints = 0, designed_simplified = 0;
+  auto fail = [&](int i, const char* why, const DRAW& j, const Erg_Verbindungsmittel& r, const EN_VALUES& en) {
+    if (++failed <= 25) ADD_FAILURE() << "joint " << i << " " << why << ": " << describe(j, r, en);
+  };
+  for (int i = 0; i < 15000; ++i) {
+    DRAW j = draw_second(draws);
+    // One in five by the simplified method of the annex: not an equation of
+    // EN, but it must refuse what it has no rule for, never design it at 0.
+    const bool simplified = draws.pick(5) == 0;
+    if (simplified) j.c.method = 0;
+    Erg_Verbindungsmittel r{};
+    const int code = Design_Fastener(j.c, &r);
+    // What EN gives: a rule for every member (embedment strength, k_mod), and
+    // a catalogue row for the connector.
+    bool no_rule = false;
+    const bool connector = j.family >= RING;
+    EN_VALUES en{0.0, 0.0};
+    if (j.family == SHEAR_PLATE) {
+      no_rule = true;
+    } else if (connector) {
+      for (const auto& [gr, sc] : {std::pair{j.g1, j.c.service_class_1}, std::pair{j.g2, j.c.service_class_2}})
+        if (gr != nullptr && k_mod_of(*gr, sc, j.c.load_duration) < 0.0) no_rule = true;
+    } else {
+      en = en_values(j, r.F_ax_Rk, &no_rule);
+    }
+    // The library's refusal of a lateral part of 0 (157, in the simplified
+    // method 173) stands for a rule that designs nothing: where EN has no
+    // rule the refusal must say so itself, and where EN designs the joint an
+    // exact method must do so too.
+    if (no_rule) {
+      if (code == 0) fail(i, "designed where EN gives no rule", j, r, en);
+      if (code == 157 || code == NO_SIMPLIFIED_RULE_CODE) fail(i, "refused without saying why", j, r, en);
+      ++refused_no_rule;
+      continue;
+    }
+    if (code == 157) fail(i, "a lateral part of 0 where EN designs the joint", j, r, en);
+    if (code != 0) {
+      ++refused_other;
+      continue;
+    }
+    if (!(r.F_Rk > 0.0) || !(r.F_Rd > 0.0)) {
+      fail(i, "designed at 0", j, r, en);
+      continue;
+    }
+    if (simplified) {
+      ++designed_simplified;
+      continue;
+    }
+    ++designed;
+    ++per_family[j.family];
+    if (j.family == STAPLE && j.c.theta_1 == 30.0) ++staples_at_30;
+    if (j.layout == SIDE_PLATE && j.g2 != nullptr && (j.g2->kind == 18 || j.g2->kind == 19)) ++lvl_behind_plates;
+    if (j.g1 != nullptr && j.g1->kind >= 4 && j.g1->kind <= 8) ++panel_joints;
+    const auto above = [](double library, double limit) { return library > limit * (1.0 + kTolerance); };
+    if (connector) {
+      const double k1 = j.g1 ? k_mod_of(*j.g1, j.c.service_class_1, j.c.load_duration) : 0.0;
+      const double k2 = j.g2 ? k_mod_of(*j.g2, j.c.service_class_2, j.c.load_duration) : 0.0;
+      const double k_mod = j.g1 && j.g2 ? std::sqrt(k1 * k2) : std::max(k1, k2);
+      const double F_c = en_connector(j);
+      const EN_VALUES bolt = j.family == TOOTHED ? en_values(bolt_of(j), r.F_ax_Rk) : EN_VALUES{0.0, 0.0};
+      const EN_VALUES total{F_c + bolt.F_v_Rk, k_mod * F_c / kGammaM + bolt.F_v_Rd};
+      if (above(r.F_c_Rk, F_c) || above(r.F_c_Rd, k_mod * F_c / kGammaM) || above(r.F_v_Rk, bolt.F_v_Rk) ||
+          above(r.F_v_Rd, bolt.F_v_Rd) || above(r.F_Rk, total.F_v_Rk) || above(r.F_Rd, total.F_v_Rd))
+        fail(i, "above EN", j, r, total);
+      continue;
+    }
+    if (above(r.F_v_Rk, en.F_v_Rk) || above(r.F_v_Rd, en.F_v_Rd)) fail(i, "above EN", j, r, en);
+    // A staple between two members of one strength class has no rule of
+    // its own (without the rope effect, which the library gives only
+    // resin-coated staples).
+    const bool one_class = j.g1 == j.g2 && j.g1->kind <= 2;
+    const bool exact = j.c.method == 1;  // the design-value method's F_v,Rk is without 1.05 and 1.15 (A4)
+    const double ratio = exact ? r.F_v_Rk / en.F_v_Rk : r.F_v_Rd / en.F_v_Rd;
+    if (j.family == STAPLE && one_class && j.c.rope_effect == 0 && std::fabs(ratio - 1.0) > kTolerance)
+      fail(i, "not the value of EN", j, r, en);
+  }
+  EXPECT_EQ(failed, 0) << "of " << designed << " designed joints";
+  // Every family but the refused B1 is compared on many joints.
+  for (int f = NAIL; f < ALL; ++f) {
+    if (f == SHEAR_PLATE) continue;
+    EXPECT_GT(per_family[f], 150) << kFamilyName[f];
+  }
+  // The cases of the rules this comparison guards are drawn.
+  EXPECT_GT(staples_at_30, 50);
+  EXPECT_GT(lvl_behind_plates, 30);
+  EXPECT_GT(panel_joints, 500);
+  EXPECT_GT(refused_no_rule, 500);
+  EXPECT_GT(designed_simplified, 1000);
+  EXPECT_LT(refused_other, designed / 4) << "refused by the library's other rules";
 }
 
 }  // namespace

@@ -229,5 +229,28 @@ TEST_F(FastenerValues, ToothedPlatesWithTheBoltsOwnEffectiveNumber) {
   }
 }
 
+// C2 connectors (row 1: d_c 62, h_e 7.5) with M16 bolts on both sides of the
+// demo's steel middle plate, C24 side members of 60 mm: each side a
+// steel-to-timber joint (EN 1995-1-1, 8.10): k1 = min(1, t / max(5 h_e, 24
+// mm)) with the timber's t = 60 mm, k3 = min(1.5, 350/350) = 1, F_c,Rk = 18 ·
+// 62^1.5 = 8787.4 N per shear plane (8.72). Before, the plate was taken for a
+// timber member of 10 mm: k1 = 10/37.5, 2343.3 N.
+TEST_F(FastenerValues, ToothedPlatesBesideASteelMiddlePlateAreSteelToTimber) {
+  in().zeilen = 1;
+  in().spalten = 2;
+  in().vm_dx = 250;
+  in().l1_sh = in().l2_sh = in().l1_mh = in().l2_mh = 800;
+  VM_DATA_MASKE& m = in().vm_raster;
+  m.vm_typ = FT_PLATE_C2;
+  m.vm_index = 1;
+  m.d = 62;
+  m.bolzen_index = 4;  // M16
+  m.stahl_guete = 23;
+  const std::string text = Utf8(Printlist_Of_Position());
+  EXPECT_NE(text.find("= 8787.4 N je Scherfläche"), std::string::npos) << text;
+  EXPECT_NE(text.find("k╬\\1╬r = min{1; t / max(5 h╬\\e╬r; 24 mm)} = 1.00 (t = 60 mm"), std::string::npos) << text;
+  EXPECT_NE(text.find("k╬\\3╬r = min{1,5; ╦╬\\k╬r / 350} = 1.00 (╦╬\\k╬r = 350 kg/m╬/3╬r"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace printtest

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "bramid_2_data.h"
+#include "catalogue.h"
 #include "design_message_text.h"
 #include "dialog_vm_p.h"
 #include "dialog_window.h"
@@ -194,8 +195,14 @@ QString Dialog_vm::reason_not_designable(int type) const {
                             (Is_Classed_Special_Nail(type) && vm_ben_sondernagel->ui.gb_frei->isChecked());
   const bool catalogued =
       !Is_User_Screw(type) && (Is_Small_Fastener(type) || Is_Dowel_Or_Bolt(type) || Is_Connector(type));
-  if (catalogued && !user_defined && cob_vm_d->currentIndex() < 0)
-    return QStringLiteral("Kein Durchmesser gewählt: der Katalog dieses Verbindungsmittels enthält keine Einträge.");
+  if (catalogued && !user_defined && cob_vm_d->currentIndex() < 0) {
+    // The fastener named: the catalogue of the shear plate B1 has no rows.
+    const QString name = design_text_for_widget(Fastener_Type_Name(type, 0), 0);
+    return Fastener_Catalogue_Count(type) > 0
+               ? QStringLiteral("Kein Durchmesser gewählt: %1 aus dem Katalog wählen.").arg(name)
+               : QStringLiteral("%1: der Katalog enthält keine Zeile, ohne Abmessungen ist keine Bemessung möglich.")
+                     .arg(name);
+  }
   if (fastener_shear_planes(vm_maske->vm_typ, vm_maske->d, vm_maske->l, t_sh, t_mh, schnitte) == 0) {
     if (schnitte != 1 && schnitte != 2)
       return QStringLiteral(
@@ -262,9 +269,11 @@ void Dialog_vm::display_nachweise_vm() {
   } else {
     Erg_Verbindungsmittel erg{};
     const int code = bramid_2_data.cal_nachweise_vm_maske(&erg, vm_maske, switch_holz, vm_maske->schnittig);
+    const char* refusal =
+        code != 0 ? bramid_2_data.design_refusal_text(code, vm_maske, switch_holz, vm_maske->schnittig) : nullptr;
     show_design_result(vm_erg_widerstand, vm_erg_duebel, vm_erg_fehler, code, result_values_of(erg), type,
-                       vm_ben_assy->ui.cob_ben_gewinde->currentIndex(),
-                       vm_ben_spax->ui.cob_ben_gewinde->currentIndex());
+                       vm_ben_assy->ui.cob_ben_gewinde->currentIndex(), vm_ben_spax->ui.cob_ben_gewinde->currentIndex(),
+                       refusal);
     show_design_assumption(vm_erg_widerstand, vm_erg_duebel, code == 0 ? design_assumption_text(erg) : QString());
     // The design of the group is lateral: F_ax,Rk counts only through the
     // rope effect.

@@ -12,10 +12,11 @@ constexpr int kLineWidth = 60;
 // A connector that acts with a bolt: not the ring connector A1 (25) and not B1 (31).
 bool is_connector_unit(int type) { return Is_Connector(type) && !Is_Ring_Or_Shear_Plate(type); }
 
-void show_failure(VM_ERG_FEHLER* fehler, int code) {
+void show_failure(VM_ERG_FEHLER* fehler, int code, const char* refusal) {
   if (!fehler) return;
   fehler->show();
-  fehler->ui.lb_fehler->setText(design_message_text(code, kLineWidth));
+  fehler->ui.lb_fehler->setText(refusal ? design_text_for_widget(refusal, kLineWidth)
+                                        : design_message_text(code, kLineWidth));
 }
 
 void show_connector(VM_ERG_DUEBEL* duebel, const VM_RESULT_VALUES& v) {
@@ -57,12 +58,13 @@ void show_fastener(VM_ERG_WIDERSTAND* widerstand, const VM_RESULT_VALUES& v, boo
 QString force_text(double newton) { return QString::number(newton, 'f', 0) + QStringLiteral(" N"); }
 
 void show_design_result(VM_ERG_WIDERSTAND* widerstand, VM_ERG_DUEBEL* duebel, VM_ERG_FEHLER* fehler, int code,
-                        const VM_RESULT_VALUES& values, int fastener_type, int assy_thread, int spax_thread) {
+                        const VM_RESULT_VALUES& values, int fastener_type, int assy_thread, int spax_thread,
+                        const char* refusal) {
   if (fehler) fehler->hide();
   if (widerstand) widerstand->hide();
   if (duebel) duebel->hide();
   if (code != 0) {
-    show_failure(fehler, code);
+    show_failure(fehler, code, refusal);
   } else if (is_connector_unit(fastener_type)) {
     show_connector(duebel, values);
   } else {

@@ -29,8 +29,10 @@ struct VM_RESULT_VALUES {
 QString force_text(double newton);
 
 // Hides the three panes, then shows the one that fits:
-// - code not 0: the error pane with the short text of the code, in lines of
-//   at most 60 characters;
+// - code not 0: the error pane with the short text of the code (refusal: the
+//   text of the design that gave it, code-page-437 bytes, where the caller
+//   has it, BRAMID_2_DATA::design_refusal_text), in lines of at most 60
+//   characters;
 // - a connector unit with its bolt (types 26, 27, 28, 32, 33): the connector
 //   pane with its eight values;
 // - any other fastener: the fastener pane; its compression row is greyed out
@@ -39,7 +41,8 @@ QString force_text(double newton);
 //   its long text (60 characters a line) below, else that line is hidden.
 // A null pane is skipped.
 void show_design_result(VM_ERG_WIDERSTAND* widerstand, VM_ERG_DUEBEL* duebel, VM_ERG_FEHLER* fehler, int code,
-                        const VM_RESULT_VALUES& values, int fastener_type, int assy_thread, int spax_thread);
+                        const VM_RESULT_VALUES& values, int fastener_type, int assy_thread, int spax_thread,
+                        const char* refusal = nullptr);
 
 // What a design assumed for its design values (load-duration class and
 // k_mod), in one line below the values of the fastener and the connector

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shear_planes.h"
+#include "vm_checks.h"
 #include "vm_embedment.h"
 #include "vm_records.h"
 
@@ -20,10 +21,13 @@ double penetration_into_second_side(double l, double t_sh, double t_mh) { return
 void check(DRIVING_SIDE_RADIOS* r, int code) { r->checked = code; }
 bool is_checked(const DRIVING_SIDE_RADIOS* r, int code) { return r->checked == code; }
 
+// A penetration reaches 4 d as the design library's penetration check
+// counts it.
+bool reaches_four_d(double penetration, double d) { return !Penetration_Below(penetration, 4.0 * d); }
+
 void single_shear(double d, double l, double t_sh, double t_mh, DRIVING_SIDE_RADIOS* r) {
-  const double four_d = 4.0 * d;
-  const bool from_side = penetration_into_middle(l, t_sh, t_mh) >= four_d;
-  const bool from_middle = penetration_into_side(l, t_sh, t_mh) >= four_d;
+  const bool from_side = reaches_four_d(penetration_into_middle(l, t_sh, t_mh), d);
+  const bool from_middle = reaches_four_d(penetration_into_side(l, t_sh, t_mh), d);
   bool* on = r->enabled;
   on[DRIVING_BOTH_SIDES] = false;
   if (is_checked(r, DRIVING_BOTH_SIDES)) check(r, DRIVING_FROM_SIDE_MEMBER);
@@ -55,12 +59,12 @@ void double_shear(double d, double l, double t_sh, double t_mh, DRIVING_SIDE_RAD
   bool* on = r->enabled;
   // From both sides the points overlap in the middle member: each must reach
   // past 4 d and stop 4 d before the far face (EN 1995-1-1, 8.3.1.1(7)).
-  on[DRIVING_BOTH_SIDES] = p_mh > four_d && t_mh - p_mh >= four_d;
+  on[DRIVING_BOTH_SIDES] = p_mh > four_d && reaches_four_d(t_mh - p_mh, d);
   if (!on[DRIVING_BOTH_SIDES] && is_checked(r, DRIVING_BOTH_SIDES)) check(r, DRIVING_ALTERNATELY);
   on[DRIVING_FROM_SIDE_MEMBER] = two_planes;
   if (!on[DRIVING_FROM_SIDE_MEMBER] && is_checked(r, DRIVING_FROM_SIDE_MEMBER)) check(r, DRIVING_ALTERNATELY);
   on[DRIVING_FROM_MIDDLE_MEMBER] = two_planes;
-  on[DRIVING_ALTERNATELY] = p_mh >= four_d || p_2 >= four_d;
+  on[DRIVING_ALTERNATELY] = reaches_four_d(p_mh, d) || reaches_four_d(p_2, d);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QStandardItemModel>
 
 #include <cmath>
+#include <string>
 
 #include "bramid_2_data.h"
 #include "check_fasteners.h"
@@ -138,9 +139,17 @@ void MainWindowBramid_2::display_nachweise_widerstand(QObject* obj) {
   const int type = current_tree_type();
   const int assy_thread = vm_ben_assy->ui.cob_ben_gewinde->currentIndex();
   const int spax_thread = vm_ben_spax->ui.cob_ben_gewinde->currentIndex();
-  show_design_result(vm_erg_widerstand, vm_erg_duebel, vm_erg_fehler, code, values, type, assy_thread, spax_thread);
+  // A refusal as the design gave it (a member's material named where it has
+  // no k_mod), copied before anything else asks the library for a text.
+  BRAMID_2_DATA& data = bramid_2_data;
+  const std::string refusal =
+      code != 0 ? std::string(data.design_refusal_text(code, &data.input.vm_maske, 0, data.input.schnittig))
+                : std::string();
+  const char* why = code != 0 ? refusal.c_str() : nullptr;
+  show_design_result(vm_erg_widerstand, vm_erg_duebel, vm_erg_fehler, code, values, type, assy_thread, spax_thread,
+                     why);
   show_design_result(vm_erg_widerstand_2, vm_erg_duebel_2, vm_erg_fehler_2, code, values, type, assy_thread,
-                     spax_thread);
+                     spax_thread, why);
 }
 
 // ---------------------------------------------------------------------------

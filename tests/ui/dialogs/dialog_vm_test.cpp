@@ -527,6 +527,10 @@ TEST_F(DialogVm, ShearPlateB1WithAnEmptyCatalogueShowsTheErrorPane) {
   const QStringList lines = dlg_->vm_erg_fehler->ui.lb_fehler->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   ASSERT_FALSE(lines.isEmpty());
   for (const QString& line : lines) EXPECT_LE(line.size(), 60) << line.toStdString();
+  // The pane names the fastener and says that its catalogue has no row.
+  const QString text = lines.join(QLatin1Char(' '));
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Scheibendübel B1: der Katalog enthält keine Zeile")))
+      << text.toStdString();
 }
 
 // ---------------------------------------------------------------------------

@@ -168,4 +168,45 @@ TEST_F(Results, ResistancePanesByFastenerKind) {
   EXPECT_TRUE(w->actionCalculation->isEnabled());
 }
 
+// A member whose material has no k_mod in its service class (EN 1995-1-1,
+// Table 3.1): the resistance panes say which material and class, in both
+// sets; the connection is not checked and the message box says why.
+TEST_F(Results, AMemberWithoutKmodIsNamedInThePanesAndRefusesTheConnection) {
+  const std::string demo_02 = std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/Demo_02.inp";
+  ASSERT_EQ(bramid_2_data.read_input_file(demo_02.c_str()), 1);
+  bramid_2_data.input.holzart_sh = MAT_OSB;
+  bramid_2_data.input.guete_sh = 0;  // OSB/2: service class 1 only
+  bramid_2_data.input.t_sh = 22.0;
+  bramid_2_data.input.nkl_sh = 2;
+  ASSERT_EQ(bramid_2_data.write_input_file(scratch.file("osb.inp").c_str()), 1);
+  mainwindow_test::reset_data_object_fields();
+  open(scratch.file("osb.inp"));
+  MainWindowBramid_2* w = window.get();
+  w->actionCalculation->trigger();
+  const QString named =
+      QStringLiteral("Kein kmod für OSB 2 in Nutzungsklasse 2 nach DIN EN 1995-1-1, Tab. 3.1: keine Bemessung möglich");
+  for (VM_ERG_FEHLER* pane : {w->vm_erg_fehler, w->vm_erg_fehler_2}) {
+    EXPECT_FALSE(pane->isHidden());
+    EXPECT_EQ(pane->ui.lb_fehler->text().simplified(), named);
+  }
+  EXPECT_TRUE(w->vm_erg_widerstand->isHidden());
+  // The connection: the calculation refuses with the member named, and no
+  // result row stands.
+  ASSERT_EQ(bramid_2_data.read_input_file(kDemo.c_str()), 1);
+  bramid_2_data.input.holzart_sh = MAT_OSB;
+  bramid_2_data.input.guete_sh = 1;  // OSB/3: service classes 1 and 2
+  bramid_2_data.input.t_sh = 25.0;
+  bramid_2_data.input.nkl_sh = 3;
+  ASSERT_EQ(bramid_2_data.write_input_file(scratch.file("osb_connection.inp").c_str()), 1);
+  mainwindow_test::reset_data_object_fields();
+  w = open(scratch.file("osb_connection.inp"));
+  platform::clear_recorded();
+  w->actionCalculation->trigger();
+  EXPECT_TRUE(
+      platform::was_recorded("Message_Box Fehler: Fehler! Kein kmod für den Werkstoff:\nSeitenholz: OSB 3 hat in "
+                             "Nutzungsklasse 3 keinen Modifikationsbeiwert kmod (DIN EN 1995-1-1, Tab. 3.1); die "
+                             "Verbindung kann nicht bemessen werden."));
+  EXPECT_EQ(shown_rows(), 0);
+}
+
 }  // namespace

@@ -60,8 +60,10 @@ class StatedResults : public WindowTest {
   // Steel, timber and C24 (index 5) for the members; thicknesses.
   void members(bool steel_sides, int shear_planes, double t_sh, double t_mh) {
     MainWindowBramid_2* w = window.get();
-    (steel_sides ? w->rb_holzart_stahl_sh : w->rb_holzart_NH_sh)->setChecked(true);
-    w->rb_holzart_NH_mh->setChecked(true);
+    // Clicked as the engineer does: the grade lists follow the materials
+    // (the middle member first: it is the demo's steel plate).
+    w->rb_holzart_NH_mh->click();
+    (steel_sides ? w->rb_holzart_stahl_sh : w->rb_holzart_NH_sh)->click();
     if (!steel_sides) w->cb_holzguete_sh->setCurrentIndex(5);
     w->cb_holzguete_mh->setCurrentIndex(5);
     (shear_planes == 1 ? w->rb_1_schnittig : w->rb_2_schnittig)->setChecked(true);
@@ -198,7 +200,7 @@ TEST_F(StatedResults, AFastenerThatCannotBeDesignedSaysWhy) {
   EXPECT_EQ(w->lb_vm_kreis_meldung->text(), QStringLiteral("Kreis 1 nicht nachweisbar: ") + reason);
   // A thicker side member: nothing to say.
   w->sb_t_sh->setValue(60.0);
-  EXPECT_TRUE(w->lb_vm_kreis_meldung->isHidden());
+  EXPECT_TRUE(w->lb_vm_kreis_meldung->isHidden()) << w->lb_vm_kreis_meldung->text().toStdString();
 }
 
 // A bolt whose washer was never chosen (diameter 0 in the record) takes the

@@ -1,0 +1,154 @@
+// Cases the fastener rules cannot design, through the list zq-printlist
+// writes: the refusal's message stands in the list in place of the result,
+// standard error names it, and the exit code is 5 (never 0, which a script
+// may take for a signed design). The demo positions: Demo_02 a dowel of
+// 12 mm between C24 members (mode 0), Demo_03 its capacity table (mode 1),
+// Demo_01 a grid of dowels through a steel middle plate (mode 2).
+#include "build_paths.h"
+#include "codepage.h"
+#include "print_fixture.h"
+#include "print_list.h"
+
+namespace printtest {
+namespace {
+
+class Refusals : public PrintTest {
+ protected:
+  // The data object as an input file, its list by zq-printlist: the exit
+  // code, the list (UTF-8) and what the program said.
+  int printlist(const std::string& name, std::string* list, std::string* said) {
+    const std::string input = dir.file(name + ".inp"), oli = dir.file(name + ".oli");
+    EXPECT_EQ(data().write_input_file(input.c_str()), 1);
+    const int code = Run_Program(ZQ_PRINTLIST_PROGRAM, {input, oli}, said);
+    *list = Utf8(dir.read(name + ".oli"));
+    return code;
+  }
+};
+
+// Mode 0: each refusal as the design library words it, the member's material
+// and service class named where it has no k_mod (EN 1995-1-1, Table 3.1).
+TEST_F(Refusals, TheResistanceOfOneFastenerIsRefusedWithItsMessageAndExitFive) {
+  struct Case {
+    const char* name;
+    void (*set)(BRAMID_2_INPUT&);
+    const char* message;
+  } cases[] = {
+      {"Osb_01",
+       [](BRAMID_2_INPUT& in) {
+         in.holzart_sh = MAT_OSB;
+         in.guete_sh = 0;  // OSB/2: service class 1 only
+         in.t_sh = 22.0;
+         in.nkl_sh = 2;
+       },
+       "Kein kmod für OSB 2 in Nutzungsklasse 2 nach DIN EN 1995-1-1, Tab. 3.1: keine Bemessung möglich"},
+      {"Lvl_01",
+       [](BRAMID_2_INPUT& in) {
+         in.holzart_mh = MAT_STEICO_LVL;
+         in.guete_mh = 0;
+         in.nkl_sh = in.nkl_mh = 3;
+       },
+       "Kein kmod für Steico LVL R in Nutzungsklasse 3 nach DIN EN 1995-1-1, Tab. 3.1: keine Bemessung möglich"},
+      {"Fibre_01",
+       [](BRAMID_2_INPUT& in) {
+         in.holzart_sh = MAT_FIBREBOARD;
+         in.guete_sh = 0;
+         in.t_sh = 8.0;
+       },
+       "Keine Lochleibungsfestigkeit nach DIN EN 1995-1-1 für Stabdübel, Bolzen und Schrauben d > 6 mm in Faser- "
+       "oder Gipskartonplatten"},
+      {"Screw_01",
+       [](BRAMID_2_INPUT& in) {
+         in.holzart_sh = MAT_FIBREBOARD;
+         in.guete_sh = 0;
+         in.t_sh = 8.0;
+         VM_DATA_MASKE& m = in.vm_maske;
+         m.vm_typ = 2;  // wood screw, DIN 571
+         m.vm_index = 3;
+         m.d = 8.0;
+         m.d1 = 5.6;
+         m.dk = 13.0;
+         m.l = 60.0;
+         m.lef = 36.0;
+         m.f_uk = 400.0;
+       },
+       "Keine Lochleibungsfestigkeit nach DIN EN 1995-1-1 für Stabdübel, Bolzen und Schrauben d > 6 mm in Faser- "
+       "oder Gipskartonplatten"},
+      {"Shear_01",
+       [](BRAMID_2_INPUT& in) {
+         in.holzart_sh = MAT_STEEL_PLATE;
+         in.guete_sh = 0;
+         in.t_sh = 10.0;
+         in.vm_maske.vm_typ = FT_PLATE_B1;  // its shipped catalogue is empty
+         in.vm_maske.vm_index = 0;
+         in.vm_maske.d = 65.0;
+       },
+       "Kein Katalogeintrag für diesen Dübel besonderer Bauart: ohne Abmessungen keine Bemessung möglich"},
+  };
+  for (const Case& c : cases) {
+    Read(std::string(ZQ_DEMO_DIR) + "/Demo_02.inp");
+    c.set(in());
+    std::string list, said;
+    EXPECT_EQ(printlist(c.name, &list, &said), 5) << c.name << ": " << said;
+    EXPECT_NE(list.find(c.message), std::string::npos) << c.name;
+    EXPECT_EQ(list.find("Mindestabstände"), std::string::npos) << c.name;  // no result in its place
+    EXPECT_NE(said.find(std::string("nicht bemessen: ") + c.message), std::string::npos) << c.name << ": " << said;
+  }
+  // The member lines give the material without k_mod no value (the one
+  // stored with the position is not its own).
+  Read(std::string(ZQ_DEMO_DIR) + "/Demo_02.inp");
+  cases[0].set(in());
+  std::string list, said;
+  printlist("Osb_02", &list, &said);
+  EXPECT_NE(list.find("NKL 2, OSB 2, ╦╬\\k╬r = 550 kg/m╬/3╬r, t/b = 22.0/100.0 mm, k╬\\mod╬r: kein Wert in dieser "
+                      "Nutzungsklasse (DIN EN 1995-1-1, Tab. 3.1)"),
+            std::string::npos);
+  // The position as it is: designed, exit 0.
+  Read(std::string(ZQ_DEMO_DIR) + "/Demo_02.inp");
+  EXPECT_EQ(printlist("Dowel_01", &list, &said), 0) << said;
+}
+
+// Mode 1: the cells of the table are refused, the refusal stands below it.
+TEST_F(Refusals, ACapacityTableWithoutKmodSaysWhyItsCellsAreEmpty) {
+  Read(std::string(ZQ_DEMO_DIR) + "/Demo_03.inp");
+  in().holzart_mh = MAT_BAUBUCHE_PANEL;
+  in().guete_mh = 0;
+  in().nkl_sh = in().nkl_mh = 3;
+  std::string list, said;
+  EXPECT_EQ(printlist("Table_01", &list, &said), 5) << said;
+  const std::string message =
+      "Kein kmod für Baubuche S 40 mm in Nutzungsklasse 3 nach DIN EN 1995-1-1, Tab. 3.1: keine Bemessung möglich";
+  const std::size_t note = list.find("Negative Ergebniswerte bedeuten einen Fehler bei der Berechnung");
+  ASSERT_NE(note, std::string::npos);
+  EXPECT_NE(list.find(message, note), std::string::npos);
+  EXPECT_NE(said.find(message), std::string::npos) << said;
+}
+
+// Mode 2: a member without k_mod in its service class refuses the whole
+// check; the list names the member, its material and the class, and checks
+// nothing.
+TEST_F(Refusals, AConnectionWithAMemberWithoutKmodIsNotChecked) {
+  Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
+  in().holzart_sh = MAT_OSB;
+  in().guete_sh = 1;  // OSB/3: service classes 1 and 2
+  in().t_sh = 25.0;
+  in().nkl_sh = 3;
+  std::string list, said;
+  EXPECT_EQ(printlist("Osb_02", &list, &said), 5) << said;
+  const std::string message =
+      "Seitenholz: OSB 3 hat in Nutzungsklasse 3 keinen Modifikationsbeiwert kmod (DIN EN "
+      "1995-1-1, Tab. 3.1); die Verbindung kann nicht bemessen werden.";
+  EXPECT_NE(list.find(message), std::string::npos);
+  EXPECT_EQ(list.find("Maximale Ausnutzung"), std::string::npos);
+  EXPECT_NE(said.find(message), std::string::npos) << said;
+  // The window's check says the same and computes nothing.
+  EXPECT_EQ(data().material_refusal().toStdString(), "Fehler! Kein kmod für den Werkstoff:\n" + message);
+  EXPECT_EQ(data().check_nachweise(0), 1);
+  // In service class 2 the connection is checked.
+  in().nkl_sh = 2;
+  EXPECT_TRUE(data().material_refusal().isEmpty());
+  EXPECT_EQ(printlist("Osb_03", &list, &said), 0) << said;
+  EXPECT_NE(list.find("Maximale Ausnutzung"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace printtest
