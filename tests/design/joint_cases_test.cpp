@@ -87,18 +87,21 @@ TEST(JointCases, StaplesAreReducedByTheCrownAngleToTheGrainUnderTheCrown) {
 // mm of Steico LVL (rho_k 480) or of the laminated beech panel (rho_k 730)
 // at 11°: each member by its own density, as Kerto behind a plate. f_h =
 // 0.082 rho 6^-0.3 (8.16): 22.9937 and 34.9697 N/mm²; M_y = 0.3 · 600 ·
-// 6^2.6 = 18987.41 Nmm (8.14). The plate of t = d is thick by its thickness:
-// (8.10 d) 2.3 sqrt(M_y f_h d) = 3722.556 and 4590.733 N governs (c:
-// 6199.7, 9295.7; e: 14348.1, 21821.1). Were the plate thin (a hole of d + 1
-// mm), (8.9 b) 1.15 sqrt(2 M_y f_h d) = 2632.244 and 3246.138 N. Before, the
-// kernels took the plate's density 0 for these products: F_v,Rk = 0 with
-// code 0. Tolerance 0.05 N.
+// 6^2.6 = 18987.41 Nmm (8.14). Drilled to d, the plate of t = d is thick
+// (8.2.3(1)): (8.10 e) 2.3 sqrt(M_y f_h d) = 3722.556 and 4590.733 N governs
+// (d: 6199.7, 9295.7; c: 14348.1, 21821.1). In the default hole of d + 1 mm
+// the plate is thin: (8.9 b) 1.15 sqrt(2 M_y f_h d) = 2632.244 and 3246.138
+// N. Before, the kernels took the plate's density 0 for these products:
+// F_v,Rk = 0 with code 0. Tolerance 0.05 N.
 TEST(JointCases, NailsThroughASteelPlateIntoLvlTakeTheMembersOwnDensity) {
   AnnexGuard annex(1);
   const struct {
-    int kind;
+    int kind, hole, plate_class;
     double F_v_Rk;
-  } rows[] = {{MAT_STEICO_LVL, 3722.556}, {MAT_BAUBUCHE_PANEL, 4590.733}};
+  } rows[] = {{MAT_STEICO_LVL, PLATE_HOLE_TIGHT, 2, 3722.556},
+              {MAT_BAUBUCHE_PANEL, PLATE_HOLE_TIGHT, 2, 4590.733},
+              {MAT_STEICO_LVL, PLATE_HOLE_D_PLUS_1, 0, 2632.244},
+              {MAT_BAUBUCHE_PANEL, PLATE_HOLE_D_PLUS_1, 0, 3246.138}};
   for (const auto& row : rows) {
     VM_CALC_PARAM c = driver_record(FT_NAIL, 6, 110, 1);
     c.f_u_k = 600;
@@ -110,9 +113,10 @@ TEST(JointCases, NailsThroughASteelPlateIntoLvlTakeTheMembersOwnDensity) {
     c.t_2 = 104;
     c.alpha_2 = 11;
     c.d_head = 12;
+    c.plate_hole = row.hole;
     Erg_Verbindungsmittel r{};
     ASSERT_EQ(Design_Fastener(c, &r), 0) << row.kind;
-    EXPECT_EQ(r.plate_class, 2) << row.kind;
+    EXPECT_EQ(r.plate_class, row.plate_class) << row.kind;
     EXPECT_NEAR(r.F_v_Rk, row.F_v_Rk, 0.05) << row.kind;
     EXPECT_NEAR(r.F_v_Rd, 0.8 * row.F_v_Rk / 1.3, 0.05) << row.kind;
     // The simplified method of the annex reads the same embedment strength.
