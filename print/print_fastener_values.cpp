@@ -10,6 +10,7 @@
 #include "check_shared.h"
 #include "holzgueten.h"
 #include "material_names.h"
+#include "nad_record.h"
 #include "print_internal.h"
 #include "stguete.h"
 #include "vm_axial.h"
@@ -69,8 +70,13 @@ const char* hole_source(const VM_DATA_MASKE& m) {
       return "normales Lochspiel nach DIN EN 1090-2, Tab. 11"_dos;
     case PLATE_HOLE_GIVEN:
       return "Lochspiel nach Eingabe"_dos;
-    default:
-      return "d + 1 mm, Vorgabe nach DIN EN 1995-1-1/NA, 8.6 (NA.7)"_dos;
+    default: {
+      // The default of every position; the German annex raises holes in
+      // steel parts by 1 mm, which is cited where the active annex does so.
+      const NAD_EC5_PARAM* ec5 = Activ_NAD_EC5 != nullptr ? Activ_NAD_EC5 : Get_NAD_EC5();
+      return ec5 != nullptr && ec5->na86_bolt_hole != 0 ? "d + 1 mm, Vorgabe nach DIN EN 1995-1-1/NA, 8.6 (NA.7)"_dos
+                                                        : "d + 1 mm, Vorgabe des Programms"_dos;
+    }
   }
 }
 

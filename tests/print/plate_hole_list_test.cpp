@@ -121,5 +121,44 @@ TEST_F(PlateHoleList, TheListNamesTheHoleAndTheClassItGives) {
   }
 }
 
+// The default hole cites the German annex only where the active annex
+// raises holes in steel parts by 1 mm; without that switch it is the
+// program's default.
+TEST_F(PlateHoleList, TheDefaultHoleCitesTheAnnexOnlyWhereItsSwitchIsOn) {
+  in().t_sh = 5;
+  in().holzart_mh = MAT_GLULAM_EN;
+  in().guete_mh = 2;
+  VM_DATA_MASKE& m = in().vm_raster;
+  m.vm_typ = FT_NAIL;
+  m.d = 4.2;
+  m.l = 100;
+  m.dk = 8.4;
+  m.f_uk = 600;
+  m.stahl_guete = -1;
+  m.schnittig = 1;
+  m.vm_seitig = 2;
+  m.blech_loch = PLATE_HOLE_D_PLUS_1;
+  // The position names its annex: the German one raises the holes, the EC
+  // standard values do not.
+  const std::string inp = dir.file("Case_01.inp"), oli = dir.file("Case_01.oli");
+  for (const char* annex : {"Deutschland", "EC-Standardparameter"}) {
+    ASSERT_EQ(data().write_input_file(inp.c_str()), 1);
+    std::string file = dir.read("Case_01.inp");
+    const size_t at = file.find(
+        "\xAE"
+        "Deutschland\xAF");
+    ASSERT_NE(at, std::string::npos);
+    file.replace(at + 1, 11, annex);
+    dir.write("Case_01.inp", file);
+    std::string out;
+    ASSERT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out), 0) << out;
+    const std::string text = Utf8(dir.read("Case_01.oli"));
+    const bool german = std::string(annex) == "Deutschland";
+    EXPECT_EQ(text.find("(d + 1 mm, Vorgabe nach DIN EN 1995-1-1/NA, 8.6 (NA.7))") != std::string::npos, german)
+        << annex;
+    EXPECT_EQ(text.find("(d + 1 mm, Vorgabe des Programms)") != std::string::npos, !german) << annex;
+  }
+}
+
 }  // namespace
 }  // namespace printtest
