@@ -112,7 +112,7 @@ void yield_moment_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungs
     if (Is_Metal_Plate(c.kind_1) && Wood_Screw_Shank_Counts(type, d, shank))
       Print_Line(file,
                  "glatter Schaft von %.1lf mm ≥ 4 d im Holz: M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬/2,6╬r = %.0lf Nmm in Gl. "
-                 "(8.10 c, d) (DIN EN 1995-1-1, 8.7.1(2))"_dos,
+                 "(8.10 d, e) (DIN EN 1995-1-1, 8.7.1(2))"_dos,
                  shank, Yield_Moment_Round(d, e.f_u_k));
   } else if (type == FT_BOLT && c.threaded_rod) {
     Print_Line(file,

@@ -108,8 +108,8 @@ TEST_F(FastenerValues, DowelsBetweenOuterPlatesFromThePrintedValues) {
 //   · 0.83 · 350 = 23.821, M_y = 0.3 · 400 · 16^2.6 = 162141.13: b = 1.15
 //   sqrt(2 M_y f_h d) = 12784.96 N;
 // - M24 4.6 in 24 mm into C24 100 mm: hole 26, 2 mm < 2.4: thick, f_h =
-//   0.082 · 0.75 · 350 = 21.525, M_y = 465297.24: c = f_h t d (sqrt(2 + 4 M_y
-//   / (f_h d t²)) - 1) = 27706.25 N (eq. (8.10 c)).
+//   0.082 · 0.75 · 350 = 21.525, M_y = 465297.24: d = f_h t d (sqrt(2 + 4 M_y
+//   / (f_h d t²)) - 1) = 27706.25 N (eq. (8.10 d)).
 // Tolerance: the printed three decimals of kN.
 TEST_F(FastenerValues, OrdinaryBoltInAThinPlateByItsHole) {
   struct Case {
@@ -130,7 +130,7 @@ TEST_F(FastenerValues, OrdinaryBoltInAThinPlateByItsHole) {
        "dünnes Blech, da das Lochspiel von 2.0 mm nicht unter 0,1 d = 1.60 mm liegt", "Gl.(b)", 12.785},
       {24, 24, MAT_SOFTWOOD, 5, 23, 100, "Loch d╬\\0╬r = 26.0 mm für d = 24.0 mm",
        "t = 24.0 mm, b = 200 mm, dickes Blech",
-       "t = 24.0 mm ≥ d = 24.00 mm, Lochspiel 2.0 mm < 0,1 d = 2.40 mm: dickes Blech", "Gl.(c)", 27.706},
+       "t = 24.0 mm ≥ d = 24.00 mm, Lochspiel 2.0 mm < 0,1 d = 2.40 mm: dickes Blech", "Gl.(d)", 27.706},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.d);
@@ -170,6 +170,60 @@ TEST_F(FastenerValues, OrdinaryBoltInAThinPlateByItsHole) {
       EXPECT_NE(row.find(k.label), std::string::npos) << row;
       const std::vector<double> after = Row_Numbers(row, k.label);
       ASSERT_EQ(after.size(), 5u) << row;
+      EXPECT_NEAR(after[0], k.F, 0.0015) << row;
+    }
+  }
+}
+
+// A dowel d 12 (S235, f_u,k 360) through a thick steel side plate of 12 mm
+// (hole d0 = d) into C24, one shear plane, the force along the grain: each
+// mode of EN 1995-1-1 eq. (8.10) carries EN's letter. From f_h,α,k and
+// M_y,Rk as printed: c = f_h t d, d = f_h t d (sqrt(2 + 4 M_y / (f_h d t²))
+// - 1), e = 2.3 sqrt(M_y f_h d), the smallest governs. By hand (f_h = 0.082
+// · 0.88 · 350 = 25.256, M_y = 69070.88): t = 20 mm c = 6061.44 (d
+// 6477.14); t = 40 mm d = 7310.65 (e 10523.21, c 12122.88); t = 80 mm e =
+// 10523.21 (d 11242.94). Tolerance: the printed three decimals of kN.
+TEST_F(FastenerValues, ThickPlateModesCarryTheLettersOfEquation810) {
+  struct Case {
+    double t_timber;
+    const char* label;
+    double F;
+  } cases[] = {{20, "Gl.(c)", 6.061}, {40, "Gl.(d)", 7.311}, {80, "Gl.(e)", 10.523}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.t_timber);
+    in().schnittig = 1;
+    in().holzart_sh = MAT_STEEL_PLATE;
+    in().guete_sh = 5;
+    in().t_sh = 12;
+    in().holzart_mh = MAT_SOFTWOOD;
+    in().guete_mh = 5;  // C24
+    in().t_mh = k.t_timber;
+    in().zeilen = 1;
+    in().spalten = 2;
+    in().vm_dx = 60.0;
+    in().l1_sh = in().l2_sh = in().l1_mh = in().l2_mh = 600.0;
+    VM_DATA_MASKE& m = in().vm_raster;
+    m.vm_typ = FT_DOWEL;
+    m.l = 12.0 + k.t_timber;
+    m.schnittig = 1;
+    const std::string dos = Printlist_Of_Position();
+    const std::string text = Utf8(dos);
+    const double M_y = number_after(text, "= 0,3 ∙ 360 ∙ 12.0╬/2,6╬r = ");
+    EXPECT_NEAR(M_y, 69070.88, 0.5);
+    const Table t = fastener_table(dos);
+    ASSERT_FALSE(t.rows.empty());
+    for (const std::string& row : t.rows) {
+      EXPECT_NE(row.find(k.label), std::string::npos) << row;
+      const std::vector<double> before = Row_Numbers(row.substr(0, row.find("Gl.")));
+      const std::vector<double> after = Row_Numbers(row, k.label);
+      ASSERT_EQ(before.size(), 9u) << row;
+      ASSERT_EQ(after.size(), 5u) << row;
+      const double f_h = before[8], d = 12.0, tt = k.t_timber;
+      const double c = f_h * tt * d, dm = f_h * tt * d * (std::sqrt(2.0 + 4.0 * M_y / (f_h * d * tt * tt)) - 1.0);
+      const double e = 2.3 * std::sqrt(M_y * f_h * d);
+      const double by_letter = k.label[4] == 'c' ? c : k.label[4] == 'd' ? dm : e;
+      EXPECT_NEAR(by_letter, std::min({c, dm, e}), 1e-6) << row;
+      EXPECT_NEAR(after[0] * 1000.0, by_letter, 1.5) << row;
       EXPECT_NEAR(after[0], k.F, 0.0015) << row;
     }
   }
