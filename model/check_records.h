@@ -317,7 +317,6 @@ struct LOCHLEIBUNG_MASSGEBEND {
   int linien = 0;
   double zeile[2] = {1.0, 0.0}, spalte[2] = {0.0, -1.0};
   QVector<int> nachbarn;      // neighbour bits of each fastener (BEARING_ROW_PLUS ...)
-  double kraft_faktor = 1.0;  // fastener force to the force on the plate: 2 in one shear plane
   int halbe_kraft = 0;        // 1: each of two side plates takes half of it
   int richtung = 1;           // 1: the plate bears in the direction of the fastener force, -1 against it
   double d0 = 0.0;            // the plate's hole (mm) and the fastener's tensile strength (N/mm²) of the
