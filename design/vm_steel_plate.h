@@ -22,11 +22,11 @@
 // Failure-mode codes of fasteners with metal plates (mode_k, mode_d), each
 // named by the letter of its equation in EN 1995-1-1, 8.2.3.
 enum PLATE_MODE {
-  MODE_THIN_A = 11,  // side plate, single shear, thin: (8.9 a) 0.4 f_h t d
-  MODE_THIN_B = 12,  // (8.9 b) 1.15 sqrt(2 M_y f_h d)
-  MODE_THICK_C = 13,  // side plate, single shear, thick: (8.10 c) f_h t d
-  MODE_THICK_D = 14,  // (8.10 d) f_h t d (sqrt(2 + 4 M_y / (f_h d t²)) - 1)
-  MODE_THICK_E = 15,  // (8.10 e) 2.3 sqrt(M_y f_h d)
+  MODE_THIN_A = 11,    // side plate, single shear, thin: (8.9 a) 0.4 f_h t d
+  MODE_THIN_B = 12,    // (8.9 b) 1.15 sqrt(2 M_y f_h d)
+  MODE_THICK_C = 13,   // side plate, single shear, thick: (8.10 c) f_h t d
+  MODE_THICK_D = 14,   // (8.10 d) f_h t d (sqrt(2 + 4 M_y / (f_h d t²)) - 1)
+  MODE_THICK_E = 15,   // (8.10 e) 2.3 sqrt(M_y f_h d)
   MODE_MIDDLE_F = 16,  // middle plate: (8.11 f), (8.11 g), (8.11 h)
   MODE_MIDDLE_G = 17,
   MODE_MIDDLE_H = 18,

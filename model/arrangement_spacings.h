@@ -165,3 +165,13 @@ struct CIRCLE_PLATE_SPACING {
   double d0;       // the plate's hole
   double p2, p2_min;
 };
+
+// A distance below its minimum and the minimum as the texts of the
+// refusal and the list state them ("60.0 mm", "80.0 mm"): with one decimal,
+// or with as many more (at most four) as print the distance below the
+// minimum (79.98 mm against 80 mm: "79.98 mm" and "80.00 mm", never "80.0
+// mm < 80.0 mm").
+struct SHORTFALL_TEXTS {
+  QString value, minimum;
+};
+SHORTFALL_TEXTS Shortfall_Texts(double value, double minimum);

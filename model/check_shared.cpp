@@ -273,3 +273,15 @@ int BRAMID_2_DATA::copy_check_switches() {
   calc_param.one_sided_plate = (calc_param.n_shear == 1 && Is_Metal_Plate(input.holzart_sh)) ? 1 : 0;
   return 1;
 }
+
+bool Utilisation_Fulfilled(double u) { return u <= 1.0; }
+
+QString Verdict_Figure(double value, int decimals, double limit) {
+  QString text = QString::number(value, 'f', std::max(decimals, 0));
+  if (!(value > limit) || !std::isfinite(value)) return text;
+  // Digits before the point count towards the 15 significant ones.
+  const int whole = value >= 1.0 ? static_cast<int>(std::floor(std::log10(value))) + 1 : 1;
+  for (int k = std::max(decimals, 0) + 1; !(text.toDouble() > limit) && whole + k <= 15; ++k)
+    text = QString::number(value, 'f', k);
+  return text;
+}

@@ -39,3 +39,13 @@ QString Member_Label(int stab_typ, int shear_planes, int material_kind);
 QString Member_Group_Label(int group, int shear_planes, int material_kind);
 // The member group's label by the connection's input.
 QString Member_Group_Label(int group, const BRAMID_2_INPUT& in);
+
+// Whether a utilisation is fulfilled: at most 1, compared unrounded (a
+// value that is not a number is not fulfilled).
+bool Utilisation_Fulfilled(double u);
+
+// A value that a verdict compares with its limit, printed with the given
+// decimals, or with as many more as it takes (at most 15 significant
+// digits) for a value above the limit to print above it: 1.0049 against 1
+// with two decimals is "1.005", 100.16 % against 100 % with none "100.2".
+QString Verdict_Figure(double value, int decimals, double limit);

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "catalogue.h"
+#include "check_shared.h"
 #include "codepage.h"
 #include "dos_text.h"
 #include "olve.h"
@@ -63,21 +64,21 @@ void Plot_Member_Colours(int material_kind, MemberPlace place) {
   }
 }
 
-bool Verdict_Fulfilled(double u) { return u <= 1.005; }
-
 void Print_Verdict(FILE* file, const char* subject_dos, double u, bool not_determinable_text) {
   char text[300];
+  // The figure shows as many digits as make a value above 1 print above 1.
+  const std::string figure = Verdict_Figure(u, 2, 1.0).toStdString();
   if (not_determinable_text && !(u < 2e100)) {
     std::snprintf(text, sizeof text, "Maximale Ausnutzung %s nicht ermittelbar > 1 => ╬bNachweis nicht erfüllt╬r"_dos,
                   subject_dos);
     OliTextMarked(file, text, 0);
-  } else if (!Verdict_Fulfilled(u)) {
-    std::snprintf(text, sizeof text, "Maximale Ausnutzung %s U╬\\max╬r = %.2lf > 1 => ╬bNachweis nicht erfüllt╬r"_dos,
-                  subject_dos, u);
+  } else if (!Utilisation_Fulfilled(u)) {
+    std::snprintf(text, sizeof text, "Maximale Ausnutzung %s U╬\\max╬r = %s > 1 => ╬bNachweis nicht erfüllt╬r"_dos,
+                  subject_dos, figure.c_str());
     OliTextMarked(file, text, 0);
   } else {
-    std::snprintf(text, sizeof text, "Maximale Ausnutzung %s U╬\\max╬r = %.2lf ≤ 1 => ╬bNachweis erfüllt╬r"_dos,
-                  subject_dos, u);
+    std::snprintf(text, sizeof text, "Maximale Ausnutzung %s U╬\\max╬r = %s ≤ 1 => ╬bNachweis erfüllt╬r"_dos,
+                  subject_dos, figure.c_str());
     OliTextMarked(file, text, 1);
   }
 }

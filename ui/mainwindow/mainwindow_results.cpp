@@ -11,6 +11,7 @@
 
 #include "bramid_2_data.h"
 #include "check_fasteners.h"
+#include "check_shared.h"
 #include "mainwindow_bramid_2.h"
 #include "mainwindow_bramid_2_p.h"
 #include "qimsg.h"
@@ -20,11 +21,10 @@
 
 namespace {
 
-// A bar shows at most 120 %; above 100.1 % it turns red, and so does the
-// group box when the largest utilisation exceeds 1.001.
+// A bar shows at most 120 %; above 100 % it turns red, and so does the
+// group box when the largest utilisation exceeds 1 (both unrounded).
 constexpr int kBarMaximum = 120;
-constexpr double kBarFailPercent = 100.1;
-constexpr double kBoxFailUtilisation = 1.001;
+constexpr double kBarFailPercent = 100.0;
 // Beyond this the percentage reads as infinite.
 constexpr double kInfinitePercent = 99999.0;
 
@@ -103,11 +103,12 @@ bool utilisation_bar_fails(double percent) { return !(percent <= kBarFailPercent
 
 QString utilisation_text(double percent) {
   if (!(percent <= kInfinitePercent)) return QString(QChar(0x221E));
-  return QString::number(percent, 'f', 0) + QStringLiteral(" %");
+  // A value above 100 % never reads "100 %".
+  return Verdict_Figure(percent, 0, kBarFailPercent) + QStringLiteral(" %");
 }
 
 QString result_box_style(double max_utilisation, const QColor& ok, const QColor& fail) {
-  const bool failed = !(max_utilisation <= kBoxFailUtilisation);
+  const bool failed = !Utilisation_Fulfilled(max_utilisation);
   return QStringLiteral("QGroupBox { background-color: ") + (failed ? fail : ok).name() +
          QString::fromLatin1(failed ? kBoxTailFail : kBoxTailOk);
 }

@@ -30,9 +30,11 @@ TEST(ResultRows, PercentagesBarsAndColours) {
   const Case cases[] = {
       {0.0,      0,   false, "0 %"},
       {63.1,     63,  false, "63 %"},
-      {100.05,   100, false, "100 %"},
-      {100.1,    100, false, "100 %"},
-      {100.2,    100, true,  "100 %"},
+      {100.0,    100, false, "100 %"},
+      {100.05,   100, true,  "100.05 %"},
+      {100.1,    100, true,  "100.1 %"},
+      {100.2,    100, true,  "100.2 %"},
+      {100.49,   100, true,  "100.5 %"},
       {120.6,    120, true,  "121 %"},
       {99999.0,  120, true,  "99999 %"},
       {99999.5,  120, true,  "\u221E"},
@@ -45,9 +47,9 @@ TEST(ResultRows, PercentagesBarsAndColours) {
     EXPECT_EQ(utilisation_text(c.percent), QString::fromUtf8(c.text)) << c.percent;
   }
   const QColor ok(188, 255, 207), fail(255, 153, 153);
-  EXPECT_TRUE(result_box_style(1.001, ok, fail)
+  EXPECT_TRUE(result_box_style(1.0, ok, fail)
                   .startsWith(QStringLiteral("QGroupBox { background-color: #bcffcf; color : green;")));
-  EXPECT_TRUE(result_box_style(1.0011, ok, fail)
+  EXPECT_TRUE(result_box_style(1.0001, ok, fail)
                   .startsWith(QStringLiteral("QGroupBox { background-color: #ff9999; color : red;")));
   EXPECT_TRUE(result_box_style(std::nan(""), ok, fail).contains(QStringLiteral("#ff9999")));
 }
