@@ -8,7 +8,11 @@
 // the input cannot be read, 3 when the list cannot be written; 4 when the
 // list was written, but not with the national annex as the position asks
 // for it (not installed, its file unusable, values of it replaced): the list
-// says so where it names the annex, and standard error says it too.
+// says so where it names the annex, and standard error says it too; 5 when a
+// connection's list was written but holds no check (no verdict: the
+// arrangement breaks a minimum spacing or places no fastener, a single
+// fastener with moments, no check chosen, no loads): the list says so at its
+// head, standard error says why. 5 stands before 4.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +32,9 @@
 #include "startup_values.h"
 
 namespace {
+
+// The list was written, but holds no check of the connection.
+constexpr int kExitNoCheck = 5;
 
 int fail(int code, const std::string& text) {
   std::fprintf(stderr, "zq-printlist: %s\n", text.c_str());
@@ -115,10 +122,13 @@ int main(int argc, char** argv) {
   if (!bramid_2_data.read_input_file(inp_path))
     return fail(2, std::string("Eingabedatei kann nicht gelesen werden: ") + argv[1]);
   std::string message;
-  if (Print_List_Calculate_And_Write(&bramid_2_data, &message) != 0) return fail(3, message);
+  const int written = Print_List_Calculate_And_Write(&bramid_2_data, &message);
+  if (written < 0) return fail(3, message);
   // Calculated with other factors than the position's annex: the list is
   // there, but a script must not take it for the position's own.
   const std::vector<std::string> notes = NAD_Activation_Notes();
   for (const std::string& note : notes) std::fprintf(stderr, "zq-printlist: %s\n", cp437::to_utf8(note).c_str());
+  // A list without a check has no verdict to sign.
+  if (written == 1) return fail(kExitNoCheck, message);
   return notes.empty() ? 0 : 4;
 }

@@ -22,8 +22,18 @@ class Spacings : public PrintTest {
     PrintTest::SetUp();
     Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
   }
-  // The list zq-printlist makes of the data object, as UTF-8.
-  std::string list() { return Utf8(Printlist_Of_Position()); }
+  // The list zq-printlist makes of the data object, as UTF-8. A refused
+  // arrangement's list holds no check: exit code 5, and its head says so.
+  std::string list() {
+    int code = -1;
+    const std::string text = Utf8(Printlist_Of_Position(&code));
+    const bool refused = text.find("Fehler! Die Anordnung hält die Mindestabstände nicht ein") != std::string::npos;
+    EXPECT_EQ(code, refused ? 5 : 0);
+    EXPECT_EQ(text.find("Diese Druckliste enthält keinen Nachweis: die Anordnung hält die Mindestabstände nicht "
+                        "ein.") != std::string::npos,
+              refused);
+    return text;
+  }
   // Two steel side plates 10 mm (S235) on a C30 middle member 140 x 200, M16
   // bolts in 2 rows and 3 columns; the demo's load combinations.
   void two_plates(double dx, double dy) {
@@ -215,6 +225,30 @@ TEST_F(Spacings, EachEndAndEdgeIsLoadedOrNotAndWhy) {
   const std::string kept = list();
   EXPECT_NE(kept.find("Die Anordnung hält die Mindestabstände aller Bauteile ein."), std::string::npos);
   EXPECT_NE(kept.find("Maximale Ausnutzung der Verbindungsmittel"), std::string::npos);
+}
+
+// The diagonal's position file itself, as the window of an earlier version
+// saved it, listed by zq-printlist: the list holds no check, so the program
+// ends with 5 (not 0, which a script takes for a list to sign), standard
+// error says why, and the list says it at its head before the input data.
+TEST_F(Spacings, TheDiagonalsListHoldsNoCheckAndEndsWithItsOwnExitCode) {
+  const std::string inp = dir.file("Diagonal_01.inp"), oli = dir.file("Diagonal_01.oli");
+  std::filesystem::copy_file(std::string(ZQ_TEST_DATA_DIR) + "/diagonal_on_chord.inp", inp);
+  zqtest::EnvGuard console("ZQ_BACKEND", nullptr);  // the message to standard error
+  std::string out;
+  EXPECT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out), 5) << out;
+  EXPECT_NE(out.find("zq-printlist: Die Druckliste enthält keinen Nachweis: die Anordnung hält die "
+                     "Mindestabstände nicht ein"),
+            std::string::npos)
+      << out;
+  const std::string text = Utf8(dir.read("Diagonal_01.oli"));
+  const size_t head = text.find(
+      "Diese Druckliste enthält keinen Nachweis: die Anordnung hält die Mindestabstände "
+      "nicht ein.");
+  ASSERT_NE(head, std::string::npos);
+  EXPECT_LT(head, text.find("Eingabedaten"));
+  EXPECT_NE(text.find("╬b!!", head), std::string::npos);
+  EXPECT_EQ(text.find("Maximale Ausnutzung"), std::string::npos);
 }
 
 // The demo's side members narrowed to 160 mm: their dowels of 12 mm keep
