@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "check_shared.h"
 #include "holzgueten.h"
 #include "material_names.h"
 #include "print_internal.h"
@@ -241,6 +242,17 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   }
 }
 
+// The point-side penetration of a nail, staple or screw with its ratio to
+// d and the rule taken; a minimum of the rules in force that it does not
+// reach is marked; the design's message 137 where it stands.
+void penetration_lines(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, bool message_137) {
+  const PENETRATION_TEXT t = Penetration_Text(c.type, c.d, e.t_pen, message_137, QStringLiteral("t╬\\pen╬r"));
+  if (t.penetration.isEmpty()) return;
+  OliText(file, "%s", dos(t.penetration).c_str());
+  if (!t.minimum.isEmpty()) OliTextMarked(file, dos(t.minimum).c_str(), t.minimum_kept ? 1 : 0);
+  if (!t.message.isEmpty()) OliText(file, "%s", dos(t.message).c_str());
+}
+
 // The rule of the rope share.
 void rope_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e) {
   if (c.rope_effect != 1) {
@@ -282,6 +294,8 @@ void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int l
   Erg_Verbindungsmittel e{};
   VM_CALC_PARAM c{};
   if (data->fastener_design(lastfall, j, &e, &c) != 0) return;
+  // The design's message on a penetration below 8 d, as it left it.
+  const bool message_137 = Calc_Message_Written(137);
   const bool swapped = data->vm_gruppe.positionen[j].seite == 2 && in.schnittig == 1;
   OliText(file, "╬b%s: Werte für den Nachweis (Verbindungsmittel Nr. %d)╬r"_dos, group_name(in, m), j + 1);
   // A ring or shear plate carries by its connector alone (EN 1995-1-1, 8.9):
@@ -298,6 +312,7 @@ void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int l
   embedment_line(file, Member_1_Name(in.schnittig, in.holzart_sh), c, in.holzart_sh, in.guete_sh, in.t_sh, rho_1);
   embedment_line(file, Member_2_Name(in.schnittig, in.holzart_mh), c, in.holzart_mh, in.guete_mh, in.t_mh, rho_2);
   plate_line(file, in, *m, c.method);
+  penetration_lines(file, c, e, message_137);
   rope_line(file, c, e);
   if (Is_Toothed_Plate(c.type)) {
     OliText(file, "%s",

@@ -5,6 +5,7 @@
 // and the two effective numbers of toothed-plate connectors. A checker's
 // recomputation from the printed values alone, as each test says.
 #include <cmath>
+#include <cstring>
 #include <sstream>
 
 #include "build_paths.h"
@@ -227,6 +228,64 @@ TEST_F(FastenerValues, ThickPlateModesCarryTheLettersOfEquation810) {
       EXPECT_NEAR(after[0], k.F, 0.0015) << row;
     }
   }
+}
+
+// A smooth nail 4.2 × 50 through C24 30 mm into C24 40 mm (predrilled, one
+// shear plane): its point reaches t_pen = 50 - 30 = 20 mm = 4.76 d into the
+// middle member. The list states it with its ratio to d, from what depth the
+// design counts a shear plane, the least penetration of the rules in force
+// and the design's message 137 (below 8 d). With the German annex (national
+// rules, NA.11): counted from 4 d = 16.8 mm, 4 d kept. With
+// "EC-Standardparameter": counted from d, EN 1995-1-1, 8.3.1.2(1) asks 8 d =
+// 33.6 mm of a smooth nail, not kept and marked. Before, no word.
+TEST_F(FastenerValues, ThePointSidePenetrationAndItsRule) {
+  in().schnittig = 1;
+  in().holzart_sh = in().holzart_mh = MAT_SOFTWOOD;
+  in().guete_sh = in().guete_mh = 5;  // C24
+  in().t_sh = 30;
+  in().t_mh = 40;
+  in().zeilen = 1;
+  in().spalten = 2;
+  in().vm_dx = 50.0;
+  in().l1_sh = in().l2_sh = in().l1_mh = in().l2_mh = 600.0;
+  VM_DATA_MASKE& m = in().vm_raster;
+  m.vm_typ = FT_NAIL;
+  m.frei = m.frei_nagel = 1;
+  m.d = m.frei_nagel_d = 4.2;
+  m.l = m.frei_nagel_l = 50.0;
+  m.dk = m.frei_nagel_dk = 10.0;
+  m.vorgebohrt = 1;
+  m.schnittig = 1;
+  const std::string penetration = "Eindringtiefe der Spitze t╬\\pen╬r = 20.0 mm = 4.76 d; Scherfuge angesetzt ab ";
+  const std::string message = "Meldung der Bemessung: gemäß 8.3.1.2(1) sollte die Eindringtiefe mindestens 8d betragen";
+
+  std::string text = Utf8(Printlist_Of_Position());
+  EXPECT_NE(text.find(penetration + "4 d = 16.8 mm (DIN EN 1995-1-1/NA, NA.11: Einschlagtiefen > 4 d)\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Mindesteindringtiefe 4 d = 16.8 mm (DIN EN 1995-1-1/NA, NA.11: Einschlagtiefen > 4 d): "
+                      "eingehalten\n"),
+            std::string::npos);
+  EXPECT_NE(text.find(message), std::string::npos);
+
+  // The same position naming the annex of the EC values.
+  const std::string inp = dir.file("Case_01.inp"), oli = dir.file("Ec_01.oli");
+  std::string file = dir.read("Case_01.inp");
+  const size_t key = file.find("ACTIV_NADNAME\n\xAE");
+  ASSERT_NE(key, std::string::npos);
+  const size_t start = key + std::strlen("ACTIV_NADNAME\n\xAE");
+  file.replace(start, file.find('\xAF', start) - start, "EC-Standardparameter");
+  dir.write("Case_01.inp", file);
+  std::string out;
+  ASSERT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out), 0) << out;
+  text = Utf8(dir.read("Ec_01.oli"));
+  EXPECT_NE(text.find(penetration + "d = 4.2 mm (Regeln ohne nationalen Anhang)\n"), std::string::npos) << text;
+  const std::string minimum =
+      "Mindesteindringtiefe 8 d = 33.6 mm (DIN EN 1995-1-1, 8.3.1.2(1), glattschaftige Nägel): nicht eingehalten";
+  const size_t at = text.find(minimum);
+  ASSERT_NE(at, std::string::npos);
+  // Marked: the mark stands beside it, before the message that follows.
+  EXPECT_LT(text.find("╬b!!", at), text.find(message, at));
 }
 
 // Three C10 connectors (d_c 50) with M12 bolts 4.6 in a row 100 mm apart
