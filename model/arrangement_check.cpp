@@ -365,6 +365,7 @@ QVector<SPACING_LINE> BRAMID_2_DATA::arrangement_spacing_lines() {
         line.reason[q].why = rule.plate ? EDGE_PLATE : ticked[q] ? EDGE_TICKED : EDGE_UNLOADED;
       }
       double margin[4] = {kInfinite, kInfinite, kInfinite, kInfinite};
+      double loaded_margin[4] = {kInfinite, kInfinite, kInfinite, kInfinite};
       for (int k = 0; k < points.size(); ++k) {
         const EDGE_DISTANCES d = Point_Edge_Distances(points[k], outline);
         const double distance[4] = {d.left, d.right, d.upper, d.lower};
@@ -381,6 +382,14 @@ QVector<SPACING_LINE> BRAMID_2_DATA::arrangement_spacing_lines() {
                     EDGE_REASON{EDGE_LOADED_BY_FORCE, j, load.combination, alpha}};
           }
           need.reason.fastener = j;
+          // The loaded one nearest to its own minimum, which the line names
+          // where the governing fastener is unloaded.
+          if (need.reason.why == EDGE_LOADED_BY_FORCE && distance[q] - need.value < loaded_margin[q]) {
+            loaded_margin[q] = distance[q] - need.value;
+            line.loaded[q] = need.reason;
+            line.loaded_value[q] = distance[q];
+            line.loaded_min[q] = need.value;
+          }
           if (!(distance[q] - need.value < margin[q])) continue;
           margin[q] = distance[q] - need.value;
           *value[q] = distance[q];
@@ -389,6 +398,8 @@ QVector<SPACING_LINE> BRAMID_2_DATA::arrangement_spacing_lines() {
           line.reason[q] = need.reason;
         }
       }
+      for (int q = 0; q < 4; ++q)
+        if (line.reason[q].why != EDGE_UNLOADED) line.loaded[q] = EDGE_REASON{};
       if (s.first >= 0) {
         line.first = index[s.first];
         line.second = index[s.second];

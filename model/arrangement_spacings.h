@@ -139,6 +139,13 @@ struct SPACING_LINE {
   // minimum, the first of equal ones), whose distance and minimum the line
   // states, and why that minimum is the loaded or the unloaded one.
   EDGE_REASON reason[4];
+  // Where that fastener is unloaded towards the end or edge but others of
+  // the group push towards it in a combination: the loaded one nearest to
+  // its own minimum, with its distance and minimum (loaded[q].why
+  // EDGE_LOADED_BY_FORCE); else loaded[q].why stays EDGE_UNLOADED.
+  EDGE_REASON loaded[4];
+  double loaded_value[4] = {0.0, 0.0, 0.0, 0.0};
+  double loaded_min[4] = {0.0, 0.0, 0.0, 0.0};
 };
 
 // The distances of one member that a spacing line states, by index: 0 the

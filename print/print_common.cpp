@@ -5,6 +5,7 @@
 #include "check_shared.h"
 #include "codepage.h"
 #include "dos_text.h"
+#include "oliescape.h"
 #include "olve.h"
 #include "print_internal.h"
 #include "vm_records.h"
@@ -17,7 +18,12 @@ const double kScales[kScaleCount] = {1,  2,   5,   10,  15,  20,  25,  30,  40, 
                                      90, 100, 125, 150, 175, 200, 250, 500, 750, 1000, 2000, 2500, 5000, 10000};
 
 std::string dos(const QString& text) {
-  char* bytes = qstring_to_dos(text);
+  // The multiplication sign, which code page 437 lacks, is the print fonts'
+  // symbol byte OliByteTimes: written as the character of that byte (₧),
+  // which no text of the list uses.
+  QString shown = text;
+  shown.replace(QChar(0x00D7), QChar(cp437::table[OliByteTimes]));
+  char* bytes = qstring_to_dos(shown);
   Check_Alloc(bytes);
   std::string s(bytes);
   std::free(bytes);

@@ -90,12 +90,30 @@ void Print_Arrangement_Spacings(BRAMID_2_DATA* data, FILE* file) {
     text_line(file, where + QStringLiteral(": ") + l.rule, false);
     if (!std::isfinite(l.left) || l.plate) continue;
     const char* const names[4] = {l.left_name, l.right_name, l.upper_name, l.lower_name};
+    // An unloaded fastener nearest to its minimum where others push towards
+    // the same end or edge: it is named, and the loaded one nearest to its
+    // own minimum follows on a line of its own.
+    const auto loaded_too = [&](int q) { return l.loaded[q].why == EDGE_LOADED_BY_FORCE; };
     const auto part = [&](int q) {
-      return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(names[q]), Edge_Reason_Text(q, l.reason[q]));
+      const QString why =
+          loaded_too(q) ? Edge_Reason_Text(q, l.reason[q]) + QStringLiteral(" bei Nr. %1").arg(l.reason[q].fastener + 1)
+                        : Edge_Reason_Text(q, l.reason[q]);
+      return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(names[q]), why);
     };
     text_line(file, QStringLiteral("%1: Enden links %2, rechts %3").arg(where, part(END_LEFT), part(END_RIGHT)), false);
     text_line(file, QStringLiteral("%1: Ränder oben %2, unten %3").arg(where, part(EDGE_UPPER), part(EDGE_LOWER)),
               false);
+    static const char* const sides[4] = {"Ende links", "Ende rechts", "Rand oben", "Rand unten"};
+    static const char* const t_names[4] = {"a3,t", "a3,t", "a4,t", "a4,t"};
+    for (int q = 0; q < 4; ++q) {
+      if (!loaded_too(q)) continue;
+      const RELATION r = relation(l.loaded_value[q], l.loaded_min[q]);
+      text_line(file,
+                QStringLiteral("%1, %2: %3: %4 %5 %6 = %7")
+                    .arg(where, QString::fromUtf8(sides[q]), Edge_Reason_Text(q, l.loaded[q]), r.value, r.sign,
+                         QString::fromLatin1(t_names[q]), r.minimum),
+                r.sign != QStringLiteral("≥"));
+    }
   }
   text_line(file,
             QStringLiteral("a3,t, a4,t: Ende oder Rand, zu dem die Kraft eines Verbindungsmittels im Bauteil in einer "

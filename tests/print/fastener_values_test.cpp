@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "build_paths.h"
+#include "calc_param.h"
 #include "print_fixture.h"
 
 namespace printtest {
@@ -286,6 +287,37 @@ TEST_F(FastenerValues, ThePointSidePenetrationAndItsRule) {
   ASSERT_NE(at, std::string::npos);
   // Marked: the mark stands beside it, before the message that follows.
   EXPECT_LT(text.find("╬b!!", at), text.find(message, at));
+}
+
+// The nail's head in the list is the one the design takes: a position whose
+// user-defined nail holds a head of 10 mm (the head the fastener dialog
+// shows and designs with) and whose mask holds none (a file not written by
+// the window) printed "d_k = 0.0 mm" and was designed with d. Without any
+// head the list says that d stands for it.
+TEST_F(FastenerValues, TheNailsHeadIsTheOneItIsDesignedWith) {
+  in().schnittig = 1;
+  in().holzart_sh = in().holzart_mh = MAT_SOFTWOOD;
+  in().guete_sh = in().guete_mh = 5;  // C24
+  in().t_sh = 30;
+  in().t_mh = 40;
+  VM_DATA_MASKE& m = in().vm_raster;
+  m.vm_typ = FT_NAIL;
+  m.frei = m.frei_nagel = 1;
+  m.d = m.frei_nagel_d = 4.2;
+  m.l = m.frei_nagel_l = 50.0;
+  m.dk = 0.0;
+  m.frei_nagel_dk = 10.0;
+  m.vorgebohrt = 1;
+  VM_CALC_PARAM record{};
+  ASSERT_EQ(fill_calc_param(&record, &m, 0.0, 0, 1), 1);
+  EXPECT_DOUBLE_EQ(record.d_head, 10.0);
+  std::string text = Utf8(Printlist_Of_Position());
+  EXPECT_NE(text.find("Nagel, 4.2 x 50.0 mm, d╬\\k╬r = 10.0 mm"), std::string::npos) << text;
+  EXPECT_EQ(text.find("d╬\\k╬r = 0.0 mm"), std::string::npos);
+  m.frei_nagel_dk = 0.0;
+  text = Utf8(Printlist_Of_Position());
+  EXPECT_NE(text.find("Nagel, 4.2 x 50.0 mm, d╬\\k╬r = d = 4.2 mm (kein Kopfdurchmesser angegeben)"), std::string::npos)
+      << text;
 }
 
 // Three C10 connectors (d_c 50) with M12 bolts 4.6 in a row 100 mm apart

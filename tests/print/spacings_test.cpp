@@ -251,6 +251,72 @@ TEST_F(Spacings, TheDiagonalsListHoldsNoCheckAndEndsWithItsOwnExitCode) {
   EXPECT_EQ(text.find("Maximale Ausnutzung"), std::string::npos);
 }
 
+// Nails beside a steel plate keep 0.7 of the timber's a1 and a2 (EN
+// 1995-1-1, 8.3.1.4(2)); the rule says so with the multiplication sign,
+// which code page 437 lacks: the .oli file holds the print fonts' byte 0x9E
+// for it (it held "?"), which the viewer and its PDF show as "×".
+TEST_F(Spacings, TheMultiplicationSignReachesTheListAndItsPdf) {
+  in().schnittig = 1;
+  in().holzart_sh = 12;  // steel plate S235, 3 mm
+  in().guete_sh = 5;
+  in().t_sh = 3;
+  in().holzart_mh = 0;
+  in().guete_mh = 5;  // C24
+  in().t_mh = 60;
+  VM_DATA_MASKE& m = in().vm_raster;
+  m.vm_typ = FT_NAIL;
+  m.frei = m.frei_nagel = 1;
+  m.d = m.frei_nagel_d = 4.2;
+  m.l = m.frei_nagel_l = 50.0;
+  m.dk = m.frei_nagel_dk = 10.0;
+  m.vorgebohrt = 1;
+  m.schnittig = 1;
+  int code = -1;
+  const std::string dos = Printlist_Of_Position(&code);
+  EXPECT_NE(dos.find("Tab. 8.2, a1 und a2 \x9E 0,7 nach 8.3.1.4(2)"), std::string::npos) << Utf8(dos);
+  EXPECT_EQ(dos.find("a1 und a2 ? 0,7"), std::string::npos);
+  const std::string pdf = dir.file("Case_01.pdf");
+  std::string out;
+  ASSERT_EQ(Run_Program(ZQ_OLIVIEW_PROGRAM, {"--pdf", pdf, dir.file("Case_01.oli")}, &out), 0) << out;
+  ASSERT_EQ(Run_Program("pdftotext", {pdf, dir.file("Case_01.txt")}, &out), 0) << out;
+  EXPECT_NE(dir.read("Case_01.txt").find("a1 und a2 × 0,7 nach 8.3.1.4(2)"), std::string::npos);
+}
+
+// A circle of the demo's 8 dowels of 12 mm on r = 90 in side members 300
+// wide, loaded by a moment alone: each dowel's force runs along the circle.
+// The top one (Nr. 3, at 90°) is nearest to its minimum at the upper edge,
+// 150 - 90 = 60 mm against a4,c = 3 d = 36 mm, and its force runs along the
+// grain: no force towards that edge. Nr. 2 at 45° pushes towards it at 45°
+// to the grain: 150 - 90 sin 45° = 86.4 mm against a4,t = (2 + 2 sin 45°) d
+// = 41.0 mm (EN 1995-1-1, Table 8.5). The line names the unloaded one and
+// says on a line of its own that another pushes towards the edge (it said
+// "keine Kraft zum Rand" of the edge).
+TEST_F(Spacings, AnEdgeWithoutForceOfItsNearestFastenerNamesTheOnesThatPush) {
+  in().anordnung = 3;
+  in().r1 = 90;
+  in().n_r1 = 8;
+  in().r1_alfa = 0;
+  in().vm_kreis1 = in().vm_raster;
+  in().b_sh = in().b_mh = 300;
+  in().l1_sh = in().l2_sh = in().l1_mh = in().l2_mh = 500;
+  KNOTEN_SCHNITTGROESSEN last = data().lasten.first();
+  for (NODE_BAR& b : last.staebe) b.N = b.V = b.M = 0.0;
+  last.staebe[0].M = 3.0;
+  last.staebe[3].M = -3.0;
+  data().lasten = {last};
+  const std::string text = list();
+  EXPECT_NE(text.find("Kreis 1, Seitenhölzer: Ränder oben a4,c (keine Kraft zum Rand bei Nr. 3), unten a4,c (keine "
+                      "Kraft zum Rand bei Nr. 7)"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Kreis 1, Seitenhölzer, Rand oben: Nr. 2, Last 1: Kraft zum Rand, α = 45.0°: 86.4 mm ≥ a4,t = "
+                      "41.0 mm"),
+            std::string::npos);
+  EXPECT_NE(text.find("Kreis 1, Seitenhölzer, Rand unten: Nr. 6, Last 1: Kraft zum Rand, α = 45.0°: 86.4 mm ≥ a4,t = "
+                      "41.0 mm"),
+            std::string::npos);
+}
+
 // The demo's side members narrowed to 160 mm: their dowels of 12 mm keep
 // a4,c = 3 d = 36 mm from the edges, so the rows at ±48 mm leave the area
 // (80 - 48 = 32 < 36) and 3 of the 9 are placed; the chapter says it of the
