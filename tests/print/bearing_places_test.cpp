@@ -230,5 +230,26 @@ TEST_F(BearingPlaces, TheForceOfAHoleIsTheFastenersForceThroughThatPlate) {
   }
 }
 
+// Printed alone, the fastener table and the bearing table each belong to
+// their own governing combination and say so. The demo with its first
+// combination raised to 40 kN: the fasteners govern in "LK 1 ständig" (40 /
+// 0.6 = 66.7 kN per k_mod above 55 / 0.9 = 61.1 of "LK 3 Wind"), the
+// bearing, which takes no k_mod, in "LK 3 Wind" (55 kN above 40 kN).
+TEST_F(BearingPlaces, EachTablePrintedAloneNamesWhatItGoverns) {
+  Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
+  for (NODE_BAR& bar : data().lasten[0].staebe) bar.N *= 40.0 / 30.0;
+  const std::string text = Utf8(list());
+  const size_t fasteners = text.find("Maßgebende Lastkombination der Verbindungsmittel (größte Ausnutzung");
+  ASSERT_NE(fasteners, std::string::npos) << text;
+  EXPECT_GT(fasteners, text.find("LK 1 ständig", text.find("Ergebnisse Verbindungsmittel")));
+  EXPECT_NE(text.find("Maßgebende Lastkombination der Lochleibung; die der Verbindungsmittel ist LK 1 ständig"),
+            std::string::npos);
+  EXPECT_GT(text.find("Maßgebende Lastkombination der Lochleibung"), text.rfind("LK 3 Wind"));
+  // With the same governing combination the bearing names none other.
+  Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
+  const std::string same = Utf8(list());
+  EXPECT_NE(same.find("Maßgebende Lastkombination der Lochleibung\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace printtest

@@ -320,6 +320,57 @@ TEST_F(FastenerValues, TheNailsHeadIsTheOneItIsDesignedWith) {
       << text;
 }
 
+// A predrilled smooth nail 4.2 × 110 in double shear, C24 side members of
+// 30 mm (ρ_k 350) on a C30 middle member of 60 mm (ρ_k 380): the point
+// reaches 20 mm into the second side member, so t1 = 20 mm (EN 1995-1-1,
+// 8.3.1.1(7)). The nail rule takes the lower density for both members:
+// f_h,1,k = f_h,2,k = 0.082 (1 - 0.042) 350 = 27.49 N/mm² (8.16), β = 1;
+// each member's own density gives f_h,2,k = 29.85 N/mm², β = 1.086. The
+// list states both strengths and β the design took, and that the rule lies
+// on the safe side. With M_y = 0.3 · 600 · 4.2^2.6 = 7511.40 Nmm the
+// capacity per shear plane is (8.7 j) = 1.05 f_h,1 t1 d / (2 + β) [sqrt(2 β
+// (1 + β) + 4 β (2 + β) M_y / (f_h,1 d t1²)) - β] = 1163.6 N with β = 1
+// (EN's β gives 1182.2 N); g = 2309.5, h = 3464.3, k = 1514.7 N. Before,
+// the list printed one f_h,α,k and no β. Tolerance: the printed decimals.
+TEST_F(FastenerValues, BothEmbedmentStrengthsAndBetaOfTheDoubleShearModes) {
+  in().schnittig = 2;
+  in().holzart_sh = in().holzart_mh = MAT_SOFTWOOD;
+  in().guete_sh = 5;  // C24
+  in().guete_mh = 7;  // C30
+  in().t_sh = 30;
+  in().t_mh = 60;
+  in().zeilen = 1;
+  in().spalten = 2;
+  in().vm_dx = 50.0;
+  in().l1_sh = in().l2_sh = in().l1_mh = in().l2_mh = 600.0;
+  VM_DATA_MASKE& m = in().vm_raster;
+  m.vm_typ = FT_NAIL;
+  m.frei = m.frei_nagel = 1;
+  m.d = m.frei_nagel_d = 4.2;
+  m.l = m.frei_nagel_l = 110.0;
+  m.dk = m.frei_nagel_dk = 10.0;
+  m.vorgebohrt = 1;
+  m.schnittig = 2;
+  const std::string dos = Printlist_Of_Position();
+  const std::string text = Utf8(dos);
+  EXPECT_NE(text.find("f╬\\h,1,k╬r = 27.49 N/mm╬/2╬r (Seitenhölzer), f╬\\h,2,k╬r = 27.49 N/mm╬/2╬r (Mittenholz), "
+                      "╗ = f╬\\h,2,k╬r / f╬\\h,1,k╬r = 1.000 (in den Versagensfällen, Gl. (8.7))"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Nagelregel zweier Bauteile: beide mit der kleineren Rohdichte ╦╬\\k╬r = 350 kg/m╬/3╬r; mit "
+                      "der Rohdichte jedes Bauteils (DIN EN 1995-1-1, 8.3.1.1) f╬\\h,1,k╬r = 27.49, f╬\\h,2,k╬r = "
+                      "29.85 N/mm╬/2╬r, ╗ = 1.086: die Regel liegt auf der sicheren Seite"),
+            std::string::npos);
+  const Table t = fastener_table(dos);
+  ASSERT_FALSE(t.rows.empty());
+  for (const std::string& row : t.rows) {
+    EXPECT_NE(row.find("Gl.(j)"), std::string::npos) << row;
+    const std::vector<double> after = Row_Numbers(row, "Gl.(j)");
+    ASSERT_EQ(after.size(), 5u) << row;
+    EXPECT_NEAR(after[0], 1.164, 0.0015) << row;
+  }
+}
+
 // Three C10 connectors (d_c 50) with M12 bolts 4.6 in a row 100 mm apart
 // along the grain of C24 40 mm / GL24h 80 mm, two shear planes: each part
 // with its own effective number, the connectors' 2 + (1 - 3/20)(3 - 2) = 2.85
