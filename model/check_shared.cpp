@@ -330,3 +330,24 @@ bool Calc_Message_Written(int code) {
     if (calc_messages.codes[i] == code) return true;
   return false;
 }
+
+int Group_First_Fastener(const BRAMID_2_DATA& data, const VM_DATA_MASKE* mask) {
+  int found = -1;
+  for (int j = 0; j < data.vm_gruppe.positionen.size(); ++j) {
+    const VM_POSITION& p = data.vm_gruppe.positionen[j];
+    if (p.maske != mask) continue;
+    if (p.seite != 2) return j;
+    if (found < 0) found = j;
+  }
+  return found;
+}
+
+PENETRATION_TEXT Group_Penetration_Text(BRAMID_2_DATA* data, const VM_DATA_MASKE* mask, const QString& t_pen_symbol) {
+  if (!data || !mask) return {};
+  const int j = Group_First_Fastener(*data, mask);
+  const int a = data->vm_massgebend.lastfall >= 0 ? data->vm_massgebend.lastfall : 0;
+  Erg_Verbindungsmittel e{};
+  VM_CALC_PARAM c{};
+  if (j < 0 || data->fastener_design(a, j, &e, &c) != 0) return {};
+  return Penetration_Text(c.type, c.d, e.t_pen, Calc_Message_Written(137), t_pen_symbol);
+}

@@ -76,3 +76,14 @@ PENETRATION_TEXT Penetration_Text(int type, double d, double t_pen, bool message
 
 // Whether the design library's message list holds the code (after a design).
 bool Calc_Message_Written(int code);
+
+// The fastener of a group (a mask of the grid or a circle) whose design the
+// list and the window state: its first one driven from the side member
+// where there is one, else its first; -1 without any.
+int Group_First_Fastener(const BRAMID_2_DATA& data, const VM_DATA_MASKE* mask);
+
+// The penetration statement (Penetration_Text) of a group: its first
+// fastener's design in the governing combination of the fastener check;
+// empty texts without a design, and for fasteners other than nails, staples
+// and screws.
+PENETRATION_TEXT Group_Penetration_Text(BRAMID_2_DATA* data, const VM_DATA_MASKE* mask, const QString& t_pen_symbol);

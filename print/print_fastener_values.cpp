@@ -79,19 +79,6 @@ const char* group_name(const BRAMID_2_INPUT& in, const VM_DATA_MASKE* m) {
   return "Raster";
 }
 
-// The first fastener of the group, one driven from the side member where
-// there is one (its record's member 1 is then the side member).
-int first_of_group(const BRAMID_2_DATA* data, const VM_DATA_MASKE* m) {
-  int found = -1;
-  for (int j = 0; j < data->vm_gruppe.positionen.size(); ++j) {
-    const VM_POSITION& p = data->vm_gruppe.positionen[j];
-    if (p.maske != m) continue;
-    if (p.seite != 2) return j;
-    if (found < 0) found = j;
-  }
-  return found;
-}
-
 // Where the fastener's f_u,k comes from.
 std::string steel_source(const VM_CALC_PARAM& c) {
   const bool grade = (Is_Dowel_Or_Bolt(c.type) || Is_Connector(c.type)) && c.bolt_grade >= 0;
@@ -334,7 +321,7 @@ void rope_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& 
 
 void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int lastfall) {
   const BRAMID_2_INPUT& in = data->input;
-  const int j = first_of_group(data, m);
+  const int j = Group_First_Fastener(*data, m);
   if (j < 0) return;
   Erg_Verbindungsmittel e{};
   VM_CALC_PARAM c{};
