@@ -15,6 +15,12 @@
 namespace printtest {
 namespace {
 
+// The position of a smooth nail 4.2 × 50 (user-defined, head 10 mm held by
+// the user-defined nail, none by the mask, predrilled, driven from the side
+// member), 1 × 2 at 50 mm, through C24 30 mm into C24 40 mm, one shear
+// plane, the demo's combinations at 2 %: written by the program's writer.
+const std::string kShortNail = std::string(ZQ_TEST_DATA_DIR) + "/short_nail.inp";
+
 class FastenerValues : public PrintTest {
  protected:
   // The demo connection (a 3 x 3 grid of 12 mm dowels, tension 55 kN along
@@ -240,23 +246,7 @@ TEST_F(FastenerValues, ThickPlateModesCarryTheLettersOfEquation810) {
 // "EC-Standardparameter": counted from d, EN 1995-1-1, 8.3.1.2(1) asks 8 d =
 // 33.6 mm of a smooth nail, not kept and marked. Before, no word.
 TEST_F(FastenerValues, ThePointSidePenetrationAndItsRule) {
-  in().schnittig = 1;
-  in().holzart_sh = in().holzart_mh = MAT_SOFTWOOD;
-  in().guete_sh = in().guete_mh = 5;  // C24
-  in().t_sh = 30;
-  in().t_mh = 40;
-  in().zeilen = 1;
-  in().spalten = 2;
-  in().vm_dx = 50.0;
-  in().l1_sh = in().l2_sh = in().l1_mh = in().l2_mh = 600.0;
-  VM_DATA_MASKE& m = in().vm_raster;
-  m.vm_typ = FT_NAIL;
-  m.frei = m.frei_nagel = 1;
-  m.d = m.frei_nagel_d = 4.2;
-  m.l = m.frei_nagel_l = 50.0;
-  m.dk = m.frei_nagel_dk = 10.0;
-  m.vorgebohrt = 1;
-  m.schnittig = 1;
+  Read(kShortNail);
   const std::string penetration = "Eindringtiefe der Spitze t╬\\pen╬r = 20.0 mm = 4.76 d; Scherfuge angesetzt ab ";
   const std::string message = "Meldung der Bemessung: gemäß 8.3.1.2(1) sollte die Eindringtiefe mindestens 8d betragen";
 
@@ -295,19 +285,10 @@ TEST_F(FastenerValues, ThePointSidePenetrationAndItsRule) {
 // the window) printed "d_k = 0.0 mm" and was designed with d. Without any
 // head the list says that d stands for it.
 TEST_F(FastenerValues, TheNailsHeadIsTheOneItIsDesignedWith) {
-  in().schnittig = 1;
-  in().holzart_sh = in().holzart_mh = MAT_SOFTWOOD;
-  in().guete_sh = in().guete_mh = 5;  // C24
-  in().t_sh = 30;
-  in().t_mh = 40;
+  Read(kShortNail);
   VM_DATA_MASKE& m = in().vm_raster;
-  m.vm_typ = FT_NAIL;
-  m.frei = m.frei_nagel = 1;
-  m.d = m.frei_nagel_d = 4.2;
-  m.l = m.frei_nagel_l = 50.0;
-  m.dk = 0.0;
-  m.frei_nagel_dk = 10.0;
-  m.vorgebohrt = 1;
+  ASSERT_EQ(m.dk, 0.0);
+  ASSERT_EQ(m.frei_nagel_dk, 10.0);
   VM_CALC_PARAM record{};
   ASSERT_EQ(fill_calc_param(&record, &m, 0.0, 0, 1), 1);
   EXPECT_DOUBLE_EQ(record.d_head, 10.0);
@@ -333,23 +314,12 @@ TEST_F(FastenerValues, TheNailsHeadIsTheOneItIsDesignedWith) {
 // (EN's β gives 1182.2 N); g = 2309.5, h = 3464.3, k = 1514.7 N. Before,
 // the list printed one f_h,α,k and no β. Tolerance: the printed decimals.
 TEST_F(FastenerValues, BothEmbedmentStrengthsAndBetaOfTheDoubleShearModes) {
+  Read(kShortNail);
   in().schnittig = 2;
-  in().holzart_sh = in().holzart_mh = MAT_SOFTWOOD;
-  in().guete_sh = 5;  // C24
   in().guete_mh = 7;  // C30
-  in().t_sh = 30;
   in().t_mh = 60;
-  in().zeilen = 1;
-  in().spalten = 2;
-  in().vm_dx = 50.0;
-  in().l1_sh = in().l2_sh = in().l1_mh = in().l2_mh = 600.0;
   VM_DATA_MASKE& m = in().vm_raster;
-  m.vm_typ = FT_NAIL;
-  m.frei = m.frei_nagel = 1;
-  m.d = m.frei_nagel_d = 4.2;
   m.l = m.frei_nagel_l = 110.0;
-  m.dk = m.frei_nagel_dk = 10.0;
-  m.vorgebohrt = 1;
   m.schnittig = 2;
   const std::string dos = Printlist_Of_Position();
   const std::string text = Utf8(dos);

@@ -256,21 +256,12 @@ TEST_F(Spacings, TheDiagonalsListHoldsNoCheckAndEndsWithItsOwnExitCode) {
 // which code page 437 lacks: the .oli file holds the print fonts' byte 0x9E
 // for it (it held "?"), which the viewer and its PDF show as "×".
 TEST_F(Spacings, TheMultiplicationSignReachesTheListAndItsPdf) {
-  in().schnittig = 1;
-  in().holzart_sh = 12;  // steel plate S235, 3 mm
+  // The short nail's position (4.2 × 50, C24) through a steel plate of 3 mm.
+  Read(std::string(ZQ_TEST_DATA_DIR) + "/short_nail.inp");
+  in().holzart_sh = 12;  // steel plate S235
   in().guete_sh = 5;
   in().t_sh = 3;
-  in().holzart_mh = 0;
-  in().guete_mh = 5;  // C24
   in().t_mh = 60;
-  VM_DATA_MASKE& m = in().vm_raster;
-  m.vm_typ = FT_NAIL;
-  m.frei = m.frei_nagel = 1;
-  m.d = m.frei_nagel_d = 4.2;
-  m.l = m.frei_nagel_l = 50.0;
-  m.dk = m.frei_nagel_dk = 10.0;
-  m.vorgebohrt = 1;
-  m.schnittig = 1;
   int code = -1;
   const std::string dos = Printlist_Of_Position(&code);
   EXPECT_NE(dos.find("Tab. 8.2, a1 und a2 \x9E 0,7 nach 8.3.1.4(2)"), std::string::npos) << Utf8(dos);

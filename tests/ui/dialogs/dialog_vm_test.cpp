@@ -103,6 +103,17 @@ class DialogVm : public ::testing::Test {
     m->einschraubwinkel_frei = 90.0;
   }
 
+  // A user-defined smooth nail 4.2 × 50 with a head of 10 mm as the grid's
+  // fastener, predrilled or not.
+  static void short_nail(VM_DATA_MASKE* m, int predrilled) {
+    mask_of(m, 0, 2);
+    m->frei = m->frei_nagel = 1;
+    m->frei_nagel_d = 4.2;
+    m->frei_nagel_l = 50.0;
+    m->frei_nagel_dk = 10.0;
+    m->vorgebohrt = predrilled;
+  }
+
   // The number of whole newtons in a force label ("7616 N").
   static double newtons(const QLabel* label) {
     QString text = label->text();
@@ -969,12 +980,7 @@ TEST_F(DialogVm, TheBoxStatesTheNailsPenetration) {
   input().t_sh = 30.0;
   input().t_mh = 40.0;
   VM_DATA_MASKE& m = input().vm_raster;
-  mask_of(&m, 0, 2);
-  m.frei = m.frei_nagel = 1;
-  m.frei_nagel_d = 4.2;
-  m.frei_nagel_l = 50.0;
-  m.frei_nagel_dk = 10.0;
-  m.vorgebohrt = 1;
+  short_nail(&m, 1);
   open(&m);
   const QString text = dlg_->vm_erg_widerstand->ui.lb_kmod->text();
   for (const char* part : {"Eindringtiefe der Spitze t<sub>pen</sub> = 20.0 mm = 4.76&nbsp;d;",
@@ -1034,12 +1040,8 @@ TEST_F(DialogVm, TheResultBoxShowsEveryLineAtTheDialogsSize) {
     input().t_sh = c.t_sh;
     input().t_mh = c.t_mh;
     VM_DATA_MASKE& m = input().vm_raster;
-    mask_of(&m, c.type, 2);
-    m.frei = m.frei_nagel = 1;
-    m.frei_nagel_d = 4.2;
-    m.frei_nagel_l = 50.0;
-    m.frei_nagel_dk = 10.0;
-    m.vorgebohrt = c.predrilled;
+    short_nail(&m, c.predrilled);
+    m.vm_typ = c.type;
     dlg_->resize(10, 10);
     open(&m);
     expect_whole();

@@ -106,31 +106,12 @@ TEST_F(Results, TheDemoConnectionShowsOneGreenRowPerCheck) {
 }
 
 // The window states each nail group's point-side penetration beside the
-// results, as the list does: the demo with a smooth nail 4.2 × 50
+// results, as the list does: the position of a smooth nail 4.2 × 50
 // (predrilled) through C24 30 mm into C24 40 mm, one shear plane: t_pen =
 // 50 - 30 = 20 mm = 4.76 d, counted from 4 d = 16.8 mm under the German
 // annex (NA.11), below 8 d: the design's message 137. Before, no word.
 TEST_F(Results, TheNoteStatesTheNailsPenetration) {
-  ASSERT_EQ(bramid_2_data.read_input_file(scratch.file("demo.inp").c_str()), 1);
-  BRAMID_2_INPUT& in = bramid_2_data.input;
-  in.schnittig = 1;
-  in.holzart_sh = in.holzart_mh = 0;
-  in.guete_sh = in.guete_mh = 5;  // C24
-  in.t_sh = 30;
-  in.t_mh = 40;
-  in.zeilen = 1;
-  in.spalten = 2;
-  in.vm_dx = 50.0;
-  in.l1_sh = in.l2_sh = in.l1_mh = in.l2_mh = 600.0;
-  VM_DATA_MASKE& m = in.vm_raster;
-  m.vm_typ = 0;
-  m.frei = m.frei_nagel = 1;
-  m.d = m.frei_nagel_d = 4.2;
-  m.l = m.frei_nagel_l = 50.0;
-  m.dk = m.frei_nagel_dk = 10.0;
-  m.vorgebohrt = 1;
-  m.schnittig = 1;
-  ASSERT_EQ(bramid_2_data.write_input_file(scratch.file("nail.inp").c_str()), 1);
+  copy_into_scratch(std::string(ZQ_TEST_DATA_DIR) + "/../../../print/data/short_nail.inp", "nail.inp");
   open(scratch.file("nail.inp"));
   window->actionCalculation->trigger();
   ASSERT_FALSE(window->result_note_label->isHidden());
