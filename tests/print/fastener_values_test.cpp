@@ -37,6 +37,23 @@ class FastenerValues : public PrintTest {
         if (h.find("v,Rk") != std::string::npos) return t;
     return Table{};
   }
+  // The data object written as a position that names the annex of the EC
+  // values ("EC-Standardparameter", no national rules) and its list made by
+  // zq-printlist (code-page bytes).
+  std::string list_with_ec_values() {
+    const std::string inp = dir.file("Ec_01.inp"), oli = dir.file("Ec_01.oli");
+    EXPECT_EQ(data().write_input_file(inp.c_str()), 1);
+    std::string file = dir.read("Ec_01.inp");
+    const size_t key = file.find("ACTIV_NADNAME\n\xAE");
+    EXPECT_NE(key, std::string::npos);
+    if (key == std::string::npos) return std::string();
+    const size_t start = key + std::strlen("ACTIV_NADNAME\n\xAE");
+    file.replace(start, file.find('\xAF', start) - start, "EC-Standardparameter");
+    dir.write("Ec_01.inp", file);
+    std::string out;
+    EXPECT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out), 0) << out;
+    return dir.read("Ec_01.oli");
+  }
   // The number after a text of the list (UTF-8), NaN when the text is not
   // there.
   static double number_after(const std::string& text, const std::string& what) {
@@ -260,16 +277,7 @@ TEST_F(FastenerValues, ThePointSidePenetrationAndItsRule) {
   EXPECT_NE(text.find(message), std::string::npos);
 
   // The same position naming the annex of the EC values.
-  const std::string inp = dir.file("Case_01.inp"), oli = dir.file("Ec_01.oli");
-  std::string file = dir.read("Case_01.inp");
-  const size_t key = file.find("ACTIV_NADNAME\n\xAE");
-  ASSERT_NE(key, std::string::npos);
-  const size_t start = key + std::strlen("ACTIV_NADNAME\n\xAE");
-  file.replace(start, file.find('\xAF', start) - start, "EC-Standardparameter");
-  dir.write("Case_01.inp", file);
-  std::string out;
-  ASSERT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out), 0) << out;
-  text = Utf8(dir.read("Ec_01.oli"));
+  text = Utf8(list_with_ec_values());
   EXPECT_NE(text.find(penetration + "d = 4.2 mm (Regeln ohne nationalen Anhang)\n"), std::string::npos) << text;
   const std::string minimum =
       "Mindesteindringtiefe 8 d = 33.6 mm (DIN EN 1995-1-1, 8.3.1.2(1), glattschaftige Nägel): nicht eingehalten";
@@ -277,6 +285,29 @@ TEST_F(FastenerValues, ThePointSidePenetrationAndItsRule) {
   ASSERT_NE(at, std::string::npos);
   // Marked: the mark stands beside it, before the message that follows.
   EXPECT_LT(text.find("╬b!!", at), text.find(message, at));
+}
+
+// The resistance of one nail (mode 0) under the EC values, counted from d:
+// the short nail with 10 mm of penetration (4.2 × 40 through 30 mm) states
+// it against 4 d = 16.8 mm with "<" (it printed "10 mm > 4 d = 17 mm"), and
+// under it EN's least penetration of 8 d, not kept and marked, and the
+// design's message 137.
+TEST_F(FastenerValues, TheResistanceModeStatesThePenetrationAgainst4dAsItIs) {
+  Read(kShortNail);
+  in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
+  in().vm_maske = in().vm_raster;
+  in().vm_maske.l = in().vm_maske.frei_nagel_l = 40.0;
+  const std::string text = Utf8(list_with_ec_values());
+  EXPECT_NE(text.find("Nagel endet in Seitenholz 2, Einschlagtiefe t╬\\pen╬r = 10 mm < 4 d = 17 mm, 1 Scherfläche"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("> 4 d"), std::string::npos);
+  const size_t at = text.find(
+      "Mindesteindringtiefe 8 d = 33.6 mm (DIN EN 1995-1-1, 8.3.1.2(1), glattschaftige Nägel): nicht eingehalten");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(text.find("╬b!!", at), std::string::npos);
+  EXPECT_NE(text.find("Meldung der Bemessung: gemäß 8.3.1.2(1) sollte die Eindringtiefe mindestens 8d betragen"),
+            std::string::npos);
 }
 
 // The nail's head in the list is the one the design takes: a position whose
