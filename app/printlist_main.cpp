@@ -9,9 +9,12 @@
 // list was written, but not with the national annex as the position asks
 // for it (not installed, its file unusable, values of it replaced): the list
 // says so where it names the annex, and standard error says it too; 5 when
-// the list was written, but holds a refusal in place of a result (a design
-// the fastener rules refused, a member without k_mod): standard error names
-// each refusal. 5 goes before 4.
+// the list was written, but without a verdict for all it holds: a design
+// the fastener rules refused (a member without k_mod, a case without a
+// rule) stands in place of a result, or a connection's list holds no check
+// at all (the arrangement breaks a minimum spacing or places no fastener, a
+// single fastener with moments, no check chosen, no loads; the list says so
+// at its head). Standard error says why. 5 goes before 4.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +34,10 @@
 #include "startup_values.h"
 
 namespace {
+
+// The list was written, but holds no check of the connection, or a refusal
+// in place of a result.
+constexpr int kExitNoVerdict = 5;
 
 int fail(int code, const std::string& text) {
   std::fprintf(stderr, "zq-printlist: %s\n", text.c_str());
@@ -118,7 +125,8 @@ int main(int argc, char** argv) {
   if (!bramid_2_data.read_input_file(inp_path))
     return fail(2, std::string("Eingabedatei kann nicht gelesen werden: ") + argv[1]);
   std::string message;
-  if (Print_List_Calculate_And_Write(&bramid_2_data, &message) != 0) return fail(3, message);
+  const int written = Print_List_Calculate_And_Write(&bramid_2_data, &message);
+  if (written < 0) return fail(3, message);
   // Calculated with other factors than the position's annex: the list is
   // there, but a script must not take it for the position's own.
   const std::vector<std::string> notes = NAD_Activation_Notes();
@@ -128,6 +136,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> refusals = Print_List_Refusals();
   for (const std::string& refusal : refusals)
     std::fprintf(stderr, "zq-printlist: nicht bemessen: %s\n", refusal.c_str());
-  if (!refusals.empty()) return 5;
+  // A list without a check has no verdict to sign.
+  if (written == 1) return fail(kExitNoVerdict, message);
+  if (!refusals.empty()) return kExitNoVerdict;
   return notes.empty() ? 0 : 4;
 }

@@ -86,7 +86,7 @@ struct SidePlate {
 // What the failure modes with side plates read. f_h, M_y (thread) and M_s
 // (smooth shank of a wood screw, else M_y) are characteristic or design
 // values; t the timber thickness, t_s the smooth shank in it; c_f 1.15 or 1;
-// the rope effect of the modes b, c, d, k, m; design_limit selects the design
+// the rope effect of the modes b, d, e, k, m (EN letters); design_limit selects the design
 // form of the wood-screw limit.
 struct SideModes {
   int32_t n;
@@ -132,8 +132,10 @@ void side_plate_modes(SidePlate* sp, const SideModes& in) {
     const PlateValue a = plate_mode(0.4 * f_h * t * d, false, rope, MODE_THIN_A);
     const PlateValue b = plate_mode(c_f * std::sqrt(2.0 * M_y * f_h * d), true, rope, MODE_THIN_B);
     thin = lower(a, b);
-    const double e = f_h * t * d;
-    const double c = f_h * t * d * (std::sqrt(2.0 + 4.0 * M_s / (f_h * d * t * t)) - 1.0);
+    // Thick plate, eq. (8.10): c f_h t d, d with the hinge in the fastener,
+    // e with two hinges (c_f 2 sqrt(M_y f_h d) = 2.3 sqrt(M_y f_h d)).
+    const double c = f_h * t * d;
+    const double dm_hinge = f_h * t * d * (std::sqrt(2.0 + 4.0 * M_s / (f_h * d * t * t)) - 1.0);
     double dv = 2.0 * std::sqrt(M_s * f_h * d);
     if (wood_screw) {
       // Hinge in the smooth shank only when the shank reaches far enough into
@@ -145,10 +147,10 @@ void side_plate_modes(SidePlate* sp, const SideModes& in) {
           design_limit ? ts * f_h * d + std::sqrt(2.0 * M_y * f_h * d) : ts * f_h * d + 2.0 * std::sqrt(M_y * f_h * d);
       dv = std::min(dv, limit);
     }
-    const double dm = c_f * dv;
-    thick = lower(plate_mode(e, false, rope, MODE_THICK_E), plate_mode(c, true, rope, MODE_THICK_C));
-    const PlateValue dv_mode = plate_mode(dm, true, rope, MODE_THICK_D);
-    if (dv_mode.R < thick.R) thick = dv_mode;
+    const double e = c_f * dv;
+    thick = lower(plate_mode(c, false, rope, MODE_THICK_C), plate_mode(dm_hinge, true, rope, MODE_THICK_D));
+    const PlateValue e_mode = plate_mode(e, true, rope, MODE_THICK_E);
+    if (e_mode.R < thick.R) thick = e_mode;
   } else if (n == 2) {
     thin = lower(plate_mode(0.5 * f_h * t * d, false, rope, MODE_THIN_J),
                  plate_mode(c_f * std::sqrt(2.0 * M_y * f_h * d), true, rope, MODE_THIN_K));
@@ -175,14 +177,14 @@ void side_plate_modes(SidePlate* sp, const SideModes& in) {
     sp->share = (1.0 - sp->x) * thin.share + sp->x * thick.share;
     sp->thin_mode = thin.mode;
     switch (thick.mode) {
-      case MODE_THICK_E:
-        sp->mode = MODE_BETWEEN_E;
-        break;
       case MODE_THICK_C:
         sp->mode = MODE_BETWEEN_C;
         break;
       case MODE_THICK_D:
         sp->mode = MODE_BETWEEN_D;
+        break;
+      case MODE_THICK_E:
+        sp->mode = MODE_BETWEEN_E;
         break;
       case MODE_THICK_L:
         sp->mode = MODE_BETWEEN_L;

@@ -19,25 +19,26 @@
 #include "vm_joint.h"
 #include "vm_records.h"
 
-// Failure-mode codes of fasteners with metal plates (mode_k, mode_d).
+// Failure-mode codes of fasteners with metal plates (mode_k, mode_d), each
+// named by the letter of its equation in EN 1995-1-1, 8.2.3.
 enum PLATE_MODE {
-  MODE_THIN_A = 11,
-  MODE_THIN_B = 12,  // side plate, single shear, thin
-  MODE_THICK_E = 13,
-  MODE_THICK_C = 14,
-  MODE_THICK_D = 15,  // side plate, single shear, thick
-  MODE_MIDDLE_F = 16,
+  MODE_THIN_A = 11,    // side plate, single shear, thin: (8.9 a) 0.4 f_h t d
+  MODE_THIN_B = 12,    // (8.9 b) 1.15 sqrt(2 M_y f_h d)
+  MODE_THICK_C = 13,   // side plate, single shear, thick: (8.10 c) f_h t d
+  MODE_THICK_D = 14,   // (8.10 d) f_h t d (sqrt(2 + 4 M_y / (f_h d t²)) - 1)
+  MODE_THICK_E = 15,   // (8.10 e) 2.3 sqrt(M_y f_h d)
+  MODE_MIDDLE_F = 16,  // middle plate: (8.11 f), (8.11 g), (8.11 h)
   MODE_MIDDLE_G = 17,
   MODE_MIDDLE_H = 18,
-  MODE_THIN_J = 19,
-  MODE_THIN_K = 20,  // side plates, double shear, thin
-  MODE_THICK_L = 21,
-  MODE_THICK_M = 22,  // side plates, double shear, thick
-  MODE_BETWEEN_L = 23,
-  MODE_BETWEEN_M = 24,  // double shear, between (thick part)
-  MODE_BETWEEN_E = 27,
-  MODE_BETWEEN_C = 28,
-  MODE_BETWEEN_D = 29,  // single shear, between
+  MODE_THIN_J = 19,  // side plates, double shear, thin: (8.12 j), (8.12 k)
+  MODE_THIN_K = 20,
+  MODE_THICK_L = 21,  // side plates, double shear, thick: (8.13 l), (8.13 m)
+  MODE_THICK_M = 22,
+  MODE_BETWEEN_L = 23,  // double shear, between: the thick part's equation
+  MODE_BETWEEN_M = 24,
+  MODE_BETWEEN_C = 27,  // single shear, between: the thick part's equation
+  MODE_BETWEEN_D = 28,
+  MODE_BETWEEN_E = 29,
 };
 
 // Plate classes.

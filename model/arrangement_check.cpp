@@ -30,6 +30,13 @@ constexpr double kInfinite = std::numeric_limits<double>::infinity();
 // A length as the messages write it: one decimal.
 QString mm(double v) { return QString::number(v, 'f', 1) + QStringLiteral(" mm"); }
 
+// "60.0 mm < 80.0 mm": a distance below its minimum, with the decimals that
+// show it below.
+QString shortfall_text(double value, double minimum) {
+  const SHORTFALL_TEXTS t = Shortfall_Texts(value, minimum);
+  return t.value + QStringLiteral(" < ") + t.minimum;
+}
+
 // The table of EN 1995-1-1 of a spacing rule code (Min_Spacings); 0 for none.
 int en_table(int code) {
   switch (code) {
@@ -360,6 +367,7 @@ QVector<SPACING_LINE> BRAMID_2_DATA::arrangement_spacing_lines() {
         line.reason[q].why = rule.plate ? EDGE_PLATE : ticked[q] ? EDGE_TICKED : EDGE_UNLOADED;
       }
       double margin[4] = {kInfinite, kInfinite, kInfinite, kInfinite};
+      double loaded_margin[4] = {kInfinite, kInfinite, kInfinite, kInfinite};
       for (int k = 0; k < points.size(); ++k) {
         const EDGE_DISTANCES d = Point_Edge_Distances(points[k], outline);
         const double distance[4] = {d.left, d.right, d.upper, d.lower};
@@ -376,6 +384,14 @@ QVector<SPACING_LINE> BRAMID_2_DATA::arrangement_spacing_lines() {
                     EDGE_REASON{EDGE_LOADED_BY_FORCE, j, load.combination, alpha}};
           }
           need.reason.fastener = j;
+          // The loaded one nearest to its own minimum, which the line names
+          // where the governing fastener is unloaded.
+          if (need.reason.why == EDGE_LOADED_BY_FORCE && distance[q] - need.value < loaded_margin[q]) {
+            loaded_margin[q] = distance[q] - need.value;
+            line.loaded[q] = need.reason;
+            line.loaded_value[q] = distance[q];
+            line.loaded_min[q] = need.value;
+          }
           if (!(distance[q] - need.value < margin[q])) continue;
           margin[q] = distance[q] - need.value;
           *value[q] = distance[q];
@@ -384,6 +400,8 @@ QVector<SPACING_LINE> BRAMID_2_DATA::arrangement_spacing_lines() {
           line.reason[q] = need.reason;
         }
       }
+      for (int q = 0; q < 4; ++q)
+        if (line.reason[q].why != EDGE_UNLOADED) line.loaded[q] = EDGE_REASON{};
       if (s.first >= 0) {
         line.first = index[s.first];
         line.second = index[s.second];
@@ -453,8 +471,8 @@ QString BRAMID_2_DATA::arrangement_refusal() {
       const double minimum = circles_distance_min(&member);
       const double apart = std::fabs(in.r1 - in.r2);
       if (apart < minimum - kAreaBoundaryTolerance)
-        reasons << QStringLiteral("Kreise 1 und 2: Abstand |r1 - r2| = %1 < %2 (Mindestabstand, %3).")
-                       .arg(mm(apart), mm(minimum), member);
+        reasons << QStringLiteral("Kreise 1 und 2: Abstand |r1 - r2| = %1 (Mindestabstand, %2).")
+                       .arg(shortfall_text(apart, minimum), member);
     }
   }
   const QList<VM_POSITION>& p = vm_gruppe.positionen;
@@ -483,21 +501,22 @@ QString BRAMID_2_DATA::arrangement_refusal() {
       for (int q = 0; q < 4 && reasons.size() < 8; ++q) {
         if (!std::isfinite(value[q]) || !(value[q] < minimum[q] - kAreaBoundaryTolerance)) continue;
         const QString why = Edge_Reason_Text(q, l.reason[q], false);
+        const SHORTFALL_TEXTS short_of = Shortfall_Texts(value[q], minimum[q]);
         reasons << QStringLiteral("%1, %2 (%3): Verbindungsmittel %4: %5 < %6 = %7%8")
                        .arg(where, QString::fromUtf8(places[q]), l.rule)
                        .arg(l.reason[q].fastener + 1)
-                       .arg(mm(value[q]), QString::fromLatin1(name[q]), mm(minimum[q]),
+                       .arg(short_of.value, QString::fromLatin1(name[q]), short_of.minimum,
                             why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')'));
       }
       if (l.first < 0) continue;
       QStringList broken;
       if (l.plate) {
-        broken << QStringLiteral("Abstand %1 < %2").arg(mm(l.a1), mm(l.a1_min));
+        broken << QStringLiteral("Abstand %1").arg(shortfall_text(l.a1, l.a1_min));
       } else {
         if (l.a1 < l.a1_min - kAreaBoundaryTolerance)
-          broken << QStringLiteral("a1 = %1 < %2").arg(mm(l.a1), mm(l.a1_min));
+          broken << QStringLiteral("a1 = %1").arg(shortfall_text(l.a1, l.a1_min));
         if (l.a2 < l.a2_min - kAreaBoundaryTolerance)
-          broken << QStringLiteral("a2 = %1 < %2").arg(mm(l.a2), mm(l.a2_min));
+          broken << QStringLiteral("a2 = %1").arg(shortfall_text(l.a2, l.a2_min));
       }
       reasons << QStringLiteral("%1 (%2): %3 (Verbindungsmittel %4 und %5)")
                      .arg(where, l.rule, broken.join(QStringLiteral(", ")))
@@ -506,11 +525,12 @@ QString BRAMID_2_DATA::arrangement_refusal() {
     }
     for (const CIRCLE_PLATE_SPACING& c : circle_plate_spacings()) {
       if (!(c.p2 < c.p2_min - kAreaBoundaryTolerance)) continue;
+      const SHORTFALL_TEXTS p2 = Shortfall_Texts(c.p2, c.p2_min);
       reasons << QStringLiteral(
                      "Kreis %1, %2 (DIN EN 1993-1-8, Tab. 3.3): Reihenabstand p2 = r (cos(π/n) - cos(3π/n)) = %3 < "
                      "1,2 d0 = %4 (d0 = %5)")
                      .arg(c.circle)
-                     .arg(c.member, mm(c.p2), mm(c.p2_min), mm(c.d0));
+                     .arg(c.member, p2.value, p2.minimum, mm(c.d0));
     }
   }
   if (reasons.isEmpty()) return QString();

@@ -492,3 +492,12 @@ EDGE_DISTANCES Arrangement_Edge_Distances(const QVector<QPointF>& points, const 
   }
   return d;
 }
+
+SHORTFALL_TEXTS Shortfall_Texts(double value, double minimum) {
+  const auto mm = [](double v, int decimals) { return QString::number(v, 'f', decimals) + QStringLiteral(" mm"); };
+  int decimals = 1;
+  while (decimals < 5 && value < minimum &&
+         !(QString::number(value, 'f', decimals).toDouble() < QString::number(minimum, 'f', decimals).toDouble()))
+    ++decimals;
+  return {mm(value, decimals), mm(minimum, decimals)};
+}

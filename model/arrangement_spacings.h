@@ -139,6 +139,13 @@ struct SPACING_LINE {
   // minimum, the first of equal ones), whose distance and minimum the line
   // states, and why that minimum is the loaded or the unloaded one.
   EDGE_REASON reason[4];
+  // Where that fastener is unloaded towards the end or edge but others of
+  // the group push towards it in a combination: the loaded one nearest to
+  // its own minimum, with its distance and minimum (loaded[q].why
+  // EDGE_LOADED_BY_FORCE); else loaded[q].why stays EDGE_UNLOADED.
+  EDGE_REASON loaded[4];
+  double loaded_value[4] = {0.0, 0.0, 0.0, 0.0};
+  double loaded_min[4] = {0.0, 0.0, 0.0, 0.0};
 };
 
 // The distances of one member that a spacing line states, by index: 0 the
@@ -165,3 +172,13 @@ struct CIRCLE_PLATE_SPACING {
   double d0;       // the plate's hole
   double p2, p2_min;
 };
+
+// A distance below its minimum and the minimum as the texts of the
+// refusal and the list state them ("60.0 mm", "80.0 mm"): with one decimal,
+// or with as many more (at most four) as print the distance below the
+// minimum (79.98 mm against 80 mm: "79.98 mm" and "80.00 mm", never "80.0
+// mm < 80.0 mm").
+struct SHORTFALL_TEXTS {
+  QString value, minimum;
+};
+SHORTFALL_TEXTS Shortfall_Texts(double value, double minimum);

@@ -39,6 +39,15 @@ double fastener_f_uk(const VM_DATA_MASKE& m) {
   return kUnlimitedSteel;
 }
 
+}  // namespace
+
+double Mask_Head_Diameter(const VM_DATA_MASKE& m) {
+  if (m.vm_typ == FT_NAIL && !(m.dk > 0.0) && m.frei_nagel && m.frei_nagel_dk > 0.0) return m.frei_nagel_dk;
+  return m.dk;
+}
+
+namespace {
+
 // The assembly of the record from the mask and the input record, in the
 // steps below; alpha_1 and alpha_2 in degrees.
 void assemble(VM_CALC_PARAM* r, BRAMID_2_INPUT& in, VM_DATA_MASKE* mask, double alpha_1, double alpha_2, int swap,
@@ -70,7 +79,7 @@ void assemble(VM_CALC_PARAM* r, BRAMID_2_INPUT& in, VM_DATA_MASKE* mask, double 
   r->predrilled_core = m.vorgebohrt_12_8_1_8;
   r->d = m.d;
   r->d1 = m.d1;
-  r->d_head = m.dk;
+  r->d_head = Mask_Head_Diameter(m);
   r->l = m.l;
   r->l_ef = m.lef;
   r->bolt_d = bolt_list_diameter(m.bolzen_index);

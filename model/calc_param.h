@@ -12,6 +12,12 @@
 #include "vm_data_maske.h"
 #include "vm_records.h"
 
+// The head diameter of the mask's fastener as the design takes it: the
+// mask's dk; a smooth nail whose mask holds no head (dk not above 0, a file
+// not written by the window) while its user-defined nail holds one takes
+// that one, the head the fastener dialog shows and designs with.
+double Mask_Head_Diameter(const VM_DATA_MASKE& mask);
+
 // Partial factors of both members into the input record of the data object
 // (gamma_M by the active annex) and empty message lists of the design library.
 void init_gamma_m(void);

@@ -325,9 +325,11 @@ double place_resistance(const BEARING_PLACE& place, const LOCHLEIBUNG_MASSGEBEND
   return *k1 * *alpha_b * gruppe.d * m.f_u * m.t;
 }
 
-// The force on the plate from the fastener force F (N).
+// The force on the plate from the fastener force F (N): the whole force
+// through a plate in one shear plane and through a middle plate, half of it
+// through each of two side plates.
 double plate_force(double F, const LOCHLEIBUNG_MASSGEBEND& m) {
-  double f = std::fabs(F) * m.kraft_faktor;
+  double f = std::fabs(F);
   if (m.halbe_kraft) f *= 0.5;
   return f;
 }
@@ -537,8 +539,6 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   }
   if (groups.isEmpty()) return -1;
 
-  const double force_factor = in.schnittig == 1 ? 2.0 : 1.0;
-
   int nearest = -1, towards = -1;
   const double e = min_edge_distance(&nearest, &towards);
   const double e1 = e, e2 = e;
@@ -697,7 +697,6 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   m.d = d;
   m.f_u = f_u;
   m.t = t;
-  m.kraft_faktor = force_factor;
   m.halbe_kraft = in.schnittig == 2 && sh_plate ? 1 : 0;
   // The load distribution gives the force of the middle member on each
   // fastener: a fastener bears on a side plate in the direction of that

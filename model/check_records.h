@@ -316,12 +316,11 @@ struct LOCHLEIBUNG_MASSGEBEND {
   // positions could not be placed), every force runs along none.
   int linien = 0;
   double zeile[2] = {1.0, 0.0}, spalte[2] = {0.0, -1.0};
-  QVector<int> nachbarn;      // neighbour bits of each fastener (BEARING_ROW_PLUS ...)
-  double kraft_faktor = 1.0;  // fastener force to the force on the plate: 2 in one shear plane
-  int halbe_kraft = 0;        // 1: each of two side plates takes half of it
-  int richtung = 1;           // 1: the plate bears in the direction of the fastener force, -1 against it
-  double d0 = 0.0;            // the plate's hole (mm) and the fastener's tensile strength (N/mm²) of the
-  double f_ub = 0.0;          // values above
+  QVector<int> nachbarn;  // neighbour bits of each fastener (BEARING_ROW_PLUS ...)
+  int halbe_kraft = 0;    // 1: each of two side plates takes half of it
+  int richtung = 1;       // 1: the plate bears in the direction of the fastener force, -1 against it
+  double d0 = 0.0;        // the plate's hole (mm) and the fastener's tensile strength (N/mm²) of the
+  double f_ub = 0.0;      // values above
   // e1 = e2: the smallest distance of a fastener (rand_vm, from 0) to the
   // plate's outline, towards its end or edge rand_seite (END_LEFT ...
   // EDGE_LOWER of arrangement_spacings.h); -1 when not known.

@@ -5,9 +5,12 @@
 
 #include "angles.h"
 #include "boost_qt.h"
+#include "codepage.h"
 #include "dos_text.h"
 #include "outlines.h"
+#include "vm_annex.h"
 #include "vm_factors.h"
+#include "vm_messages.h"
 
 double Min_Distance_To_Outline(const QPolygonF& outline, const QList<VM_POSITION>& positionen) {
   double best = 1e300;
@@ -283,4 +286,79 @@ int BRAMID_2_DATA::copy_check_switches() {
   if (Is_Nail_Staple_Or_Screw(calc_param.type) && Is_Metal_Plate(input.holzart_sh)) calc_param.n_shear = 1;
   calc_param.one_sided_plate = (calc_param.n_shear == 1 && Is_Metal_Plate(input.holzart_sh)) ? 1 : 0;
   return 1;
+}
+
+bool Utilisation_Fulfilled(double u) { return u <= 1.0; }
+
+QString Verdict_Figure(double value, int decimals, double limit) {
+  QString text = QString::number(value, 'f', std::max(decimals, 0));
+  if (!(value > limit) || !std::isfinite(value)) return text;
+  // Digits before the point count towards the 15 significant ones.
+  const int whole = value >= 1.0 ? static_cast<int>(std::floor(std::log10(value))) + 1 : 1;
+  for (int k = std::max(decimals, 0) + 1; !(text.toDouble() > limit) && whole + k <= 15; ++k)
+    text = QString::number(value, 'f', k);
+  return text;
+}
+
+PENETRATION_TEXT Penetration_Text(int type, double d, double t_pen, bool message_137, const QString& t_pen_symbol) {
+  PENETRATION_TEXT out;
+  if (!Is_Nail_Staple_Or_Screw(type) || !(d > 0.0)) return out;
+  const auto mm = [](double v) { return QString::number(v, 'f', 1) + QStringLiteral(" mm"); };
+  // The depth from which the point side counts as a shear plane
+  // (Penetration_Check): 4 d under the national rules, else d.
+  const bool national = Vm_National_Rules() != 0;
+  const NAD_EC5_PARAM* ec5 = Vm_Ec5();
+  const bool na11 = national && ec5 != nullptr && ec5->na11_penetration != 0;
+  // NA.11 is the annex's rule of nails; staples and screws follow the same
+  // national limit of the design.
+  const bool nail = Is_Nail(type);
+  const QString annex = na11 && nail ? QStringLiteral("DIN EN 1995-1-1/NA, NA.11: Einschlagtiefen > 4 d")
+                                     : QStringLiteral("nationale Regeln des Anhangs");
+  out.penetration = QStringLiteral("Eindringtiefe der Spitze %1 = %2 = %3 d; Scherfuge angesetzt ab %4")
+                        .arg(t_pen_symbol, mm(t_pen), QString::number(t_pen / d, 'f', 2),
+                             national ? QStringLiteral("4 d = %1 (%2)").arg(mm(4.0 * d), annex)
+                                      : QStringLiteral("d = %1 (Regeln ohne nationalen Anhang)").arg(mm(d)));
+  if (type == FT_NAIL || Is_Classed_Special_Nail(type)) {
+    const double k = national ? 4.0 : type == FT_NAIL ? 8.0 : 6.0;
+    const QString rule = national   ? annex
+                         : k == 8.0 ? QStringLiteral("DIN EN 1995-1-1, 8.3.1.2(1), glattschaftige Nägel")
+                                    : QStringLiteral("DIN EN 1995-1-1, 8.3.1.2(2), Sondernägel");
+    out.minimum_kept = t_pen >= k * d;
+    out.minimum = QStringLiteral("Mindesteindringtiefe %1 d = %2 (%3): %4")
+                      .arg(QString::number(k, 'f', 0), mm(k * d), rule,
+                           out.minimum_kept ? QStringLiteral("eingehalten") : QStringLiteral("nicht eingehalten"));
+  }
+  if (message_137 && type == FT_NAIL) {
+    const char* text = Calc_Message_Text(137);
+    if (text) out.message = QStringLiteral("Meldung der Bemessung: ") + cp437::to_qstring(text).trimmed();
+  }
+  return out;
+}
+
+bool Calc_Message_Written(int code) {
+  const int n = std::min<int>(calc_messages.n_codes, CALC_MESSAGE_LIST_SIZE);
+  for (int i = 0; i < n; ++i)
+    if (calc_messages.codes[i] == code) return true;
+  return false;
+}
+
+int Group_First_Fastener(const BRAMID_2_DATA& data, const VM_DATA_MASKE* mask) {
+  int found = -1;
+  for (int j = 0; j < data.vm_gruppe.positionen.size(); ++j) {
+    const VM_POSITION& p = data.vm_gruppe.positionen[j];
+    if (p.maske != mask) continue;
+    if (p.seite != 2) return j;
+    if (found < 0) found = j;
+  }
+  return found;
+}
+
+PENETRATION_TEXT Group_Penetration_Text(BRAMID_2_DATA* data, const VM_DATA_MASKE* mask, const QString& t_pen_symbol) {
+  if (!data || !mask) return {};
+  const int j = Group_First_Fastener(*data, mask);
+  const int a = data->vm_massgebend.lastfall >= 0 ? data->vm_massgebend.lastfall : 0;
+  Erg_Verbindungsmittel e{};
+  VM_CALC_PARAM c{};
+  if (j < 0 || data->fastener_design(a, j, &e, &c) != 0) return {};
+  return Penetration_Text(c.type, c.d, e.t_pen, Calc_Message_Written(137), t_pen_symbol);
 }

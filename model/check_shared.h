@@ -43,3 +43,51 @@ QString Member_Label(int stab_typ, int shear_planes, int material_kind);
 QString Member_Group_Label(int group, int shear_planes, int material_kind);
 // The member group's label by the connection's input.
 QString Member_Group_Label(int group, const BRAMID_2_INPUT& in);
+
+// Whether a utilisation is fulfilled: at most 1, compared unrounded (a
+// value that is not a number is not fulfilled).
+bool Utilisation_Fulfilled(double u);
+
+// A value that a verdict compares with its limit, printed with the given
+// decimals, or with as many more as it takes (at most 15 significant
+// digits) for a value above the limit to print above it: 1.0049 against 1
+// with two decimals is "1.005", 100.16 % against 100 % with none "100.2".
+QString Verdict_Figure(double value, int decimals, double limit);
+
+// The point-side penetration of a nail, staple or screw (fastener type,
+// diameter d, the usable penetration t_pen of the design, mm) and the rule
+// the design took, as the print list and the fastener dialog state them:
+// - penetration: "Eindringtiefe der Spitze t_pen = 20.0 mm = 4.76 d" and
+//   from what depth a shear plane counts (Penetration_Check: 4 d under the
+//   national rules of the annex, DIN EN 1995-1-1/NA, NA.11, else d);
+// - minimum (nails only): the least penetration of the rules in force, with
+//   the national rules NA.11's 4 d, else EN 1995-1-1, 8.3.1.2(1) 8 d for
+//   smooth nails and 8.3.1.2(2) 6 d for the other (classed special) nails;
+//   minimum_kept whether t_pen reaches it (a minimum_kept false is a rule
+//   broken that the design did not refuse);
+// - message: the design's message 137 ("gemäß 8.3.1.2(1) sollte die
+//   Eindringtiefe mindestens 8d betragen") where it stands (message_137)
+//   for a smooth nail, the nail that 8.3.1.2(1) is about.
+// t_pen_symbol is how the text writes t_pen (the list's subscript escape,
+// the dialog's markup). Empty texts for other fasteners.
+struct PENETRATION_TEXT {
+  QString penetration;
+  QString minimum;
+  bool minimum_kept = true;
+  QString message;
+};
+PENETRATION_TEXT Penetration_Text(int type, double d, double t_pen, bool message_137, const QString& t_pen_symbol);
+
+// Whether the design library's message list holds the code (after a design).
+bool Calc_Message_Written(int code);
+
+// The fastener of a group (a mask of the grid or a circle) whose design the
+// list and the window state: its first one driven from the side member
+// where there is one, else its first; -1 without any.
+int Group_First_Fastener(const BRAMID_2_DATA& data, const VM_DATA_MASKE* mask);
+
+// The penetration statement (Penetration_Text) of a group: its first
+// fastener's design in the governing combination of the fastener check;
+// empty texts without a design, and for fasteners other than nails, staples
+// and screws.
+PENETRATION_TEXT Group_Penetration_Text(BRAMID_2_DATA* data, const VM_DATA_MASKE* mask, const QString& t_pen_symbol);

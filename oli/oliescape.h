@@ -56,6 +56,7 @@ enum {
   OliByteGoverning = 0x88,
   OliByteBarSign = 0x8C,  // between bar count and diameter
   OliByteSumMark = 0xB2,  // marks the sum line of a table
+  OliByteTimes = 0x9E,    // the multiplication sign × (code page 437 has none; its ₧ is not used)
 };
 
 // A user text (a name of a load combination or a member) that goes into a

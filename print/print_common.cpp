@@ -3,8 +3,10 @@
 #include <cstdlib>
 
 #include "catalogue.h"
+#include "check_shared.h"
 #include "codepage.h"
 #include "dos_text.h"
+#include "oliescape.h"
 #include "olve.h"
 #include "print_internal.h"
 #include "vm_records.h"
@@ -17,7 +19,12 @@ const double kScales[kScaleCount] = {1,  2,   5,   10,  15,  20,  25,  30,  40, 
                                      90, 100, 125, 150, 175, 200, 250, 500, 750, 1000, 2000, 2500, 5000, 10000};
 
 std::string dos(const QString& text) {
-  char* bytes = qstring_to_dos(text);
+  // The multiplication sign, which code page 437 lacks, is the print fonts'
+  // symbol byte OliByteTimes: written as the character of that byte (₧),
+  // which no text of the list uses.
+  QString shown = text;
+  shown.replace(QChar(0x00D7), QChar(cp437::table[OliByteTimes]));
+  char* bytes = qstring_to_dos(shown);
   Check_Alloc(bytes);
   std::string s(bytes);
   std::free(bytes);
@@ -64,21 +71,21 @@ void Plot_Member_Colours(int material_kind, MemberPlace place) {
   }
 }
 
-bool Verdict_Fulfilled(double u) { return u <= 1.005; }
-
 void Print_Verdict(FILE* file, const char* subject_dos, double u, bool not_determinable_text) {
   char text[300];
+  // The figure shows as many digits as make a value above 1 print above 1.
+  const std::string figure = Verdict_Figure(u, 2, 1.0).toStdString();
   if (not_determinable_text && !(u < 2e100)) {
     std::snprintf(text, sizeof text, "Maximale Ausnutzung %s nicht ermittelbar > 1 => ╬bNachweis nicht erfüllt╬r"_dos,
                   subject_dos);
     OliTextMarked(file, text, 0);
-  } else if (!Verdict_Fulfilled(u)) {
-    std::snprintf(text, sizeof text, "Maximale Ausnutzung %s U╬\\max╬r = %.2lf > 1 => ╬bNachweis nicht erfüllt╬r"_dos,
-                  subject_dos, u);
+  } else if (!Utilisation_Fulfilled(u)) {
+    std::snprintf(text, sizeof text, "Maximale Ausnutzung %s U╬\\max╬r = %s > 1 => ╬bNachweis nicht erfüllt╬r"_dos,
+                  subject_dos, figure.c_str());
     OliTextMarked(file, text, 0);
   } else {
-    std::snprintf(text, sizeof text, "Maximale Ausnutzung %s U╬\\max╬r = %.2lf ≤ 1 => ╬bNachweis erfüllt╬r"_dos,
-                  subject_dos, u);
+    std::snprintf(text, sizeof text, "Maximale Ausnutzung %s U╬\\max╬r = %s ≤ 1 => ╬bNachweis erfüllt╬r"_dos,
+                  subject_dos, figure.c_str());
     OliTextMarked(file, text, 1);
   }
 }

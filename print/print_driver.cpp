@@ -42,14 +42,51 @@ const char* const kNotComputed = "Die Nachweise der Verbindung sind nicht berech
 const char* const kSingleFastenerMoments =
     "Nur ein Verbindungsmittel: Momente können nicht übertragen werden. Die Nachweise sind nicht berechnet; "
     "Momente zu Null setzen oder weitere Verbindungsmittel anordnen.";
+const char* const kSingleFastenerTop = "ein einzelnes Verbindungsmittel kann keine Momente übertragen";
 
 bool results_present(BRAMID_2_DATA* data) {
   return !data->vm_gruppe.positionen.isEmpty() && data->results_current == 1 &&
          data->vm_gruppe.lastfaelle.size() == data->lasten.size();
 }
 
+// Why the connection's list holds no check (no verdict), empty when it
+// holds them: the note on the check (a single fastener with moments), an
+// arrangement that cannot be checked, no check chosen, no loads, or checks
+// that were not computed. `top` says it in a few words for the head of the
+// list and for standard error; `note` (code page 437) stands in the results
+// chapter, one paragraph a line.
+struct NO_CHECK {
+  std::string top;  // UTF-8
+  std::string note;
+  bool empty() const { return top.empty(); }
+};
+
+NO_CHECK connection_without_check(BRAMID_2_DATA* data, const char* check_note) {
+  const bool none_chosen = results_present(data) && data->check_results.isEmpty();
+  const bool no_loads = !Combinations_Carry_Loads(data->lasten);
+  if (!check_note && !none_chosen && !no_loads && results_present(data)) return {};
+  // The message of an arrangement that cannot be checked (as the connection
+  // model shows it) names what bounds the area or the spacings it breaks.
+  const QString arrangement = data->arrangement_message();
+  if (check_note) return {kSingleFastenerTop, check_note};
+  const QString material = data->material_refusal();
+  if (!material.isEmpty())
+    return {"ein Werkstoff hat in seiner Nutzungsklasse keinen Modifikationsbeiwert kmod", dos(material)};
+  if (!arrangement.isEmpty())
+    return {data->vm_gruppe.positionen.isEmpty() ? "kein Verbindungsmittel liegt im zulässigen Bereich"
+                                                 : "die Anordnung hält die Mindestabstände nicht ein",
+            dos(arrangement)};
+  if (none_chosen) return {"kein Nachweis gewählt", dos(QStringLiteral("Kein Nachweis gewählt"))};
+  if (no_loads) return {"keine Lasten", dos(BRAMID_2_DATA::no_loads_note())};
+  return {"die Nachweise sind nicht berechnet", cp437::from_utf8(kNotComputed)};
+}
+
 void connection_chapters(BRAMID_2_DATA* data, FILE* file, const char* check_note) {
   BRAMID_2_INPUT& in = data->input;
+  // A list without a check says so before anything else.
+  const NO_CHECK none = connection_without_check(data, check_note);
+  if (!none.empty())
+    OliTextMarked(file, cp437::from_utf8("Diese Druckliste enthält keinen Nachweis: " + none.top + ".").c_str(), 0);
   OliHeadingPlain(file, 1, "%s", "Eingabedaten");
   OLI_setBookmark(file, 1, "Eingabedaten");
   Print_General_Data(data, file);
@@ -69,22 +106,12 @@ void connection_chapters(BRAMID_2_DATA* data, FILE* file, const char* check_note
   // No check chosen, no load combination, or combinations without any
   // force or moment: there is nothing to verify, and no verdict of a
   // utilisation of zero stands as a pass.
-  const bool none_chosen = results_present(data) && data->check_results.isEmpty();
-  const bool no_loads = !Combinations_Carry_Loads(data->lasten);
-  if (check_note || none_chosen || no_loads || !results_present(data)) {
-    // The check did not run: its message, and no result as if it had. The
-    // message of an arrangement that cannot be checked (as the connection
-    // model shows it) names what bounds the area or the spacings it breaks,
-    // one paragraph a line.
-    const QString arrangement = data->arrangement_message();
+  if (!none.empty()) {
+    // The check did not run: its message, and no result as if it had.
+    const std::string& note = none.note;
     // A member without k_mod: no design of the connection at all.
     const QString material = data->material_refusal();
     if (!material.isEmpty()) Note_Refusal(dos(material));
-    const std::string note = check_note               ? std::string(check_note)
-                             : !arrangement.isEmpty() ? dos(arrangement)
-                             : none_chosen            ? dos(QStringLiteral("Kein Nachweis gewählt"))
-                             : no_loads               ? dos(BRAMID_2_DATA::no_loads_note())
-                                                      : cp437::from_utf8(kNotComputed);
     OliHeading(file, 1, "Ergebnisse nach DIN EN 1995:2010, %s", Annex_In_Force_Name());
     Print_Annex_Notes(file);
     size_t start = 0;
@@ -278,6 +305,13 @@ int Print_List_Calculate_And_Write(BRAMID_2_DATA* data, std::string* message) {
       *message = std::string("Die Druckliste kann nicht geschrieben werden: ") + oli_path +
                  (last_write_error ? std::string(" (") + std::strerror(last_write_error) + ")" : std::string());
     return -1;
+  }
+  if (in.berechnungsmodus == BERECHNUNG_ANSCHLUSS) {
+    const NO_CHECK none = connection_without_check(data, note.empty() ? nullptr : note.c_str());
+    if (!none.empty()) {
+      if (message) *message = "Die Druckliste enthält keinen Nachweis: " + none.top;
+      return 1;
+    }
   }
   return 0;
 }

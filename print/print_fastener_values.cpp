@@ -4,9 +4,11 @@
 // steel or aluminium plate with the equations it takes, the rule of the rope
 // share, and the labels of the failure modes (both equations and the factor
 // of a value interpolated between a thin and a thick plate).
+#include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "angles.h"
 #include "check_shared.h"
 #include "holzgueten.h"
 #include "material_names.h"
@@ -109,19 +111,6 @@ const char* group_name(const BRAMID_2_INPUT& in, const VM_DATA_MASKE* m) {
   return "Raster";
 }
 
-// The first fastener of the group, one driven from the side member where
-// there is one (its record's member 1 is then the side member).
-int first_of_group(const BRAMID_2_DATA* data, const VM_DATA_MASKE* m) {
-  int found = -1;
-  for (int j = 0; j < data->vm_gruppe.positionen.size(); ++j) {
-    const VM_POSITION& p = data->vm_gruppe.positionen[j];
-    if (p.maske != m) continue;
-    if (p.seite != 2) return j;
-    if (found < 0) found = j;
-  }
-  return found;
-}
-
 // Where the fastener's f_u,k comes from.
 std::string steel_source(const VM_CALC_PARAM& c) {
   const bool grade = (Is_Dowel_Or_Bolt(c.type) || Is_Connector(c.type)) && c.bolt_grade >= 0;
@@ -145,7 +134,7 @@ void yield_moment_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungs
     if (Is_Metal_Plate(c.kind_1) && Wood_Screw_Shank_Counts(type, d, shank))
       Print_Line(file,
                  "glatter Schaft von %.1lf mm ≥ 4 d im Holz: M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬/2,6╬r = %.0lf Nmm in Gl. "
-                 "(8.10 c, d) (DIN EN 1995-1-1, 8.7.1(2))"_dos,
+                 "(8.10 d, e) (DIN EN 1995-1-1, 8.7.1(2))"_dos,
                  shank, Yield_Moment_Round(d, e.f_u_k));
   } else if (type == FT_BOLT && c.threaded_rod) {
     Print_Line(file,
@@ -206,6 +195,49 @@ void embedment_line(FILE* file, const char* member, const VM_CALC_PARAM& c, int 
     Print_Line(file, "%s %s: f╬\\h,k╬r = %.2lf N/mm╬/2╬r (DIN EN 1995-1-1, 8.3.1.3, 8.5.1.1)"_dos, member, name.c_str(),
                f1);
   }
+}
+
+// Both embedment strengths and β = f_h,2,k / f_h,1,k that the design of the
+// group's first fastener took in the governing combination (the failure
+// modes of eq. (8.6), (8.7) read both); where it took a member below its
+// own density's value (the nail rule of two solid timber members: the lower
+// density for both), what each member's own density gives and that the rule
+// lies on the safe side (a lower embedment strength lowers no failure mode).
+void embedment_pair_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e,
+                          bool swapped, int j, const char* combination) {
+  if (Is_Metal_Plate(c.kind_1) || Is_Metal_Plate(c.kind_2) || Is_Connector(c.type)) return;
+  const char* name_1 =
+      swapped ? Member_2_Name(in.schnittig, in.holzart_mh) : Member_1_Name(in.schnittig, in.holzart_sh);
+  const char* name_2 =
+      swapped ? Member_1_Name(in.schnittig, in.holzart_sh) : Member_2_Name(in.schnittig, in.holzart_mh);
+  const double beta = e.f_h1_k > 0.0 ? e.f_h2_k / e.f_h1_k : 0.0;
+  Print_Line(file,
+             "Nr. %d, %s: f╬\\h,1,k╬r = %.2lf N/mm╬/2╬r (%s), f╬\\h,2,k╬r = %.2lf N/mm╬/2╬r (%s), "
+             "╗ = f╬\\h,2,k╬r / f╬\\h,1,k╬r = %.3lf (in den Versagensfällen, Gl. (%s))"_dos,
+             j + 1, combination, e.f_h1_k, name_1, e.f_h2_k, name_2, beta, c.n_shear == 2 ? "8.7" : "8.6");
+  // The rule of Embedment_Strengths for the nail class between two solid
+  // timber members of different densities.
+  const int type = c.type;
+  double rho_1 = 0.0, rho_2 = 0.0;
+  Material_rho_k(c.kind_1, c.grade_1, c.t_1, &rho_1, c.user_material);
+  Material_rho_k(c.kind_2, c.grade_2, c.t_2, &rho_2, c.user_material);
+  if (Embedment_Bolt_Class(type, c.d, c.predrilled) || !Is_Solid_Timber(c.kind_1) || !Is_Solid_Timber(c.kind_2) ||
+      rho_1 == rho_2)
+    return;
+  // Each member with its own density, as EN 1995-1-1, 8.3.1.1 takes it.
+  const double hole = Fastener_Hole_Diameter(type, c.d, c.fitted_bolt);
+  const JOINT_MEMBER m1{c.kind_1, c.grade_1, c.t_1, rho_1, Radians_From_Degrees(c.alpha_1), nullptr};
+  const JOINT_MEMBER m2{c.kind_2, c.grade_2, c.t_2, rho_2, Radians_From_Degrees(c.alpha_2), nullptr};
+  double own_1 = 0.0, own_2 = 0.0, unused = 0.0;
+  Embedment_Strengths(type, hole, c.predrilled, m1, m1, &own_1, &unused);
+  Embedment_Strengths(type, hole, c.predrilled, m2, m2, &own_2, &unused);
+  const bool lower = e.f_h1_k < own_1 - 0.005 || e.f_h2_k < own_2 - 0.005;
+  if (!lower || !(own_1 > 0.0)) return;
+  Print_Line(file,
+             "Nagelregel zweier Bauteile: beide mit der kleineren Rohdichte ╦╬\\k╬r = %.0lf kg/m╬/3╬r; mit der "
+             "Rohdichte jedes Bauteils (DIN EN 1995-1-1, 8.3.1.1) f╬\\h,1,k╬r = %.2lf, f╬\\h,2,k╬r = %.2lf "
+             "N/mm╬/2╬r, ╗ = %.3lf: die Regel liegt auf der sicheren Seite"_dos,
+             std::min(rho_1, rho_2), own_1, own_2, own_2 / own_1);
 }
 
 // The plate's class, why, and the equations it takes.
@@ -272,6 +304,17 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   }
 }
 
+// The point-side penetration of a nail, staple or screw with its ratio to
+// d and the rule taken; a minimum of the rules in force that it does not
+// reach is marked; the design's message 137 where it stands.
+void penetration_lines(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, bool message_137) {
+  const PENETRATION_TEXT t = Penetration_Text(c.type, c.d, e.t_pen, message_137, QStringLiteral("t╬\\pen╬r"));
+  if (t.penetration.isEmpty()) return;
+  OliText(file, "%s", dos(t.penetration).c_str());
+  if (!t.minimum.isEmpty()) OliTextMarked(file, dos(t.minimum).c_str(), t.minimum_kept ? 1 : 0);
+  if (!t.message.isEmpty()) OliText(file, "%s", dos(t.message).c_str());
+}
+
 // The rule of the rope share.
 void rope_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e) {
   if (c.rope_effect != 1) {
@@ -308,11 +351,13 @@ void rope_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& 
 
 void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int lastfall) {
   const BRAMID_2_INPUT& in = data->input;
-  const int j = first_of_group(data, m);
+  const int j = Group_First_Fastener(*data, m);
   if (j < 0) return;
   Erg_Verbindungsmittel e{};
   VM_CALC_PARAM c{};
   if (data->fastener_design(lastfall, j, &e, &c) != 0) return;
+  // The design's message on a penetration below 8 d, as it left it.
+  const bool message_137 = Calc_Message_Written(137);
   const bool swapped = data->vm_gruppe.positionen[j].seite == 2 && in.schnittig == 1;
   OliText(file, "╬b%s: Werte für den Nachweis (Verbindungsmittel Nr. %d)╬r"_dos, group_name(in, m), j + 1);
   // A ring or shear plate carries by its connector alone (EN 1995-1-1, 8.9):
@@ -329,6 +374,8 @@ void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int l
   embedment_line(file, Member_1_Name(in.schnittig, in.holzart_sh), c, in.holzart_sh, in.guete_sh, in.t_sh, rho_1);
   embedment_line(file, Member_2_Name(in.schnittig, in.holzart_mh), c, in.holzart_mh, in.guete_mh, in.t_mh, rho_2);
   plate_line(file, in, *m, c.method);
+  embedment_pair_lines(file, in, c, e, swapped, j, dos(data->lasten[lastfall].name).c_str());
+  penetration_lines(file, c, e, message_137);
   rope_line(file, c, e);
   if (Is_Toothed_Plate(c.type)) {
     OliText(file, "%s",

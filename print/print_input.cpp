@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calc_param.h"
 #include "catalogue.h"
 #include "fastener_types.h"
 #include "holzgueten.h"
@@ -290,8 +291,14 @@ void Print_Fastener_Description(BRAMID_2_DATA* data, FILE* file, const VM_DATA_M
                m.dk, m.lef, predrilled_comma(m.vorgebohrt));
     if (m.vorgebohrt_12_8_1_8) OliText(file, "%s", "Vorgebohrt mit Bohrlochdurchmesser ≤ Kerndurchmesser"_dos);
   } else if (type == FT_NAIL) {
-    Print_Line(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = %.1lf mm%s%s"_dos, name.c_str(), m.d, m.l, m.dk,
-               predrilled_comma(m.vorgebohrt), fibre);
+    // The head the design takes: without one the shank's diameter.
+    const double head = Mask_Head_Diameter(m);
+    if (head > 0.0)
+      Print_Line(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = %.1lf mm%s%s"_dos, name.c_str(), m.d, m.l, head,
+                 predrilled_comma(m.vorgebohrt), fibre);
+    else
+      Print_Line(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = d = %.1lf mm (kein Kopfdurchmesser angegeben)%s%s"_dos,
+                 name.c_str(), m.d, m.l, m.d, predrilled_comma(m.vorgebohrt), fibre);
   } else if (type == FT_SPAX_S_TG || type == FT_SPAX_T_TG || type == FT_SPAX_S_VG) {
     if (type == FT_SPAX_S_VG)
       Print_Line(

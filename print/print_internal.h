@@ -55,11 +55,11 @@ void Plot_Member_Colours(int material_kind, MemberPlace place);
 int Member_Colour_Index(MemberPlace place);
 
 // The verdict of a check block: "Maximale Ausnutzung <subject> U_max = ...".
-// A utilisation above 1.005 (or one that is not a number) is not fulfilled
-// and gets the mark "!!"; from 2e100 on (not_determinable set) the
-// utilisation could not be determined.
+// A utilisation above 1, compared unrounded (or one that is not a number),
+// is not fulfilled and gets the mark "!!"; its figure has as many decimals
+// as show it above 1 ("1.005 > 1"). From 2e100 on (not_determinable set)
+// the utilisation could not be determined.
 void Print_Verdict(FILE* file, const char* subject_dos, double u_max, bool not_determinable_text);
-bool Verdict_Fulfilled(double u);
 
 // Names of the members in the print list (code page 437).
 // Member 1 (the side member, both side members in double shear).

@@ -46,8 +46,12 @@ void Print_List_Print(BRAMID_2_DATA* data);
 // arrangement check and, when it succeeds, the connection check) and writes
 // the list into oli_path. A single fastener cannot carry moments: with moments
 // in the loads the check is not run (the main window would ask whether to set
-// them to zero) and the list says so. Returns 0 when the list was written,
-// else -1 with the reason in *message (UTF-8, may be null).
+// them to zero) and the list says so. Returns 0 when the list was written;
+// 1 when the connection's list was written but holds no check (the
+// arrangement could not be checked, a single fastener with moments, no check
+// chosen, no loads: the list says so at its head and in place of the
+// results), *message then saying why; else -1 with the reason in *message
+// (UTF-8, may be null).
 int Print_List_Calculate_And_Write(BRAMID_2_DATA* data, std::string* message);
 
 // The refusals that the list last written holds in place of results, each

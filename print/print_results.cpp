@@ -118,6 +118,10 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
   if (!file) return 1;
 
   combination_heading(data, file, a);
+  // Printed alone, the combination is the fasteners' governing one.
+  if (!data->sni_alle)
+    OliText(file, "%s",
+            "Maßgebende Lastkombination der Verbindungsmittel (größte Ausnutzung U╬\\F,v╬r, U╬\\n,ef╬r)"_dos);
 
   // Label cells as wide as the longest label: a long label is never cut.
   size_t label_width = 7;
@@ -351,8 +355,8 @@ void bearing_values_lines(FILE* file, BRAMID_2_DATA* data) {
                                   ? " (Nr. " + std::to_string(b.rand_vm + 1) + ", " + places[b.rand_seite] + ")"
                                   : std::string();
   OliText(file,
-          "e╬\\1╬r = e╬\\2╬r = %.1lf mm: kleinster Abstand eines Verbindungsmittels zum Blechrand%s, für jedes "
-          "Verbindungsmittel in und quer zu seiner Kraft angesetzt"_dos,
+          "e╬\\1╬r = e╬\\2╬r = %.1lf mm für jedes Loch: der kleinste Abstand aller Löcher zum Blechrand%s, nicht "
+          "der Abstand des einzelnen Lochs, in und quer zu jeder Kraft angesetzt (auf der sicheren Seite)"_dos,
           b.e1, nearest.c_str());
   OliText(file, "%s",
           "F╬\\b,Rk╬r = k╬\\1╬r ║╬\\b╬r d f╬\\u╬r t; ║╬\\b╬r = min(f╬\\ub╬r/f╬\\u╬r; 1,0; e╬\\1╬r/(3 "
@@ -509,6 +513,16 @@ int Print_Ergebnisse_Lochleibung(BRAMID_2_DATA* data, FILE* file, int a) {
   }
   if (!file) return 1;
   combination_heading(data, file, a);
+  // Printed alone, the combination is the bearing's governing one, which
+  // need not be the fasteners'.
+  if (!data->sni_alle) {
+    const int fasteners = data->vm_massgebend.lastfall;
+    if (fasteners == a || fasteners < 0 || fasteners >= data->lasten.size() || !data->input.nw_verbindungsmittel)
+      OliText(file, "%s", "Maßgebende Lastkombination der Lochleibung"_dos);
+    else
+      OliText(file, "Maßgebende Lastkombination der Lochleibung; die der Verbindungsmittel ist %s"_dos,
+              dos(data->lasten[fasteners].name).c_str());
+  }
   // A node not in equilibrium: the bearing under the load of the member
   // group that asks more of it.
   if (!data->equilibrium_note(a).isEmpty() && a < data->vm_gruppe.lastfaelle.size()) {

@@ -20,10 +20,15 @@ double cell(double v) { return std::isfinite(v) ? v : OLI_NO_VALUE; }
 
 QString mm(double v) { return QString::number(v, 'f', 1) + QStringLiteral(" mm"); }
 
-// "≥" where the value keeps its minimum (within the layout's tolerance),
-// else "<".
-QString relation(double value, double minimum) {
-  return QString::fromUtf8(value >= minimum - kAreaBoundaryTolerance ? "≥" : "<");
+// A value against its minimum: "≥" where it keeps it (within the layout's
+// tolerance), else "<" with the decimals that show the value below.
+struct RELATION {
+  QString value, sign, minimum;
+};
+RELATION relation(double value, double minimum) {
+  if (value >= minimum - kAreaBoundaryTolerance) return {mm(value), QStringLiteral("≥"), mm(minimum)};
+  const SHORTFALL_TEXTS t = Shortfall_Texts(value, minimum);
+  return {t.value, QStringLiteral("<"), t.minimum};
 }
 
 // A line of the chapter; one that states a minimum broken is followed by the
@@ -85,12 +90,30 @@ void Print_Arrangement_Spacings(BRAMID_2_DATA* data, FILE* file) {
     text_line(file, where + QStringLiteral(": ") + l.rule, false);
     if (!std::isfinite(l.left) || l.plate) continue;
     const char* const names[4] = {l.left_name, l.right_name, l.upper_name, l.lower_name};
+    // An unloaded fastener nearest to its minimum where others push towards
+    // the same end or edge: it is named, and the loaded one nearest to its
+    // own minimum follows on a line of its own.
+    const auto loaded_too = [&](int q) { return l.loaded[q].why == EDGE_LOADED_BY_FORCE; };
     const auto part = [&](int q) {
-      return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(names[q]), Edge_Reason_Text(q, l.reason[q]));
+      const QString why =
+          loaded_too(q) ? Edge_Reason_Text(q, l.reason[q]) + QStringLiteral(" bei Nr. %1").arg(l.reason[q].fastener + 1)
+                        : Edge_Reason_Text(q, l.reason[q]);
+      return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(names[q]), why);
     };
     text_line(file, QStringLiteral("%1: Enden links %2, rechts %3").arg(where, part(END_LEFT), part(END_RIGHT)), false);
     text_line(file, QStringLiteral("%1: Ränder oben %2, unten %3").arg(where, part(EDGE_UPPER), part(EDGE_LOWER)),
               false);
+    static const char* const sides[4] = {"Ende links", "Ende rechts", "Rand oben", "Rand unten"};
+    static const char* const t_names[4] = {"a3,t", "a3,t", "a4,t", "a4,t"};
+    for (int q = 0; q < 4; ++q) {
+      if (!loaded_too(q)) continue;
+      const RELATION r = relation(l.loaded_value[q], l.loaded_min[q]);
+      text_line(file,
+                QStringLiteral("%1, %2: %3: %4 %5 %6 = %7")
+                    .arg(where, QString::fromUtf8(sides[q]), Edge_Reason_Text(q, l.loaded[q]), r.value, r.sign,
+                         QString::fromLatin1(t_names[q]), r.minimum),
+                r.sign != QStringLiteral("≥"));
+    }
   }
   text_line(file,
             QStringLiteral("a3,t, a4,t: Ende oder Rand, zu dem die Kraft eines Verbindungsmittels im Bauteil in einer "
@@ -115,31 +138,35 @@ void Print_Arrangement_Spacings(BRAMID_2_DATA* data, FILE* file) {
   // Each circle's spacing along the circle, the distance of two circles.
   for (const CIRCLE_SPACING& s : data->circle_spacings()) {
     if (s.n < 2) continue;
+    const RELATION chord = relation(s.chord, s.chord_min);
     text_line(file,
               QStringLiteral("Kreis %1: %2 Verbindungsmittel auf r = %3, Abstand auf dem Kreis 2 r sin(π/n) = %4 %5 %6 "
                              "(%7)")
                   .arg(s.circle)
                   .arg(s.n)
-                  .arg(mm(s.r), mm(s.chord), relation(s.chord, s.chord_min), mm(s.chord_min), s.governing_member),
+                  .arg(mm(s.r), chord.value, chord.sign, chord.minimum, s.governing_member),
               s.chord < s.chord_min - kAreaBoundaryTolerance);
   }
   if (data->input.anordnung == 4) {
     QString member;
     const double minimum = data->circles_distance_min(&member);
     const double apart = std::fabs(data->input.r1 - data->input.r2);
-    text_line(file,
-              QStringLiteral("Kreise 1 und 2: Abstand |r1 - r2| = %1 %2 %3 (%4)")
-                  .arg(mm(apart), relation(apart, minimum), mm(minimum), member),
-              apart < minimum - kAreaBoundaryTolerance);
+    const RELATION r = relation(apart, minimum);
+    text_line(
+        file,
+        QStringLiteral("Kreise 1 und 2: Abstand |r1 - r2| = %1 %2 %3 (%4)").arg(r.value, r.sign, r.minimum, member),
+        apart < minimum - kAreaBoundaryTolerance);
   }
   // A circle's line spacing in a plate (EN 1993-1-8, Table 3.3).
-  for (const CIRCLE_PLATE_SPACING& c : data->circle_plate_spacings())
+  for (const CIRCLE_PLATE_SPACING& c : data->circle_plate_spacings()) {
+    const RELATION p2 = relation(c.p2, c.p2_min);
     text_line(file,
               QStringLiteral("Kreis %1, %2: Reihenabstand p2 = r (cos(π/n) - cos(3π/n)) = %3 %4 1,2 d0 = %5 (d0 = %6; "
                              "versetzte Reihen, DIN EN 1993-1-8, Tab. 3.3, Bild 3.1)")
                   .arg(c.circle)
-                  .arg(c.member, mm(c.p2), relation(c.p2, c.p2_min), mm(c.p2_min), mm(c.d0)),
+                  .arg(c.member, p2.value, p2.sign, p2.minimum, mm(c.d0)),
               c.p2 < c.p2_min - kAreaBoundaryTolerance);
+  }
   const QString refusal = data->arrangement_refusal();
   if (refusal.isEmpty()) {
     // Of an arrangement that placed fewer fasteners than it asks, only the

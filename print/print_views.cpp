@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "angles.h"
+#include "calc_param.h"
 #include "numeric.h"
 #include "print_internal.h"
 #include "print_list.h"
@@ -310,7 +311,7 @@ void Print_View_Sketch(BRAMID_2_DATA* data, FILE* file) {
   } else {
     OliPlotFillColour(47, 80, 132);
     OliPlotColourIndex(10);
-    const double head = Is_Nail_Or_Screw(type) && m.dk > 0.0 ? m.dk : m.d;
+    const double head = Is_Nail_Or_Screw(type) && Mask_Head_Diameter(m) > 0.0 ? Mask_Head_Diameter(m) : m.d;
     OliPlotDot(0.0, 0.0, head);
   }
 

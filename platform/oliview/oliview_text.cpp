@@ -27,6 +27,7 @@ constexpr Glyph kGlyphs[] = {
     {0x88, u'\u2192'},  // arrow before a governing value or a result
     {0x89, u'\u2030'},  // per mille (strain unit)
     {0x8C, u'\u00D8'},  // diameter
+    {0x9E, u'\u00D7'},  // multiplication sign
     {0xA3, u'\u0394'},  // Delta
     {0xB0, u'\u03B8'},  // theta: strut angle, imperfection
     {0xB2, u'\u03A3'},  // sum

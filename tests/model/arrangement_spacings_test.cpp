@@ -433,6 +433,8 @@ TEST(ArrangementCheck, CirclesWithoutARadiusOrTooCloseAreRefused) {
       {0.0, "Kreis 2: Radius r2 = 0.0 mm; ein Radius muss größer als 0 sein."},
       {-40.0, "Kreis 2: Radius r2 = -40.0 mm; ein Radius muss größer als 0 sein."},
       {50.0, "Kreise 1 und 2: Abstand |r1 - r2| = 50.0 mm < 60.0 mm"},
+      // 0.02 mm short: never "60.0 mm < 60.0 mm"
+      {40.02, "Kreise 1 und 2: Abstand |r1 - r2| = 59.98 mm < 60.00 mm"},
   };
   for (const Case& c : cases) {
     in.r2 = c.r2;
@@ -456,4 +458,23 @@ TEST(ArrangementCheck, CirclesWithoutARadiusOrTooCloseAreRefused) {
   // 2 * 40 sin 45° = 56.57 against 36 / sin 45° = 50.91 (chords at 45°).
   EXPECT_NEAR(circles[1].chord, 80.0 * std::sin(kPi / 4), 1e-9);
   EXPECT_NEAR(circles[1].chord_min, 36.0 / std::sin(kPi / 4), 1e-9);
+}
+
+// A distance below its minimum is printed with the decimals that show it
+// below (one, or up to four more); one decimal where that suffices.
+TEST(ShortfallTexts, ShowTheDistanceBelowItsMinimum) {
+  const struct {
+    double value, minimum;
+    const char *text, *minimum_text;
+  } cases[] = {
+      {60.0, 80.0, "60.0 mm", "80.0 mm"},
+      {79.96, 80.0, "79.96 mm", "80.00 mm"},
+      {79.9996, 80.0, "79.9996 mm", "80.0000 mm"},
+      {14.39, 14.4, "14.39 mm", "14.40 mm"},
+  };
+  for (const auto& c : cases) {
+    const SHORTFALL_TEXTS t = Shortfall_Texts(c.value, c.minimum);
+    EXPECT_EQ(t.value.toStdString(), c.text) << c.value;
+    EXPECT_EQ(t.minimum.toStdString(), c.minimum_text) << c.value;
+  }
 }

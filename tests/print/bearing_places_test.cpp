@@ -176,5 +176,80 @@ TEST_F(BearingPlaces, TheTableShowsEachFastenersPlace) {
   }
 }
 
+// The force of a hole in the bearing table is the fastener's force through
+// that plate: the whole F_tot,i of the fastener table through one plate in
+// one shear plane and through a middle plate, half of it through each of two
+// side plates. The demo's dowels of 12 mm, its first combination alone (both
+// tables belong to it), S235 plates of 10 mm. Tolerance: the two decimals of
+// the bearing table beside the three of the fastener table.
+TEST_F(BearingPlaces, TheForceOfAHoleIsTheFastenersForceThroughThatPlate) {
+  struct Case {
+    const char* name;
+    int shear_planes;
+    bool side_plate;
+    double share;
+  } cases[] = {
+      {"one plate, one shear plane", 1, true, 1.0},
+      {"middle plate", 2, false, 1.0},
+      {"two side plates", 2, true, 0.5},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
+    data().nw_vm_ausfuhrlich = 1;
+    data().lasten = {data().lasten.first()};
+    in().schnittig = k.shear_planes;
+    in().vm_raster.schnittig = k.shear_planes;
+    if (k.side_plate) {
+      std::swap(in().holzart_sh, in().holzart_mh);
+      std::swap(in().guete_sh, in().guete_mh);
+      in().t_sh = 10.0;
+      in().t_mh = 60.0;
+    }
+    in().vm_raster.l = k.shear_planes == 1 ? in().t_sh + in().t_mh : 2.0 * in().t_sh + in().t_mh;
+    const std::string dos = list();
+    const std::vector<Table> bearing = bearing_tables(dos);
+    ASSERT_EQ(bearing.size(), 1u);
+    const Table* fasteners = nullptr;
+    std::vector<Table> all = Tables(dos);
+    for (const Table& t : all)
+      for (const std::string& h : t.headings)
+        if (h.find("v,Rk") != std::string::npos) fasteners = &t;
+    ASSERT_NE(fasteners, nullptr);
+    ASSERT_EQ(bearing[0].rows.size(), fasteners->rows.size());
+    for (size_t i = 0; i < fasteners->rows.size(); ++i) {
+      const std::string& row = fasteners->rows[i];
+      // Nr, F_Mi, F_MHi, F_MVi, F_totHi, F_totVi, F_toti, ...
+      const std::vector<double> f = Row_Numbers(row.substr(0, row.find("Gl.")));
+      ASSERT_GE(f.size(), 7u) << row;
+      const std::vector<std::string> c = cells(bearing[0].rows[i]);
+      ASSERT_EQ(c.size(), 7u) << bearing[0].rows[i];
+      EXPECT_GT(f[6], 0.1) << row;
+      EXPECT_NEAR(std::stod(c[1]), k.share * f[6], 0.0051) << i;
+    }
+  }
+}
+
+// Printed alone, the fastener table and the bearing table each belong to
+// their own governing combination and say so. The demo with its first
+// combination raised to 40 kN: the fasteners govern in "LK 1 ständig" (40 /
+// 0.6 = 66.7 kN per k_mod above 55 / 0.9 = 61.1 of "LK 3 Wind"), the
+// bearing, which takes no k_mod, in "LK 3 Wind" (55 kN above 40 kN).
+TEST_F(BearingPlaces, EachTablePrintedAloneNamesWhatItGoverns) {
+  Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
+  for (NODE_BAR& bar : data().lasten[0].staebe) bar.N *= 40.0 / 30.0;
+  const std::string text = Utf8(list());
+  const size_t fasteners = text.find("Maßgebende Lastkombination der Verbindungsmittel (größte Ausnutzung");
+  ASSERT_NE(fasteners, std::string::npos) << text;
+  EXPECT_GT(fasteners, text.find("LK 1 ständig", text.find("Ergebnisse Verbindungsmittel")));
+  EXPECT_NE(text.find("Maßgebende Lastkombination der Lochleibung; die der Verbindungsmittel ist LK 1 ständig"),
+            std::string::npos);
+  EXPECT_GT(text.find("Maßgebende Lastkombination der Lochleibung"), text.rfind("LK 3 Wind"));
+  // With the same governing combination the bearing names none other.
+  Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
+  const std::string same = Utf8(list());
+  EXPECT_NE(same.find("Maßgebende Lastkombination der Lochleibung\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace printtest

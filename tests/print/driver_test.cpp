@@ -254,13 +254,15 @@ TEST_F(Driver, ADeviceAtTheListsPathIsNeverReplaced) {
 
 // When the connection check cannot run, the list says so with the
 // arrangement check's own message and prints no results: no fastener line
-// of zero capacity, no member check on the gross section.
+// of zero capacity, no member check on the gross section. The headless entry
+// reports a list without a check (1, its reason).
 TEST_F(Driver, ACheckThatCannotRunPrintsItsMessageAndNoResults) {
   Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
   in().b_sh = in().b_mh = 60.0;  // no room for a dowel inside the edge distances
   std::string message;
   platform::clear_recorded();
-  ASSERT_EQ(Print_List_Calculate_And_Write(&data(), &message), 0);
+  ASSERT_EQ(Print_List_Calculate_And_Write(&data(), &message), 1);
+  EXPECT_EQ(message, "Die Druckliste enthält keinen Nachweis: kein Verbindungsmittel liegt im zulässigen Bereich");
   EXPECT_TRUE(platform::was_recorded("Fehler! zu wenig Verbindungsmittel im Seitenholz"));
   const std::string list = Utf8(dir.read("Test_01.oli"));
   const std::size_t results = list.find("Ergebnisse");
@@ -281,8 +283,13 @@ TEST_F(Driver, ASingleFastenerWithMomentsIsNotCheckedSilently) {
   in().zeilen = in().spalten = 1;
   data().lasten[1].staebe[0].M = 2.0;
   std::string message;
-  ASSERT_EQ(Print_List_Calculate_And_Write(&data(), &message), 0);
+  ASSERT_EQ(Print_List_Calculate_And_Write(&data(), &message), 1);
+  EXPECT_EQ(message,
+            "Die Druckliste enthält keinen Nachweis: ein einzelnes Verbindungsmittel kann keine Momente übertragen");
   std::string list = Utf8(dir.read("Test_01.oli"));
+  EXPECT_LT(list.find("Diese Druckliste enthält keinen Nachweis: ein einzelnes Verbindungsmittel kann keine Momente "
+                      "übertragen."),
+            list.find("Eingabedaten"));
   EXPECT_NE(list.find("Nur ein Verbindungsmittel: Momente können nicht übertragen werden"), std::string::npos);
   EXPECT_EQ(list.find("Maximale Ausnutzung"), std::string::npos);
 

@@ -5,13 +5,21 @@
 // and the two effective numbers of toothed-plate connectors. A checker's
 // recomputation from the printed values alone, as each test says.
 #include <cmath>
+#include <cstring>
 #include <sstream>
 
 #include "build_paths.h"
+#include "calc_param.h"
 #include "print_fixture.h"
 
 namespace printtest {
 namespace {
+
+// The position of a smooth nail 4.2 × 50 (user-defined, head 10 mm held by
+// the user-defined nail, none by the mask, predrilled, driven from the side
+// member), 1 × 2 at 50 mm, through C24 30 mm into C24 40 mm, one shear
+// plane, the demo's combinations at 2 %: written by the program's writer.
+const std::string kShortNail = std::string(ZQ_TEST_DATA_DIR) + "/short_nail.inp";
 
 class FastenerValues : public PrintTest {
  protected:
@@ -28,6 +36,23 @@ class FastenerValues : public PrintTest {
       for (const std::string& h : t.headings)
         if (h.find("v,Rk") != std::string::npos) return t;
     return Table{};
+  }
+  // The data object written as a position that names the annex of the EC
+  // values ("EC-Standardparameter", no national rules) and its list made by
+  // zq-printlist (code-page bytes).
+  std::string list_with_ec_values() {
+    const std::string inp = dir.file("Ec_01.inp"), oli = dir.file("Ec_01.oli");
+    EXPECT_EQ(data().write_input_file(inp.c_str()), 1);
+    std::string file = dir.read("Ec_01.inp");
+    const size_t key = file.find("ACTIV_NADNAME\n\xAE");
+    EXPECT_NE(key, std::string::npos);
+    if (key == std::string::npos) return std::string();
+    const size_t start = key + std::strlen("ACTIV_NADNAME\n\xAE");
+    file.replace(start, file.find('\xAF', start) - start, "EC-Standardparameter");
+    dir.write("Ec_01.inp", file);
+    std::string out;
+    EXPECT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out), 0) << out;
+    return dir.read("Ec_01.oli");
   }
   // The number after a text of the list (UTF-8), NaN when the text is not
   // there.
@@ -108,8 +133,8 @@ TEST_F(FastenerValues, DowelsBetweenOuterPlatesFromThePrintedValues) {
 //   · 0.83 · 350 = 23.821, M_y = 0.3 · 400 · 16^2.6 = 162141.13: b = 1.15
 //   sqrt(2 M_y f_h d) = 12784.96 N;
 // - M24 4.6 in 24 mm into C24 100 mm: hole 26, 2 mm < 2.4: thick, f_h =
-//   0.082 · 0.75 · 350 = 21.525, M_y = 465297.24: c = f_h t d (sqrt(2 + 4 M_y
-//   / (f_h d t²)) - 1) = 27706.25 N (eq. (8.10 c)).
+//   0.082 · 0.75 · 350 = 21.525, M_y = 465297.24: d = f_h t d (sqrt(2 + 4 M_y
+//   / (f_h d t²)) - 1) = 27706.25 N (eq. (8.10 d)).
 // Tolerance: the printed three decimals of kN.
 TEST_F(FastenerValues, OrdinaryBoltInAThinPlateByItsHole) {
   struct Case {
@@ -130,7 +155,7 @@ TEST_F(FastenerValues, OrdinaryBoltInAThinPlateByItsHole) {
        "dünnes Blech, da das Lochspiel von 2.0 mm nicht unter 0,1 d = 1.60 mm liegt", "Gl.(b)", 12.785},
       {24, 24, MAT_SOFTWOOD, 5, 23, 100, "Loch d╬\\0╬r = 26.0 mm für d = 24.0 mm",
        "t = 24.0 mm, b = 200 mm, dickes Blech",
-       "t = 24.0 mm ≥ d = 24.00 mm, Lochspiel 2.0 mm < 0,1 d = 2.40 mm: dickes Blech", "Gl.(c)", 27.706},
+       "t = 24.0 mm ≥ d = 24.00 mm, Lochspiel 2.0 mm < 0,1 d = 2.40 mm: dickes Blech", "Gl.(d)", 27.706},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.d);
@@ -173,6 +198,178 @@ TEST_F(FastenerValues, OrdinaryBoltInAThinPlateByItsHole) {
       ASSERT_EQ(after.size(), 5u) << row;
       EXPECT_NEAR(after[0], k.F, 0.0015) << row;
     }
+  }
+}
+
+// A dowel d 12 (S235, f_u,k 360) through a thick steel side plate of 12 mm
+// (hole d0 = d) into C24, one shear plane, the force along the grain: each
+// mode of EN 1995-1-1 eq. (8.10) carries EN's letter. From f_h,α,k and
+// M_y,Rk as printed: c = f_h t d, d = f_h t d (sqrt(2 + 4 M_y / (f_h d t²))
+// - 1), e = 2.3 sqrt(M_y f_h d), the smallest governs. By hand (f_h = 0.082
+// · 0.88 · 350 = 25.256, M_y = 69070.88): t = 20 mm c = 6061.44 (d
+// 6477.14); t = 40 mm d = 7310.65 (e 10523.21, c 12122.88); t = 80 mm e =
+// 10523.21 (d 11242.94). Tolerance: the printed three decimals of kN.
+TEST_F(FastenerValues, ThickPlateModesCarryTheLettersOfEquation810) {
+  struct Case {
+    double t_timber;
+    const char* label;
+    double F;
+  } cases[] = {{20, "Gl.(c)", 6.061}, {40, "Gl.(d)", 7.311}, {80, "Gl.(e)", 10.523}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.t_timber);
+    in().schnittig = 1;
+    in().holzart_sh = MAT_STEEL_PLATE;
+    in().guete_sh = 5;
+    in().t_sh = 12;
+    in().holzart_mh = MAT_SOFTWOOD;
+    in().guete_mh = 5;  // C24
+    in().t_mh = k.t_timber;
+    in().zeilen = 1;
+    in().spalten = 2;
+    in().vm_dx = 60.0;
+    in().l1_sh = in().l2_sh = in().l1_mh = in().l2_mh = 600.0;
+    VM_DATA_MASKE& m = in().vm_raster;
+    m.vm_typ = FT_DOWEL;
+    m.l = 12.0 + k.t_timber;
+    m.schnittig = 1;
+    const std::string dos = Printlist_Of_Position();
+    const std::string text = Utf8(dos);
+    const double M_y = number_after(text, "= 0,3 ∙ 360 ∙ 12.0╬/2,6╬r = ");
+    EXPECT_NEAR(M_y, 69070.88, 0.5);
+    const Table t = fastener_table(dos);
+    ASSERT_FALSE(t.rows.empty());
+    for (const std::string& row : t.rows) {
+      EXPECT_NE(row.find(k.label), std::string::npos) << row;
+      const std::vector<double> before = Row_Numbers(row.substr(0, row.find("Gl.")));
+      const std::vector<double> after = Row_Numbers(row, k.label);
+      ASSERT_EQ(before.size(), 9u) << row;
+      ASSERT_EQ(after.size(), 5u) << row;
+      const double f_h = before[8], d = 12.0, tt = k.t_timber;
+      const double c = f_h * tt * d, dm = f_h * tt * d * (std::sqrt(2.0 + 4.0 * M_y / (f_h * d * tt * tt)) - 1.0);
+      const double e = 2.3 * std::sqrt(M_y * f_h * d);
+      const double by_letter = k.label[4] == 'c' ? c : k.label[4] == 'd' ? dm : e;
+      EXPECT_NEAR(by_letter, std::min({c, dm, e}), 1e-6) << row;
+      EXPECT_NEAR(after[0] * 1000.0, by_letter, 1.5) << row;
+      EXPECT_NEAR(after[0], k.F, 0.0015) << row;
+    }
+  }
+}
+
+// A smooth nail 4.2 × 50 through C24 30 mm into C24 40 mm (predrilled, one
+// shear plane): its point reaches t_pen = 50 - 30 = 20 mm = 4.76 d into the
+// middle member. The list states it with its ratio to d, from what depth the
+// design counts a shear plane, the least penetration of the rules in force
+// and the design's message 137 (below 8 d). With the German annex (national
+// rules, NA.11): counted from 4 d = 16.8 mm, 4 d kept. With
+// "EC-Standardparameter": counted from d, EN 1995-1-1, 8.3.1.2(1) asks 8 d =
+// 33.6 mm of a smooth nail, not kept and marked. Before, no word.
+TEST_F(FastenerValues, ThePointSidePenetrationAndItsRule) {
+  Read(kShortNail);
+  const std::string penetration = "Eindringtiefe der Spitze t╬\\pen╬r = 20.0 mm = 4.76 d; Scherfuge angesetzt ab ";
+  const std::string message = "Meldung der Bemessung: gemäß 8.3.1.2(1) sollte die Eindringtiefe mindestens 8d betragen";
+
+  std::string text = Utf8(Printlist_Of_Position());
+  EXPECT_NE(text.find(penetration + "4 d = 16.8 mm (DIN EN 1995-1-1/NA, NA.11: Einschlagtiefen > 4 d)\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Mindesteindringtiefe 4 d = 16.8 mm (DIN EN 1995-1-1/NA, NA.11: Einschlagtiefen > 4 d): "
+                      "eingehalten\n"),
+            std::string::npos);
+  EXPECT_NE(text.find(message), std::string::npos);
+
+  // The same position naming the annex of the EC values.
+  text = Utf8(list_with_ec_values());
+  EXPECT_NE(text.find(penetration + "d = 4.2 mm (Regeln ohne nationalen Anhang)\n"), std::string::npos) << text;
+  const std::string minimum =
+      "Mindesteindringtiefe 8 d = 33.6 mm (DIN EN 1995-1-1, 8.3.1.2(1), glattschaftige Nägel): nicht eingehalten";
+  const size_t at = text.find(minimum);
+  ASSERT_NE(at, std::string::npos);
+  // Marked: the mark stands beside it, before the message that follows.
+  EXPECT_LT(text.find("╬b!!", at), text.find(message, at));
+}
+
+// The resistance of one nail (mode 0) under the EC values, counted from d:
+// the short nail with 10 mm of penetration (4.2 × 40 through 30 mm) states
+// it against 4 d = 16.8 mm with "<" (it printed "10 mm > 4 d = 17 mm"), and
+// under it EN's least penetration of 8 d, not kept and marked, and the
+// design's message 137.
+TEST_F(FastenerValues, TheResistanceModeStatesThePenetrationAgainst4dAsItIs) {
+  Read(kShortNail);
+  in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
+  in().vm_maske = in().vm_raster;
+  in().vm_maske.l = in().vm_maske.frei_nagel_l = 40.0;
+  const std::string text = Utf8(list_with_ec_values());
+  EXPECT_NE(text.find("Nagel endet in Seitenholz 2, Einschlagtiefe t╬\\pen╬r = 10 mm < 4 d = 17 mm, 1 Scherfläche"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("> 4 d"), std::string::npos);
+  const size_t at = text.find(
+      "Mindesteindringtiefe 8 d = 33.6 mm (DIN EN 1995-1-1, 8.3.1.2(1), glattschaftige Nägel): nicht eingehalten");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(text.find("╬b!!", at), std::string::npos);
+  EXPECT_NE(text.find("Meldung der Bemessung: gemäß 8.3.1.2(1) sollte die Eindringtiefe mindestens 8d betragen"),
+            std::string::npos);
+}
+
+// The nail's head in the list is the one the design takes: a position whose
+// user-defined nail holds a head of 10 mm (the head the fastener dialog
+// shows and designs with) and whose mask holds none (a file not written by
+// the window) printed "d_k = 0.0 mm" and was designed with d. Without any
+// head the list says that d stands for it.
+TEST_F(FastenerValues, TheNailsHeadIsTheOneItIsDesignedWith) {
+  Read(kShortNail);
+  VM_DATA_MASKE& m = in().vm_raster;
+  ASSERT_EQ(m.dk, 0.0);
+  ASSERT_EQ(m.frei_nagel_dk, 10.0);
+  VM_CALC_PARAM record{};
+  ASSERT_EQ(fill_calc_param(&record, &m, 0.0, 0, 1), 1);
+  EXPECT_DOUBLE_EQ(record.d_head, 10.0);
+  std::string text = Utf8(Printlist_Of_Position());
+  EXPECT_NE(text.find("Nagel, 4.2 x 50.0 mm, d╬\\k╬r = 10.0 mm"), std::string::npos) << text;
+  EXPECT_EQ(text.find("d╬\\k╬r = 0.0 mm"), std::string::npos);
+  m.frei_nagel_dk = 0.0;
+  text = Utf8(Printlist_Of_Position());
+  EXPECT_NE(text.find("Nagel, 4.2 x 50.0 mm, d╬\\k╬r = d = 4.2 mm (kein Kopfdurchmesser angegeben)"), std::string::npos)
+      << text;
+}
+
+// A predrilled smooth nail 4.2 × 110 in double shear, C24 side members of
+// 30 mm (ρ_k 350) on a C30 middle member of 60 mm (ρ_k 380): the point
+// reaches 20 mm into the second side member, so t1 = 20 mm (EN 1995-1-1,
+// 8.3.1.1(7)). The nail rule takes the lower density for both members:
+// f_h,1,k = f_h,2,k = 0.082 (1 - 0.042) 350 = 27.49 N/mm² (8.16), β = 1;
+// each member's own density gives f_h,2,k = 29.85 N/mm², β = 1.086. The
+// list states both strengths and β the design took, and that the rule lies
+// on the safe side. With M_y = 0.3 · 600 · 4.2^2.6 = 7511.40 Nmm the
+// capacity per shear plane is (8.7 j) = 1.05 f_h,1 t1 d / (2 + β) [sqrt(2 β
+// (1 + β) + 4 β (2 + β) M_y / (f_h,1 d t1²)) - β] = 1163.6 N with β = 1
+// (EN's β gives 1182.2 N); g = 2309.5, h = 3464.3, k = 1514.7 N. Before,
+// the list printed one f_h,α,k and no β. Tolerance: the printed decimals.
+TEST_F(FastenerValues, BothEmbedmentStrengthsAndBetaOfTheDoubleShearModes) {
+  Read(kShortNail);
+  in().schnittig = 2;
+  in().guete_mh = 7;  // C30
+  in().t_mh = 60;
+  VM_DATA_MASKE& m = in().vm_raster;
+  m.l = m.frei_nagel_l = 110.0;
+  m.schnittig = 2;
+  const std::string dos = Printlist_Of_Position();
+  const std::string text = Utf8(dos);
+  EXPECT_NE(text.find("f╬\\h,1,k╬r = 27.49 N/mm╬/2╬r (Seitenhölzer), f╬\\h,2,k╬r = 27.49 N/mm╬/2╬r (Mittenholz), "
+                      "╗ = f╬\\h,2,k╬r / f╬\\h,1,k╬r = 1.000 (in den Versagensfällen, Gl. (8.7))"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Nagelregel zweier Bauteile: beide mit der kleineren Rohdichte ╦╬\\k╬r = 350 kg/m╬/3╬r; mit "
+                      "der Rohdichte jedes Bauteils (DIN EN 1995-1-1, 8.3.1.1) f╬\\h,1,k╬r = 27.49, f╬\\h,2,k╬r = "
+                      "29.85 N/mm╬/2╬r, ╗ = 1.086: die Regel liegt auf der sicheren Seite"),
+            std::string::npos);
+  const Table t = fastener_table(dos);
+  ASSERT_FALSE(t.rows.empty());
+  for (const std::string& row : t.rows) {
+    EXPECT_NE(row.find("Gl.(j)"), std::string::npos) << row;
+    const std::vector<double> after = Row_Numbers(row, "Gl.(j)");
+    ASSERT_EQ(after.size(), 5u) << row;
+    EXPECT_NEAR(after[0], 1.164, 0.0015) << row;
   }
 }
 

@@ -137,9 +137,10 @@ TEST_F(MemberSections, EachBearingLineFromThePrintedValuesAlone) {
     ends += m[1] == "Ende" ? 1 : 0;
   }
   EXPECT_GT(ends, 0);
-  // The distance the check took, where it lies and how it was used.
-  EXPECT_NE(text.find("kleinster Abstand eines Verbindungsmittels zum Blechrand (Nr. 1, Rand oben), für jedes "
-                      "Verbindungsmittel in und quer zu seiner Kraft angesetzt"),
+  // The distance the check took, where it lies and how it was used: the
+  // smallest of all holes for each hole, said plainly.
+  EXPECT_NE(text.find("für jedes Loch: der kleinste Abstand aller Löcher zum Blechrand (Nr. 1, Rand oben), nicht der "
+                      "Abstand des einzelnen Lochs, in und quer zu jeder Kraft angesetzt (auf der sicheren Seite)"),
             std::string::npos);
 }
 

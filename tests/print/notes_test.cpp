@@ -13,13 +13,20 @@ namespace {
 class Notes : public PrintTest {
  protected:
   // Writes the data object as an input file and has zq-printlist make its
-  // list; the list as UTF-8.
-  std::string printlist(const std::string& name) {
+  // list; the list as UTF-8. A list without a check ends with 5 and says why
+  // at its head (no_check: the words).
+  std::string printlist(const std::string& name, const char* no_check = nullptr) {
     const std::string input = dir.file(name + ".inp"), list = dir.file(name + ".oli");
     EXPECT_EQ(data().write_input_file(input.c_str()), 1);
     std::string out;
-    EXPECT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {input, list}, &out), 0) << out;
-    return Utf8(dir.read(name + ".oli"));
+    EXPECT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {input, list}, &out), no_check ? 5 : 0) << out;
+    const std::string text = Utf8(dir.read(name + ".oli"));
+    if (no_check) {
+      const std::string head = std::string("Diese Druckliste enthält keinen Nachweis: ") + no_check + ".";
+      EXPECT_LT(text.find(head), text.find("Eingabedaten")) << head;
+      EXPECT_NE(out.find(no_check), std::string::npos) << out;
+    }
+    return text;
   }
   // The text from the results chapter on.
   static std::string results(const std::string& list) {
@@ -64,7 +71,7 @@ TEST_F(Notes, TheGridOfNineWithThreePlacedSaysSoInTheResults) {
 TEST_F(Notes, APositionWithoutLoadsPrintsNoVerdict) {
   Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
   data().lasten.clear();
-  const std::string tail = results(printlist("Empty_01"));
+  const std::string tail = results(printlist("Empty_01", "keine Lasten"));
   EXPECT_NE(tail.find("Keine Lasten: es gibt nichts nachzuweisen."), std::string::npos);
   EXPECT_NE(tail.find("╬b!!"), std::string::npos);
   EXPECT_EQ(tail.find("Maximale Ausnutzung"), std::string::npos);
@@ -79,8 +86,11 @@ TEST_F(Notes, NoCheckChosenIsSaid) {
   in().nw_verbindungsmittel = 0;
   in().nw_staebe = 0;
   std::string message;
-  ASSERT_EQ(Print_List_Calculate_And_Write(&data(), &message), 0);
-  const std::string tail = results(Utf8(dir.read("Test_01.oli")));
+  ASSERT_EQ(Print_List_Calculate_And_Write(&data(), &message), 1);
+  EXPECT_EQ(message, "Die Druckliste enthält keinen Nachweis: kein Nachweis gewählt");
+  const std::string list = Utf8(dir.read("Test_01.oli"));
+  EXPECT_LT(list.find("Diese Druckliste enthält keinen Nachweis: kein Nachweis gewählt."), list.find("Eingabedaten"));
+  const std::string tail = results(list);
   EXPECT_NE(tail.find("Kein Nachweis gewählt"), std::string::npos);
   EXPECT_EQ(tail.find("Maximale Ausnutzung"), std::string::npos);
 }
@@ -95,7 +105,7 @@ TEST_F(Notes, NoCheckChosenIsSaid) {
 TEST_F(Notes, WhenNoneFitsTheListNamesWhatBoundsTheArea) {
   Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
   in().b_sh = 60.0;
-  const std::string tail = results(printlist("None_01"));
+  const std::string tail = results(printlist("None_01", "kein Verbindungsmittel liegt im zulässigen Bereich"));
   EXPECT_NE(tail.find("Fehler! zu wenig Verbindungsmittel im Seitenholz"), std::string::npos);
   EXPECT_NE(tail.find("Seitenholz: Breite b = 60 mm < Randabstände a4,c (oben) + a4,c (unten) = 36 + 36 = 72 mm"),
             std::string::npos);

@@ -72,7 +72,7 @@ TEST_F(PlateHoleList, TheListNamesTheHoleAndTheClassItGives) {
       {"nail, drilled to d", FT_NAIL, 4.2, 100, 0, 600, 5, -1, PLATE_HOLE_TIGHT,
        "t = 5.0 mm, b = 200 mm, dickes Blech (Loch d╬\\0╬r = 4.2 mm, Lochspiel 0.0 mm < 0,1 d)",
        "Loch d╬\\0╬r = 4.2 mm für d = 4.2 mm (Blech passgenau gebohrt, Loch wie d)",
-       "t = 5.0 mm ≥ d = 4.20 mm, Lochspiel 0.0 mm < 0,1 d = 0.42 mm: dickes Blech", "Gl.(d)", 1.851},
+       "t = 5.0 mm ≥ d = 4.20 mm, Lochspiel 0.0 mm < 0,1 d = 0.42 mm: dickes Blech", "Gl.(e)", 1.851},
       {"wood screw, default hole", 5, 8, 80, 80, 400, 10, 5, PLATE_HOLE_D_PLUS_1,
        "t = 10.0 mm, b = 200 mm, dünnes Blech (Loch d╬\\0╬r = 9.0 mm, Lochspiel 1.0 mm ≥ 0,1 d)",
        "Loch d╬\\0╬r = 9.0 mm für d = 8.0 mm (d + 1 mm, Vorgabe nach DIN EN 1995-1-1/NA, 8.6 (NA.7))",

@@ -185,11 +185,15 @@ std::string PrintTest::Write_List(int* result) {
 
 void PrintTest::Read(const std::string& path) { ASSERT_EQ(data().read_input_file(path.c_str()), 1) << path; }
 
-std::string PrintTest::Printlist_Of_Position() {
+std::string PrintTest::Printlist_Of_Position(int* exit_code) {
   const std::string inp = dir.file("Case_01.inp"), oli = dir.file("Case_01.oli");
   EXPECT_EQ(data().write_input_file(inp.c_str()), 1);
   std::string out;
-  EXPECT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out), 0) << out;
+  const int code = Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out);
+  if (exit_code)
+    *exit_code = code;
+  else
+    EXPECT_EQ(code, 0) << out;
   return dir.read("Case_01.oli");
 }
 

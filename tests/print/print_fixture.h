@@ -76,8 +76,9 @@ class PrintTest : public ::testing::Test {
   // Reads an input file into the data object.
   void Read(const std::string& path);
   // The data object written as a position and its list made by
-  // zq-printlist (code-page bytes).
-  std::string Printlist_Of_Position();
+  // zq-printlist (code-page bytes); its exit code into *exit_code, else
+  // expected 0.
+  std::string Printlist_Of_Position(int* exit_code = nullptr);
 
   zqtest::ScratchDir dir;
   std::string list_path;

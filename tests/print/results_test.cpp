@@ -1,6 +1,7 @@
 // The results of the connection check on a data object filled by hand: the
 // fastener table of a load combination with its column sets and verdicts,
 // the member tables and the bearing table.
+#include "build_paths.h"
 #include "print_fixture.h"
 #include "print_list.h"
 #include "vm_messages.h"
@@ -81,13 +82,18 @@ TEST_F(Results, FastenerColumnSets) {
   }
 }
 
-// U_max = 1.004 is fulfilled (≤, no mark), 1.006 is not (mark "!!"), 2e100
-// (a fastener the design could not determine) cannot be determined.
+// U_max = 1 is fulfilled (≤, no mark); 1.004 is not (mark "!!"), its figure
+// with the decimals that show it above 1, nor is 1.006; 2e100 (a fastener
+// the design could not determine) cannot be determined.
 TEST_F(Results, FastenerVerdicts) {
-  one_fastener(29, 1, 1.004, 0.3);
+  one_fastener(29, 1, 1.0, 0.3);
   std::string text = Utf8(fasteners());
   EXPECT_NE(text.find("U╬\\max╬r = 1.00 ≤ 1 => ╬bNachweis erfüllt"), std::string::npos);
   EXPECT_EQ(text.find("╬b!!"), std::string::npos);
+  one_fastener(29, 1, 1.004, 0.3);
+  text = Utf8(fasteners());
+  EXPECT_NE(text.find("U╬\\max╬r = 1.004 > 1 => ╬bNachweis nicht erfüllt"), std::string::npos) << text;
+  EXPECT_NE(text.find("╬b!!"), std::string::npos);
   one_fastener(29, 1, 0.3, 1.006);
   text = Utf8(fasteners());
   EXPECT_NE(text.find("U╬\\max╬r = 1.01 > 1 => ╬bNachweis nicht erfüllt"), std::string::npos);
@@ -113,6 +119,31 @@ TEST_F(Results, LongFailureModeLabelIsPrintedWhole) {
   EXPECT_NE(t[0].rows[0].find("Alu-Lochleibungsspannung"), std::string::npos);
   one_fastener(29, 1, 0.5, 0.4);  // exact method: mode 7 = g
   EXPECT_NE(Tables(fasteners())[0].rows[0].find("Gl.(g)"), std::string::npos);
+}
+
+// The demo connection (dowels in a steel middle plate) with every load
+// scaled so that the check's own fastener utilisation is 1.0049 (linear in
+// the loads: U_F,v = F / F_v,Rd, U_n,ef = n F / (n_ef F_v,Rd)), written as a
+// position and listed by zq-printlist: the list compares the unrounded
+// value, and its figure shows it above 1 ("1.005"; two decimals gave "1.00
+// ≤ 1 => Nachweis erfüllt").
+TEST_F(Results, AFastenerUtilisationJustAboveOneIsNotFulfilled) {
+  Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
+  ASSERT_EQ(data().check_nachweise(0), 0);
+  ASSERT_EQ(data().cal_nachweise(nullptr, nullptr, 1), 0);
+  const double u = data().vm_massgebend.ausnutzung;
+  ASSERT_GT(u, 0.1);
+  for (KNOTEN_SCHNITTGROESSEN& last : data().lasten)
+    for (NODE_BAR& bar : last.staebe) {
+      bar.N *= 1.0049 / u;
+      bar.V *= 1.0049 / u;
+      bar.M *= 1.0049 / u;
+    }
+  const std::string text = Utf8(Printlist_Of_Position());
+  EXPECT_NE(text.find("Maximale Ausnutzung der Verbindungsmittel U╬\\max╬r = 1.005 > 1 => ╬bNachweis nicht erfüllt"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("Verbindungsmittel U╬\\max╬r = 1.00 "), std::string::npos);
 }
 
 class MemberResults : public PrintTest {
@@ -159,16 +190,26 @@ TEST_F(MemberResults, TensionJointLinesOfTheSideMembersOnly) {
   EXPECT_EQ(Count(Utf8(print(SH_RECHTS)), "NCI"), 1);
 }
 
-// 1.005 is fulfilled, 1.0051 is not.
+// The verdict compares the unrounded utilisation with 1: 1 is fulfilled;
+// 1.0016, 1.0049 and 1.0051 are not, each printed with the decimals that
+// show it above 1 (two, or more where two round to 1.00).
 TEST_F(MemberResults, VerdictLimit) {
-  member(SH_LINKS, 1.005);
+  member(SH_LINKS, 1.0);
   std::string text = Utf8(print(SH_LINKS));
   EXPECT_NE(text.find("Stabes U╬\\max╬r = 1.00 ≤ 1 => ╬bNachweis erfüllt"), std::string::npos);
   EXPECT_EQ(text.find("╬b!!"), std::string::npos);
-  member(SH_LINKS, 1.0051);
-  text = Utf8(print(SH_LINKS));
-  EXPECT_NE(text.find("Stabes U╬\\max╬r = 1.01 > 1 => ╬bNachweis nicht erfüllt"), std::string::npos);
-  EXPECT_NE(text.find("╬b!!"), std::string::npos);
+  const struct {
+    double u;
+    const char* figure;
+  } above[] = {{1.0016, "1.002"}, {1.0049, "1.005"}, {1.0051, "1.01"}, {1.00000012, "1.0000001"}};
+  for (const auto& a : above) {
+    member(SH_LINKS, a.u);
+    text = Utf8(print(SH_LINKS));
+    EXPECT_NE(text.find("Stabes U╬\\max╬r = " + std::string(a.figure) + " > 1 => ╬bNachweis nicht erfüllt"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("╬b!!"), std::string::npos);
+  }
 }
 
 // All combinations: rows numbered 1 to 3; the governing one alone keeps its

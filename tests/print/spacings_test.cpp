@@ -23,8 +23,18 @@ class Spacings : public PrintTest {
     PrintTest::SetUp();
     Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
   }
-  // The list zq-printlist makes of the data object, as UTF-8.
-  std::string list() { return Utf8(Printlist_Of_Position()); }
+  // The list zq-printlist makes of the data object, as UTF-8. A refused
+  // arrangement's list holds no check: exit code 5, and its head says so.
+  std::string list() {
+    int code = -1;
+    const std::string text = Utf8(Printlist_Of_Position(&code));
+    const bool refused = text.find("Fehler! Die Anordnung hält die Mindestabstände nicht ein") != std::string::npos;
+    EXPECT_EQ(code, refused ? 5 : 0);
+    EXPECT_EQ(text.find("Diese Druckliste enthält keinen Nachweis: die Anordnung hält die Mindestabstände nicht "
+                        "ein.") != std::string::npos,
+              refused);
+    return text;
+  }
   // Two steel side plates 10 mm (S235) on a C30 middle member 140 x 200, M16
   // bolts in the normal holes of steel construction (EN 1090-2, Table 11: d0
   // = 18 mm) in 2 rows and 3 columns; the demo's load combinations.
@@ -218,6 +228,87 @@ TEST_F(Spacings, EachEndAndEdgeIsLoadedOrNotAndWhy) {
   const std::string kept = list();
   EXPECT_NE(kept.find("Die Anordnung hält die Mindestabstände aller Bauteile ein."), std::string::npos);
   EXPECT_NE(kept.find("Maximale Ausnutzung der Verbindungsmittel"), std::string::npos);
+}
+
+// The diagonal's position file itself, as the window of an earlier version
+// saved it, listed by zq-printlist: the list holds no check, so the program
+// ends with 5 (not 0, which a script takes for a list to sign), standard
+// error says why, and the list says it at its head before the input data.
+TEST_F(Spacings, TheDiagonalsListHoldsNoCheckAndEndsWithItsOwnExitCode) {
+  const std::string inp = dir.file("Diagonal_01.inp"), oli = dir.file("Diagonal_01.oli");
+  std::filesystem::copy_file(std::string(ZQ_TEST_DATA_DIR) + "/diagonal_on_chord.inp", inp);
+  zqtest::EnvGuard console("ZQ_BACKEND", nullptr);  // the message to standard error
+  std::string out;
+  EXPECT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out), 5) << out;
+  EXPECT_NE(out.find("zq-printlist: Die Druckliste enthält keinen Nachweis: die Anordnung hält die "
+                     "Mindestabstände nicht ein"),
+            std::string::npos)
+      << out;
+  const std::string text = Utf8(dir.read("Diagonal_01.oli"));
+  const size_t head = text.find(
+      "Diese Druckliste enthält keinen Nachweis: die Anordnung hält die Mindestabstände "
+      "nicht ein.");
+  ASSERT_NE(head, std::string::npos);
+  EXPECT_LT(head, text.find("Eingabedaten"));
+  EXPECT_NE(text.find("╬b!!", head), std::string::npos);
+  EXPECT_EQ(text.find("Maximale Ausnutzung"), std::string::npos);
+}
+
+// Nails beside a steel plate keep 0.7 of the timber's a1 and a2 (EN
+// 1995-1-1, 8.3.1.4(2)); the rule says so with the multiplication sign,
+// which code page 437 lacks: the .oli file holds the print fonts' byte 0x9E
+// for it (it held "?"), which the viewer and its PDF show as "×".
+TEST_F(Spacings, TheMultiplicationSignReachesTheListAndItsPdf) {
+  // The short nail's position (4.2 × 50, C24) through a steel plate of 3 mm.
+  Read(std::string(ZQ_TEST_DATA_DIR) + "/short_nail.inp");
+  in().holzart_sh = 12;  // steel plate S235
+  in().guete_sh = 5;
+  in().t_sh = 3;
+  in().t_mh = 60;
+  int code = -1;
+  const std::string dos = Printlist_Of_Position(&code);
+  EXPECT_NE(dos.find("Tab. 8.2, a1 und a2 \x9E 0,7 nach 8.3.1.4(2)"), std::string::npos) << Utf8(dos);
+  EXPECT_EQ(dos.find("a1 und a2 ? 0,7"), std::string::npos);
+  const std::string pdf = dir.file("Case_01.pdf");
+  std::string out;
+  ASSERT_EQ(Run_Program(ZQ_OLIVIEW_PROGRAM, {"--pdf", pdf, dir.file("Case_01.oli")}, &out), 0) << out;
+  ASSERT_EQ(Run_Program("pdftotext", {pdf, dir.file("Case_01.txt")}, &out), 0) << out;
+  EXPECT_NE(dir.read("Case_01.txt").find("a1 und a2 × 0,7 nach 8.3.1.4(2)"), std::string::npos);
+}
+
+// A circle of the demo's 8 dowels of 12 mm on r = 90 in side members 300
+// wide, loaded by a moment alone: each dowel's force runs along the circle.
+// The top one (Nr. 3, at 90°) is nearest to its minimum at the upper edge,
+// 150 - 90 = 60 mm against a4,c = 3 d = 36 mm, and its force runs along the
+// grain: no force towards that edge. Nr. 2 at 45° pushes towards it at 45°
+// to the grain: 150 - 90 sin 45° = 86.4 mm against a4,t = (2 + 2 sin 45°) d
+// = 41.0 mm (EN 1995-1-1, Table 8.5). The line names the unloaded one and
+// says on a line of its own that another pushes towards the edge (it said
+// "keine Kraft zum Rand" of the edge).
+TEST_F(Spacings, AnEdgeWithoutForceOfItsNearestFastenerNamesTheOnesThatPush) {
+  in().anordnung = 3;
+  in().r1 = 90;
+  in().n_r1 = 8;
+  in().r1_alfa = 0;
+  in().vm_kreis1 = in().vm_raster;
+  in().b_sh = in().b_mh = 300;
+  in().l1_sh = in().l2_sh = in().l1_mh = in().l2_mh = 500;
+  KNOTEN_SCHNITTGROESSEN last = data().lasten.first();
+  for (NODE_BAR& b : last.staebe) b.N = b.V = b.M = 0.0;
+  last.staebe[0].M = 3.0;
+  last.staebe[3].M = -3.0;
+  data().lasten = {last};
+  const std::string text = list();
+  EXPECT_NE(text.find("Kreis 1, Seitenhölzer: Ränder oben a4,c (keine Kraft zum Rand bei Nr. 3), unten a4,c (keine "
+                      "Kraft zum Rand bei Nr. 7)"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Kreis 1, Seitenhölzer, Rand oben: Nr. 2, Last 1: Kraft zum Rand, α = 45.0°: 86.4 mm ≥ a4,t = "
+                      "41.0 mm"),
+            std::string::npos);
+  EXPECT_NE(text.find("Kreis 1, Seitenhölzer, Rand unten: Nr. 6, Last 1: Kraft zum Rand, α = 45.0°: 86.4 mm ≥ a4,t = "
+                      "41.0 mm"),
+            std::string::npos);
 }
 
 // The demo's side members narrowed to 160 mm: their dowels of 12 mm keep

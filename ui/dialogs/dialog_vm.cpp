@@ -5,12 +5,16 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "bramid_2_data.h"
 #include "catalogue.h"
+#include "check_shared.h"
 #include "design_message_text.h"
 #include "dialog_vm_p.h"
 #include "dialog_window.h"
@@ -215,6 +219,33 @@ QString Dialog_vm::reason_not_designable(int type) const {
 
 namespace {
 
+// The point-side penetration of a nail, staple or screw with its ratio to d
+// and the rule taken, the least penetration of the rules in force (red where
+// it is not reached) and the design's message 137 where it stands; empty for
+// other fasteners.
+QString penetration_text(const VM_DATA_MASKE& mask, const Erg_Verbindungsmittel& erg, bool message_137) {
+  const QString symbol = QStringLiteral("t_pen");
+  const PENETRATION_TEXT t = Penetration_Text(mask.vm_typ, mask.d, erg.t_pen, message_137, symbol);
+  if (t.penetration.isEmpty()) return QString();
+  // Markup of the pane: the texts escaped, t_pen with its subscript, a line
+  // after each part.
+  const auto html = [&](const QString& part) {
+    // A figure and its "d" stay on one line ("4 d", "> 4 d").
+    static const QRegularExpression unit(QStringLiteral("(\\d|&gt;) (?=\\d|d\\b)"));
+    return part.toHtmlEscaped()
+        .replace(unit, QStringLiteral("\\1&nbsp;"))
+        .replace(QStringLiteral("; "), QStringLiteral(";<br>"))
+        .replace(symbol, QStringLiteral("t<sub>pen</sub>"));
+  };
+  QString text = QStringLiteral("<br>") + html(t.penetration);
+  if (!t.minimum.isEmpty())
+    text += t.minimum_kept
+                ? QStringLiteral("<br>") + html(t.minimum)
+                : QStringLiteral("<br><span style=\"color:#b00000;\">") + html(t.minimum) + QStringLiteral("</span>");
+  if (!t.message.isEmpty()) text += QStringLiteral("<br>") + html(t.message);
+  return text;
+}
+
 // The class and k_mod that the design of the dialog assumed: those of the
 // connection's combination (design_combination), else the input's class.
 QString design_assumption_text(const Erg_Verbindungsmittel& erg) {
@@ -247,6 +278,29 @@ QString design_assumption_text(const Erg_Verbindungsmittel& erg) {
 
 }  // namespace
 
+void Dialog_vm::fit_height() {
+  if (!isVisible() || !layout()) return;
+  // A few rounds: the layouts take the new texts first, and a wrapped label
+  // may need another line at the width the grown dialog gives it. A
+  // word-wrapped label lower than its text at its width adds what it lacks.
+  for (int round = 0; round < 4; ++round) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layout()->activate();
+    int needed =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : layout()->totalMinimumSize().height();
+    int lacking = 0;
+    for (QWidget* pane : std::initializer_list<QWidget*>{vm_erg_widerstand, vm_erg_duebel, vm_erg_fehler}) {
+      if (!pane->isVisible()) continue;
+      for (const QLabel* label : pane->findChildren<QLabel*>())
+        if (label->isVisible() && label->wordWrap())
+          lacking = std::max(lacking, label->heightForWidth(label->width()) - label->height());
+    }
+    needed = std::max(needed, height() + lacking);
+    if (needed <= height()) return;
+    resize(width(), needed);
+  }
+}
+
 void Dialog_vm::show_error_text(const QString& text) {
   vm_erg_fehler->show();
   vm_erg_fehler->ui.lb_fehler->setText(design_text_for_widget(text.toLatin1().constData(), kPaneWidth));
@@ -274,13 +328,18 @@ void Dialog_vm::display_nachweise_vm() {
     show_design_result(vm_erg_widerstand, vm_erg_duebel, vm_erg_fehler, code, result_values_of(erg), type,
                        vm_ben_assy->ui.cob_ben_gewinde->currentIndex(), vm_ben_spax->ui.cob_ben_gewinde->currentIndex(),
                        refusal);
-    show_design_assumption(vm_erg_widerstand, vm_erg_duebel, code == 0 ? design_assumption_text(erg) : QString());
+    // The design's message on a penetration below 8 d, as it left it.
+    const bool message_137 = Calc_Message_Written(137);
+    show_design_assumption(
+        vm_erg_widerstand, vm_erg_duebel,
+        code == 0 ? design_assumption_text(erg) + penetration_text(*vm_maske, erg, message_137) : QString());
     // The design of the group is lateral: F_ax,Rk counts only through the
     // rope effect.
     show_tension_use(vm_erg_widerstand, vm_erg_duebel,
                      tension_resistance_used(type, cb_rax_erhoehung822->isEnabled() && cb_rax_erhoehung822->isChecked(),
                                              cb_rax_erhoehung823->isEnabled() && cb_rax_erhoehung823->isChecked()));
   }
+  fit_height();
   emit valueChanged(vm_maske);
 }
 

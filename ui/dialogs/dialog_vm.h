@@ -142,6 +142,10 @@ class Dialog_vm : public QDialog, public Ui::Dialog_vm, public VM_FASTENER_SUBFO
   void store_driving_side();
   // Shows a text of the dialog's own in the error pane (no design ran).
   void show_error_text(const QString& text);
+  // A shown dialog grows to the height its panes need at its width: their
+  // texts change after it is shown, and a word-wrapped line beyond its
+  // height would be cut or dropped.
+  void fit_height();
   // Why the group cannot be designed before the design library is asked, or
   // an empty text.
   QString reason_not_designable(int type) const;

@@ -54,9 +54,10 @@ constexpr int kSimpsonCsa = FT_SIMPSON_CSA;
 void remove_print_list();
 
 // The result rows of the connection mode: the bar's value (the percentage
-// truncated, at most 120), whether the bar is red (above 100.1 %), the
-// percentage as shown ("100 %", the sign of infinity above 99999 %), and the
-// style of the group box for the largest utilisation (red above 1.001).
+// truncated, at most 120), whether the bar is red (above 100 %, unrounded),
+// the percentage as shown ("63 %"; a value above 100 % with the decimals
+// that show it above, "100.5 %"; the sign of infinity above 99999 %), and
+// the style of the group box for the largest utilisation (red above 1).
 int utilisation_bar_value(double percent);
 bool utilisation_bar_fails(double percent);
 QString utilisation_text(double percent);

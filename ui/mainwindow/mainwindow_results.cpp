@@ -12,6 +12,7 @@
 
 #include "bramid_2_data.h"
 #include "check_fasteners.h"
+#include "check_shared.h"
 #include "mainwindow_bramid_2.h"
 #include "mainwindow_bramid_2_p.h"
 #include "qimsg.h"
@@ -21,11 +22,10 @@
 
 namespace {
 
-// A bar shows at most 120 %; above 100.1 % it turns red, and so does the
-// group box when the largest utilisation exceeds 1.001.
+// A bar shows at most 120 %; above 100 % it turns red, and so does the
+// group box when the largest utilisation exceeds 1 (both unrounded).
 constexpr int kBarMaximum = 120;
-constexpr double kBarFailPercent = 100.1;
-constexpr double kBoxFailUtilisation = 1.001;
+constexpr double kBarFailPercent = 100.0;
 // Beyond this the percentage reads as infinite.
 constexpr double kInfinitePercent = 99999.0;
 
@@ -73,6 +73,30 @@ QStringList not_verifiable_reasons(BRAMID_2_DATA& data) {
   return lines;
 }
 
+// Each group of nails, staples or screws: its point-side penetration with
+// its ratio to d and the rule taken, a least penetration of the rules in
+// force that it does not reach, the design's message 137 where it stands.
+QStringList penetration_notes(BRAMID_2_DATA& data) {
+  QStringList lines;
+  const BRAMID_2_INPUT& in = data.input;
+  if (!in.nw_verbindungsmittel) return lines;
+  const struct {
+    const VM_DATA_MASKE* mask;
+    const char* name;
+  } groups[] = {{&in.vm_raster, "Raster"}, {&in.vm_kreis1, "Kreis 1"}, {&in.vm_kreis2, "Kreis 2"}};
+  for (const auto& g : groups) {
+    const bool used = g.mask == &in.vm_raster ? in.anordnung >= 0 && in.anordnung <= 2
+                                              : in.anordnung == 4 || (in.anordnung == 3 && g.mask == &in.vm_kreis1);
+    if (!used) continue;
+    const PENETRATION_TEXT t = Group_Penetration_Text(&data, g.mask, QStringLiteral("t_pen"));
+    if (t.penetration.isEmpty()) continue;
+    lines << QString::fromUtf8(g.name) + QStringLiteral(": ") + t.penetration;
+    if (!t.minimum.isEmpty()) lines << t.minimum;
+    if (!t.message.isEmpty()) lines << t.message;
+  }
+  return lines;
+}
+
 // The combinations whose node is not in equilibrium, each with the member
 // group whose load governed (the first few; the rest counted).
 QStringList equilibrium_notes(const BRAMID_2_DATA& data) {
@@ -104,11 +128,12 @@ bool utilisation_bar_fails(double percent) { return !(percent <= kBarFailPercent
 
 QString utilisation_text(double percent) {
   if (!(percent <= kInfinitePercent)) return QString(QChar(0x221E));
-  return QString::number(percent, 'f', 0) + QStringLiteral(" %");
+  // A value above 100 % never reads "100 %".
+  return Verdict_Figure(percent, 0, kBarFailPercent) + QStringLiteral(" %");
 }
 
 QString result_box_style(double max_utilisation, const QColor& ok, const QColor& fail) {
-  const bool failed = !(max_utilisation <= kBoxFailUtilisation);
+  const bool failed = !Utilisation_Fulfilled(max_utilisation);
   return QStringLiteral("QGroupBox { background-color: ") + (failed ? fail : ok).name() +
          QString::fromLatin1(failed ? kBoxTailFail : kBoxTailOk);
 }
@@ -269,6 +294,7 @@ int MainWindowBramid_2::display_nachweise_anschluss(int nachweis_cal) {
     const QString omitted = data.omitted_fasteners_note();
     if (!omitted.isEmpty()) notes << omitted;
     notes << not_verifiable_reasons(data);
+    notes << penetration_notes(data);
     notes << equilibrium_notes(data);
     show_result_note(notes.join(QLatin1Char('\n')), true);
   } else if (r != 0) {

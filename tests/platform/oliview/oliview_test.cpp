@@ -72,6 +72,8 @@ bool has_text(const oliview::Page& page, const QString& text) {
 TEST(ViewerText, SymbolBytesShowTheirGlyphs) {
   // The glyph table of the layout description.
   EXPECT_EQ(oliview::glyphs("\xBA\xBB\xC0\xCB\xCC\xD6\xB2\x8C\xF3\xF2\x88\xD0"), QString::fromUtf8("αβγρστΣØ≤≥→ω"));
+  // The multiplication sign that code page 437 lacks.
+  EXPECT_EQ(oliview::glyphs("a1 \x9E 0,7"), QString::fromUtf8("a1 × 0,7"));
   EXPECT_EQ(oliview::glyphs("\x84\x94\x81\xE1\xFD\xEC\xF7"), QString::fromUtf8("äöüß²∞≈"));
   EXPECT_EQ(oliview::glyphs(std::string("a\0b\x01", 4)), QStringLiteral("a b "));
 }

@@ -103,6 +103,17 @@ class DialogVm : public ::testing::Test {
     m->einschraubwinkel_frei = 90.0;
   }
 
+  // A user-defined smooth nail 4.2 × 50 with a head of 10 mm as the grid's
+  // fastener, predrilled or not.
+  static void short_nail(VM_DATA_MASKE* m, int predrilled) {
+    mask_of(m, 0, 2);
+    m->frei = m->frei_nagel = 1;
+    m->frei_nagel_d = 4.2;
+    m->frei_nagel_l = 50.0;
+    m->frei_nagel_dk = 10.0;
+    m->vorgebohrt = predrilled;
+  }
+
   // The number of whole newtons in a force label ("7616 N").
   static double newtons(const QLabel* label) {
     QString text = label->text();
@@ -988,6 +999,92 @@ TEST_F(DialogVm, TheDialogSaysWhatItDesigns) {
   EXPECT_TRUE(screw_rope.contains(QStringLiteral("100 %"))) << screw_rope.toStdString();
   choose_type(0);
   EXPECT_TRUE(dlg_->cb_rax_erhoehung822->text().contains(QStringLiteral("15 %")));
+}
+
+}  // namespace
+
+namespace {
+
+// The box states the point-side penetration of the nail with its ratio to
+// d, the rule taken and the design's message 137: a smooth nail 4.2 × 50
+// through C24 30 mm reaches 20 mm = 4.76 d into the middle member; under the
+// German annex a shear plane counts from 4 d = 16.8 mm (NA.11), and 8 d is
+// not reached (8.3.1.2(1)). Before, no word.
+TEST_F(DialogVm, TheBoxStatesTheNailsPenetration) {
+  input().schnittig = 1;
+  input().t_sh = 30.0;
+  input().t_mh = 40.0;
+  VM_DATA_MASKE& m = input().vm_raster;
+  short_nail(&m, 1);
+  open(&m);
+  const QString text = dlg_->vm_erg_widerstand->ui.lb_kmod->text();
+  for (const char* part : {"Eindringtiefe der Spitze t<sub>pen</sub> = 20.0 mm = 4.76&nbsp;d;",
+                           "Scherfuge angesetzt ab 4&nbsp;d = 16.8 mm (DIN EN 1995-1-1/NA, NA.11",
+                           "Mindesteindringtiefe 4&nbsp;d = 16.8 mm", "): eingehalten",
+                           "Meldung der Bemessung: gemäß 8.3.1.2(1) sollte die Eindringtiefe mindestens 8d betragen"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+}
+
+// The result box shows every line at the dialog's size: the nail's box at
+// 689 × 678 (a user-defined smooth nail 4.2 × 50, predrilled, through C24 30
+// mm into C24 40 mm, one shear plane) cut the line of the force-to-grain
+// angles and dropped the last line; the box of a dowel, and an error text
+// longer than the pane's width, which it cut at the right ("Spaltgefahr
+// gem. (" of the nail not predrilled). Each label of the pane shown is as
+// high as its text needs at its width and lies whole inside every widget
+// around it, as the dialog opens and at 689 × 678.
+TEST_F(DialogVm, TheResultBoxShowsEveryLineAtTheDialogsSize) {
+  input().schnittig = 1;
+  struct Case {
+    const char* name;
+    int type;
+    double t_sh, t_mh;
+    int predrilled;
+  } cases[] = {
+      {"nail", 0, 30.0, 40.0, 1},
+      {"dowel", 29, 60.0, 100.0, 0},
+      {"nail too thin against splitting", 0, 30.0, 40.0, 0},
+  };
+  const auto expect_whole = [this] {
+    QApplication::processEvents();
+    QWidget* pane = nullptr;
+    for (QWidget* p :
+         std::initializer_list<QWidget*>{dlg_->vm_erg_widerstand, dlg_->vm_erg_duebel, dlg_->vm_erg_fehler})
+      if (p->isVisible()) pane = p;
+    ASSERT_NE(pane, nullptr);
+    int labels = 0;
+    for (QLabel* label : pane->findChildren<QLabel*>()) {
+      if (!label->isVisible() || label->text().isEmpty()) continue;
+      ++labels;
+      const std::string name = label->objectName().toStdString();
+      const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+      EXPECT_GE(label->height(), needed) << name << ": " << label->text().toStdString();
+      if (!label->wordWrap()) {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+      }
+      // Inside every widget around it, up to the dialog: none clips it.
+      for (QWidget* w = label->parentWidget(); w && w != dlg_->parentWidget(); w = w->parentWidget()) {
+        const QRect r(label->mapTo(w, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(w->rect().contains(r)) << name << " in " << w->objectName().toStdString();
+      }
+    }
+    EXPECT_GT(labels, 0);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    input().t_sh = c.t_sh;
+    input().t_mh = c.t_mh;
+    VM_DATA_MASKE& m = input().vm_raster;
+    short_nail(&m, c.predrilled);
+    m.vm_typ = c.type;
+    dlg_->resize(10, 10);
+    open(&m);
+    expect_whole();
+    dlg_->resize(689, 678);
+    dlg_->display_nachweise_vm();
+    expect_whole();
+    dlg_->hide();
+  }
 }
 
 }  // namespace

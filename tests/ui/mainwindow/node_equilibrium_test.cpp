@@ -145,7 +145,9 @@ TEST_F(Diagonal, TheScrewsCarryWhatTheDiagonalBringsWhateverTheChoice) {
   w->rb_sum_Last_auto_MH->click();
   w->actionCalculation->trigger();
   EXPECT_NEAR(fasteners(), side, 1e-3 * side);
-  EXPECT_TRUE(note().isEmpty()) << note().toStdString();
+  // No node out of equilibrium: the note holds the screws' penetration alone.
+  EXPECT_EQ(note().indexOf(QStringLiteral("Gleichgewicht")), -1) << note().toStdString();
+  EXPECT_TRUE(note().startsWith(QStringLiteral("Raster: Eindringtiefe der Spitze t_pen = "))) << note().toStdString();
   // The chord's left end balances the node: N = -12 cos 45° = -8.485, V =
   // +8.485, M = -0.3 (the load table's signs, as before).
   EXPECT_EQ(cell(1, 1, 2)->text(), QStringLiteral("-8.485"));

@@ -30,9 +30,11 @@ TEST(ResultRows, PercentagesBarsAndColours) {
   const Case cases[] = {
       {0.0,      0,   false, "0 %"},
       {63.1,     63,  false, "63 %"},
-      {100.05,   100, false, "100 %"},
-      {100.1,    100, false, "100 %"},
-      {100.2,    100, true,  "100 %"},
+      {100.0,    100, false, "100 %"},
+      {100.05,   100, true,  "100.05 %"},
+      {100.1,    100, true,  "100.1 %"},
+      {100.2,    100, true,  "100.2 %"},
+      {100.49,   100, true,  "100.5 %"},
       {120.6,    120, true,  "121 %"},
       {99999.0,  120, true,  "99999 %"},
       {99999.5,  120, true,  "\u221E"},
@@ -45,9 +47,9 @@ TEST(ResultRows, PercentagesBarsAndColours) {
     EXPECT_EQ(utilisation_text(c.percent), QString::fromUtf8(c.text)) << c.percent;
   }
   const QColor ok(188, 255, 207), fail(255, 153, 153);
-  EXPECT_TRUE(result_box_style(1.001, ok, fail)
+  EXPECT_TRUE(result_box_style(1.0, ok, fail)
                   .startsWith(QStringLiteral("QGroupBox { background-color: #bcffcf; color : green;")));
-  EXPECT_TRUE(result_box_style(1.0011, ok, fail)
+  EXPECT_TRUE(result_box_style(1.0001, ok, fail)
                   .startsWith(QStringLiteral("QGroupBox { background-color: #ff9999; color : red;")));
   EXPECT_TRUE(result_box_style(std::nan(""), ok, fail).contains(QStringLiteral("#ff9999")));
 }
@@ -101,6 +103,25 @@ TEST_F(Results, TheDemoConnectionShowsOneGreenRowPerCheck) {
     EXPECT_TRUE(w->result_value_labels[i]->text().isEmpty()) << i;
     EXPECT_EQ(w->result_bars[i]->value(), 0) << i;
   }
+}
+
+// The window states each nail group's point-side penetration beside the
+// results, as the list does: the position of a smooth nail 4.2 × 50
+// (predrilled) through C24 30 mm into C24 40 mm, one shear plane: t_pen =
+// 50 - 30 = 20 mm = 4.76 d, counted from 4 d = 16.8 mm under the German
+// annex (NA.11), below 8 d: the design's message 137. Before, no word.
+TEST_F(Results, TheNoteStatesTheNailsPenetration) {
+  copy_into_scratch(std::string(ZQ_TEST_DATA_DIR) + "/../../../print/data/short_nail.inp", "nail.inp");
+  open(scratch.file("nail.inp"));
+  window->actionCalculation->trigger();
+  ASSERT_FALSE(window->result_note_label->isHidden());
+  const QString note = window->result_note_label->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+  for (const char* part :
+       {"Raster: Eindringtiefe der Spitze t_pen = 20.0 mm = 4.76 d; Scherfuge angesetzt ab 4 d = 16.8 mm (DIN EN "
+        "1995-1-1/NA, NA.11: Einschlagtiefen > 4 d)",
+        "Mindesteindringtiefe 4 d = 16.8 mm (DIN EN 1995-1-1/NA, NA.11: Einschlagtiefen > 4 d): eingehalten",
+        "Meldung der Bemessung: gemäß 8.3.1.2(1) sollte die Eindringtiefe mindestens 8d betragen"})
+    EXPECT_NE(note.indexOf(QString::fromUtf8(part)), -1) << part << "\n" << note.toStdString();
 }
 
 TEST_F(Results, AnOverloadedConnectionTurnsRed) {
