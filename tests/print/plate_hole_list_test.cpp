@@ -40,7 +40,7 @@ class PlateHoleList : public PrintTest {
   }
 };
 
-// By hand (EN 1995-1-1, eq. (8.9) b = 1.15 sqrt(2 M_y f_h d), eq. (8.10) d =
+// By hand (EN 1995-1-1, eq. (8.9) b = 1.15 sqrt(2 M_y f_h d), eq. (8.10) e =
 // 2.3 sqrt(M_y f_h d); no rope effect; the nails' embedment takes no angle):
 // - nail 4.2 x 100 (f_u 600) through 5 mm into GL24h: f_h = 20.526, M_y =
 //   7511.40; in the default hole of 5.2 mm (1 mm >= 0.42): thin, 1.309 kN;
