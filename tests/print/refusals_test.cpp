@@ -140,6 +140,12 @@ TEST_F(Refusals, AConnectionWithAMemberWithoutKmodIsNotChecked) {
   EXPECT_NE(list.find(message), std::string::npos);
   EXPECT_EQ(list.find("Maximale Ausnutzung"), std::string::npos);
   EXPECT_NE(said.find(message), std::string::npos) << said;
+  // The head of the list says why it holds no check, and names no rule of
+  // the arrangement.
+  EXPECT_NE(list.find("Diese Druckliste enthält keinen Nachweis: ein Werkstoff hat in seiner Nutzungsklasse "
+                      "keinen Modifikationsbeiwert kmod."),
+            std::string::npos);
+  EXPECT_EQ(list.find("die Anordnung hält die Mindestabstände nicht ein"), std::string::npos);
   // The window's check says the same and computes nothing.
   EXPECT_EQ(data().material_refusal().toStdString(), "Fehler! Kein kmod für den Werkstoff:\n" + message);
   EXPECT_EQ(data().check_nachweise(0), 1);
