@@ -202,12 +202,17 @@ std::string dump(BRAMID_2_DATA& d, const std::string& name, int code) {
   const int n_lf = d.vm_ergebnisse.size();
   for (int i = 0; i < n_lf; ++i) {
     const VM_LASTFALL_ERGEBNIS& lf = d.vm_ergebnisse[i];
+    // The fasteners' results as the print list takes them: worked out again
+    // as the check worked them out.
+    const std::vector<VM_ERGEBNIS> results = d.fastener_results(i);
+    EXPECT_EQ(static_cast<int>(results.size()), lf.n_vm) << name << " combination " << i;
     Hash h;
-    h.add(static_cast<int>(lf.ergebnisse.size()));
-    for (int j = 0; j < lf.ergebnisse.size(); ++j) {
+    h.add(static_cast<int>(results.size()));
+    for (int j = 0; j < static_cast<int>(results.size()); ++j) {
       const Erg_Verbindungsmittel erg = full_design(d, i, j);
-      hash_fastener(&h, lf.ergebnisse[j], erg);
-      EXPECT_TRUE(mode_kept(d, lf.ergebnisse[j], erg)) << name << " combination " << i << " fastener " << j;
+      hash_fastener(&h, results[static_cast<size_t>(j)], erg);
+      EXPECT_TRUE(mode_kept(d, results[static_cast<size_t>(j)], erg))
+          << name << " combination " << i << " fastener " << j;
     }
     if (i < d.lochleibung_ergebnisse.size()) {
       const LOCHLEIBUNG_LASTFALL& bl = d.lochleibung_ergebnisse[i];
