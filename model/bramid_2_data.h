@@ -16,6 +16,7 @@
 #include "arrangement_spacings.h"
 #include "bramid_2_input.h"
 #include "check_records.h"
+#include "edge_loads.h"
 #include "knoten.h"
 #include "member_check.h"
 #include "net_sections.h"
@@ -268,6 +269,9 @@ class BRAMID_2_DATA : public QObject {
   // Set when the last read stopped at an error: the file on disk then holds
   // more than the record, and is kept beside it before it is overwritten.
   int read_failed_ = 0;
+  // The ends and edges the fasteners' forces load, kept from one
+  // arrangement check to the next (arrangement_check.cpp).
+  EDGE_LOAD_MEMO edge_loads_;
 };
 
 // Why an end or edge distance of a spacing line is the loaded or the

@@ -65,6 +65,10 @@ class VM_FORCES {
   // them (Fastener_Shares); returns n.
   int components(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, std::vector<double>* F_A,
                  std::vector<double>* F_C);
+  // The same of the fasteners first .. first + count - 1 (all below n) into
+  // F_A[0 ..], F_C[0 ..].
+  void components(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int first, int count, double* F_A,
+                  double* F_C);
   // cos and sin of the angle of A in lf (φ, degrees), worked out again only
   // where φ changes (a zero of the other sign is a change: its sine is the
   // other zero).

@@ -21,9 +21,10 @@
 // the node is not in equilibrium), the member checks of all four members,
 // the bearing check (N from 10 to 400), and the arrangement's check against
 // the minimum spacings and the loaded ends and edges that the program runs
-// before every check (N from 10 to 2,000). Each part runs repeated on one
-// data object whose fastener check ran once, as the connection check runs
-// them.
+// before every check (N from 10 to 2,000; on the same loads, which keep
+// their loaded ends and edges, and after an edit of the loads). Each part
+// runs repeated on one data object whose fastener check ran once, as the
+// connection check runs them.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -202,6 +203,18 @@ void BM_PartArrangement(benchmark::State& state) {
   set_part_counters(state);
 }
 
+// The same after an edit of the loads: each check meets loads other than
+// the last one's (one combination's force turned back and forth), so the
+// ends and edges that the forces load are worked out again.
+void BM_PartArrangementNewLoads(benchmark::State& state) {
+  auto data = make_part_joint(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    data->vm_gruppe.lastfaelle[0].F_c = -data->vm_gruppe.lastfaelle[0].F_c;
+    benchmark::DoNotOptimize(data->arrangement_refusal());
+  }
+  set_part_counters(state);
+}
+
 // The same without load combinations: the spacings and distances alone.
 void BM_PartSpacings(benchmark::State& state) {
   auto data = make_part_joint(static_cast<int>(state.range(0)), 0);
@@ -218,6 +231,7 @@ BENCHMARK(BM_PartFasteners)->Apply(part_counts);
 BENCHMARK(BM_PartMembers)->Apply(part_counts);
 BENCHMARK(BM_PartBearing)->Apply(part_counts);
 BENCHMARK(BM_PartArrangement)->Apply(part_counts)->Arg(1000)->Arg(2000);
+BENCHMARK(BM_PartArrangementNewLoads)->Apply(part_counts)->Arg(1000)->Arg(2000);
 BENCHMARK(BM_PartSpacings)->Apply(part_counts)->Arg(1000)->Arg(2000);
 
 // Resident memory of the process (kB) from /proc/self/status: "VmRSS" or the
