@@ -78,14 +78,20 @@ int Plate_Stresses(double A_n, double W_n, double N, double V, double M, double*
 // σ_c/f_c,0,d and (σ_c/f_c,0,d)² + |σ_m|/f_m,d in compression, eq. (6.2),
 // (6.19)): every section whose measure comes within kRankingBand of the
 // largest. The engine's normal stress utilisation is that interaction on
-// the same section values and forces, with strengths from the same tables;
-// for one member in one combination the two differ by one factor (the
-// engine's γM of the fundamental combination against the combination's
-// own, for accidental ones), so that the ranking's order is the engine's
-// and the band takes what rounding could turn round. A factor that the
-// engine applied to tension and bending differently (none does) would turn
-// no section outside the band above the best one inside while the two
-// factors stay within 1/(1 - kRankingBand) = 1.053 of each other.
+// the same section values and forces, with strengths from the same tables.
+// In a combination of the fundamental situations both take the same design
+// strengths: the ranking's order is the engine's, and the band takes what
+// rounding could turn round. In an accidental or earthquake combination
+// the engine's record keeps γM of the fundamental situations while the
+// ranking takes the combination's γM,A: the engine's terms are γM/γM,A
+// times the ranking's in tension and bending and its square in the squared
+// compression term, so that its order may differ by more than the band;
+// every engine value is then at least γM/γM,A times the section's ranking,
+// and the one kept at least that of the best-ranked section, above the
+// ranking's largest (the interaction with γM,A). A factor that the engine
+// applied to tension and bending differently in the same situation would
+// turn no section outside the band above the best one inside while the two
+// stay within 1/(1 - kRankingBand) = 1.053 of each other.
 constexpr double kRankingBand = 0.05;
 
 // Of n sections ranked by measure(k), the largest measure largest: the one
