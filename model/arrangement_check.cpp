@@ -15,6 +15,7 @@
 #include "check_fasteners.h"
 #include "check_shared.h"
 #include "codepage.h"
+#include "edge_loads.h"
 #include "layout.h"
 #include "material_names.h"
 #include "outlines.h"
@@ -78,85 +79,6 @@ int group_of(const BRAMID_2_INPUT& in, const VM_POSITION& p) {
   if (p.maske == &in.vm_kreis2) return LAYOUT_CIRCLE_2;
   if (p.maske == &in.vm_kreis1) return LAYOUT_CIRCLE_1;
   return LAYOUT_GRID;
-}
-
-// The largest share of a fastener's forces on one member towards each of its
-// ends and edges (END_LEFT ... EDGE_LOWER): |cos α| towards an end, |sin α|
-// towards an edge, α the angle of the force to the grain (the member's
-// axis), with the combination where it is largest (the first of equal
-// ones); share -1 where no force points towards it.
-struct EDGE_LOAD {
-  double share = -1.0;
-  int combination = -1;
-};
-using EDGE_LOADS = std::array<EDGE_LOAD, 4>;
-
-// The loads of every fastener of the list on member m (0 side, 1 middle)
-// in every combination of the load distribution, under the chosen member
-// group's load and, at a node not in equilibrium, under the other's (the
-// member may take either), for the ends and edges asked for (needed[q]; the
-// others keep share -1). Without a distribution of the present positions
-// and combinations (before a check) no force points anywhere.
-//
-// One pass over the fasteners for each load, the levers kept. Most forces
-// cannot raise a share already found: a component c of a force of the
-// components (along, across) whose c² stays below share² (1 - 1e-9) of
-// along² + across² gives c / hypot(along, across) below the share, however
-// these round; such a force is passed over without its hypot. The others
-// take the share exactly as below.
-std::vector<EDGE_LOADS> edge_loads(const BRAMID_2_DATA& data, int m, const bool needed[4]) {
-  const QList<VM_POSITION>& pos = data.vm_gruppe.positionen;
-  const int n = static_cast<int>(pos.size());
-  std::vector<EDGE_LOADS> out(static_cast<size_t>(n));
-  const QVector<VM_LASTFALL>& loads = data.vm_gruppe.lastfaelle;
-  if (n == 0 || loads.size() != data.lasten.size() || !(needed[0] || needed[1] || needed[2] || needed[3])) return out;
-  for (const VM_LASTFALL& lf : loads)
-    if (lf.n != n) return out;
-  const double a = Radians_From_Degrees(m == 0 ? data.input.alfa_sh : data.input.alfa_mh);
-  const double ux = std::cos(a), uy = std::sin(a);
-  // The distribution's force is what the fastener gives the side member and
-  // takes from the middle member (Group_Load, knoten.h).
-  const double sign = m == 0 ? 1.0 : -1.0;
-  VM_FORCES forces(n);
-  std::vector<double> F_A, F_C;
-  // share² (1 - 1e-9) of each fastener and side; 0 while no share is found.
-  std::vector<std::array<double, 4>> below(static_cast<size_t>(n), std::array<double, 4>{0.0, 0.0, 0.0, 0.0});
-  for (int i = 0; i < loads.size(); ++i) {
-    for (const VM_LASTFALL* lf : {&loads[i], Other_Group_Load(data.vm_gruppe, i)}) {
-      if (lf == nullptr) continue;
-      double cp, sp;
-      forces.direction(*lf, &cp, &sp);
-      forces.components(*lf, pos, &F_A, &F_C);
-      for (int j = 0; j < n; ++j) {
-        const double fx = sign * (F_A[j] * cp - F_C[j] * sp), fy = sign * (F_A[j] * sp + F_C[j] * cp);
-        const double along = fx * ux + fy * uy, across = -fx * uy + fy * ux;
-        const double component[4] = {-along, along, across, -across};
-        std::array<double, 4>& limit = below[static_cast<size_t>(j)];
-        const double squares = along * along + across * across;
-        if (squares >= 1e-280 && squares < 1e300) {
-          bool raises = false;
-          for (int q = 0; q < 4; ++q)
-            raises |= needed[q] && component[q] > 0.0 && !(component[q] * component[q] < limit[q] * squares);
-          if (!raises) continue;
-        }
-        const double f = std::hypot(along, across);
-        if (!(f > 0.0) || !std::isfinite(f)) continue;
-        // A component below 1e-9 of the force is the rounding of one along
-        // the grain or across it.
-        const double tiny = 1e-9 * f;
-        for (int q = 0; q < 4; ++q) {
-          if (!needed[q] || !(component[q] > tiny)) continue;
-          EDGE_LOAD& e = out[static_cast<size_t>(j)][static_cast<size_t>(q)];
-          if (component[q] / f > e.share) {
-            e.share = component[q] / f;
-            e.combination = i;
-            limit[q] = e.share * e.share * (1.0 - 1e-9);
-          }
-        }
-      }
-    }
-  }
-  return out;
 }
 
 // The angle to the grain (degrees, 0 to 90) of a force whose share towards
@@ -289,11 +211,10 @@ QVector<SPACING_LINE> BRAMID_2_DATA::arrangement_spacing_lines() {
     // lower), and what the fasteners' forces load.
     const int ticked[4] = {side ? in.rand_sh_l_zug : in.rand_mh_l_zug, side ? in.rand_sh_r_zug : in.rand_mh_r_zug,
                            side ? in.rand_sh_o_zug : in.rand_mh_o_zug, side ? in.rand_sh_u_zug : in.rand_mh_u_zug};
-    // The forces' shares only where a minimum takes them: a timber member's
-    // ends and edges that are not ticked.
-    const bool plate = Is_Metal_Plate(side ? in.holzart_sh : in.holzart_mh);
-    const bool needed[4] = {!plate && !ticked[0], !plate && !ticked[1], !plate && !ticked[2], !plate && !ticked[3]};
-    const std::vector<EDGE_LOADS> loads = edge_loads(*this, m, needed);
+    // The forces' shares towards each end and edge (a ticked one takes its
+    // loaded distance whatever they are), kept from the last check while
+    // the positions, the loads and the members' angles and kinds stay.
+    const std::vector<EDGE_LOADS>& loads = edge_loads_.of(*this, m);
     // Every fastener with its group's rule in this member.
     QVector<QPointF> all;
     QVector<PAIR_RULE> all_rules;

@@ -11,10 +11,12 @@
 #include <QSettings>
 #include <QString>
 #include <QVector>
+#include <vector>
 
 #include "arrangement_spacings.h"
 #include "bramid_2_input.h"
 #include "check_records.h"
+#include "edge_loads.h"
 #include "knoten.h"
 #include "member_check.h"
 #include "net_sections.h"
@@ -66,6 +68,7 @@ class BRAMID_2_DATA : public QObject {
   VM_GRUPPE vm_gruppe;                                   // the fastener group
   VM_MASSGEBEND vm_massgebend;                           // governing fastener, combination, utilisation
   QVector<VM_LASTFALL_ERGEBNIS> vm_ergebnisse;           // fastener check per load combination
+  QVector<VM_NICHT_NACHWEISBAR> vm_nicht_nachweisbar;    // fasteners not verifiable, once per fastener and code
   LOCHLEIBUNG_MASSGEBEND lochleibung_massgebend;         // governing record and factors of the bearing check
   QVector<LOCHLEIBUNG_LASTFALL> lochleibung_ergebnisse;  // bearing check per load combination
   MEMBER_RESULT member_results[4];                       // one per BRAMID_2_STAB_TYP
@@ -200,11 +203,19 @@ class BRAMID_2_DATA : public QObject {
   // they are. Returns the design's message code, -1 for a pair the check
   // did not design.
   int fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* erg, VM_CALC_PARAM* record = nullptr);
+  // The results of every fastener (position order) in load combination
+  // lastfall of the last fastener check, worked out again as the check
+  // worked them out (it keeps only each combination's governing values);
+  // empty for a combination the check did not design. The data object's
+  // record and the design library's messages stay as the check left them.
+  std::vector<VM_ERGEBNIS> fastener_results(int lastfall);
   // Why fasteners of the last fastener check could not be designed: one
   // reason a line, with the numbers (from 1) of the fasteners it concerns,
   // in the order found; of the combination lastfall, or of all (-1). The
-  // results and the check's record stay.
+  // results and the check's record stay. With the combination's results
+  // when they are at hand (fastener_results).
   QVector<FASTENER_FAILURE> fastener_failures(int lastfall);
+  QVector<FASTENER_FAILURE> fastener_failures(int lastfall, const std::vector<VM_ERGEBNIS>& results);
   // The reason of a failed design in the connection's words: a member too
   // thin for nails that are not predrilled is named as the connection names
   // it, with its thickness and the thickness the design asked for (EN
@@ -271,6 +282,9 @@ class BRAMID_2_DATA : public QObject {
   // Set when the last read stopped at an error: the file on disk then holds
   // more than the record, and is kept beside it before it is overwritten.
   int read_failed_ = 0;
+  // The ends and edges the fasteners' forces load, kept from one
+  // arrangement check to the next (arrangement_check.cpp).
+  EDGE_LOAD_MEMO edge_loads_;
 };
 
 // Why an end or edge distance of a spacing line is the loaded or the

@@ -83,32 +83,6 @@ void Bearing_Grid_Neighbours(const int* column, const int* row, int n, int* bits
 
 namespace {
 
-// The class of the direction (ux, uy) as the unit vector along it gives it.
-BEARING_DIRECTION exact_direction(double ux, double uy, const double row[2], const double column[2]) {
-  BEARING_DIRECTION d;
-  const double length = std::hypot(ux, uy);
-  if (!(length > 0.0) || !std::isfinite(length)) return d;
-  ux /= length;
-  uy /= length;
-  const double* lines[2] = {row, column};
-  for (int line = 0; line < 2; ++line) {
-    const double along = ux * lines[line][0] + uy * lines[line][1];
-    const double off = ux * lines[line][1] - uy * lines[line][0];
-    if (!(std::fabs(off) < kBearingOffLine) || along == 0.0) continue;
-    d.line = line;
-    d.ahead = line == 0 ? (along > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS)
-                        : (along > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
-    return d;
-  }
-  // Along no line: the fasteners ahead of it along both lines (u = α·row +
-  // β·column, the signs of α and β).
-  const double det = row[0] * column[1] - row[1] * column[0];
-  if (!(std::fabs(det) > 1e-9)) return d;
-  const double a = (ux * column[1] - uy * column[0]) / det, b = (row[0] * uy - row[1] * ux) / det;
-  d.ahead = (a > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS) | (b > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
-  return d;
-}
-
 // The direction classes of Bearing_Direction, numbered: 0 no place known,
 // 1 to 4 along a line (the rows ahead, behind; the columns ahead, behind),
 // 5 to 8 along neither (the quadrant of the neighbours ahead).
@@ -148,77 +122,32 @@ BEARING_DIRECTION direction_of_class(int k) {
   return directions[k];
 }
 
-// The squares of sin 1° less and more a margin of 1e-9 of it: a direction
-// whose offset from a line, divided by its length, lies below the first or
-// above the second is less or more than 1° off it however either is
-// rounded (the rounding of the unit vector and of the offsets is below
-// 1e-15).
-constexpr double kOnLineSquared = (kBearingOffLine * (1.0 - 1e-9)) * (kBearingOffLine * (1.0 - 1e-9));
-constexpr double kOffLineSquared = (kBearingOffLine * (1.0 + 1e-9)) * (kBearingOffLine * (1.0 + 1e-9));
-
-// The direction classes of forces against the lines of one grid (unit
-// vectors along the rows and the columns), what depends on the lines alone
-// worked out once.
-class DirectionClasses {
- public:
-  DirectionClasses(const double row[2], const double column[2])
-      : row_{row[0], row[1]},
-        column_{column[0], column[1]},
-        det_(row[0] * column[1] - row[1] * column[0]),
-        // The bounds of the rounding below hold for lines of length up to 2.
-        bounded_(row[0] * row[0] + row[1] * row[1] <= 4.0 && column[0] * column[0] + column[1] * column[1] <= 4.0) {}
-  // The class of the direction (ux, uy), as exact_direction gives it.
-  int of(double ux, double uy) const {
-    int k;
-    if (with_margin(ux, uy, &k)) return k;
-    return direction_class(exact_direction(ux, uy, row_, column_));
-  }
-
- private:
-  // The class from the unnormalised components, where every test that
-  // exact_direction makes on the unit vector is decided with a margin of
-  // 1e-9 of the length (squared: ux² + uy² = L²): then both give the same
-  // class. False where a test lies within the margin or the length is not of
-  // a safe size (zero, not finite, near the ends of the range of doubles).
-  bool with_margin(double ux, double uy, int* k) const {
-    const double L2 = ux * ux + uy * uy;
-    // The offsets from the lines; along no line they are also the
-    // numerators of α and β in u = α·row + β·column (α = off_column / det,
-    // β = -off_row / det).
-    const double along_row = ux * row_[0] + uy * row_[1], off_row = ux * row_[1] - uy * row_[0];
-    const double along_column = ux * column_[0] + uy * column_[1], off_column = ux * column_[1] - uy * column_[0];
-    const double off_row2 = off_row * off_row, off_column2 = off_column * off_column;
-    // Along a line: less than 1° off it, and the unit vector's component
-    // along it near ±1, so of the sign of the unnormalised one.
-    const bool on_row = off_row2 < kOnLineSquared * L2 && along_row * along_row > 0.25 * L2;
-    const bool on_column = off_column2 < kOnLineSquared * L2 && along_column * along_column > 0.25 * L2;
-    const bool off_row_sure = off_row2 > kOffLineSquared * L2, off_column_sure = off_column2 > kOffLineSquared * L2;
-    // Along neither: the signs of α and β where both numerators are at
-    // least 1e-9 of the length.
-    const bool oblique = !(std::fabs(det_) > 1e-9) || (off_row2 > 1e-18 * L2 && off_column2 > 1e-18 * L2);
-    const bool sure = bounded_ && L2 > 1e-200 && L2 < 1e200 &&
-                      (on_row || (off_row_sure && (on_column || (off_column_sure && oblique))));
-    if (!sure) return false;
-    if (on_row)
-      *k = along_row > 0.0 ? 1 : 2;
-    else if (on_column)
-      *k = along_column > 0.0 ? 3 : 4;
-    else if (!(std::fabs(det_) > 1e-9))
-      *k = 0;
-    else
-      *k = 5 + ((off_column > 0.0) == (det_ > 0.0) ? 0 : 2) + ((off_row < 0.0) == (det_ > 0.0) ? 0 : 1);
-    return true;
-  }
-  double row_[2], column_[2];
-  double det_;
-  bool bounded_;
-};
-
 }  // namespace
 
+// The class of the direction (ux, uy) as the unit vector along it gives it.
 BEARING_DIRECTION Bearing_Direction(double ux, double uy, const double row[2], const double column[2]) {
-  // Most forces are decided without the length (hypot) and the division.
-  return direction_of_class(DirectionClasses(row, column).of(ux, uy));
+  BEARING_DIRECTION d;
+  const double length = std::hypot(ux, uy);
+  if (!(length > 0.0) || !std::isfinite(length)) return d;
+  ux /= length;
+  uy /= length;
+  const double* lines[2] = {row, column};
+  for (int line = 0; line < 2; ++line) {
+    const double along = ux * lines[line][0] + uy * lines[line][1];
+    const double off = ux * lines[line][1] - uy * lines[line][0];
+    if (!(std::fabs(off) < kBearingOffLine) || along == 0.0) continue;
+    d.line = line;
+    d.ahead = line == 0 ? (along > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS)
+                        : (along > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
+    return d;
+  }
+  // Along no line: the fasteners ahead of it along both lines (u = α·row +
+  // β·column, the signs of α and β).
+  const double det = row[0] * column[1] - row[1] * column[0];
+  if (!(std::fabs(det) > 1e-9)) return d;
+  const double a = (ux * column[1] - uy * column[0]) / det, b = (row[0] * uy - row[1] * ux) / det;
+  d.ahead = (a > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS) | (b > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
+  return d;
 }
 
 BEARING_PLACE Bearing_Place_Of(const BEARING_DIRECTION& d, int bits) {
@@ -378,7 +307,7 @@ struct BEARING_MAXIMUM {
 // takes the force's magnitude and class (as bearing_line_of does).
 class BearingLines {
  public:
-  BearingLines(const LOCHLEIBUNG_MASSGEBEND& m, int n) : m_(m), classes_(m.zeile, m.spalte) {
+  BearingLines(const LOCHLEIBUNG_MASSGEBEND& m, int n) : m_(m) {
     const int groups = static_cast<int>(m.gruppen.size());
     F_b_.resize(static_cast<size_t>(groups) * 16 * kDirectionClasses);
     for (int g = 0; g < groups; ++g)
@@ -476,14 +405,13 @@ class BearingLines {
     if (on_lines_[static_cast<size_t>(j)]) {
       double ux, uy;
       plate_direction(F_A, F_C, c, s, m_, &ux, &uy);
-      k = classes_.of(ux, uy);
+      k = direction_class(Bearing_Direction(ux, uy, m_.zeile, m_.spalte));
     }
     const double f = plate_force(kraft.F, m_);
     *counts = line_counts(f);
     return line_utilisation(f, F_b_Rd_[static_cast<size_t>(first + k)]);
   }
   const LOCHLEIBUNG_MASSGEBEND& m_;
-  const DirectionClasses classes_;
   std::vector<double> F_b_, F_b_Rd_;
   std::vector<double> least_F_b_Rd_;  // of each row of the table
   double plate_factor2_ = 0.0;        // the square of plate_force's factor

@@ -56,6 +56,7 @@ struct GROUP {
   VM_CALC_PARAM record{};
   FASTENER_GROUP_DESIGN design{};
   DesignMemo made;
+  Erg_Verbindungsmittel erg;  // the record of the group's design made last
 };
 
 struct CHECK_CONTEXT {
@@ -91,13 +92,15 @@ GROUP* group_of(CHECK_CONTEXT* x, const VM_POSITION& position) {
   return x->last = x->groups.back().get();
 }
 
-int design(void* context, const VM_POSITION& position, double alfa_1_rad, double winkel_rad, int, int, double k_mod,
-           const VM_CALC_PARAM** record, Erg_Verbindungsmittel* erg) {
+// What the check reads of a design record.
+VM_LOAD_DESIGN load_design(int code, const Erg_Verbindungsmittel& erg) {
+  return {code, erg.mode_d, erg.mode_k, erg.F_Rk, erg.F_Rd, erg.F_v_Rd};
+}
+
+VM_LOAD_DESIGN design(void* context, const VM_POSITION& position, double alfa_1_rad, double winkel_rad, double k_mod,
+                      const VM_CALC_PARAM** record) {
   auto* x = static_cast<CHECK_CONTEXT*>(context);
-  if (position.maske == nullptr) {
-    std::memset(erg, 0, sizeof *erg);
-    return -1;
-  }
+  if (position.maske == nullptr) return {-1};
   GROUP* g = group_of(x, position);
   // The driver's own copy: the method it designs with (the special nails of
   // the approvals take the exact method).
@@ -108,26 +111,20 @@ int design(void* context, const VM_POSITION& position, double alfa_1_rad, double
   const double alpha_1 = g->swap ? a.alfa_2_deg : a.alfa_1_deg;
   const double alpha_2 = g->swap ? a.alfa_1_deg : a.alfa_2_deg;
   if (g->design.code != 0) {
-    std::memset(erg, 0, sizeof *erg);
-    return Design_Fastener_Load(&g->design, alpha_1, alpha_2, k_mod, 0, erg);
+    // Refused by its input checks: nothing designed.
+    std::memset(&g->erg, 0, sizeof g->erg);
+    return load_design(Design_Fastener_Load(&g->design, alpha_1, alpha_2, k_mod, 0, &g->erg), g->erg);
   }
   DesignMemo::LOOKUP l{};
   if (g->made.on()) {
     l = g->made.find(alpha_1, alpha_2, k_mod);
-    if (l.found) {
-      const DesignMemo::READ r = g->made.read(l);
-      erg->mode_d = r.mode_d;
-      erg->mode_k = r.mode_k;
-      erg->F_Rk = r.F_Rk;
-      erg->F_Rd = r.F_Rd;
-      erg->F_v_Rd = r.F_v_Rd;
-      return r.code;
-    }
+    if (l.found) return g->made.read(l);
   }
-  const int code = Design_Fastener_Load(&g->design, alpha_1, alpha_2, k_mod, 0, erg);
-  if (g->made.on())
-    g->made.keep(l, alpha_1, alpha_2, k_mod, {erg->F_Rk, erg->F_Rd, erg->F_v_Rd, code, erg->mode_d, erg->mode_k});
-  return code;
+  // The load part writes the whole record (from the group's part) before it
+  // designs.
+  const VM_LOAD_DESIGN d = load_design(Design_Fastener_Load(&g->design, alpha_1, alpha_2, k_mod, 0, &g->erg), g->erg);
+  if (g->made.on()) g->made.keep(l, alpha_1, alpha_2, k_mod, d);
+  return d;
 }
 
 // The whole design of one pair as the check designs it: the calculation
@@ -154,23 +151,40 @@ void finish(void* context, const VM_POSITION& position, double alfa_1_rad, doubl
   x->data->calc_param = record;
 }
 
+// The check's design of the fasteners of the data object.
+VM_CHECK_DESIGN check_design(CHECK_CONTEXT* x) {
+  VM_CHECK_DESIGN d;
+  d.context = x;
+  d.row_tolerance = row_tolerance;
+  d.design = design;
+  d.finish = finish;
+  return d;
+}
+
 }  // namespace
 
 int BRAMID_2_DATA::cal_nw_verbindungsmittel() {
   CHECK_CONTEXT x;
   x.data = this;
-  VM_CHECK_DESIGN d;
-  d.context = &x;
-  d.row_tolerance = row_tolerance;
-  d.design = design;
-  d.finish = finish;
-  return Fastener_Check_Run(this, d);
+  return Fastener_Check_Run(this, check_design(&x));
+}
+
+std::vector<VM_ERGEBNIS> BRAMID_2_DATA::fastener_results(int lastfall) {
+  std::vector<VM_ERGEBNIS> results;
+  CHECK_CONTEXT x;
+  x.data = this;
+  // The check's own record and messages stay as the check left them.
+  const VM_CALC_PARAM kept = calc_param;
+  const CALC_MESSAGE_LISTS messages = calc_messages;
+  Fastener_Combination_Results(this, check_design(&x), lastfall, &results);
+  calc_param = kept;
+  calc_messages = messages;
+  return results;
 }
 
 int BRAMID_2_DATA::fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* erg, VM_CALC_PARAM* record) {
   if (erg == nullptr || lastfall < 0 || vm < 0 || lastfall >= vm_gruppe.lastfaelle.size() ||
-      lastfall >= vm_ergebnisse.size() || vm >= vm_gruppe.positionen.size() ||
-      vm >= vm_ergebnisse[lastfall].ergebnisse.size())
+      lastfall >= vm_ergebnisse.size() || vm >= vm_gruppe.positionen.size() || vm >= vm_ergebnisse[lastfall].n_vm)
     return -1;
   const VM_LASTFALL& lf = vm_gruppe.lastfaelle[lastfall];
   const VM_POSITION& position = vm_gruppe.positionen[vm];
@@ -222,49 +236,67 @@ QString BRAMID_2_DATA::design_failure_text(int code, const VM_CALC_PARAM& record
       .arg(eq_8_18 ? QStringLiteral("8.18") : QStringLiteral("8.19"));
 }
 
-QVector<FASTENER_FAILURE> BRAMID_2_DATA::fastener_failures(int lastfall) {
+namespace {
+
+// The reasons of the fasteners that could not be verified, given in the
+// order of combinations and fasteners (each fastener at least once with
+// each code it failed with): one design of each fastener group (mask, side)
+// and code gives the reason; fasteners of the same reason are gathered.
+QVector<FASTENER_FAILURE> failure_reasons(BRAMID_2_DATA* data, const std::vector<VM_NICHT_NACHWEISBAR>& failed) {
   QVector<FASTENER_FAILURE> out;
-  // The reason depends on the fastener's group (mask, side) and the code:
-  // one design for each.
   struct Key {
     const VM_DATA_MASKE* mask;
     int swap, code;
     QString text;
   };
   QVector<Key> known;
-  const int first = lastfall < 0 ? 0 : lastfall;
-  const int end = lastfall < 0 ? static_cast<int>(vm_ergebnisse.size()) : lastfall + 1;
-  for (int a = first; a < end && a < vm_ergebnisse.size(); ++a) {
-    const QVector<VM_ERGEBNIS>& e = vm_ergebnisse[a].ergebnisse;
-    for (int j = 0; j < e.size() && j < vm_gruppe.positionen.size(); ++j) {
-      // A design that failed, or a capacity that is not above zero (2.0e100).
-      if (e[j].code == 0 && e[j].ausnutzung() < 2.0e100) continue;
-      const VM_POSITION& position = vm_gruppe.positionen[j];
-      const int swap = swapped(this, position);
-      QString text;
-      for (const Key& k : known)
-        if (k.mask == position.maske && k.swap == swap && k.code == e[j].code) text = k.text;
-      if (text.isEmpty()) {
-        if (e[j].code == 0) {
-          text = QStringLiteral("keine Tragfähigkeit ermittelt");
-        } else {
-          Erg_Verbindungsmittel erg{};
-          VM_CALC_PARAM record{};
-          fastener_design(a, j, &erg, &record);
-          text = design_failure_text(e[j].code, record, swap != 0);
-        }
-        known.append({position.maske, swap, e[j].code, text});
+  for (const VM_NICHT_NACHWEISBAR& f : failed) {
+    if (f.vm < 0 || f.vm >= data->vm_gruppe.positionen.size()) continue;
+    const int j = f.vm;
+    const VM_POSITION& position = data->vm_gruppe.positionen[j];
+    const int swap = swapped(data, position);
+    QString text;
+    for (const Key& k : known)
+      if (k.mask == position.maske && k.swap == swap && k.code == f.code) text = k.text;
+    if (text.isEmpty()) {
+      if (f.code == 0) {
+        text = QStringLiteral("keine Tragfähigkeit ermittelt");
+      } else {
+        Erg_Verbindungsmittel erg{};
+        VM_CALC_PARAM record{};
+        data->fastener_design(f.lastfall, j, &erg, &record);
+        text = data->design_failure_text(f.code, record, swap != 0);
       }
-      auto it = std::find_if(out.begin(), out.end(), [&](const FASTENER_FAILURE& f) { return f.text == text; });
-      if (it == out.end()) {
-        out.append({text, {j + 1}});
-      } else if (!it->numbers.contains(j + 1)) {
-        it->numbers.append(j + 1);
-      }
+      known.append({position.maske, swap, f.code, text});
+    }
+    auto it = std::find_if(out.begin(), out.end(), [&](const FASTENER_FAILURE& r) { return r.text == text; });
+    if (it == out.end()) {
+      out.append({text, {j + 1}});
+    } else if (!it->numbers.contains(j + 1)) {
+      it->numbers.append(j + 1);
     }
   }
   for (FASTENER_FAILURE& f : out) std::sort(f.numbers.begin(), f.numbers.end());
   return out;
+}
+
+}  // namespace
+
+QVector<FASTENER_FAILURE> BRAMID_2_DATA::fastener_failures(int lastfall) {
+  if (lastfall < 0) return failure_reasons(this, {vm_nicht_nachweisbar.begin(), vm_nicht_nachweisbar.end()});
+  // A combination whose fasteners were all verified needs no design again.
+  if (lastfall >= vm_ergebnisse.size() || vm_ergebnisse[lastfall].nicht_nachweisbar == 0) return {};
+  return fastener_failures(lastfall, fastener_results(lastfall));
+}
+
+QVector<FASTENER_FAILURE> BRAMID_2_DATA::fastener_failures(int lastfall, const std::vector<VM_ERGEBNIS>& results) {
+  // A design that failed, or a capacity that is not above zero (2.0e100).
+  std::vector<VM_NICHT_NACHWEISBAR> failed;
+  for (int j = 0; j < static_cast<int>(results.size()); ++j) {
+    const VM_ERGEBNIS& e = results[static_cast<size_t>(j)];
+    if (e.code != 0 || !(e.ausnutzung() < 2.0e100)) failed.push_back({lastfall, j, e.code});
+  }
+  return failure_reasons(this, failed);
 }
 
 int BRAMID_2_DATA::group_design_message(const VM_DATA_MASKE& mask, QString* text) {

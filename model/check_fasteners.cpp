@@ -271,27 +271,30 @@ int VM_FORCES::components(const VM_LASTFALL& lf, const QList<VM_POSITION>& posit
   const int n = std::max(0, std::min(static_cast<int>(positions.size()), lf.n));
   F_A->resize(static_cast<size_t>(n));
   F_C->resize(static_cast<size_t>(n));
+  components(lf, positions, 0, n, F_A->data(), F_C->data());
+  return n;
+}
+
+void VM_FORCES::components(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int first, int count, double* A,
+                           double* C) {
   // Fastener_Shares for every fastener: the shares of the forces are the
   // same for all, the moment's (-ΔC·M'/I_p, ΔA·M'/I_p) in this order of
   // operations; without a moment share 0 is added, as there.
   const bool shares = lf.n > 1 && lf.I_p > 0.0;
   const double F_a_n = lf.n > 1 ? lf.F_a / lf.n : lf.F_a, F_c_n = lf.n > 1 ? lf.F_c / lf.n : lf.F_c;
-  double* A = F_A->data();
-  double* C = F_C->data();
   if (!shares) {
-    for (int j = 0; j < n; ++j) {
+    for (int j = 0; j < count; ++j) {
       A[j] = F_a_n + 0.0;
       C[j] = F_c_n + 0.0;
     }
-    return n;
+    return;
   }
-  const VM_HEBEL* h = levers(lf, positions).data();
+  const VM_HEBEL* h = levers(lf, positions).data() + first;
   const double M = lf.M_strich, ip = lf.I_p;
-  for (int j = 0; j < n; ++j) {
+  for (int j = 0; j < count; ++j) {
     A[j] = F_a_n + -h[j].dC * M / ip;
     C[j] = F_c_n + h[j].dA * M / ip;
   }
-  return n;
 }
 
 double max_vm_kraft(VM_GRUPPE* g, double M, double F, int, double angle_deg) {
@@ -340,9 +343,7 @@ double cal_nef_2(const VM_CALC_PARAM& param, VM_POSITION* position, double) {
 }
 
 double Combination_Demand(const VM_LASTFALL_ERGEBNIS& r) {
-  for (const VM_ERGEBNIS& e : r.ergebnisse)
-    if (!(e.ausnutzung() < kNotVerifiableUtilisation)) return kNotVerifiable;
-  return r.max_ausnutzung;
+  return r.nicht_nachweisbar > 0 ? kNotVerifiable : r.max_ausnutzung;
 }
 
 int Fastener_Utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, double R, double delta, VM_ERGEBNIS* e) {
@@ -353,19 +354,202 @@ int Fastener_Utilisation(const VM_KRAFT& kraft, const VM_POSITION& position, dou
                      &e->ausnutzung_F, &e->ausnutzung_reihe);
 }
 
+namespace {
+
+// The pair designed last in a combination (the check makes its design once
+// more at the end).
+struct LAST_PAIR {
+  int j = -1;
+  double alfa_1 = 0.0, winkel = 0.0;
+};
+
+// The fasteners of one combination under one load, as the fastener check
+// designs them. What is the same for every combination of a check is worked
+// out once: cos δ and sin δ, the fasteners' levers about the centroid (the
+// direction A is the same for all), and of each position the effective
+// numbers of its two rows and its share of the shear planes (from its
+// fastener's record at its first design). The rows of the positions are
+// those the check found (cal_vm_reihen).
+class FASTENER_PASS {
+ public:
+  // keep_in_positions: the positions keep their effective numbers (the
+  // check); a pass that works a combination out again leaves them.
+  FASTENER_PASS(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design, bool keep_in_positions)
+      : data_(data),
+        design_(design),
+        keep_(keep_in_positions),
+        positionen_(data->vm_gruppe.positionen),
+        n_(static_cast<int>(positionen_.size())),
+        shear_factor_(data->input.schnittig == 2 ? 2.0 : 1.0),
+        delta_(Radians_From_Degrees(data->input.alfa_mh - data->input.alfa_sh)),
+        cos_delta_(std::cos(delta_)),
+        sin_delta_(std::sin(delta_)),
+        forces_(n_),
+        work_(static_cast<size_t>(n_)),
+        places_(static_cast<size_t>(n_)) {
+    // The positions in place (the list is not shared while the check runs).
+    for (int j = 0; j < n_; ++j) places_[static_cast<size_t>(j)] = &positionen_[j];
+  }
+
+  // Every fastener under the load lf with k_mod: their results into
+  // results, whether each could be verified into verified, and into lfe
+  // the combination's number of fasteners, its largest utilisation and
+  // governing fastener (ties to the later one), its k_mod and its count of
+  // fasteners not verifiable; the pair designed last into *pair.
+  void run(const VM_LASTFALL& lf, double k_mod, VM_LASTFALL_ERGEBNIS* lfe, std::vector<VM_ERGEBNIS>* results,
+           std::vector<char>* verified, LAST_PAIR* pair) {
+    lfe->max_ausnutzung = 0.0;
+    lfe->massgebend = -1;
+    lfe->k_mod = k_mod;
+    lfe->nicht_nachweisbar = 0;
+    // The fasteners' forces in this load (their components; each one's
+    // magnitude and angles in a pass of their own, so that the angles do
+    // not wait for the designs).
+    const int n_here = forces_.components(lf, positionen_, &F_A_, &F_C_);
+    lfe->n_vm = n_here;
+    results->resize(static_cast<size_t>(n_here));
+    verified->assign(static_cast<size_t>(n_here), 0);
+    magnitude_.resize(static_cast<size_t>(n_here));
+    angle_.resize(static_cast<size_t>(n_here));
+    angle_1_.resize(static_cast<size_t>(n_here));
+    for (int j = 0; j < n_here; ++j) {
+      const size_t k = static_cast<size_t>(j);
+      magnitude_[k] = Fastener_Magnitude(F_A_[k], F_C_[k]);
+      angle_[k] = Fastener_Angle(F_A_[k], F_C_[k]);
+      angle_1_[k] = Normalised_Alpha_1(angle_[k], delta_);
+    }
+    for (int j = 0; j < n_here; ++j) {
+      const size_t k = static_cast<size_t>(j);
+      VM_ERGEBNIS& e = (*results)[k];
+      e = one(j, angle_1_[k], angle_[k], k_mod, pair);
+      if (utilisation(magnitude_[k], F_A_[k], F_C_[k], *places_[k], e, cos_delta_, sin_delta_, &e.ausnutzung_F,
+                      &e.ausnutzung_reihe)) {
+        (*verified)[k] = 1;
+        const double u = e.ausnutzung();
+        if (u >= lfe->max_ausnutzung) {
+          lfe->max_ausnutzung = u;
+          lfe->massgebend = j;
+        }
+      }
+      if (!(e.ausnutzung() < kNotVerifiableUtilisation)) ++lfe->nicht_nachweisbar;
+    }
+  }
+
+  // The record of the fastener designed last (null before any design).
+  const VM_CALC_PARAM* last_param() const { return last_param_; }
+
+ private:
+  // What each position keeps for every combination.
+  struct POSITION_WORK {
+    bool have_nef = false;
+    double nef_1 = 1.0, nef_2 = 1.0;
+    double bolt_1 = 0.0, bolt_2 = 0.0;  // the bolts of toothed-plate connectors
+    double base = 1.0;                  // share of the shear planes (single-shear nails from alternate sides)
+    bool connector = false;
+  };
+
+  // Fastener j designed for the angles alfa_1 and winkel (radians) and
+  // k_mod: its result, all but the utilisations.
+  VM_ERGEBNIS one(int j, double alfa_1, double winkel, double k_mod, LAST_PAIR* pair) {
+    VM_POSITION& position = *places_[static_cast<size_t>(j)];
+    POSITION_WORK& w = work_[static_cast<size_t>(j)];
+    VM_ERGEBNIS e;
+    const VM_CALC_PARAM* param = nullptr;
+    VM_LOAD_DESIGN d;
+    if (design_.design != nullptr)
+      d = design_.design(design_.context, position, alfa_1, winkel, k_mod, &param);
+    else
+      d.code = -1;
+    e.code = d.code;
+    static const VM_CALC_PARAM kNoRecord{};
+    if (param == nullptr) param = &kNoRecord;
+    last_param_ = param;
+    *pair = {j, alfa_1, winkel};
+
+    if (!w.have_nef) {
+      w.nef_1 = effective_number(*param, position.n_reihe_1, position.a_reihe_1);
+      w.nef_2 = effective_number(*param, position.n_reihe_2, position.a_reihe_2);
+      w.bolt_1 = effective_number_bolt(*param, position.n_reihe_1, position.a_reihe_1);
+      w.bolt_2 = effective_number_bolt(*param, position.n_reihe_2, position.a_reihe_2);
+      const int seitig = position.maske != nullptr ? position.maske->vm_seitig : 1;
+      w.base = param->n_shear == 1 && Is_Nail_Staple_Or_Screw(param->type) && seitig != 1 && data_->input.schnittig == 2
+                   ? 0.5
+                   : 1.0;
+      w.connector = Is_Connector(param->type) != 0;
+      w.have_nef = true;
+      // The position keeps its effective numbers (the same in every load).
+      if (keep_) {
+        position.n_ef_1 = w.nef_1;
+        position.n_ef_2 = w.nef_2;
+      }
+    }
+    const double base = w.base;
+    if (e.code == 0) {
+      double F_Rk = d.F_Rk, F_Rd = d.F_Rd, F_bolt = d.F_v_Rd;
+      if (data_->input.anordnung == 4) {
+        F_Rk *= 0.85;
+        F_Rd *= 0.85;
+        F_bolt *= 0.85;
+      }
+      // The capacity of the fastener with its connector part; of a
+      // connector, the bolt's part beside it.
+      e.R = F_Rd * base * shear_factor_;
+      e.R_k = F_Rk * base * shear_factor_;
+      e.R_bolt = w.bolt_1 > 0.0 ? F_bolt * base * shear_factor_ : 0.0;
+    } else {
+      // A design that failed gives no capacity: the fastener cannot be verified.
+      e.R = e.R_k = 0.0;
+    }
+    e.mode = param->method == 2 ? d.mode_d : d.mode_k;
+
+    e.n_ef_1 = w.nef_1;
+    e.n_ef_2 = w.nef_2;
+    if (w.bolt_1 > 0.0) {
+      e.n_ef_bolt_1 = w.bolt_1;
+      e.n_ef_bolt_2 = w.bolt_2;
+    }
+    // A row longer than the effective-number rule reaches (connectors,
+    // eq. (8.71)) has no n_ef: the fastener cannot be verified, and its
+    // code says why unless the design itself failed.
+    if (w.connector && std::max(position.n_reihe_1, position.n_reihe_2) > CONNECTORS_IN_ROW_MAX) {
+      if (e.code == 0) e.code = NEF_UNDEFINED_CODE;
+      e.R = e.R_k = 0.0;
+    }
+    return e;
+  }
+
+  BRAMID_2_DATA* data_;
+  const VM_CHECK_DESIGN& design_;
+  const bool keep_;
+  QList<VM_POSITION>& positionen_;
+  const int n_;
+  const double shear_factor_;
+  const double delta_, cos_delta_, sin_delta_;
+  VM_FORCES forces_;
+  std::vector<POSITION_WORK> work_;
+  std::vector<VM_POSITION*> places_;
+  std::vector<double> F_A_, F_C_, magnitude_, angle_, angle_1_;
+  const VM_CALC_PARAM* last_param_ = nullptr;
+};
+
+// Keeps fastener j of combination i once for each code it could not be
+// verified with (codes[j]: the codes kept so far).
+void keep_not_verifiable(BRAMID_2_DATA* data, std::vector<std::vector<int>>* codes, int i, int j, int code) {
+  std::vector<int>& kept = (*codes)[static_cast<size_t>(j)];
+  if (std::find(kept.begin(), kept.end(), code) != kept.end()) return;
+  kept.push_back(code);
+  data->vm_nicht_nachweisbar.append({i, j, code});
+}
+
+}  // namespace
+
 int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
   if (data == nullptr) return 0;
   data->check_count += 1;
   data->vm_massgebend.ausnutzung = 0.0;
-  // The results of the previous run are overwritten in place where their
-  // shape fits; the rest is cut off.
+  data->vm_nicht_nachweisbar.clear();
   QVector<VM_LASTFALL_ERGEBNIS>& results = data->vm_ergebnisse;
-
   const BRAMID_2_INPUT& in = data->input;
-  const double shear_factor = in.schnittig == 2 ? 2.0 : 1.0;
-  const double delta_deg = in.alfa_mh - in.alfa_sh;
-  const double delta = Radians_From_Degrees(delta_deg);
-  const double cos_delta = std::cos(delta), sin_delta = std::sin(delta);
 
   // Rows along the side member's grain (direction 1) and along the middle
   // member's grain (direction 2).
@@ -376,172 +560,48 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
     tolerance[j] = design.row_tolerance != nullptr ? design.row_tolerance(design.context, positionen[j]) : 0.0;
   cal_vm_reihen(&positionen, tolerance.data(), -in.alfa_sh, -in.alfa_mh);
 
-  // What each position keeps for every combination: its lever about the
-  // centroid (the direction A is the same for all combinations of one
-  // check) and the effective numbers of its two rows.
-  VM_FORCES forces(n);
-  std::vector<double> F_A, F_C, magnitude, angle, angle_1;
-  struct POSITION_WORK {
-    bool have_nef = false;
-    double nef_1 = 1.0, nef_2 = 1.0;
-    double bolt_1 = 0.0, bolt_2 = 0.0;  // the bolts of toothed-plate connectors
-    double base = 1.0;                  // share of the shear planes (single-shear nails from alternate sides)
-    bool connector = false;
-  };
-  std::vector<POSITION_WORK> work(n);
-  // The positions in place (the list is not shared while the check runs).
-  std::vector<VM_POSITION*> places(static_cast<size_t>(n));
-  for (int j = 0; j < n; ++j) places[static_cast<size_t>(j)] = &positionen[j];
-
+  FASTENER_PASS pass(data, design, true);
   const int n_lf = std::min(static_cast<int>(data->vm_gruppe.lastfaelle.size()), static_cast<int>(data->lasten.size()));
   results.resize(n_lf);
-  Erg_Verbindungsmittel erg;
-  const VM_CALC_PARAM* last_param = nullptr;
   // The pair designed last (its design is made once more at the end).
-  struct PAIR {
-    int j = -1;
-    double alfa_1 = 0.0, winkel = 0.0;
-  };
   int last_i = -1;
-  PAIR last_pair;
+  LAST_PAIR last_pair;
   double last_k_mod = 0.0;
 
-  // Every fastener of one combination under the load lf into lfe (its
-  // largest utilisation and governing fastener), whether each could be
-  // verified into verified, and the pair designed last into *pair.
-  auto run = [&](const VM_LASTFALL& lf, int kled, double k_mod, VM_LASTFALL_ERGEBNIS& lfe, std::vector<char>& verified,
-                 PAIR* pair) {
-    lfe.max_ausnutzung = 0.0;
-    lfe.massgebend = -1;
-    lfe.k_mod = k_mod;
-    // The fasteners' forces in this load (their components; each one's
-    // magnitude and angle below).
-    const int n_here = forces.components(lf, positionen, &F_A, &F_C);
-    // Exactly the fasteners' size (resize alone would round the block up).
-    if (lfe.ergebnisse.capacity() < n_here) lfe.ergebnisse.reserve(n_here);
-    lfe.ergebnisse.resize(n_here);
-    VM_ERGEBNIS* ergebnisse = lfe.ergebnisse.data();
-    verified.assign(n_here, 0);
-    // Each force's magnitude and angles first, in a pass of their own (the
-    // angles do not wait for the designs).
-    magnitude.resize(static_cast<size_t>(n_here));
-    angle.resize(static_cast<size_t>(n_here));
-    angle_1.resize(static_cast<size_t>(n_here));
-    for (int j = 0; j < n_here; ++j) {
-      const size_t k = static_cast<size_t>(j);
-      magnitude[k] = Fastener_Magnitude(F_A[j], F_C[j]);
-      angle[k] = Fastener_Angle(F_A[j], F_C[j]);
-      angle_1[k] = Normalised_Alpha_1(angle[k], delta);
-    }
-
-    for (int j = 0; j < n_here; ++j) {
-      VM_POSITION& position = *places[static_cast<size_t>(j)];
-      POSITION_WORK& w = work[j];
-      const double f_A = F_A[j], f_C = F_C[j];
-      const double F = magnitude[static_cast<size_t>(j)], winkel = angle[static_cast<size_t>(j)];
-
-      // The result is made here and stored once.
-      VM_ERGEBNIS e;
-      const VM_CALC_PARAM* param = nullptr;
-      const double alfa_1 = angle_1[static_cast<size_t>(j)];
-      if (design.design != nullptr) {
-        e.code = design.design(design.context, position, alfa_1, winkel, n, kled, k_mod, &param, &erg);
-      } else {
-        std::memset(&erg, 0, sizeof erg);
-        e.code = -1;
-      }
-      static const VM_CALC_PARAM kNoRecord{};
-      if (param == nullptr) param = &kNoRecord;
-      last_param = param;
-      *pair = {j, alfa_1, winkel};
-
-      if (!w.have_nef) {
-        w.nef_1 = effective_number(*param, position.n_reihe_1, position.a_reihe_1);
-        w.nef_2 = effective_number(*param, position.n_reihe_2, position.a_reihe_2);
-        w.bolt_1 = effective_number_bolt(*param, position.n_reihe_1, position.a_reihe_1);
-        w.bolt_2 = effective_number_bolt(*param, position.n_reihe_2, position.a_reihe_2);
-        const int seitig = position.maske != nullptr ? position.maske->vm_seitig : 1;
-        w.base =
-            param->n_shear == 1 && Is_Nail_Staple_Or_Screw(param->type) && seitig != 1 && in.schnittig == 2 ? 0.5 : 1.0;
-        w.connector = Is_Connector(param->type) != 0;
-        w.have_nef = true;
-        // The position keeps its effective numbers (the same in every load).
-        position.n_ef_1 = w.nef_1;
-        position.n_ef_2 = w.nef_2;
-      }
-      const double base = w.base;
-      if (e.code == 0) {
-        double F_Rk = erg.F_Rk, F_Rd = erg.F_Rd, F_bolt = erg.F_v_Rd;
-        if (in.anordnung == 4) {
-          F_Rk *= 0.85;
-          F_Rd *= 0.85;
-          F_bolt *= 0.85;
-        }
-        // The capacity of the fastener with its connector part; of a
-        // connector, the bolt's part beside it.
-        e.R = F_Rd * base * shear_factor;
-        e.R_k = F_Rk * base * shear_factor;
-        e.R_bolt = w.bolt_1 > 0.0 ? F_bolt * base * shear_factor : 0.0;
-      } else {
-        // A design that failed gives no capacity: the fastener cannot be verified.
-        e.R = e.R_k = 0.0;
-      }
-      e.mode = param->method == 2 ? erg.mode_d : erg.mode_k;
-
-      e.n_ef_1 = w.nef_1;
-      e.n_ef_2 = w.nef_2;
-      if (w.bolt_1 > 0.0) {
-        e.n_ef_bolt_1 = w.bolt_1;
-        e.n_ef_bolt_2 = w.bolt_2;
-      }
-      // A row longer than the effective-number rule reaches (connectors,
-      // eq. (8.71)) has no n_ef: the fastener cannot be verified, and its
-      // code says why unless the design itself failed.
-      if (w.connector && std::max(position.n_reihe_1, position.n_reihe_2) > CONNECTORS_IN_ROW_MAX) {
-        if (e.code == 0) e.code = NEF_UNDEFINED_CODE;
-        e.R = e.R_k = 0.0;
-      }
-
-      if (utilisation(F, f_A, f_C, position, e, cos_delta, sin_delta, &e.ausnutzung_F, &e.ausnutzung_reihe)) {
-        verified[j] = 1;
-        const double u = e.ausnutzung();
-        if (u >= lfe.max_ausnutzung) {
-          lfe.max_ausnutzung = u;
-          lfe.massgebend = j;
-        }
-      }
-      ergebnisse[j] = e;
-    }
-  };
-  VM_LASTFALL_ERGEBNIS other_result;
+  // The fasteners' results of one combination under either load; only the
+  // governing values of each combination are kept.
+  std::vector<VM_ERGEBNIS> chosen, other;
   std::vector<char> verified, other_verified, other_governs(n_lf, 0);
+  std::vector<std::vector<int>> codes(static_cast<size_t>(n));
+  VM_LASTFALL_ERGEBNIS other_result;
   for (int i = 0; i < n_lf; ++i) {
     const KNOTEN_SCHNITTGROESSEN& last = data->lasten[i];
     VM_LASTFALL_ERGEBNIS& lfe = results[i];
     const double k_mod = joint_k_mod(in, last.kled, data->vm_gruppe.lastfaelle[i].k_mod);
-    PAIR pair;
-    run(data->vm_gruppe.lastfaelle[i], last.kled, k_mod, lfe, verified, &pair);
+    LAST_PAIR pair;
+    pass.run(data->vm_gruppe.lastfaelle[i], k_mod, &lfe, &chosen, &verified, &pair);
     lfe.ausnutzung_andere = -1.0;
     // A node not in equilibrium: the fasteners are designed for the load of
     // either member group, and the one that asks more of them governs (the
     // chosen one on a tie); its load takes the combination's place.
-    if (const VM_LASTFALL* other = Other_Group_Load(data->vm_gruppe, i)) {
-      PAIR other_pair;
-      run(*other, last.kled, k_mod, other_result, other_verified, &other_pair);
+    if (const VM_LASTFALL* o = Other_Group_Load(data->vm_gruppe, i)) {
+      LAST_PAIR other_pair;
+      pass.run(*o, k_mod, &other_result, &other, &other_verified, &other_pair);
       if (Combination_Demand(other_result) > Combination_Demand(lfe)) {
         std::swap(lfe, other_result);
+        chosen.swap(other);
         verified.swap(other_verified);
-        other_governs[i] = 1;
+        other_governs[static_cast<size_t>(i)] = 1;
         pair = other_pair;
       }
       lfe.ausnutzung_andere = Combination_Demand(other_result);
     }
     // The fastener utilisation and its governing pair, in fastener order
-    // (ties to the later fastener and combination).
-    const VM_ERGEBNIS* governing = lfe.ergebnisse.constData();
-    for (int j = 0; j < lfe.ergebnisse.size(); ++j) {
-      const VM_ERGEBNIS& e = governing[j];
-      if (!verified[j]) {
+    // (ties to the later fastener and combination), and the fasteners that
+    // could not be verified.
+    for (int j = 0; j < lfe.n_vm; ++j) {
+      const VM_ERGEBNIS& e = chosen[static_cast<size_t>(j)];
+      if (!verified[static_cast<size_t>(j)]) {
         data->vm_massgebend.ausnutzung = kNotVerifiable;
         data->vm_massgebend.vm = j;
         data->vm_massgebend.lastfall = i;
@@ -550,6 +610,7 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
         data->vm_massgebend.vm = j;
         data->vm_massgebend.lastfall = i;
       }
+      if (e.code != 0 || !(e.ausnutzung() < kNotVerifiableUtilisation)) keep_not_verifiable(data, &codes, i, j, e.code);
     }
     if (pair.j >= 0) {
       last_i = i;
@@ -564,7 +625,27 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
   // the messages of its design.
   if (last_i >= 0 && design.finish != nullptr)
     design.finish(design.context, positionen[last_pair.j], last_pair.alfa_1, last_pair.winkel, last_k_mod);
-  else if (last_param != nullptr)
-    data->calc_param = *last_param;
+  else if (pass.last_param() != nullptr)
+    data->calc_param = *pass.last_param();
   return 0;
+}
+
+int Fastener_Combination_Results(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design, int lastfall,
+                                 std::vector<VM_ERGEBNIS>* results) {
+  if (results == nullptr) return 0;
+  results->clear();
+  if (data == nullptr || lastfall < 0 || lastfall >= data->vm_ergebnisse.size() ||
+      lastfall >= data->vm_gruppe.lastfaelle.size())
+    return 0;
+  const VM_LASTFALL_ERGEBNIS& kept = data->vm_ergebnisse[lastfall];
+  if (kept.n_vm > data->vm_gruppe.positionen.size()) return 0;
+  // The check's governing load of the combination (Take_Governing_Loads)
+  // with the k_mod it was designed with.
+  FASTENER_PASS pass(data, design, false);
+  VM_LASTFALL_ERGEBNIS again;
+  std::vector<char> verified;
+  LAST_PAIR pair;
+  pass.run(data->vm_gruppe.lastfaelle[lastfall], kept.k_mod, &again, results, &verified, &pair);
+  if (again.n_vm != kept.n_vm) results->clear();
+  return static_cast<int>(results->size());
 }

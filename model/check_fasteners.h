@@ -65,6 +65,10 @@ class VM_FORCES {
   // them (Fastener_Shares); returns n.
   int components(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, std::vector<double>* F_A,
                  std::vector<double>* F_C);
+  // The same of the fasteners first .. first + count - 1 (all below n) into
+  // F_A[0 ..], F_C[0 ..].
+  void components(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int first, int count, double* F_A,
+                  double* F_C);
   // cos and sin of the angle of A in lf (φ, degrees), worked out again only
   // where φ changes (a zero of the other sign is a change: its sine is the
   // other zero).
@@ -145,30 +149,36 @@ constexpr double kNotVerifiable = 99.9;
 
 // What the fastener check of one combination asks of the fasteners: its
 // largest utilisation, or kNotVerifiable when a fastener could not be
-// verified (its utilisations hold 2.0e100).
+// verified (its utilisations held 2.0e100).
 double Combination_Demand(const VM_LASTFALL_ERGEBNIS& result);
+
+// What the fastener check reads of the design of one fastener for one load:
+// the design's message code (0 = success), the governing failure modes of
+// the design-value method (mode_d) and of the others (mode_k), the capacity
+// with the connector part, characteristic and design (F_Rk, F_Rd), and the
+// design capacity of the bolt's part of a toothed-plate connector (F_v_Rd),
+// N. A failed design counts with the capacity 0.
+struct VM_LOAD_DESIGN {
+  int code = 0, mode_d = 0, mode_k = 0;
+  double F_Rk = 0.0, F_Rd = 0.0, F_v_Rd = 0.0;
+};
 
 // Design of one fastener for the check: the position's fastener for the
 // angle alfa_1_rad (to the side member's grain) and the force angle
 // winkel_rad (to the middle member's grain), both radians as the force
 // directions of the distribution are (the design converts them into the
-// calculation record's degrees), with k_mod. Returns the design's
-// message code (0 = success) and fills the result record with what the
-// check reads of it: F_Rk, F_Rd, F_v_Rd, mode_d and mode_k (a design made
-// for the first time fills all of it: a design refused by its input checks
-// leaves it cleared; in the simplified and exact methods the values of the
-// design-value kernels may be left out; a design repeated for the same
-// fastener group, angles and k_mod may give only the values the check
-// reads); *param points to the calculation record of the position's fastener group
-// as the design driver uses it (its type, diameter, shear planes,
-// predrilling and method hold for every load; it stays valid until the run
-// ends). A failed design counts with the capacity 0.
+// calculation record's degrees), with k_mod; the same for the same position,
+// angles and k_mod. *param points to the calculation record of the
+// position's fastener group as the design driver uses it (its type,
+// diameter, shear planes, predrilling and method hold for every load; it
+// stays valid until the run ends).
 struct VM_CHECK_DESIGN {
+  using DESIGN = VM_LOAD_DESIGN(void* context, const VM_POSITION& position, double alfa_1_rad, double winkel_rad,
+                                double k_mod, const VM_CALC_PARAM** param);
   void* context = nullptr;
   // Tolerance of the row search of a position: the fastener diameter, mm.
   double (*row_tolerance)(void* context, const VM_POSITION& position) = nullptr;
-  int (*design)(void* context, const VM_POSITION& position, double alfa_1_rad, double winkel_rad, int anzahl, int kled,
-                double k_mod, const VM_CALC_PARAM** param, Erg_Verbindungsmittel* erg) = nullptr;
+  DESIGN* design = nullptr;
   // Called once after the last design (may be null): the state that the
   // design of the last pair leaves (the data object's calculation record,
   // the design library's messages) is set as a full design of it leaves it.
@@ -177,5 +187,17 @@ struct VM_CHECK_DESIGN {
 };
 
 // The check proper over all load combinations of the group; fills the
-// fastener results and the governing record of the data object. Returns 0.
+// governing values of every combination (VM_LASTFALL_ERGEBNIS), the
+// fasteners that could not be verified (VM_NICHT_NACHWEISBAR) and the
+// governing record of the data object. The results of the fasteners are
+// not kept: memory grows with the number of fasteners and of combinations,
+// not with their product. Returns 0.
 int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design);
+
+// The results of the fasteners in combination lastfall of the last check
+// run with the same design (Fastener_Check_Run), worked out again exactly as
+// that check worked them out: its governing load, its k_mod, the rows and
+// effective numbers it found. Empty when the check did not design that
+// combination or its fasteners have changed in number. Returns their number.
+int Fastener_Combination_Results(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design, int lastfall,
+                                 std::vector<VM_ERGEBNIS>* results);

@@ -24,11 +24,6 @@ constexpr double kInvSqrt3 = 0.5773502691896258;
 // Partial factor of an aluminium plate when the annex gives none
 // (EN 1999-1-1, 6.1.3: γM1 = 1.10).
 constexpr double kGammaAluDefault = 1.10;
-// The timber sections that the engine checks: those whose ranking by the
-// interaction of N and M comes within this share of the largest (the
-// engine's strengths may differ from the ranking's by its own factors).
-constexpr double kRankingBand = 0.05;
-
 bool accidental(int kled) { return kled == 6 || kled == 7; }
 
 // The side members (left, right) come before the middle members.
@@ -606,6 +601,8 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
     return true;
   };
 
+  // The engine's results of the band's sections of a combination.
+  std::vector<MEMBER_CHECK_RESULT> band_results;
   for (int i = 0; i < n_lf; ++i) {
     const NODE_BAR& bar = lasten[i].staebe[m];
     MEMBER_CASE_RESULT cr;
@@ -647,17 +644,18 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
     MEMBER_CHECK_RESULT res;
     bool checked = false;
     if (std::isfinite(g.measure)) {
-      const double band = g.measure * (1.0 - kRankingBand);
-      double best = -1.0;
-      for (const GOVERNING_SECTION& c : candidates) {
-        if (!(c.measure >= band)) continue;
-        MEMBER_CHECK_RESULT res_c;
-        if (!check_section(c.section, c.N, V, c.M, &res_c)) continue;
-        const double u = std::max(res_c.eta_c, res_c.eta_t);
-        if (!(u > best)) continue;
-        best = u;
-        g = c;
-        res = res_c;
+      band_results.resize(candidates.size());
+      const int k = Ranking_Band_Governing(
+          static_cast<int>(candidates.size()), g.measure,
+          [&](int c) { return candidates[static_cast<size_t>(c)].measure; },
+          [&](int c) {
+            const GOVERNING_SECTION& s = candidates[static_cast<size_t>(c)];
+            MEMBER_CHECK_RESULT& r = band_results[static_cast<size_t>(c)];
+            return check_section(s.section, s.N, V, s.M, &r) ? std::max(r.eta_c, r.eta_t) : -1.0;
+          });
+      if (k >= 0) {
+        g = candidates[static_cast<size_t>(k)];
+        res = band_results[static_cast<size_t>(k)];
         checked = true;
       }
     }

@@ -72,6 +72,48 @@ MEMBER_JOINT_SHEAR Member_Joint_Shear(const JOINT_SHEAR_ORDER& order, const doub
 // 3τ²). 0 when the section has no area or modulus (nothing written).
 int Plate_Stresses(double A_n, double W_n, double N, double V, double M, double* sigma, double* tau, double* sigma_v);
 
+// The timber sections that the member check engine checks in a combination,
+// from their ranking by the interaction of N and M on the section's A_n and
+// W_n (σ_N/f_t,0,d + |σ_m|/f_m,d in tension, eq. (6.17); the larger of
+// σ_c/f_c,0,d and (σ_c/f_c,0,d)² + |σ_m|/f_m,d in compression, eq. (6.2),
+// (6.19)): every section whose measure comes within kRankingBand of the
+// largest. The engine's normal stress utilisation is that interaction on
+// the same section values and forces, with strengths from the same tables.
+// In a combination of the fundamental situations both take the same design
+// strengths: the ranking's order is the engine's, and the band takes what
+// rounding could turn round. In an accidental or earthquake combination
+// the engine's record keeps γM of the fundamental situations while the
+// ranking takes the combination's γM,A: the engine's terms are γM/γM,A
+// times the ranking's in tension and bending and its square in the squared
+// compression term, so that its order may differ by more than the band;
+// every engine value is then at least γM/γM,A times the section's ranking,
+// and the one kept at least that of the best-ranked section, above the
+// ranking's largest (the interaction with γM,A). A factor that the engine
+// applied to tension and bending differently in the same situation would
+// turn no section outside the band above the best one inside while the two
+// stay within 1/(1 - kRankingBand) = 1.053 of each other.
+constexpr double kRankingBand = 0.05;
+
+// Of n sections ranked by measure(k), the largest measure largest: the one
+// of the largest engine utilisation engine(k) among those within
+// kRankingBand of largest (the first of equal ones; negative or not a
+// number: the engine could not check it), -1 when none. engine runs on the
+// band's sections only, each once.
+template <class MEASURE, class ENGINE>
+int Ranking_Band_Governing(int n, double largest, const MEASURE& measure, const ENGINE& engine) {
+  const double band = largest * (1.0 - kRankingBand);
+  int governing = -1;
+  double best = -1.0;
+  for (int k = 0; k < n; ++k) {
+    if (!(measure(k) >= band)) continue;
+    const double u = engine(k);
+    if (!(u > best) || !(u >= 0.0)) continue;
+    best = u;
+    governing = k;
+  }
+  return governing;
+}
+
 // Partial factor of a steel or aluminium plate's own check in a combination
 // of the load-duration class: γM0 of the active EN 1993 block for steel
 // (EN 1993-1-1, 6.1; 1.25 without the block), the aluminium factor of the

@@ -169,7 +169,10 @@ struct VM_GRUPPE {
 void Take_Governing_Loads(VM_GRUPPE* gruppe, const std::vector<char>& other_governs);
 
 // One fastener designed for one load combination: what the check and the
-// print list read. The whole design record of the pair is computed again on
+// print list read. The check keeps none of them (a result for every fastener
+// and combination would take 80 bytes each: 4.8 GB for 2,000 fasteners and
+// 30,000 combinations); BRAMID_2_DATA::fastener_results gives those of one
+// combination, and the whole design record of a pair is computed again on
 // demand (BRAMID_2_DATA::fastener_design).
 struct VM_ERGEBNIS {
   int code = 0;         // the driver's message code
@@ -192,6 +195,17 @@ struct VM_ERGEBNIS {
   double ausnutzung() const { return std::max(ausnutzung_F, ausnutzung_reihe); }
 };
 
+// A fastener that could not be verified in the fastener check (a failed
+// design, or no capacity): the first combination in which it failed with the
+// code, kept once for each fastener and code, in the order of combinations
+// and fasteners; what the reasons of the window and the list take from all
+// combinations (BRAMID_2_DATA::fastener_failures).
+struct VM_NICHT_NACHWEISBAR {
+  int lastfall = -1;
+  int vm = -1;
+  int code = 0;
+};
+
 // One reason why fasteners of a check could not be designed, with the
 // numbers of the fasteners (from 1) it concerns.
 struct FASTENER_FAILURE {
@@ -201,12 +215,14 @@ struct FASTENER_FAILURE {
 // The numbers as runs: "1-4, 6, 8-9".
 QString Fastener_Numbers_Text(const QVector<int>& numbers);
 
-// The fastener check of one load combination.
+// The fastener check of one load combination: its governing values. The
+// results of its fasteners are not kept (BRAMID_2_DATA::fastener_results).
 struct VM_LASTFALL_ERGEBNIS {
-  QVector<VM_ERGEBNIS> ergebnisse;  // position order
-  double max_ausnutzung = 0.0;      // largest utilisation of the combination
-  double k_mod = 0.8;               // the middle member's k_mod
-  int massgebend = -1;              // governing fastener, -1 when none
+  int n_vm = 0;                 // fasteners designed (the number of its results)
+  int nicht_nachweisbar = 0;    // of them not verifiable (utilisation 2.0e100: a failed design, no capacity)
+  double max_ausnutzung = 0.0;  // largest utilisation of the combination
+  double k_mod = 0.8;           // the k_mod its fasteners were designed with
+  int massgebend = -1;          // governing fastener, -1 when none
   // Node not in equilibrium: the largest utilisation under the load of the
   // member group that does not govern (kNotVerifiable when a fastener could
   // not be verified under it); -1 when the node is in equilibrium.

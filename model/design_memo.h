@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "check_fasteners.h"
+
 // The designs of one group already made in the check, by the bits of the
 // angles and k_mod they were made for. The design of a group for one load is
 // a function of these three alone (Design_Fastener_Load), and the
@@ -24,11 +26,6 @@ class DesignMemo {
   static constexpr size_t kMostPlaces = size_t{1} << 18;
   // most_places: the largest table (a power of two, at least kFirstPlaces).
   explicit DesignMemo(size_t most_places = kMostPlaces) : most_places_(most_places) {}
-  // What the check reads of a design (Fastener_Check_Run).
-  struct READ {
-    double F_Rk = 0.0, F_Rd = 0.0, F_v_Rd = 0.0;
-    int code = 0, mode_d = 0, mode_k = 0;
-  };
   bool on() const { return on_; }
   // The place of the key: the design kept there when it is the key's
   // (found), else the free place that keep fills.
@@ -58,12 +55,10 @@ class DesignMemo {
     if (asked_ == kTrial && found_ * 10 < asked_) on_ = false;
     return {i, h.mark, found};
   }
-  READ read(const LOOKUP& l) const {
-    const PLACE& p = places_[l.place];
-    return {p.F_Rk, p.F_Rd, p.F_v_Rd, p.code, p.mode_d, p.mode_k};
-  }
+  // The design kept on the place of a key that find found.
+  const VM_LOAD_DESIGN& read(const LOOKUP& l) const { return places_[l.place].design; }
   // Keeps the design of a key that find did not find, on the place it gave.
-  void keep(const LOOKUP& l, double alpha_1, double alpha_2, double k_mod, const READ& read) {
+  void keep(const LOOKUP& l, double alpha_1, double alpha_2, double k_mod, const VM_LOAD_DESIGN& design) {
     size_t place = l.place;
     if (2 * (kept_ + 1) > size_) {
       if (size_ >= most_places_) return;
@@ -72,12 +67,7 @@ class DesignMemo {
     }
     PLACE& p = places_[place];
     p.key = key_of(alpha_1, alpha_2, k_mod);
-    p.F_Rk = read.F_Rk;
-    p.F_Rd = read.F_Rd;
-    p.F_v_Rd = read.F_v_Rd;
-    p.code = read.code;
-    p.mode_d = read.mode_d;
-    p.mode_k = read.mode_k;
+    p.design = design;
     marks_[place] = l.mark;
     ++kept_;
   }
@@ -93,8 +83,7 @@ class DesignMemo {
   // key reads one line besides the marks.
   struct alignas(64) PLACE {
     KEY key{};
-    double F_Rk = 0.0, F_Rd = 0.0, F_v_Rd = 0.0;
-    int code = 0, mode_d = 0, mode_k = 0;
+    VM_LOAD_DESIGN design;
   };
   static_assert(sizeof(PLACE) == 64);
   static KEY key_of(double a1, double a2, double k) {

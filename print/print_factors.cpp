@@ -76,15 +76,16 @@ void Print_Annex_Notes(FILE* file) {
   for (const std::string& note : NAD_Activation_Notes()) OliTextMarked(file, note.c_str(), 0);
 }
 
-void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int a) {
+void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int a, const std::vector<VM_ERGEBNIS>& results) {
   if (!data || a < 0 || a >= data->vm_ergebnisse.size()) return;
   const VM_LASTFALL_ERGEBNIS& le = data->vm_ergebnisse[a];
+  const int n = static_cast<int>(results.size());
   // The governing fastener of the combination, else the first designed.
   int j = le.massgebend;
-  if (j < 0 || j >= le.ergebnisse.size() || le.ergebnisse[j].code != 0) {
+  if (j < 0 || j >= n || results[static_cast<size_t>(j)].code != 0) {
     j = -1;
-    for (int i = 0; i < le.ergebnisse.size() && j < 0; ++i)
-      if (le.ergebnisse[i].code == 0) j = i;
+    for (int i = 0; i < n && j < 0; ++i)
+      if (results[static_cast<size_t>(i)].code == 0) j = i;
   }
   if (j < 0) return;
   Erg_Verbindungsmittel erg{};
@@ -99,7 +100,7 @@ void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int a) {
             "M╬\\y,d╬r = M╬\\y,k╬r / └╬\\M,s╬r: k╬\\mod╬r = %.2lf, └╬\\M,1╬r = %.2lf, └╬\\M,2╬r = %.2lf, └╬\\M,s╬r = "
             "%.2lf"_dos,
             k_mod, record.gamma_M_1, record.gamma_M_2, record.gamma_M_steel);
-    connector_lines(data, file, j, record, erg, k_mod, le.ergebnisse[j].R, false);
+    connector_lines(data, file, j, record, erg, k_mod, results[static_cast<size_t>(j)].R, false);
     return;
   }
   std::string text;
@@ -122,7 +123,7 @@ void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int a) {
   // One fastener worked through, where the table's capacity is k_mod times
   // the characteristic one over γM (not for the hole bearing of aluminium,
   // whose k_mod is limited to 1).
-  const VM_ERGEBNIS& e = le.ergebnisse[j];
+  const VM_ERGEBNIS& e = results[static_cast<size_t>(j)];
   const double expected = gamma > 0.0 ? k_mod * e.R_k / gamma : 0.0;
   const bool worked = erg.mode_k != 30 && e.R > 0.0 && std::fabs(expected - e.R) <= 1e-9 * e.R;
   if (worked) {

@@ -136,10 +136,10 @@ void Print_Line(FILE* file, const char* format, ...) __attribute__((format(print
 // (not installed, its file unusable, values of it replaced).
 const char* Annex_In_Force_Name();
 void Print_Annex_Notes(FILE* file);
-// Under the forces of a combination of the fastener check: k_mod and γM with
-// which F_v,Rd = k_mod F_v,Rk / γM was designed, and one fastener worked
-// through.
-void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int combination);
+// Under the forces of a combination of the fastener check (its fasteners'
+// results given): k_mod and γM with which F_v,Rd = k_mod F_v,Rk / γM was
+// designed, and one fastener worked through.
+void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int combination, const std::vector<VM_ERGEBNIS>& results);
 // How the design took the connector part of a ring, shear-plate or
 // toothed-plate connector (EN 1995-1-1, 8.9, 8.10): its equations with d_c
 // and h_e, its factors and their values, one paragraph each (empty for

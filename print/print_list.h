@@ -90,6 +90,9 @@ const char* name_snidef();
 
 // Results of the connection check (mode 2), each returns 1.
 int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int combination);
+// The fastener table of the combination from its fasteners' results (those
+// BRAMID_2_DATA::fastener_results gives, position order).
+int Print_Fastener_Results(BRAMID_2_DATA* data, FILE* file, int combination, const std::vector<VM_ERGEBNIS>& results);
 int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member);
 int Print_Ergebnisse_Lochleibung(BRAMID_2_DATA* data, FILE* file, int combination);
 // The bearing chapter: heading, resistance lines, the printed combinations.

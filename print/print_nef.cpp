@@ -191,7 +191,7 @@ void Print_Row_Effective_Numbers(BRAMID_2_DATA* data, FILE* file) {
   const BRAMID_2_INPUT& in = data->input;
   const QList<VM_POSITION>& positions = data->vm_gruppe.positionen;
   const int a = std::clamp(data->vm_massgebend.lastfall, 0, static_cast<int>(data->vm_ergebnisse.size()) - 1);
-  const QVector<VM_ERGEBNIS>& results = data->vm_ergebnisse[a].ergebnisse;
+  const std::vector<VM_ERGEBNIS> results = data->fastener_results(a);
   const int n = std::min(static_cast<int>(positions.size()), static_cast<int>(results.size()));
   if (n == 0) return;
   // The fastener record of each group of fasteners (grid, circle 1, circle 2).

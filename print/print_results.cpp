@@ -52,11 +52,20 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
   if (!data || a < 0 || a >= data->lasten.size() || a >= data->vm_ergebnisse.size() ||
       a >= data->vm_gruppe.lastfaelle.size())
     return 1;
+  // The check keeps the combination's governing values; its fasteners'
+  // results are worked out again as the check worked them out.
+  return Print_Fastener_Results(data, file, a, data->fastener_results(a));
+}
+
+int Print_Fastener_Results(BRAMID_2_DATA* data, FILE* file, int a, const std::vector<VM_ERGEBNIS>& results) {
+  if (!data || a < 0 || a >= data->lasten.size() || a >= data->vm_ergebnisse.size() ||
+      a >= data->vm_gruppe.lastfaelle.size())
+    return 1;
   const BRAMID_2_INPUT& in = data->input;
   const VM_LASTFALL& lf = data->vm_gruppe.lastfaelle[a];
   const VM_LASTFALL_ERGEBNIS& le = data->vm_ergebnisse[a];
   const QList<VM_POSITION>& positions = data->vm_gruppe.positionen;
-  const int n = std::min(static_cast<int>(positions.size()), static_cast<int>(le.ergebnisse.size()));
+  const int n = std::min(static_cast<int>(positions.size()), static_cast<int>(results.size()));
   const int type = data->calc_param.type;
   const int method = data->calc_param.method;
   const bool plate_sh = Is_Metal_Plate(in.holzart_sh), plate_mh = Is_Metal_Plate(in.holzart_mh);
@@ -79,7 +88,7 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
   for (int i = 0; i < n; ++i) {
     VM_KRAFT k;
     forces.force(lf, positions, i, &k);
-    const VM_ERGEBNIS& e = le.ergebnisse[i];
+    const VM_ERGEBNIS& e = results[static_cast<size_t>(i)];
     F_M[i] = k.F_M * 0.001;
     F_MH[i] = k.F_M_y * 0.001;
     F_MV[i] = k.F_M_x * 0.001;
@@ -162,7 +171,7 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
   if (!equilibrium.isEmpty()) OliTextMarked(file, dos(equilibrium).c_str(), 0);
   OliText(file, "N╬\\d╬r = %.3lf kN, V╬\\d╬r = %.3lf kN, M╬\\v,d╬r = %.3lf KNm"_dos, Printed(lf.F_a * 0.001, 3),
           Printed(lf.F_c * 0.001, 3), Printed(lf.M_strich * 1e-6, 3));
-  Print_Fastener_Factors(data, file, a);
+  Print_Fastener_Factors(data, file, a, results);
   if (detailed && with_label)
     OliText(file, "Kräfte pro Verbindungsmittelpunkt, Fall = maßgebender Versagensfall nach %s"_dos,
             plate_sh || plate_mh ? "DIN EN 1995-1-1, 8.2.3" : "DIN EN 1995-1-1, 8.2.2");
@@ -179,7 +188,7 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
   if (detailed && toothed >= 0) {
     std::vector<const VM_DATA_MASKE*> masks;
     for (int i = 0; i < n; ++i) {
-      const VM_ERGEBNIS& e = le.ergebnisse[i];
+      const VM_ERGEBNIS& e = results[static_cast<size_t>(i)];
       const VM_DATA_MASKE* mask = positions[i].maske;
       if (e.code != 0 || !(e.R_bolt > 0.0) || std::find(masks.begin(), masks.end(), mask) != masks.end()) continue;
       masks.push_back(mask);
@@ -191,7 +200,7 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
     }
   }
   if (detailed && toothed >= 0) {
-    const VM_ERGEBNIS& e = le.ergebnisse[toothed];
+    const VM_ERGEBNIS& e = results[static_cast<size_t>(toothed)];
     const VM_POSITION& p = positions[toothed];
     Print_Line(file,
                "Nr. %d: F╬\\v,Rd╬r = %.4lf kN, davon Bolzen %.4lf kN und Dübel %.4lf kN; n╬\\ef╬r längs Seitenholz: "
@@ -201,7 +210,7 @@ int Print_Ergebnisse_Verbindungsmittel(BRAMID_2_DATA* data, FILE* file, int a) {
   }
   // Why fasteners could not be designed, in the words of the connection (a
   // member too thin is named with its thickness and the one required).
-  for (const FASTENER_FAILURE& f : data->fastener_failures(a)) {
+  for (const FASTENER_FAILURE& f : data->fastener_failures(a, results)) {
     OliText(file, "Nicht nachweisbar (Nr. %s): %s"_dos, numbers_text(f.numbers).c_str(), dos(f.text).c_str());
     Note_Refusal(dos(f.text));
   }

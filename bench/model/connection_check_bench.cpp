@@ -21,9 +21,10 @@
 // the node is not in equilibrium), the member checks of all four members,
 // the bearing check (N from 10 to 400), and the arrangement's check against
 // the minimum spacings and the loaded ends and edges that the program runs
-// before every check (N from 10 to 2,000). Each part runs repeated on one
-// data object whose fastener check ran once, as the connection check runs
-// them.
+// before every check (N from 10 to 2,000; on the same loads, which keep
+// their loaded ends and edges, and after an edit of the loads). Each part
+// runs repeated on one data object whose fastener check ran once, as the
+// connection check runs them.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -202,6 +203,18 @@ void BM_PartArrangement(benchmark::State& state) {
   set_part_counters(state);
 }
 
+// The same after an edit of the loads: each check meets loads other than
+// the last one's (one combination's force turned back and forth), so the
+// ends and edges that the forces load are worked out again.
+void BM_PartArrangementNewLoads(benchmark::State& state) {
+  auto data = make_part_joint(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    data->vm_gruppe.lastfaelle[0].F_c = -data->vm_gruppe.lastfaelle[0].F_c;
+    benchmark::DoNotOptimize(data->arrangement_refusal());
+  }
+  set_part_counters(state);
+}
+
 // The same without load combinations: the spacings and distances alone.
 void BM_PartSpacings(benchmark::State& state) {
   auto data = make_part_joint(static_cast<int>(state.range(0)), 0);
@@ -218,6 +231,7 @@ BENCHMARK(BM_PartFasteners)->Apply(part_counts);
 BENCHMARK(BM_PartMembers)->Apply(part_counts);
 BENCHMARK(BM_PartBearing)->Apply(part_counts);
 BENCHMARK(BM_PartArrangement)->Apply(part_counts)->Arg(1000)->Arg(2000);
+BENCHMARK(BM_PartArrangementNewLoads)->Apply(part_counts)->Arg(1000)->Arg(2000);
 BENCHMARK(BM_PartSpacings)->Apply(part_counts)->Arg(1000)->Arg(2000);
 
 // Resident memory of the process (kB) from /proc/self/status: "VmRSS" or the
@@ -246,6 +260,41 @@ int peak_memory(int combinations) {
   return 0;
 }
 
+// A position of n dowels (a grid of 100 mm as make_part_joint lays it out)
+// and the given number of load combinations whose directions never repeat:
+// the side members' left end and the middle member's right end, the node in
+// equilibrium, N and V of the side member turning by an irrational step
+// with every combination, M growing. Written to path by the program's
+// writer, to be read by zq-printlist (peak memory, time).
+int write_position(int n, int combinations, const char* path) {
+  int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+  while (n % columns != 0) ++columns;
+  const int rows = n / columns;
+  auto data = make_joint(0, columns, rows);
+  BRAMID_2_INPUT& in = data->input;
+  in.vm_raster.vm_typ = FT_DOWEL;
+  in.vm_raster.l = 100;
+  in.vm_raster.stahl_guete = 0;
+  in.b_sh = in.b_mh = 100 * rows + 300;
+  in.l1_sh = in.l2_sh = in.l1_mh = in.l2_mh = 50 * columns + 300;
+  in.seitig_sh = 1;
+  in.seitig_mh = 2;
+  data->lasten.clear();
+  for (int i = 0; i < combinations; ++i) {
+    KNOTEN_SCHNITTGROESSEN k;
+    Fill_Load_Members(in, &k);
+    const double turn = 2.399963229728653 * i;  // the golden angle: no direction comes back
+    k.staebe[0].N = 60.0 * std::cos(turn);
+    k.staebe[0].V = 60.0 * std::sin(turn);
+    k.staebe[0].M = 10.0 * std::sin(0.001 * i + 0.5);
+    k.set_equilibrium(3);
+    k.kled = i % 5;
+    data->lasten.append(k);
+  }
+  data->vm_gruppe.positionen.clear();
+  return data->write_input_file(path) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -256,6 +305,8 @@ int main(int argc, char** argv) {
   // and DRAM unless the environment names them.
   SetYRDDllDirectory(nullptr);
   if (argc == 3 && std::strcmp(argv[1], "--peak-memory") == 0) return peak_memory(std::atoi(argv[2]));
+  if (argc == 5 && std::strcmp(argv[1], "--position") == 0)
+    return write_position(std::atoi(argv[2]), std::atoi(argv[3]), argv[4]);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "annex_guard.h"
 #include "catalogue.h"
@@ -75,92 +76,6 @@ TEST(ReviewSpacings, NailsHeavyTimberAndPredrilled) {
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(a[i], pre[i], 1e-3) << i;
 }
 
-// Driver, exact method: dowel d 16 S235 in double shear, C24 sides t1 = 50
-// at 0°, GL24h middle t2 = 100 at 90°, service class 2, short-term
-// (k_mod 0.9 both). f_h1 = 24.108, f_h2 = 26.5188/1.59 = 16.678491,
-// beta = 0.691824; eq. (8.7): g 19286.4, h 13342.792, j 8805.483, k 11034.597.
-// F_v,Rk = 8805.483 per shear plane (dowels: no rope effect);
-// F_v,Rd = 0.9 · 8805.483/1.3 = 6096.104. Method 2: f_h,d = 0.9/1.3 f_h,
-// M_y,d = M_y/1.1: j = 6264.502.
-TEST(ReviewDriver, DowelDoubleShearGlulamMiddleMember) {
-  AnnexGuard annex(1);
-  VM_CALC_PARAM c = base_record(29, 16, 200, 1);
-  c.f_u_k = 360;
-  c.n_shear = 2;
-  c.kind_2 = 2;
-  c.grade_2 = 2;
-  c.t_1 = 50;
-  c.t_2 = 100;
-  c.alpha_2 = 90;
-  c.service_class_1 = c.service_class_2 = 2;
-  c.load_duration = 3;
-  c.rope_effect = 1;
-  Erg_Verbindungsmittel r{};
-  ASSERT_EQ(Design_Fastener(c, &r), 0);
-  EXPECT_DOUBLE_EQ(r.rho_k_2, 385.0);
-  EXPECT_DOUBLE_EQ(r.k_mod_1, 0.9);
-  EXPECT_DOUBLE_EQ(r.k_mod_2, 0.9);
-  EXPECT_EQ(r.mode_k, 9);
-  EXPECT_DOUBLE_EQ(r.dF_rope, 0.0);
-  EXPECT_NEAR(r.F_v_Rk, 8805.483, 0.05);
-  EXPECT_NEAR(r.F_v_Rd, 6096.104, 0.05);
-  EXPECT_NEAR(r.K_ser, 5987.783, 0.01);  // see ReviewSlip
-  EXPECT_EQ(r.n_shear_eff, 2);
-  c.method = 2;
-  ASSERT_EQ(Design_Fastener(c, &r), 0);
-  EXPECT_EQ(r.mode_d, 9);
-  EXPECT_NEAR(r.F_v_Rd, 6264.502, 0.05);
-}
-
-// Driver, simplified method: nail d 3.4 x 80 (f_u 600) not predrilled,
-// C24/C24, t1 = 24, t2 = 80, medium-term service class 1 (k_mod 0.8),
-// gamma_M 1.1: F_v,Rk = 584.326 (see the simplified-method review case),
-// F_v,Rd = 0.8 · 584.326/1.1 = 424.964.
-TEST(ReviewDriver, NailSimplifiedMethod) {
-  AnnexGuard annex(1);
-  VM_CALC_PARAM c = base_record(0, 3.4, 80, 0);
-  c.f_u_k = 600;
-  c.t_1 = 24;
-  c.t_2 = 80;
-  c.d_head = 8;
-  c.min_thickness_8_18 = 1;  // t1 >= max(7 d, (13 d - 30) rho/400) = 23.8, eq. (8.18)
-  Erg_Verbindungsmittel r{};
-  ASSERT_EQ(Design_Fastener(c, &r), 0);
-  EXPECT_DOUBLE_EQ(r.gamma_M, 1.1);
-  EXPECT_NEAR(r.F_v_Rk, 584.326, 0.01);
-  EXPECT_NEAR(r.F_v_Rd, 424.964, 0.01);
-}
-
-// Driver, exact method: nail d 2.8 x 60 (f_u 600) not predrilled through
-// OSB/3 of 12 mm into C24, service class 1, medium-term (k_mod 0.7 and 0.8,
-// gamma_M 1.3 both). EN 1995-1-1 eq. (8.22): f_h,1,k = 65 · 2.8^-0.7 · 12^0.1
-// = 40.5341; eq. (8.15): f_h,2,k = 0.082 · 350 · 2.8^-0.3 = 21.0734 N/mm²;
-// beta = f_h,2,k/f_h,1,k = 0.519893 (tolerance 1e-6). The design-value kernel,
-// which the driver also runs, keeps its own ratio
-// (0.8/1.3 · 21.0734)/(0.7/1.3 · 40.5341) = 0.594163; beta stays the
-// characteristic one (it showed 0.594 beside the characteristic strengths).
-TEST(ReviewDriver, BetaOfTheCharacteristicRecordIsTheRatioOfTheCharacteristicStrengths) {
-  AnnexGuard annex(1);
-  VM_CALC_PARAM c = base_record(0, 2.8, 60, 1);
-  c.f_u_k = 600;
-  c.kind_1 = 4;
-  c.grade_1 = 1;  // OSB/3
-  c.t_1 = 12;
-  c.t_2 = 60;
-  Erg_Verbindungsmittel r{};
-  ASSERT_EQ(Design_Fastener(c, &r), 0);
-  EXPECT_DOUBLE_EQ(r.k_mod_1, 0.7);
-  EXPECT_DOUBLE_EQ(r.k_mod_2, 0.8);
-  EXPECT_NEAR(r.f_h1_k, 40.5341, 1e-4);
-  EXPECT_NEAR(r.f_h2_k, 21.0734, 1e-4);
-  EXPECT_NEAR(r.beta, 0.519893, 1e-6);
-  EXPECT_NEAR(r.beta_d, 0.594163, 1e-6);
-  c.method = 2;
-  ASSERT_EQ(Design_Fastener(c, &r), 0);
-  EXPECT_NEAR(r.beta, 0.519893, 1e-6);
-  EXPECT_NEAR(r.beta_d, 0.594163, 1e-6);
-}
-
 // Bolt M12 4.6 through a steel plate as middle member (timber-steel-timber):
 // head and nut bear through their washers on the timber side members, so
 // the washer area governs, 8.5.2(2): 3 · 2.5 · pi/4 (44² - 13²) = 10408.489 N.
@@ -218,123 +133,269 @@ TEST(ReviewAxial, RoundNailRopeShare) {
   EXPECT_NEAR(static_cast<double>(Rope_Effect_Share(p, 588.0, 60, 2.5, &r)), 75.0, 1e-6);
 }
 
-// Rope effect of a bolt in the exact method, 8.2.2(2): at most 25 % of the
-// Johansen part. Fitted M16 4.6 in single shear, C24/C24 at 0°, t1 = 35,
-// t2 = 100, washer 68 mm: f_h = 24.108, M_y = 162141.13;
-// eq. (8.6): a 13500.480, b 38572.8, c 12860.3, d 8737.601, e 15152.4,
-// f 12861.7 -> Johansen part 8737.601 (mode d).
-// F_ax = 3 · 2.5 · pi/4 (68² - 17²) = 25535.258 (tension 0.8 · 400 · 201.06
-// higher); share = min(F_ax/4 = 6383.8, 0.25 · 8737.601 = 2184.400).
-// F_v,Rk = min(a 13500.480, d + 2184.400 = 10922.001) = 10922.001 (mode d).
-// Taking the unlimited F_ax/4 off mode a would pick a and return 13500.480.
-TEST(ReviewDriver, BoltRopeShareLimitedByTheJohansenPart) {
-  AnnexGuard annex(1);
-  VM_CALC_PARAM c = base_record(30, 16, 160, 1);
-  c.f_u_k = 400;
-  c.fitted_bolt = 1;
-  c.t_1 = 35;
-  c.t_2 = 100;
-  c.d_washer = 68;
-  c.rope_effect = 1;
-  Erg_Verbindungsmittel r{};
-  ASSERT_EQ(Design_Fastener(c, &r), 0);
-  EXPECT_NEAR(r.F_ax_Rk, 25535.258, 0.01);
-  EXPECT_EQ(r.mode_k, 4);
-  EXPECT_NEAR(r.dF_rope, 2184.400, 0.01);
-  EXPECT_NEAR(r.F_v_Rk, 10922.001, 0.05);
-  EXPECT_NEAR(r.F_v_Rd, 0.8 * 10922.001 / 1.3, 0.05);
+namespace {
+
+// The design driver's review cases, each a record from the starting record
+// (base_record: type, d, l, method) with its changes, designed by the
+// driver (code 0), and the fields of the result with their hand values: a
+// mode, or a value to its tolerance (kExact: to the last bits).
+constexpr double kExact = -1.0;
+struct HAND_MODE {
+  const char* name;
+  int32_t Erg_Verbindungsmittel::*field;
+  int value;
+};
+struct HAND_VALUE {
+  const char* name;
+  double Erg_Verbindungsmittel::*field;
+  double value, tolerance;
+};
+struct DRIVER_CASE {
+  const char* name;
+  int type;
+  double d, l;
+  int method;
+  void (*record)(VM_CALC_PARAM* c);
+  std::vector<HAND_MODE> modes;
+  std::vector<HAND_VALUE> values;
+};
+
+#define MODE(f, v) \
+  HAND_MODE { #f, &Erg_Verbindungsmittel::f, v }
+#define VALUE(f, v, tol) \
+  HAND_VALUE { #f, &Erg_Verbindungsmittel::f, v, tol }
+
+// The records of the cases.
+void dowel_glulam_middle(VM_CALC_PARAM* c) {
+  c->f_u_k = 360;
+  c->n_shear = 2;
+  c->kind_2 = 2;
+  c->grade_2 = 2;
+  c->t_1 = 50;
+  c->t_2 = 100;
+  c->alpha_2 = 90;
+  c->service_class_1 = c->service_class_2 = 2;
+  c->load_duration = 3;
+  c->rope_effect = 1;
+}
+void nail_through_osb(VM_CALC_PARAM* c) {
+  c->f_u_k = 600;
+  c->kind_1 = 4;
+  c->grade_1 = 1;  // OSB/3
+  c->t_1 = 12;
+  c->t_2 = 60;
+}
+void fitted_bolt_with_washer(VM_CALC_PARAM* c, double t_1) {
+  c->f_u_k = 400;
+  c->fitted_bolt = 1;
+  c->t_1 = t_1;
+  c->t_2 = 100;
+  c->d_washer = 68;
+  c->rope_effect = 1;
+}
+void bolt_in_plate_as_member_2(VM_CALC_PARAM* c) {
+  c->f_u_k = 400;
+  c->fitted_bolt = 1;
+  c->t_1 = 100;
+  c->kind_2 = 12;
+  c->grade_2 = 0;
+  c->t_2 = 4;
 }
 
-// The same bolt with t1 = 30 in the design-value method, whose
-// characteristic modes carry no 1.05/1.15: Johansen part d = 8501.826/1.05 =
-// 8096.977, share min(6383.8, 0.25 · 8096.977) = 2024.244. Design modes
-// (f_h,d = 0.8/1.3 · 24.108 = 14.835692, M_y,d = 162141.13/1.1, no
-// 1.05/1.15): a 7121.132, b 23737.108, c 7919.074, d 5944.322, e 9323.466,
-// f 8365.254; the design share 0.8/1.3 · 6383.8 = 3928.5, at most 25 % of the
-// design mode's own Johansen part: d + 1486.080 = 7430.402.
-// F_v,Rd = min(a 7121.132, d + share 7430.402) = 7121.132 (mode a): the
-// share may not lift mode d above the embedment mode a.
-TEST(ReviewDriver, DesignRopeShareNeverLiftsAboveAModeWithoutIt) {
-  AnnexGuard annex(1);
-  VM_CALC_PARAM c = base_record(30, 16, 160, 2);
-  c.f_u_k = 400;
-  c.fitted_bolt = 1;
-  c.t_1 = 30;
-  c.t_2 = 100;
-  c.d_washer = 68;
-  c.rope_effect = 1;
-  Erg_Verbindungsmittel r{};
-  ASSERT_EQ(Design_Fastener(c, &r), 0);
-  EXPECT_NEAR(r.dF_rope, 2024.244, 0.01);
-  EXPECT_EQ(r.mode_d, 1);
-  EXPECT_NEAR(r.F_v_Rd, 7121.132, 0.05);
-  // t1 = 25: a = 14.835692 · 25 · 16 = 5934.277, d = 5915.136 (design modes);
-  // d + share exceeds a, so a governs (a share limited by the lateral part
-  // with the share already taken off gave 6416.6, 8 % above a).
-  c.t_1 = 25;
-  ASSERT_EQ(Design_Fastener(c, &r), 0);
-  EXPECT_EQ(r.mode_d, 1);
-  EXPECT_NEAR(r.F_v_Rd, 5934.277, 0.05);
-  // Thicker member 1 (t1 = 35): design mode d 6024.327 with its share 25 %
-  // = 1506.082: 7530.409 stays below a (8307.988). (The share was limited by
-  // k_mod/gamma_M of 25 % of the characteristic part, 1280.234.)
-  c.t_1 = 35;
-  ASSERT_EQ(Design_Fastener(c, &r), 0);
-  EXPECT_EQ(r.mode_d, 4);
-  EXPECT_NEAR(r.F_v_Rd, 7530.409, 0.05);
-  EXPECT_NEAR(r.dF_rope_d, 1506.082, 0.05);
-}
+const DRIVER_CASE kDriverCases[] = {
+    // Driver, exact method: dowel d 16 S235 in double shear, C24 sides t1 = 50
+    // at 0°, GL24h middle t2 = 100 at 90°, service class 2, short-term
+    // (k_mod 0.9 both). f_h1 = 24.108, f_h2 = 26.5188/1.59 = 16.678491,
+    // beta = 0.691824; eq. (8.7): g 19286.4, h 13342.792, j 8805.483, k 11034.597.
+    // F_v,Rk = 8805.483 per shear plane (dowels: no rope effect);
+    // F_v,Rd = 0.9 · 8805.483/1.3 = 6096.104. Method 2: f_h,d = 0.9/1.3 f_h,
+    // M_y,d = M_y/1.1: j = 6264.502.
+    {"dowel in double shear, glulam middle member",
+     29,
+     16,
+     200,
+     1,
+     dowel_glulam_middle,
+     {MODE(mode_k, 9), MODE(n_shear_eff, 2)},
+     {VALUE(rho_k_2, 385.0, kExact), VALUE(k_mod_1, 0.9, kExact), VALUE(k_mod_2, 0.9, kExact),
+      VALUE(dF_rope, 0.0, kExact), VALUE(F_v_Rk, 8805.483, 0.05), VALUE(F_v_Rd, 6096.104, 0.05),
+      VALUE(K_ser, 5987.783, 0.01)}},  // K_ser: see ReviewSlip
+    {"dowel in double shear, glulam middle member, design-value method",
+     29,
+     16,
+     200,
+     2,
+     dowel_glulam_middle,
+     {MODE(mode_d, 9)},
+     {VALUE(F_v_Rd, 6264.502, 0.05)}},
+    // Driver, simplified method: nail d 3.4 x 80 (f_u 600) not predrilled,
+    // C24/C24, t1 = 24, t2 = 80, medium-term service class 1 (k_mod 0.8),
+    // gamma_M 1.1: F_v,Rk = 584.326 (see the simplified-method review case),
+    // F_v,Rd = 0.8 · 584.326/1.1 = 424.964.
+    {"nail, simplified method",
+     0,
+     3.4,
+     80,
+     0,
+     [](VM_CALC_PARAM* c) {
+       c->f_u_k = 600;
+       c->t_1 = 24;
+       c->t_2 = 80;
+       c->d_head = 8;
+       c->min_thickness_8_18 = 1;  // t1 >= max(7 d, (13 d - 30) rho/400) = 23.8, eq. (8.18)
+     },
+     {},
+     {VALUE(gamma_M, 1.1, kExact), VALUE(F_v_Rk, 584.326, 0.01), VALUE(F_v_Rd, 424.964, 0.01)}},
+    // Driver, exact method: nail d 2.8 x 60 (f_u 600) not predrilled through
+    // OSB/3 of 12 mm into C24, service class 1, medium-term (k_mod 0.7 and 0.8,
+    // gamma_M 1.3 both). EN 1995-1-1 eq. (8.22): f_h,1,k = 65 · 2.8^-0.7 · 12^0.1
+    // = 40.5341; eq. (8.15): f_h,2,k = 0.082 · 350 · 2.8^-0.3 = 21.0734 N/mm²;
+    // beta = f_h,2,k/f_h,1,k = 0.519893 (tolerance 1e-6). The design-value kernel,
+    // which the driver also runs, keeps its own ratio
+    // (0.8/1.3 · 21.0734)/(0.7/1.3 · 40.5341) = 0.594163; beta stays the
+    // characteristic one (it showed 0.594 beside the characteristic strengths).
+    {"beta of the characteristic record is the ratio of the characteristic strengths",
+     0,
+     2.8,
+     60,
+     1,
+     nail_through_osb,
+     {},
+     {VALUE(k_mod_1, 0.7, kExact), VALUE(k_mod_2, 0.8, kExact), VALUE(f_h1_k, 40.5341, 1e-4),
+      VALUE(f_h2_k, 21.0734, 1e-4), VALUE(beta, 0.519893, 1e-6), VALUE(beta_d, 0.594163, 1e-6)}},
+    {"beta of the characteristic record, design-value method",
+     0,
+     2.8,
+     60,
+     2,
+     nail_through_osb,
+     {},
+     {VALUE(beta, 0.519893, 1e-6), VALUE(beta_d, 0.594163, 1e-6)}},
+    // Rope effect of a bolt in the exact method, 8.2.2(2): at most 25 % of the
+    // Johansen part. Fitted M16 4.6 in single shear, C24/C24 at 0°, t1 = 35,
+    // t2 = 100, washer 68 mm: f_h = 24.108, M_y = 162141.13;
+    // eq. (8.6): a 13500.480, b 38572.8, c 12860.3, d 8737.601, e 15152.4,
+    // f 12861.7 -> Johansen part 8737.601 (mode d).
+    // F_ax = 3 · 2.5 · pi/4 (68² - 17²) = 25535.258 (tension 0.8 · 400 · 201.06
+    // higher); share = min(F_ax/4 = 6383.8, 0.25 · 8737.601 = 2184.400).
+    // F_v,Rk = min(a 13500.480, d + 2184.400 = 10922.001) = 10922.001 (mode d).
+    // Taking the unlimited F_ax/4 off mode a would pick a and return 13500.480.
+    {"bolt rope share limited by the Johansen part",
+     30,
+     16,
+     160,
+     1,
+     [](VM_CALC_PARAM* c) { fitted_bolt_with_washer(c, 35); },
+     {MODE(mode_k, 4)},
+     {VALUE(F_ax_Rk, 25535.258, 0.01), VALUE(dF_rope, 2184.400, 0.01), VALUE(F_v_Rk, 10922.001, 0.05),
+      VALUE(F_v_Rd, 0.8 * 10922.001 / 1.3, 0.05)}},
+    // The same bolt with t1 = 30 in the design-value method, whose
+    // characteristic modes carry no 1.05/1.15: Johansen part d = 8501.826/1.05 =
+    // 8096.977, share min(6383.8, 0.25 · 8096.977) = 2024.244. Design modes
+    // (f_h,d = 0.8/1.3 · 24.108 = 14.835692, M_y,d = 162141.13/1.1, no
+    // 1.05/1.15): a 7121.132, b 23737.108, c 7919.074, d 5944.322, e 9323.466,
+    // f 8365.254; the design share 0.8/1.3 · 6383.8 = 3928.5, at most 25 % of the
+    // design mode's own Johansen part: d + 1486.080 = 7430.402.
+    // F_v,Rd = min(a 7121.132, d + share 7430.402) = 7121.132 (mode a): the
+    // share may not lift mode d above the embedment mode a.
+    {"design rope share never lifts above a mode without it",
+     30,
+     16,
+     160,
+     2,
+     [](VM_CALC_PARAM* c) { fitted_bolt_with_washer(c, 30); },
+     {MODE(mode_d, 1)},
+     {VALUE(dF_rope, 2024.244, 0.01), VALUE(F_v_Rd, 7121.132, 0.05)}},
+    // t1 = 25: a = 14.835692 · 25 · 16 = 5934.277, d = 5915.136 (design modes);
+    // d + share exceeds a, so a governs (a share limited by the lateral part
+    // with the share already taken off gave 6416.6, 8 % above a).
+    {"design rope share, t1 = 25",
+     30,
+     16,
+     160,
+     2,
+     [](VM_CALC_PARAM* c) { fitted_bolt_with_washer(c, 25); },
+     {MODE(mode_d, 1)},
+     {VALUE(F_v_Rd, 5934.277, 0.05)}},
+    // Thicker member 1 (t1 = 35): design mode d 6024.327 with its share 25 %
+    // = 1506.082: 7530.409 stays below a (8307.988). (The share was limited by
+    // k_mod/gamma_M of 25 % of the characteristic part, 1280.234.)
+    {"design rope share, t1 = 35",
+     30,
+     16,
+     160,
+     2,
+     [](VM_CALC_PARAM* c) { fitted_bolt_with_washer(c, 35); },
+     {MODE(mode_d, 4)},
+     {VALUE(F_v_Rd, 7530.409, 0.05), VALUE(dF_rope_d, 1506.082, 0.05)}},
+    // Hole bearing in an aluminium side plate, EN 1999-1-1 Table 8.5 with
+    // gamma_M2 = 1.25 of Table 8.1 (bearing of plates), not gamma_M1 = 1.1.
+    // M12 bolt 4.6 not fitted, 2 mm plate 6061 T6 (f_u 290): d0 = 13,
+    // k1 = 1.66, alpha_b = 0.4 at the least distances:
+    // F_b,Rk = 1.66 · 0.4 · 290 · 12 · 2 = 4621.44 N (below the timber modes);
+    // F_v,Rd = 0.8 · 4621.44/1.25 = 2957.722 N (k_mod 0.8 of the timber kept,
+    // as it lowers the value).
+    {"aluminium hole bearing takes the bearing factor",
+     30,
+     12,
+     160,
+     1,
+     [](VM_CALC_PARAM* c) {
+       c->f_u_k = 400;
+       c->kind_1 = 16;
+       c->grade_1 = 37;
+       c->t_1 = 2;
+       c->t_2 = 80;
+     },
+     {MODE(mode_k, 30)},
+     {VALUE(F_b_Rk, 4621.44, 0.01), VALUE(gamma_M, 1.25, kExact), VALUE(F_b_Rd, 4621.44 / 1.25, 0.01),
+      VALUE(F_v_Rd, 2957.722, 0.01)}},
+    // A fitted M16 bolt 4.6 in one shear plane, C24 t1 = 100 at 0° as member 1
+    // and a 4 mm steel plate as member 2 (thin: t <= 0.5 d). It is the joint of
+    // a thin side plate, eq. (8.9): a = 0.4 · 24.108 · 100 · 16 = 15429.12,
+    // b = 1.15 sqrt(2 M_y f_h d) = 12861.749 (M_y = 162141.13): b (mode 12).
+    // The middle-plate equations (8.11) would give 2.3 sqrt(M_y f_h d) = 18189.260.
+    // Simplified method: thin plate sqrt(2 M_y f_h d) = 11184.129 (t_req =
+    // 3.926 sqrt(M_y/(d f_h)) = 80.50 < 100), not sqrt 2 times that.
+    {"single shear with the plate as member two",
+     30,
+     16,
+     120,
+     1,
+     bolt_in_plate_as_member_2,
+     {MODE(mode_k, 12)},
+     {VALUE(F_v_Rk, 12861.749, 0.05), VALUE(rho_k_1, 350.0, kExact), VALUE(f_h1_k, 24.108, 1e-9)}},
+    {"single shear with the plate as member two, simplified method",
+     30,
+     16,
+     120,
+     0,
+     bolt_in_plate_as_member_2,
+     {},
+     {VALUE(F_v_Rk, 11184.129, 0.05), VALUE(F_v_Rd, 0.8 * 11184.129 / 1.1, 0.05)}},
+};
 
-// Hole bearing in an aluminium side plate, EN 1999-1-1 Table 8.5 with
-// gamma_M2 = 1.25 of Table 8.1 (bearing of plates), not gamma_M1 = 1.1.
-// M12 bolt 4.6 not fitted, 2 mm plate 6061 T6 (f_u 290): d0 = 13,
-// k1 = 1.66, alpha_b = 0.4 at the least distances:
-// F_b,Rk = 1.66 · 0.4 · 290 · 12 · 2 = 4621.44 N (below the timber modes);
-// F_v,Rd = 0.8 · 4621.44/1.25 = 2957.722 N (k_mod 0.8 of the timber kept,
-// as it lowers the value).
-TEST(ReviewDriver, AluminiumHoleBearingTakesTheBearingFactor) {
-  AnnexGuard annex(1);
-  VM_CALC_PARAM c = base_record(30, 12, 160, 1);
-  c.f_u_k = 400;
-  c.kind_1 = 16;
-  c.grade_1 = 37;
-  c.t_1 = 2;
-  c.t_2 = 80;
-  Erg_Verbindungsmittel r{};
-  ASSERT_EQ(Design_Fastener(c, &r), 0);
-  EXPECT_EQ(r.mode_k, 30);
-  EXPECT_NEAR(r.F_b_Rk, 4621.44, 0.01);
-  EXPECT_DOUBLE_EQ(r.gamma_M, 1.25);
-  EXPECT_NEAR(r.F_b_Rd, 4621.44 / 1.25, 0.01);
-  EXPECT_NEAR(r.F_v_Rd, 2957.722, 0.01);
-}
+#undef MODE
+#undef VALUE
 
-// A fitted M16 bolt 4.6 in one shear plane, C24 t1 = 100 at 0° as member 1
-// and a 4 mm steel plate as member 2 (thin: t <= 0.5 d). It is the joint of
-// a thin side plate, eq. (8.9): a = 0.4 · 24.108 · 100 · 16 = 15429.12,
-// b = 1.15 sqrt(2 M_y f_h d) = 12861.749 (M_y = 162141.13): b (mode 12).
-// The middle-plate equations (8.11) would give 2.3 sqrt(M_y f_h d) = 18189.260.
-// Simplified method: thin plate sqrt(2 M_y f_h d) = 11184.129 (t_req =
-// 3.926 sqrt(M_y/(d f_h)) = 80.50 < 100), not sqrt 2 times that.
-TEST(ReviewDriver, SingleShearWithThePlateAsMemberTwo) {
-  AnnexGuard annex(1);
-  VM_CALC_PARAM c = base_record(30, 16, 120, 1);
-  c.f_u_k = 400;
-  c.fitted_bolt = 1;
-  c.t_1 = 100;
-  c.kind_2 = 12;
-  c.grade_2 = 0;
-  c.t_2 = 4;
-  Erg_Verbindungsmittel r{};
-  ASSERT_EQ(Design_Fastener(c, &r), 0);
-  EXPECT_EQ(r.mode_k, 12);
-  EXPECT_NEAR(r.F_v_Rk, 12861.749, 0.05);
-  EXPECT_DOUBLE_EQ(r.rho_k_1, 350.0);
-  EXPECT_NEAR(r.f_h1_k, 24.108, 1e-9);
-  c.method = 0;
-  ASSERT_EQ(Design_Fastener(c, &r), 0);
-  EXPECT_NEAR(r.F_v_Rk, 11184.129, 0.05);
-  EXPECT_NEAR(r.F_v_Rd, 0.8 * 11184.129 / 1.1, 0.05);
+}  // namespace
+
+TEST(ReviewDriver, EveryCaseGivesItsHandValues) {
+  for (const DRIVER_CASE& k : kDriverCases) {
+    SCOPED_TRACE(k.name);
+    AnnexGuard annex(1);
+    VM_CALC_PARAM c = base_record(k.type, k.d, k.l, k.method);
+    k.record(&c);
+    Erg_Verbindungsmittel r{};
+    ASSERT_EQ(Design_Fastener(c, &r), 0);
+    for (const HAND_MODE& m : k.modes) EXPECT_EQ(r.*m.field, m.value) << m.name;
+    for (const HAND_VALUE& v : k.values) {
+      if (v.tolerance == kExact)
+        EXPECT_DOUBLE_EQ(r.*v.field, v.value) << v.name;
+      else
+        EXPECT_NEAR(r.*v.field, v.value, v.tolerance) << v.name;
+    }
+  }
 }
 
 // Shear plate B1 (d_c 67, h_e 15, one row of a catalogue of the test) between

@@ -39,7 +39,9 @@ TEST(AngleBoundary, ForceAt30DegreesCheckAndDirectDesignAgree) {
   ASSERT_EQ(d.vm_gruppe.positionen.size(), 1);
   ASSERT_EQ(d.cal_nachweise(nullptr, nullptr, 1), 0);
   ASSERT_EQ(d.vm_ergebnisse.size(), 1);
-  const VM_ERGEBNIS& e = d.vm_ergebnisse[0].ergebnisse[0];
+  const std::vector<VM_ERGEBNIS> results = d.fastener_results(0);
+  ASSERT_EQ(results.size(), 1u);
+  const VM_ERGEBNIS& e = results[0];
   ASSERT_EQ(e.code, 0);
 
   // The record the check designed with holds the force's 30° in degrees.

@@ -58,40 +58,50 @@ TEST(BearingPlace, AlongAndAcrossTheForceOnAGrid) {
   }
 }
 
-// The direction class of a force is that of its unit vector at any length:
-// less than 1° off a line (|u × line| < sin 1°, u · line ≠ 0) it runs along
-// the first such line, towards its end ahead or behind by the sign of u ·
-// line; along neither, the fasteners ahead lie by the signs of α and β in u
-// = α·row + β·column. Written out here on the unit vector u = v / |v|, and
-// compared for forces of lengths from 1e-150 to 1e150 N in random
-// directions, in directions 1° off each line to the last bits (on both
-// sides), along the lines and across them, and for no force, NaN and
-// infinite components; on a square grid, one turned by 30°, a diamond grid
-// whose columns lean 40° from the normal of the rows, and one whose next
-// row lies above (the other turn from the rows to the columns).
-TEST(BearingPlace, TheDirectionClassIsThatOfTheUnitVectorAtAnyLength) {
-  const auto reference = [](double vx, double vy, const double row[2], const double column[2]) {
+// The direction class of a force, from the rule's own terms: the force runs
+// along a line of the grid when the angle between its direction and the
+// line (either way along it) is less than 1°, the rows before the columns,
+// towards the fasteners ahead of it or behind it by the sign of its
+// component along the line; along neither, the fasteners ahead lie by the
+// signs of α and β in u = α·row + β·column (Cramer's rule on the grid's two
+// vectors); no force, or one that is not a number or infinite, has no
+// direction. Written out here with angles (atan2), and compared for forces
+// of lengths from 1e-150 to 1e150 N in random directions (those within 1e-9
+// rad of 1° off a line, where angles and the check's sine round
+// differently, left out), in directions 1e-6 rad inside and outside 1° of
+// each line on both sides, along the lines and across them, and for no
+// force, NaN and infinite components; on a square grid, one turned by 30°,
+// a diamond grid whose columns lean 40° from the normal of the rows, and
+// one whose next row lies above (the other turn from the rows to the
+// columns).
+TEST(BearingPlace, TheDirectionClassAsTheRuleStatesIt) {
+  constexpr double kDegree = M_PI / 180.0;
+  // The angle between the direction a and the line at angle l, either way
+  // along the line: 0 to 90°.
+  const auto off_line = [](double a, double l) { return std::fabs(std::remainder(a - l, M_PI)); };
+  const auto rule = [&](double vx, double vy, const double row[2], const double column[2]) {
     BEARING_DIRECTION d;
-    const double length = std::hypot(vx, vy);
-    if (!(length > 0.0) || !std::isfinite(length)) return d;
-    const double ux = vx / length, uy = vy / length;
+    if (!std::isfinite(vx) || !std::isfinite(vy) || (vx == 0.0 && vy == 0.0)) return d;
+    const double a = std::atan2(vy, vx);
     const double* lines[2] = {row, column};
     for (int line = 0; line < 2; ++line) {
-      const double along = ux * lines[line][0] + uy * lines[line][1];
-      const double off = ux * lines[line][1] - uy * lines[line][0];
-      if (!(std::fabs(off) < 0.017452406437283512) || along == 0.0) continue;
+      const double l = std::atan2(lines[line][1], lines[line][0]);
+      if (!(off_line(a, l) < kDegree)) continue;
+      const bool ahead = std::cos(a - l) > 0.0;
       d.line = line;
-      d.ahead = line == 0 ? (along > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS)
-                          : (along > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
+      d.ahead = line == 0 ? (ahead ? BEARING_ROW_PLUS : BEARING_ROW_MINUS)
+                          : (ahead ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
       return d;
     }
+    // u = α·row + β·column by Cramer's rule (the signs only, at any length).
     const double det = row[0] * column[1] - row[1] * column[0];
-    if (!(std::fabs(det) > 1e-9)) return d;
-    const double a = (ux * column[1] - uy * column[0]) / det, b = (row[0] * uy - row[1] * ux) / det;
-    d.ahead = (a > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS) | (b > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
+    const double alpha = (std::cos(a) * column[1] - std::sin(a) * column[0]) / det;
+    const double beta = (row[0] * std::sin(a) - row[1] * std::cos(a)) / det;
+    d.ahead = (alpha > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS) |
+              (beta > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
     return d;
   };
-  const double turn = 30.0 * M_PI / 180.0, lean = 40.0 * M_PI / 180.0;
+  const double turn = 30.0 * kDegree, lean = 40.0 * kDegree;
   struct Grid {
     double row[2], column[2];
   } grids[] = {{{1.0, 0.0}, {0.0, -1.0}},
@@ -102,35 +112,32 @@ TEST(BearingPlace, TheDirectionClassIsThatOfTheUnitVectorAtAnyLength) {
   std::uniform_real_distribution<double> angle(-M_PI, M_PI), exponent(-150.0, 150.0);
 
   for (const Grid& g : grids) {
-    const auto expect_same = [&](double vx, double vy) {
-      const BEARING_DIRECTION got = Bearing_Direction(vx, vy, g.row, g.column),
-                              want = reference(vx, vy, g.row, g.column);
+    const auto expect_rule = [&](double vx, double vy) {
+      const BEARING_DIRECTION got = Bearing_Direction(vx, vy, g.row, g.column), want = rule(vx, vy, g.row, g.column);
       EXPECT_EQ(got.line, want.line) << vx << " " << vy;
       EXPECT_EQ(got.ahead, want.ahead) << vx << " " << vy;
     };
+    const double lines[2] = {std::atan2(g.row[1], g.row[0]), std::atan2(g.column[1], g.column[0])};
     for (int i = 0; i < 20000; ++i) {
       const double a = angle(random), length = std::pow(10.0, exponent(random));
-      expect_same(length * std::cos(a), length * std::sin(a));
+      if (std::fabs(off_line(a, lines[0]) - kDegree) < 1e-9 || std::fabs(off_line(a, lines[1]) - kDegree) < 1e-9)
+        continue;
+      expect_rule(length * std::cos(a), length * std::sin(a));
     }
-    // 1° off each line (both ways, on both sides of it), moved by a few
-    // bits of the offset: the unit vector's test decides within its last
-    // bits.
-    for (const double* line : {g.row, g.column})
-      for (double ahead : {1.0, -1.0})
+    // 1e-6 rad inside and outside 1° of each line, both ways along it and
+    // on both sides.
+    for (const double l : lines)
+      for (double ahead : {0.0, M_PI})
         for (double side : {1.0, -1.0})
-          for (int bits = -64; bits <= 64; ++bits) {
-            const double off = 0.017452406437283512 * (1.0 + bits * 1.1102230246251565e-16);
-            const double along = std::sqrt(1.0 - off * off);
+          for (double off : {kDegree - 1e-6, kDegree + 1e-6})
             for (double length : {1.0, 3.7e4, 1e-120, 1e120}) {
-              const double ux = ahead * along * line[0] + side * off * line[1];
-              const double uy = ahead * along * line[1] - side * off * line[0];
-              expect_same(length * ux, length * uy);
+              const double a = l + ahead + side * off;
+              expect_rule(length * std::cos(a), length * std::sin(a));
             }
-          }
-    for (const double* line : {g.row, g.column})
+    for (const double l : lines)
       for (double k : {1.0, -1.0, 1e-300, 1e300}) {
-        expect_same(k * line[0], k * line[1]);
-        expect_same(k * line[1], -k * line[0]);
+        expect_rule(k * std::cos(l), k * std::sin(l));
+        expect_rule(k * std::cos(l + M_PI / 2), k * std::sin(l + M_PI / 2));
       }
     for (const auto& [vx, vy] : std::initializer_list<std::pair<double, double>>{{0.0, 0.0},
                                                                                  {-0.0, 0.0},
@@ -141,7 +148,7 @@ TEST(BearingPlace, TheDirectionClassIsThatOfTheUnitVectorAtAnyLength) {
                                                                                  {4.9e-324, 0.0},
                                                                                  {1e308, 1e308},
                                                                                  {1e-320, 1e-320}})
-      expect_same(vx, vy);
+      expect_rule(vx, vy);
   }
 }
 

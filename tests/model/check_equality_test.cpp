@@ -9,11 +9,16 @@
 // an engineer enters them, laid out and accepted by the check, with
 // balanced combinations and combinations whose node is not in equilibrium:
 // a dowel grid beside a steel plate, two circles of dowels in a moment
-// joint, bolts in members crossing at 120°.
+// joint, bolts in members crossing at 120°, and predrilled nails in members
+// crossing at 60°, whose spacing lines are recorded as well: the ends and
+// edges that the forces load, with the fastener, combination and angle of
+// each.
 //
 // The fixture data/fastener_check_baseline.txt was written by the check as it
 // stood before the fastener check was split into the work of a fastener group
-// and the work of one fastener under one combination. Values are compared
+// and the work of one fastener under one combination; the joint of nails and
+// its spacing lines were added before the loaded ends and edges were kept
+// from one check to the next. Values are compared
 // bit for bit (17 significant digits); the per-combination lines carry a
 // 64-bit FNV-1a hash of the exact bits of every fastener, bearing and member
 // result of the combination.
@@ -141,6 +146,27 @@ bool mode_kept(const BRAMID_2_DATA& d, const VM_ERGEBNIS& e, const Erg_Verbindun
   return e.mode == (method == 2 ? erg.mode_d : erg.mode_k);
 }
 
+// The arrangement's spacing lines: every spacing, end and edge distance with
+// its minimum and name, and why each end and edge is loaded or not (the
+// fastener, the combination of the largest share of its force towards it and
+// that force's angle to the grain).
+std::string dump_spacings(BRAMID_2_DATA& d) {
+  std::ostringstream o;
+  for (const SPACING_LINE& l : d.arrangement_spacing_lines()) {
+    o << "spacing " << l.group.toUtf8().constData() << "|" << l.member.toUtf8().constData() << "|"
+      << l.rule.toUtf8().constData() << " " << l.plate << " " << l.first << " " << l.second;
+    for (double v : {l.a1, l.a1_min, l.a2, l.a2_min, l.left, l.left_min, l.right, l.right_min, l.upper, l.upper_min,
+                     l.lower, l.lower_min})
+      o << " " << num(v);
+    for (const char* name : {l.left_name, l.right_name, l.upper_name, l.lower_name}) o << " " << name;
+    for (const EDGE_REASON& r : l.reason)
+      o << " " << r.why << "/" << r.fastener << "/" << r.combination << "/" << num(r.alpha_deg);
+    o << "\n";
+  }
+  o << "refusal " << d.arrangement_refusal().toUtf8().constData() << "\n";
+  return o.str();
+}
+
 std::string dump(BRAMID_2_DATA& d, const std::string& name, int code) {
   std::ostringstream o;
   o << "variant " << name << " code " << code << " count " << d.check_count << " max " << num(d.max_utilisation)
@@ -176,12 +202,17 @@ std::string dump(BRAMID_2_DATA& d, const std::string& name, int code) {
   const int n_lf = d.vm_ergebnisse.size();
   for (int i = 0; i < n_lf; ++i) {
     const VM_LASTFALL_ERGEBNIS& lf = d.vm_ergebnisse[i];
+    // The fasteners' results as the print list takes them: worked out again
+    // as the check worked them out.
+    const std::vector<VM_ERGEBNIS> results = d.fastener_results(i);
+    EXPECT_EQ(static_cast<int>(results.size()), lf.n_vm) << name << " combination " << i;
     Hash h;
-    h.add(static_cast<int>(lf.ergebnisse.size()));
-    for (int j = 0; j < lf.ergebnisse.size(); ++j) {
+    h.add(static_cast<int>(results.size()));
+    for (int j = 0; j < static_cast<int>(results.size()); ++j) {
       const Erg_Verbindungsmittel erg = full_design(d, i, j);
-      hash_fastener(&h, lf.ergebnisse[j], erg);
-      EXPECT_TRUE(mode_kept(d, lf.ergebnisse[j], erg)) << name << " combination " << i << " fastener " << j;
+      hash_fastener(&h, results[static_cast<size_t>(j)], erg);
+      EXPECT_TRUE(mode_kept(d, results[static_cast<size_t>(j)], erg))
+          << name << " combination " << i << " fastener " << j;
     }
     if (i < d.lochleibung_ergebnisse.size()) {
       const LOCHLEIBUNG_LASTFALL& bl = d.lochleibung_ergebnisse[i];
@@ -316,6 +347,8 @@ struct Variant {
   // as an engineer enters it; else the positions and loads of set_up as
   // they stand.
   bool laid_out = false;
+  // The arrangement's spacing lines are recorded too (dump_spacings).
+  bool spacings = false;
 };
 
 const Variant kVariants[] = {
@@ -503,6 +536,38 @@ const Variant kVariants[] = {
        d.sum_last = 0;
      },
      true},
+    // The ends and edges that the forces load: predrilled nails 4.2 × 130
+    // (a3,t = (7 + 5 cos α) d and a4,t = (3 + 4 sin α) d, both with the
+    // angle of the force, EN 1995-1-1 Table 8.2) in 4 × 5 at 60/60 mm through C24
+    // side members 2 × 30/500 at 0° and a C24 middle member 50/400 at 60°,
+    // under forces and moments of every direction, balanced and not: every
+    // end and edge with the fastener nearest to its minimum and the
+    // combination and angle of the largest share of that fastener's force
+    // towards it.
+    {"nails_loaded_edges",
+     [](BRAMID_2_DATA& d) {
+       BRAMID_2_INPUT& in = d.input;
+       members(&in, 2, 0, 5, 30, 0, 5, 50, 1);
+       in.b_sh = 500;
+       in.b_mh = 400;
+       in.l1_sh = in.l2_sh = in.l1_mh = in.l2_mh = 600;
+       in.alfa_sh = 0;
+       in.alfa_mh = 60;
+       in.anordnung = 0;
+       in.zeilen = 4;
+       in.spalten = 5;
+       in.vm_dx = in.vm_dy = 60;
+       in.vm_raster.vm_typ = 0;
+       in.vm_raster.d = 4.2;
+       in.vm_raster.dk = 9;
+       in.vm_raster.l = 130;
+       in.vm_raster.vorgebohrt = 1;
+       in.vm_raster.schnittig = 2;
+       in.vm_raster.vm_seitig = 1;
+       member_end_loads(d, 120, 0.1, [](int i) { return i % 3 == 1; });
+       d.sum_last = 0;
+     },
+     true, true},
 };
 
 std::string run_variant(const Variant& v) {
@@ -515,7 +580,7 @@ std::string run_variant(const Variant& v) {
   else
     EXPECT_EQ(d->check_nachweise_prepared(0), 0) << v.name;
   const int code = d->cal_nachweise_anschluss(1);
-  return dump(*d, v.name, code);
+  return dump(*d, v.name, code) + (v.spacings ? dump_spacings(*d) : std::string());
 }
 
 std::vector<std::string> lines_of(const std::string& text) {

@@ -4,9 +4,11 @@
 // connection check. Expected values are computed by hand as each test says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "bolted_joint.h"
 #include "bramid_2_data.h"
@@ -165,8 +167,8 @@ struct DesignScript {
 };
 
 double script_tolerance(void*, const VM_POSITION&) { return 12.0; }
-int script_design(void* context, const VM_POSITION& p, double, double, int, int, double, const VM_CALC_PARAM** record,
-                  Erg_Verbindungsmittel* erg) {
+VM_LOAD_DESIGN script_design(void* context, const VM_POSITION& p, double, double, double,
+                             const VM_CALC_PARAM** record) {
   const auto* s = static_cast<const DesignScript*>(context);
   static VM_CALC_PARAM param;
   param = VM_CALC_PARAM{};
@@ -174,19 +176,24 @@ int script_design(void* context, const VM_POSITION& p, double, double, int, int,
   param.d = 12;
   param.n_shear = 2;
   *record = &param;
-  *erg = Erg_Verbindungsmittel{};
+  VM_LOAD_DESIGN d;
   if (s->failing_position >= 0 && p.pos[0] == s->failing_position * 200.0) {
-    erg->F_Rd = 12345.0;  // whatever a failed design leaves behind is not read
-    return 7;
+    d.code = 7;
+    d.F_Rd = 12345.0;  // whatever a failed design leaves behind is not read
+    return d;
   }
-  // a connector: its own part and the bolt's part make the total
-  erg->F_v_Rd = 0.6 * s->F_Rd;
-  erg->F_c_Rd = 0.4 * s->F_Rd;
-  erg->F_Rd = s->F_Rd;
-  erg->F_v_Rk = 0.6 * 1.3 * s->F_Rd;
-  erg->F_c_Rk = 0.4 * 1.3 * s->F_Rd;
-  erg->F_Rk = 1.3 * s->F_Rd;
-  return 0;
+  // a connector: the bolt's part beside the total of both parts
+  d.F_v_Rd = 0.6 * s->F_Rd;
+  d.F_Rd = s->F_Rd;
+  d.F_Rk = 1.3 * s->F_Rd;
+  return d;
+}
+
+// The fasteners' results of combination i of the check run with the design.
+std::vector<VM_ERGEBNIS> results_of(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design, int i) {
+  std::vector<VM_ERGEBNIS> results;
+  Fastener_Combination_Results(data, design, i, &results);
+  return results;
 }
 
 // Two bolts 200 mm apart (one row of one along x... each its own row: the
@@ -205,12 +212,15 @@ TEST(FastenerCheck, TiesGoToTheLaterFastenerAndCombination) {
   // row utilisation 2·3000/(1.9857·10000) = 0.30216 governs over 0.3.
   const double n_ef = std::min(2.0, std::pow(2.0, 0.9) * std::pow(200.0 / (13 * 12.0), 0.25));
   const double u = 2 * 3000.0 / (n_ef * 10000.0);
-  for (const VM_LASTFALL_ERGEBNIS& lf : f.data->vm_ergebnisse) {
+  for (int i = 0; i < 2; ++i) {
+    const VM_LASTFALL_ERGEBNIS& lf = f.data->vm_ergebnisse[i];
+    const std::vector<VM_ERGEBNIS> results = results_of(f.data.get(), d, i);
+    ASSERT_EQ(results.size(), 2u);
     // the capacity is the total of fastener and connector parts
-    EXPECT_DOUBLE_EQ(lf.ergebnisse[0].R, 10000.0);
-    EXPECT_DOUBLE_EQ(lf.ergebnisse[0].R_k, 13000.0);
-    EXPECT_NEAR(lf.ergebnisse[0].ausnutzung_F, 0.3, 1e-12);
-    EXPECT_NEAR(lf.ergebnisse[0].ausnutzung(), u, 1e-4);
+    EXPECT_DOUBLE_EQ(results[0].R, 10000.0);
+    EXPECT_DOUBLE_EQ(results[0].R_k, 13000.0);
+    EXPECT_NEAR(results[0].ausnutzung_F, 0.3, 1e-12);
+    EXPECT_NEAR(results[0].ausnutzung(), u, 1e-4);
     EXPECT_EQ(lf.massgebend, 1);
   }
   EXPECT_EQ(f.data->vm_massgebend.vm, 1);
@@ -227,7 +237,9 @@ TEST(FastenerCheck, FailedDesignIsNotVerifiableAndKeepsItsCode) {
   s.failing_position = 1;
   VM_CHECK_DESIGN d{&s, script_tolerance, script_design};
   Fastener_Check_Run(f.data.get(), d);
-  const VM_ERGEBNIS& e = f.data->vm_ergebnisse[0].ergebnisse[1];
+  const std::vector<VM_ERGEBNIS> results = results_of(f.data.get(), d, 0);
+  ASSERT_EQ(results.size(), 2u);
+  const VM_ERGEBNIS& e = results[1];
   EXPECT_EQ(e.code, 7);
   EXPECT_EQ(e.R, 0.0);
   EXPECT_EQ(e.ausnutzung(), 2.0e100);
@@ -269,8 +281,10 @@ TEST(FastenerCheck, TheRowsEffectiveNumberDividesTheComponentAlongTheGrain) {
     ASSERT_EQ(f.data->check_nachweise_prepared(0), 0);
     ASSERT_EQ(Fastener_Check_Run(f.data.get(), d), 0);
     const double n_ef = std::min<double>(n, std::pow(n, 0.9) * std::pow(a1 / (13.0 * 12.0), 0.25));
+    const std::vector<VM_ERGEBNIS> results = results_of(f.data.get(), d, 0);
+    ASSERT_EQ(results.size(), static_cast<size_t>(n));
     for (int j = 0; j < n; ++j) {
-      const VM_ERGEBNIS& e = f.data->vm_ergebnisse[0].ergebnisse[j];
+      const VM_ERGEBNIS& e = results[static_cast<size_t>(j)];
       const double F_A = Fastener_Force(f.data->vm_gruppe.lastfaelle[0], f.data->vm_gruppe.positionen[j]).F_A;
       EXPECT_NEAR(std::fabs(F_A), std::fabs(N) * 1000.0 / n, 1e-6);
       EXPECT_NEAR(e.n_ef_2, n_ef, 1e-12);
@@ -291,7 +305,9 @@ TEST(FastenerCheck, ARowOfMoreThanTwentyConnectorsIsNotVerifiable) {
   CheckFixture twenty(20, 1, 6000.0);
   twenty.data->input.schnittig = 1;
   Fastener_Check_Run(twenty.data.get(), d);
-  const VM_ERGEBNIS& e20 = twenty.data->vm_ergebnisse[0].ergebnisse[0];
+  const std::vector<VM_ERGEBNIS> results = results_of(twenty.data.get(), d, 0);
+  ASSERT_EQ(results.size(), 20u);
+  const VM_ERGEBNIS& e20 = results[0];
   EXPECT_EQ(e20.code, 0);
   EXPECT_DOUBLE_EQ(e20.n_ef_2, 2.0);
   EXPECT_NEAR(e20.ausnutzung_reihe, 0.3, 1e-12);
@@ -300,12 +316,88 @@ TEST(FastenerCheck, ARowOfMoreThanTwentyConnectorsIsNotVerifiable) {
   CheckFixture longer(21, 1, 6000.0);
   longer.data->input.schnittig = 1;
   Fastener_Check_Run(longer.data.get(), d);
-  for (const VM_ERGEBNIS& e : longer.data->vm_ergebnisse[0].ergebnisse) {
+  const std::vector<VM_ERGEBNIS> longer_results = results_of(longer.data.get(), d, 0);
+  ASSERT_EQ(longer_results.size(), 21u);
+  for (const VM_ERGEBNIS& e : longer_results) {
     EXPECT_EQ(e.code, NEF_UNDEFINED_CODE);
     EXPECT_EQ(e.ausnutzung(), 2.0e100);
   }
   EXPECT_DOUBLE_EQ(longer.data->vm_massgebend.ausnutzung, 99.9);
   EXPECT_STRNE(Calc_Message_Text(NEF_UNDEFINED_CODE), " ");
+}
+
+// A design that fails by the direction of the fastener's force: code 7 where
+// it turns more than 0.3 rad one way from the middle member's grain, 9 the
+// other way; the third fastener has no capacity (code 0) whichever way.
+VM_LOAD_DESIGN failing_by_direction(void*, const VM_POSITION& p, double, double winkel, double,
+                                    const VM_CALC_PARAM** record) {
+  static VM_CALC_PARAM param;
+  param = VM_CALC_PARAM{};
+  param.type = 30;
+  param.d = 12;
+  param.n_shear = 2;
+  *record = &param;
+  VM_LOAD_DESIGN d;
+  d.code = winkel > 0.3 ? 7 : winkel < -0.3 ? 9 : 0;
+  d.F_Rd = p.pos[0] == 400.0 ? 0.0 : 10000.0;
+  d.F_Rk = 1.3 * d.F_Rd;
+  return d;
+}
+
+// The check keeps each fastener that could not be verified once for each
+// code, with the first combination: exactly the first of each fastener and
+// code in the results of every combination, in the order of combinations
+// and fasteners; and the reasons over all combinations are those of every
+// combination gathered (each reason once, its fasteners' numbers joined).
+TEST(FastenerCheck, FastenersNotVerifiableAreKeptOnceForEachCode) {
+  CheckFixture f(4, 7, 6000.0);
+  const double V[7] = {0.0, 3.0, -3.0, 4.0, 0.5, -5.0, 3.0};  // kN across the grain
+  for (int i = 0; i < 7; ++i) f.data->lasten[i].staebe[3].V = V[i];
+  ASSERT_EQ(f.data->check_nachweise_prepared(0), 0);
+  const VM_CHECK_DESIGN d{nullptr, script_tolerance, failing_by_direction};
+  ASSERT_EQ(Fastener_Check_Run(f.data.get(), d), 0);
+  std::vector<VM_NICHT_NACHWEISBAR> expected;
+  QVector<FASTENER_FAILURE> reasons;
+  for (int i = 0; i < 7; ++i) {
+    const std::vector<VM_ERGEBNIS> results = results_of(f.data.get(), d, i);
+    ASSERT_EQ(results.size(), 4u);
+    int failing = 0;
+    for (int j = 0; j < 4; ++j) {
+      const VM_ERGEBNIS& e = results[static_cast<size_t>(j)];
+      if (e.code == 0 && e.ausnutzung() < 2.0e100) continue;
+      ++failing;
+      const bool known = std::any_of(expected.begin(), expected.end(),
+                                     [&](const VM_NICHT_NACHWEISBAR& k) { return k.vm == j && k.code == e.code; });
+      if (!known) expected.push_back({i, j, e.code});
+    }
+    EXPECT_EQ(f.data->vm_ergebnisse[i].nicht_nachweisbar, failing) << i;
+    for (const FASTENER_FAILURE& r : f.data->fastener_failures(i, results)) {
+      auto it =
+          std::find_if(reasons.begin(), reasons.end(), [&](const FASTENER_FAILURE& k) { return k.text == r.text; });
+      if (it == reasons.end()) {
+        reasons.append(r);
+        continue;
+      }
+      for (int number : r.numbers)
+        if (!it->numbers.contains(number)) it->numbers.append(number);
+      std::sort(it->numbers.begin(), it->numbers.end());
+    }
+  }
+  const QVector<VM_NICHT_NACHWEISBAR>& kept = f.data->vm_nicht_nachweisbar;
+  ASSERT_EQ(kept.size(), static_cast<int>(expected.size()));
+  for (int k = 0; k < kept.size(); ++k) {
+    EXPECT_EQ(kept[k].lastfall, expected[static_cast<size_t>(k)].lastfall) << k;
+    EXPECT_EQ(kept[k].vm, expected[static_cast<size_t>(k)].vm) << k;
+    EXPECT_EQ(kept[k].code, expected[static_cast<size_t>(k)].code) << k;
+  }
+  // Three reasons: code 7, code 9 and no capacity.
+  const QVector<FASTENER_FAILURE> all = f.data->fastener_failures(-1);
+  ASSERT_EQ(all.size(), 3);
+  ASSERT_EQ(all.size(), reasons.size());
+  for (int k = 0; k < all.size(); ++k) {
+    EXPECT_EQ(all[k].text, reasons[k].text) << k;
+    EXPECT_EQ(all[k].numbers, reasons[k].numbers) << k;
+  }
 }
 
 // EN 1993-1-8, Table 3.4, M16 bolt (d0 = 18), S235 plate (f_u = 360), bolt
@@ -796,7 +888,9 @@ TEST(ConnectionCheck, BoltedJointThroughTheDesignDriver) {
   ASSERT_EQ(d.vm_gruppe.positionen.size(), 1);
   EXPECT_EQ(d.cal_nachweise(nullptr, nullptr, 1), 0);
   ASSERT_EQ(d.vm_ergebnisse.size(), 1);
-  const VM_ERGEBNIS& e = d.vm_ergebnisse[0].ergebnisse[0];
+  const std::vector<VM_ERGEBNIS> results = d.fastener_results(0);
+  ASSERT_EQ(results.size(), 1u);
+  const VM_ERGEBNIS& e = results[0];
   EXPECT_EQ(e.code, 0);
   EXPECT_NEAR(e.R_k, 12024.9, 12024.9 * 0.005);
   EXPECT_NEAR(e.R, 7399.9, 7399.9 * 0.005);
@@ -1036,7 +1130,7 @@ TEST(FastenerCheck, TooThinAMemberIsNamedWithItsThickness) {
   EXPECT_DOUBLE_EQ(d.vm_massgebend.ausnutzung, 99.9);
   // Both sides fail: the design's own codes name member 1 and member 2.
   bool side_1 = false, side_2 = false;
-  for (const VM_ERGEBNIS& e : d.vm_ergebnisse[0].ergebnisse) {
+  for (const VM_ERGEBNIS& e : d.fastener_results(0)) {
     side_1 |= e.code == 14;
     side_2 |= e.code == 15;
   }

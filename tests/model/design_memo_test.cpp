@@ -19,8 +19,8 @@ struct ASK {
 };
 
 // A design's values that tell one key's from another's.
-DesignMemo::READ read_of(int i) {
-  DesignMemo::READ r;
+VM_LOAD_DESIGN read_of(int i) {
+  VM_LOAD_DESIGN r;
   r.F_Rk = 1000.0 + i;
   r.F_Rd = 700.0 + i;
   r.F_v_Rd = 0.5 * i;
@@ -30,8 +30,8 @@ DesignMemo::READ read_of(int i) {
   return r;
 }
 
-void expect_read(const DesignMemo::READ& got, int i) {
-  const DesignMemo::READ want = read_of(i);
+void expect_read(const VM_LOAD_DESIGN& got, int i) {
+  const VM_LOAD_DESIGN want = read_of(i);
   EXPECT_EQ(got.F_Rk, want.F_Rk) << i;
   EXPECT_EQ(got.F_Rd, want.F_Rd) << i;
   EXPECT_EQ(got.F_v_Rd, want.F_v_Rd) << i;

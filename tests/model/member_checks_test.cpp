@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "bolted_joint.h"
 #include "bramid_2_data.h"
@@ -218,6 +219,42 @@ TEST(MemberCheck, TheSizeFactorOnlyWhenAsked) {
     const MEMBER_CASE_RESULT& cr = j.d.member_case_results[MH_RECHTS][0];
     EXPECT_NEAR(cr.f_t_d, c.f_t_d, 0.0005);
     EXPECT_NEAR(cr.ausnutzung, c.u, 1e-5);
+  }
+}
+
+// The engine checks the timber sections whose ranking comes within 5 % of
+// the largest, and the largest of its results governs (the first of equal
+// ones). At the edge of the band: a section ranked at exactly 95 % of the
+// largest (0.76 of 0.8) is checked and governs with an engine result up to
+// 1/0.95 = 1.053 times the largest's; one ranked a hair below it is not
+// checked at all, whatever its result would be; a section the engine cannot
+// check is passed over. Each case: the sections' rankings, the engine's
+// results, the governing section and the sections the engine ran on.
+TEST(MemberCheck, TheRankingBandAtItsEdge) {
+  const double below = std::nextafter(0.76, 0.0);
+  struct Case {
+    const char* name;
+    std::vector<double> measure, engine;
+    int governing;
+    std::vector<int> run;
+  } const cases[] = {
+      {"at the edge, larger in the engine", {0.8, 0.76}, {0.8, 0.8 / 0.95}, 1, {0, 1}},
+      {"below the edge", {0.8, below}, {0.8, 2.0}, 0, {0}},
+      {"at the edge, equal in the engine", {0.76, 0.8}, {0.8, 0.8}, 0, {0, 1}},
+      {"the largest cannot be checked", {0.8, 0.76, 0.5}, {-1.0, 0.7, 0.9}, 1, {0, 1}},
+      {"none can be checked", {0.8}, {-1.0}, -1, {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> run;
+    const int governing = Ranking_Band_Governing(
+        static_cast<int>(c.measure.size()), 0.8, [&](int k) { return c.measure[static_cast<size_t>(k)]; },
+        [&](int k) {
+          run.push_back(k);
+          return c.engine[static_cast<size_t>(k)];
+        });
+    EXPECT_EQ(governing, c.governing);
+    EXPECT_EQ(run, c.run);
   }
 }
 

@@ -185,17 +185,16 @@ TEST(GroupLoad, BothGroupsGiveTheSameFastenerForcesAtEquilibrium) {
 // A fastener of capacity F_Rd = 10 kN in every direction, in rows of one
 // (no row tolerance) with n_ef = 1 (a type without effective number).
 double no_rows(void*, const VM_POSITION&) { return 0.0; }
-int ten_kN(void*, const VM_POSITION&, double, double, int, int, double, const VM_CALC_PARAM** record,
-           Erg_Verbindungsmittel* erg) {
+VM_LOAD_DESIGN ten_kN(void*, const VM_POSITION&, double, double, double, const VM_CALC_PARAM** record) {
   static VM_CALC_PARAM param;
   param = VM_CALC_PARAM{};
   param.type = -1;
   param.n_shear = 1;
   *record = &param;
-  *erg = Erg_Verbindungsmittel{};
-  erg->F_Rd = 10000.0;
-  erg->F_Rk = 13000.0;
-  return 0;
+  VM_LOAD_DESIGN d;
+  d.F_Rd = 10000.0;
+  d.F_Rk = 13000.0;
+  return d;
 }
 
 // Six screws 2 × 3 about the node (60 mm along the chord, 60 mm across),

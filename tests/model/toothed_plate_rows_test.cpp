@@ -79,7 +79,9 @@ std::unique_ptr<BRAMID_2_DATA> toothed_row(int grade, double f_uk) {
 TEST(ToothedPlateRows, EachPartWithItsOwnEffectiveNumber) {
   auto d = toothed_row(23, 0.0);  // FK 4.6, f_u 400
   ASSERT_EQ(d->vm_ergebnisse.size(), 1);
-  const VM_ERGEBNIS& e = d->vm_ergebnisse[0].ergebnisse[1];
+  const std::vector<VM_ERGEBNIS> results = d->fastener_results(0);
+  ASSERT_EQ(results.size(), 3u);
+  const VM_ERGEBNIS& e = results[1];
   ASSERT_EQ(e.code, 0);
   EXPECT_NEAR(e.R_bolt, 7536.201, 0.05);
   EXPECT_NEAR(e.R, 7536.201 + 10878.566, 0.05);
@@ -110,7 +112,9 @@ TEST(ToothedPlateRows, TheBoltTakesTheSteelTypedIn) {
   for (const Case& k : cases) {
     auto d = toothed_row(k.grade, k.f_uk);
     ASSERT_EQ(d->vm_ergebnisse.size(), 1);
-    const VM_ERGEBNIS& e = d->vm_ergebnisse[0].ergebnisse[1];
+    const std::vector<VM_ERGEBNIS> results = d->fastener_results(0);
+    ASSERT_EQ(results.size(), 3u);
+    const VM_ERGEBNIS& e = results[1];
     ASSERT_EQ(e.code, 0);
     EXPECT_NEAR(e.R_bolt, k.R_bolt, 0.05) << k.f_uk;
   }

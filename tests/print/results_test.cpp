@@ -33,14 +33,18 @@ class Results : public PrintTest {
     e.ausnutzung_reihe = u_nef;
     e.mode = method == 2 ? 30 : 7;  // the design-value method: the aluminium bearing mode
     VM_LASTFALL_ERGEBNIS le;
-    le.ergebnisse = {e};
+    le.n_vm = 1;
+    le.nicht_nachweisbar = code ? 1 : 0;
     data().vm_ergebnisse = {le};
+    results = {e};
     data().calc_param.type = type;
     data().calc_param.method = method;
   }
   std::string fasteners() {
-    return Capture([](FILE* f) { Print_Ergebnisse_Verbindungsmittel(&bramid_2_data, f, 0); });
+    return Capture([this](FILE* f) { Print_Fastener_Results(&bramid_2_data, f, 0, results); });
   }
+  // The fastener's result as the check would give it.
+  std::vector<VM_ERGEBNIS> results;
 };
 
 std::string joined(const std::vector<std::string>& lines) {

@@ -272,7 +272,9 @@ TEST_F(ResultNotes, TheFastenerDialogSaysWhichClassAndKmodItAssumed) {
   // The joint's capacity of a dowel in that combination: both shear planes
   // of the value shown (the force runs along the grain, as the dialog
   // assumes).
-  const VM_ERGEBNIS& e = bramid_2_data.vm_ergebnisse[2].ergebnisse[0];
+  const std::vector<VM_ERGEBNIS> results = bramid_2_data.fastener_results(2);
+  ASSERT_FALSE(results.empty());
+  const VM_ERGEBNIS& e = results[0];
   EXPECT_NEAR(e.R, 2.0 * rd, 2.0);
   dialog->buttonBox->button(QDialogButtonBox::Cancel)->click();
 }
