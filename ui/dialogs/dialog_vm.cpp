@@ -3,12 +3,19 @@
 #include "dialog_vm.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -84,9 +91,28 @@ Dialog_vm::Dialog_vm() : QDialog(nullptr) {
   make_connections();
   set_up_button_box();
   connect_change_rule();
+  // In the options that scroll, the wheel scrolls: a combo box or number
+  // field takes it only while it has the focus, so that scrolling past it
+  // never changes a value.
+  for (QWidget* w : sa_vm_options->widget()->findChildren<QWidget*>())
+    if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
+      w->setFocusPolicy(Qt::StrongFocus);
+      w->installEventFilter(this);
+    }
 }
 
 Dialog_vm::~Dialog_vm() = default;
+
+bool Dialog_vm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel) {
+    const auto* w = qobject_cast<QWidget*>(watched);
+    if (w && !w->hasFocus()) {
+      QCoreApplication::sendEvent(sa_vm_options->verticalScrollBar(), event);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
 
 void Dialog_vm::make_connections() {
   connect(vm_ben_nagel->ui.gb_frei, &QGroupBox::toggled, this, &Dialog_vm::check_benutzerdefiniert);
@@ -280,25 +306,46 @@ QString design_assumption_text(const Erg_Verbindungsmittel& erg) {
 
 void Dialog_vm::fit_height() {
   if (!isVisible() || !layout()) return;
+  // The options and the result pane scroll (sa_vm_options); the dialog grows
+  // so that they need not, as far as the free area of its screen allows, and
+  // is moved back into that area where it grew beyond it (its buttons stay in
+  // reach).
+  const QScreen* screen =
+      windowHandle() && windowHandle()->screen() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+  const QRect free = screen ? screen->availableGeometry() : QRect();
+  const int frame = frameGeometry().height() - height();
+  const int tallest = free.isValid() ? free.height() - frame : QWIDGETSIZE_MAX;
+  QWidget* options = sa_vm_options->widget();
+  QScrollBar* bar = sa_vm_options->verticalScrollBar();
+  // A dialog higher than the free area (a size kept from a larger screen)
+  // comes down to it: the options scroll instead.
+  if (height() > tallest) resize(width(), std::max(tallest, minimumHeight()));
   // A few rounds: the layouts take the new texts first, and a wrapped label
   // may need another line at the width the grown dialog gives it. A
   // word-wrapped label lower than its text at its width adds what it lacks.
   for (int round = 0; round < 4; ++round) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Never narrower than what the options hold, with room for the bar.
+    sa_vm_options->setMinimumWidth(options->minimumSizeHint().width() + bar->sizeHint().width());
     layout()->activate();
-    int needed =
-        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : layout()->totalMinimumSize().height();
-    int lacking = 0;
+    const QWidget* view = sa_vm_options->viewport();
+    const int content =
+        options->hasHeightForWidth() ? options->heightForWidth(view->width()) : options->minimumSizeHint().height();
+    int lacking = std::max(0, content - view->height());
     for (QWidget* pane : std::initializer_list<QWidget*>{vm_erg_widerstand, vm_erg_duebel, vm_erg_fehler}) {
       if (!pane->isVisible()) continue;
       for (const QLabel* label : pane->findChildren<QLabel*>())
         if (label->isVisible() && label->wordWrap())
           lacking = std::max(lacking, label->heightForWidth(label->width()) - label->height());
     }
-    needed = std::max(needed, height() + lacking);
-    if (needed <= height()) return;
+    const int needed = std::min(height() + lacking, std::max(tallest, minimumHeight()));
+    if (needed <= height()) break;
     resize(width(), needed);
   }
+  if (!free.isValid()) return;
+  const QRect outer = frameGeometry();
+  const int dx = std::min(0, free.right() - outer.right()), dy = std::min(0, free.bottom() - outer.bottom());
+  if (dx != 0 || dy != 0) move(std::max(free.left(), x() + dx), std::max(free.top(), y() + dy));
 }
 
 void Dialog_vm::show_error_text(const QString& text) {

@@ -119,6 +119,11 @@ class Dialog_vm : public QDialog, public Ui::Dialog_vm, public VM_FASTENER_SUBFO
   // Escape and the title-bar close cancel as the Cancel button does.
   void reject() override;
 
+ protected:
+  // The wheel over a combo box or number field of the options that scroll,
+  // while it has no focus, scrolls the options and changes no value.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   // Construction steps.
   void make_connections();
@@ -142,9 +147,10 @@ class Dialog_vm : public QDialog, public Ui::Dialog_vm, public VM_FASTENER_SUBFO
   void store_driving_side();
   // Shows a text of the dialog's own in the error pane (no design ran).
   void show_error_text(const QString& text);
-  // A shown dialog grows to the height its panes need at its width: their
+  // A shown dialog grows to the height its panes need at its width (their
   // texts change after it is shown, and a word-wrapped line beyond its
-  // height would be cut or dropped.
+  // height would be cut or dropped), as far as the free area of its screen
+  // allows; beyond that the options scroll.
   void fit_height();
   // Why the group cannot be designed before the design library is asked, or
   // an empty text.

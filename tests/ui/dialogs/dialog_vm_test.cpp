@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <cstring>
@@ -1032,7 +1037,11 @@ TEST_F(DialogVm, TheBoxStatesTheNailsPenetration) {
 // longer than the pane's width, which it cut at the right ("Spaltgefahr
 // gem. (" of the nail not predrilled). Each label of the pane shown is as
 // high as its text needs at its width and lies whole inside every widget
-// around it, as the dialog opens and at 689 × 678.
+// around it, up to the options that scroll, as the dialog opens and at 689 ×
+// 678; scrolled to, it is seen whole. The dialog grows no further than the
+// free area of its screen (the offscreen screen of 800 × 600 is lower than
+// the nail's box needs) and stays inside it, so that its buttons remain in
+// reach; where the options still scroll, it has grown as far as it can.
 TEST_F(DialogVm, TheResultBoxShowsEveryLineAtTheDialogsSize) {
   input().schnittig = 1;
   struct Case {
@@ -1062,13 +1071,26 @@ TEST_F(DialogVm, TheResultBoxShowsEveryLineAtTheDialogsSize) {
       if (!label->wordWrap()) {
         EXPECT_GE(label->width(), label->sizeHint().width()) << name;
       }
-      // Inside every widget around it, up to the dialog: none clips it.
-      for (QWidget* w = label->parentWidget(); w && w != dlg_->parentWidget(); w = w->parentWidget()) {
+      // Inside every widget around it, up to the options that scroll: none
+      // clips it.
+      QWidget* options = dlg_->sa_vm_options->widget();
+      for (QWidget* w = label->parentWidget(); w && w != options->parentWidget(); w = w->parentWidget()) {
         const QRect r(label->mapTo(w, QPoint(0, 0)), label->size());
         EXPECT_TRUE(w->rect().contains(r)) << name << " in " << w->objectName().toStdString();
       }
+      // Scrolled to, the whole label is in view.
+      dlg_->sa_vm_options->ensureWidgetVisible(label, 0, 0);
+      QWidget* view = dlg_->sa_vm_options->viewport();
+      EXPECT_TRUE(view->rect().contains(QRect(label->mapTo(view, QPoint(0, 0)), label->size()))) << name;
     }
     EXPECT_GT(labels, 0);
+    const QRect free = dlg_->screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(dlg_->frameGeometry()))
+        << dlg_->frameGeometry().x() << "," << dlg_->frameGeometry().y() << " " << dlg_->frameGeometry().width() << "x"
+        << dlg_->frameGeometry().height() << " in " << free.width() << "x" << free.height();
+    if (dlg_->sa_vm_options->verticalScrollBar()->maximum() > 0) {
+      EXPECT_EQ(dlg_->frameGeometry().height(), free.height());
+    }
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1085,6 +1107,35 @@ TEST_F(DialogVm, TheResultBoxShowsEveryLineAtTheDialogsSize) {
     expect_whole();
     dlg_->hide();
   }
+}
+
+// The options scroll where the dialog cannot grow: the wheel over the
+// plate's hole, which has no focus, scrolls them and leaves the hole as it
+// was (a combo box takes the wheel without focus and would change it).
+TEST_F(DialogVm, TheWheelScrollsTheOptionsAndChangesNoValueOnItsWay) {
+  input().schnittig = 1;
+  input().holzart_sh = MAT_STEEL_PLATE;
+  input().t_sh = 5.0;
+  input().t_mh = 40.0;
+  VM_DATA_MASKE& m = input().vm_raster;
+  short_nail(&m, 1);
+  m.blech_loch = PLATE_HOLE_D_PLUS_1;
+  open(&m);
+  QApplication::processEvents();
+  QComboBox* hole = dlg_->cob_blech_loch;
+  ASSERT_TRUE(hole->isVisible());
+  ASSERT_TRUE(hole->isEnabled());
+  QScrollBar* bar = dlg_->sa_vm_options->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);  // the nail's box needs more than the offscreen screen's 600
+  const int index = hole->currentIndex(), before = bar->value();
+  const QPoint at = hole->rect().center();
+  QWheelEvent wheel(at, hole->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(hole, &wheel);
+  EXPECT_EQ(hole->currentIndex(), index);
+  EXPECT_GT(bar->value(), before);
+  EXPECT_EQ(m.blech_loch, PLATE_HOLE_D_PLUS_1);
+  dlg_->hide();
 }
 
 }  // namespace
