@@ -15,6 +15,8 @@
 // through these, so that the results stay bit for bit.
 #pragma once
 
+#include <cmath>
+
 #include "angles.h"
 
 inline constexpr double kRulePi = 3.14159265359;
@@ -30,3 +32,9 @@ inline constexpr double kRuleRightAngle = kRulePi / 2.0;
 
 static_assert(kRulePi / 180.0 == 0.017453292519944444 && 180.0 / kRulePi == 57.29577951307855 &&
               kRuleRightAngle == 1.570796326795);
+
+// The angle between a staple's crown and the grain as the rules read it:
+// the acute angle between the two lines, 0° to 90°, whatever the sign and
+// turn of the angle given (150° and -30° are 30°; a member 2 crossing member
+// 1 gives its crown the angle of member 1 less the angle between the grains).
+inline double Staple_Crown_Acute_Deg(double theta_deg) { return std::fabs(std::remainder(theta_deg, 180.0)); }

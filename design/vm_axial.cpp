@@ -10,6 +10,7 @@
 #include "holzgueten.h"
 #include "stguete.h"
 #include "strength.h"
+#include "vm_angles.h"
 #include "vm_annex.h"
 #include "vm_embedment.h"
 #include "vm_factors.h"
@@ -126,7 +127,9 @@ Axial staple(const Context& x) {
       (k1 == MAT_OSB && p.t_1 < 8.0))
     return a;
   double l = std::min(x.t_pen, 20.0 * d);
-  if (p.resin_coated && p.theta_1 > 29.9 && p.theta_2 > 29.9) {
+  // The crown's angle to the grain of either member, as the lines cross.
+  const double crown_1 = Staple_Crown_Acute_Deg(p.theta_1), crown_2 = Staple_Crown_Acute_Deg(p.theta_2);
+  if (p.resin_coated && crown_1 > 29.9 && crown_2 > 29.9) {
     const double r = std::min(x.rho2_rec, 500.0);
     a.f_ax = 40e-6 * r * r;
     l = std::min(l, p.l_ef);
@@ -139,7 +142,7 @@ Axial staple(const Context& x) {
   a.l_point = l;
   a.f_head = Nail_Head_Parameter(1, p.fibre_saturated, x.rho1);
   a.F_head = a.f_head * p.d_head * d;  // crown width b = d_head
-  if (p.theta_1 < 30.0 || p.theta_2 < 30.0) {
+  if (crown_1 < 30.0 || crown_2 < 30.0) {
     a.F_point *= 0.7;
     a.F_head *= 0.7;
   }

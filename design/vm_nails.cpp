@@ -220,7 +220,5 @@ long double Gypsum_Range_Value(double x, int32_t kind) {
 }
 
 double Staple_Crown_Factor(const VM_CALC_PARAM& c) {
-  // An angle of 30° and less in either direction of the crown.
-  const double theta = std::fabs(std::remainder(c.theta_1, 180.0));
-  return c.type == FT_STAPLE && std::min(theta, 180.0 - theta) <= 30.0 ? 0.7 : 1.0;
+  return c.type == FT_STAPLE && Staple_Crown_Acute_Deg(c.theta_1) <= 30.0 ? 0.7 : 1.0;
 }

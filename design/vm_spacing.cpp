@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vm_angles.h"
 #include "vm_annex.h"
 
 namespace {
@@ -83,7 +84,7 @@ void nail_rules(int32_t kind, int32_t predrilled, double rho_k, double d, const 
 
 // Staples, Table 8.3; theta (degrees) is the crown-to-grain angle.
 void staple_rules(int32_t kind, double d, double theta, const Angle& a, double v[6]) {
-  v[A1] = (theta >= 30.0 ? 10.0 + 5.0 * a.c : 15.0 + 5.0 * a.c) * d;
+  v[A1] = (Staple_Crown_Acute_Deg(theta) >= 30.0 ? 10.0 + 5.0 * a.c : 15.0 + 5.0 * a.c) * d;
   v[A2] = 15.0 * d;
   v[A3T] = (15.0 + 5.0 * a.c) * d;
   v[A3C] = 15.0 * d;

@@ -83,6 +83,46 @@ TEST(JointCases, StaplesAreReducedByTheCrownAngleToTheGrainUnderTheCrown) {
   Calc_Messages_Clear();
 }
 
+// Every rule of the crown reads the angle between the crown's line and the
+// grain's, 0° to 90° (160° and -20° are 20°, 150° is 30°, -60° is 60°), for
+// the resin-coated staple above (l_ef 40, force along the grain of both):
+// - lateral, EN 1995-1-1 8.4: 0.7 · 712.015 = 498.410 N at 30° or less to
+//   member 1's grain, else 712.015 N;
+// - withdrawal (the annex): l = min(t_pen 40, 20 d = 36, l_ef) = 36; resin
+//   coated with both crowns above 29.9°: f_ax = 40e-6 · 350² = 4.9, F_point =
+//   2 f_ax d l = 635.04 N; otherwise f_ax = 20e-6 · 350² = 2.45 and 0.7 of
+//   both parts below 30° to either grain: F_point = 0.7 · 2 · 2.45 · 1.8 · 36
+//   = 222.264 N; F_head = 70e-6 · 350² · b d = 8.575 · 11 · 1.8 = 169.785 N,
+//   0.7 of it 118.850 N; F_ax,Rk the smaller of the two;
+// - a1 of Table 8.3 along the grain: (10 + 5) d = 27 mm at 30° and more,
+//   (15 + 5) d = 36 mm below.
+// Before, the withdrawal and the spacings took the angle as given: 160°
+// counted as 30° and more, -60° as below 30°. Tolerance 1e-3 N, 1e-9 mm.
+TEST(JointCases, EveryCrownRuleReadsTheAngleBetweenTheLines) {
+  AnnexGuard annex(1);
+  const double full = 712.015, flat = 0.7 * 712.015;
+  const struct {
+    double theta_1, theta_2, F_v_Rk, F_point, F_ax_Rk, a1_1, a1_2;
+  } rows[] = {
+      {30, 90, flat, 635.04, 169.785, 27, 27},    {150, 90, flat, 635.04, 169.785, 27, 27},
+      {160, 90, flat, 222.264, 118.8495, 36, 27}, {-20, 90, flat, 222.264, 118.8495, 36, 27},
+      {90, 160, full, 222.264, 118.8495, 27, 36}, {90, -60, full, 635.04, 169.785, 27, 27},
+      {-150, 210, flat, 635.04, 169.785, 27, 27},
+  };
+  for (const auto& row : rows) {
+    VM_CALC_PARAM c = staple(row.theta_1, row.theta_2);
+    c.resin_coated = 1;
+    Erg_Verbindungsmittel r{};
+    ASSERT_EQ(Design_Fastener(c, &r), 0) << row.theta_1 << " / " << row.theta_2;
+    EXPECT_NEAR(r.F_v_Rk, row.F_v_Rk, 1e-3) << row.theta_1 << " / " << row.theta_2;
+    EXPECT_NEAR(r.F_ax_point, row.F_point, 1e-3) << row.theta_1 << " / " << row.theta_2;
+    EXPECT_NEAR(r.F_ax_Rk, row.F_ax_Rk, 1e-3) << row.theta_1 << " / " << row.theta_2;
+    EXPECT_NEAR(r.a_1[0], row.a1_1, 1e-9) << row.theta_1 << " / " << row.theta_2;
+    EXPECT_NEAR(r.a_2[0], row.a1_2, 1e-9) << row.theta_1 << " / " << row.theta_2;
+  }
+  Calc_Messages_Clear();
+}
+
 // Nail d 6 (f_u 600, not predrilled) through a steel plate of 6 mm into 104
 // mm of Steico LVL (rho_k 480) or of the laminated beech panel (rho_k 730)
 // at 11°: each member by its own density, as Kerto behind a plate. f_h =
