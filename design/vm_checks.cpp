@@ -88,14 +88,18 @@ int32_t check_assy(const VM_CALC_PARAM& p) {
   return 0;
 }
 
-// Ring and shear-plate connectors: a row of the catalogue, the service
-// class (annex) and the member thicknesses of toothed plates, EN 1995-1-1,
-// 8.9(2) with 8.10: an outer timber member at least 2.25 h_e (code 25), an
-// inner one 3.75 h_e (code 26); between these and 3 h_e, 5 h_e the capacity
-// falls with k1 (eq. (8.73)). Beside a metal middle plate both timber members
-// are outer members.
+// Ring and shear-plate connectors: the joint they are made for, a row of the
+// catalogue, the service class (annex) and the member thicknesses of toothed
+// plates, EN 1995-1-1, 8.9(2) with 8.10: an outer timber member at least 2.25
+// h_e (code 25), an inner one 3.75 h_e (code 26); between these and 3 h_e,
+// 5 h_e the capacity falls with k1 (eq. (8.73)). Beside a metal middle plate
+// both timber members are outer members. The ring A1 and the double-sided
+// toothed plates C1, C5, C10 join two timber members: 8.9 and 8.10 give them
+// no capacity beside a steel or aluminium plate (the joints of a plate take
+// B1, C2, C11).
 int32_t check_connector(const VM_CALC_PARAM& p) {
   const int32_t type = p.type;
+  if (Is_Timber_Connector(type) && (metal(p.kind_1) || metal(p.kind_2))) return TIMBER_CONNECTOR_BESIDE_PLATE_CODE;
   if (Vm_National_Rules() && Is_Ring_Or_Shear_Plate(type) && (p.service_class_1 == 3 || p.service_class_2 == 3))
     return 81;
   if (p.row < 0 || p.row >= Fastener_Catalogue_Count(type)) return NO_CATALOGUE_ROW_CODE;

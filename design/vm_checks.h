@@ -20,7 +20,9 @@ int32_t Check_Calc_Param(VM_CALC_PARAM param);
 // leaves empty, the Steico products, the laminated beech panel and the
 // I-joists in service class 3); a dowel, bolt or screw of the bolt rules
 // (eq. (8.31) to (8.33)) in fibreboard or gypsum plasterboard, for which
-// EN 1995-1-1 gives no embedment strength.
+// EN 1995-1-1 gives no embedment strength; a ring A1 or a double-sided
+// toothed plate C1, C5, C10 beside a steel or aluminium plate, for which
+// 8.9 and 8.10 give no capacity.
 enum {
   NO_CATALOGUE_ROW_CODE = 170,
   NO_K_MOD_CODE = 171,
@@ -28,6 +30,7 @@ enum {
   // The driver's refusal of a lateral part of 0 in the simplified method
   // (the exact methods take 157, "Fv,Rk nicht ermittelbar").
   NO_SIMPLIFIED_RULE_CODE = 173,
+  TIMBER_CONNECTOR_BESIDE_PLATE_CODE = 174,
 };
 
 // The member (1 or 2) whose material has no k_mod in its service class,

@@ -328,7 +328,8 @@ const MessageRow kRows[] = {
      "Für mehr als 20 Dübel besonderer Bauart in einer Reihe in Faserrichtung gibt DIN EN 1995-1-1, Gl. (8.71) keine wirksame Anzahl nef an; die Verbindung ist so nicht nachweisbar "_dos},
     // Refusals of cases that no rule designs (vm_checks.h): a connector
     // without a catalogue row, a member without k_mod in its service class,
-    // a fastener of the bolt rules in a board without an embedment strength.
+    // a fastener of the bolt rules in a board without an embedment strength,
+    // a connector of timber-to-timber joints beside a metal plate.
     {170, "Kein Katalogeintrag für diesen Dübel besonderer Bauart: ohne Abmessungen keine Bemessung möglich"_dos,
      "Der Katalog des gewählten Dübels besonderer Bauart enthält keine Zeile (der Katalog des Scheibendübels B1 ist leer): ohne die Abmessungen dc und he ist keine Bemessung möglich "_dos},
     {171, "Kein kmod für den Werkstoff in dieser Nutzungsklasse nach DIN EN 1995-1-1, Tab. 3.1: keine Bemessung möglich"_dos,
@@ -337,6 +338,8 @@ const MessageRow kRows[] = {
      "DIN EN 1995-1-1 gibt die Lochleibungsfestigkeit von Faserplatten und Gipskartonplatten nur für Nägel und Schrauben mit d <= 6 mm an (8.3.1.3, 8.7.1(4)); für Stabdübel, Bolzen und größere Schrauben gibt es keine Regel, die Verbindung ist nicht zu bemessen "_dos},
     {173, "Vereinfachtes Verfahren: für diese Werkstoffe keine Tragfähigkeit ermittelbar, genaues Verfahren wählen"_dos,
      "Das vereinfachte Verfahren des Nationalen Anhangs gibt für Nägel, Klammern und Schrauben in Furnierschichtholz und in den Holzwerkstoffen ohne Beiwert kein Fv,Rk an; das genaue Verfahren nach DIN EN 1995-1-1, 8.2 bemisst sie "_dos},
+    {174, "Ringdübel A1 und Einpressdübel C1, C5, C10 neben Stahl- oder Aluminiumblech: keine Bemessung möglich"_dos,
+     "Ringdübel A1 und die zweiseitigen Einpressdübel C1, C5 und C10 verbinden zwei Holzbauteile; neben einem Stahl- oder Aluminiumblech gibt DIN EN 1995-1-1, 8.9 und 8.10 für sie keine Tragfähigkeit an. Für Stahlblech-Holz-Verbindungen Scheibendübel B1 oder einseitige Einpressdübel C2, C11 wählen "_dos},
     {1000, "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil úFv,Rk erhöht werden "_dos,
      "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil úFv,Rk erhöht werden "_dos},
     {1001, "Bei einschnittigen Holzwerkstoff- Holz- Nagelverbindungen mit Sondernägeln der Tragfähigkeitsklasse 3, nicht jedoch bei Gipskarton- Holz- Verbindungen, darf der charakteristische Wert der Tragfähigkeit Fv,Rk nach NAD 8.3.1.3 (NA.9) um einen Anteil úFv,Rk erhöht werden "_dos,

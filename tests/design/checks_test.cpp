@@ -251,35 +251,37 @@ TEST(CheckCalcParam, ToothedPlateThicknesses) {
   Set_CurOb_Privat_Datapath((std::string(ZQ_DIST_DIR) + "/zq-bramid/data/").c_str());
   Reset_Fastener_Catalogues();
   ASSERT_EQ(Read_ec5_schduebel_c1(), 1);
-  const double he = Connector_Value(26, 0, "he");
-  ASSERT_GT(he, 0.0);
+  ASSERT_EQ(Read_ec5_schduebel_c2(), 1);
   const double below = -0.01;
+  // C1 between timber members, C2 beside a plate.
   struct Case {
     const char* name;
-    int kind_1, kind_2, n_shear;
+    int type, kind_1, kind_2, n_shear;
     double t1, t2;  // multiples of h_e
     double shift_1, shift_2;
     int expected;
   } cases[] = {
-      {"timber, 1 plane, both at 2.25", 0, 0, 1, 2.25, 2.25, 0, 0, 0},
-      {"timber, 1 plane, side between 2.25 and 3", 0, 0, 1, 2.6, 3.75, 0, 0, 0},
-      {"timber, 1 plane, side below 2.25", 0, 0, 1, 2.25, 3.0, below, 0, 25},
-      {"timber, 1 plane, point side below 2.25", 0, 0, 1, 3.0, 2.25, 0, below, 25},
-      {"timber, 2 planes, side at 2.25, middle at 3.75", 0, 0, 2, 2.25, 3.75, 0, 0, 0},
-      {"timber, 2 planes, side below 2.25", 0, 0, 2, 2.25, 3.75, below, 0, 25},
-      {"timber, 2 planes, middle below 3.75", 0, 0, 2, 3.0, 3.75, 0, below, 26},
-      {"side plate, 1 plane, timber at 2.25", 12, 0, 1, 0.5, 2.25, 0, 0, 0},
-      {"side plate, 1 plane, timber below 2.25", 12, 0, 1, 0.5, 2.25, 0, below, 25},
-      {"side plates, 2 planes, middle below 3.75", 12, 0, 2, 0.5, 3.75, 0, below, 26},
-      {"plate as member 2, 1 plane, timber below 2.25", 0, 12, 1, 2.25, 0.5, below, 0, 25},
-      {"middle plate, 2 planes, timber at 2.25", 0, 12, 2, 2.25, 0.5, 0, 0, 0},
-      {"middle plate, 2 planes, timber below 2.25", 0, 12, 2, 2.25, 0.5, below, 0, 25},
+      {"timber, 1 plane, both at 2.25", 26, 0, 0, 1, 2.25, 2.25, 0, 0, 0},
+      {"timber, 1 plane, side between 2.25 and 3", 26, 0, 0, 1, 2.6, 3.75, 0, 0, 0},
+      {"timber, 1 plane, side below 2.25", 26, 0, 0, 1, 2.25, 3.0, below, 0, 25},
+      {"timber, 1 plane, point side below 2.25", 26, 0, 0, 1, 3.0, 2.25, 0, below, 25},
+      {"timber, 2 planes, side at 2.25, middle at 3.75", 26, 0, 0, 2, 2.25, 3.75, 0, 0, 0},
+      {"timber, 2 planes, side below 2.25", 26, 0, 0, 2, 2.25, 3.75, below, 0, 25},
+      {"timber, 2 planes, middle below 3.75", 26, 0, 0, 2, 3.0, 3.75, 0, below, 26},
+      {"side plate, 1 plane, timber at 2.25", 32, 12, 0, 1, 0.5, 2.25, 0, 0, 0},
+      {"side plate, 1 plane, timber below 2.25", 32, 12, 0, 1, 0.5, 2.25, 0, below, 25},
+      {"side plates, 2 planes, middle below 3.75", 32, 12, 0, 2, 0.5, 3.75, 0, below, 26},
+      {"plate as member 2, 1 plane, timber below 2.25", 32, 0, 12, 1, 2.25, 0.5, below, 0, 25},
+      {"middle plate, 2 planes, timber at 2.25", 32, 0, 12, 2, 2.25, 0.5, 0, 0, 0},
+      {"middle plate, 2 planes, timber below 2.25", 32, 0, 12, 2, 2.25, 0.5, below, 0, 25},
   };
   for (const Case& c : cases) {
+    const double he = Connector_Value(c.type, 0, "he");
+    ASSERT_GT(he, 0.0) << c.name;
     VM_CALC_PARAM p = nail_case();
-    p.type = 26;
+    p.type = c.type;
     p.row = 0;
-    p.d = 50;
+    p.d = Fastener_Diameter(c.type, 0);
     p.kind_1 = c.kind_1;
     p.kind_2 = c.kind_2;
     if (c.kind_1 == 12) p.grade_1 = 0;

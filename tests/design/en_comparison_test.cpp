@@ -89,7 +89,9 @@
 // 800 N/mm² (or 600, which the library raises to 800): the library takes 0.3
 // f_u,k d^2.6 of a stronger wire, above (8.29). Toothed plates beside a
 // steel side plate (their bolt by the hole the plate states) and C5 (whose
-// d_c EN gives for round plates only) are not drawn.
+// d_c EN gives for round plates only) are not drawn. The ring A1 and the
+// double-sided C1, C10 are drawn beside plates as well, where 8.9 and 8.10
+// give them no rule: the joint must be refused as such.
 //
 // Every designed joint above EN by more than 0.5 % fails, and so does every
 // joint designed with code 0 but a capacity of 0, and every joint designed
@@ -777,7 +779,11 @@ DRAW draw_second(DRAWS& g) {
   } else if (j.family == SHEAR_PLATE) {
     j.layout = SIDE_PLATE;
   } else {
-    j.layout = g.pick(2) ? TIMBER_DOUBLE : TIMBER_SINGLE;
+    // The ring A1 and the toothed plates C1, C10 join two timber members;
+    // beside a plate EN gives them no rule (a refusal expected).
+    static const LAYOUT layouts[] = {TIMBER_SINGLE, TIMBER_DOUBLE, TIMBER_SINGLE, TIMBER_DOUBLE,
+                                     SIDE_PLATE,    MIDDLE_PLATE,  POINT_PLATE};
+    j.layout = g.any(layouts);
   }
   c.n_shear = j.layout == TIMBER_DOUBLE || j.layout == SIDE_PLATES || j.layout == MIDDLE_PLATE ? 2 : 1;
   const bool plate_1 = j.layout == SIDE_PLATE || j.layout == SIDE_PLATES;
@@ -893,6 +899,7 @@ TEST(EnComparison, RandomPanelLvlStapleAndConnectorJointsNeverExceedTheEquations
   int designed = 0, failed = 0;
   int per_family[ALL] = {}, refused_no_rule = 0, refused_other = 0;
   int staples_at_30 = 0, lvl_behind_plates = 0, panel_joints = 0, designed_simplified = 0;
+  int timber_connectors_by_plates = 0;
   auto fail = [&](int i, const char* why, const DRAW& j, const Erg_Verbindungsmittel& r, const EN_VALUES& en) {
     if (++failed <= 25) ADD_FAILURE() << "joint " << i << " " << why << ": " << describe(j, r, en);
   };
@@ -909,8 +916,13 @@ TEST(EnComparison, RandomPanelLvlStapleAndConnectorJointsNeverExceedTheEquations
     bool no_rule = false;
     const bool connector = j.family >= RING;
     EN_VALUES en{0.0, 0.0};
-    if (j.family == SHEAR_PLATE) {
+    const bool timber_connector_by_plate = Is_Timber_Connector(j.c.type) && (!j.g1 || !j.g2);
+    if (j.family == SHEAR_PLATE || timber_connector_by_plate) {
       no_rule = true;
+      if (timber_connector_by_plate) {
+        ++timber_connectors_by_plates;
+        if (code != TIMBER_CONNECTOR_BESIDE_PLATE_CODE) fail(i, "not refused as beside a plate", j, r, en);
+      }
     } else if (connector) {
       for (const auto& [gr, sc] : {std::pair{j.g1, j.c.service_class_1}, std::pair{j.g2, j.c.service_class_2}})
         if (gr != nullptr && k_mod_of(*gr, sc, j.c.load_duration) < 0.0) no_rule = true;
@@ -979,6 +991,7 @@ TEST(EnComparison, RandomPanelLvlStapleAndConnectorJointsNeverExceedTheEquations
   EXPECT_GT(lvl_behind_plates, 30);
   EXPECT_GT(panel_joints, 500);
   EXPECT_GT(refused_no_rule, 500);
+  EXPECT_GT(timber_connectors_by_plates, 300);
   EXPECT_GT(designed_simplified, 1000);
   EXPECT_LT(refused_other, designed / 4) << "refused by the library's other rules";
 }

@@ -264,11 +264,36 @@ TEST(JointCases, ToothedPlatesBetweenTheLimitsAndBesideAMetalMiddlePlate) {
 // material has no k_mod in its service class (EN 1995-1-1, Table 3.1), a
 // wood screw of 8 mm through fibreboard (no embedment strength in EN
 // 1995-1-1 for the bolt rules of 8.7.1(3)). Before, each was designed with
-// F_v,Rk or F_v,Rd = 0 and code 0.
+// F_v,Rk or F_v,Rd = 0 and code 0. A ring A1 or a double-sided toothed plate
+// C1, C5, C10 beside a steel or aluminium plate (8.9, 8.10 give them no
+// capacity there): before, designed as steel to timber (C1 d_c 62 beside a
+// middle plate of 8 mm: F_c,Rk 8787.4 N; C10 d_c 65: 13101.2 N).
 TEST(JointCases, CasesWithoutARuleAreRefusedNotDesignedAtZero) {
   AnnexGuard annex(1);
   Catalogues catalogues;
   ASSERT_EQ(Read_ec5_schduebel_B1(), 1);
+  ASSERT_EQ(Read_ec5_schduebel_c1(), 1);
+  ASSERT_EQ(Read_ec5_schduebel_c5(), 1);
+  ASSERT_EQ(Read_ec5_schduebel_c10(), 1);
+  ASSERT_EQ(Read_ec5_ringduebel_a1(), 1);
+  // C1 and C10 beside a steel middle plate of 8 mm (two shear planes), C5
+  // behind a steel side plate, A1 beside an aluminium plate as member 2.
+  VM_CALC_PARAM c1 = connector(FT_PLATE_C1, 1, 62, 16);
+  c1.n_shear = 2;
+  c1.t_1 = 60;
+  c1.kind_2 = MAT_STEEL_PLATE;
+  c1.grade_2 = 0;
+  c1.t_2 = 8;
+  VM_CALC_PARAM c10 = c1;
+  c10.type = FT_PLATE_C10;
+  c10.d = 65;
+  VM_CALC_PARAM c5 = connector(FT_PLATE_C5, 0, 100, 16);
+  c5 = with_steel_side_plate(c5, 10, 0, 5, 80);
+  VM_CALC_PARAM a1 = connector(FT_RING_A1, 0, 65, 12);
+  a1.t_1 = 80;
+  a1.kind_2 = MAT_ALU_PLATE;
+  a1.grade_2 = 0;
+  a1.t_2 = 10;
   VM_CALC_PARAM b1 = connector(FT_PLATE_B1, 0, 65, 12);
   b1.kind_1 = MAT_STEEL_PLATE;
   b1.grade_1 = 0;
@@ -304,7 +329,11 @@ TEST(JointCases, CasesWithoutARuleAreRefusedNotDesignedAtZero) {
   } rows[] = {{"B1 without a row", b1, NO_CATALOGUE_ROW_CODE},
               {"OSB/2 in service class 2", osb, NO_K_MOD_CODE},
               {"Steico LVL in service class 3", lvl, NO_K_MOD_CODE},
-              {"wood screw 8 through fibreboard", screw, NO_BOARD_EMBEDMENT_CODE}};
+              {"wood screw 8 through fibreboard", screw, NO_BOARD_EMBEDMENT_CODE},
+              {"C1 beside a steel middle plate", c1, TIMBER_CONNECTOR_BESIDE_PLATE_CODE},
+              {"C10 beside a steel middle plate", c10, TIMBER_CONNECTOR_BESIDE_PLATE_CODE},
+              {"C5 behind a steel side plate", c5, TIMBER_CONNECTOR_BESIDE_PLATE_CODE},
+              {"A1 beside an aluminium plate", a1, TIMBER_CONNECTOR_BESIDE_PLATE_CODE}};
   for (const auto& row : rows) {
     Erg_Verbindungsmittel r;
     std::memset(&r, 0x5A, sizeof r);

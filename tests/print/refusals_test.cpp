@@ -83,6 +83,16 @@ TEST_F(Refusals, TheResistanceOfOneFastenerIsRefusedWithItsMessageAndExitFive) {
          in.vm_maske.d = 65.0;
        },
        "Kein Katalogeintrag für diesen Dübel besonderer Bauart: ohne Abmessungen keine Bemessung möglich"},
+      {"Toothed_01",
+       [](BRAMID_2_INPUT& in) {
+         in.holzart_sh = MAT_STEEL_PLATE;
+         in.guete_sh = 0;
+         in.t_sh = 8.0;
+         in.vm_maske.vm_typ = FT_PLATE_C1;  // double-sided: for two timber members
+         in.vm_maske.vm_index = 1;
+         in.vm_maske.d = 62.0;
+       },
+       "Ringdübel A1 und Einpressdübel C1, C5, C10 neben Stahl- oder Aluminiumblech: keine Bemessung möglich"},
   };
   for (const Case& c : cases) {
     Read(std::string(ZQ_DEMO_DIR) + "/Demo_02.inp");
