@@ -53,29 +53,29 @@ struct ConnectorCatalogues {
 }  // namespace
 
 // By hand, one shear plane, the exact method (eq. (8.9) thin: a = 0.4 f_h t
-// d, b = 1.15 sqrt(2 M_y f_h d); eq. (8.10) thick: e = f_h t d, c = f_h t d
-// (sqrt(2 + 4 M_y/(f_h d t²)) - 1), d = 2.3 sqrt(M_y f_h d)); F_v,Rd = 0.8
+// d, b = 1.15 sqrt(2 M_y f_h d); eq. (8.10) thick: c = f_h t d, d = f_h t d
+// (sqrt(2 + 4 M_y/(f_h d t²)) - 1), e = 2.3 sqrt(M_y f_h d)); F_v,Rd = 0.8
 // F_v,Rk / 1.3 (k_mod of the timber, service class 1, medium term):
 // - nail 4.2 x 100 (f_u 600) through 5 mm into GL24h 100 mm (rho_k 385),
 //   t = 95 mm: f_h = 0.082 · 385 · 4.2^-0.3 = 20.526 (8.15), M_y = 0.3 · 600
-//   · 4.2^2.6 = 7511.40 (8.14); thin b = 1308.723 (a 3275.9), thick d =
-//   1850.814 (c 3503.6, e 8189.8), 41 % more. In its default hole of 5.2 mm
+//   · 4.2^2.6 = 7511.40 (8.14); thin b = 1308.723 (a 3275.9), thick e =
+//   1850.814 (d 3503.6, c 8189.8), 41 % more. In its default hole of 5.2 mm
 //   and in the normal hole (both 1 mm >= 0.42): thin; drilled to d: thick.
 //   In 3 mm, drilled to d, x = 2 · 3/4.2 - 1 = 0.428571: 0.571429 · 1308.723
-//   + 0.428571 · 1850.814 = 1541.048 (mode d as the thick part); in its
+//   + 0.428571 · 1850.814 = 1541.048 (mode e as the thick part); in its
 //   default hole thin.
 // - wood screw 8 x 80 threaded over its length (f_u 400) through 10 mm into
 //   C24 100 mm (rho_k 350), t = 70 mm: f_h = 0.082 · 0.92 · 350 = 26.404
 //   (8.32), M_y = 0.15 · 400 · 8^2.6 = 13371.66 (the annex's thread): thin b
-//   = 2733.287, thick d = 3865.452. Default hole 9 mm (1 >= 0.8): thin; a
+//   = 2733.287, thick e = 3865.452. Default hole 9 mm (1 >= 0.8): thin; a
 //   clearance of 0.7 mm given (< 0.8): thick; 0.8 mm: thin.
 // - bolt M16 (f_u 400) through 16 mm into C24 100 mm: f_h of its timber hole
-//   d + 1 = 0.082 · 0.83 · 350 = 23.821, M_y = 162141.13: thick c =
-//   18033.388 (d 18080.67) in the default hole of 17 mm (1 < 1.6) and
+//   d + 1 = 0.082 · 0.83 · 350 = 23.821, M_y = 162141.13: thick d =
+//   18033.388 (e 18080.67) in the default hole of 17 mm (1 < 1.6) and
 //   drilled to d; in the normal hole of 18 mm (2 >= 1.6) thin b = 12784.961.
 // - special nail of load class 3B, 4.0 x 60 (f_u 600), through 2 mm into C24
 //   100 mm, t = 58 mm: f_h = 0.082 · 350 · 4^-0.3 = 18.935, M_y = 6616.50:
-//   thick by the annex in any hole, d = 1628.186 (thin b 1151.301); of load
+//   thick by the annex in any hole, e = 1628.186 (thin b 1151.301); of load
 //   class 1A in 4 mm and its default hole: thin, b = 1151.301.
 // Tolerance 0.05 N.
 TEST(PlateHole, EveryFastenerInThePlateTakesTheClassOfItsHole) {
@@ -165,8 +165,8 @@ TEST(PlateHole, TheSimplifiedMethodTakesThePlateOfTheHole) {
 // exact method: f_h of the timber hole d + 1 = 0.082 · 0.89 · 350 = 25.543,
 // M_y = 0.3 · 400 · 10^2.6 = 47772.86. In the default hole of 11 mm (1 mm =
 // 0.1 d, not below it): thin, b = 1.15 sqrt(2 M_y f_h d) = 5681.191 (a
-// 8173.76); drilled to d: thick, d = 2.3 sqrt(M_y f_h d) = 8034.418; a
-// fitted bolt: thick, with f_h of d = 0.082 · 0.9 · 350 = 25.83: d =
+// 8173.76); drilled to d: thick, e = 2.3 sqrt(M_y f_h d) = 8034.418; a
+// fitted bolt: thick, with f_h of d = 0.082 · 0.9 · 350 = 25.83: e =
 // 8079.429. The connector: 18 d_c^1.5 = 6363.961 (k1 = 1: 80 >= 5 h_e; k3 =
 // 1), F_Rk = 12045.152 in the default hole. C11, d_c 50, its bolt M12 in 12
 // mm: the default hole of 13 mm (1 < 1.2) leaves the plate thick. Tolerance

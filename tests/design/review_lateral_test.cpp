@@ -89,8 +89,8 @@ TEST(ReviewJohansen, SingleShearModesCAndD) {
 // Thin plates (t_p = 4 <= 0.5 d) in double shear, eq. (8.12):
 // j = 0.5 f_h t2 d = 19286.4, k = 1.15 sqrt(2 M_y f_h d) = 12201.726 (mode 20).
 // One plate of 10 mm (x = 2 t/d - 1 = 0.25), eq. (8.9)/(8.10) interpolated:
-// thin b 12201.726; thick d = 2.3 sqrt(M_y f_h d) = 17255.847 (c 18003.470,
-// e 38572.8); 0.75 · 12201.726 + 0.25 · 17255.847 = 13465.256 (mode 29).
+// thin b 12201.726; thick e = 2.3 sqrt(M_y f_h d) = 17255.847 (d 18003.470,
+// c 38572.8); 0.75 · 12201.726 + 0.25 · 17255.847 = 13465.256 (mode 29).
 TEST(ReviewSidePlate, ThinDoubleShearAndInterpolatedSingleShear) {
   AnnexGuard annex(1);
   Erg_Verbindungsmittel r = side(side_plates(4, 100, 2));

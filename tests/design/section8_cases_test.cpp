@@ -130,7 +130,7 @@ TEST(Section8Cases, ThroughTheDesign) {
        23, 8041.280, 595.192},
       // Wood screw through a steel plate, thread in the shear plane: d 8,
       // f_u 400, plate 8 mm drilled to d, C24 60 mm (penetration 52 mm): the
-      // thread's moment 0.15 f_u d^2.6 in every mode: d = 2.3 sqrt(M_y f_h d)
+      // thread's moment 0.15 f_u d^2.6 in every mode: e = 2.3 sqrt(M_y f_h d)
       // = 3865.452.
       {"wood screw through a plate drilled to d", [](VM_CALC_PARAM& c) { c = screw_through_plate(PLATE_HOLE_TIGHT); },
        15, 3865.452, 0.0},

@@ -240,24 +240,24 @@ TEST(PlateClass, OneHoleForTheDesignAndTheChecks) {
 // of an ordinary bolt (10.4.3, the library's safe side), d of a fitted bolt
 // and a dowel: f_h = 0.082 (1 - 0.01 d_h) 350 (8.32); M_y = 0.3 · 400 ·
 // d^2.6 (8.30). Thin (8.9): a = 0.4 f_h t d, b = 1.15 sqrt(2 M_y f_h d);
-// thick (8.10): e = f_h t d, c = f_h t d (sqrt(2 + 4 M_y/(f_h d t²)) - 1),
-// d = 2.3 sqrt(M_y f_h d). In the normal holes of steel construction (EN
+// thick (8.10): c = f_h t d, d = f_h t d (sqrt(2 + 4 M_y/(f_h d t²)) - 1),
+// e = 2.3 sqrt(M_y f_h d). In the normal holes of steel construction (EN
 // 1090-2, Table 11):
 // - M12 in 12 mm (plate hole 13, 1 < 1.2: thick): f_h 24.969, M_y
-//   76745.423, d = 11029.232 (mode 15);
+//   76745.423, e = 11029.232 (mode 15);
 // - M16 in 16 mm (plate hole 18, 2 >= 1.6: thin): f_h 23.821, M_y
 //   162141.132, b = 12784.961 (mode 12);
 // - M20 in 10 mm and in 15 mm (plate hole 22, 2 >= 2.0: thin): f_h 22.673,
 //   a = 18138.400 (mode 11);
-// - M24 in 24 mm (plate hole 26, 2 < 2.4: thick): f_h 21.525, c = 27706.249
+// - M24 in 24 mm (plate hole 26, 2 < 2.4: thick): f_h 21.525, d = 27706.249
 //   (mode 14);
 // - a fitted M16 and a dowel 16 drilled to d in 16 mm (hole 16: thick): f_h
-//   24.108, d = 18189.260 (mode 15).
+//   24.108, e = 18189.260 (mode 15).
 // In holes of d + 1 mm (the default):
-// - M16 in 16 mm (1 < 1.6: thick): c = 18033.388 below d 18080.666 (mode
+// - M16 in 16 mm (1 < 1.6: thick): d = 18033.388 below e 18080.666 (mode
 //   14), 41 % above the thin plate of the normal hole;
 // - M20 in 15 mm (1 < 2.0, x = 2 · 15/20 - 1 = 0.5): thin a = 18138.400,
-//   thick c = 22755.989: 20447.194 (mode 28);
+//   thick d = 22755.989: 20447.194 (mode 28);
 // - a dowel 16 (17 mm, 1 < 1.6): thick as drilled to d, 18189.260.
 // Tolerance 0.05 N.
 TEST(SidePlate, BoltsInThePlateClassOfTheirHole) {
@@ -300,7 +300,7 @@ TEST(SidePlate, BoltsInThePlateClassOfTheirHole) {
 // embedment of the hole d + 1 (the library's safe side): f_h = 0.082 · 0.91 ·
 // 550 / (1.035 sin²26 + cos²26) = 40.76681. Thin plate (8.9): a = 0.4 f_h t d
 // = 8322.951, b = 1.15 sqrt(2 M_y f_h d) = 6792.565 (EN with f_h of d: 6839.6).
-// Taken as thick, d = 2.3 sqrt(M_y f_h d) = 9606.137 (+41 %).
+// Taken as thick, e = 2.3 sqrt(M_y f_h d) = 9606.137 (+41 %).
 TEST(SidePlate, OrdinaryBoltOfEightMillimetresIsInAThinPlate) {
   AnnexGuard annex(1);
   VM_CALC_PARAM c = side_plate_record(8, 11.5, 63.8, 1, 1);
@@ -317,7 +317,7 @@ TEST(SidePlate, OrdinaryBoltOfEightMillimetresIsInAThinPlate) {
   EXPECT_EQ(r.mode_k, 12);
   EXPECT_NEAR(r.f_h2_k, 40.76681, 1e-4);
   EXPECT_NEAR(r.F_v_Rk, 6792.565, 0.05);
-  // Fitted (hole 8 mm): thick, mode d with f_h of d = 41.33314: 2.3 sqrt(M_y
+  // Fitted (hole 8 mm): thick, mode e with f_h of d = 41.33314: 2.3 sqrt(M_y
   // f_h d) = 9672.631.
   c.fitted_bolt = 1;
   Plate_Side_Johansen_Lateral(c, Rule_Radians(c.alpha_2), &r);
@@ -476,13 +476,13 @@ TEST(SimplifiedPlate, DowelOfEightMillimetresAcrossTheGrain) {
 // nominal-diameter rule), M_y,s = 26743.31 (smooth shank). Tolerance 0.05 N.
 // - Thread over the whole length (l = l_ef = 60) or a smooth shank of 20 mm
 //   in the timber (l_ef = 32, less than 4 d): the thread's moment in every
-//   mode. e = 10984.06, c = f_h t d (sqrt(2 + 4 M_y/(f_h d t²)) - 1) =
-//   4909.25, d = 1.15 · 2 sqrt(M_y f_h d) = 3865.452 (mode d). The shank's
-//   moment in c and d gave c = 5260.80 (+36 %); with the hinge mixed of both
+//   mode. c = 10984.06, d = f_h t d (sqrt(2 + 4 M_y/(f_h d t²)) - 1) =
+//   4909.25, e = 1.15 · 2 sqrt(M_y f_h d) = 3865.452 (mode e). The shank's
+//   moment in d and e gave d = 5260.80 (+36 %); with the hinge mixed of both
 //   sqrt 2 sqrt((M_y,s + M_y) f_h d) = sqrt(6 M_y f_h d) it gave +22.5 %, with
 //   2 sqrt(M_y,s f_h d) +41.4 %.
 // - A smooth shank of 32 mm = 4 d in the timber (l_ef = 20): the shank's
-//   moment (EN 1995-1-1 8.7.1(2)) in c and d: c = 5260.797 below d = 1.15 ·
+//   moment (EN 1995-1-1 8.7.1(2)) in d and e: d = 5260.797 below e = 1.15 ·
 //   2 sqrt(M_y,s f_h d) = 5466.57.
 TEST(SidePlate, WoodScrewThreadInsideThePlate) {
   AnnexGuard annex(1);
