@@ -97,10 +97,12 @@
 // joint designed with code 0 but a capacity of 0, and every joint designed
 // where EN gives no k_mod or no embedment strength. One joint in five of the
 // second comparison is designed by the simplified method of the annex, which
-// is held to the last two rules only. A staple between two
-// members of one strength class has no rule of its own: there the library
-// equals EN within 0.5 % both ways (without the rope effect, which the
-// library gives only resin-coated staples).
+// is held to the last two rules only. A staple between two members of one
+// strength class has no rule of its own: there the library equals EN within
+// 0.5 % both ways (without the rope effect, which the library gives only
+// resin-coated staples); so does the connector part of a ring or toothed
+// plate where neither EN nor the library reduces it for the thicknesses
+// (k1 = 1).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,10 +114,9 @@
 #include <vector>
 
 #include "annex_guard.h"
-#include "build_paths.h"
 #include "catalogue.h"
+#include "connector_catalogues.h"
 #include "design_records.h"
-#include "reduvorore.h"
 #include "vm_checks.h"
 #include "vm_driver.h"
 
@@ -663,19 +664,6 @@ TEST(EnComparison, RandomJointsNeverExceedTheEquationsOfSection8) {
 
 // ---- The second comparison: panels, LVL, staples and connectors -----------
 
-// The shipped connector catalogues, read for the test and emptied after it.
-class ConnectorCatalogues {
- public:
-  ConnectorCatalogues() {
-    Reset_Fastener_Catalogues();
-    Set_CurOb_Privat_Datapath((std::string(ZQ_DIST_DIR) + "/zq-bramid/data/").c_str());
-    ok = Read_ec5_ringduebel_a1() && Read_ec5_schduebel_c1() && Read_ec5_schduebel_c10() && Read_ec5_schduebel_c2() &&
-         Read_ec5_schduebel_c11() && Read_ec5_schduebel_B1();
-  }
-  ~ConnectorCatalogues() { Reset_Fastener_Catalogues(); }
-  bool ok;
-};
-
 // Softwood and glued laminated timber (the connectors' members).
 const GRADE& softwood_or_glulam(DRAWS& g) {
   static const int indexes[] = {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14};
@@ -855,14 +843,15 @@ DRAW draw_second(DRAWS& g) {
 }
 
 // EN's connector part per connector and shear plane (8.61 to 8.67, 8.72 to
-// 8.75), characteristic.
-double en_connector(const DRAW& j) {
+// 8.75), characteristic; *k1_out its k1.
+double en_connector(const DRAW& j, double* k1_out) {
   const VM_CALC_PARAM& c = j.c;
   const double d_c = c.d, h_e = j.h_e;
   const double rho_min = std::min(j.g1 ? j.g1->rho_k : 1e9, j.g2 ? j.g2->rho_k : 1e9);
   if (j.family == RING) {
     const double F0 = std::min(35.0 * std::pow(d_c, 1.5), 31.5 * d_c * h_e);
     const double k1 = std::min({1.0, c.t_1 / (3.0 * h_e), c.t_2 / (5.0 * h_e)});
+    *k1_out = k1;
     const double k3 = std::min(1.75, rho_min / 350.0);
     const double k90 = 1.3 + 0.001 * d_c;
     auto k_alpha = [&](double alpha_deg) {
@@ -876,6 +865,7 @@ double en_connector(const DRAW& j) {
   const double k1 =
       steel ? std::min(1.0, c.t_1 / (3.0 * h_e)) : std::min({1.0, c.t_1 / (3.0 * h_e), c.t_2 / (5.0 * h_e)});
   const double k3 = std::min(1.5, rho_min / 350.0);
+  *k1_out = k1;
   return base * k1 * k3;
 }
 
@@ -899,7 +889,7 @@ TEST(EnComparison, RandomPanelLvlStapleAndConnectorJointsNeverExceedTheEquations
   int designed = 0, failed = 0;
   int per_family[ALL] = {}, refused_no_rule = 0, refused_other = 0;
   int staples_at_30 = 0, lvl_behind_plates = 0, panel_joints = 0, designed_simplified = 0;
-  int timber_connectors_by_plates = 0;
+  int timber_connectors_by_plates = 0, connectors_without_k1 = 0;
   auto fail = [&](int i, const char* why, const DRAW& j, const Erg_Verbindungsmittel& r, const EN_VALUES& en) {
     if (++failed <= 25) ADD_FAILURE() << "joint " << i << " " << why << ": " << describe(j, r, en);
   };
@@ -962,12 +952,22 @@ TEST(EnComparison, RandomPanelLvlStapleAndConnectorJointsNeverExceedTheEquations
       const double k1 = j.g1 ? k_mod_of(*j.g1, j.c.service_class_1, j.c.load_duration) : 0.0;
       const double k2 = j.g2 ? k_mod_of(*j.g2, j.c.service_class_2, j.c.load_duration) : 0.0;
       const double k_mod = j.g1 && j.g2 ? std::sqrt(k1 * k2) : std::max(k1, k2);
-      const double F_c = en_connector(j);
+      double en_k1 = 0.0;
+      const double F_c = en_connector(j, &en_k1);
       const EN_VALUES bolt = j.family == TOOTHED ? en_values(bolt_of(j), r.F_ax_Rk) : EN_VALUES{0.0, 0.0};
       const EN_VALUES total{F_c + bolt.F_v_Rk, k_mod * F_c / kGammaM + bolt.F_v_Rd};
       if (above(r.F_c_Rk, F_c) || above(r.F_c_Rd, k_mod * F_c / kGammaM) || above(r.F_v_Rk, bolt.F_v_Rk) ||
           above(r.F_v_Rd, bolt.F_v_Rd) || above(r.F_Rk, total.F_v_Rk) || above(r.F_Rd, total.F_v_Rd))
         fail(i, "above EN", j, r, total);
+      // Where neither EN nor the library reduces for the thicknesses (k1 =
+      // 1; the library asks at least 24 mm as well), the connector part is
+      // EN's value.
+      if (en_k1 == 1.0 && r.k1 == 1.0) {
+        ++connectors_without_k1;
+        if (std::fabs(r.F_c_Rk / F_c - 1.0) > kTolerance ||
+            std::fabs(r.F_c_Rd / (k_mod * F_c / kGammaM) - 1.0) > kTolerance)
+          fail(i, "connector part not EN's", j, r, total);
+      }
       continue;
     }
     if (above(r.F_v_Rk, en.F_v_Rk) || above(r.F_v_Rd, en.F_v_Rd)) fail(i, "above EN", j, r, en);
@@ -992,6 +992,7 @@ TEST(EnComparison, RandomPanelLvlStapleAndConnectorJointsNeverExceedTheEquations
   EXPECT_GT(panel_joints, 500);
   EXPECT_GT(refused_no_rule, 500);
   EXPECT_GT(timber_connectors_by_plates, 300);
+  EXPECT_GT(connectors_without_k1, 300);
   EXPECT_GT(designed_simplified, 1000);
   EXPECT_LT(refused_other, designed / 4) << "refused by the library's other rules";
 }

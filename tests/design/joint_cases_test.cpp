@@ -12,24 +12,13 @@
 #include <string>
 
 #include "annex_guard.h"
-#include "build_paths.h"
 #include "catalogue.h"
+#include "connector_catalogues.h"
 #include "design_records.h"
-#include "reduvorore.h"
 #include "vm_checks.h"
 #include "vm_driver.h"
 
 namespace {
-
-// The shipped catalogues of the connectors, loaded for one test.
-class Catalogues {
- public:
-  Catalogues() {
-    Reset_Fastener_Catalogues();
-    Set_CurOb_Privat_Datapath((std::string(ZQ_DIST_DIR) + "/zq-bramid/data/").c_str());
-  }
-  ~Catalogues() { Reset_Fastener_Catalogues(); }
-};
 
 // Staple d 1.8 (f_u raised to 800) through 30 mm of C24 into C24 of 60 mm,
 // penetration 40 mm, no rope effect.
@@ -131,17 +120,21 @@ TEST(JointCases, EveryCrownRuleReadsTheAngleBetweenTheLines) {
 // (8.2.3(1)): (8.10 e) 2.3 sqrt(M_y f_h d) = 3722.556 and 4590.733 N governs
 // (d: 6199.7, 9295.7; c: 14348.1, 21821.1). In the default hole of d + 1 mm
 // the plate is thin: (8.9 b) 1.15 sqrt(2 M_y f_h d) = 2632.244 and 3246.138
-// N. Before, the kernels took the plate's density 0 for these products:
+// N. The simplified method of the annex: c_s sqrt(2 M_y f_h d) with the same
+// f_h, c_s 1.4 for the thick plate, 1.0 for the thin one, and no reduction
+// (the point side's 104 mm lie beyond 10 d): 3204.471 and 3951.820 N thick,
+// 2288.908 and 2822.729 N thin; F_v,Rd = 0.8 F_v,Rk / 1.1 (its gamma_M).
+// Before, the kernels took the plate's density 0 for these products:
 // F_v,Rk = 0 with code 0. Tolerance 0.05 N.
 TEST(JointCases, NailsThroughASteelPlateIntoLvlTakeTheMembersOwnDensity) {
   AnnexGuard annex(1);
   const struct {
     int kind, hole, plate_class;
-    double F_v_Rk;
-  } rows[] = {{MAT_STEICO_LVL, PLATE_HOLE_TIGHT, 2, 3722.556},
-              {MAT_BAUBUCHE_PANEL, PLATE_HOLE_TIGHT, 2, 4590.733},
-              {MAT_STEICO_LVL, PLATE_HOLE_D_PLUS_1, 0, 2632.244},
-              {MAT_BAUBUCHE_PANEL, PLATE_HOLE_D_PLUS_1, 0, 3246.138}};
+    double F_v_Rk, simplified;
+  } rows[] = {{MAT_STEICO_LVL, PLATE_HOLE_TIGHT, 2, 3722.556, 3204.471},
+              {MAT_BAUBUCHE_PANEL, PLATE_HOLE_TIGHT, 2, 4590.733, 3951.820},
+              {MAT_STEICO_LVL, PLATE_HOLE_D_PLUS_1, 0, 2632.244, 2288.908},
+              {MAT_BAUBUCHE_PANEL, PLATE_HOLE_D_PLUS_1, 0, 3246.138, 2822.729}};
   for (const auto& row : rows) {
     VM_CALC_PARAM c = driver_record(FT_NAIL, 6, 110, 1);
     c.f_u_k = 600;
@@ -159,10 +152,10 @@ TEST(JointCases, NailsThroughASteelPlateIntoLvlTakeTheMembersOwnDensity) {
     EXPECT_EQ(r.plate_class, row.plate_class) << row.kind;
     EXPECT_NEAR(r.F_v_Rk, row.F_v_Rk, 0.05) << row.kind;
     EXPECT_NEAR(r.F_v_Rd, 0.8 * row.F_v_Rk / 1.3, 0.05) << row.kind;
-    // The simplified method of the annex reads the same embedment strength.
     c.method = 0;
     ASSERT_EQ(Design_Fastener(c, &r), 0) << row.kind;
-    EXPECT_GT(r.F_v_Rk, 1000.0) << row.kind;
+    EXPECT_NEAR(r.F_v_Rk, row.simplified, 0.05) << row.kind;
+    EXPECT_NEAR(r.F_v_Rd, 0.8 * row.simplified / 1.1, 0.05) << row.kind;
   }
   Calc_Messages_Clear();
 }
@@ -217,10 +210,8 @@ TEST(JointCases, AFarSidePenetrationOfExactlyFourDiametersCounts) {
 // Tolerance 0.05 N.
 TEST(JointCases, ToothedPlatesBetweenTheLimitsAndBesideAMetalMiddlePlate) {
   AnnexGuard annex(1);
-  Catalogues catalogues;
-  ASSERT_EQ(Read_ec5_schduebel_c1(), 1);
-  ASSERT_EQ(Read_ec5_schduebel_c2(), 1);
-  ASSERT_EQ(Read_ec5_schduebel_c11(), 1);
+  ConnectorCatalogues catalogues;
+  ASSERT_TRUE(catalogues.ok);
   {
     VM_CALC_PARAM c = connector(FT_PLATE_C1, 0, 50, 16);
     c.t_1 = 15;
@@ -270,12 +261,8 @@ TEST(JointCases, ToothedPlatesBetweenTheLimitsAndBesideAMetalMiddlePlate) {
 // middle plate of 8 mm: F_c,Rk 8787.4 N; C10 d_c 65: 13101.2 N).
 TEST(JointCases, CasesWithoutARuleAreRefusedNotDesignedAtZero) {
   AnnexGuard annex(1);
-  Catalogues catalogues;
-  ASSERT_EQ(Read_ec5_schduebel_B1(), 1);
-  ASSERT_EQ(Read_ec5_schduebel_c1(), 1);
-  ASSERT_EQ(Read_ec5_schduebel_c5(), 1);
-  ASSERT_EQ(Read_ec5_schduebel_c10(), 1);
-  ASSERT_EQ(Read_ec5_ringduebel_a1(), 1);
+  ConnectorCatalogues catalogues;
+  ASSERT_TRUE(catalogues.ok);
   // C1 and C10 beside a steel middle plate of 8 mm (two shear planes), C5
   // behind a steel side plate, A1 beside an aluminium plate as member 2.
   VM_CALC_PARAM c1 = connector(FT_PLATE_C1, 1, 62, 16);

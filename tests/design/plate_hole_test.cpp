@@ -16,10 +16,9 @@
 #include <string>
 
 #include "annex_guard.h"
-#include "build_paths.h"
 #include "catalogue.h"
+#include "connector_catalogues.h"
 #include "design_records.h"
-#include "reduvorore.h"
 #include "vm_driver.h"
 #include "vm_steel_plate.h"
 
@@ -35,20 +34,6 @@ VM_CALC_PARAM through_plate(int type, double d, double l, double t_plate, int wo
   c.plate_hole = hole;
   return c;
 }
-
-// Loads the connector catalogues of the program's data folder for the
-// lifetime of the object.
-struct ConnectorCatalogues {
-  ConnectorCatalogues() {
-    Reset_Fastener_Catalogues();
-    Set_CurOb_Privat_Datapath((std::string(ZQ_DIST_DIR) + "/zq-bramid/data/").c_str());
-    EXPECT_EQ(Read_ec5_schduebel_c2(), 1);
-    EXPECT_EQ(Read_ec5_schduebel_c11(), 1);
-  }
-  ~ConnectorCatalogues() { Reset_Fastener_Catalogues(); }
-  ConnectorCatalogues(const ConnectorCatalogues&) = delete;
-  ConnectorCatalogues& operator=(const ConnectorCatalogues&) = delete;
-};
 
 }  // namespace
 
@@ -174,6 +159,7 @@ TEST(PlateHole, TheSimplifiedMethodTakesThePlateOfTheHole) {
 TEST(PlateHole, AConnectorsBoltBesideAPlateTakesTheClassOfItsHole) {
   AnnexGuard annex(1);
   ConnectorCatalogues catalogues;
+  ASSERT_TRUE(catalogues.ok);
   struct Case {
     const char* name;
     int type, hole, fitted;
@@ -493,6 +479,7 @@ TEST(PlateHoleComparison, RandomJointsInTheirStatedHoleNeverExceedTheEquationsOf
   AnnexGuard annex(1);
   annex.ec5().gamma_m_glulam = 1.3;
   ConnectorCatalogues catalogues;
+  ASSERT_TRUE(catalogues.ok);
   RANDOM g;
   int designed = 0, unsafe = 0, zero = 0, thick = 0;
   int per_kind[PLATED_KINDS] = {};
