@@ -234,14 +234,13 @@ void aluminium_check(const VM_CALC_PARAM& c, int32_t grade, double t, double d, 
   }
 }
 
-// Diameter of the bolt in the plate hole: the bolt of a connector, else d.
-double hole_bolt_diameter(const VM_CALC_PARAM& c) { return Is_Connector(c.type) ? c.bolt_d : c.d; }
-
+// The bearing of an aluminium member for the fastener in its hole (a
+// toothed plate's bolt comes as a bolt record of its own).
 void aluminium_member_1(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
-  if (c.kind_1 == MAT_ALU_PLATE) aluminium_check(c, c.grade_1, c.t_1, hole_bolt_diameter(c), r);
+  if (c.kind_1 == MAT_ALU_PLATE) aluminium_check(c, c.grade_1, c.t_1, c.d, r);
 }
 void aluminium_member_2(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
-  if (c.kind_2 == MAT_ALU_PLATE) aluminium_check(c, c.grade_2, c.t_2, hole_bolt_diameter(c), r);
+  if (c.kind_2 == MAT_ALU_PLATE) aluminium_check(c, c.grade_2, c.t_2, c.d, r);
 }
 
 // Partial factor of the simplified method.
@@ -311,14 +310,10 @@ int32_t johansen_pair(const VM_CALC_PARAM& c, const PairRule& pair, Erg_Verbindu
   });
 }
 
-// The fastener that stands in a plate's hole: a connector's bolt, else the
-// fastener itself; with the bolt's strength f_ub.
+// The fastener that stands in a plate's hole, with the bolt's strength f_ub
+// (a toothed plate's bolt comes as a bolt record of its own).
 JOINT_FASTENER fastener_in_hole(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r, double f_ub) {
   JOINT_FASTENER f = joint_of(c, r).f;
-  if (Is_Connector(c.type)) {
-    f.type = FT_BOLT;
-    f.d = c.bolt_d;
-  }
   f.f_u = f_ub;
   return f;
 }
@@ -543,70 +538,29 @@ int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
   return failure_modes(c, {c.type, c.d, 0, c.threaded_rod, c.t_1, c.t_2, f_ub}, f_ub, r, status);
 }
 
-// A toothed plate on each side of a metal middle plate (member 2), in two
-// shear planes: the bolt in the middle plate (EN 1995-1-1 eq. (8.11)), the
-// connector of each side on the steel (Toothed_Plate_Steel_Lateral, the
-// timber member 1's thickness and density), per shear plane.
-int32_t toothed_plate_middle(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
-  const double f_ub = bolt_strength(c);
-  int32_t st = 0;
-  if (c.method == 0) {
-    r->F_v_Rk = Plate_Middle_Lateral(fastener_in_hole(c, *r, f_ub), joint_of(c, *r).m1, r);
-    simplified_gamma(c, r);
-  } else {
-    st = middle_plate_pair(c, f_ub, r);
-  }
-  aluminium_member_2(c, r);
-  if (st > 0) return st;
-  *status = st;
-  r->n_shear_eff = 2;
-  const double h_e = Connector_Value(c.type, c.row, "he");
-  const double d_c = Fastener_Diameter(c.type, c.row);
-  r->F_c_Rk = Toothed_Plate_Steel_Lateral(c.type, d_c, c.bolt_d, h_e, c.t_1, r->rho_k_1, r);
-  r->gamma_M_conn = Vm_Ec5()->gamma_m_connections;
-  return 0;
-}
-
-// Toothed-plate connectors with their bolt (EN 1995-1-1, 8.10).
+// Toothed-plate connectors with their bolt (EN 1995-1-1, 8.10): the bolt
+// designed as a bolt of its own (8.10(1)), then the connector part of each
+// shear plane. A metal plate as member 2 in one shear plane is the joint of
+// a side plate named the other way round; beside a metal plate (C2, C11 in a
+// side or middle plate, the others are refused) the connector part is steel
+// to timber, with the timber member's thickness and density.
 int32_t toothed_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
   const bool metal1 = metal(c.kind_1), metal2 = metal(c.kind_2);
-  // A metal plate as member 2: in one shear plane the joint of a side plate
-  // named the other way round; in two shear planes (a metal middle plate)
-  // each side is a steel-to-timber joint, as beside a metal side plate.
-  if (!metal1 && metal2) {
-    if (c.n_shear != 2) return point_side_plate(c, r, status, toothed_plate);
-    return toothed_plate_middle(c, r, status);
-  }
+  if (!metal1 && metal2 && c.n_shear != 2) return point_side_plate(c, r, status, toothed_plate);
+  VM_CALC_PARAM bolt = c;
+  bolt.type = FT_BOLT;
+  bolt.d = c.bolt_d;
+  bolt.bolt_hole_clearance = 0;
+  const int32_t code = dowel_lateral(bolt, r, status);
+  if (code != 0) return code;
   const double h_e = Connector_Value(c.type, c.row, "he");
-  const double f_ub = bolt_strength(c);
-  // The connector's bolt.
-  Joint bolt = joint_of(c, *r);
-  bolt.f = fastener_in_hole(c, *r, f_ub);
-  int32_t st = 0;
-  if (!metal1) {
-    if (c.method == 0) {
-      r->F_v_Rk = Dowel_Lateral(c.n_shear, bolt.f, bolt.m1, bolt.m2, r);
-      simplified_gamma(c, r);
-    } else {
-      st = johansen_pair(c, {FT_BOLT, c.bolt_d, 0, c.threaded_rod, c.t_1, c.t_2, f_ub}, r);
-      if (st > 0) return st;
-    }
-  } else {
-    if (c.method == 0) {
-      const PLATE_HOLE hole = Plate_Hole_Of_Record(c, true);
-      r->F_v_Rk = Plate_Side_Dowel_Lateral(c.n_shear, bolt.f, hole.d, hole.tolerance, c.t_1, c.kind_1, bolt.m2, r);
-      simplified_gamma(c, r);
-    } else {
-      side_plate_pair(c, r);
-    }
-    aluminium_member_1(c, r);
-  }
-  *status = st;
-  r->n_shear_eff = c.n_shear == 2 ? 2 : 1;
   const double d_c = Fastener_Diameter(c.type, c.row);
-  r->F_c_Rk =
-      metal1 ? Toothed_Plate_Steel_Lateral(c.type, d_c, c.bolt_d, h_e, c.t_2, r->rho_k_2, r)
-             : Toothed_Plate_Lateral(c.type, d_c, c.bolt_d, h_e, c.t_1, c.t_2, std::min(r->rho_k_1, r->rho_k_2), r);
+  if (metal1)
+    r->F_c_Rk = Toothed_Plate_Steel_Lateral(c.type, d_c, c.bolt_d, h_e, c.t_2, r->rho_k_2, r);
+  else if (metal2)
+    r->F_c_Rk = Toothed_Plate_Steel_Lateral(c.type, d_c, c.bolt_d, h_e, c.t_1, r->rho_k_1, r);
+  else
+    r->F_c_Rk = Toothed_Plate_Lateral(c.type, d_c, c.bolt_d, h_e, c.t_1, c.t_2, std::min(r->rho_k_1, r->rho_k_2), r);
   // The connector part is a part of the connection: gamma_M of connections
   // (EN 1995-1-1, Table 2.3), as every fastener takes it.
   r->gamma_M_conn = Vm_Ec5()->gamma_m_connections;
