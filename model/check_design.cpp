@@ -56,7 +56,6 @@ struct GROUP {
   VM_CALC_PARAM record{};
   FASTENER_GROUP_DESIGN design{};
   DesignMemo made;
-  Erg_Verbindungsmittel erg;  // the record of the group's design made last
 };
 
 struct CHECK_CONTEXT {
@@ -110,10 +109,11 @@ VM_LOAD_DESIGN design(void* context, const VM_POSITION& position, double alfa_1_
   const RECORD_ANGLES a = record_angles(alfa_1_rad, winkel_rad);
   const double alpha_1 = g->swap ? a.alfa_2_deg : a.alfa_1_deg;
   const double alpha_2 = g->swap ? a.alfa_1_deg : a.alfa_2_deg;
+  Erg_Verbindungsmittel erg;
   if (g->design.code != 0) {
     // Refused by its input checks: nothing designed.
-    std::memset(&g->erg, 0, sizeof g->erg);
-    return load_design(Design_Fastener_Load(&g->design, alpha_1, alpha_2, k_mod, 0, &g->erg), g->erg);
+    std::memset(&erg, 0, sizeof erg);
+    return load_design(Design_Fastener_Load(&g->design, alpha_1, alpha_2, k_mod, 0, &erg), erg);
   }
   DesignMemo::LOOKUP l{};
   if (g->made.on()) {
@@ -122,7 +122,7 @@ VM_LOAD_DESIGN design(void* context, const VM_POSITION& position, double alfa_1_
   }
   // The load part writes the whole record (from the group's part) before it
   // designs.
-  const VM_LOAD_DESIGN d = load_design(Design_Fastener_Load(&g->design, alpha_1, alpha_2, k_mod, 0, &g->erg), g->erg);
+  const VM_LOAD_DESIGN d = load_design(Design_Fastener_Load(&g->design, alpha_1, alpha_2, k_mod, 0, &erg), erg);
   if (g->made.on()) g->made.keep(l, alpha_1, alpha_2, k_mod, d);
   return d;
 }
