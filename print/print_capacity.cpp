@@ -132,15 +132,7 @@ void member_block(FILE* file, const BRAMID_2_INPUT& in, bool side, double rho, i
   if (!angle_varied) {
     Print_Angle_Line(file, type, alpha, crown, !side);
   } else if (type == FT_STAPLE) {
-    if (crown >= 30.0)
-      Print_Line(file, "Klammerrücken-Faserwinkel ╗ = %.1lf ° >= 30° => keine Abminderung gem. %s, ║ variabel"_dos,
-                 crown, "8.4(5)");
-    else if (side)
-      Print_Line(file, "Klammerrücken-Faserwinkel ╗ = %.1lf ° < 30° => Abminderung gem. %s mit 0,7, ║ variabel"_dos,
-                 crown, "8.4(5)");
-    else
-      Print_Line(file, "Klammerrücken-Faserwinkel ╗ = %.1lf ° => Abminderung gem. %s mit 0,7, ║ variabel"_dos, crown,
-                 "8.4(5)");
+    Print_Line(file, "%s, ║ variabel"_dos, Staple_Crown_Text(crown, !side).c_str());
   }
 }
 

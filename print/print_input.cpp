@@ -19,6 +19,7 @@
 #include "print_list.h"
 #include "stguete.h"
 #include "ttool.h"
+#include "vm_angles.h"
 #include "vm_checks.h"
 #include "vm_embedment.h"
 #include "vm_factors.h"
@@ -154,26 +155,35 @@ bool Designed_Predrilled(const VM_DATA_MASKE& m) {
   return m.vorgebohrt != 0 || Wood_Screw_Predrilled_By_Rule(m.vm_typ, m.d);
 }
 
+std::string Staple_Crown_Text(double crown, bool middle) {
+  // The angle between the crown and the grain as the lines cross (160° is
+  // 20°); the lateral factor 0.7 of EN 1995-1-1, 8.4(5) follows the timber
+  // under the crown, member 1, at 30° or less; the withdrawal and head parts
+  // take 0.7 where either member lies below 30° (as Staple_Crown_Factor and
+  // the staple's axial rule do).
+  const double acute = Staple_Crown_Acute_Deg(crown);
+  char angle[80];
+  if (std::fabs(acute - crown) > 1e-9)
+    std::snprintf(angle, sizeof angle, "%.1lf ° (zwischen den Linien %.1lf °)"_dos, crown, acute);
+  else
+    std::snprintf(angle, sizeof angle, "%.1lf °"_dos, crown);
+  std::string text = std::string("Klammerrücken-Faserwinkel ╗ = "_dos) + angle;
+  if (!middle)
+    text +=
+        acute <= 30.0 ? " ≤ 30° => Abminderung gem. 8.4(5) mit 0,7"_dos : " > 30° => keine Abminderung gem. 8.4(5)"_dos;
+  else
+    text +=
+        acute < 30.0
+            ? " < 30° => Auszieh- und Kopfanteil mit 0,7; F╬\\v,Rk╬r nach 8.4(5) nur vom Holz unter dem Klammerrücken"_dos
+            : " ≥ 30° => keine Abminderung (8.4(5): Holz unter dem Klammerrücken)"_dos;
+  return text;
+}
+
 void Print_Angle_Line(FILE* file, int type, double alpha, double crown, bool middle) {
-  if (type == FT_STAPLE) {
-    if (crown >= 30.0)
-      Print_Line(
-          file,
-          "Kraft-Faserwinkel ║ = %.1lf °, Klammerrücken-Faserwinkel ╗ = %.1lf ° >= 30° => keine Abminderung gem. %s"_dos,
-          alpha, crown, "8.4(5)");
-    else if (!middle)
-      Print_Line(
-          file,
-          "Kraft-Faserwinkel ║ = %.1lf °, Klammerrücken-Faserwinkel ╗ = %.1lf ° < 30° => Abminderung gem. %s mit 0,7"_dos,
-          alpha, crown, "8.4(5)");
-    else
-      Print_Line(
-          file,
-          "Kraft-Faserwinkel ║ = %.1lf °, Klammerrücken-Faserwinkel ╗ = %.1lf ° => Abminderung gem. %s mit 0,7"_dos,
-          alpha, crown, "8.4(5)");
-  } else {
+  if (type == FT_STAPLE)
+    Print_Line(file, "Kraft-Faserwinkel ║ = %.1lf °, %s"_dos, alpha, Staple_Crown_Text(crown, middle).c_str());
+  else
     Print_Line(file, "Kraft-Faserwinkel ║ = %.1lf °"_dos, alpha);
-  }
 }
 
 }  // namespace zqprint

@@ -127,6 +127,9 @@ std::string Failure_Mode_Label(int mode, int thin_mode);
 // m), interpoliert mit x = 0.333".
 std::string Failure_Mode_Text(int mode, int thin_mode, double x);
 // The force-to-grain angle line of a member, for staples with the crown.
+// The staple's crown angle and the reductions it brings on member 1 (the
+// timber under the crown) or the middle member.
+std::string Staple_Crown_Text(double crown, bool middle);
 void Print_Angle_Line(FILE* file, int type, double alpha, double crown, bool middle);
 // A paragraph formatted with printf and written as text, never as a format.
 void Print_Line(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));

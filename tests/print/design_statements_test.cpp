@@ -89,5 +89,36 @@ TEST_F(DesignStatements, TheSpacingSketchOptionDrawsInTheConnectionList) {
     EXPECT_NE(list.find(name), std::string::npos) << name;
 }
 
+// The staple's crown line says what the design takes: the lateral factor 0.7
+// of EN 1995-1-1, 8.4(5) where the crown makes 30° or less with the grain of
+// the side member under it (160° is 20° between the lines), none from the
+// middle member's angle, whose angle below 30° reduces only the withdrawal
+// and head parts.
+TEST_F(DesignStatements, TheStaplesCrownLineSaysWhatTheDesignTakes) {
+  in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
+  in().holzart_sh = in().holzart_mh = MAT_SOFTWOOD;
+  in().vm_maske.vm_typ = FT_STAPLE;
+  const struct {
+    double side, middle;
+    const char* side_text;
+    const char* middle_text;
+  } rows[] = {
+      {30.0, 90.0, "Klammerrücken-Faserwinkel ╗ = 30.0 ° ≤ 30° => Abminderung gem. 8.4(5) mit 0,7",
+       "Klammerrücken-Faserwinkel ╗ = 90.0 ° ≥ 30° => keine Abminderung"},
+      {160.0, 45.0,
+       "Klammerrücken-Faserwinkel ╗ = 160.0 ° (zwischen den Linien 20.0 °) ≤ 30° => Abminderung gem. 8.4(5) mit 0,7",
+       "Klammerrücken-Faserwinkel ╗ = 45.0 ° ≥ 30° => keine Abminderung"},
+      {45.0, 20.0, "Klammerrücken-Faserwinkel ╗ = 45.0 ° > 30° => keine Abminderung gem. 8.4(5)",
+       "Klammerrücken-Faserwinkel ╗ = 20.0 ° < 30° => Auszieh- und Kopfanteil mit 0,7"},
+  };
+  for (const auto& row : rows) {
+    in().alfa_klammer_sh = row.side;
+    in().alfa_klammer_mh = row.middle;
+    const std::string text = Utf8(Capture([](FILE* f) { Print_General_Data(&bramid_2_data, f); }));
+    EXPECT_NE(text.find(row.side_text), std::string::npos) << text;
+    EXPECT_NE(text.find(row.middle_text), std::string::npos) << text;
+  }
+}
+
 }  // namespace
 }  // namespace printtest
