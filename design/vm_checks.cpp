@@ -120,14 +120,21 @@ int32_t check_connector(const VM_CALC_PARAM& p) {
   return 0;
 }
 
-// A member has a k_mod in its service class (EN 1995-1-1, Table 3.1) when
-// the material table gives a value above 0 for permanent loads (the table's
-// rows are complete or empty for a service class); a metal plate, user
-// values and no member always.
-bool k_mod_defined(int32_t kind, int32_t grade, int32_t service_class) {
+// Whether a member has a k_mod in its service class for a load-duration
+// class (EN 1995-1-1, Table 3.1): a value above 0 in the material table; a
+// metal plate, user values and no member always.
+bool k_mod_for(int32_t kind, int32_t grade, int32_t service_class, int32_t load_duration) {
   if (metal(kind) || kind == MAT_USER || kind == MAT_FREE || kind == MAT_NONE || Is_User_Grade(grade)) return true;
   double k = 0.0;
-  return Material_k_mod(kind, grade, service_class, LDC_PERMANENT, &k, nullptr) == 1 && k > 0.0;
+  return Material_k_mod(kind, grade, service_class, load_duration, &k, nullptr) == 1 && k > 0.0;
+}
+
+// Whether a member has a k_mod in its service class for any load-duration
+// class, permanent to instantaneous.
+bool k_mod_defined(int32_t kind, int32_t grade, int32_t service_class) {
+  for (int32_t load_duration = LDC_PERMANENT; load_duration <= LDC_VERY_SHORT; ++load_duration)
+    if (k_mod_for(kind, grade, service_class, load_duration)) return true;
+  return false;
 }
 
 // Dowels, bolts and screws of the bolt rules in fibreboard or gypsum
@@ -188,6 +195,14 @@ int32_t Check_Calc_Param(VM_CALC_PARAM p) {
 int32_t Member_Without_K_Mod(const VM_CALC_PARAM& p) {
   if (!k_mod_defined(p.kind_1, p.grade_1, p.service_class_1)) return 1;
   if (!k_mod_defined(p.kind_2, p.grade_2, p.service_class_2)) return 2;
+  return 0;
+}
+
+bool K_Mod_Of_Load_Duration(const VM_CALC_PARAM& p) { return p.compute_k_mod != 0 || p.k_mod_given < 1e-7; }
+
+int32_t Member_Without_Load_Duration_K_Mod(const VM_CALC_PARAM& p) {
+  if (!k_mod_for(p.kind_1, p.grade_1, p.service_class_1, p.load_duration)) return 1;
+  if (!k_mod_for(p.kind_2, p.grade_2, p.service_class_2, p.load_duration)) return 2;
   return 0;
 }
 

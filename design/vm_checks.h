@@ -31,12 +31,26 @@ enum {
   // (the exact methods take 157, "Fv,Rk nicht ermittelbar").
   NO_SIMPLIFIED_RULE_CODE = 173,
   TIMBER_CONNECTOR_BESIDE_PLATE_CODE = 174,
+  // The driver's refusal of a k_mod taken from a load-duration class for
+  // which a member's material has none in its service class (EN 1995-1-1,
+  // Table 3.1: medium fibreboard in service class 2 but for short and
+  // instantaneous actions; the free class).
+  NO_LOAD_DURATION_K_MOD_CODE = 175,
 };
 
-// The member (1 or 2) whose material has no k_mod in its service class,
-// member 1 first; 0 when both have one (metal plates, user values and no
-// member always).
+// The member (1 or 2) whose material has no k_mod in its service class for
+// any load-duration class, member 1 first; 0 when both have one (metal
+// plates, user values and no member always).
 int32_t Member_Without_K_Mod(const VM_CALC_PARAM& param);
+
+// Whether the design takes k_mod from the record's load-duration class (it
+// computes k_mod, or the caller gives none) rather than the caller's
+// k_mod_given.
+bool K_Mod_Of_Load_Duration(const VM_CALC_PARAM& param);
+
+// The member (1 or 2) whose material has no k_mod in its service class for
+// the record's load-duration class, member 1 first; 0 when both have one.
+int32_t Member_Without_Load_Duration_K_Mod(const VM_CALC_PARAM& param);
 
 // Whether a penetration lies below the depth a rule asks (4 d, d, 8 d, ...):
 // a penetration equal to the depth reaches it, also where the lengths it is

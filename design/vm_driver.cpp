@@ -707,9 +707,12 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
   c.k_mod_given = k_mod_given;
   c.compute_k_mod = compute_k_mod;
   Erg_Verbindungsmittel& r = *result;
-  // Modification factors: given, or those of the group part.
+  // Modification factors: given, or those of the group part for the
+  // record's load-duration class, where each member's material has one
+  // (EN 1995-1-1, Table 3.1).
   double k_mod_1 = k_mod_given, k_mod_2 = k_mod_given;
-  if (c.compute_k_mod || c.k_mod_given < 1e-7) {
+  if (K_Mod_Of_Load_Duration(c)) {
+    if (Member_Without_Load_Duration_K_Mod(c) != 0) return NO_LOAD_DURATION_K_MOD_CODE;
     k_mod_1 = g->k_mod_1;
     k_mod_2 = g->k_mod_2;
   }

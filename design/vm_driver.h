@@ -16,7 +16,10 @@
 // the record holds what was computed up to there), when the rule gives a
 // dowel-type fastener or a toothed plate's bolt no lateral capacity (173 in
 // the simplified method, 157 in the others: never a capacity of 0 with
-// code 0) or when a design-value kernel reports a positive status; a
+// code 0), when k_mod is taken from a load-duration class for which a
+// member's material has none in its service class (175, before the load's
+// values are written) or when a design-value kernel reports a positive
+// status; a
 // negative status of the last design-value kernel after the results are
 // complete.
 //

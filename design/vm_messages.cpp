@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "codepage.h"
 #include "material_names.h"
@@ -329,7 +330,9 @@ const MessageRow kRows[] = {
     // Refusals of cases that no rule designs (vm_checks.h): a connector
     // without a catalogue row, a member without k_mod in its service class,
     // a fastener of the bolt rules in a board without an embedment strength,
-    // a connector of timber-to-timber joints beside a metal plate.
+    // a connector of timber-to-timber joints beside a metal plate, no lateral rule
+    // of the simplified method, a member without k_mod for the load-duration
+    // class.
     {170, "Kein Katalogeintrag für diesen Dübel besonderer Bauart: ohne Abmessungen keine Bemessung möglich"_dos,
      "Der Katalog des gewählten Dübels besonderer Bauart enthält keine Zeile (der Katalog des Scheibendübels B1 ist leer): ohne die Abmessungen dc und he ist keine Bemessung möglich "_dos},
     {171, "Kein kmod für den Werkstoff in dieser Nutzungsklasse nach DIN EN 1995-1-1, Tab. 3.1: keine Bemessung möglich"_dos,
@@ -340,6 +343,8 @@ const MessageRow kRows[] = {
      "Das vereinfachte Verfahren des Nationalen Anhangs gibt für Nägel, Klammern und Schrauben in Furnierschichtholz und in den Holzwerkstoffen ohne Beiwert kein Fv,Rk an; das genaue Verfahren nach DIN EN 1995-1-1, 8.2 bemisst sie "_dos},
     {174, "Ringdübel A1 und Einpressdübel C1, C5, C10 neben Stahl- oder Aluminiumblech: keine Bemessung möglich"_dos,
      "Ringdübel A1 und die zweiseitigen Einpressdübel C1, C5 und C10 verbinden zwei Holzbauteile; neben einem Stahl- oder Aluminiumblech gibt DIN EN 1995-1-1, 8.9 und 8.10 für sie keine Tragfähigkeit an. Für Stahlblech-Holz-Verbindungen Scheibendübel B1 oder einseitige Einpressdübel C2, C11 wählen "_dos},
+    {175, "Kein kmod für den Werkstoff in dieser Nutzungsklasse bei dieser Lasteinwirkungsdauer nach DIN EN 1995-1-1, Tab. 3.1: keine Bemessung möglich"_dos,
+     "DIN EN 1995-1-1, Tab. 3.1 gibt für den Werkstoff eines Bauteils in der gewählten Nutzungsklasse keinen Modifikationsbeiwert kmod für die gewählte Klasse der Lasteinwirkungsdauer an (mittelharte Faserplatten in Nutzungsklasse 2 nur für kurze und sehr kurze Einwirkungen): die Verbindung ist so nicht zu bemessen "_dos},
     {1000, "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil úFv,Rk erhöht werden "_dos,
      "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil úFv,Rk erhöht werden "_dos},
     {1001, "Bei einschnittigen Holzwerkstoff- Holz- Nagelverbindungen mit Sondernägeln der Tragfähigkeitsklasse 3, nicht jedoch bei Gipskarton- Holz- Verbindungen, darf der charakteristische Wert der Tragfähigkeit Fv,Rk nach NAD 8.3.1.3 (NA.9) um einen Anteil úFv,Rk erhöht werden "_dos,
@@ -426,17 +431,41 @@ const char* Calc_Message_Text_Long(int32_t code) {
   return copy_into(buffer, kBufferSize, row->long_text);
 }
 
+const char* Load_Duration_Name(int32_t load_duration) {
+  static const char* const names[] = {
+      "ständig"_dos,         "lang",     "mittel", "kurz", "sehr kurz", "kurz/sehr kurz",
+      "außergewöhnlich"_dos, "Erdbeben", "frei"};
+  return load_duration >= 0 && load_duration < static_cast<int32_t>(std::size(names)) ? names[load_duration] : nullptr;
+}
+
 const char* Calc_Message_Text_Of(int32_t code, const VM_CALC_PARAM& record) {
   static char buffer[kBufferSize];
-  const int32_t member = code == NO_K_MOD_CODE ? Member_Without_K_Mod(record) : 0;
+  const bool by_duration = code == NO_LOAD_DURATION_K_MOD_CODE;
+  const int32_t member = code == NO_K_MOD_CODE ? Member_Without_K_Mod(record)
+                         : by_duration         ? Member_Without_Load_Duration_K_Mod(record)
+                                               : 0;
   if (member == 0) {
     const char* text = Calc_Message_Text(code);
     return text != nullptr ? copy_into(buffer, kBufferSize, text) : nullptr;
   }
   const bool first = member == 1;
+  const char* material = Material_Name(first ? record.kind_1 : record.kind_2, first ? record.grade_1 : record.grade_2);
+  const int32_t service_class = first ? record.service_class_1 : record.service_class_2;
+  if (!by_duration) {
+    std::snprintf(buffer, kBufferSize,
+                  "Kein kmod für %s in Nutzungsklasse %d nach DIN EN 1995-1-1, Tab. 3.1: keine Bemessung möglich"_dos,
+                  material, service_class);
+    return buffer;
+  }
+  char duration[32];
+  const char* name = Load_Duration_Name(record.load_duration);
+  if (name != nullptr)
+    std::snprintf(duration, sizeof duration, "%s", name);
+  else
+    std::snprintf(duration, sizeof duration, "Klasse %d", record.load_duration);
   std::snprintf(buffer, kBufferSize,
-                "Kein kmod für %s in Nutzungsklasse %d nach DIN EN 1995-1-1, Tab. 3.1: keine Bemessung möglich"_dos,
-                Material_Name(first ? record.kind_1 : record.kind_2, first ? record.grade_1 : record.grade_2),
-                first ? record.service_class_1 : record.service_class_2);
+                "Kein kmod für %s in Nutzungsklasse %d bei der Lasteinwirkungsdauer %s nach DIN EN 1995-1-1, Tab. 3.1: "
+                "keine Bemessung möglich"_dos,
+                material, service_class, duration);
   return buffer;
 }

@@ -21,6 +21,13 @@ const char* Calc_Message_Text_Long(int32_t code);
 // returned, naming what it refuses where the code stands for a member's
 // material: for NO_K_MOD_CODE (vm_checks.h) the material and the service
 // class without k_mod ("Kein kmod für OSB 2 in Nutzungsklasse 2 nach DIN EN
-// 1995-1-1, Tab. 3.1: ..."); every other code as Calc_Message_Text. Its own
-// static buffer; code 0 gives a null pointer.
+// 1995-1-1, Tab. 3.1: ..."), for NO_LOAD_DURATION_K_MOD_CODE the material,
+// the service class and the load-duration class ("Kein kmod für Faserplatte
+// Mittelhart in Nutzungsklasse 2 bei der Lasteinwirkungsdauer ständig
+// ..."); every other code as Calc_Message_Text. Its own static buffer; code
+// 0 gives a null pointer.
 const char* Calc_Message_Text_Of(int32_t code, const VM_CALC_PARAM& record);
+
+// The name of a load-duration class 0 to 8 ("ständig" ... "frei"), in code
+// page 437; null for any other.
+const char* Load_Duration_Name(int32_t load_duration);

@@ -11,28 +11,26 @@ namespace {
 
 bool is_user(int code, int grade) { return code == MAT_USER || code == MAT_FREE || grade == MAT_USER; }
 
-// k_mod rows of EN 1995-1-1, table 3.1, for the load-duration classes
-// permanent, long, medium, short, very short and short/very short (the last
-// being the mean of short and very short where the annex asks for it).
+// k_mod rows for the load-duration classes permanent, long, medium, short,
+// very short and short/very short (the last the mean of short and very short,
+// where the annex asks for it); kNoKmod where the table gives no value.
 typedef double KmodRow[6];
+constexpr double kNoKmod = -1.0;
+
+// EN 1995-1-1, table 3.1: solid timber (EN 14081-1), glued laminated timber
+// (EN 14080) and LVL (EN 14374, EN 14279), and the products designed as such.
 const KmodRow kmod_solid_1_2 = {0.6, 0.7, 0.8, 0.9, 1.1, 1.0};
 const KmodRow kmod_solid_3 = {0.5, 0.55, 0.65, 0.7, 0.9, 0.8};
-const KmodRow kmod_board_a_1 = {0.3, 0.45, 0.65, 0.85, 1.1, 0.975};
-const KmodRow kmod_board_a_2 = {0.2, 0.3, 0.45, 0.6, 0.8, 0.7};
-const KmodRow kmod_board_b_1 = {0.4, 0.5, 0.7, 0.9, 1.1, 1.0};
-const KmodRow kmod_board_b_2 = {0.3, 0.4, 0.55, 0.7, 0.9, 0.8};
-const KmodRow kmod_gypsum_1 = {0.2, 0.4, 0.6, 0.8, 1.1, 0.95};
-const KmodRow kmod_gypsum_2 = {0.15, 0.3, 0.45, 0.6, 0.8, 0.7};
 
 // Rows by service class 1, 2, 3 for one family; null where undefined.
 struct KmodFamily {
   const double* sc[3];
 };
 
-// The family of a code and grade; returns false for codes without k_mod.
-// zero_sc3: service class 3 writes 0 and returns 0 (laminated beech panel,
-// Steico LVL).
-bool kmod_family(int code, int grade, KmodFamily* f, bool* zero_sc3) {
+// The family of a code of solid timber, glulam or LVL; returns false for
+// other codes. zero_sc3: service class 3 writes 0 and returns 0 (laminated
+// beech panel, Steico LVL).
+bool kmod_family(int code, KmodFamily* f, bool* zero_sc3) {
   *zero_sc3 = false;
   switch (code) {
     case MAT_SOFTWOOD:
@@ -52,37 +50,53 @@ bool kmod_family(int code, int grade, KmodFamily* f, bool* zero_sc3) {
       *f = {{kmod_solid_1_2, kmod_solid_1_2, nullptr}};
       *zero_sc3 = true;
       return true;
-    case MAT_OSB:
-      if (grade == 0)
-        *f = {{kmod_board_a_1, nullptr, nullptr}};  // OSB/2
-      else if (grade == 1 || grade == 2)
-        *f = {{kmod_board_b_1, kmod_board_b_2, nullptr}};
-      else
-        return false;
-      return true;
-    case MAT_PARTICLE_BOARD:
-      if (grade == 0 || grade == 1)
-        *f = {{kmod_board_a_1, kmod_board_a_2, nullptr}};  // P4, P5
-      else if (grade == 2 || grade == 3)
-        *f = {{kmod_board_b_1, kmod_board_b_2, nullptr}};  // P6, P7
-      else
-        return false;
-      return true;
-    case MAT_FIBREBOARD:
-      if (grade == 0)
-        *f = {{kmod_board_a_1, kmod_board_a_2, nullptr}};  // hard
-      else if (grade == 1)
-        *f = {{kmod_gypsum_1, kmod_gypsum_2, nullptr}};  // medium-hard
-      else
-        return false;
-      return true;
-    case MAT_GYPSUM_BOARD:
-    case MAT_GYPSUM_FIBREBOARD:
-      *f = {{kmod_gypsum_1, kmod_gypsum_2, nullptr}};
-      return true;
     default:
       return false;
   }
+}
+
+// The boards, one row of the table a line: code, first and last grade (every
+// grade: kAnyGrade), service class and k_mod. A service class without a row
+// has no value. Plywood takes the solid rows above (EN 636-1 to -3:
+// EN 636-2 in service class 2, EN 636-3 in service class 3); OSB/3 and OSB/4,
+// hard fibreboard HB.LA and HB.HLA, medium fibreboard MBH.LA and MBH.HLS are
+// one grade each: the humid grade's row stands for the board in service
+// class 2.
+constexpr int kAnyGrade = -1;
+struct BoardKmod {
+  int code, first_grade, last_grade, service_class;
+  KmodRow k;
+};
+// clang-format off
+const BoardKmod kBoardKmod[] = {
+    // EN 1995-1-1, table 3.1
+    {MAT_OSB,            0, 0, 1, {0.30, 0.45, 0.65, 0.85, 1.10, 0.975}},  // EN 300 OSB/2
+    {MAT_OSB,            1, 2, 1, {0.40, 0.50, 0.70, 0.90, 1.10, 1.0}},    // OSB/3, OSB/4
+    {MAT_OSB,            1, 2, 2, {0.30, 0.40, 0.55, 0.70, 0.90, 0.8}},    // OSB/3, OSB/4
+    {MAT_PARTICLE_BOARD, 0, 1, 1, {0.30, 0.45, 0.65, 0.85, 1.10, 0.975}},  // EN 312 P4, P5
+    {MAT_PARTICLE_BOARD, 1, 1, 2, {0.20, 0.30, 0.45, 0.60, 0.80, 0.7}},    // P5
+    {MAT_PARTICLE_BOARD, 2, 3, 1, {0.40, 0.50, 0.70, 0.90, 1.10, 1.0}},    // P6, P7
+    {MAT_PARTICLE_BOARD, 3, 3, 2, {0.30, 0.40, 0.55, 0.70, 0.90, 0.8}},    // P7
+    {MAT_FIBREBOARD,     0, 0, 1, {0.30, 0.45, 0.65, 0.85, 1.10, 0.975}},  // EN 622-2 HB.LA, HB.HLA 1 or 2
+    {MAT_FIBREBOARD,     0, 0, 2, {0.20, 0.30, 0.45, 0.60, 0.80, 0.7}},    // HB.HLA 1 or 2
+    {MAT_FIBREBOARD,     1, 1, 1, {0.20, 0.40, 0.60, 0.80, 1.10, 0.95}},   // EN 622-3 MBH.LA1 or 2, MBH.HLS1 or 2
+    {MAT_FIBREBOARD,     1, 1, 2, {kNoKmod, kNoKmod, kNoKmod, 0.45, 0.80, 0.625}},  // MBH.HLS1 or 2
+    // Gypsum plasterboard: the German annex (NCI to 3.1.3, table NA.4);
+    // gypsum fibreboard with the same values.
+    {MAT_GYPSUM_BOARD,      kAnyGrade, kAnyGrade, 1, {0.20, 0.40, 0.60, 0.80, 1.10, 0.95}},
+    {MAT_GYPSUM_BOARD,      kAnyGrade, kAnyGrade, 2, {0.15, 0.30, 0.45, 0.60, 0.80, 0.7}},
+    {MAT_GYPSUM_FIBREBOARD, kAnyGrade, kAnyGrade, 1, {0.20, 0.40, 0.60, 0.80, 1.10, 0.95}},
+    {MAT_GYPSUM_FIBREBOARD, kAnyGrade, kAnyGrade, 2, {0.15, 0.30, 0.45, 0.60, 0.80, 0.7}},
+};
+// clang-format on
+
+// The board row of a code, grade and service class; null where none.
+const double* board_kmod(int code, int grade, int service_class) {
+  for (const BoardKmod& row : kBoardKmod)
+    if (row.code == code && row.service_class == service_class &&
+        (row.first_grade == kAnyGrade || (grade >= row.first_grade && grade <= row.last_grade)))
+      return row.k;
+  return nullptr;
 }
 
 // Index 0..5 into a k_mod row; accidental and earthquake take very short.
@@ -146,25 +160,34 @@ int Material_k_mod(int code, int grade, int service_class, int load_duration, do
     return 1;
   }
 
+  if (load_duration < 0 || load_duration >= LDC_FREE || service_class < 1 || service_class > 3) return 0;
   KmodFamily family;
   bool zero_sc3 = false;
-  if (!kmod_family(code, grade, &family, &zero_sc3)) return 0;
-  if (load_duration < 0 || load_duration >= LDC_FREE || service_class < 1 || service_class > 3) return 0;
-  const double* row = family.sc[service_class - 1];
-  if (!row) {
-    if (zero_sc3 && service_class == 3) *k_mod = 0.0;
-    return 0;
+  const double* row = nullptr;
+  if (kmod_family(code, &family, &zero_sc3)) {
+    row = family.sc[service_class - 1];
+    if (!row && zero_sc3 && service_class == 3) *k_mod = 0.0;
+  } else {
+    row = board_kmod(code, grade, service_class);
   }
+  if (!row || row[kmod_column(load_duration)] == kNoKmod) return 0;
   *k_mod = row[kmod_column(load_duration)];
   return 1;
 }
 
 int Material_k_def(int code, int grade, int service_class, double* k_def) {
-  static const double solid[3] = {0.6, 0.8, 2.0};
-  static const double plywood[3] = {0.8, 1.0, 2.5};
-  static const double gypsum[3] = {3.0, 4.0, 0.0};
-  static const double osb_2[3] = {2.25, 3.0, 0.0};  // EN 1995-1-1, table 3.2
-  static const double board_b[3] = {1.5, 2.25, 0.0};
+  // EN 1995-1-1, table 3.2, by service class 1, 2, 3; 0 where the table
+  // gives none. One grade stands for the dry and the humid board (hard and
+  // medium fibreboard) and for the three plywood parts of EN 636: the row of
+  // the board for the wettest class.
+  static const double solid[3] = {0.6, 0.8, 2.0};           // solid timber, glulam, LVL
+  static const double plywood[3] = {0.8, 1.0, 2.5};         // EN 636-3
+  static const double board_dry_a[3] = {2.25, 0.0, 0.0};    // OSB/2, particleboard P4
+  static const double board_humid_a[3] = {2.25, 3.0, 0.0};  // P5, hard fibreboard HB.HLA1 or 2
+  static const double board_dry_b[3] = {1.5, 0.0, 0.0};     // P6
+  static const double board_humid_b[3] = {1.5, 2.25, 0.0};  // OSB/3, OSB/4, P7
+  // Medium fibreboard MBH.HLS1 or 2; gypsum plasterboard by the German annex.
+  static const double medium[3] = {3.0, 4.0, 0.0};
   const double* row = nullptr;
   switch (code) {
     case MAT_SOFTWOOD:
@@ -185,18 +208,16 @@ int Material_k_def(int code, int grade, int service_class, double* k_def) {
       row = plywood;
       break;
     case MAT_GYPSUM_BOARD:
-      row = gypsum;
+      row = medium;
       break;
-    // OSB/2 creeps as the load-bearing boards for dry conditions (2.25 in
-    // service class 1); OSB/3 and OSB/4 1.5.
     case MAT_OSB:
-      row = grade == 0 ? osb_2 : board_b;
+      row = grade == 0 ? board_dry_a : board_humid_b;
       break;
     case MAT_PARTICLE_BOARD:
-      row = grade >= 2 ? board_b : osb_2;
+      row = grade == 0 ? board_dry_a : grade == 2 ? board_dry_b : grade >= 3 ? board_humid_b : board_humid_a;
       break;
     case MAT_FIBREBOARD:
-      row = grade == 0 ? osb_2 : gypsum;
+      row = grade == 0 ? board_humid_a : medium;
       break;
     default:
       break;

@@ -466,19 +466,44 @@ QString BRAMID_2_DATA::material_refusal() const {
     int kind, grade, service_class;
     BRAMID_2_STAB_TYP member;
   } members[] = {{in.holzart_sh, in.guete_sh, in.nkl_sh, SH_LINKS}, {in.holzart_mh, in.guete_mh, in.nkl_mh, MH_LINKS}};
+  // The combinations by load-duration class, permanent to earthquake.
+  std::array<QStringList, LDC_FREE> combinations;
+  for (const KNOTEN_SCHNITTGROESSEN& last : lasten)
+    if (last.kled >= LDC_PERMANENT && last.kled < LDC_FREE) combinations[last.kled] << last.name;
   for (const auto& m : members) {
+    const QString name = member_name(m.member, in.schnittig == 1 ? 1 : 2);
+    const QString material = cp437::to_qstring(Material_Name(m.kind, m.grade));
     // The design library's rule (Member_Without_K_Mod) on the member alone.
     VM_CALC_PARAM record{};
     record.kind_1 = record.kind_2 = m.kind;
     record.grade_1 = record.grade_2 = m.grade;
     record.service_class_1 = record.service_class_2 = m.service_class;
-    if (Member_Without_K_Mod(record) == 0) continue;
-    lines << QStringLiteral(
-                 "%1: %2 hat in Nutzungsklasse %3 keinen Modifikationsbeiwert kmod (DIN EN 1995-1-1, "
-                 "Tab. 3.1); die Verbindung kann nicht bemessen werden.")
-                 .arg(member_name(m.member, in.schnittig == 1 ? 1 : 2),
-                      cp437::to_qstring(Material_Name(m.kind, m.grade)))
-                 .arg(m.service_class);
+    if (Member_Without_K_Mod(record) != 0) {
+      lines << QStringLiteral(
+                   "%1: %2 hat in Nutzungsklasse %3 keinen Modifikationsbeiwert kmod (DIN EN 1995-1-1, "
+                   "Tab. 3.1); die Verbindung kann nicht bemessen werden.")
+                   .arg(name, material)
+                   .arg(m.service_class);
+      continue;
+    }
+    // A combination of a load-duration class for which the material has none.
+    for (int kled = LDC_PERMANENT; kled < LDC_FREE; ++kled) {
+      const QStringList& names = combinations[static_cast<size_t>(kled)];
+      if (names.isEmpty() || !Class_Without_K_Mod(m.kind, m.grade, m.service_class, kled)) continue;
+      constexpr int kNamed = 3;
+      QStringList named;
+      for (int i = 0; i < names.size() && i < kNamed; ++i) named << QStringLiteral("\"%1\"").arg(names[i]);
+      QString which = named.join(QStringLiteral(", "));
+      if (names.size() > kNamed) which += QStringLiteral(" und %1 weitere").arg(names.size() - kNamed);
+      lines << QStringLiteral(
+                   "%1: %2 hat in Nutzungsklasse %3 bei der Lasteinwirkungsdauer %4 keinen Modifikationsbeiwert "
+                   "kmod (DIN EN 1995-1-1, Tab. 3.1): %5 %6; die Verbindung kann nicht bemessen werden.")
+                   .arg(name, material)
+                   .arg(m.service_class)
+                   .arg(kled_name(kled, 1),
+                        names.size() == 1 ? QStringLiteral("Lastkombination") : QStringLiteral("Lastkombinationen"),
+                        which);
+    }
   }
   if (lines.isEmpty()) return QString();
   return QStringLiteral("Fehler! Kein kmod für den Werkstoff:\n") + lines.join(QLatin1Char('\n'));

@@ -187,9 +187,13 @@ class BRAMID_2_DATA : public QObject {
   QString arrangement_refusal();
   // Members whose material has no k_mod in their service class (EN 1995-1-1,
   // Table 3.1; the Steico products and the laminated beech panel in service
-  // class 3 by their approvals): the connection cannot be designed. One line
-  // a member, naming the member, its material and the class; empty when
-  // every member has a k_mod (metal plates always).
+  // class 3 by their approvals), or none for the load-duration class of a
+  // combination (Class_Without_K_Mod: medium fibreboard in service class 2
+  // under permanent to medium actions): the connection cannot be designed.
+  // One line a member (and class), naming the member, its material, the
+  // service class and the load-duration class with its combinations (the
+  // first three by name); empty when every member has a k_mod for every
+  // combination (metal plates always).
   QString material_refusal() const;
   // The message of an arrangement that cannot be checked: a member without
   // k_mod (material_refusal), no fastener placed (no_fastener_text), else
@@ -222,11 +226,17 @@ class BRAMID_2_DATA : public QObject {
   // 1995-1-1 (8.18) or (8.19)); any other code its message text. swapped:
   // the record's members changed places (driven from the middle member).
   QString design_failure_text(int code, const VM_CALC_PARAM& record, bool swapped) const;
+  // The calculation record of one fastener of a mask as its dialog designs
+  // it (cal_nachweise_vm_maske): in the connection mode with the class and
+  // k_mod of the combination design_combination names; a member without
+  // k_mod for that class leaves the k_mod to the design, which refuses it.
+  // 0 without a record or mask.
+  int dialog_record(VM_CALC_PARAM* record, VM_DATA_MASKE* mask, int switch_holz, int schnittig);
   // The short text of the code a single design of the mask returned (as
   // cal_nachweise and cal_nachweise_vm_maske assemble its record), naming the
-  // material and service class of a member without k_mod
-  // (Calc_Message_Text_Of); code-page-437 bytes in the design library's
-  // static buffer, null for code 0.
+  // material, service class and load-duration class of a member without
+  // k_mod (Calc_Message_Text_Of); code-page-437 bytes in the design
+  // library's static buffer, null for code 0.
   const char* design_refusal_text(int code, VM_DATA_MASKE* vm_maske, int switch_holz, int schnittig);
   // One fastener of a group's mask designed as its dialog designs it, from
   // every side its fasteners are driven from: 0 when it can be designed,

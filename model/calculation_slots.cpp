@@ -34,20 +34,31 @@ int BRAMID_2_DATA::design_combination() const {
   return 0;
 }
 
+int BRAMID_2_DATA::dialog_record(VM_CALC_PARAM* record, VM_DATA_MASKE* mask, int switch_holz, int schnittig) {
+  if (!fill_calc_param_inline(record, this, mask, switch_holz, schnittig)) return 0;
+  // A fastener of the connection takes the class and k_mod with which the
+  // fastener check designs it in that combination, not the class of the
+  // single-fastener modes (hidden in the connection mode). Where a member's
+  // material has none for the combination's class, the design takes k_mod
+  // from that class and refuses it, naming it.
+  const int a = design_combination();
+  if (a >= 0) {
+    const KNOTEN_SCHNITTGROESSEN& last = lasten[a];
+    record->load_duration = last.kled;
+    if (!Class_Without_K_Mod(input.holzart_sh, input.guete_sh, input.nkl_sh, last.kled) &&
+        !Class_Without_K_Mod(input.holzart_mh, input.guete_mh, input.nkl_mh, last.kled)) {
+      record->k_mod_given = Combination_K_Mod(input, last);
+      record->compute_k_mod = 0;
+    }
+  }
+  return 1;
+}
+
 int BRAMID_2_DATA::cal_nachweise_vm_maske(Erg_Verbindungsmittel* vm_erg, VM_DATA_MASKE* vm_maske, int switch_holz,
                                           int schnittig) {
   if (!vm_erg || !vm_maske) return 0;
   VM_CALC_PARAM record;
-  fill_calc_param_inline(&record, this, vm_maske, switch_holz, schnittig);
-  // A fastener of the connection takes the class and k_mod with which the
-  // fastener check designs it in that combination, not the class of the
-  // single-fastener modes (hidden in the connection mode).
-  const int a = design_combination();
-  if (a >= 0) {
-    record.load_duration = lasten[a].kled;
-    record.k_mod_given = Combination_K_Mod(input, lasten[a]);
-    record.compute_k_mod = 0;
-  }
+  dialog_record(&record, vm_maske, switch_holz, schnittig);
   // One fastener of a group, as its dialog shows it: the connection's
   // results are as current as they were before.
   return Design_Fastener(record, vm_erg);
@@ -55,8 +66,7 @@ int BRAMID_2_DATA::cal_nachweise_vm_maske(Erg_Verbindungsmittel* vm_erg, VM_DATA
 
 const char* BRAMID_2_DATA::design_refusal_text(int code, VM_DATA_MASKE* vm_maske, int switch_holz, int schnittig) {
   VM_CALC_PARAM record;
-  if (vm_maske == nullptr || !fill_calc_param_inline(&record, this, vm_maske, switch_holz, schnittig))
-    return Calc_Message_Text(code);
+  if (vm_maske == nullptr || !dialog_record(&record, vm_maske, switch_holz, schnittig)) return Calc_Message_Text(code);
   return Calc_Message_Text_Of(code, record);
 }
 

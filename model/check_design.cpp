@@ -317,7 +317,7 @@ int BRAMID_2_DATA::group_design_message(const VM_DATA_MASKE& mask, QString* text
   for (int swap : swaps) {
     VM_DATA_MASKE copy = mask;
     VM_CALC_PARAM record{};
-    fill_calc_param_inline(&record, this, &copy, swap, copy.schnittig);
+    dialog_record(&record, &copy, swap, copy.schnittig);
     Erg_Verbindungsmittel erg{};
     code = Design_Fastener(record, &erg);
     if (code != 0) {

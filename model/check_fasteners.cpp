@@ -8,6 +8,7 @@
 #include "angles.h"
 #include "bramid_2_data.h"
 #include "holzgueten.h"
+#include "vm_checks.h"
 #include "vm_nef.h"
 
 namespace {
@@ -18,8 +19,9 @@ constexpr double kNotVerifiableUtilisation = 2.0e100;
 // the two members' values for the combination's load-duration class. A steel
 // or aluminium plate takes the value of the timber member it joins (a
 // steel-to-timber joint has the k_mod of its timber); a member whose
-// material has no value for the class (the free class, a user material)
-// takes the load table's value of the combination.
+// material has no value for the class (the free class) takes the load
+// table's value of the combination. A class for which a material has none
+// in its service class refuses the connection before (material_refusal).
 double joint_k_mod(const BRAMID_2_INPUT& in, int kled, double table_k_mod) {
   const bool metal_sh = Is_Metal_Plate(in.holzart_sh), metal_mh = Is_Metal_Plate(in.holzart_mh);
   double k_sh = table_k_mod, k_mh = table_k_mod;
@@ -43,6 +45,16 @@ double Load_Table_K_Mod(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& 
 
 double Combination_K_Mod(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last) {
   return joint_k_mod(in, last.kled, Load_Table_K_Mod(in, last));
+}
+
+bool Class_Without_K_Mod(int kind, int grade, int service_class, int kled) {
+  if (kled < LDC_PERMANENT || kled >= LDC_FREE) return false;
+  VM_CALC_PARAM record{};
+  record.kind_1 = record.kind_2 = kind;
+  record.grade_1 = record.grade_2 = grade;
+  record.service_class_1 = record.service_class_2 = service_class;
+  record.load_duration = kled;
+  return Member_Without_Load_Duration_K_Mod(record) != 0;
 }
 
 namespace {

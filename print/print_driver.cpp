@@ -71,7 +71,8 @@ NO_CHECK connection_without_check(BRAMID_2_DATA* data, const char* check_note) {
   if (check_note) return {kSingleFastenerTop, check_note};
   const QString material = data->material_refusal();
   if (!material.isEmpty())
-    return {"ein Werkstoff hat in seiner Nutzungsklasse keinen Modifikationsbeiwert kmod", dos(material)};
+    return {"ein Werkstoff hat in seiner Nutzungsklasse nicht für jede Lastkombination einen Modifikationsbeiwert kmod",
+            dos(material)};
   if (!arrangement.isEmpty())
     return {data->vm_gruppe.positionen.isEmpty() ? "kein Verbindungsmittel liegt im zulässigen Bereich"
                                                  : "die Anordnung hält die Mindestabstände nicht ein",

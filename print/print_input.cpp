@@ -23,6 +23,7 @@
 #include "vm_checks.h"
 #include "vm_embedment.h"
 #include "vm_factors.h"
+#include "vm_messages.h"
 #include "vm_steel_plate.h"
 #include "zoliwrt.h"
 
@@ -75,14 +76,16 @@ const char* Service_Class_Text(int nkl) {
 
 namespace {
 
-// Whether the member's material has a k_mod in its service class (the
-// design library's rule, Member_Without_K_Mod).
-bool has_k_mod(int kind, int grade, int service_class) {
+// Whether the member's material has a k_mod in its service class for the
+// load-duration class (the design library's rule,
+// Member_Without_Load_Duration_K_Mod).
+bool has_k_mod(int kind, int grade, int service_class, int load_duration) {
   VM_CALC_PARAM record{};
   record.kind_1 = record.kind_2 = kind;
   record.grade_1 = record.grade_2 = grade;
   record.service_class_1 = record.service_class_2 = service_class;
-  return Member_Without_K_Mod(record) == 0;
+  record.load_duration = load_duration;
+  return Member_Without_Load_Duration_K_Mod(record) == 0;
 }
 
 }  // namespace
@@ -95,10 +98,11 @@ void Prepare_Member_Values(BRAMID_2_INPUT& in, double* rho_sh, double* rho_mh) {
     Material_k_mod(in.holzart_mh, in.guete_mh, in.nkl_mh, in.kled, &in.k_mod_mh, nullptr);
   if (!Is_Metal_Plate(in.holzart_sh))
     Material_k_mod(in.holzart_sh, in.guete_sh, in.nkl_sh, in.kled, &in.k_mod_sh, nullptr);
-  // A material without k_mod in its service class has no value (the value
-  // stored with the position is not its own): K_Mod_Text says so.
-  if (!has_k_mod(in.holzart_mh, in.guete_mh, in.nkl_mh)) in.k_mod_mh = std::nan("");
-  if (!has_k_mod(in.holzart_sh, in.guete_sh, in.nkl_sh)) in.k_mod_sh = std::nan("");
+  // A material without k_mod in its service class for the load-duration
+  // class has no value (the value stored with the position is not its own):
+  // K_Mod_Text says so.
+  if (!has_k_mod(in.holzart_mh, in.guete_mh, in.nkl_mh, in.kled)) in.k_mod_mh = std::nan("");
+  if (!has_k_mod(in.holzart_sh, in.guete_sh, in.nkl_sh, in.kled)) in.k_mod_sh = std::nan("");
   if (Is_Metal_Plate(in.holzart_sh)) in.k_mod_sh = in.k_mod_mh;
   if (Is_Metal_Plate(in.holzart_mh)) in.k_mod_mh = in.k_mod_sh;
 }
@@ -108,8 +112,9 @@ std::string K_Mod_Text(double k_mod) {
   if (std::isfinite(k_mod))
     std::snprintf(text, sizeof text, "k╬\\mod╬r = %.2lf"_dos, k_mod);
   else
-    std::snprintf(text, sizeof text, "%s",
-                  "k╬\\mod╬r: kein Wert in dieser Nutzungsklasse (DIN EN 1995-1-1, Tab. 3.1)"_dos);
+    std::snprintf(
+        text, sizeof text, "%s",
+        "k╬\\mod╬r: kein Wert in dieser Nutzungsklasse bei dieser Lasteinwirkungsdauer (DIN EN 1995-1-1, Tab. 3.1)"_dos);
   return text;
 }
 
@@ -147,8 +152,7 @@ std::string Method_Text(const BRAMID_2_INPUT& in, int type) {
 }
 
 const char* Load_Duration_Word(int kled) {
-  static const char* const words[6] = {"ständig"_dos, "lang", "mittel", "kurz", "sehr kurz", "kurz/sehr kurz"};
-  return kled >= 0 && kled <= 5 ? words[kled] : nullptr;
+  return kled >= 0 && kled <= LDC_SHORT_VERY_SHORT ? Load_Duration_Name(kled) : nullptr;
 }
 
 bool Designed_Predrilled(const VM_DATA_MASKE& m) {

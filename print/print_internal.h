@@ -80,8 +80,9 @@ double Connector_Bolt_Diameter(int bolt_index);
 // into the input record, a plate taking the other member's k_mod.
 void Prepare_Member_Values(BRAMID_2_INPUT& input, double* rho_sh, double* rho_mh);
 // "k_mod = 0.80" as the member lines print it; a k_mod that is not a number
-// (a material without k_mod in its service class, Prepare_Member_Values)
-// "k_mod: kein Wert in dieser Nutzungsklasse (DIN EN 1995-1-1, Tab. 3.1)".
+// (a material without k_mod in its service class for the load-duration
+// class, Prepare_Member_Values) "k_mod: kein Wert in dieser Nutzungsklasse
+// bei dieser Lasteinwirkungsdauer (DIN EN 1995-1-1, Tab. 3.1)".
 std::string K_Mod_Text(double k_mod);
 // ", genauer Nachweis nach DIN EN 1995, 8.2.2" and the other method texts
 // with the approval suffix of the type; empty for a method outside 0 to 2.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "check_fasteners.h"
 #include "check_shared.h"
 #include "nad_record.h"
 #include "olitabelle.h"
@@ -96,7 +97,13 @@ void Print_Eingabedaten_Lasten(BRAMID_2_DATA* data, FILE* file) {
       M[n] = bar.M;
       V[n] = bar.V;
       // A plate's check takes no k_mod; its partial factor is its own (γM0).
-      kmod[n] = Is_Metal_Plate(end < MH_LINKS ? in.holzart_sh : in.holzart_mh) ? OLI_NO_VALUE : bar.k_mod;
+      // A material without k_mod for the class has none (the value stored
+      // with the combination is not its own; the check refuses it).
+      const bool side = end < MH_LINKS;
+      const int kind = side ? in.holzart_sh : in.holzart_mh;
+      const bool no_k_mod = Is_Metal_Plate(kind) || Class_Without_K_Mod(kind, side ? in.guete_sh : in.guete_mh,
+                                                                        side ? in.nkl_sh : in.nkl_mh, last.kled);
+      kmod[n] = no_k_mod ? OLI_NO_VALUE : bar.k_mod;
       gamma[n] = Load_Table_Gamma(in, end, last.kled);
       marks[n] = 0;
       last_member_row = n;

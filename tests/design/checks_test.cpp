@@ -324,6 +324,14 @@ TEST(CheckCalcParam, CasesWithoutARuleAreRefused) {
       {"nail, OSB 3 in class 2", 0, 4, 0, 4, 1, 2, 0, 5, 1, 0, 0},
       {"nail, OSB 3 in class 3", 0, 4, 0, 4, 1, 3, 0, 5, 1, 0, NO_K_MOD_CODE},
       {"nail, particleboard P5 in class 3", 0, 4, 0, 7, 1, 3, 0, 5, 3, 0, NO_K_MOD_CODE},
+      // P4 and P6 in service class 1 only, P5 and P7 in 1 and 2; medium
+      // fibreboard in class 2 for short and instantaneous actions only (the
+      // driver refuses the other load-duration classes).
+      {"nail, particleboard P4 in class 2", 0, 4, 0, 7, 0, 2, 0, 5, 2, 0, NO_K_MOD_CODE},
+      {"nail, particleboard P5 in class 2", 0, 4, 0, 7, 1, 2, 0, 5, 2, 0, 0},
+      {"nail, particleboard P6 in class 2", 0, 4, 0, 7, 2, 2, 0, 5, 2, 0, NO_K_MOD_CODE},
+      {"nail, particleboard P7 in class 2", 0, 4, 0, 7, 3, 2, 0, 5, 2, 0, 0},
+      {"nail, medium fibreboard in class 2", 0, 4, 0, 8, 1, 2, 0, 5, 2, 0, 0},
       {"nail, fibreboard in class 3", 0, 4, 0, 8, 0, 3, 0, 5, 3, 0, NO_K_MOD_CODE},
       {"nail, gypsum board in class 3", 0, 4, 0, 5, 0, 3, 0, 5, 3, 0, NO_K_MOD_CODE},
       {"bolt, Steico LVL in class 3", 30, 12, 0, 0, 5, 3, 19, 0, 3, 0, NO_K_MOD_CODE},

@@ -74,12 +74,12 @@
 //   middle plate (C2, C11) each side a steel-to-timber joint, k1 = min(1,
 //   t1/(3 h_e)); k2 = 1 (the end distance the spacing rules set, where k2 = 1)
 //   and the bolt of a toothed plate by 8.5 as a bolt above, added to it;
-// - k_mod of EN 1995-1-1 Table 3.1 for each material: where the table gives
-//   none (OSB/2 beyond service class 1, the boards in service class 3; the
-//   Steico LVL and the laminated beech panel in service class 3 by their
-//   approvals) the joint must be refused. P4, P6 and the medium-hard
-//   fibreboard are drawn in service class 1 only: the material table gives
-//   them values in service class 2 that Table 3.1 does not.
+// - k_mod of EN 1995-1-1 Table 3.1 for each material and load-duration
+//   class: where the table gives none (OSB/2, particleboard P4 and P6 beyond
+//   service class 1, medium-hard fibreboard in service class 2 but for short
+//   and instantaneous actions, the boards in service class 3; the Steico LVL
+//   and the laminated beech panel in service class 3 by their approvals) the
+//   joint must be refused.
 // Further rules of the annex and the products that stand in the library:
 // (A5) predrilled nails and screws of the nail rules in panels take (8.36)
 // and (8.37); (A6) Kerto-S and -Q take 37 (1 - 0.01 d) / (k90 sin² alpha +
@@ -126,7 +126,7 @@ namespace {
 
 // k_mod, EN 1995-1-1 Table 3.1: the rows of one material by service class
 // (null where the table gives none); each row permanent, long, medium, short,
-// instantaneous.
+// instantaneous, -1 where the table gives none.
 struct KMOD_ROWS {
   const double* sc[3];
 };
@@ -137,16 +137,17 @@ const double kBoardA1[5] = {0.30, 0.45, 0.65, 0.85, 1.10};  // OSB/2, P4, P5, ha
 const double kBoardA2[5] = {0.20, 0.30, 0.45, 0.60, 0.80};  // P5, hardboard HB.HLA1/2
 const double kBoardB1[5] = {0.40, 0.50, 0.70, 0.90, 1.10};  // OSB/3, OSB/4, P6, P7
 const double kBoardB2[5] = {0.30, 0.40, 0.55, 0.70, 0.90};  // OSB/3, OSB/4, P7
-const double kMedium1[5] = {0.20, 0.40, 0.60, 0.80, 1.10};  // medium-hard fibreboard MBH
+const double kMedium1[5] = {0.20, 0.40, 0.60, 0.80, 1.10};  // medium-hard fibreboard MBH.LA, MBH.HLS
+const double kMedium2[5] = {-1.0, -1.0, -1.0, 0.45, 0.80};  // MBH.HLS1/2
 const KMOD_ROWS kSolidRows    = {{kSolid12, kSolid12, kSolid3}};
 const KMOD_ROWS kApprovedLvl  = {{kSolid12, kSolid12, nullptr}};  // Steico LVL, beech panel: approvals
 const KMOD_ROWS kOsb2         = {{kBoardA1, nullptr, nullptr}};
 const KMOD_ROWS kOsb3         = {{kBoardB1, kBoardB2, nullptr}};
-const KMOD_ROWS kBoardDryA    = {{kBoardA1, nullptr, nullptr}};   // P4 (drawn in class 1 only)
+const KMOD_ROWS kBoardDryA    = {{kBoardA1, nullptr, nullptr}};   // P4
 const KMOD_ROWS kBoardHumidA  = {{kBoardA1, kBoardA2, nullptr}};  // P5, hardboard
-const KMOD_ROWS kBoardDryB    = {{kBoardB1, nullptr, nullptr}};   // P6 (drawn in class 1 only)
+const KMOD_ROWS kBoardDryB    = {{kBoardB1, nullptr, nullptr}};   // P6
 const KMOD_ROWS kBoardHumidB  = {{kBoardB1, kBoardB2, nullptr}};  // P7
-const KMOD_ROWS kMediumFibre  = {{kMedium1, nullptr, nullptr}};   // drawn in class 1 only
+const KMOD_ROWS kMediumFibre  = {{kMedium1, kMedium2, nullptr}};
 // clang-format on
 
 // A member material: kind and grade index of the program's material tables,
@@ -159,7 +160,6 @@ struct GRADE {
   double rho_k;
   const KMOD_ROWS* k_mod = &kSolidRows;
   double t_min = 0.0, t_max = 0.0;
-  int sc_max = 3;  // drawn in the service classes up to this one
 };
 // clang-format off
 const GRADE kGrades[] = {
@@ -177,12 +177,12 @@ const GRADE kPanels[] = {
     {4, 0, "OSB/2", 550, &kOsb2, 8, 25},
     {4, 1, "OSB/3", 550, &kOsb3, 8, 25},
     {4, 2, "OSB/4", 550, &kOsb3, 8, 25},
-    {7, 0, "particleboard P4", 600, &kBoardDryA, 14, 20, 1},
+    {7, 0, "particleboard P4", 600, &kBoardDryA, 14, 20},
     {7, 1, "particleboard P5", 600, &kBoardHumidA, 14, 20},
-    {7, 2, "particleboard P6", 600, &kBoardDryB, 14, 20, 1},
+    {7, 2, "particleboard P6", 600, &kBoardDryB, 14, 20},
     {7, 3, "particleboard P7", 600, &kBoardHumidB, 14, 20},
     {8, 0, "hardboard", 850, &kBoardHumidA, 4, 5.5},
-    {8, 1, "medium-hard fibreboard", 600, &kMediumFibre, 11, 20, 1},
+    {8, 1, "medium-hard fibreboard", 600, &kMediumFibre, 11, 20},
 };
 const GRADE kLvl[] = {
     {10, 0, "Kerto-S", 480, &kSolidRows, 21, 75},
@@ -806,7 +806,7 @@ DRAW draw_second(DRAWS& g) {
     *grade = gr->grade;
     *t = connector ? g.uni(2.0 * j.h_e, 8.0 * j.h_e) : thickness_of(g, *gr, d, small && !predrilled);
     *alpha = g.uni(0.0, 90.0);
-    *sc = 1 + g.pick(gr->sc_max);
+    *sc = 1 + g.pick(3);
   };
   member(j.g1, &c.kind_1, &c.grade_1, &c.t_1, &c.alpha_1, &c.service_class_1);
   member(j.g2, &c.kind_2, &c.grade_2, &c.t_2, &c.alpha_2, &c.service_class_2);

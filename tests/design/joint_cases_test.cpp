@@ -13,10 +13,12 @@
 
 #include "annex_guard.h"
 #include "catalogue.h"
+#include "codepage.h"
 #include "connector_catalogues.h"
 #include "design_records.h"
 #include "vm_checks.h"
 #include "vm_driver.h"
+#include "vm_messages.h"
 
 namespace {
 
@@ -341,6 +343,69 @@ TEST(JointCases, CasesWithoutARuleAreRefusedNotDesignedAtZero) {
     EXPECT_EQ(Design_Fastener(c, &r), 0);
     EXPECT_GT(r.F_v_Rd, 0.0);
   }
+  Calc_Messages_Clear();
+}
+
+// A k_mod taken from a load-duration class for which a member's material has
+// none in its service class is refused with its material, service class and
+// class, never designed: medium fibreboard (MBH.HLS) in service class 2 has
+// by EN 1995-1-1 Table 3.1 only 0.45 (short) and 0.80 (instantaneous);
+// accidental and earthquake take the instantaneous value, short/very short
+// the short one (the annex's mean switch off), the free class none. C24 in
+// service class 2 has the solid timber row 0.60, 0.70, 0.80, 0.90, 1.10. A
+// k_mod the caller gives is the caller's.
+TEST(JointCases, AKmodOfALoadDurationClassWithoutOneIsRefused) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = driver_record(FT_NAIL, 4, 60, 1);
+  c.f_u_k = 600;
+  c.kind_1 = MAT_FIBREBOARD;
+  c.grade_1 = 1;  // medium
+  c.t_1 = 15;
+  c.t_2 = 80;
+  c.service_class_1 = c.service_class_2 = 2;
+  constexpr double none = -1.0;
+  const struct {
+    int load_duration;
+    double k_board, k_timber;
+  } rows[] = {{LDC_PERMANENT, none, 0.60},  {LDC_LONG, none, 0.70},       {LDC_MEDIUM, none, 0.80},
+              {LDC_SHORT, 0.45, 0.90},      {LDC_VERY_SHORT, 0.80, 1.10}, {LDC_SHORT_VERY_SHORT, 0.45, 0.90},
+              {LDC_ACCIDENTAL, 0.80, 1.10}, {LDC_EARTHQUAKE, 0.80, 1.10}, {LDC_FREE, none, none}};
+  for (const auto& row : rows) {
+    c.load_duration = row.load_duration;
+    Erg_Verbindungsmittel r;
+    std::memset(&r, 0x5A, sizeof r);
+    Erg_Verbindungsmittel untouched;
+    std::memcpy(&untouched, &r, sizeof r);
+    const int code = Design_Fastener(c, &r);
+    if (row.k_board == none) {
+      EXPECT_EQ(code, NO_LOAD_DURATION_K_MOD_CODE) << row.load_duration;
+      EXPECT_EQ(std::memcmp(&r, &untouched, sizeof r), 0) << row.load_duration;
+      continue;
+    }
+    ASSERT_EQ(code, 0) << row.load_duration;
+    EXPECT_DOUBLE_EQ(r.k_mod_1, row.k_board) << row.load_duration;
+    EXPECT_DOUBLE_EQ(r.k_mod_2, row.k_timber) << row.load_duration;
+    // EN 1995-1-1 (2.17) with k_mod = sqrt(k_mod,1 k_mod,2) (2.3.2.1(2)) and
+    // gamma_M 1.3: F_v,Rd = k_mod F_v,Rk / gamma_M, to 1e-12 of F_v,Rk.
+    EXPECT_NEAR(r.F_v_Rd, std::sqrt(row.k_board * row.k_timber) * r.F_v_Rk / 1.3, 1e-12 * r.F_v_Rk)
+        << row.load_duration;
+  }
+  c.load_duration = LDC_PERMANENT;
+  EXPECT_EQ(cp437::to_utf8(Calc_Message_Text_Of(NO_LOAD_DURATION_K_MOD_CODE, c)),
+            "Kein kmod für Faserplatte Mittelhart in Nutzungsklasse 2 bei der Lasteinwirkungsdauer ständig nach DIN "
+            "EN 1995-1-1, Tab. 3.1: keine Bemessung möglich");
+  // The group part does not refuse: the load part refuses a k_mod of the
+  // class, designs with one given.
+  FASTENER_GROUP_DESIGN g;
+  ASSERT_EQ(Design_Fastener_Group(c, &g), 0);
+  Erg_Verbindungsmittel r{};
+  EXPECT_EQ(Design_Fastener_Load(&g, 0, 0, -1.0, 0, &r), NO_LOAD_DURATION_K_MOD_CODE);
+  EXPECT_EQ(Design_Fastener_Load(&g, 0, 0, 0.5, 1, &r), NO_LOAD_DURATION_K_MOD_CODE);
+  EXPECT_EQ(Design_Fastener_Load(&g, 0, 0, 0.5, 0, &r), 0);
+  EXPECT_DOUBLE_EQ(r.k_mod_1, 0.5);
+  c.compute_k_mod = 0;
+  c.k_mod_given = 0.5;
+  EXPECT_EQ(Design_Fastener(c, &r), 0);
   Calc_Messages_Clear();
 }
 

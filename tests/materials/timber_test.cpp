@@ -1,6 +1,7 @@
 // k_mod, k_def, densities and the single values of the member materials.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "annex_block.h"
@@ -52,6 +53,56 @@ TEST(MaterialKmod, PanelEveryServiceAndLoadDurationClass) {
   }
 }
 
+// The boards, by the rows of EN 1995-1-1, Table 3.1 (k_mod for permanent,
+// long, medium, short and instantaneous actions; "-" none): every grade in
+// service classes 1 to 3. Gypsum plasterboard and gypsum fibreboard by the
+// German annex (NCI to 3.1.3, Table NA.4), which EN does not cover.
+// Accidental and earthquake take the instantaneous value; short/very short
+// the short one (the annex's mean switch off).
+TEST(MaterialKmod, BoardsByTheRowsOfTable31) {
+  const AnnexBlock ec_values(0, 1);
+  constexpr double n = kUntouched;  // the table gives none
+  struct Row {
+    const char* board;
+    int code, grade;
+    double sc[3][5];
+  };
+  // clang-format off
+  const Row rows[] = {
+      // EN 636-1 to -3 (the plywood grades do not tell them apart: EN 636-3)
+      {"plywood F20/10", MAT_PLYWOOD, 0, {{0.60, 0.70, 0.80, 0.90, 1.10}, {0.60, 0.70, 0.80, 0.90, 1.10}, {0.50, 0.55, 0.65, 0.70, 0.90}}},
+      {"plywood F60/10", MAT_PLYWOOD, 5, {{0.60, 0.70, 0.80, 0.90, 1.10}, {0.60, 0.70, 0.80, 0.90, 1.10}, {0.50, 0.55, 0.65, 0.70, 0.90}}},
+      // EN 300
+      {"OSB/2", MAT_OSB, 0, {{0.30, 0.45, 0.65, 0.85, 1.10}, {n, n, n, n, n}, {n, n, n, n, n}}},
+      {"OSB/3", MAT_OSB, 1, {{0.40, 0.50, 0.70, 0.90, 1.10}, {0.30, 0.40, 0.55, 0.70, 0.90}, {n, n, n, n, n}}},
+      {"OSB/4", MAT_OSB, 2, {{0.40, 0.50, 0.70, 0.90, 1.10}, {0.30, 0.40, 0.55, 0.70, 0.90}, {n, n, n, n, n}}},
+      // EN 312
+      {"P4", MAT_PARTICLE_BOARD, 0, {{0.30, 0.45, 0.65, 0.85, 1.10}, {n, n, n, n, n}, {n, n, n, n, n}}},
+      {"P5", MAT_PARTICLE_BOARD, 1, {{0.30, 0.45, 0.65, 0.85, 1.10}, {0.20, 0.30, 0.45, 0.60, 0.80}, {n, n, n, n, n}}},
+      {"P6", MAT_PARTICLE_BOARD, 2, {{0.40, 0.50, 0.70, 0.90, 1.10}, {n, n, n, n, n}, {n, n, n, n, n}}},
+      {"P7", MAT_PARTICLE_BOARD, 3, {{0.40, 0.50, 0.70, 0.90, 1.10}, {0.30, 0.40, 0.55, 0.70, 0.90}, {n, n, n, n, n}}},
+      // EN 622-2 HB.LA, HB.HLA1/2 (class 2: HB.HLA); EN 622-3 MBH.LA1/2,
+      // MBH.HLS1/2 (class 2: MBH.HLS)
+      {"hard fibreboard", MAT_FIBREBOARD, 0, {{0.30, 0.45, 0.65, 0.85, 1.10}, {0.20, 0.30, 0.45, 0.60, 0.80}, {n, n, n, n, n}}},
+      {"medium fibreboard", MAT_FIBREBOARD, 1, {{0.20, 0.40, 0.60, 0.80, 1.10}, {n, n, n, 0.45, 0.80}, {n, n, n, n, n}}},
+      // German annex, Table NA.4
+      {"GKB", MAT_GYPSUM_BOARD, 0, {{0.20, 0.40, 0.60, 0.80, 1.10}, {0.15, 0.30, 0.45, 0.60, 0.80}, {n, n, n, n, n}}},
+      {"GKF", MAT_GYPSUM_BOARD, 1, {{0.20, 0.40, 0.60, 0.80, 1.10}, {0.15, 0.30, 0.45, 0.60, 0.80}, {n, n, n, n, n}}},
+      {"Fermacell 12.5", MAT_GYPSUM_FIBREBOARD, 1, {{0.20, 0.40, 0.60, 0.80, 1.10}, {0.15, 0.30, 0.45, 0.60, 0.80}, {n, n, n, n, n}}},
+  };
+  // clang-format on
+  for (const Row& r : rows)
+    for (int sc = 1; sc <= 3; ++sc)
+      for (int ldc = LDC_PERMANENT; ldc <= LDC_EARTHQUAKE; ++ldc) {
+        const int column = ldc == LDC_SHORT_VERY_SHORT ? LDC_SHORT : std::min(ldc, int{LDC_VERY_SHORT});
+        const double expected = r.sc[sc - 1][column];
+        double k = kUntouched;
+        EXPECT_EQ(Material_k_mod(r.code, r.grade, sc, ldc, &k, nullptr), expected == n ? 0 : 1)
+            << r.board << ", service class " << sc << ", class " << ldc;
+        EXPECT_DOUBLE_EQ(k, expected) << r.board << ", service class " << sc << ", class " << ldc;
+      }
+}
+
 TEST(MaterialKmod, FamiliesAndUndefinedCases) {
   const AnnexBlock ec_values(0, 1);
   struct Case {
@@ -64,7 +115,7 @@ TEST(MaterialKmod, FamiliesAndUndefinedCases) {
       {MAT_PARTICLE_BOARD, 3, 1, LDC_PERMANENT, 1, 0.4}, // P7
       {MAT_PARTICLE_BOARD, 4, 1, LDC_PERMANENT, 0, kUntouched},
       {MAT_FIBREBOARD, 0, 1, LDC_SHORT, 1, 0.85},        // hard board
-      {MAT_FIBREBOARD, 1, 2, LDC_LONG, 1, 0.3},          // medium board
+      {MAT_FIBREBOARD, 1, 2, LDC_LONG, 0, kUntouched},   // medium board: short and instantaneous only
       {MAT_FIBREBOARD, 2, 1, LDC_LONG, 0, kUntouched},
       {MAT_GYPSUM_BOARD, 2, 1, LDC_VERY_SHORT, 1, 1.1},
       {MAT_GYPSUM_FIBREBOARD, 0, 2, LDC_PERMANENT, 1, 0.15},
@@ -127,7 +178,6 @@ TEST(MaterialKmod, UserRecordValues) {
   EXPECT_EQ(k, kUntouched);
 }
 
-// EN 1995-1-1, table 3.2.
 // With the annex's mean switch set, short/very short is the mean of the
 // short and very short values: (0.9 + 1.1)/2 = 1.0 for solid timber in
 // service class 1, (0.7 + 0.9)/2 = 0.8 in service class 3.
@@ -141,6 +191,7 @@ TEST(MaterialKmod, MeanOfShortAndVeryShortByAnnexSwitch) {
   const Case cases[] = {
       {MAT_SOFTWOOD, 5, 1, 1.0},      {MAT_SOFTWOOD, 5, 3, 0.8},   {MAT_OSB, 0, 1, 0.975},
       {MAT_GYPSUM_BOARD, 0, 2, 0.7},  {MAT_IJOIST_JOIST, 0, 1, 0.975}, {MAT_IJOIST_WALL, 0, 2, 0.75},
+      {MAT_FIBREBOARD, 1, 2, 0.625},  // medium fibreboard: (0.45 + 0.80)/2
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -156,6 +207,7 @@ TEST(MaterialKmod, MeanOfShortAndVeryShortByAnnexSwitch) {
   EXPECT_DOUBLE_EQ(k, 0.85);
 }
 
+// EN 1995-1-1, Table 3.2; gypsum plasterboard by the German annex.
 TEST(MaterialKdef, ByFamilyAndServiceClass) {
   struct Case {
     int code, grade;
@@ -168,12 +220,15 @@ TEST(MaterialKdef, ByFamilyAndServiceClass) {
       {MAT_IJOIST_JOIST, 0, {0.6, 0.8, 2.0, 0}},
       {MAT_PLYWOOD, 3, {0.8, 1.0, 2.5, 0}},
       {MAT_GYPSUM_BOARD, 0, {3.0, 4.0, 0, 0}},
-      {MAT_OSB, 0, {2.25, 3.0, 0, 0}},  // OSB/2
-      {MAT_OSB, 1, {1.5, 2.25, 0, 0}},  // OSB/3
-      {MAT_PARTICLE_BOARD, 1, {2.25, 3.0, 0, 0}},
-      {MAT_PARTICLE_BOARD, 3, {1.5, 2.25, 0, 0}},
-      {MAT_FIBREBOARD, 0, {2.25, 3.0, 0, 0}},
-      {MAT_FIBREBOARD, 1, {3.0, 4.0, 0, 0}},
+      {MAT_OSB, 0, {2.25, 0, 0, 0}},               // OSB/2
+      {MAT_OSB, 1, {1.5, 2.25, 0, 0}},             // OSB/3
+      {MAT_OSB, 2, {1.5, 2.25, 0, 0}},             // OSB/4
+      {MAT_PARTICLE_BOARD, 0, {2.25, 0, 0, 0}},    // P4
+      {MAT_PARTICLE_BOARD, 1, {2.25, 3.0, 0, 0}},  // P5
+      {MAT_PARTICLE_BOARD, 2, {1.5, 0, 0, 0}},     // P6
+      {MAT_PARTICLE_BOARD, 3, {1.5, 2.25, 0, 0}},  // P7
+      {MAT_FIBREBOARD, 0, {2.25, 3.0, 0, 0}},      // HB.HLA1/2
+      {MAT_FIBREBOARD, 1, {3.0, 4.0, 0, 0}},       // MBH.HLS1/2
       {MAT_STEEL_PLATE, 0, {0, 0, 0, 0}},
   };
   for (const Case& c : cases)

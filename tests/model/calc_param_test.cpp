@@ -1,12 +1,16 @@
 // Assembly of the calculation record and the resistance of one fastener.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <string>
 
 #include "angles.h"
 #include "bramid_2_data.h"
 #include "calc_param.h"
 #include "catalogue.h"
+#include "codepage.h"
+#include "vm_checks.h"
 #include "vm_factors.h"
 
 namespace {
@@ -302,6 +306,54 @@ TEST_F(CalcRecord, DialogDesignOfAFastenerDrivenFromTheMiddleMember) {
   in().alfa_mh = 0;
   EXPECT_EQ(data().cal_nachweise_vm_maske(&f, &m, 0, 1), 0);
   EXPECT_NEAR(f.F_v_Rk, e.F_v_Rk, 1e-6);
+}
+
+// The fastener dialog of a connection designs with the class of the
+// combination design_combination names, not the class of the single-fastener
+// modes: medium fibreboard in service class 2 has by EN 1995-1-1 Table 3.1 a
+// k_mod for short (0.45) and instantaneous (0.80) actions only, C24 the
+// solid timber row (short 0.90). A permanent combination is refused with its
+// class named, in the dialog and in the arrangement's group message; a short
+// one is designed with k_mod = sqrt(0.45 * 0.90) = 0.636396 (EN 1995-1-1,
+// 2.3.2.1(2)).
+TEST_F(CalcRecord, TheDialogOfAConnectionTakesItsCombinationsLoadDurationClass) {
+  in().berechnungsmodus = BERECHNUNG_ANSCHLUSS;
+  in().schnittig = 1;
+  in().holzart_sh = MAT_FIBREBOARD;
+  in().guete_sh = 1;  // medium
+  in().t_sh = 15;
+  in().t_mh = 80;
+  in().nkl_sh = in().nkl_mh = 2;
+  in().kled = LDC_SHORT;  // the single-fastener modes' class, hidden here
+  VM_DATA_MASKE m{};
+  m.vm_typ = 2;    // wood screw of the nail rules
+  m.vm_index = 2;  // DIN 571, 6 mm
+  m.d = 6;
+  m.d1 = 4.2;
+  m.dk = 10;
+  m.l = 60;
+  m.lef = 40;
+  m.f_uk = 400;
+  m.schnittig = 1;
+  m.vm_seitig = 1;  // driven from the side member
+  KNOTEN_SCHNITTGROESSEN last;
+  last.kled = LDC_PERMANENT;
+  data().lasten = {last};
+  Erg_Verbindungsmittel e{};
+  EXPECT_EQ(data().cal_nachweise_vm_maske(&e, &m, 0, 1), NO_LOAD_DURATION_K_MOD_CODE);
+  const std::string named =
+      "Kein kmod für Faserplatte Mittelhart in Nutzungsklasse 2 bei der Lasteinwirkungsdauer ständig nach DIN EN "
+      "1995-1-1, Tab. 3.1: keine Bemessung möglich";
+  EXPECT_EQ(cp437::to_utf8(data().design_refusal_text(NO_LOAD_DURATION_K_MOD_CODE, &m, 0, 1)), named);
+  QString text;
+  EXPECT_EQ(data().group_design_message(m, &text), NO_LOAD_DURATION_K_MOD_CODE);
+  EXPECT_EQ(text.toStdString(), named);
+  data().lasten[0].kled = LDC_SHORT;
+  EXPECT_EQ(data().cal_nachweise_vm_maske(&e, &m, 0, 1), 0);
+  EXPECT_NEAR(e.k_mod_1, std::sqrt(0.45 * 0.90), 1e-12);
+  EXPECT_EQ(data().group_design_message(m, &text), 0);
+  data().lasten.clear();
+  in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
 }
 
 }  // namespace

@@ -122,6 +122,40 @@ TEST_F(InputData, OlderStandardTexts) {
   EXPECT_NE(text.find("R╬\\k╬r wird gemäß DIN 1052, 12.5.3 (9) erhöht"), std::string::npos);
 }
 
+// Medium fibreboard in service class 2 has a k_mod for short and
+// instantaneous actions only (EN 1995-1-1, Table 3.1): in a permanent
+// combination its row shows none, not the value stored with the combination
+// (the connection check refuses it); in a short one the stored value.
+TEST_F(Loads, AMemberWithoutKmodForTheClassShowsNone) {
+  in().schnittig = 2;
+  in().seitig_sh = 1;
+  in().seitig_mh = 2;
+  in().holzart_sh = MAT_FIBREBOARD;
+  in().guete_sh = 1;  // medium
+  in().nkl_sh = in().nkl_mh = 2;
+  KNOTEN_SCHNITTGROESSEN last;
+  last.name = QStringLiteral("LK 1");
+  last.kled = LDC_PERMANENT;
+  last.staebe[0].vorhanden = last.staebe[3].vorhanden = 1;
+  last.staebe[0].winkel = 180.0;
+  last.staebe[0].N = last.staebe[3].N = 12.4;
+  last.staebe[0].k_mod = last.staebe[3].k_mod = 0.6;
+  data().lasten.append(last);
+  last.name = QStringLiteral("LK 2");
+  last.kled = LDC_SHORT;
+  last.staebe[0].k_mod = 0.45;
+  last.staebe[3].k_mod = 0.9;
+  data().lasten.append(last);
+  const std::vector<Table> tables = Tables(Capture([](FILE* f) { Print_Eingabedaten_Lasten(&bramid_2_data, f); }));
+  ASSERT_EQ(tables.size(), 2u);
+  ASSERT_EQ(tables[0].rows.size(), 3u);
+  EXPECT_NE(tables[0].rows[0].find("---"), std::string::npos);
+  EXPECT_EQ(tables[0].rows[0].find("0.600"), std::string::npos);
+  EXPECT_NE(tables[0].rows[1].find("0.600"), std::string::npos);
+  EXPECT_NE(tables[1].rows[0].find("0.450"), std::string::npos);
+  EXPECT_EQ(tables[1].rows[0].find("---"), std::string::npos);
+}
+
 // Two connection rows of one load combination in double shear (switches 1
 // and 2): side members left, middle member right, the sums; the separator
 // line under the last member row only.

@@ -110,7 +110,7 @@ TEST_F(Refusals, TheResistanceOfOneFastenerIsRefusedWithItsMessageAndExitFive) {
   std::string list, said;
   printlist("Osb_02", &list, &said);
   EXPECT_NE(list.find("NKL 2, OSB 2, ╦╬\\k╬r = 550 kg/m╬/3╬r, t/b = 22.0/100.0 mm, k╬\\mod╬r: kein Wert in dieser "
-                      "Nutzungsklasse (DIN EN 1995-1-1, Tab. 3.1)"),
+                      "Nutzungsklasse bei dieser Lasteinwirkungsdauer (DIN EN 1995-1-1, Tab. 3.1)"),
             std::string::npos);
   // The position as it is: designed, exit 0.
   Read(std::string(ZQ_DEMO_DIR) + "/Demo_02.inp");
@@ -152,9 +152,10 @@ TEST_F(Refusals, AConnectionWithAMemberWithoutKmodIsNotChecked) {
   EXPECT_NE(said.find(message), std::string::npos) << said;
   // The head of the list says why it holds no check, and names no rule of
   // the arrangement.
-  EXPECT_NE(list.find("Diese Druckliste enthält keinen Nachweis: ein Werkstoff hat in seiner Nutzungsklasse "
-                      "keinen Modifikationsbeiwert kmod."),
-            std::string::npos);
+  const std::string top =
+      "Diese Druckliste enthält keinen Nachweis: ein Werkstoff hat in seiner Nutzungsklasse nicht für jede "
+      "Lastkombination einen Modifikationsbeiwert kmod.";
+  EXPECT_NE(list.find(top), std::string::npos);
   EXPECT_EQ(list.find("die Anordnung hält die Mindestabstände nicht ein"), std::string::npos);
   // The window's check says the same and computes nothing.
   EXPECT_EQ(data().material_refusal().toStdString(), "Fehler! Kein kmod für den Werkstoff:\n" + message);
@@ -164,6 +165,88 @@ TEST_F(Refusals, AConnectionWithAMemberWithoutKmodIsNotChecked) {
   EXPECT_TRUE(data().material_refusal().isEmpty());
   EXPECT_EQ(printlist("Osb_03", &list, &said), 0) << said;
   EXPECT_NE(list.find("Maximale Ausnutzung"), std::string::npos);
+}
+
+// Medium fibreboard (MBH.HLS) in service class 2 has a k_mod for short and
+// instantaneous actions only (EN 1995-1-1, Table 3.1: 0.45, 0.80): in every
+// mode a load-duration class without one is refused with the material, the
+// service class and the class named, exit 5; a short one is designed with
+// 0.45.
+TEST_F(Refusals, ALoadDurationClassWithoutKmodIsRefusedInEveryMode) {
+  const auto medium_board = [](BRAMID_2_INPUT& in) {
+    in.holzart_sh = MAT_FIBREBOARD;
+    in.guete_sh = 1;  // medium
+    in.t_sh = 15.0;
+    in.nkl_sh = in.nkl_mh = 2;
+    VM_DATA_MASKE& m = in.vm_maske;
+    m.vm_typ = 2;  // wood screw, DIN 571, of the nail rules (d <= 6 mm)
+    m.vm_index = 2;
+    m.d = 6.0;
+    m.d1 = 4.2;
+    m.dk = 10.0;
+    m.l = 60.0;
+    m.lef = 40.0;
+    m.f_uk = 400.0;
+  };
+  const std::string message =
+      "Kein kmod für Faserplatte Mittelhart in Nutzungsklasse 2 bei der Lasteinwirkungsdauer ständig nach DIN EN "
+      "1995-1-1, Tab. 3.1: keine Bemessung möglich";
+  std::string list, said;
+  // Mode 0.
+  Read(std::string(ZQ_DEMO_DIR) + "/Demo_02.inp");
+  medium_board(in());
+  in().kled = LDC_PERMANENT;
+  EXPECT_EQ(printlist("Medium_01", &list, &said), 5) << said;
+  EXPECT_NE(list.find(message), std::string::npos);
+  EXPECT_NE(said.find("nicht bemessen: " + message), std::string::npos) << said;
+  EXPECT_NE(list.find("k╬\\mod╬r: kein Wert in dieser Nutzungsklasse bei dieser Lasteinwirkungsdauer"),
+            std::string::npos);
+  in().kled = LDC_SHORT;
+  EXPECT_EQ(printlist("Medium_02", &list, &said), 0) << said;
+  EXPECT_NE(list.find("Faserplatte Mittelhart, ╦╬\\k╬r = 600 kg/m╬/3╬r, t/b = 15.0/"), std::string::npos);
+  EXPECT_NE(list.find("k╬\\mod╬r = 0.45"), std::string::npos);
+  // Mode 1: the refusal below the table of the side member's thickness
+  // (columns) and angle (rows).
+  Read(std::string(ZQ_DEMO_DIR) + "/Demo_03.inp");
+  medium_board(in());
+  in().kled = LDC_LONG;
+  in().tabs_art = 1;
+  in().tabz_art = 3;
+  in().tabs_verteilung = in().tabz_verteilung = 1;
+  in().tabs_anzahl = in().tabz_anzahl = 2;
+  in().tabs_werte_1[0] = 15.0;
+  in().tabs_werte_1[1] = 18.0;
+  in().tabz_werte_1[0] = 0.0;
+  in().tabz_werte_1[1] = 90.0;
+  EXPECT_EQ(printlist("Medium_03", &list, &said), 5) << said;
+  const std::size_t note = list.find("Negative Ergebniswerte bedeuten einen Fehler bei der Berechnung");
+  ASSERT_NE(note, std::string::npos);
+  EXPECT_NE(list.find("bei der Lasteinwirkungsdauer lang nach DIN EN 1995-1-1", note), std::string::npos);
+  // Mode 2: a combination of a class without k_mod refuses the connection,
+  // naming it; nothing is checked.
+  Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
+  in().holzart_sh = MAT_FIBREBOARD;
+  in().guete_sh = 1;
+  in().t_sh = 15.0;
+  in().nkl_sh = 2;
+  ASSERT_FALSE(data().lasten.isEmpty());
+  for (KNOTEN_SCHNITTGROESSEN& last : data().lasten) last.kled = LDC_SHORT;
+  EXPECT_TRUE(data().material_refusal().isEmpty());
+  data().lasten[0].kled = LDC_PERMANENT;
+  const std::string refusal =
+      "Seitenholz: Faserplatte Mittelhart hat in Nutzungsklasse 2 bei der "
+      "Lasteinwirkungsdauer ständig keinen Modifikationsbeiwert kmod (DIN EN 1995-1-1, "
+      "Tab. 3.1): Lastkombination \"" +
+      data().lasten[0].name.toStdString() + "\"; die Verbindung kann nicht bemessen werden.";
+  EXPECT_EQ(data().material_refusal().toStdString(), "Fehler! Kein kmod für den Werkstoff:\n" + refusal);
+  EXPECT_EQ(printlist("Medium_04", &list, &said), 5) << said;
+  EXPECT_NE(list.find(refusal), std::string::npos);
+  EXPECT_NE(list.find("Diese Druckliste enthält keinen Nachweis: ein Werkstoff hat in seiner Nutzungsklasse nicht "
+                      "für jede Lastkombination einen Modifikationsbeiwert kmod."),
+            std::string::npos);
+  EXPECT_EQ(list.find("Maximale Ausnutzung"), std::string::npos);
+  EXPECT_NE(said.find(refusal), std::string::npos) << said;
+  EXPECT_EQ(data().check_nachweise(0), 1);
 }
 
 }  // namespace

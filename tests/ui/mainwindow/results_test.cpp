@@ -230,4 +230,64 @@ TEST_F(Results, AMemberWithoutKmodIsNamedInThePanesAndRefusesTheConnection) {
   EXPECT_EQ(shown_rows(), 0);
 }
 
+// Medium fibreboard in service class 2 has a k_mod for short and
+// instantaneous actions only (EN 1995-1-1, Table 3.1): the resistance panes
+// name the material, the service class and the load-duration class; a
+// connection with a permanent combination is not checked and the message box
+// names the combination.
+TEST_F(Results, ALoadDurationClassWithoutKmodIsNamedInThePanesAndRefusesTheConnection) {
+  const std::string demo_02 = std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/Demo_02.inp";
+  ASSERT_EQ(bramid_2_data.read_input_file(demo_02.c_str()), 1);
+  BRAMID_2_INPUT& in = bramid_2_data.input;
+  in.holzart_sh = MAT_FIBREBOARD;
+  in.guete_sh = 1;  // medium
+  in.t_sh = 15.0;
+  in.nkl_sh = in.nkl_mh = 2;
+  in.kled = LDC_PERMANENT;
+  in.t_mh = 80.0;
+  VM_DATA_MASKE& m = in.vm_maske;
+  m.vm_typ = FT_NAIL;
+  m.vm_index = 8;  // 4.2 x 100
+  m.l_index = 0;
+  m.d = 4.2;
+  m.dk = 6.3;
+  m.l = 100.0;
+  m.vorgebohrt = 0;
+  ASSERT_EQ(bramid_2_data.write_input_file(scratch.file("medium.inp").c_str()), 1);
+  mainwindow_test::reset_data_object_fields();
+  open(scratch.file("medium.inp"));
+  MainWindowBramid_2* w = window.get();
+  w->actionCalculation->trigger();
+  const QString named = QStringLiteral(
+      "Kein kmod für Faserplatte Mittelhart in Nutzungsklasse 2 bei der Lasteinwirkungsdauer ständig nach DIN EN "
+      "1995-1-1, Tab. 3.1: keine Bemessung möglich");
+  for (VM_ERG_FEHLER* pane : {w->vm_erg_fehler, w->vm_erg_fehler_2}) {
+    EXPECT_FALSE(pane->isHidden());
+    EXPECT_EQ(pane->ui.lb_fehler->text().simplified(), named);
+  }
+  EXPECT_TRUE(w->vm_erg_widerstand->isHidden());
+  // The connection: one permanent combination refuses it.
+  ASSERT_EQ(bramid_2_data.read_input_file(kDemo.c_str()), 1);
+  in.holzart_sh = MAT_FIBREBOARD;
+  in.guete_sh = 1;
+  in.t_sh = 15.0;
+  in.nkl_sh = 2;
+  ASSERT_FALSE(bramid_2_data.lasten.isEmpty());
+  for (KNOTEN_SCHNITTGROESSEN& last : bramid_2_data.lasten) last.kled = LDC_SHORT;
+  bramid_2_data.lasten[0].kled = LDC_PERMANENT;
+  const QString combination = bramid_2_data.lasten[0].name;
+  ASSERT_EQ(bramid_2_data.write_input_file(scratch.file("medium_connection.inp").c_str()), 1);
+  mainwindow_test::reset_data_object_fields();
+  w = open(scratch.file("medium_connection.inp"));
+  platform::clear_recorded();
+  w->actionCalculation->trigger();
+  EXPECT_TRUE(platform::was_recorded(
+      QStringLiteral("Message_Box Fehler: Fehler! Kein kmod für den Werkstoff:\nSeitenholz: Faserplatte Mittelhart hat "
+                     "in Nutzungsklasse 2 bei der Lasteinwirkungsdauer ständig keinen Modifikationsbeiwert kmod (DIN "
+                     "EN 1995-1-1, Tab. 3.1): Lastkombination \"%1\"; die Verbindung kann nicht bemessen werden.")
+          .arg(combination)
+          .toStdString()));
+  EXPECT_EQ(shown_rows(), 0);
+}
+
 }  // namespace
