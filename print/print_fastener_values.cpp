@@ -91,7 +91,12 @@ std::string Plate_Hole_Text(const VM_DATA_MASKE& m, const PLATE_HOLE& hole) {
   return text;
 }
 
-std::string Plate_Class_Hole_Note(const VM_DATA_MASKE& m, const MASK_PLATE_CLASS& p, int plate_kind, double t) {
+namespace {
+
+// The hole behind a plate's class in the list of materials, " (Loch d0 =
+// 9.0 mm, Lochspiel 1.0 mm ≥ 0,1 d)", or the rule that classes the plate
+// whatever its hole (special nails of load class 3, the approved nails).
+std::string plate_class_hole_note(const VM_DATA_MASKE& m, const MASK_PLATE_CLASS& p, int plate_kind, double t) {
   const int type = m.vm_typ;
   if (Is_Plate_Nail(type)) return " (nach Zulassung des Verbindungsmittels)"_dos;
   if (Plate_Class_By_Approval(type, plate_kind, t))
@@ -101,6 +106,37 @@ std::string Plate_Class_Hole_Note(const VM_DATA_MASKE& m, const MASK_PLATE_CLASS
   std::snprintf(text, sizeof text, " (Loch d╬\\0╬r = %.1lf mm, Lochspiel %.1lf mm %s 0,1 d)"_dos, p.hole.d0,
                 p.hole.tolerance, close ? "<" : "≥"_dos);
   return text;
+}
+
+}  // namespace
+
+void Print_Plate_Class_Line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, bool width_and_factor) {
+  const int kind = in.holzart_sh;
+  const double t = in.t_sh;
+  const MASK_PLATE_CLASS p = Mask_Plate_Class(m, kind, t, true);
+  std::string line = safe(Material_Name(kind, in.guete_sh));
+  char part[120];
+  std::snprintf(part, sizeof part, ", t = %.1lf mm", t);
+  line += part;
+  if (width_and_factor && p.cls != PLATE_BETWEEN) {
+    std::snprintf(part, sizeof part, ", b = %.0lf mm", in.b_sh);
+    line += part;
+  }
+  if (p.cls == PLATE_THICK) {
+    line += ", dickes Blech";
+  } else if (p.cls == PLATE_THIN) {
+    line += ", dünnes Blech"_dos;
+  } else if (in.norm_ec5) {
+    line += ", Blech gemäß NA 8.2.5(NA.1)"_dos;
+    if (width_and_factor) {
+      std::snprintf(part, sizeof part, ", interpoliert mit x = %.3lf", p.x);
+      line += part;
+    }
+  } else {
+    line += ", Blech gemäß DIN 1052, 12.2.3(4)"_dos;
+  }
+  line += plate_class_hole_note(m, p, kind, t);
+  OliText(file, "%s", line.c_str());
 }
 
 namespace {

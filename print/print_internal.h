@@ -110,10 +110,14 @@ MASK_PLATE_CLASS Mask_Plate_Class(const VM_DATA_MASKE& m, int plate_kind, double
 // Tab. 11)": the hole and where it comes from, the group's statement of its
 // holes or the fastener (code page 437).
 std::string Plate_Hole_Text(const VM_DATA_MASKE& m, const PLATE_HOLE& hole);
-// The hole behind a plate's class in the list of materials, " (Loch d0 =
-// 9.0 mm, Lochspiel 1.0 mm ≥ 0,1 d)", or the rule that classes the plate
-// whatever its hole (special nails of load class 3, the approved nails).
-std::string Plate_Class_Hole_Note(const VM_DATA_MASKE& m, const MASK_PLATE_CLASS& p, int plate_kind, double t);
+// The material line of the side member's metal plate with the class the
+// design takes and the hole behind it, "S235, t = 5.0 mm, b = 200 mm, dünnes
+// Blech (Loch d0 = 5.2 mm, Lochspiel 1.0 mm ≥ 0,1 d)", or the rule that
+// classes the plate whatever its hole (special nails of load class 3, the
+// approved nails); width_and_factor: with the width b of a thin or thick
+// plate and the factor x of a plate between (the capacity table states
+// neither).
+void Print_Plate_Class_Line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, bool width_and_factor);
 // The fastener values of the connection's list, per fastener group once:
 // f_u,k, M_y,Rk with its rule, the embedment strengths with their
 // equations, the plate's class with why and the equations it takes, the rule

@@ -31,13 +31,6 @@ class PlateHoleList : public PrintTest {
     in().vm_dx = 60.0;
     in().l1_sh = in().l2_sh = in().l1_mh = in().l2_mh = 600.0;
   }
-  // The fastener table: the table whose headings name F_v,Rk.
-  static Table fastener_table(const std::string& dos) {
-    for (const Table& t : Tables(dos))
-      for (const std::string& h : t.headings)
-        if (h.find("v,Rk") != std::string::npos) return t;
-    return Table{};
-  }
 };
 
 // By hand (EN 1995-1-1, eq. (8.9) b = 1.15 sqrt(2 M_y f_h d), eq. (8.10) e =
@@ -107,7 +100,7 @@ TEST_F(PlateHoleList, TheListNamesTheHoleAndTheClassItGives) {
     EXPECT_NE(text.find(k.material_line), std::string::npos) << k.material_line;
     EXPECT_NE(text.find(k.hole_line), std::string::npos) << k.hole_line;
     EXPECT_NE(text.find(k.class_line), std::string::npos) << k.class_line;
-    const Table t = fastener_table(dos);
+    const Table t = Fastener_Table(dos);
     ASSERT_FALSE(t.rows.empty());
     for (const std::string& row : t.rows) {
       EXPECT_NE(row.find(k.label), std::string::npos) << row;
@@ -140,19 +133,8 @@ TEST_F(PlateHoleList, TheDefaultHoleCitesTheAnnexOnlyWhereItsSwitchIsOn) {
   m.blech_loch = PLATE_HOLE_D_PLUS_1;
   // The position names its annex: the German one raises the holes, the EC
   // standard values do not.
-  const std::string inp = dir.file("Case_01.inp"), oli = dir.file("Case_01.oli");
   for (const char* annex : {"Deutschland", "EC-Standardparameter"}) {
-    ASSERT_EQ(data().write_input_file(inp.c_str()), 1);
-    std::string file = dir.read("Case_01.inp");
-    const size_t at = file.find(
-        "\xAE"
-        "Deutschland\xAF");
-    ASSERT_NE(at, std::string::npos);
-    file.replace(at + 1, 11, annex);
-    dir.write("Case_01.inp", file);
-    std::string out;
-    ASSERT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out), 0) << out;
-    const std::string text = Utf8(dir.read("Case_01.oli"));
+    const std::string text = Utf8(Printlist_Naming_Annex(annex));
     const bool german = std::string(annex) == "Deutschland";
     EXPECT_EQ(text.find("(d + 1 mm, Vorgabe nach DIN EN 1995-1-1/NA, 8.6 (NA.7))") != std::string::npos, german)
         << annex;
