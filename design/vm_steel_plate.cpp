@@ -214,7 +214,7 @@ SideCase side_case(const VM_CALC_PARAM& calc, double alpha_2_rad, const Erg_Verb
                    int32_t member1_kind) {
   SideCase c;
   // The plate by its thickness and the hole the fastener sits in.
-  const PLATE_HOLE hole = Plate_Hole_Of_Record(calc, true);
+  const PLATE_HOLE hole = Plate_Hole_Of_Record(calc, 1);
   c.sp.plate_class = Plate_Class_Of_Hole(calc.type, calc.kind_1, hole.d, calc.t_1, hole.tolerance, &c.sp.x, nullptr);
   c.type = Is_Toothed_Plate(calc.type) ? FT_BOLT : calc.type;
   c.d = Is_Toothed_Plate(calc.type) ? calc.bolt_d : calc.d;
@@ -271,6 +271,25 @@ double Plate_Hole_Clearance(PLATE_HOLE_RULE rule, double d) {
   }
 }
 
+bool Plate_Is_Side_Plate(bool middle_member, int32_t n_shear) { return !middle_member || n_shear != 2; }
+
+namespace {
+
+int32_t rule_source(int32_t kind) {
+  switch (kind) {
+    case PLATE_HOLE_TIGHT:
+      return HOLE_TIGHT;
+    case PLATE_HOLE_NORMAL:
+      return HOLE_NORMAL;
+    case PLATE_HOLE_GIVEN:
+      return HOLE_GIVEN;
+    default:
+      return HOLE_D_PLUS_1;
+  }
+}
+
+}  // namespace
+
 PLATE_HOLE Plate_Hole(int32_t type, double d, double bolt_d, int32_t row, int32_t fitted, bool side_plate,
                       PLATE_HOLE_RULE rule) {
   PLATE_HOLE h{};
@@ -281,19 +300,24 @@ PLATE_HOLE Plate_Hole(int32_t type, double d, double bolt_d, int32_t row, int32_
   // hole; the others, and every connector in a middle plate, the hole of
   // the connector.
   const bool bolt_in_plate = type == FT_PLATE_B1 || type == FT_PLATE_C2 || type == FT_PLATE_C11;
-  if (Is_Connector(type) && !(bolt_in_plate && side_plate))
+  if (Is_Connector(type) && !(bolt_in_plate && side_plate)) {
     h.d0 = side_plate && !fitted ? Bolt_Hole_Diameter(d) : d;
-  else if ((type == FT_BOLT || Is_Connector(type)) && fitted)
+    h.source = HOLE_OF_CONNECTOR;
+  } else if ((type == FT_BOLT || Is_Connector(type)) && fitted) {
     h.d0 = h.d;
-  else
+    h.source = HOLE_OF_FITTED_BOLT;
+  } else {
     h.d0 = h.d + Plate_Hole_Clearance(rule, h.d);
+    h.source = rule_source(rule.kind);
+  }
   h.tolerance = h.d0 - h.d;
   return h;
 }
 
-PLATE_HOLE Plate_Hole_Of_Record(const VM_CALC_PARAM& c, bool side_plate) {
+PLATE_HOLE Plate_Hole_Of_Record(const VM_CALC_PARAM& c, int32_t member) {
   const int32_t fitted = c.fitted_bolt && !(c.type == FT_BOLT && c.bolt_hole_clearance);
-  return Plate_Hole(c.type, c.d, c.bolt_d, c.row, fitted, side_plate, {c.plate_hole, c.plate_hole_clearance});
+  return Plate_Hole(c.type, c.d, c.bolt_d, c.row, fitted, Plate_Is_Side_Plate(member == 2, c.n_shear),
+                    {c.plate_hole, c.plate_hole_clearance});
 }
 
 void Plate_Min_Spacings(double d0, double* a) {

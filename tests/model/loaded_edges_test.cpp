@@ -195,7 +195,7 @@ TEST(PlateHole, OneHoleForSpacingsNetSectionAndBearing) {
     EXPECT_NEAR(j.d.member_results[MH_RECHTS].A_n, 10.0 * (200.0 - c.d0), 1e-9);
     EXPECT_NEAR(j.d.lochleibung_massgebend.d0, c.d0, 1e-9);
     // The record the fastener was designed with holds the same hole.
-    EXPECT_NEAR(Plate_Hole_Of_Record(j.d.calc_param, false).d0, c.d0, 1e-9);
+    EXPECT_NEAR(Plate_Hole_Of_Record(j.d.calc_param, 2).d0, c.d0, 1e-9);
   }
 }
 
