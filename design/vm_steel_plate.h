@@ -101,15 +101,21 @@ struct PLATE_HOLE_RULE {
 // given.
 double Plate_Hole_Clearance(PLATE_HOLE_RULE rule, double d);
 
+// Whether the fastener stands in a plate's hole of the position's rule
+// (PLATE_HOLE_RULE), in a side plate as in a middle plate: nails, staples,
+// screws, dowels, bolts, and the bolts of the connectors made for a plate
+// (shear plate B1, toothed plates C2 and C11); not a fitted bolt (a
+// connector's too), nor the connectors made for two timber members (A1, C1,
+// C5, C10). Where it does not, the rule is not read.
+bool Plate_Hole_By_Rule(int32_t type, int32_t fitted);
+
 // The hole of the fastener type (d its diameter, of a connector d_c; bolt_d
 // the bolt of a connector; row its catalogue row) in a side plate or a
-// middle plate. Every fastener in the hole of the rule around it: nails,
-// staples, screws, dowels, bolts, and the bolts of the connectors made for a
-// plate (shear plate B1 its own bolt "d3", the toothed plates C2 and C11); a
-// fitted bolt (a connector's too) d. The connectors made for two timber
-// members (A1, C1, C5, C10) keep the hole of the connector itself: in a side
-// plate d_c + the clearance of Bolt_Hole_Diameter (d_c when fitted), in a
-// middle plate d_c.
+// middle plate. Every fastener of Plate_Hole_By_Rule in the hole of the rule
+// around it (a connector's bolt, B1 its own bolt "d3"); a fitted bolt (a
+// connector's too) d. The connectors made for two timber members (A1, C1,
+// C5, C10) keep the hole of the connector itself: in a side plate d_c + the
+// clearance of Bolt_Hole_Diameter (d_c when fitted), in a middle plate d_c.
 PLATE_HOLE Plate_Hole(int32_t type, double d, double bolt_d, int32_t row, int32_t fitted, bool side_plate,
                       PLATE_HOLE_RULE rule);
 
