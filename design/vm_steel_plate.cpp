@@ -214,7 +214,7 @@ SideCase side_case(const VM_CALC_PARAM& calc, double alpha_2_rad, const Erg_Verb
                    int32_t member1_kind) {
   SideCase c;
   // The plate by its thickness and the hole the fastener sits in.
-  const PLATE_HOLE hole = Plate_Hole_Of_Record(calc, true);
+  const PLATE_HOLE hole = Plate_Hole_Of_Record(calc, 1);
   c.sp.plate_class = Plate_Class_Of_Hole(calc.type, calc.kind_1, hole.d, calc.t_1, hole.tolerance, &c.sp.x, nullptr);
   c.type = Is_Toothed_Plate(calc.type) ? FT_BOLT : calc.type;
   c.d = Is_Toothed_Plate(calc.type) ? calc.bolt_d : calc.d;
@@ -271,29 +271,66 @@ double Plate_Hole_Clearance(PLATE_HOLE_RULE rule, double d) {
   }
 }
 
+bool Plate_Is_Side_Plate(bool middle_member, int32_t n_shear) { return !middle_member || n_shear != 2; }
+
+namespace {
+
+// The connectors made for two timber members (A1, C1, C5, C10) keep the
+// hole of the connector in a plate; those made for a plate (B1, C2, C11)
+// hold their bolt in it.
+bool hole_of_connector(int32_t type) {
+  return Is_Connector(type) && type != FT_PLATE_B1 && type != FT_PLATE_C2 && type != FT_PLATE_C11;
+}
+
+}  // namespace
+
+bool Plate_Hole_By_Rule(int32_t type, int32_t fitted) {
+  return !hole_of_connector(type) && !((type == FT_BOLT || Is_Connector(type)) && fitted);
+}
+
+namespace {
+
+int32_t rule_source(int32_t kind) {
+  switch (kind) {
+    case PLATE_HOLE_TIGHT:
+      return HOLE_TIGHT;
+    case PLATE_HOLE_NORMAL:
+      return HOLE_NORMAL;
+    case PLATE_HOLE_GIVEN:
+      return HOLE_GIVEN;
+    default:
+      return HOLE_D_PLUS_1;
+  }
+}
+
+}  // namespace
+
 PLATE_HOLE Plate_Hole(int32_t type, double d, double bolt_d, int32_t row, int32_t fitted, bool side_plate,
                       PLATE_HOLE_RULE rule) {
   PLATE_HOLE h{};
   // The fastener in the hole: a connector's bolt (B1 its own).
   const double d3 = type == FT_PLATE_B1 ? Connector_Value(FT_PLATE_B1, row, "d3") : 0.0;
   h.d = type == FT_PLATE_B1 ? d3 : Is_Connector(type) ? bolt_d : d;
-  // The connectors made for a plate hold their bolt in the side plate's
-  // hole; the others, and every connector in a middle plate, the hole of
-  // the connector.
-  const bool bolt_in_plate = type == FT_PLATE_B1 || type == FT_PLATE_C2 || type == FT_PLATE_C11;
-  if (Is_Connector(type) && !(bolt_in_plate && side_plate))
-    h.d0 = side_plate && !fitted ? Bolt_Hole_Diameter(d) : d;
-  else if ((type == FT_BOLT || Is_Connector(type)) && fitted)
-    h.d0 = h.d;
-  else
+  // The connectors made for a plate hold their bolt in the plate's hole,
+  // beside it or in the middle; the others the hole of the connector.
+  if (Plate_Hole_By_Rule(type, fitted)) {
     h.d0 = h.d + Plate_Hole_Clearance(rule, h.d);
+    h.source = rule_source(rule.kind);
+  } else if (hole_of_connector(type)) {
+    h.d0 = side_plate && !fitted ? Bolt_Hole_Diameter(d) : d;
+    h.source = HOLE_OF_CONNECTOR;
+  } else {
+    h.d0 = h.d;
+    h.source = HOLE_OF_FITTED_BOLT;
+  }
   h.tolerance = h.d0 - h.d;
   return h;
 }
 
-PLATE_HOLE Plate_Hole_Of_Record(const VM_CALC_PARAM& c, bool side_plate) {
+PLATE_HOLE Plate_Hole_Of_Record(const VM_CALC_PARAM& c, int32_t member) {
   const int32_t fitted = c.fitted_bolt && !(c.type == FT_BOLT && c.bolt_hole_clearance);
-  return Plate_Hole(c.type, c.d, c.bolt_d, c.row, fitted, side_plate, {c.plate_hole, c.plate_hole_clearance});
+  return Plate_Hole(c.type, c.d, c.bolt_d, c.row, fitted, Plate_Is_Side_Plate(member == 2, c.n_shear),
+                    {c.plate_hole, c.plate_hole_clearance});
 }
 
 void Plate_Min_Spacings(double d0, double* a) {

@@ -57,11 +57,35 @@ int32_t Plate_Thickness_Class(int32_t type, int32_t plate_kind, double d, double
 // the plate's bearing, its net section and its minimum spacings take (EN
 // 1993-1-8, Tables 3.3, 3.4). d0 the hole, d the fastener in it (a
 // connector's bolt), tolerance d0 - d.
+// source: where the hole comes from (PLATE_HOLE_SOURCE).
 struct PLATE_HOLE {
   double d0;
   double d;
   double tolerance;
+  int32_t source;
 };
+
+// Where a fastener's hole in a plate comes from: the hole of a connector made
+// for two timber members, the hole of a fitted bolt (a connector's too), or
+// the position's rule (PLATE_HOLE_KIND, a kind the rule does not know as its
+// default d + 1 mm).
+enum PLATE_HOLE_SOURCE {
+  HOLE_OF_CONNECTOR = 0,
+  HOLE_OF_FITTED_BOLT = 1,
+  HOLE_D_PLUS_1 = 2,
+  HOLE_TIGHT = 3,
+  HOLE_NORMAL = 4,
+  HOLE_GIVEN = 5,
+};
+
+// Whether a metal plate holds its fastener as a side plate does: every plate
+// but a middle plate between two shear planes. middle_member: the plate is
+// the middle member (member 2 of the record); a plate as member 2 in one
+// shear plane is the side plate of its joint with the members named the
+// other way round, as the design takes it for dowels, bolts and the bolts of
+// toothed plates (nails, staples and screws driven into such a plate take
+// the middle plate's equations, which no hole changes).
+bool Plate_Is_Side_Plate(bool middle_member, int32_t n_shear);
 
 // The holes of a position's fasteners in its plates as the position states
 // them: a PLATE_HOLE_KIND (vm_records.h) and, for PLATE_HOLE_GIVEN, the
@@ -77,22 +101,29 @@ struct PLATE_HOLE_RULE {
 // given.
 double Plate_Hole_Clearance(PLATE_HOLE_RULE rule, double d);
 
+// Whether the fastener stands in a plate's hole of the position's rule
+// (PLATE_HOLE_RULE), in a side plate as in a middle plate: nails, staples,
+// screws, dowels, bolts, and the bolts of the connectors made for a plate
+// (shear plate B1, toothed plates C2 and C11); not a fitted bolt (a
+// connector's too), nor the connectors made for two timber members (A1, C1,
+// C5, C10). Where it does not, the rule is not read.
+bool Plate_Hole_By_Rule(int32_t type, int32_t fitted);
+
 // The hole of the fastener type (d its diameter, of a connector d_c; bolt_d
 // the bolt of a connector; row its catalogue row) in a side plate or a
-// middle plate. Every fastener in the hole of the rule around it: nails,
-// staples, screws, dowels, bolts, and the bolts of the connectors made for a
-// plate (shear plate B1 its own bolt "d3", the toothed plates C2 and C11); a
-// fitted bolt (a connector's too) d. The connectors made for two timber
-// members (A1, C1, C5, C10) keep the hole of the connector itself: in a side
-// plate d_c + the clearance of Bolt_Hole_Diameter (d_c when fitted), in a
-// middle plate d_c.
+// middle plate. Every fastener of Plate_Hole_By_Rule in the hole of the rule
+// around it (a connector's bolt, B1 its own bolt "d3"); a fitted bolt (a
+// connector's too) d. The connectors made for two timber members (A1, C1,
+// C5, C10) keep the hole of the connector itself: in a side plate d_c + the
+// clearance of Bolt_Hole_Diameter (d_c when fitted), in a middle plate d_c.
 PLATE_HOLE Plate_Hole(int32_t type, double d, double bolt_d, int32_t row, int32_t fitted, bool side_plate,
                       PLATE_HOLE_RULE rule);
 
-// The hole of the record's fastener in its plate (plate_hole,
+// The hole of the record's fastener in the plate of member 1 or 2
+// (Plate_Is_Side_Plate with the record's shear planes; plate_hole,
 // plate_hole_clearance; a bolt with bolt_hole_clearance in the hole of the
 // rule even when fitted).
-PLATE_HOLE Plate_Hole_Of_Record(const VM_CALC_PARAM& c, bool side_plate);
+PLATE_HOLE Plate_Hole_Of_Record(const VM_CALC_PARAM& c, int32_t member);
 
 // The six distances of a fastener in a steel or aluminium plate from its
 // hole d0 (a1, a2, a3,t, a3,c, a4,t, a4,c as Min_Spacings writes them): EN

@@ -117,9 +117,13 @@ void BRAMID_2_DATA::group_fastener_rows_mh(double angle, double tolerance) {
 
 PLATE_HOLE_RULE Mask_Plate_Hole_Rule(const VM_DATA_MASKE& mask) { return {mask.blech_loch, mask.blech_lochspiel}; }
 
-PLATE_HOLE Mask_Plate_Hole(const VM_DATA_MASKE& mask, bool side_plate) {
-  return Plate_Hole_Of_Listed_Bolt(mask.vm_typ, mask.d, mask.vm_index, mask.bolzen_index, mask.passbolzen, side_plate,
-                                   Mask_Plate_Hole_Rule(mask));
+PLATE_HOLE Mask_Plate_Hole(const VM_DATA_MASKE& mask, int member, int n_shear) {
+  return Plate_Hole_Of_Listed_Bolt(mask.vm_typ, mask.d, mask.vm_index, mask.bolzen_index, mask.passbolzen,
+                                   Plate_Is_Side_Plate(member != 0, n_shear), Mask_Plate_Hole_Rule(mask));
+}
+
+int Group_Shear_Planes(const VM_DATA_MASKE& mask, int connection_shear_planes) {
+  return mask.schnittig == 1 || mask.schnittig == 2 ? mask.schnittig : connection_shear_planes;
 }
 
 MEMBER_HOLE BRAMID_2_DATA::member_hole(const VM_DATA_MASKE* mask, int member) const {
@@ -133,8 +137,7 @@ MEMBER_HOLE BRAMID_2_DATA::member_hole(const VM_DATA_MASKE* mask, int member) co
   const int predrilled = mask ? mask->vorgebohrt : p.predrilled;
   const int fitted = mask ? mask->passbolzen : p.fitted_bolt;
   // The group's shear planes (a mask without them takes the connection's).
-  int n_shear = mask ? mask->schnittig : p.n_shear;
-  if (mask && n_shear != 1 && n_shear != 2) n_shear = input.schnittig;
+  const int n_shear = mask ? Group_Shear_Planes(*mask, input.schnittig) : p.n_shear;
   const bool sh_metal = Is_Metal_Plate(input.holzart_sh), mh_metal = Is_Metal_Plate(input.holzart_mh);
   const bool side = member == 0;
   const bool metal = side ? sh_metal : mh_metal;
@@ -148,7 +151,7 @@ MEMBER_HOLE BRAMID_2_DATA::member_hole(const VM_DATA_MASKE* mask, int member) co
   MEMBER_HOLE h;
   const PLATE_HOLE_RULE rule =
       mask ? Mask_Plate_Hole_Rule(*mask) : PLATE_HOLE_RULE{p.plate_hole, p.plate_hole_clearance};
-  h.w = metal                        ? Plate_Hole_Diameter(type, d, row, bolt_index, fitted, side, rule)
+  h.w = metal ? Plate_Hole_Diameter(type, d, row, bolt_index, fitted, Plate_Is_Side_Plate(!side, n_shear), rule)
         : fitted || type == FT_DOWEL ? d
                                      : d + 1.0;
   if (n_shear == 2)

@@ -26,10 +26,15 @@ void Group_Rows(const QList<VM_POSITION>& positionen, double angle, double toler
 // library's Plate_Hole (vm_steel_plate.h): the one hole that the design
 // classifies the plate by and that the plate's bearing, its net section and
 // its minimum spacings take. Of a fastener group: the holes its mask states
-// (blech_loch, blech_lochspiel), and its fastener's hole in the side plate
-// (side_plate) or the middle plate, a connector's bolt from the bolt list.
+// (blech_loch, blech_lochspiel), and its fastener's hole in the plate of the
+// side member (member 0) or the middle member (member 1) with the shear
+// planes n_shear that the design takes for the group (Plate_Is_Side_Plate), a
+// connector's bolt from the bolt list.
 PLATE_HOLE_RULE Mask_Plate_Hole_Rule(const VM_DATA_MASKE& mask);
-PLATE_HOLE Mask_Plate_Hole(const VM_DATA_MASKE& mask, bool side_plate);
+PLATE_HOLE Mask_Plate_Hole(const VM_DATA_MASKE& mask, int member, int n_shear);
+// The shear planes of a fastener group in the connection: its mask's, a mask
+// without them (not 1 or 2) the connection's.
+int Group_Shear_Planes(const VM_DATA_MASKE& mask, int connection_shear_planes);
 
 // The name of a member end (BRAMID_2_STAB_TYP) as the print list and the
 // window name it, by the connection's shear planes and the member's

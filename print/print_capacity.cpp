@@ -51,22 +51,6 @@ int whole(double v, int lo, int hi, int fallback) {
   return static_cast<int>(std::clamp(std::round(v), static_cast<double>(lo), static_cast<double>(hi)));
 }
 
-// The plate class line of a side plate with a fixed thickness.
-void plate_class_line(FILE* file, const BRAMID_2_INPUT& in, const std::string& material) {
-  const MASK_PLATE_CLASS p = Mask_Plate_Class(in.vm_maske, in.holzart_sh, in.t_sh, true);
-  const int cls = p.cls;
-  const std::string hole = Plate_Class_Hole_Note(in.vm_maske, p, in.holzart_sh, in.t_sh);
-  if (cls == 2)
-    Print_Line(file, "%s, t = %.1lf mm, dickes Blech%s", material.c_str(), in.t_sh, hole.c_str());
-  else if (cls == 0)
-    Print_Line(file, "%s, t = %.1lf mm, dünnes Blech%s"_dos, material.c_str(), in.t_sh, hole.c_str());
-  else if (in.norm_ec5)
-    Print_Line(file, "%s, t = %.1lf mm, Blech gemäß NA 8.2.5(NA.1)%s"_dos, material.c_str(), in.t_sh, hole.c_str());
-  else
-    Print_Line(file, "%s, t = %.1lf mm, Blech gemäß DIN 1052, 12.2.3(4)%s"_dos, material.c_str(), in.t_sh,
-               hole.c_str());
-}
-
 // One member of the general data; side: the side member (codes 1 and 3),
 // else the middle member (codes 2 and 4); code 5 varies both angles.
 void member_block(FILE* file, const BRAMID_2_INPUT& in, bool side, double rho, int R, int C) {
@@ -86,7 +70,7 @@ void member_block(FILE* file, const BRAMID_2_INPUT& in, bool side, double rho, i
     if (side) {
       OliHeadingPlain(file, 2, "%s", kind == MAT_STEEL_PLATE ? "Stahlblech" : "Aluminiumblech");
       if (!t_varied)
-        plate_class_line(file, in, material);
+        Print_Plate_Class_Line(file, in, in.vm_maske, 0, in.schnittig, false);
       else
         Print_Line(file, "%s, t variabel", material.c_str());
     } else {
@@ -94,7 +78,9 @@ void member_block(FILE* file, const BRAMID_2_INPUT& in, bool side, double rho, i
                       in.schnittig == 1   ? "Seitenblech 2"
                       : in.schnittig == 2 ? "Mittenblech"
                                           : "undefiniert");
-      if (!t_varied)
+      if (!t_varied && Member_2_Plate_Classed(type, in.schnittig))
+        Print_Plate_Class_Line(file, in, in.vm_maske, 1, in.schnittig, false);
+      else if (!t_varied)
         Print_Line(file, "%s, t = %.1lf mm, Blech gemäß NA 8.2.5"_dos, material.c_str(), t);
       else
         Print_Line(file, "%s, t variabel", material.c_str());

@@ -50,9 +50,9 @@ char mode_letter(int mode) {
 
 }  // namespace
 
-MASK_PLATE_CLASS Mask_Plate_Class(const VM_DATA_MASKE& m, int plate_kind, double t, bool side_plate) {
+MASK_PLATE_CLASS Mask_Plate_Class(const VM_DATA_MASKE& m, int plate_kind, double t, int member, int n_shear) {
   MASK_PLATE_CLASS p;
-  p.hole = Mask_Plate_Hole(m, side_plate);
+  p.hole = Mask_Plate_Hole(m, member, n_shear);
   p.cls = Plate_Class_Of_Hole(m.vm_typ, plate_kind, p.hole.d, t, p.hole.tolerance, &p.x, &p.by_clearance);
   return p;
 }
@@ -60,17 +60,17 @@ MASK_PLATE_CLASS Mask_Plate_Class(const VM_DATA_MASKE& m, int plate_kind, double
 namespace {
 
 // Where the hole of the group's fastener in the plate comes from.
-const char* hole_source(const VM_DATA_MASKE& m) {
-  const int type = m.vm_typ;
-  const bool bolt_in_plate = type == FT_PLATE_B1 || type == FT_PLATE_C2 || type == FT_PLATE_C11;
-  if (Is_Connector(type) && !bolt_in_plate) return "Loch des Dübels im Blech"_dos;
-  if ((type == FT_BOLT || Is_Connector(type)) && m.passbolzen) return "Passbolzen, Loch wie d"_dos;
-  switch (m.blech_loch) {
-    case PLATE_HOLE_TIGHT:
+const char* hole_source(const PLATE_HOLE& hole) {
+  switch (hole.source) {
+    case HOLE_OF_CONNECTOR:
+      return "Loch des Dübels im Blech"_dos;
+    case HOLE_OF_FITTED_BOLT:
+      return "Passbolzen, Loch wie d"_dos;
+    case HOLE_TIGHT:
       return "Blech passgenau gebohrt, Loch wie d"_dos;
-    case PLATE_HOLE_NORMAL:
+    case HOLE_NORMAL:
       return "normales Lochspiel nach DIN EN 1090-2, Tab. 11"_dos;
-    case PLATE_HOLE_GIVEN:
+    case HOLE_GIVEN:
       return "Lochspiel nach Eingabe"_dos;
     default: {
       // The default of every position; the German annex raises holes in
@@ -84,14 +84,19 @@ const char* hole_source(const VM_DATA_MASKE& m) {
 
 }  // namespace
 
-std::string Plate_Hole_Text(const VM_DATA_MASKE& m, const PLATE_HOLE& hole) {
+std::string Plate_Hole_Text(const PLATE_HOLE& hole) {
   char text[200];
   std::snprintf(text, sizeof text, "Loch d╬\\0╬r = %.1lf mm für d = %.1lf mm (%s)"_dos, hole.d0, hole.d,
-                hole_source(m));
+                hole_source(hole));
   return text;
 }
 
-std::string Plate_Class_Hole_Note(const VM_DATA_MASKE& m, const MASK_PLATE_CLASS& p, int plate_kind, double t) {
+namespace {
+
+// The hole behind a plate's class in the list of materials, " (Loch d0 =
+// 9.0 mm, Lochspiel 1.0 mm ≥ 0,1 d)", or the rule that classes the plate
+// whatever its hole (special nails of load class 3, the approved nails).
+std::string plate_class_hole_note(const VM_DATA_MASKE& m, const MASK_PLATE_CLASS& p, int plate_kind, double t) {
   const int type = m.vm_typ;
   if (Is_Plate_Nail(type)) return " (nach Zulassung des Verbindungsmittels)"_dos;
   if (Plate_Class_By_Approval(type, plate_kind, t))
@@ -101,6 +106,43 @@ std::string Plate_Class_Hole_Note(const VM_DATA_MASKE& m, const MASK_PLATE_CLASS
   std::snprintf(text, sizeof text, " (Loch d╬\\0╬r = %.1lf mm, Lochspiel %.1lf mm %s 0,1 d)"_dos, p.hole.d0,
                 p.hole.tolerance, close ? "<" : "≥"_dos);
   return text;
+}
+
+}  // namespace
+
+bool Member_2_Plate_Classed(int type, int n_shear) {
+  return Plate_Is_Side_Plate(true, n_shear) && !Is_Nail_Staple_Or_Screw(type);
+}
+
+void Print_Plate_Class_Line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, int member, int n_shear,
+                            bool width_and_factor) {
+  const bool side = member == 0;
+  const int kind = side ? in.holzart_sh : in.holzart_mh;
+  const double t = side ? in.t_sh : in.t_mh;
+  const MASK_PLATE_CLASS p = Mask_Plate_Class(m, kind, t, member, n_shear);
+  std::string line = safe(Material_Name(kind, side ? in.guete_sh : in.guete_mh));
+  char part[120];
+  std::snprintf(part, sizeof part, ", t = %.1lf mm", t);
+  line += part;
+  if (width_and_factor && p.cls != PLATE_BETWEEN) {
+    std::snprintf(part, sizeof part, ", b = %.0lf mm", side ? in.b_sh : in.b_mh);
+    line += part;
+  }
+  if (p.cls == PLATE_THICK) {
+    line += ", dickes Blech";
+  } else if (p.cls == PLATE_THIN) {
+    line += ", dünnes Blech"_dos;
+  } else if (in.norm_ec5) {
+    line += ", Blech gemäß NA 8.2.5(NA.1)"_dos;
+    if (width_and_factor) {
+      std::snprintf(part, sizeof part, ", interpoliert mit x = %.3lf", p.x);
+      line += part;
+    }
+  } else {
+    line += ", Blech gemäß DIN 1052, 12.2.3(4)"_dos;
+  }
+  line += plate_class_hole_note(m, p, kind, t);
+  OliText(file, "%s", line.c_str());
 }
 
 namespace {
@@ -253,7 +295,7 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   }
   const int kind = side ? in.holzart_sh : in.holzart_mh;
   const double t = side ? in.t_sh : in.t_mh;
-  const MASK_PLATE_CLASS p = Mask_Plate_Class(m, kind, t, side);
+  const MASK_PLATE_CLASS p = Mask_Plate_Class(m, kind, t, side ? 0 : 1, Group_Shear_Planes(m, in.schnittig));
   const double d = p.hole.d;
   const double dr = kind == MAT_ALU_PLATE ? 1.4422495703074083 * d : d;
   const bool two = in.schnittig == 2;
@@ -262,7 +304,7 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   const char* name = side ? (two ? "Bleche" : "Blech") : "Blech";
   // The hole the plate is classified by, the same that its bearing, its net
   // section and its minimum spacings take.
-  const std::string hole = Plate_Hole_Text(m, p.hole);
+  const std::string hole = Plate_Hole_Text(p.hole);
   Print_Line(file,
              "%s: %s, Lochspiel d╬\\0╬r - d = %.1lf mm (dasselbe Loch wie Lochleibung, Nettoquerschnitt "
              "und Mindestabstände)"_dos,

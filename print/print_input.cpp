@@ -10,6 +10,7 @@
 
 #include "calc_param.h"
 #include "catalogue.h"
+#include "check_shared.h"
 #include "fastener_types.h"
 #include "holzgueten.h"
 #include "material_names.h"
@@ -452,28 +453,15 @@ void Print_General_Data(BRAMID_2_DATA* data, FILE* file) {
   }
 
   OliHeadingPlain(file, 1, "%s", "Materialien");
+  // The shear planes the design takes: the group's in the connection, the
+  // connection's in the other modes.
+  const int n_shear = mode == BERECHNUNG_ANSCHLUSS ? Group_Shear_Planes(*mask, in.schnittig) : in.schnittig;
   // Side member.
   if (Is_Metal_Plate(in.holzart_sh)) {
     // The class the design takes: by the thickness and by the hole (a plate
     // is thick only with a hole tolerance below 0.1 d), with the hole it took.
-    const MASK_PLATE_CLASS p = Mask_Plate_Class(*mask, in.holzart_sh, in.t_sh, true);
-    const int cls = p.cls;
-    const double x = p.x;
     OliHeadingPlain(file, 2, "%s", in.holzart_sh == MAT_STEEL_PLATE ? "Stahlblech" : "Aluminiumblech");
-    const std::string material = safe(Material_Name(in.holzart_sh, in.guete_sh));
-    const std::string hole = Plate_Class_Hole_Note(*mask, p, in.holzart_sh, in.t_sh);
-    if (cls == 2)
-      Print_Line(file, "%s, t = %.1lf mm, b = %.0lf mm, dickes Blech%s", material.c_str(), in.t_sh, in.b_sh,
-                 hole.c_str());
-    else if (cls == 0)
-      Print_Line(file, "%s, t = %.1lf mm, b = %.0lf mm, dünnes Blech%s"_dos, material.c_str(), in.t_sh, in.b_sh,
-                 hole.c_str());
-    else if (in.norm_ec5)
-      Print_Line(file, "%s, t = %.1lf mm, Blech gemäß NA 8.2.5(NA.1), interpoliert mit x = %.3lf%s"_dos,
-                 material.c_str(), in.t_sh, x, hole.c_str());
-    else
-      Print_Line(file, "%s, t = %.1lf mm, Blech gemäß DIN 1052, 12.2.3(4)%s"_dos, material.c_str(), in.t_sh,
-                 hole.c_str());
+    Print_Plate_Class_Line(file, in, *mask, 0, n_shear, true);
   } else {
     OliHeadingPlain(file, 2, "%s",
                     in.schnittig == 1   ? "Seitenholz 1"
@@ -495,7 +483,10 @@ void Print_General_Data(BRAMID_2_DATA* data, FILE* file) {
                                               : "undefiniert";
     OliHeadingPlain(file, 2, "%s", heading);
     const std::string material = safe(Material_Name(in.holzart_mh, in.guete_mh));
-    if (plate) {
+    if (plate && Member_2_Plate_Classed(type, n_shear)) {
+      // A side plate in one shear plane: its class as the side member's.
+      Print_Plate_Class_Line(file, in, *mask, 1, n_shear, true);
+    } else if (plate) {
       if (in.norm_ec5)
         Print_Line(file, "%s, t = %.1lf mm, Blech gemäß NA 8.2.5"_dos, material.c_str(), in.t_mh);
       else

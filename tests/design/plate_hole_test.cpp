@@ -197,6 +197,48 @@ TEST(PlateHole, AConnectorsBoltBesideAPlateTakesTheClassOfItsHole) {
   Calc_Messages_Clear();
 }
 
+// A steel plate as member 2 in one shear plane is the side plate of its
+// joint: the bolt of a toothed plate stands in its hole, which classes the
+// plate and gives its spacings (the hole of the connector, d_c, is no hole
+// of this plate). C2 d_c 62 (h_e 7.5), bolt M16 FK 4.6 (f_u 400), C24 80 mm
+// (member 1) on S235 10 mm, one shear plane, exact method, along the grain:
+// f_h of the timber hole d + 1 = 0.082 (1 - 0.01 · 17) 350 = 23.821 (8.32),
+// M_y = 0.3 · 400 · 16^2.6 = 162141.13 (8.30); x = 2 · 10/16 - 1 = 0.25 with
+// a clearance below 0.1 d = 1.6 mm (8.2.3(1)): F_v,Rk = 0.75 min(a, b) + 0.25
+// min(c, d, e) with (8.9) a = 0.4 f_h t d = 12196.352, b = 1.15 sqrt(2 M_y
+// f_h d) = 12784.961 and (8.10) c = f_h t d = 30490.88, d = f_h t d (sqrt(2 +
+// 4 M_y/(f_h d t²)) - 1) = 15406.602, e = 2.3 sqrt(M_y f_h d) = 18080.666:
+// 12998.914 N; the connector 18 d_c^1.5 = 8787.393 N (8.72, k1 = k2 = k3 =
+// 1). The plate's spacings (EN 1993-1-8, Table 3.3) 2.4 d0 and 1.2 d0: d0 =
+// 16 mm drilled to d, 17 mm by default. Tolerance 0.05 N, 1e-9 mm.
+TEST(PlateHole, APlateAsMember2InOneShearPlaneHoldsTheBoltOfAToothedPlate) {
+  AnnexGuard annex(1);
+  ConnectorCatalogues catalogues;
+  for (const int hole : {PLATE_HOLE_TIGHT, PLATE_HOLE_D_PLUS_1}) {
+    SCOPED_TRACE(hole);
+    VM_CALC_PARAM c = driver_record(FT_PLATE_C2, 62, 90, 1);
+    c.row = 1;
+    c.bolt_d = c.d_b = 16;
+    c.bolt_grade = 23;
+    c.t_1 = 80;
+    c.kind_2 = MAT_STEEL_PLATE;
+    c.grade_2 = 0;
+    c.t_2 = 10;
+    c.insertion_angle = 90;
+    c.plate_hole = hole;
+    Erg_Verbindungsmittel r{};
+    ASSERT_EQ(Design_Fastener(c, &r), 0);
+    EXPECT_EQ(r.plate_class, PLATE_BETWEEN);
+    EXPECT_NEAR(r.F_v_Rk, 12998.914, 0.05);
+    EXPECT_NEAR(r.F_c_Rk, 8787.393, 0.05);
+    const double d0 = hole == PLATE_HOLE_TIGHT ? 16.0 : 17.0;
+    EXPECT_NEAR(r.a_2[0], 2.4 * d0, 1e-9);
+    EXPECT_NEAR(r.a_2[1], 2.4 * d0, 1e-9);
+    for (int i = 2; i < 6; ++i) EXPECT_NEAR(r.a_2[i], 1.2 * d0, 1e-9) << i;
+  }
+  Calc_Messages_Clear();
+}
+
 // ---------------------------------------------------------------------------
 // Random joints through steel plates, each in the hole its record states,
 // designed by the library and by the equations of EN 1995-1-1, 8.2.3,

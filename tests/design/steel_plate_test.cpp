@@ -187,8 +187,17 @@ TEST(PlateClass, OneHoleForTheDesignAndTheChecks) {
     EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(type, 50, 0, 3, 0, true, {PLATE_HOLE_D_PLUS_1, 0}), 13.0) << type;
     EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(type, 50, 0, 3, 0, true, {PLATE_HOLE_TIGHT, 0}), 12.0) << type;
     EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(type, 50, 0, 3, 1, true, {PLATE_HOLE_NORMAL, 0}), 12.0) << type;
-    EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(type, 50, 0, 3, 0, false, {PLATE_HOLE_D_PLUS_1, 0}), 50.0) << type;
+    // In a middle plate as beside a side plate.
+    EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(type, 50, 0, 3, 0, false, {PLATE_HOLE_D_PLUS_1, 0}), 13.0) << type;
     EXPECT_NEAR(Plate_Hole(type, 50, 12, 0, 0, true, {PLATE_HOLE_D_PLUS_1, 0}).tolerance, 1.0, 1e-12);
+  }
+  // The connectors made for two timber members keep their own hole: d_c 50
+  // in a side plate with the normal clearance of EN 1090-2 (3 mm above 24
+  // mm), d_c fitted, d_c in a middle plate, whatever the rule.
+  for (int type : {25, 26, 28}) {
+    EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(type, 50, 0, 3, 0, true, {PLATE_HOLE_TIGHT, 0}), 53.0) << type;
+    EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(type, 50, 0, 3, 1, true, {PLATE_HOLE_D_PLUS_1, 0}), 50.0) << type;
+    EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(type, 50, 0, 3, 0, false, {PLATE_HOLE_GIVEN, 0.5}), 50.0) << type;
   }
   // The class of bolts in plates of their own thickness.
   struct Case {

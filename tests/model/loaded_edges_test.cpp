@@ -12,6 +12,7 @@
 
 #include "bolted_joint.h"
 #include "bramid_2_data.h"
+#include "vm_driver.h"
 #include "vm_steel_plate.h"
 
 namespace {
@@ -149,25 +150,34 @@ TEST(LoadedEdges, ACircleUnderAMomentAndUnderAShearForce) {
   }
 }
 
-// One hole d0 of each fastener in a steel plate, as the group states it:
-// by default d + 1 (M16 17, M12 13, dowel 12 13 mm), the normal holes of
-// steel construction (EN 1090-2, Table 11: M16 18, M12 13, dowel 12 13),
-// drilled to d (16, 12, 12), a clearance of 0.5 mm given (16.5, 12.5,
-// 12.5). The plate's minimum spacings 2.4 d0 and end and edge distances
-// 1.2 d0 (EN 1993-1-8, Table 3.3), its net section's hole and its bearing's
-// d0 are that one hole, and so is the hole of the design's record.
+// One hole d0 of each fastener in a steel middle plate (S235, f_u 360, 10 x
+// 200 mm, between C24 40 mm), as the group states it: by default d + 1 (M16
+// 17, M12 13, dowel 12 13 mm), the normal holes of steel construction (EN
+// 1090-2, Table 11: M16 18, M12 13, dowel 12 13), drilled to d (16, 12,
+// 12), a clearance of 0.5 mm given (16.5, 12.5, 12.5); the bolt M12 of a
+// toothed plate C2 or C11 (d_c 50) as an ordinary bolt (13, 12, 12.5 mm;
+// before, the hole of the connector, 50 mm). The plate's minimum spacings
+// 2.4 d0 and end and edge distances 1.2 d0 (EN 1993-1-8, Table 3.3), its
+// net section 10 (200 - d0) (one hole) and its bearing's d0 are that one
+// hole, and so is the hole of the design's record. The bearing (Table 3.4)
+// of the fastener d_b (f_ub 400) at e1 = e2 = 100 mm: alpha_b = min(400/360,
+// 1, 100/(3 d0)) = 1, k1 = min(2.8 · 100/d0 - 1.7, 2.5) = 2.5, F_b,Rk = 2.5
+// d_b 360 · 10 (with d0 = 50 mm: alpha_b 0.667).
 TEST(PlateHole, OneHoleForSpacingsNetSectionAndBearing) {
+  ASSERT_EQ(bramid_2_data.read_input_file(""), 1);  // the connectors' catalogues
   struct Case {
     int type;
     double d;
     int bolt_index, hole;
-    double d0;
+    double d0, d_b;
   } const cases[] = {
-      {FT_BOLT, 16, 4, PLATE_HOLE_D_PLUS_1, 17.0},  {FT_BOLT, 12, 3, PLATE_HOLE_D_PLUS_1, 13.0},
-      {FT_DOWEL, 12, 3, PLATE_HOLE_D_PLUS_1, 13.0}, {FT_BOLT, 16, 4, PLATE_HOLE_NORMAL, 18.0},
-      {FT_BOLT, 12, 3, PLATE_HOLE_NORMAL, 13.0},    {FT_DOWEL, 12, 3, PLATE_HOLE_NORMAL, 13.0},
-      {FT_BOLT, 16, 4, PLATE_HOLE_TIGHT, 16.0},     {FT_DOWEL, 12, 3, PLATE_HOLE_TIGHT, 12.0},
-      {FT_BOLT, 16, 4, PLATE_HOLE_GIVEN, 16.5},     {FT_DOWEL, 12, 3, PLATE_HOLE_GIVEN, 12.5},
+      {FT_BOLT, 16, 4, PLATE_HOLE_D_PLUS_1, 17.0, 16},     {FT_BOLT, 12, 3, PLATE_HOLE_D_PLUS_1, 13.0, 12},
+      {FT_DOWEL, 12, 3, PLATE_HOLE_D_PLUS_1, 13.0, 12},    {FT_BOLT, 16, 4, PLATE_HOLE_NORMAL, 18.0, 16},
+      {FT_BOLT, 12, 3, PLATE_HOLE_NORMAL, 13.0, 12},       {FT_DOWEL, 12, 3, PLATE_HOLE_NORMAL, 13.0, 12},
+      {FT_BOLT, 16, 4, PLATE_HOLE_TIGHT, 16.0, 16},        {FT_DOWEL, 12, 3, PLATE_HOLE_TIGHT, 12.0, 12},
+      {FT_BOLT, 16, 4, PLATE_HOLE_GIVEN, 16.5, 16},        {FT_DOWEL, 12, 3, PLATE_HOLE_GIVEN, 12.5, 12},
+      {FT_PLATE_C2, 50, 3, PLATE_HOLE_D_PLUS_1, 13.0, 12}, {FT_PLATE_C2, 50, 3, PLATE_HOLE_TIGHT, 12.0, 12},
+      {FT_PLATE_C11, 50, 3, PLATE_HOLE_GIVEN, 12.5, 12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -191,11 +201,18 @@ TEST(PlateHole, OneHoleForSpacingsNetSectionAndBearing) {
     ASSERT_EQ(j.d.check_nachweise(0), 0);
     ASSERT_EQ(j.d.cal_nachweise(nullptr, nullptr, 1), 0);
     EXPECT_NEAR(j.d.member_hole(&in.vm_raster, 1).w, c.d0, 1e-9);
-    // 10 × 200 less one hole.
     EXPECT_NEAR(j.d.member_results[MH_RECHTS].A_n, 10.0 * (200.0 - c.d0), 1e-9);
-    EXPECT_NEAR(j.d.lochleibung_massgebend.d0, c.d0, 1e-9);
-    // The record the fastener was designed with holds the same hole.
-    EXPECT_NEAR(Plate_Hole_Of_Record(j.d.calc_param, false).d0, c.d0, 1e-9);
+    const LOCHLEIBUNG_MASSGEBEND& b = j.d.lochleibung_massgebend;
+    EXPECT_NEAR(b.d0, c.d0, 1e-9);
+    EXPECT_NEAR(b.alpha_b_rand, 1.0, 1e-12);
+    EXPECT_NEAR(b.k1_rand, 2.5, 1e-12);
+    EXPECT_NEAR(b.F_b_rand, 2.5 * c.d_b * 360.0 * 10.0, 1e-6);
+    // The record the fastener was designed with holds the same hole, and
+    // the design's spacings of the plate take it.
+    EXPECT_NEAR(Plate_Hole_Of_Record(j.d.calc_param, 2).d0, c.d0, 1e-9);
+    Erg_Verbindungsmittel r{};
+    ASSERT_EQ(Design_Fastener(j.d.calc_param, &r), 0);
+    EXPECT_NEAR(r.a_2[0], 2.4 * c.d0, 1e-9);
   }
 }
 

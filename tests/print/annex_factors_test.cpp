@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -49,17 +49,7 @@ class AnnexStatements : public PrintTest {
   // The demo connection written as a position naming the annex, its list
   // made by zq-printlist (UTF-8); the exit code and its messages.
   std::string list(const std::string& annex_dos, int* exit_code, std::string* messages) {
-    const std::string inp = dir.file("Case_01.inp"), oli = dir.file("Case_01.oli");
-    EXPECT_EQ(data().write_input_file(inp.c_str()), 1);
-    // The position names the annex as a file of the user would.
-    std::string text = dir.read("Case_01.inp");
-    const size_t key = text.find("ACTIV_NADNAME\n\xAE");
-    EXPECT_NE(key, std::string::npos);
-    const size_t start = key + std::strlen("ACTIV_NADNAME\n\xAE");
-    text.replace(start, text.find('\xAF', start) - start, annex_dos);
-    dir.write("Case_01.inp", text);
-    *exit_code = Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, messages);
-    return Utf8(dir.read("Case_01.oli"));
+    return Utf8(Printlist_Naming_Annex(annex_dos, exit_code, messages));
   }
   // The number that follows a text (NaN when the text is not there).
   static double after(const std::string& text, const std::string& what) {

@@ -5,7 +5,6 @@
 // and the two effective numbers of toothed-plate connectors. A checker's
 // recomputation from the printed values alone, as each test says.
 #include <cmath>
-#include <cstring>
 #include <sstream>
 
 #include "build_paths.h"
@@ -29,30 +28,6 @@ class FastenerValues : public PrintTest {
     PrintTest::SetUp();
     Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
     data().nw_vm_ausfuhrlich = 1;
-  }
-  // The fastener table: the table whose headings name "Fall" or U_F,v.
-  static Table fastener_table(const std::string& dos) {
-    for (const Table& t : Tables(dos))
-      for (const std::string& h : t.headings)
-        if (h.find("v,Rk") != std::string::npos) return t;
-    return Table{};
-  }
-  // The data object written as a position that names the annex of the EC
-  // values ("EC-Standardparameter", no national rules) and its list made by
-  // zq-printlist (code-page bytes).
-  std::string list_with_ec_values() {
-    const std::string inp = dir.file("Ec_01.inp"), oli = dir.file("Ec_01.oli");
-    EXPECT_EQ(data().write_input_file(inp.c_str()), 1);
-    std::string file = dir.read("Ec_01.inp");
-    const size_t key = file.find("ACTIV_NADNAME\n\xAE");
-    EXPECT_NE(key, std::string::npos);
-    if (key == std::string::npos) return std::string();
-    const size_t start = key + std::strlen("ACTIV_NADNAME\n\xAE");
-    file.replace(start, file.find('\xAF', start) - start, "EC-Standardparameter");
-    dir.write("Ec_01.inp", file);
-    std::string out;
-    EXPECT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out), 0) << out;
-    return dir.read("Ec_01.oli");
   }
   // The number after a text of the list (UTF-8), NaN when the text is not
   // there.
@@ -99,7 +74,7 @@ TEST_F(FastenerValues, DowelsBetweenOuterPlatesFromThePrintedValues) {
   const double x = number_after(text, "mit x = 2 t / d - 1 = ");
   EXPECT_NEAR(x, 1.0 / 3.0, 5e-4);
   EXPECT_NE(text.find("dünn nach Gl. (8.12), dick nach Gl. (8.13)"), std::string::npos);
-  const Table t = fastener_table(dos);
+  const Table t = Fastener_Table(dos);
   ASSERT_EQ(t.rows.size(), 9u);
   for (const std::string& row : t.rows) {
     EXPECT_NE(row.find("Gl.(k/m)"), std::string::npos) << row;
@@ -190,7 +165,7 @@ TEST_F(FastenerValues, OrdinaryBoltInAThinPlateByItsHole) {
     const std::string d0 =
         "Lochdurchmesser im Blech d╬\\0╬r = " + std::string(k.hole).substr(std::string(k.hole).find("= ") + 2, 4);
     EXPECT_NE(text.find(d0), std::string::npos) << d0;
-    const Table t = fastener_table(dos);
+    const Table t = Fastener_Table(dos);
     ASSERT_FALSE(t.rows.empty());
     for (const std::string& row : t.rows) {
       EXPECT_NE(row.find(k.label), std::string::npos) << row;
@@ -236,7 +211,7 @@ TEST_F(FastenerValues, ThickPlateModesCarryTheLettersOfEquation810) {
     const std::string text = Utf8(dos);
     const double M_y = number_after(text, "= 0,3 ∙ 360 ∙ 12.0╬/2,6╬r = ");
     EXPECT_NEAR(M_y, 69070.88, 0.5);
-    const Table t = fastener_table(dos);
+    const Table t = Fastener_Table(dos);
     ASSERT_FALSE(t.rows.empty());
     for (const std::string& row : t.rows) {
       EXPECT_NE(row.find(k.label), std::string::npos) << row;
@@ -278,7 +253,7 @@ TEST_F(FastenerValues, ThePointSidePenetrationAndItsRule) {
   EXPECT_NE(text.find(message), std::string::npos);
 
   // The same position naming the annex of the EC values.
-  text = Utf8(list_with_ec_values());
+  text = Utf8(Printlist_Naming_Annex("EC-Standardparameter"));
   EXPECT_NE(text.find(penetration + "d = 4.2 mm (Regeln ohne nationalen Anhang)\n"), std::string::npos) << text;
   const std::string minimum =
       "Mindesteindringtiefe 8 d = 33.6 mm (DIN EN 1995-1-1, 8.3.1.2(1), glattschaftige Nägel): nicht eingehalten";
@@ -298,7 +273,7 @@ TEST_F(FastenerValues, TheResistanceModeStatesThePenetrationAgainst4dAsItIs) {
   in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
   in().vm_maske = in().vm_raster;
   in().vm_maske.l = in().vm_maske.frei_nagel_l = 40.0;
-  const std::string text = Utf8(list_with_ec_values());
+  const std::string text = Utf8(Printlist_Naming_Annex("EC-Standardparameter"));
   EXPECT_NE(text.find("Nagel endet in Seitenholz 2, Einschlagtiefe t╬\\pen╬r = 10 mm < 4 d = 17 mm, 1 Scherfläche"),
             std::string::npos)
       << text;
@@ -363,7 +338,7 @@ TEST_F(FastenerValues, BothEmbedmentStrengthsAndBetaOfTheDoubleShearModes) {
                       "der Rohdichte jedes Bauteils (DIN EN 1995-1-1, 8.3.1.1) f╬\\h,1,k╬r = 27.49, f╬\\h,2,k╬r = "
                       "29.85 N/mm╬/2╬r, ╗ = 1.086: die Regel liegt auf der sicheren Seite"),
             std::string::npos);
-  const Table t = fastener_table(dos);
+  const Table t = Fastener_Table(dos);
   ASSERT_FALSE(t.rows.empty());
   for (const std::string& row : t.rows) {
     EXPECT_NE(row.find("Gl.(j)"), std::string::npos) << row;
@@ -411,7 +386,7 @@ TEST_F(FastenerValues, ToothedPlatesWithTheBoltsOwnEffectiveNumber) {
   const double n_conn = number_after(line.substr(line.find("n╬\\ef╬r")), "Dübel ");
   EXPECT_NEAR(n_bolt, 2.405, 0.0005);
   EXPECT_NEAR(n_conn, 2.850, 0.0005);
-  const Table t = fastener_table(dos);
+  const Table t = Fastener_Table(dos);
   ASSERT_EQ(t.rows.size(), 3u);
   for (const std::string& row : t.rows) {
     const std::vector<double> v = Row_Numbers(row.substr(0, row.find("Gl.")));

@@ -31,13 +31,6 @@ class PlateHoleList : public PrintTest {
     in().vm_dx = 60.0;
     in().l1_sh = in().l2_sh = in().l1_mh = in().l2_mh = 600.0;
   }
-  // The fastener table: the table whose headings name F_v,Rk.
-  static Table fastener_table(const std::string& dos) {
-    for (const Table& t : Tables(dos))
-      for (const std::string& h : t.headings)
-        if (h.find("v,Rk") != std::string::npos) return t;
-    return Table{};
-  }
 };
 
 // By hand (EN 1995-1-1, eq. (8.9) b = 1.15 sqrt(2 M_y f_h d), eq. (8.10) e =
@@ -107,7 +100,7 @@ TEST_F(PlateHoleList, TheListNamesTheHoleAndTheClassItGives) {
     EXPECT_NE(text.find(k.material_line), std::string::npos) << k.material_line;
     EXPECT_NE(text.find(k.hole_line), std::string::npos) << k.hole_line;
     EXPECT_NE(text.find(k.class_line), std::string::npos) << k.class_line;
-    const Table t = fastener_table(dos);
+    const Table t = Fastener_Table(dos);
     ASSERT_FALSE(t.rows.empty());
     for (const std::string& row : t.rows) {
       EXPECT_NE(row.find(k.label), std::string::npos) << row;
@@ -140,24 +133,94 @@ TEST_F(PlateHoleList, TheDefaultHoleCitesTheAnnexOnlyWhereItsSwitchIsOn) {
   m.blech_loch = PLATE_HOLE_D_PLUS_1;
   // The position names its annex: the German one raises the holes, the EC
   // standard values do not.
-  const std::string inp = dir.file("Case_01.inp"), oli = dir.file("Case_01.oli");
   for (const char* annex : {"Deutschland", "EC-Standardparameter"}) {
-    ASSERT_EQ(data().write_input_file(inp.c_str()), 1);
-    std::string file = dir.read("Case_01.inp");
-    const size_t at = file.find(
-        "\xAE"
-        "Deutschland\xAF");
-    ASSERT_NE(at, std::string::npos);
-    file.replace(at + 1, 11, annex);
-    dir.write("Case_01.inp", file);
-    std::string out;
-    ASSERT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out), 0) << out;
-    const std::string text = Utf8(dir.read("Case_01.oli"));
+    const std::string text = Utf8(Printlist_Naming_Annex(annex));
     const bool german = std::string(annex) == "Deutschland";
     EXPECT_EQ(text.find("(d + 1 mm, Vorgabe nach DIN EN 1995-1-1/NA, 8.6 (NA.7))") != std::string::npos, german)
         << annex;
     EXPECT_EQ(text.find("(d + 1 mm, Vorgabe des Programms)") != std::string::npos, !german) << annex;
   }
+}
+
+// A toothed plate C2 with a steel plate as member 2 in one shear plane: the
+// plate is the side plate of that joint, the connector's bolt stands in its
+// hole as beside a side plate, and the list states that hole, the class it
+// gives and the values the design takes in every mode. C2 d_c 62 (h_e 7.5),
+// bolt M16 FK 4.6 (f_u 400) drilled to d (d0 = 16 mm), S235 t = 10 mm, C24 80
+// mm (rho_k 350), force along the grain. By hand: f_h of the timber hole d +
+// 1 = 0.082 (1 - 0.01 · 17) 350 = 23.821 (8.32), M_y = 0.3 · 400 · 16^2.6 =
+// 162141.1 (8.30); t = 10 between 0.5 d and d, clearance 0 < 0.1 d: x = 2 ·
+// 10/16 - 1 = 0.25 (8.2.3(1)); thin (8.9) a = 0.4 f_h t d = 12196.35 (b =
+// 1.15 sqrt(2 M_y f_h d) = 12784.96), thick (8.10) d = f_h t d (sqrt(2 + 4
+// M_y/(f_h d t²)) - 1) = 15406.60 (c 30490.88, e 18080.67): F_v,Rk = 0.75 ·
+// 12196.35 + 0.25 · 15406.60 = 12998.9 N; the connector 18 d_c^1.5 =
+// 8787.4 N (8.72, k1 = k2 = k3 = 1), 21.786 kN in all. The plate's spacings
+// 2.4 d0 = 38.4 mm, 1.2 d0 = 19.2 mm (EN 1993-1-8, Table 3.3); its bearing
+// (Table 3.4) at e1 = e2 = 100 mm: alpha_b = min(400/360, 1, 100/48) = 1, k1
+// = min(2.8 · 100/16 - 1.7, 2.5) = 2.5, F_b,Rk = 2.5 · 16 · 360 · 10 =
+// 144.00 kN. Tolerance: the printed decimals.
+TEST_F(PlateHoleList, APlateAsMember2InOneShearPlaneHoldsTheBoltOfAToothedPlate) {
+  in().holzart_sh = MAT_SOFTWOOD;
+  in().guete_sh = 5;
+  in().t_sh = 80;
+  in().holzart_mh = MAT_STEEL_PLATE;
+  in().guete_mh = 5;
+  in().t_mh = 10;
+  in().vm_dx = 200;
+  VM_DATA_MASKE& m = in().vm_raster;
+  m.vm_typ = FT_PLATE_C2;
+  m.vm_index = 1;
+  m.d = 62;
+  m.bolzen_index = 4;  // M16
+  m.stahl_guete = 23;  // FK 4.6
+  m.schnittig = 1;
+  m.blech_loch = PLATE_HOLE_TIGHT;
+  const std::string material =
+      "Stahlblech S235 (St37), t = 10.0 mm, Blech gemäß NA 8.2.5(NA.1), interpoliert mit x = 0.250 (Loch d╬\\0╬r = "
+      "16.0 mm, Lochspiel 0.0 mm < 0,1 d)";
+  const std::string dos = Printlist_Of_Position();
+  const std::string text = Utf8(dos);
+  for (const char* line : {
+           "Seitenblech 2: DIN EN 1993-1-8, Tab. 3.3 (2,4 d0, 1,2 d0; d0 = 16 mm)",
+           "Blech: Loch d╬\\0╬r = 16.0 mm für d = 16.0 mm (Blech passgenau gebohrt, Loch wie d), Lochspiel d╬\\0╬r - "
+           "d = 0.0 mm",
+           "Blech t = 10.0 mm zwischen 0,5 d und d, Lochspiel 0.0 mm < 0,1 d = 1.60 mm",
+           "mit x = 2 t / d - 1 = 0.250 (DIN EN 1995-1-1, 8.2.3(1)); dünn nach Gl. (8.9), dick nach Gl. (8.10)",
+           "F╬\\c,Rk╬r = 18 k╬\\1╬r k╬\\2╬r k╬\\3╬r d╬\\c╬r╬/1,5╬r = 8787.4 N je Scherfläche (Gl. (8.72)); dazu der "
+           "Bolzen (8.5): F╬\\v,Rk╬r = 12998.9 N je Scherfläche",
+           "Lochdurchmesser im Blech d╬\\0╬r = 16.0 mm",
+           "e╬\\1╬r = 100 mm, e╬\\2╬r = 100 mm, p╬\\2╬r = -, ║╬\\b╬r = 1.00, k╬\\1╬r = 2.50 => F╬\\b,Rk,Rand╬r = "
+           "144.00 kN",
+       })
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  EXPECT_NE(text.find(material), std::string::npos) << text;
+  const Table t = Fastener_Table(dos);
+  ASSERT_EQ(t.rows.size(), 2u);
+  for (const std::string& row : t.rows) {
+    const std::vector<double> after = Row_Numbers(row, "Gl.(a/d)");
+    ASSERT_FALSE(after.empty()) << row;
+    EXPECT_NEAR(after[0], 21.786, 0.0015) << row;
+  }
+
+  // The resistance of one fastener: the plate's class line as a side
+  // plate's, and the bolt's value.
+  in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
+  in().vm_maske = m;
+  const std::string single = Utf8(Printlist_Of_Position());
+  EXPECT_NE(single.find(material), std::string::npos) << single;
+  EXPECT_NE(single.find("Gl. (8.9 a) und Gl. (8.10 d), interpoliert mit x = 0.250"), std::string::npos) << single;
+  EXPECT_NE(single.find("F╬\\v,Rk╬r╬b = 12998.9 N"), std::string::npos) << single;
+
+  // The capacity table over the angle and the side member's thickness: the
+  // plate's class with its hole, without width and factor.
+  in().berechnungsmodus = BERECHNUNG_TABELLE;
+  in().tabz_art = 3;
+  in().tabs_art = 1;
+  const std::string table = Utf8(Printlist_Of_Position());
+  EXPECT_NE(table.find("Stahlblech S235 (St37), t = 10.0 mm, Blech gemäß NA 8.2.5(NA.1) (Loch d╬\\0╬r = 16.0 mm, "
+                       "Lochspiel 0.0 mm < 0,1 d)"),
+            std::string::npos)
+      << table;
 }
 
 }  // namespace

@@ -93,6 +93,11 @@ std::vector<Table> Tables_With(const std::string& dos, const std::string& headin
   return out;
 }
 
+Table Fastener_Table(const std::string& dos) {
+  const std::vector<Table> tables = Tables_With(dos, "v,Rk");
+  return tables.empty() ? Table{} : tables.front();
+}
+
 std::vector<std::vector<std::string>> Graphics(const std::string& dos) {
   std::vector<std::vector<std::string>> blocks;
   const std::vector<std::string> lines = Lines(dos);
@@ -185,11 +190,24 @@ std::string PrintTest::Write_List(int* result) {
 
 void PrintTest::Read(const std::string& path) { ASSERT_EQ(data().read_input_file(path.c_str()), 1) << path; }
 
-std::string PrintTest::Printlist_Of_Position(int* exit_code) {
+std::string PrintTest::Printlist_Of_Position(int* exit_code) { return Printlist_Naming_Annex("", exit_code); }
+
+std::string PrintTest::Printlist_Naming_Annex(const std::string& annex_dos, int* exit_code, std::string* output) {
   const std::string inp = dir.file("Case_01.inp"), oli = dir.file("Case_01.oli");
   EXPECT_EQ(data().write_input_file(inp.c_str()), 1);
+  if (!annex_dos.empty()) {
+    std::string file = dir.read("Case_01.inp");
+    const std::string key = "ACTIV_NADNAME\n\xAE";
+    const size_t at = file.find(key);
+    EXPECT_NE(at, std::string::npos);
+    if (at == std::string::npos) return std::string();
+    const size_t start = at + key.size();
+    file.replace(start, file.find('\xAF', start) - start, annex_dos);
+    dir.write("Case_01.inp", file);
+  }
   std::string out;
   const int code = Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &out);
+  if (output) *output = out;
   if (exit_code)
     *exit_code = code;
   else

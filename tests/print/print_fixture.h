@@ -37,6 +37,9 @@ struct Table {
 std::vector<Table> Tables(const std::string& dos);
 // The tables of the list whose heading holds a text.
 std::vector<Table> Tables_With(const std::string& dos, const std::string& heading);
+// The fastener table of the connection's list: the first table whose
+// headings name F_v,Rk (empty when there is none).
+Table Fastener_Table(const std::string& dos);
 
 // The lines of every "#SHOWGRAFIC" block (from the block line to its " -1").
 std::vector<std::vector<std::string>> Graphics(const std::string& dos);
@@ -79,6 +82,12 @@ class PrintTest : public ::testing::Test {
   // zq-printlist (code-page bytes); its exit code into *exit_code, else
   // expected 0.
   std::string Printlist_Of_Position(int* exit_code = nullptr);
+  // The same with the position naming another annex (its name in code-page
+  // bytes, as a file of the user would name it); the exit code into
+  // *exit_code and the program's output into *output where given, else the
+  // exit code is expected 0.
+  std::string Printlist_Naming_Annex(const std::string& annex_dos, int* exit_code = nullptr,
+                                     std::string* output = nullptr);
 
   zqtest::ScratchDir dir;
   std::string list_path;

@@ -66,7 +66,16 @@ void show_refusal_later(const QString& text) {
 VESKSpinBox::VESKSpinBox(QWidget* parent) : QDoubleSpinBox(parent), second_separator_(QStringLiteral(",")) {
   lineEdit()->setValidator(new NumberFieldValidator(this));
   setAlignment(Qt::AlignRight);
+  connect(this, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this] { kept_whole_ = false; });
 }
+
+void VESKSpinBox::set_kept_value(double value) {
+  setValue(value);
+  kept_ = value;
+  kept_whole_ = true;
+}
+
+double VESKSpinBox::kept_value() const { return kept_whole_ ? kept_ : value(); }
 
 QValidator::State VESKSpinBox::validate(QString& text, int&) const {
   if (!number_pattern(second_separator_, suffix()).exactMatch(text)) return QValidator::Invalid;

@@ -52,6 +52,12 @@ class VESKSpinBox : public QDoubleSpinBox {
   // message of a refused number below the minimum or above the maximum;
   // empty for none.
   void set_limit_reasons(const QString& below_minimum, const QString& above_maximum);
+  // A value read from a record, which the field shows rounded to its
+  // decimals: the field keeps it whole until its value changes (an edit, a
+  // step, another value set); kept_value() gives it back as read, after a
+  // change the value the field shows.
+  void set_kept_value(double value);
+  double kept_value() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -74,4 +80,7 @@ class VESKSpinBox : public QDoubleSpinBox {
   // The reasons of the limits (set_limit_reasons).
   QString minimum_reason_;
   QString maximum_reason_;
+  // The value of set_kept_value while the field's value has not changed.
+  double kept_ = 0.0;
+  bool kept_whole_ = false;
 };

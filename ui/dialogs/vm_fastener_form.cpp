@@ -20,6 +20,7 @@
 #include "startup_values.h"
 #include "stguete.h"
 #include "stored_names.h"
+#include "vesk_spinbox.h"
 #include "vm_axial.h"
 #include "vm_factors.h"
 #include "vm_fastener_lists.h"
@@ -870,7 +871,8 @@ void fastener_options_to_form(const VM_DATA_MASKE& m, const VM_FASTENER_FORM& f)
   f.cb_passbolzen->setChecked(m.passbolzen != 0);
   f.cb_gewindestange->setChecked(m.gewindestange != 0);
   select_item_data(f.cob_blech_loch, m.blech_loch, PLATE_HOLE_D_PLUS_1);
-  f.sb_blech_lochspiel->setValue(m.blech_lochspiel);
+  // The clearance as read, whatever the field's decimals show of it.
+  f.sb_blech_lochspiel->set_kept_value(m.blech_lochspiel);
 }
 
 void fastener_grades_to_form(const VM_DATA_MASKE& m, const VM_FASTENER_FORM& f) {
@@ -905,7 +907,7 @@ void fastener_options_from_form(const VM_FASTENER_FORM& f, VM_DATA_MASKE* k,
   m.gewindestange = checked(f.cb_gewindestange);
   const QVariant hole = f.cob_blech_loch->currentData();
   m.blech_loch = hole.isValid() ? hole.toInt() : PLATE_HOLE_D_PLUS_1;
-  m.blech_lochspiel = f.sb_blech_lochspiel->value();
+  m.blech_lochspiel = f.sb_blech_lochspiel->kept_value();
 }
 
 void fastener_values_to_forms(const VM_DATA_MASKE& m, const VM_FASTENER_FORM& f) {

@@ -32,6 +32,7 @@ class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+class VESKSpinBox;
 class VM_BEN_NAGEL;
 class VM_BEN_SONDERNAGEL;
 class VM_BEN_ASSY;
@@ -158,7 +159,7 @@ struct VM_FASTENER_FORM : VM_FASTENER_SUBFORMS {
   // (item data a PLATE_HOLE_KIND) and the clearance given.
   QWidget* w_blech_loch = nullptr;
   QComboBox* cob_blech_loch = nullptr;
-  QDoubleSpinBox* sb_blech_lochspiel = nullptr;
+  VESKSpinBox* sb_blech_lochspiel = nullptr;
   QButtonGroup* buttonGroup = nullptr;  // the exclusive pair of predrilling boxes
   // Width of the message lines in the option captions (the window's layout).
   int caption_width = 40;

@@ -6,6 +6,7 @@
 #include "vm_checks.h"
 #include "vm_embedment.h"
 #include "vm_records.h"
+#include "vm_steel_plate.h"
 
 namespace {
 
@@ -99,8 +100,7 @@ bool douglas_fir_offered(double d, int holzart_sh, int holzart_mh) {
 
 PLATE_HOLE_INPUTS plate_hole_inputs(int holzart_sh, int holzart_mh, int type, bool fitted, int hole_kind) {
   PLATE_HOLE_INPUTS in;
-  const bool fitted_bolt = fitted && (type == FT_BOLT || Is_Connector(type));
-  in.hole = (Is_Metal_Plate(holzart_sh) || Is_Metal_Plate(holzart_mh)) && !fitted_bolt;
+  in.hole = (Is_Metal_Plate(holzart_sh) || Is_Metal_Plate(holzart_mh)) && Plate_Hole_By_Rule(type, fitted ? 1 : 0);
   in.clearance = in.hole && hole_kind == PLATE_HOLE_GIVEN;
   return in;
 }

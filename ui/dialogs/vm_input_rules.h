@@ -55,8 +55,10 @@ bool douglas_fir_offered(double d, int holzart_sh, int holzart_mh);
 
 // The hole of the fasteners in a steel or aluminium plate (the mask's
 // blech_loch, blech_lochspiel): asked while a member is a metal plate and
-// the fastener is no fitted bolt (a fitted bolt, a connector's too, sits in
-// a hole of its d); its clearance while the hole is one of a clearance given
+// the design reads the hole (Plate_Hole_By_Rule: not for a fitted bolt, a
+// connector's too, which sits in a hole of its d, nor for the rings and
+// toothed plates made for two timber members, which keep the hole of the
+// connector); its clearance while the hole is one of a clearance given
 // (PLATE_HOLE_GIVEN).
 struct PLATE_HOLE_INPUTS {
   bool hole = false;

@@ -308,7 +308,8 @@ TEST_F(DialogVm, OkKeepsTheEditsWithTheirShearPlanes) {
 // The hole of the group's fasteners in a plate: shown from the record,
 // asked only while a member is a plate and the bolt not fitted, its
 // clearance only while given; OK stores what the form shows, the clearance
-// kept where another hole is chosen.
+// kept where another hole is chosen, and as read where the field did not
+// change.
 TEST_F(DialogVm, TheHoleInAPlateIsAskedBesideAPlateAndStored) {
   VM_DATA_MASKE& m = input().vm_raster;
   mask_of(&m, FT_BOLT, 4);  // M16
@@ -334,6 +335,12 @@ TEST_F(DialogVm, TheHoleInAPlateIsAskedBesideAPlateAndStored) {
   EXPECT_EQ(m.blech_loch, PLATE_HOLE_NORMAL);
   EXPECT_DOUBLE_EQ(m.blech_lochspiel, 0.6);
   EXPECT_EQ(m.passbolzen, 0);
+  // A clearance of more decimals than the field shows comes back as read.
+  m.blech_loch = PLATE_HOLE_GIVEN;
+  m.blech_lochspiel = 0.36;
+  open(&m);
+  dlg_->buttonBox->button(QDialogButtonBox::Ok)->click();
+  EXPECT_DOUBLE_EQ(m.blech_lochspiel, 0.36);
 }
 
 TEST_F(DialogVm, EscapeAndTheTitleBarCloseCancelAsTheButtonDoes) {

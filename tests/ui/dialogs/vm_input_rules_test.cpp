@@ -104,8 +104,11 @@ TEST(InputRules, PredrillingAndWoodSpecies) {
 }  // namespace
 
 // The hole in a plate is asked while a member is a steel (12) or aluminium
-// (16) plate, not for a fitted bolt (a connector's bolt too): it sits in a
-// hole of its d; its clearance only while the hole is a clearance given.
+// (16) plate and the design reads it: not for a fitted bolt (a connector's
+// bolt too), which sits in a hole of its d, nor for a ring A1 or a toothed
+// plate C1, C5, C10, which keeps the hole of the connector; the bolt of C2,
+// C11, B1 in a middle plate as beside a side plate. Its clearance only
+// while the hole is a clearance given.
 TEST(InputRules, TheHoleInAPlate) {
   struct Case {
     int sh, mh, type;
@@ -120,6 +123,12 @@ TEST(InputRules, TheHoleInAPlate) {
       {12, 0, FT_BOLT, true, PLATE_HOLE_GIVEN, false, false},
       {12, 0, FT_PLATE_C2, true, PLATE_HOLE_TIGHT, false, false},
       {12, 0, FT_PLATE_C2, false, PLATE_HOLE_NORMAL, true, false},
+      {0, 12, FT_PLATE_C11, false, PLATE_HOLE_GIVEN, true, true},
+      {0, 16, FT_PLATE_B1, false, PLATE_HOLE_D_PLUS_1, true, false},
+      {12, 0, FT_RING_A1, false, PLATE_HOLE_GIVEN, false, false},
+      {12, 0, FT_PLATE_C1, false, PLATE_HOLE_D_PLUS_1, false, false},
+      {0, 12, FT_PLATE_C5, false, PLATE_HOLE_GIVEN, false, false},
+      {0, 12, FT_PLATE_C10, false, PLATE_HOLE_TIGHT, false, false},
   };
   for (const Case& c : cases) {
     const PLATE_HOLE_INPUTS in = plate_hole_inputs(c.sh, c.mh, c.type, c.fitted, c.kind);

@@ -147,6 +147,43 @@ TEST_F(SavedPosition, ALoadKeepsItsDecimalsThroughASaveAndANewStart) {
   EXPECT_EQ(nd.data(Qt::EditRole).toDouble(), 30.123456);
 }
 
+// Fault mended: the field of a hole's clearance shows one decimal, and a
+// position whose file held 0.35 mm or 0.36 mm was saved from the window as
+// 0.3 mm or 0.4 mm (for a nail 4 in a plate 0.36 lies below 0.1 d, 0.4 does
+// not: a thick plate became thin). The field keeps the value read until it
+// is changed: saved again as read; a value changed in the field is saved as
+// the field shows it.
+TEST_F(SavedPosition, AHolesClearanceReadFromAFileIsSavedAsRead) {
+  const auto saved = [this] {
+    window->actionDaten_sichern->setEnabled(true);
+    window->actionDaten_sichern->trigger();
+    BRAMID_2_DATA back;
+    EXPECT_EQ(back.read_input_file(scratch.file("position.inp").c_str()), 1);
+    return back.input;
+  };
+  for (const double clearance : {0.35, 0.36}) {
+    SCOPED_TRACE(clearance);
+    BRAMID_2_DATA d;
+    ASSERT_EQ(d.read_input_file(demo_path("Demo_01.inp").c_str()), 1);
+    for (VM_DATA_MASKE* m : {&d.input.vm_maske, &d.input.vm_raster, &d.input.vm_kreis1, &d.input.vm_kreis2}) {
+      m->blech_loch = PLATE_HOLE_GIVEN;
+      m->blech_lochspiel = clearance;
+    }
+    d.input.holzart_sh = MAT_STEEL_PLATE;
+    ASSERT_EQ(d.write_input_file(scratch.file("position.inp").c_str()), 1);
+    open(scratch.file("position.inp"));
+    const BRAMID_2_INPUT back = saved();
+    for (const VM_DATA_MASKE* m : {&back.vm_maske, &back.vm_raster, &back.vm_kreis1, &back.vm_kreis2})
+      EXPECT_DOUBLE_EQ(m->blech_lochspiel, clearance);
+    // Opened again and saved again: still as read.
+    open(scratch.file("position.inp"));
+    EXPECT_DOUBLE_EQ(saved().vm_maske.blech_lochspiel, clearance);
+  }
+  // A change in the field is saved as shown.
+  window->sb_blech_lochspiel->setValue(0.5);
+  EXPECT_DOUBLE_EQ(saved().vm_maske.blech_lochspiel, 0.5);
+}
+
 // Fault mended: the save removed every file "<name>." and six letters or
 // digits beside the position that was older than the program and not all
 // lower case ("Demo_01.inp.241215", ".Kopie1", ".BACKUP") as the leftover of
