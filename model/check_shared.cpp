@@ -290,14 +290,20 @@ int BRAMID_2_DATA::copy_check_switches() {
 
 bool Utilisation_Fulfilled(double u) { return u <= 1.0; }
 
+FIGURES_APART Figures_Apart(double value, double limit, bool above, int decimals, int most) {
+  const auto text = [](double v, int k) { return QString::number(v, 'f', k); };
+  const auto apart = [above](double v, double l) { return above ? v > l : v < l; };
+  int k = std::max(decimals, 0);
+  if (apart(value, limit))
+    while (k < most && !apart(text(value, k).toDouble(), text(limit, k).toDouble())) ++k;
+  return {text(value, k), text(limit, k)};
+}
+
 QString Verdict_Figure(double value, int decimals, double limit) {
-  QString text = QString::number(value, 'f', std::max(decimals, 0));
-  if (!(value > limit) || !std::isfinite(value)) return text;
-  // Digits before the point count towards the 15 significant ones.
+  if (!(value > limit) || !std::isfinite(value)) return QString::number(value, 'f', std::max(decimals, 0));
+  // Digits before the point count towards the 17 significant ones.
   const int whole = value >= 1.0 ? static_cast<int>(std::floor(std::log10(value))) + 1 : 1;
-  for (int k = std::max(decimals, 0) + 1; !(text.toDouble() > limit) && whole + k <= 15; ++k)
-    text = QString::number(value, 'f', k);
-  return text;
+  return Figures_Apart(value, limit, true, decimals, 17 - whole).value;
 }
 
 PENETRATION_TEXT Penetration_Text(int type, double d, double t_pen, bool message_137, const QString& t_pen_symbol) {

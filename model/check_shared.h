@@ -48,10 +48,21 @@ QString Member_Group_Label(int group, const BRAMID_2_INPUT& in);
 // value that is not a number is not fulfilled).
 bool Utilisation_Fulfilled(double u);
 
+// A value beyond its limit and the limit as a text compares them: both with
+// the given decimals, or with as many more (up to `most`) as it takes for
+// the value to print on the side of the limit where it lies, above it where
+// `above`, else below it ("79.96" against "80.00", never "80.0" < "80.0");
+// a value not beyond its limit keeps the given decimals.
+struct FIGURES_APART {
+  QString value, limit;
+};
+FIGURES_APART Figures_Apart(double value, double limit, bool above, int decimals, int most);
+
 // A value that a verdict compares with its limit, printed with the given
-// decimals, or with as many more as it takes (at most 15 significant
-// digits) for a value above the limit to print above it: 1.0049 against 1
-// with two decimals is "1.005", 100.16 % against 100 % with none "100.2".
+// decimals, or with as many more as it takes (at most 17 significant
+// digits, which read back as the value) for a value above the limit to
+// print above it: 1.0049 against 1 with two decimals is "1.005", 100.16 %
+// against 100 % with none "100.2", 1.0000000000000002 "1.0000000000000002".
 QString Verdict_Figure(double value, int decimals, double limit);
 
 // The point-side penetration of a nail, staple or screw (fastener type,
