@@ -9,6 +9,7 @@
 #include "dos_text.h"
 #include "outlines.h"
 #include "vm_annex.h"
+#include "vm_checks.h"
 #include "vm_factors.h"
 #include "vm_messages.h"
 
@@ -329,7 +330,9 @@ PENETRATION_TEXT Penetration_Text(int type, double d, double t_pen, bool message
     const QString rule = national   ? annex
                          : k == 8.0 ? QStringLiteral("DIN EN 1995-1-1, 8.3.1.2(1), glattschaftige Nägel")
                                     : QStringLiteral("DIN EN 1995-1-1, 8.3.1.2(2), Sondernägel");
-    out.minimum_kept = t_pen >= k * d;
+    // At the minimum as the design decides it (Penetration_Below): the
+    // rounding of a sum of lengths keeps it.
+    out.minimum_kept = !Penetration_Below(t_pen, k * d);
     out.minimum = QStringLiteral("Mindesteindringtiefe %1 d = %2 (%3): %4")
                       .arg(QString::number(k, 'f', 0), mm(k * d), rule,
                            out.minimum_kept ? QStringLiteral("eingehalten") : QStringLiteral("nicht eingehalten"));

@@ -74,8 +74,9 @@ QString Verdict_Figure(double value, int decimals, double limit);
 // - minimum (nails only): the least penetration of the rules in force, with
 //   the national rules NA.11's 4 d, else EN 1995-1-1, 8.3.1.2(1) 8 d for
 //   smooth nails and 8.3.1.2(2) 6 d for the other (classed special) nails;
-//   minimum_kept whether t_pen reaches it (a minimum_kept false is a rule
-//   broken that the design did not refuse);
+//   minimum_kept whether t_pen reaches it as the design decides it
+//   (Penetration_Below: 13.599999999999994 mm reaches 4 d = 13.6 mm; a
+//   minimum_kept false is a rule broken that the design did not refuse);
 // - message: the design's message 137 ("gemäß 8.3.1.2(1) sollte die
 //   Eindringtiefe mindestens 8d betragen") where it stands (message_137)
 //   for a smooth nail, the nail that 8.3.1.2(1) is about.

@@ -19,6 +19,7 @@
 #include "print_list.h"
 #include "ptrarr.h"
 #include "veskgrft.h"
+#include "vm_checks.h"
 #include "vm_driver.h"
 #include "vm_factors.h"
 #include "vm_messages.h"
@@ -178,9 +179,14 @@ void penetration_lines(FILE* file, const VM_CALC_PARAM& rec, const Erg_Verbindun
   const int32_t n_eff = pen.n_shear_eff;
   const int n = rec.n_shear;
   const double d4 = 4 * rec.d;
-  // The penetration against 4 d as it is: a penetration below 4 d (counted
-  // under the EC rules from d) never reads "> 4 d".
-  const char* sign = t_pen > d4 ? ">" : t_pen < d4 ? "<" : "=";
+  // The penetration against 4 d as the design decides it (Penetration_Below):
+  // a penetration below 4 d (counted under the EC rules from d) never reads
+  // "> 4 d", one at 4 d reads "=" whatever the rounding of its sum of
+  // lengths. Both with one decimal, or with those that show the side of 4 d.
+  const bool below = Penetration_Below(t_pen, d4), above = Penetration_Below(d4, t_pen);
+  const char* sign = below ? "<" : above ? ">" : "=";
+  const FIGURES_APART figures = Figures_Apart(t_pen, d4, above, 1, below || above ? 5 : 1);
+  const std::string t_pen_mm = figures.value.toStdString(), d4_mm = figures.limit.toStdString();
   if (!screw) {
     const char* word = type == FT_STAPLE ? "Klammer" : "Nagel";
     if (state == 0)
@@ -188,18 +194,15 @@ void penetration_lines(FILE* file, const VM_CALC_PARAM& rec, const Erg_Verbindun
     else if (state == 4)
       Print_Line(file, "%s ist zu lang => kürzeren %s wählen!"_dos, word, word);
     else if (n == 1)
-      Print_Line(file,
-                 "%s endet in Seitenholz 2, Einschlagtiefe t╬\\pen╬r = %.0lf mm %s 4 d = %.0lf mm, %d Scherfläche"_dos,
-                 word, t_pen, sign, d4, n_eff);
+      Print_Line(file, "%s endet in Seitenholz 2, Einschlagtiefe t╬\\pen╬r = %s mm %s 4 d = %s mm, %d Scherfläche"_dos,
+                 word, t_pen_mm.c_str(), sign, d4_mm.c_str(), n_eff);
     else if (state == 1 || state == 2)
-      Print_Line(file,
-                 "%s endet im Mittenholz, %d Scherfläche, Einschlagtiefe t╬\\pen╬r = %.0lf mm %s 4 d = %.0lf mm"_dos,
-                 word, n_eff, t_pen, sign, d4);
+      Print_Line(file, "%s endet im Mittenholz, %d Scherfläche, Einschlagtiefe t╬\\pen╬r = %s mm %s 4 d = %s mm"_dos,
+                 word, n_eff, t_pen_mm.c_str(), sign, d4_mm.c_str());
     else
-      Print_Line(
-          file,
-          "%s endet in Seitenholz 2, %d Scherfläche(n), Einschlagtiefe t╬\\pen╬r = %.0lf mm %s 4 d = %.0lf mm"_dos,
-          word, n_eff, t_pen, sign, d4);
+      Print_Line(file,
+                 "%s endet in Seitenholz 2, %d Scherfläche(n), Einschlagtiefe t╬\\pen╬r = %s mm %s 4 d = %s mm"_dos,
+                 word, n_eff, t_pen_mm.c_str(), sign, d4_mm.c_str());
     // The least penetration of the rules in force and the design's message.
     if (state >= 1 && state <= 3) {
       const PENETRATION_TEXT t = Penetration_Text(type, rec.d, t_pen, message_137, QStringLiteral("t╬\\pen╬r"));
@@ -216,20 +219,17 @@ void penetration_lines(FILE* file, const VM_CALC_PARAM& rec, const Erg_Verbindun
   else if (state == 4)
     OliText(file, "%s", "Schraube ist zu lang => kürzere Schraube wählen!"_dos);
   else if (n == 1)
-    Print_Line(
-        file,
-        "Schraube endet in Seitenholz 2, Einschraubtiefe t╬\\pen╬r = %.0lf mm %s 4 d = %.0lf mm, %d Scherfläche"_dos,
-        t_pen, sign, d4, n_eff);
+    Print_Line(file,
+               "Schraube endet in Seitenholz 2, Einschraubtiefe t╬\\pen╬r = %s mm %s 4 d = %s mm, %d Scherfläche"_dos,
+               t_pen_mm.c_str(), sign, d4_mm.c_str(), n_eff);
   else if (state == 1 || state == 2)
-    Print_Line(
-        file,
-        "Schraube endet im Mittenholz, %d Scherfläche, Einschraubtiefe t╬\\pen╬r = %.0lf mm %s 4 d = %.0lf mm"_dos,
-        n_eff, t_pen, sign, d4);
+    Print_Line(file,
+               "Schraube endet im Mittenholz, %d Scherfläche, Einschraubtiefe t╬\\pen╬r = %s mm %s 4 d = %s mm"_dos,
+               n_eff, t_pen_mm.c_str(), sign, d4_mm.c_str());
   else
     Print_Line(
-        file,
-        "Schraube endet in Seitenholz 2, %d Scherfläche(n), Einschraubtiefe t╬\\pen╬r = %.0lf mm %s 4 d = %.0lf mm"_dos,
-        n_eff, t_pen, sign, d4);
+        file, "Schraube endet in Seitenholz 2, %d Scherfläche(n), Einschraubtiefe t╬\\pen╬r = %s mm %s 4 d = %s mm"_dos,
+        n_eff, t_pen_mm.c_str(), sign, d4_mm.c_str());
 }
 
 // The lateral resistance lines.
