@@ -646,6 +646,10 @@ int Fastener_Combination_Results(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& des
   std::vector<char> verified;
   LAST_PAIR pair;
   pass.run(data->vm_gruppe.lastfaelle[lastfall], kept.k_mod, &again, results, &verified, &pair);
-  if (again.n_vm != kept.n_vm) results->clear();
+  // Results that do not give the values the check kept are not its results
+  // (the input changed since).
+  if (again.n_vm != kept.n_vm || again.max_ausnutzung != kept.max_ausnutzung || again.massgebend != kept.massgebend ||
+      again.nicht_nachweisbar != kept.nicht_nachweisbar)
+    results->clear();
   return static_cast<int>(results->size());
 }

@@ -198,6 +198,8 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design);
 // run with the same design (Fastener_Check_Run), worked out again exactly as
 // that check worked them out: its governing load, its k_mod, the rows and
 // effective numbers it found. Empty when the check did not design that
-// combination or its fasteners have changed in number. Returns their number.
+// combination, or when they do not give its kept values (the number of
+// fasteners, the largest utilisation, the governing fastener, the count not
+// verifiable): its input has changed since. Returns their number.
 int Fastener_Combination_Results(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design, int lastfall,
                                  std::vector<VM_ERGEBNIS>* results);
