@@ -65,10 +65,6 @@ class VM_FORCES {
   // them (Fastener_Shares); returns n.
   int components(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, std::vector<double>* F_A,
                  std::vector<double>* F_C);
-  // The same of the fasteners first .. first + count - 1 (all below n) into
-  // F_A[0 ..], F_C[0 ..].
-  void components(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int first, int count, double* F_A,
-                  double* F_C);
   // cos and sin of the angle of A in lf (φ, degrees), worked out again only
   // where φ changes (a zero of the other sign is a change: its sine is the
   // other zero).
@@ -146,6 +142,9 @@ inline double Row_Capacity(double n_ef, double R, double n_ef_bolt, double R_bol
 
 // The fastener utilisation that marks a fastener as not verifiable.
 constexpr double kNotVerifiable = 99.9;
+// A fastener's own utilisations where it cannot be verified
+// (Fastener_Utilisation); a utilisation not below it is not verifiable.
+constexpr double kNotVerifiableUtilisation = 2.0e100;
 
 // What the fastener check of one combination asks of the fasteners: its
 // largest utilisation, or kNotVerifiable when a fastener could not be

@@ -86,9 +86,9 @@ std::vector<EDGE_LOADS> Edge_Loads(const BRAMID_2_DATA& data, int m) {
         take(fx * ux + fy * uy, -fx * uy + fy * ux, i, e, limit);
       };
       if (same_force_for_all(*lf)) {
-        double f_A, f_C;
-        forces.components(*lf, pos, 0, 1, &f_A, &f_C);
-        take_force(f_A, f_C, &every, &every_below);
+        VM_KRAFT first;
+        forces.force(*lf, pos, 0, &first, 0);
+        take_force(first.F_A, first.F_C, &every, &every_below);
         continue;
       }
       forces.components(*lf, pos, &F_A, &F_C);
