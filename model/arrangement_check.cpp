@@ -19,7 +19,6 @@
 #include "layout.h"
 #include "material_names.h"
 #include "outlines.h"
-#include "vm_checks.h"
 #include "vm_spacing.h"
 
 namespace {
@@ -467,12 +466,7 @@ QString BRAMID_2_DATA::material_refusal() const {
     BRAMID_2_STAB_TYP member;
   } members[] = {{in.holzart_sh, in.guete_sh, in.nkl_sh, SH_LINKS}, {in.holzart_mh, in.guete_mh, in.nkl_mh, MH_LINKS}};
   for (const auto& m : members) {
-    // The design library's rule (Member_Without_K_Mod) on the member alone.
-    VM_CALC_PARAM record{};
-    record.kind_1 = record.kind_2 = m.kind;
-    record.grade_1 = record.grade_2 = m.grade;
-    record.service_class_1 = record.service_class_2 = m.service_class;
-    if (Member_Without_K_Mod(record) == 0) continue;
+    if (Member_Has_K_Mod(m.kind, m.grade, m.service_class)) continue;
     lines << QStringLiteral(
                  "%1: %2 hat in Nutzungsklasse %3 keinen Modifikationsbeiwert kmod (DIN EN 1995-1-1, "
                  "Tab. 3.1); die Verbindung kann nicht bemessen werden.")

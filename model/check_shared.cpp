@@ -289,6 +289,14 @@ int BRAMID_2_DATA::copy_check_switches() {
   return 1;
 }
 
+bool Member_Has_K_Mod(int kind, int grade, int service_class) {
+  VM_CALC_PARAM record{};
+  record.kind_1 = record.kind_2 = kind;
+  record.grade_1 = record.grade_2 = grade;
+  record.service_class_1 = record.service_class_2 = service_class;
+  return Member_Without_K_Mod(record) == 0;
+}
+
 bool Utilisation_Fulfilled(double u) { return u <= 1.0; }
 
 FIGURES_APART Figures_Apart(double value, double limit, bool above, int decimals, int most) {

@@ -44,6 +44,10 @@ QString Member_Group_Label(int group, int shear_planes, int material_kind);
 // The member group's label by the connection's input.
 QString Member_Group_Label(int group, const BRAMID_2_INPUT& in);
 
+// Whether a member's material has a k_mod in its service class: the design
+// library's rule (Member_Without_K_Mod) on the member alone.
+bool Member_Has_K_Mod(int kind, int grade, int service_class);
+
 // Whether a utilisation is fulfilled: at most 1, compared unrounded (a
 // value that is not a number is not fulfilled).
 bool Utilisation_Fulfilled(double u);

@@ -10,6 +10,7 @@
 
 #include "calc_param.h"
 #include "catalogue.h"
+#include "check_shared.h"
 #include "fastener_types.h"
 #include "holzgueten.h"
 #include "material_names.h"
@@ -19,7 +20,6 @@
 #include "print_list.h"
 #include "stguete.h"
 #include "ttool.h"
-#include "vm_checks.h"
 #include "vm_embedment.h"
 #include "vm_factors.h"
 #include "vm_steel_plate.h"
@@ -72,20 +72,6 @@ const char* Service_Class_Text(int nkl) {
   }
 }
 
-namespace {
-
-// Whether the member's material has a k_mod in its service class (the
-// design library's rule, Member_Without_K_Mod).
-bool has_k_mod(int kind, int grade, int service_class) {
-  VM_CALC_PARAM record{};
-  record.kind_1 = record.kind_2 = kind;
-  record.grade_1 = record.grade_2 = grade;
-  record.service_class_1 = record.service_class_2 = service_class;
-  return Member_Without_K_Mod(record) == 0;
-}
-
-}  // namespace
-
 void Prepare_Member_Values(BRAMID_2_INPUT& in, double* rho_sh, double* rho_mh) {
   *rho_sh = *rho_mh = 0.0;
   if (!Is_Metal_Plate(in.holzart_sh)) Material_rho_k(in.holzart_sh, in.guete_sh, in.t_sh, rho_sh, nullptr);
@@ -96,8 +82,8 @@ void Prepare_Member_Values(BRAMID_2_INPUT& in, double* rho_sh, double* rho_mh) {
     Material_k_mod(in.holzart_sh, in.guete_sh, in.nkl_sh, in.kled, &in.k_mod_sh, nullptr);
   // A material without k_mod in its service class has no value (the value
   // stored with the position is not its own): K_Mod_Text says so.
-  if (!has_k_mod(in.holzart_mh, in.guete_mh, in.nkl_mh)) in.k_mod_mh = std::nan("");
-  if (!has_k_mod(in.holzart_sh, in.guete_sh, in.nkl_sh)) in.k_mod_sh = std::nan("");
+  if (!Member_Has_K_Mod(in.holzart_mh, in.guete_mh, in.nkl_mh)) in.k_mod_mh = std::nan("");
+  if (!Member_Has_K_Mod(in.holzart_sh, in.guete_sh, in.nkl_sh)) in.k_mod_sh = std::nan("");
   if (Is_Metal_Plate(in.holzart_sh)) in.k_mod_sh = in.k_mod_mh;
   if (Is_Metal_Plate(in.holzart_mh)) in.k_mod_mh = in.k_mod_sh;
 }
