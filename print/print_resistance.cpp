@@ -169,12 +169,9 @@ void penetration_lines(FILE* file, const VM_CALC_PARAM& rec, const Erg_Verbindun
   const JOINT_MEMBER m1{rec.kind_1, rec.grade_1, rec.t_1, erg.rho_k_1, Radians_From_Degrees(rec.alpha_1), law};
   const JOINT_MEMBER m2{rec.kind_2, rec.grade_2, rec.t_2, erg.rho_k_2, Radians_From_Degrees(rec.alpha_2), law};
   PENETRATION pen{};
-  // The rule writes message 137 where the penetration is below 8 d.
-  const int32_t codes_before = calc_messages.n_codes;
   const int state = Penetration_And_Reduction(rec.n_shear, f, m1, m2, &pen);
-  bool message_137 = false;
-  for (int32_t i = std::max(codes_before, 0); i < std::min<int32_t>(calc_messages.n_codes, CALC_MESSAGE_LIST_SIZE); ++i)
-    message_137 = message_137 || calc_messages.codes[i] == 137;
+  // The design's message on a penetration below 8 d, as it left it.
+  const bool message_137 = Calc_Message_Written(137);
   const double t_pen = pen.t_pen;
   const int32_t n_eff = pen.n_shear_eff;
   const int n = rec.n_shear;
@@ -204,11 +201,7 @@ void penetration_lines(FILE* file, const VM_CALC_PARAM& rec, const Erg_Verbindun
                  "%s endet in Seitenholz 2, %d Scherfläche(n), Einschlagtiefe t╬\\pen╬r = %s mm %s 4 d = %s mm"_dos,
                  word, n_eff, t_pen_mm.c_str(), sign, d4_mm.c_str());
     // The least penetration of the rules in force and the design's message.
-    if (state >= 1 && state <= 3) {
-      const PENETRATION_TEXT t = Penetration_Text(type, rec.d, t_pen, message_137, QStringLiteral("t╬\\pen╬r"));
-      if (!t.minimum.isEmpty()) OliTextMarked(file, dos(t.minimum).c_str(), t.minimum_kept ? 1 : 0);
-      if (!t.message.isEmpty()) OliText(file, "%s", dos(t.message).c_str());
-    }
+    if (state >= 1 && state <= 3) Print_Penetration_Lines(file, type, rec.d, t_pen, message_137, false);
     return;
   }
   if (state == 0)
