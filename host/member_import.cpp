@@ -379,17 +379,19 @@ class Import {
       row_forces(row, out, in);
       load.name = row_name(row);
       // The input file keeps 99 characters of a name: a longer one is cut
-      // here, with a word, not later when it is saved.
+      // here, with a word, not later when it is saved. An empty name is
+      // kept as the file gives it back (a blank), without a word: nothing
+      // was cut.
       const QString kept = Stored_Name_Kept(load.name);
-      if (kept != load.name) {
+      if (kept != load.name && !load.name.isEmpty()) {
         r_.warnings += QStringLiteral(
                            "Ergebniszeile %1: Name der Lastfallkombination auf %2 Zeichen gekürzt "
                            "(mehr speichert die Eingabedatei nicht): %3\n")
                            .arg(row + 1)
                            .arg(kept.size())
                            .arg(kept);
-        load.name = kept;
       }
+      load.name = kept;
       load.kled = BeamCut_RowCode(row) != 0 ? 6 : 8;
       const double k_mod = from_single(static_cast<float>(BeamCut_RowValue(row)));
       for (int s = 0; s < n_; ++s) {

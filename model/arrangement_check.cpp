@@ -19,7 +19,6 @@
 #include "layout.h"
 #include "material_names.h"
 #include "outlines.h"
-#include "vm_checks.h"
 #include "vm_spacing.h"
 
 namespace {
@@ -473,12 +472,7 @@ QString BRAMID_2_DATA::material_refusal() const {
   for (const auto& m : members) {
     const QString name = member_name(m.member, in.schnittig == 1 ? 1 : 2);
     const QString material = cp437::to_qstring(Material_Name(m.kind, m.grade));
-    // The design library's rule (Member_Without_K_Mod) on the member alone.
-    VM_CALC_PARAM record{};
-    record.kind_1 = record.kind_2 = m.kind;
-    record.grade_1 = record.grade_2 = m.grade;
-    record.service_class_1 = record.service_class_2 = m.service_class;
-    if (Member_Without_K_Mod(record) != 0) {
+    if (!Member_Has_K_Mod(m.kind, m.grade, m.service_class)) {
       lines << QStringLiteral(
                    "%1: %2 hat in Nutzungsklasse %3 keinen Modifikationsbeiwert kmod (DIN EN 1995-1-1, "
                    "Tab. 3.1); die Verbindung kann nicht bemessen werden.")

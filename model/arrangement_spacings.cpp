@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "angles.h"
+#include "check_shared.h"
 #include "layout.h"
 #include "outlines.h"
 
@@ -494,10 +495,6 @@ EDGE_DISTANCES Arrangement_Edge_Distances(const QVector<QPointF>& points, const 
 }
 
 SHORTFALL_TEXTS Shortfall_Texts(double value, double minimum) {
-  const auto mm = [](double v, int decimals) { return QString::number(v, 'f', decimals) + QStringLiteral(" mm"); };
-  int decimals = 1;
-  while (decimals < 5 && value < minimum &&
-         !(QString::number(value, 'f', decimals).toDouble() < QString::number(minimum, 'f', decimals).toDouble()))
-    ++decimals;
-  return {mm(value, decimals), mm(minimum, decimals)};
+  const FIGURES_APART f = Figures_Apart(value, minimum, false, 1, 5);
+  return {f.value + QStringLiteral(" mm"), f.limit + QStringLiteral(" mm")};
 }

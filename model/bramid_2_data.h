@@ -200,8 +200,8 @@ class BRAMID_2_DATA : public QObject {
   // arrangement_refusal.
   QString arrangement_message(bool limiting_only = false);
   // The whole design record of fastener vm in load combination lastfall of
-  // the last fastener check (the check keeps only its capacities,
-  // utilisations, modes and codes), computed again as the check computed it,
+  // the last fastener check (the check keeps only each combination's
+  // governing values), computed again as the check computed it,
   // with the 0.85 of two circles of fasteners; the calculation record too
   // when asked. The data object's record and the check's results stay as
   // they are. Returns the design's message code, -1 for a pair the check
@@ -210,7 +210,8 @@ class BRAMID_2_DATA : public QObject {
   // The results of every fastener (position order) in load combination
   // lastfall of the last fastener check, worked out again as the check
   // worked them out (it keeps only each combination's governing values);
-  // empty for a combination the check did not design. The data object's
+  // empty for a combination the check did not design and where they do not
+  // give the values it kept (an input changed since). The data object's
   // record and the design library's messages stay as the check left them.
   std::vector<VM_ERGEBNIS> fastener_results(int lastfall);
   // Why fasteners of the last fastener check could not be designed: one

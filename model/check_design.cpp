@@ -290,11 +290,11 @@ QVector<FASTENER_FAILURE> BRAMID_2_DATA::fastener_failures(int lastfall) {
 }
 
 QVector<FASTENER_FAILURE> BRAMID_2_DATA::fastener_failures(int lastfall, const std::vector<VM_ERGEBNIS>& results) {
-  // A design that failed, or a capacity that is not above zero (2.0e100).
+  // A design that failed, or a capacity that is not above zero.
   std::vector<VM_NICHT_NACHWEISBAR> failed;
   for (int j = 0; j < static_cast<int>(results.size()); ++j) {
     const VM_ERGEBNIS& e = results[static_cast<size_t>(j)];
-    if (e.code != 0 || !(e.ausnutzung() < 2.0e100)) failed.push_back({lastfall, j, e.code});
+    if (e.code != 0 || !(e.ausnutzung() < kNotVerifiableUtilisation)) failed.push_back({lastfall, j, e.code});
   }
   return failure_reasons(this, failed);
 }

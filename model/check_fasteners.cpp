@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "angles.h"
@@ -12,8 +11,6 @@
 #include "vm_nef.h"
 
 namespace {
-
-constexpr double kNotVerifiableUtilisation = 2.0e100;
 
 // k_mod of the joint in one load combination, EN 1995-1-1 (2.6): the root of
 // the two members' values for the combination's load-duration class. A steel
@@ -283,30 +280,27 @@ int VM_FORCES::components(const VM_LASTFALL& lf, const QList<VM_POSITION>& posit
   const int n = std::max(0, std::min(static_cast<int>(positions.size()), lf.n));
   F_A->resize(static_cast<size_t>(n));
   F_C->resize(static_cast<size_t>(n));
-  components(lf, positions, 0, n, F_A->data(), F_C->data());
-  return n;
-}
-
-void VM_FORCES::components(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int first, int count, double* A,
-                           double* C) {
+  double* A = F_A->data();
+  double* C = F_C->data();
   // Fastener_Shares for every fastener: the shares of the forces are the
   // same for all, the moment's (-ΔC·M'/I_p, ΔA·M'/I_p) in this order of
   // operations; without a moment share 0 is added, as there.
   const bool shares = lf.n > 1 && lf.I_p > 0.0;
   const double F_a_n = lf.n > 1 ? lf.F_a / lf.n : lf.F_a, F_c_n = lf.n > 1 ? lf.F_c / lf.n : lf.F_c;
   if (!shares) {
-    for (int j = 0; j < count; ++j) {
+    for (int j = 0; j < n; ++j) {
       A[j] = F_a_n + 0.0;
       C[j] = F_c_n + 0.0;
     }
-    return;
+    return n;
   }
-  const VM_HEBEL* h = levers(lf, positions).data() + first;
+  const VM_HEBEL* h = levers(lf, positions).data();
   const double M = lf.M_strich, ip = lf.I_p;
-  for (int j = 0; j < count; ++j) {
+  for (int j = 0; j < n; ++j) {
     A[j] = F_a_n + -h[j].dC * M / ip;
     C[j] = F_c_n + h[j].dA * M / ip;
   }
+  return n;
 }
 
 double max_vm_kraft(VM_GRUPPE* g, double M, double F, int, double angle_deg) {
@@ -622,7 +616,8 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design) {
         data->vm_massgebend.vm = j;
         data->vm_massgebend.lastfall = i;
       }
-      if (e.code != 0 || !(e.ausnutzung() < kNotVerifiableUtilisation)) keep_not_verifiable(data, &codes, i, j, e.code);
+      // A design that failed has no capacity (FASTENER_PASS::one).
+      if (!(e.ausnutzung() < kNotVerifiableUtilisation)) keep_not_verifiable(data, &codes, i, j, e.code);
     }
     if (pair.j >= 0) {
       last_i = i;
@@ -658,6 +653,10 @@ int Fastener_Combination_Results(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& des
   std::vector<char> verified;
   LAST_PAIR pair;
   pass.run(data->vm_gruppe.lastfaelle[lastfall], kept.k_mod, &again, results, &verified, &pair);
-  if (again.n_vm != kept.n_vm) results->clear();
+  // Results that do not give the values the check kept are not its results
+  // (the input changed since).
+  if (again.n_vm != kept.n_vm || again.max_ausnutzung != kept.max_ausnutzung || again.massgebend != kept.massgebend ||
+      again.nicht_nachweisbar != kept.nicht_nachweisbar)
+    results->clear();
   return static_cast<int>(results->size());
 }

@@ -65,10 +65,6 @@ class VM_FORCES {
   // them (Fastener_Shares); returns n.
   int components(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, std::vector<double>* F_A,
                  std::vector<double>* F_C);
-  // The same of the fasteners first .. first + count - 1 (all below n) into
-  // F_A[0 ..], F_C[0 ..].
-  void components(const VM_LASTFALL& lf, const QList<VM_POSITION>& positions, int first, int count, double* F_A,
-                  double* F_C);
   // cos and sin of the angle of A in lf (φ, degrees), worked out again only
   // where φ changes (a zero of the other sign is a change: its sine is the
   // other zero).
@@ -154,6 +150,9 @@ inline double Row_Capacity(double n_ef, double R, double n_ef_bolt, double R_bol
 
 // The fastener utilisation that marks a fastener as not verifiable.
 constexpr double kNotVerifiable = 99.9;
+// A fastener's own utilisations where it cannot be verified
+// (Fastener_Utilisation); a utilisation not below it is not verifiable.
+constexpr double kNotVerifiableUtilisation = 2.0e100;
 
 // What the fastener check of one combination asks of the fasteners: its
 // largest utilisation, or kNotVerifiable when a fastener could not be
@@ -206,6 +205,8 @@ int Fastener_Check_Run(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design);
 // run with the same design (Fastener_Check_Run), worked out again exactly as
 // that check worked them out: its governing load, its k_mod, the rows and
 // effective numbers it found. Empty when the check did not design that
-// combination or its fasteners have changed in number. Returns their number.
+// combination, or when they do not give its kept values (the number of
+// fasteners, the largest utilisation, the governing fastener, the count not
+// verifiable): its input has changed since. Returns their number.
 int Fastener_Combination_Results(BRAMID_2_DATA* data, const VM_CHECK_DESIGN& design, int lastfall,
                                  std::vector<VM_ERGEBNIS>* results);

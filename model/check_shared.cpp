@@ -9,6 +9,7 @@
 #include "dos_text.h"
 #include "outlines.h"
 #include "vm_annex.h"
+#include "vm_checks.h"
 #include "vm_factors.h"
 #include "vm_messages.h"
 
@@ -291,16 +292,32 @@ int BRAMID_2_DATA::copy_check_switches() {
   return 1;
 }
 
+bool Member_Has_K_Mod(int kind, int grade, int service_class, int load_duration) {
+  VM_CALC_PARAM record{};
+  record.kind_1 = record.kind_2 = kind;
+  record.grade_1 = record.grade_2 = grade;
+  record.service_class_1 = record.service_class_2 = service_class;
+  if (load_duration < 0) return Member_Without_K_Mod(record) == 0;
+  record.load_duration = load_duration;
+  return Member_Without_Load_Duration_K_Mod(record) == 0;
+}
+
 bool Utilisation_Fulfilled(double u) { return u <= 1.0; }
 
+FIGURES_APART Figures_Apart(double value, double limit, bool above, int decimals, int most) {
+  const auto text = [](double v, int k) { return QString::number(v, 'f', k); };
+  const auto apart = [above](double v, double l) { return above ? v > l : v < l; };
+  int k = std::max(decimals, 0);
+  if (apart(value, limit))
+    while (k < most && !apart(text(value, k).toDouble(), text(limit, k).toDouble())) ++k;
+  return {text(value, k), text(limit, k)};
+}
+
 QString Verdict_Figure(double value, int decimals, double limit) {
-  QString text = QString::number(value, 'f', std::max(decimals, 0));
-  if (!(value > limit) || !std::isfinite(value)) return text;
-  // Digits before the point count towards the 15 significant ones.
+  if (!(value > limit) || !std::isfinite(value)) return QString::number(value, 'f', std::max(decimals, 0));
+  // Digits before the point count towards the 17 significant ones.
   const int whole = value >= 1.0 ? static_cast<int>(std::floor(std::log10(value))) + 1 : 1;
-  for (int k = std::max(decimals, 0) + 1; !(text.toDouble() > limit) && whole + k <= 15; ++k)
-    text = QString::number(value, 'f', k);
-  return text;
+  return Figures_Apart(value, limit, true, decimals, 17 - whole).value;
 }
 
 PENETRATION_TEXT Penetration_Text(int type, double d, double t_pen, bool message_137, const QString& t_pen_symbol) {
@@ -326,7 +343,9 @@ PENETRATION_TEXT Penetration_Text(int type, double d, double t_pen, bool message
     const QString rule = national   ? annex
                          : k == 8.0 ? QStringLiteral("DIN EN 1995-1-1, 8.3.1.2(1), glattschaftige Nägel")
                                     : QStringLiteral("DIN EN 1995-1-1, 8.3.1.2(2), Sondernägel");
-    out.minimum_kept = t_pen >= k * d;
+    // At the minimum as the design decides it (Penetration_Below): the
+    // rounding of a sum of lengths keeps it.
+    out.minimum_kept = !Penetration_Below(t_pen, k * d);
     out.minimum = QStringLiteral("Mindesteindringtiefe %1 d = %2 (%3): %4")
                       .arg(QString::number(k, 'f', 0), mm(k * d), rule,
                            out.minimum_kept ? QStringLiteral("eingehalten") : QStringLiteral("nicht eingehalten"));

@@ -49,14 +49,31 @@ QString Member_Group_Label(int group, int shear_planes, int material_kind);
 // The member group's label by the connection's input.
 QString Member_Group_Label(int group, const BRAMID_2_INPUT& in);
 
+// Whether a member's material has a k_mod in its service class: the design
+// library's rule on the member alone, for some load-duration class
+// (Member_Without_K_Mod) or, where one is given (0 permanent ...), for that
+// class (Member_Without_Load_Duration_K_Mod).
+bool Member_Has_K_Mod(int kind, int grade, int service_class, int load_duration = -1);
+
 // Whether a utilisation is fulfilled: at most 1, compared unrounded (a
 // value that is not a number is not fulfilled).
 bool Utilisation_Fulfilled(double u);
 
+// A value beyond its limit and the limit as a text compares them: both with
+// the given decimals, or with as many more (up to `most`) as it takes for
+// the value to print on the side of the limit where it lies, above it where
+// `above`, else below it ("79.96" against "80.00", never "80.0" < "80.0");
+// a value not beyond its limit keeps the given decimals.
+struct FIGURES_APART {
+  QString value, limit;
+};
+FIGURES_APART Figures_Apart(double value, double limit, bool above, int decimals, int most);
+
 // A value that a verdict compares with its limit, printed with the given
-// decimals, or with as many more as it takes (at most 15 significant
-// digits) for a value above the limit to print above it: 1.0049 against 1
-// with two decimals is "1.005", 100.16 % against 100 % with none "100.2".
+// decimals, or with as many more as it takes (at most 17 significant
+// digits, which read back as the value) for a value above the limit to
+// print above it: 1.0049 against 1 with two decimals is "1.005", 100.16 %
+// against 100 % with none "100.2", 1.0000000000000002 "1.0000000000000002".
 QString Verdict_Figure(double value, int decimals, double limit);
 
 // The point-side penetration of a nail, staple or screw (fastener type,
@@ -68,8 +85,9 @@ QString Verdict_Figure(double value, int decimals, double limit);
 // - minimum (nails only): the least penetration of the rules in force, with
 //   the national rules NA.11's 4 d, else EN 1995-1-1, 8.3.1.2(1) 8 d for
 //   smooth nails and 8.3.1.2(2) 6 d for the other (classed special) nails;
-//   minimum_kept whether t_pen reaches it (a minimum_kept false is a rule
-//   broken that the design did not refuse);
+//   minimum_kept whether t_pen reaches it as the design decides it
+//   (Penetration_Below: 13.599999999999994 mm reaches 4 d = 13.6 mm; a
+//   minimum_kept false is a rule broken that the design did not refuse);
 // - message: the design's message 137 ("gemäß 8.3.1.2(1) sollte die
 //   Eindringtiefe mindestens 8d betragen") where it stands (message_137)
 //   for a smooth nail, the nail that 8.3.1.2(1) is about.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "angles.h"
 #include "bramid_2_data.h"
@@ -85,9 +86,9 @@ std::vector<EDGE_LOADS> Edge_Loads(const BRAMID_2_DATA& data, int m) {
         take(fx * ux + fy * uy, -fx * uy + fy * ux, i, e, limit);
       };
       if (same_force_for_all(*lf)) {
-        double f_A, f_C;
-        forces.components(*lf, pos, 0, 1, &f_A, &f_C);
-        take_force(f_A, f_C, &every, &every_below);
+        VM_KRAFT first;
+        forces.force(*lf, pos, 0, &first, 0);
+        take_force(first.F_A, first.F_C, &every, &every_below);
         continue;
       }
       forces.components(*lf, pos, &F_A, &F_C);
@@ -109,7 +110,10 @@ std::vector<EDGE_LOADS> Edge_Loads(const BRAMID_2_DATA& data, int m) {
 const std::vector<EDGE_LOADS>& EDGE_LOAD_MEMO::of(const BRAMID_2_DATA& data, int member) {
   // What the loads come from, bit for bit: the positions, the number of
   // combinations, and each combination's distribution of both groups (what
-  // VM_FORCES reads, and whether the other group's is there).
+  // VM_FORCES reads, and whether the other group's is there). The fastener
+  // check puts the governing one of the two first (Take_Governing_Loads),
+  // and the shares do not depend on their order: they go in by their group,
+  // so that a check changes nothing here.
   std::vector<uint64_t>& s = scratch_;
   s.clear();
   const auto bits = [&s](double v) { s.push_back(std::bit_cast<uint64_t>(v)); };
@@ -120,13 +124,17 @@ const std::vector<EDGE_LOADS>& EDGE_LOAD_MEMO::of(const BRAMID_2_DATA& data, int
   }
   s.push_back(static_cast<uint64_t>(data.lasten.size()));
   s.push_back(static_cast<uint64_t>(data.vm_gruppe.lastfaelle.size()));
-  for (int i = 0; i < data.vm_gruppe.lastfaelle.size(); ++i)
-    for (const VM_LASTFALL* lf : {&data.vm_gruppe.lastfaelle[i], Other_Group_Load(data.vm_gruppe, i)}) {
+  for (int i = 0; i < data.vm_gruppe.lastfaelle.size(); ++i) {
+    const VM_LASTFALL* first = &data.vm_gruppe.lastfaelle[i];
+    const VM_LASTFALL* second = Other_Group_Load(data.vm_gruppe, i);
+    if (second != nullptr && second->gruppe < first->gruppe) std::swap(first, second);
+    for (const VM_LASTFALL* lf : {first, second}) {
       s.push_back(lf != nullptr ? 1 : 0);
       if (lf == nullptr) continue;
       s.push_back(static_cast<uint64_t>(static_cast<int64_t>(lf->n)));
       for (double v : {lf->phi, lf->x_s, lf->y_s, lf->I_p, lf->F_a, lf->F_c, lf->M_strich}) bits(v);
     }
+  }
   if (s != source_) {
     source_.swap(s);
     members_[0].valid = members_[1].valid = false;
@@ -136,6 +144,7 @@ const std::vector<EDGE_LOADS>& EDGE_LOAD_MEMO::of(const BRAMID_2_DATA& data, int
   const bool is_plate = plate(data, member);
   if (!kept.valid || kept.angle != angle || kept.plate != is_plate) {
     kept.loads = Edge_Loads(data, member);
+    ++worked_out_;
     kept.angle = angle;
     kept.plate = is_plate;
     kept.valid = true;

@@ -41,10 +41,13 @@ std::vector<EDGE_LOADS> Edge_Loads(const BRAMID_2_DATA& data, int member);
 // distribution (both member groups), and each member's angle and whether it
 // is a plate. Asked again, they are worked out again only when one of these
 // changed; an edit that changes none of them (a grade, a fastener, a width,
-// a tick) takes them as they are. Compared bit for bit.
+// a tick) and a check, which puts the governing one of a combination's two
+// loads first, take them as they are. Compared bit for bit.
 class EDGE_LOAD_MEMO {
  public:
   const std::vector<EDGE_LOADS>& of(const BRAMID_2_DATA& data, int member);
+  // How many times a member's loads were worked out.
+  int worked_out() const { return worked_out_; }
 
  private:
   // What both members' loads come from, and of each member its own.
@@ -56,4 +59,5 @@ class EDGE_LOAD_MEMO {
     std::vector<EDGE_LOADS> loads;
   };
   MEMBER members_[2];
+  int worked_out_ = 0;
 };

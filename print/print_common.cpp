@@ -90,6 +90,13 @@ void Print_Verdict(FILE* file, const char* subject_dos, double u, bool not_deter
   }
 }
 
+void Print_Penetration_Lines(FILE* file, int type, double d, double t_pen, bool message_137, bool with_penetration) {
+  const PENETRATION_TEXT t = Penetration_Text(type, d, t_pen, message_137, QStringLiteral("t╬\\pen╬r"));
+  if (with_penetration && !t.penetration.isEmpty()) OliText(file, "%s", dos(t.penetration).c_str());
+  if (!t.minimum.isEmpty()) OliTextMarked(file, dos(t.minimum).c_str(), t.minimum_kept ? 1 : 0);
+  if (!t.message.isEmpty()) OliText(file, "%s", dos(t.message).c_str());
+}
+
 const char* Member_1_Name(int shear_planes, int material_kind) {
   const bool plate = Is_Metal_Plate(material_kind);
   if (shear_planes == 1) return plate ? "Seitenblech 1" : "Seitenholz 1";

@@ -55,37 +55,46 @@ bool results_present(BRAMID_2_DATA* data) {
 // that were not computed. `top` says it in a few words for the head of the
 // list and for standard error; `note` (code page 437) stands in the results
 // chapter, one paragraph a line.
+// `refusal` (code page 437) is the refusal the list notes beside it (the
+// members without k_mod: nothing of the connection is designed).
 struct NO_CHECK {
   std::string top;  // UTF-8
   std::string note;
+  std::string refusal;
   bool empty() const { return top.empty(); }
 };
+
+// What the connection's list being written says of its check
+// (connection_chapters), kept for the caller of the list.
+NO_CHECK written_without_check;
 
 NO_CHECK connection_without_check(BRAMID_2_DATA* data, const char* check_note) {
   const bool none_chosen = results_present(data) && data->check_results.isEmpty();
   const bool no_loads = !Combinations_Carry_Loads(data->lasten);
   if (!check_note && !none_chosen && !no_loads && results_present(data)) return {};
-  // The message of an arrangement that cannot be checked (as the connection
-  // model shows it) names what bounds the area or the spacings it breaks.
-  const QString arrangement = data->arrangement_message();
-  if (check_note) return {kSingleFastenerTop, check_note};
+  if (check_note) return {kSingleFastenerTop, check_note, {}};
   const QString material = data->material_refusal();
   if (!material.isEmpty())
     return {"ein Werkstoff hat in seiner Nutzungsklasse nicht für jede Lastkombination einen Modifikationsbeiwert kmod",
-            dos(material)};
+            dos(material), dos(material)};
+  // The message of an arrangement that cannot be checked (as the connection
+  // model shows it) names what bounds the area or the spacings it breaks.
+  const QString arrangement = data->arrangement_message();
   if (!arrangement.isEmpty())
     return {data->vm_gruppe.positionen.isEmpty() ? "kein Verbindungsmittel liegt im zulässigen Bereich"
                                                  : "die Anordnung hält die Mindestabstände nicht ein",
-            dos(arrangement)};
-  if (none_chosen) return {"kein Nachweis gewählt", dos(QStringLiteral("Kein Nachweis gewählt"))};
-  if (no_loads) return {"keine Lasten", dos(BRAMID_2_DATA::no_loads_note())};
-  return {"die Nachweise sind nicht berechnet", cp437::from_utf8(kNotComputed)};
+            dos(arrangement),
+            {}};
+  if (none_chosen) return {"kein Nachweis gewählt", dos(QStringLiteral("Kein Nachweis gewählt")), {}};
+  if (no_loads) return {"keine Lasten", dos(BRAMID_2_DATA::no_loads_note()), {}};
+  return {"die Nachweise sind nicht berechnet", cp437::from_utf8(kNotComputed), {}};
 }
 
 void connection_chapters(BRAMID_2_DATA* data, FILE* file, const char* check_note) {
   BRAMID_2_INPUT& in = data->input;
   // A list without a check says so before anything else.
-  const NO_CHECK none = connection_without_check(data, check_note);
+  written_without_check = connection_without_check(data, check_note);
+  const NO_CHECK& none = written_without_check;
   if (!none.empty())
     OliTextMarked(file, cp437::from_utf8("Diese Druckliste enthält keinen Nachweis: " + none.top + ".").c_str(), 0);
   OliHeadingPlain(file, 1, "%s", "Eingabedaten");
@@ -111,8 +120,7 @@ void connection_chapters(BRAMID_2_DATA* data, FILE* file, const char* check_note
     // The check did not run: its message, and no result as if it had.
     const std::string& note = none.note;
     // A member without k_mod: no design of the connection at all.
-    const QString material = data->material_refusal();
-    if (!material.isEmpty()) Note_Refusal(dos(material));
+    if (!none.refusal.empty()) Note_Refusal(none.refusal);
     OliHeading(file, 1, "Ergebnisse nach DIN EN 1995:2010, %s", Annex_In_Force_Name());
     Print_Annex_Notes(file);
     size_t start = 0;
@@ -207,6 +215,7 @@ int Calculate_Print_Results_Noted(BRAMID_2_DATA* data, const char* check_note) {
   BRAMID_2_INPUT& stored = data->input;
   const double k_mod_sh = stored.k_mod_sh, k_mod_mh = stored.k_mod_mh;
   Clear_Refusals();
+  written_without_check = {};
   const int error = platform::write_file_whole(oli_path, [&](FILE* file) {
     created = true;
     OLI_setFlags(file, 896);
@@ -307,12 +316,10 @@ int Print_List_Calculate_And_Write(BRAMID_2_DATA* data, std::string* message) {
                  (last_write_error ? std::string(" (") + std::strerror(last_write_error) + ")" : std::string());
     return -1;
   }
-  if (in.berechnungsmodus == BERECHNUNG_ANSCHLUSS) {
-    const NO_CHECK none = connection_without_check(data, note.empty() ? nullptr : note.c_str());
-    if (!none.empty()) {
-      if (message) *message = "Die Druckliste enthält keinen Nachweis: " + none.top;
-      return 1;
-    }
+  // What the list written says of its check.
+  if (in.berechnungsmodus == BERECHNUNG_ANSCHLUSS && !written_without_check.empty()) {
+    if (message) *message = "Die Druckliste enthält keinen Nachweis: " + written_without_check.top;
+    return 1;
   }
   return 0;
 }

@@ -346,17 +346,6 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   }
 }
 
-// The point-side penetration of a nail, staple or screw with its ratio to
-// d and the rule taken; a minimum of the rules in force that it does not
-// reach is marked; the design's message 137 where it stands.
-void penetration_lines(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, bool message_137) {
-  const PENETRATION_TEXT t = Penetration_Text(c.type, c.d, e.t_pen, message_137, QStringLiteral("t╬\\pen╬r"));
-  if (t.penetration.isEmpty()) return;
-  OliText(file, "%s", dos(t.penetration).c_str());
-  if (!t.minimum.isEmpty()) OliTextMarked(file, dos(t.minimum).c_str(), t.minimum_kept ? 1 : 0);
-  if (!t.message.isEmpty()) OliText(file, "%s", dos(t.message).c_str());
-}
-
 // The rule of the rope share.
 void rope_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e) {
   if (c.rope_effect != 1) {
@@ -417,7 +406,7 @@ void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int l
   embedment_line(file, Member_2_Name(in.schnittig, in.holzart_mh), c, in.holzart_mh, in.guete_mh, in.t_mh, rho_2);
   plate_line(file, in, *m, c.method);
   embedment_pair_lines(file, in, c, e, swapped, j, dos(data->lasten[lastfall].name).c_str());
-  penetration_lines(file, c, e, message_137);
+  Print_Penetration_Lines(file, c.type, c.d, e.t_pen, message_137, true);
   rope_line(file, c, e);
   if (Is_Toothed_Plate(c.type)) {
     OliText(file, "%s",

@@ -75,22 +75,6 @@ const char* Service_Class_Text(int nkl) {
   }
 }
 
-namespace {
-
-// Whether the member's material has a k_mod in its service class for the
-// load-duration class (the design library's rule,
-// Member_Without_Load_Duration_K_Mod).
-bool has_k_mod(int kind, int grade, int service_class, int load_duration) {
-  VM_CALC_PARAM record{};
-  record.kind_1 = record.kind_2 = kind;
-  record.grade_1 = record.grade_2 = grade;
-  record.service_class_1 = record.service_class_2 = service_class;
-  record.load_duration = load_duration;
-  return Member_Without_Load_Duration_K_Mod(record) == 0;
-}
-
-}  // namespace
-
 void Prepare_Member_Values(BRAMID_2_INPUT& in, double* rho_sh, double* rho_mh) {
   *rho_sh = *rho_mh = 0.0;
   if (!Is_Metal_Plate(in.holzart_sh)) Material_rho_k(in.holzart_sh, in.guete_sh, in.t_sh, rho_sh, nullptr);
@@ -102,8 +86,8 @@ void Prepare_Member_Values(BRAMID_2_INPUT& in, double* rho_sh, double* rho_mh) {
   // A material without k_mod in its service class for the load-duration
   // class has no value (the value stored with the position is not its own):
   // K_Mod_Text says so.
-  if (!has_k_mod(in.holzart_mh, in.guete_mh, in.nkl_mh, in.kled)) in.k_mod_mh = std::nan("");
-  if (!has_k_mod(in.holzart_sh, in.guete_sh, in.nkl_sh, in.kled)) in.k_mod_sh = std::nan("");
+  if (!Member_Has_K_Mod(in.holzart_mh, in.guete_mh, in.nkl_mh, in.kled)) in.k_mod_mh = std::nan("");
+  if (!Member_Has_K_Mod(in.holzart_sh, in.guete_sh, in.nkl_sh, in.kled)) in.k_mod_sh = std::nan("");
   if (Is_Metal_Plate(in.holzart_sh)) in.k_mod_sh = in.k_mod_mh;
   if (Is_Metal_Plate(in.holzart_mh)) in.k_mod_mh = in.k_mod_sh;
 }

@@ -61,6 +61,14 @@ int Member_Colour_Index(MemberPlace place);
 // the utilisation could not be determined.
 void Print_Verdict(FILE* file, const char* subject_dos, double u_max, bool not_determinable_text);
 
+// The point-side penetration of a nail, staple or screw (type, d and the
+// design's t_pen in mm) as Penetration_Text (model) states it: its line
+// with the ratio to d and the rule taken where with_penetration, the least
+// penetration of the rules in force, marked where it is not reached, and
+// the design's message 137 where it stands (message_137). Nothing for
+// other fasteners.
+void Print_Penetration_Lines(FILE* file, int type, double d, double t_pen, bool message_137, bool with_penetration);
+
 // Names of the members in the print list (code page 437).
 // Member 1 (the side member, both side members in double shear).
 const char* Member_1_Name(int shear_planes, int material_kind);

@@ -19,6 +19,7 @@
 #include "print_list.h"
 #include "ptrarr.h"
 #include "veskgrft.h"
+#include "vm_checks.h"
 #include "vm_driver.h"
 #include "vm_factors.h"
 #include "vm_messages.h"
@@ -168,19 +169,21 @@ void penetration_lines(FILE* file, const VM_CALC_PARAM& rec, const Erg_Verbindun
   const JOINT_MEMBER m1{rec.kind_1, rec.grade_1, rec.t_1, erg.rho_k_1, Radians_From_Degrees(rec.alpha_1), law};
   const JOINT_MEMBER m2{rec.kind_2, rec.grade_2, rec.t_2, erg.rho_k_2, Radians_From_Degrees(rec.alpha_2), law};
   PENETRATION pen{};
-  // The rule writes message 137 where the penetration is below 8 d.
-  const int32_t codes_before = calc_messages.n_codes;
   const int state = Penetration_And_Reduction(rec.n_shear, f, m1, m2, &pen);
-  bool message_137 = false;
-  for (int32_t i = std::max(codes_before, 0); i < std::min<int32_t>(calc_messages.n_codes, CALC_MESSAGE_LIST_SIZE); ++i)
-    message_137 = message_137 || calc_messages.codes[i] == 137;
+  // The design's message on a penetration below 8 d, as it left it.
+  const bool message_137 = Calc_Message_Written(137);
   const double t_pen = pen.t_pen;
   const int32_t n_eff = pen.n_shear_eff;
   const int n = rec.n_shear;
   const double d4 = 4 * rec.d;
-  // The penetration against 4 d as it is: a penetration below 4 d (counted
-  // under the EC rules from d) never reads "> 4 d".
-  const char* sign = t_pen > d4 ? ">" : t_pen < d4 ? "<" : "=";
+  // The penetration against 4 d as the design decides it (Penetration_Below):
+  // a penetration below 4 d (counted under the EC rules from d) never reads
+  // "> 4 d", one at 4 d reads "=" whatever the rounding of its sum of
+  // lengths. Both with one decimal, or with those that show the side of 4 d.
+  const bool below = Penetration_Below(t_pen, d4), above = Penetration_Below(d4, t_pen);
+  const char* sign = below ? "<" : above ? ">" : "=";
+  const FIGURES_APART figures = Figures_Apart(t_pen, d4, above, 1, below || above ? 5 : 1);
+  const std::string t_pen_mm = figures.value.toStdString(), d4_mm = figures.limit.toStdString();
   if (!screw) {
     const char* word = type == FT_STAPLE ? "Klammer" : "Nagel";
     if (state == 0)
@@ -188,24 +191,17 @@ void penetration_lines(FILE* file, const VM_CALC_PARAM& rec, const Erg_Verbindun
     else if (state == 4)
       Print_Line(file, "%s ist zu lang => kürzeren %s wählen!"_dos, word, word);
     else if (n == 1)
-      Print_Line(file,
-                 "%s endet in Seitenholz 2, Einschlagtiefe t╬\\pen╬r = %.0lf mm %s 4 d = %.0lf mm, %d Scherfläche"_dos,
-                 word, t_pen, sign, d4, n_eff);
+      Print_Line(file, "%s endet in Seitenholz 2, Einschlagtiefe t╬\\pen╬r = %s mm %s 4 d = %s mm, %d Scherfläche"_dos,
+                 word, t_pen_mm.c_str(), sign, d4_mm.c_str(), n_eff);
     else if (state == 1 || state == 2)
-      Print_Line(file,
-                 "%s endet im Mittenholz, %d Scherfläche, Einschlagtiefe t╬\\pen╬r = %.0lf mm %s 4 d = %.0lf mm"_dos,
-                 word, n_eff, t_pen, sign, d4);
+      Print_Line(file, "%s endet im Mittenholz, %d Scherfläche, Einschlagtiefe t╬\\pen╬r = %s mm %s 4 d = %s mm"_dos,
+                 word, n_eff, t_pen_mm.c_str(), sign, d4_mm.c_str());
     else
-      Print_Line(
-          file,
-          "%s endet in Seitenholz 2, %d Scherfläche(n), Einschlagtiefe t╬\\pen╬r = %.0lf mm %s 4 d = %.0lf mm"_dos,
-          word, n_eff, t_pen, sign, d4);
+      Print_Line(file,
+                 "%s endet in Seitenholz 2, %d Scherfläche(n), Einschlagtiefe t╬\\pen╬r = %s mm %s 4 d = %s mm"_dos,
+                 word, n_eff, t_pen_mm.c_str(), sign, d4_mm.c_str());
     // The least penetration of the rules in force and the design's message.
-    if (state >= 1 && state <= 3) {
-      const PENETRATION_TEXT t = Penetration_Text(type, rec.d, t_pen, message_137, QStringLiteral("t╬\\pen╬r"));
-      if (!t.minimum.isEmpty()) OliTextMarked(file, dos(t.minimum).c_str(), t.minimum_kept ? 1 : 0);
-      if (!t.message.isEmpty()) OliText(file, "%s", dos(t.message).c_str());
-    }
+    if (state >= 1 && state <= 3) Print_Penetration_Lines(file, type, rec.d, t_pen, message_137, false);
     return;
   }
   if (state == 0)
@@ -216,20 +212,17 @@ void penetration_lines(FILE* file, const VM_CALC_PARAM& rec, const Erg_Verbindun
   else if (state == 4)
     OliText(file, "%s", "Schraube ist zu lang => kürzere Schraube wählen!"_dos);
   else if (n == 1)
-    Print_Line(
-        file,
-        "Schraube endet in Seitenholz 2, Einschraubtiefe t╬\\pen╬r = %.0lf mm %s 4 d = %.0lf mm, %d Scherfläche"_dos,
-        t_pen, sign, d4, n_eff);
+    Print_Line(file,
+               "Schraube endet in Seitenholz 2, Einschraubtiefe t╬\\pen╬r = %s mm %s 4 d = %s mm, %d Scherfläche"_dos,
+               t_pen_mm.c_str(), sign, d4_mm.c_str(), n_eff);
   else if (state == 1 || state == 2)
-    Print_Line(
-        file,
-        "Schraube endet im Mittenholz, %d Scherfläche, Einschraubtiefe t╬\\pen╬r = %.0lf mm %s 4 d = %.0lf mm"_dos,
-        n_eff, t_pen, sign, d4);
+    Print_Line(file,
+               "Schraube endet im Mittenholz, %d Scherfläche, Einschraubtiefe t╬\\pen╬r = %s mm %s 4 d = %s mm"_dos,
+               n_eff, t_pen_mm.c_str(), sign, d4_mm.c_str());
   else
     Print_Line(
-        file,
-        "Schraube endet in Seitenholz 2, %d Scherfläche(n), Einschraubtiefe t╬\\pen╬r = %.0lf mm %s 4 d = %.0lf mm"_dos,
-        n_eff, t_pen, sign, d4);
+        file, "Schraube endet in Seitenholz 2, %d Scherfläche(n), Einschraubtiefe t╬\\pen╬r = %s mm %s 4 d = %s mm"_dos,
+        n_eff, t_pen_mm.c_str(), sign, d4_mm.c_str());
 }
 
 // The lateral resistance lines.

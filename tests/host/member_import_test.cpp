@@ -369,12 +369,17 @@ TEST_F(MemberImport, RowsWithValuesThatAreNoNumbersOrOutOfRangeAreRefusedAndName
 
 // Fault mended: a name longer than the input file keeps (a result file's
 // text holds 255 bytes) stood whole in the table and was cut to its first 99
-// bytes when saved, without a word. It is cut when taken over, and said.
+// bytes when saved, without a word. It is cut when taken over, and said. An
+// empty name (a text that begins with a zero byte) is taken as the input
+// file gives it back, a blank, without a word (it was said to be cut to 1
+// character).
 TEST_F(MemberImport, ANameLongerThanTheInputFileKeepsIsCutAndSaid) {
   std::vector<Row> rows = three_rows();
+  rows[0].text2 = std::string("\0", 1);
   rows[1].text2 = std::string(120, 'L');
   const MEMBER_IMPORT_RESULT r = import({member_a(), member_b()}, rows, request_for({0, 2}));
   ASSERT_EQ(r.combinations.size(), 3);
+  EXPECT_EQ(r.combinations[0].name, QStringLiteral(" "));
   EXPECT_EQ(r.combinations[1].name, QString(99, QLatin1Char('L')));
   EXPECT_EQ(r.warnings, QStringLiteral("Ergebniszeile 2: Name der Lastfallkombination auf 99 Zeichen gekürzt (mehr "
                                        "speichert die Eingabedatei nicht): ") +

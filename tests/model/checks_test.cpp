@@ -22,6 +22,7 @@
 #include "platform.h"
 #include "stguete.h"
 #include "strength.h"
+#include "vm_annex.h"
 #include "vm_factors.h"
 #include "vm_messages.h"
 #include "vm_nef.h"
@@ -755,6 +756,41 @@ TEST(SharedOperations, NamesServiceClassesAndAccess) {
   EXPECT_EQ(d.count_member_case_results(-1), -2);
   EXPECT_EQ(d.get_member_result(2), &d.member_results[2]);
   EXPECT_EQ(d.min_edge_distance(), -1.0);  // no metal plate
+}
+
+// The least point-side penetration of a nail is reached as the design
+// decides it (a nanometre below the limit is the rounding of a sum of
+// lengths): under the national rules NA.11's 4 d, without them EN
+// 1995-1-1, 8.3.1.2(1) 8 d of a smooth nail and 8.3.1.2(2) 6 d of a special
+// nail, each at the limit by a sum that rounds below it, and 0.01 mm below.
+TEST(SharedOperations, ThePenetrationAtItsLeastDepthKeepsIt) {
+  NAD_EC5_PARAM* const saved = Activ_NAD_EC5;
+  NAD_EC5_PARAM block = *Vm_Ec5();
+  Activ_NAD_EC5 = &block;
+  const struct {
+    int national, type;
+    double d, t_pen, limit;
+    const char* minimum;
+  } cases[] = {
+      {1, FT_NAIL, 3.4, 30 + 40 + 13.6 - 30 - 40, 13.6, "Mindesteindringtiefe 4 d = 13.6 mm"},  // 13.599999999999994
+      {0, FT_NAIL, 4.2, 35 + 33.6 - 35, 33.6, "Mindesteindringtiefe 8 d = 33.6 mm"},            // 33.599999999999994
+      {0, FT_SPECIAL_NAIL_FIRST, 4.2, 25.2, 6 * 4.2, "Mindesteindringtiefe 6 d = 25.2 mm"},  // 6 d 25.200000000000003
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.minimum);
+    block.national_mode = c.national;
+    block.na11_penetration = c.national;
+    ASSERT_LT(c.t_pen, c.limit);
+    for (const double below : {0.0, 0.01}) {
+      const PENETRATION_TEXT t = Penetration_Text(c.type, c.d, c.t_pen - below, false, QStringLiteral("t_pen"));
+      EXPECT_EQ(t.minimum_kept, below == 0.0) << below;
+      EXPECT_TRUE(t.minimum.startsWith(QString::fromUtf8(c.minimum))) << t.minimum.toStdString();
+      EXPECT_TRUE(
+          t.minimum.endsWith(below == 0.0 ? QStringLiteral(": eingehalten") : QStringLiteral("nicht eingehalten")))
+          << t.minimum.toStdString();
+    }
+  }
+  Activ_NAD_EC5 = saved;
 }
 
 // The result list of the connection check without computing (nachweis_cal

@@ -12,12 +12,15 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "bramid_2_data.h"
 #include "check_fasteners.h"
 #include "edge_loads.h"
 #include "holzgueten.h"
+#include "ten_kn_design.h"
 
 namespace {
 
@@ -183,6 +186,26 @@ TEST(EdgeLoads, KeptWhileThePositionsLoadsAndMembersStay) {
   d->lasten[17].staebe[0].V += 5.0;
   d->lasten[17].set_equilibrium(3);
   expect_current("one combination's load");
+  {
+    // The other group's load alone: a bar of that group in a combination
+    // not in equilibrium, where a share of a fastener came from (turned
+    // and raised, it changes that share).
+    const std::vector<EDGE_LOADS> before = by_the_rule(*d, 1);
+    int edited = -1;
+    for (const EDGE_LOADS& e : before)
+      for (const EDGE_LOAD& q : e)
+        if (edited < 0 && q.combination % 3 == 2) edited = q.combination;
+    ASSERT_GE(edited, 0);
+    ASSERT_NE(Other_Group_Load(d->vm_gruppe, edited), nullptr);
+    NODE_BAR& bar = d->lasten[edited].staebe[3];
+    std::tie(bar.N, bar.V) = std::pair{-3.0 * bar.V, 3.0 * bar.N};
+    expect_current("the other group's load of a combination not in equilibrium");
+    bool changed = false;
+    const std::vector<EDGE_LOADS> after = by_the_rule(*d, 1);
+    for (size_t j = 0; j < after.size(); ++j)
+      for (size_t q = 0; q < 4; ++q) changed |= after[j][q].share != before[j][q].share;
+    EXPECT_TRUE(changed);
+  }
   d->vm_gruppe.positionen[3].pos[1] += 7.5;
   expect_current("one position");
   d->input.alfa_sh += 15.0;
@@ -193,6 +216,31 @@ TEST(EdgeLoads, KeptWhileThePositionsLoadsAndMembersStay) {
   expect_current("the middle member timber again");
   d->lasten.removeLast();
   expect_current("one combination less");
+}
+
+// The check designs both groups' loads of a combination not in
+// equilibrium and puts the governing one first (Take_Governing_Loads); the
+// shares do not depend on their order. The loads worked out before the
+// check stay after it (the list's spacing chapter) and after an edit that
+// changes no load, position or member (a grade), where the other group
+// governs. A fastener of 10 kN in every direction: the larger force governs.
+TEST(EdgeLoads, KeptThroughACheckWhereTheOtherGroupGoverns) {
+  std::mt19937_64 random(73);
+  auto d = random_joint(&random, 12, 30);
+  EDGE_LOAD_MEMO memo;
+  for (int m = 0; m < 2; ++m) expect_same(memo.of(*d, m), by_the_rule(*d, m));
+  ASSERT_EQ(memo.worked_out(), 2);
+  ASSERT_EQ(Fastener_Check_Run(d.get(), Ten_kN_Design()), 0);
+  const int chosen = d->sum_last != 0 ? kMiddleMember : kSideMembers;
+  int other_governs = 0;
+  for (const VM_LASTFALL& lf : d->vm_gruppe.lastfaelle) other_governs += lf.gruppe != chosen ? 1 : 0;
+  ASSERT_GT(other_governs, 0);
+  for (int m = 0; m < 2; ++m) expect_same(memo.of(*d, m), by_the_rule(*d, m));
+  EXPECT_EQ(memo.worked_out(), 2) << "after the check";
+  d->input.guete_mh = 7;
+  ASSERT_EQ(d->check_nachweise_prepared(0), 0);
+  for (int m = 0; m < 2; ++m) expect_same(memo.of(*d, m), by_the_rule(*d, m));
+  EXPECT_EQ(memo.worked_out(), 2) << "after an edit of a grade";
 }
 
 }  // namespace

@@ -153,4 +153,16 @@ TEST(FastenerResults, EachCombinationsResultsAreThoseOfItsGoverningValues) {
   EXPECT_TRUE(d->fastener_results(-1).empty());
 }
 
+// Worked out again after an edit without a new check (the side members'
+// grade, the same fasteners): they no longer give the values the check
+// kept, and are none (they were the new grade's, beside the check's
+// utilisations).
+TEST(FastenerResults, NoneAfterAnEditWithoutACheck) {
+  auto d = dowel_grid(4, 3, 12);
+  ASSERT_EQ(d->cal_nw_verbindungsmittel(), 0);
+  ASSERT_EQ(d->fastener_results(4).size(), 12u);
+  d->input.guete_sh = 2;
+  for (int i = 0; i < 12; ++i) EXPECT_TRUE(d->fastener_results(i).empty()) << i;
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "bramid_2_data.h"
 #include "check_fasteners.h"
 #include "knoten.h"
+#include "ten_kn_design.h"
 
 namespace {
 
@@ -182,21 +183,6 @@ TEST(GroupLoad, BothGroupsGiveTheSameFastenerForcesAtEquilibrium) {
             }
 }
 
-// A fastener of capacity F_Rd = 10 kN in every direction, in rows of one
-// (no row tolerance) with n_ef = 1 (a type without effective number).
-double no_rows(void*, const VM_POSITION&) { return 0.0; }
-VM_LOAD_DESIGN ten_kN(void*, const VM_POSITION&, double, double, double, const VM_CALC_PARAM** record) {
-  static VM_CALC_PARAM param;
-  param = VM_CALC_PARAM{};
-  param.type = -1;
-  param.n_shear = 1;
-  *record = &param;
-  VM_LOAD_DESIGN d;
-  d.F_Rd = 10000.0;
-  d.F_Rk = 13000.0;
-  return d;
-}
-
 // Six screws 2 × 3 about the node (60 mm along the chord, 60 mm across),
 // the diagonal of the report on the chord, one shear plane; LK 1: N = 6 kN,
 // LK 2: N = 12 kN, M = 0.3 kNm on the diagonal.
@@ -221,7 +207,7 @@ struct Diagonal {
   }
   void check() {
     ASSERT_EQ(data->check_nachweise_prepared(0), 0);
-    VM_CHECK_DESIGN design{nullptr, no_rows, ten_kN};
+    const VM_CHECK_DESIGN design = Ten_kN_Design();
     Fastener_Check_Run(data.get(), design);
   }
 };

@@ -263,27 +263,52 @@ TEST_F(FastenerValues, ThePointSidePenetrationAndItsRule) {
   EXPECT_LT(text.find("╬b!!", at), text.find(message, at));
 }
 
-// The resistance of one nail (mode 0) under the EC values, counted from d:
-// the short nail with 10 mm of penetration (4.2 × 40 through 30 mm) states
-// it against 4 d = 16.8 mm with "<" (it printed "10 mm > 4 d = 17 mm"), and
-// under it EN's least penetration of 8 d, not kept and marked, and the
-// design's message 137.
-TEST_F(FastenerValues, TheResistanceModeStatesThePenetrationAgainst4dAsItIs) {
-  Read(kShortNail);
-  in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
-  in().vm_maske = in().vm_raster;
-  in().vm_maske.l = in().vm_maske.frei_nagel_l = 40.0;
-  const std::string text = Utf8(Printlist_Naming_Annex("EC-Standardparameter"));
-  EXPECT_NE(text.find("Nagel endet in Seitenholz 2, Einschlagtiefe t╬\\pen╬r = 10 mm < 4 d = 17 mm, 1 Scherfläche"),
-            std::string::npos)
-      << text;
-  EXPECT_EQ(text.find("> 4 d"), std::string::npos);
-  const size_t at = text.find(
-      "Mindesteindringtiefe 8 d = 33.6 mm (DIN EN 1995-1-1, 8.3.1.2(1), glattschaftige Nägel): nicht eingehalten");
-  ASSERT_NE(at, std::string::npos);
-  EXPECT_NE(text.find("╬b!!", at), std::string::npos);
-  EXPECT_NE(text.find("Meldung der Bemessung: gemäß 8.3.1.2(1) sollte die Eindringtiefe mindestens 8d betragen"),
-            std::string::npos);
+// The resistance of one nail (mode 0), the short nail 4.2 through a side
+// member of t_1: its penetration l - t_1 against 4 d = 16.8 mm with the sign
+// and the least penetration of the rules in force as the design decides
+// them, the limits reached by sums of lengths that round below them.
+// - EC values, l = 40, t_1 = 30: 10 mm, "<" (it printed "10 mm > 4 d = 17
+//   mm"); EN's 8 d of smooth nails not kept, marked, the design's message
+//   137.
+// - National rules, l = 46.8: 46.8 - 30 = 16.799999999999997 is 4 d (it
+//   printed "17 mm < 4 d = 17 mm" and NA.11's 4 d "nicht eingehalten");
+//   below 8 d the design's message 137 stands.
+// - EC values, l = 68.6, t_1 = 35: 68.6 - 35 = 33.599999999999994 is 8 d
+//   (EN 1995-1-1, 8.3.1.2(1)): kept, no message 137.
+TEST_F(FastenerValues, TheResistanceModeStatesThePenetrationAgainstItsLimitsAsTheDesignDecides) {
+  const std::string message = "Meldung der Bemessung: gemäß 8.3.1.2(1) sollte die Eindringtiefe mindestens 8d betragen";
+  const struct {
+    bool ec;
+    double t_1, l;
+    const char *line, *minimum;
+    bool kept, message_137;
+  } cases[] = {
+      {true, 30.0, 40.0, "Einschlagtiefe t╬\\pen╬r = 10.0 mm < 4 d = 16.8 mm, 1 Scherfläche",
+       "Mindesteindringtiefe 8 d = 33.6 mm (DIN EN 1995-1-1, 8.3.1.2(1), glattschaftige Nägel): nicht eingehalten",
+       false, true},
+      {false, 30.0, 46.8, "Einschlagtiefe t╬\\pen╬r = 16.8 mm = 4 d = 16.8 mm, 1 Scherfläche",
+       "Mindesteindringtiefe 4 d = 16.8 mm (DIN EN 1995-1-1/NA, NA.11: Einschlagtiefen > 4 d): eingehalten", true,
+       true},
+      {true, 35.0, 68.6, "Einschlagtiefe t╬\\pen╬r = 33.6 mm > 4 d = 16.8 mm, 1 Scherfläche",
+       "Mindesteindringtiefe 8 d = 33.6 mm (DIN EN 1995-1-1, 8.3.1.2(1), glattschaftige Nägel): eingehalten", true,
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "l = " << c.l << (c.ec ? ", EC values" : ", national rules"));
+    Read(kShortNail);
+    in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
+    in().t_sh = c.t_1;
+    in().vm_maske = in().vm_raster;
+    in().vm_maske.l = in().vm_maske.frei_nagel_l = c.l;
+    const std::string text = Utf8(c.ec ? Printlist_Naming_Annex("EC-Standardparameter") : Printlist_Of_Position());
+    EXPECT_NE(text.find(std::string("Nagel endet in Seitenholz 2, ") + c.line), std::string::npos) << text;
+    const size_t at = text.find(c.minimum);
+    ASSERT_NE(at, std::string::npos);
+    // Marked where not kept: the mark is the paragraph after the line.
+    const size_t next = text.find("#SHOWPARA", at);
+    EXPECT_EQ(text.find("╬b!!", at) < text.find("#SHOWPARA", next + 1), !c.kept);
+    EXPECT_EQ(text.find(message) != std::string::npos, c.message_137);
+  }
 }
 
 // The nail's head in the list is the one the design takes: a position whose

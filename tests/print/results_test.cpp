@@ -196,7 +196,8 @@ TEST_F(MemberResults, TensionJointLinesOfTheSideMembersOnly) {
 
 // The verdict compares the unrounded utilisation with 1: 1 is fulfilled;
 // 1.0016, 1.0049 and 1.0051 are not, each printed with the decimals that
-// show it above 1 (two, or more where two round to 1.00).
+// show it above 1 (two, or more where two round to 1.00; the double next
+// above 1 with the 17 significant digits that read back as it).
 TEST_F(MemberResults, VerdictLimit) {
   member(SH_LINKS, 1.0);
   std::string text = Utf8(print(SH_LINKS));
@@ -205,7 +206,11 @@ TEST_F(MemberResults, VerdictLimit) {
   const struct {
     double u;
     const char* figure;
-  } above[] = {{1.0016, "1.002"}, {1.0049, "1.005"}, {1.0051, "1.01"}, {1.00000012, "1.0000001"}};
+  } above[] = {{1.0016, "1.002"},
+               {1.0049, "1.005"},
+               {1.0051, "1.01"},
+               {1.00000012, "1.0000001"},
+               {1.0000000000000002, "1.0000000000000002"}};
   for (const auto& a : above) {
     member(SH_LINKS, a.u);
     text = Utf8(print(SH_LINKS));

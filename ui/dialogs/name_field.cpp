@@ -20,8 +20,8 @@ constexpr char kAccepted[] = "zq_accepted_name";
 
 }  // namespace
 
-QString Name_Refusal_Message(const QString& typed, const QString& kept, bool characters_only) {
-  const QString why = characters_only ? Stored_Name_Characters_Refusal(typed) : Stored_Name_Refusal(typed);
+QString Name_Refusal_Message(const QString& typed, const QString& kept) {
+  const QString why = Stored_Name_Refusal(typed);
   if (why.isEmpty()) return {};
   return QStringLiteral("Der Name %1 wird nicht übernommen. %2\nEs bleibt der Name %3.")
       .arg(typed.isEmpty() ? QStringLiteral("„“") : quoted(typed), why, quoted(kept));
@@ -42,7 +42,7 @@ void Guard_Name_Field(QLineEdit* field) {
   QObject::connect(field, &QLineEdit::editingFinished, field, [field] {
     const QString accepted = field->property(kAccepted).toString();
     const QString typed = field->text();
-    const QString refusal = typed == accepted ? QString() : Name_Refusal_Message(typed, accepted, true);
+    const QString refusal = typed == accepted ? QString() : Name_Refusal_Message(typed, accepted);
     if (refusal.isEmpty()) {
       field->setProperty(kAccepted, typed);
       return;

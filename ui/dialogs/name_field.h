@@ -8,15 +8,16 @@
 
 class QLineEdit;
 
-// The message for a typed name that the input file cannot give back (the
-// whole name: characters, length, empty; with characters_only the characters
-// alone); empty when it can. `kept`: the name that stays.
-QString Name_Refusal_Message(const QString& typed, const QString& kept, bool characters_only = false);
+// The message for a typed name that the input file cannot give back (its
+// characters, its length, the empty name); empty when it can. `kept`: the
+// name that stays.
+QString Name_Refusal_Message(const QString& typed, const QString& kept);
 // Shows the message once the current event is done (a modal box inside the
 // end of an edit would take part in it).
 void Show_Name_Refusal_Later(const QString& text);
 
 // Guards a field of a name whose length the field limits: when its edit ends
-// with a character that the file cannot keep, the field goes back to the
-// text it held before the edit, with the message.
+// with a character that the file cannot keep, or empty (the file gives an
+// empty name back as a blank), the field goes back to the text it held
+// before the edit, with the message.
 void Guard_Name_Field(QLineEdit* field);

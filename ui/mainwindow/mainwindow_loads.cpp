@@ -256,14 +256,14 @@ class MainWindowBramid_2::MemberKmod {
     }
     return k_[end][kled];
   }
+  // Whether the calculation takes the given k_mod for a member end in a
+  // combination of the class: under the class "frei", and where the
+  // member's material has no factor for the class.
+  bool takes_given(int end, int kled) { return kled == kLoadClassFree || !((*this)(end, kled) > 0.0); }
   // The k_mod that the calculation takes for a member end in a combination
-  // of the class (maske2Last): the member's factor, unless the class is
-  // "frei" or the member's material has none; then the given value.
-  double calculated(int end, int kled, double given) {
-    if (kled == kLoadClassFree) return given;
-    const double k = (*this)(end, kled);
-    return k > 0.0 ? k : given;
-  }
+  // of the class (maske2Last): the given value where it takes that, else the
+  // member's factor.
+  double calculated(int end, int kled, double given) { return takes_given(end, kled) ? given : (*this)(end, kled); }
 
  private:
   const MainWindowBramid_2* window_;
@@ -338,9 +338,9 @@ QStandardItem* MainWindowBramid_2::load_combination_item(KNOTEN_SCHNITTGROESSEN&
   for (int end = 0; end < kStaebe; ++end) {
     const NODE_BAR& bar = last.staebe[end];
     if (!bar.vorhanden) continue;
-    // k_mod as read under the class "frei" and where the member has none for
-    // the class; otherwise the member's factor, as the table computes it.
-    const bool k_mod_read = last.kled == kLoadClassFree || member_k_mod(end, last.kled) <= 0.0;
+    // k_mod as read where the calculation takes the given value; otherwise
+    // the member's factor, as the table computes it.
+    const bool k_mod_read = member_k_mod.takes_given(end, last.kled);
     const QString k_mod = k_mod_read ? exact_text(bar.k_mod) : number_text(member_k_mod(end, last.kled));
     const QList<QStandardItem*> cells = member_row(end, load_end_name(end), bar.name, exact_text(bar.N),
                                                    exact_text(bar.M), exact_text(bar.V), last.kled, k_mod);
@@ -877,10 +877,8 @@ void MainWindowBramid_2::refresh_load_rows() {
           names_changed |= set_text(combination->child(r, COL_NAME), names[end]);
           mark_plate_k_mod(combination->child(r, COL_KMOD), end);
         }
-        if (k_mod_change && kled != kLoadClassFree) {
-          const double k = member_k_mod(end, kled);
-          if (k > 0.0) set_number(combination->child(r, COL_KMOD), k, values.bars[end].k_mod);
-        }
+        if (k_mod_change && !member_k_mod.takes_given(end, kled))
+          set_number(combination->child(r, COL_KMOD), member_k_mod(end, kled), values.bars[end].k_mod);
       }
       if (sums_change) {
         KNOTEN_SCHNITTGROESSEN last = load_record_of_row(row, frame);

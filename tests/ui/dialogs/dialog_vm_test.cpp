@@ -1021,20 +1021,30 @@ namespace {
 // d, the rule taken and the design's message 137: a smooth nail 4.2 × 50
 // through C24 30 mm reaches 20 mm = 4.76 d into the middle member; under the
 // German annex a shear plane counts from 4 d = 16.8 mm (NA.11), and 8 d is
-// not reached (8.3.1.2(1)). Before, no word.
+// not reached (8.3.1.2(1)). Before, no word. Through 33.2 mm it reaches 50 -
+// 33.2 = 16.799999999999997 mm, 4 d as the design decides it: kept, not red
+// (it read "nicht eingehalten").
 TEST_F(DialogVm, TheBoxStatesTheNailsPenetration) {
-  input().schnittig = 1;
-  input().t_sh = 30.0;
-  input().t_mh = 40.0;
-  VM_DATA_MASKE& m = input().vm_raster;
-  short_nail(&m, 1);
-  open(&m);
-  const QString text = dlg_->vm_erg_widerstand->ui.lb_kmod->text();
-  for (const char* part : {"Eindringtiefe der Spitze t<sub>pen</sub> = 20.0 mm = 4.76&nbsp;d;",
-                           "Scherfuge angesetzt ab 4&nbsp;d = 16.8 mm (DIN EN 1995-1-1/NA, NA.11",
-                           "Mindesteindringtiefe 4&nbsp;d = 16.8 mm", "): eingehalten",
-                           "Meldung der Bemessung: gemäß 8.3.1.2(1) sollte die Eindringtiefe mindestens 8d betragen"})
-    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+  const struct {
+    double t_sh;
+    const char* penetration;
+  } cases[] = {{30.0, "= 20.0 mm = 4.76&nbsp;d;"}, {33.2, "= 16.8 mm = 4.00&nbsp;d;"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.t_sh);
+    input().schnittig = 1;
+    input().t_sh = c.t_sh;
+    input().t_mh = 40.0;
+    VM_DATA_MASKE& m = input().vm_raster;
+    short_nail(&m, 1);
+    open(&m);
+    const QString text = dlg_->vm_erg_widerstand->ui.lb_kmod->text();
+    for (const char* part : {"Eindringtiefe der Spitze t<sub>pen</sub> ", c.penetration,
+                             "Scherfuge angesetzt ab 4&nbsp;d = 16.8 mm (DIN EN 1995-1-1/NA, NA.11",
+                             "Mindesteindringtiefe 4&nbsp;d = 16.8 mm", "): eingehalten",
+                             "Meldung der Bemessung: gemäß 8.3.1.2(1) sollte die Eindringtiefe mindestens 8d betragen"})
+      EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("#b00000"))) << text.toStdString();
+  }
 }
 
 // The result box shows every line at the dialog's size: the nail's box at

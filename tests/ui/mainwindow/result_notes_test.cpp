@@ -261,6 +261,10 @@ TEST_F(ResultNotes, TheFastenerDialogSaysWhichClassAndKmodItAssumed) {
 
   w->actionCalculation->trigger();
   ASSERT_EQ(bramid_2_data.vm_massgebend.lastfall, 2);
+  // The check's results of that combination (the open dialog works on the
+  // group, and they are then no longer its results).
+  const std::vector<VM_ERGEBNIS> results = bramid_2_data.fastener_results(2);
+  ASSERT_FALSE(results.empty());
   w->pb_vm_raster->click();
   EXPECT_FALSE(pane.lb_kmod->isHidden());
   EXPECT_EQ(pane.lb_kmod->text().toStdString().rfind(
@@ -272,8 +276,6 @@ TEST_F(ResultNotes, TheFastenerDialogSaysWhichClassAndKmodItAssumed) {
   // The joint's capacity of a dowel in that combination: both shear planes
   // of the value shown (the force runs along the grain, as the dialog
   // assumes).
-  const std::vector<VM_ERGEBNIS> results = bramid_2_data.fastener_results(2);
-  ASSERT_FALSE(results.empty());
   const VM_ERGEBNIS& e = results[0];
   EXPECT_NEAR(e.R, 2.0 * rd, 2.0);
   dialog->buttonBox->button(QDialogButtonBox::Cancel)->click();

@@ -169,8 +169,8 @@ TEST_F(TypedNames, TheBarsNamesOfAFileComeBackFromTheWindowsSave) {
 }
 
 // The names of the two user-defined screws take every character of the code
-// page (99 at most, as their record) and refuse the others when their edit
-// ends; a refused one never reaches the record as "?".
+// page (99 at most, as their record) and refuse the others, and the empty
+// name, when their edit ends; a refused one never reaches the record as "?".
 TEST_F(TypedNames, AUserScrewNameComesBackAndRefusesWhatTheFileCannotKeep) {
   // The fastener of the resistance mode, a user-defined ASSY or SPAX screw.
   window->mode_combo->setCurrentIndex(0);
@@ -207,6 +207,21 @@ TEST_F(TypedNames, AUserScrewNameComesBackAndRefusesWhatTheFileCannotKeep) {
   EXPECT_EQ(assy->text(), kept);
   EXPECT_TRUE(QTest::qWaitFor(
       [] { return platform::was_recorded("Message_Box Hinweis: Der Name „Schraube €“ wird nicht übernommen."); },
+      5000));
+  // An empty name, which the file would give back as a blank, likewise (it
+  // was taken, and came back as " ").
+  platform::clear_recorded();
+  assy->selectAll();
+  QTest::keyClick(assy, Qt::Key_Delete);
+  ASSERT_TRUE(assy->text().isEmpty());
+  QTest::keyClick(assy, Qt::Key_Return);
+  EXPECT_EQ(assy->text(), kept);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [] {
+        return platform::was_recorded(
+            "Message_Box Hinweis: Der Name „“ wird nicht übernommen. Ein leerer Name käme aus der Eingabedatei als "
+            "Leerzeichen zurück.");
+      },
       5000));
 }
 
