@@ -547,7 +547,8 @@ int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
 // to timber, with the timber member's thickness and density.
 int32_t toothed_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
   const bool metal1 = metal(c.kind_1), metal2 = metal(c.kind_2);
-  if (!metal1 && metal2 && Plate_Is_Classed(c.type, PLATE_MEMBER_2, c.n_shear)) return point_side_plate(c, r, status, toothed_plate);
+  if (!metal1 && metal2 && Plate_Is_Classed(c.type, PLATE_MEMBER_2, c.n_shear))
+    return point_side_plate(c, r, status, toothed_plate);
   VM_CALC_PARAM bolt = c;
   bolt.type = FT_BOLT;
   bolt.d = c.bolt_d;

@@ -177,7 +177,9 @@ TEST(PlateClass, OneHoleForTheDesignAndTheChecks) {
     EXPECT_NEAR(p.tolerance, h.tolerance, 1e-12);
     // A clearance given is the tolerance as stated, not the difference d0 - d
     // (16.5 - 16 holds 0.5 exactly, 12 + 1.2 - 12 does not hold 1.2).
-    if (h.kind == PLATE_HOLE_GIVEN) EXPECT_EQ(p.tolerance, h.given);
+    if (h.kind == PLATE_HOLE_GIVEN) {
+      EXPECT_EQ(p.tolerance, h.given);
+    }
   }
   // The bolt of a connector (M12): by the rule, in a side plate as in a
   // middle plate (the hole knows no member); fitted, d.

@@ -47,7 +47,7 @@ struct Row {
   double d, l, dk, l_ef, d1;
   int grade;  // steel grade; -1: f_u below
   double f_u;
-  double at, below;   // the clearance typed at 0.1 d, and the file's last decimal below it
+  double at, below;    // the clearance typed at 0.1 d, and the file's last decimal below it
   double thin, thick;  // F_v,Rk in N per shear plane, by hand (comment above the table)
 };
 
@@ -123,6 +123,7 @@ class PlateClearanceLimit : public ::testing::Test {
     in.guete_mh = kC24;
     in.t_mh = 200.0;
     in.alfa_sh = in.alfa_mh = 0.0;
+    in.norm_ec5 = 1;
     in.verfahren = 1;
     in.kled = 2;
     in.nkl_sh = in.nkl_mh = 1;
