@@ -239,6 +239,38 @@ TEST(PlateClass, OneHoleForTheDesignAndTheChecks) {
   }
 }
 
+// Whether the design classes a plate thin, between or thick: a side plate
+// (member 1) always; a plate as member 2 in one shear plane where a dowel, a
+// bolt or a connector's bolt stands in it (the side plate of its joint named
+// the other way round); never a middle plate between two shear planes, nor a
+// plate as member 2 that nails, staples or screws are driven into (both eq.
+// (8.11)). The member is the record's, 1 or 2.
+TEST(PlateClass, WhetherTheDesignClassesAPlate) {
+  struct Case {
+    int type;
+    PLATE_MEMBER member;
+    int n_shear;
+    bool classed;
+  } const cases[] = {
+      {FT_NAIL, PLATE_MEMBER_1, 1, true},
+      {FT_NAIL, PLATE_MEMBER_1, 2, true},
+      {FT_NAIL, PLATE_MEMBER_2, 1, false},
+      {FT_STAPLE, PLATE_MEMBER_2, 1, false},
+      {5, PLATE_MEMBER_2, 1, false},
+      {44, PLATE_MEMBER_2, 1, false},
+      {FT_DOWEL, PLATE_MEMBER_1, 2, true},
+      {FT_DOWEL, PLATE_MEMBER_2, 1, true},
+      {FT_DOWEL, PLATE_MEMBER_2, 2, false},
+      {FT_BOLT, PLATE_MEMBER_2, 1, true},
+      {FT_BOLT, PLATE_MEMBER_2, 2, false},
+      {FT_PLATE_C2, PLATE_MEMBER_2, 1, true},
+      {FT_PLATE_C11, PLATE_MEMBER_2, 2, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Plate_Is_Classed(c.type, c.member, c.n_shear), c.classed)
+        << c.type << " " << c.member << " " << c.n_shear;
+}
+
 // Bolts (f_u 400) through a steel side plate into C24 (rho_k 350) 100 mm at
 // 0°, one shear plane, the plate classified by the one hole it has and EN
 // 1995-1-1 8.2.3(1). The timber's embedment takes the timber hole: d + 1 mm
