@@ -100,7 +100,7 @@ void member_distances(const VM_CALC_PARAM& c, const RuleAngles& a, int member, E
   int32_t* status = first ? &r->spacing_status_1 : &r->spacing_status_2;
   if (metal(kind)) {
     // The plate's one hole (the one its class, bearing and net section take).
-    Plate_Min_Spacings(Plate_Hole_Of_Record(c, member).d0, out);
+    Plate_Min_Spacings(Plate_Hole_Of_Record(c).d0, out);
     return;
   }
   const double rho = first ? r->rho_k_1 : r->rho_k_2;
@@ -466,7 +466,7 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
       }
       r->F_v_Rk = static_cast<double>(v);
     } else if (metal1) {
-      Plate_Side_Small_Lateral(c.n_shear, j.f, j.m1, Plate_Hole_Of_Record(c, 1).tolerance, j.m2, r);
+      Plate_Side_Small_Lateral(c.n_shear, j.f, j.m1, Plate_Hole_Of_Record(c).tolerance, j.m2, r);
     } else {
       JOINT_FASTENER f = j.f;
       f.f_u = f_ub;
@@ -512,7 +512,7 @@ int32_t point_side_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
 
 // The lateral part of dowels and bolts (EN 1995-1-1, 8.5.1, 8.6).
 int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
-  if (!metal(c.kind_1) && metal(c.kind_2) && Plate_Is_Side_Plate(true, c.n_shear))
+  if (!metal(c.kind_1) && metal(c.kind_2) && Plate_Is_Classed(c.type, PLATE_MEMBER_2, c.n_shear))
     return point_side_plate(c, r, status, dowel_lateral);
   const double f_ub = bolt_strength(c);
   const bool metal1 = metal(c.kind_1), metal2 = metal(c.kind_2);
@@ -530,7 +530,7 @@ int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
       aluminium_member_2(c, r);
     } else {
       r->F_v_Rk =
-          Plate_Side_Dowel_Lateral(c.n_shear, j.f, c.d, Plate_Hole_Of_Record(c, 1).tolerance, c.t_1, c.kind_1, j.m2, r);
+          Plate_Side_Dowel_Lateral(c.n_shear, j.f, c.d, Plate_Hole_Of_Record(c).tolerance, c.t_1, c.kind_1, j.m2, r);
     }
     simplified_gamma(c, r);
     aluminium_member_1(c, r);
@@ -547,7 +547,8 @@ int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
 // to timber, with the timber member's thickness and density.
 int32_t toothed_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status) {
   const bool metal1 = metal(c.kind_1), metal2 = metal(c.kind_2);
-  if (!metal1 && metal2 && Plate_Is_Side_Plate(true, c.n_shear)) return point_side_plate(c, r, status, toothed_plate);
+  if (!metal1 && metal2 && Plate_Is_Classed(c.type, PLATE_MEMBER_2, c.n_shear))
+    return point_side_plate(c, r, status, toothed_plate);
   VM_CALC_PARAM bolt = c;
   bolt.type = FT_BOLT;
   bolt.d = c.bolt_d;

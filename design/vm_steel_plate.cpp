@@ -214,7 +214,7 @@ SideCase side_case(const VM_CALC_PARAM& calc, double alpha_2_rad, const Erg_Verb
                    int32_t member1_kind) {
   SideCase c;
   // The plate by its thickness and the hole the fastener sits in.
-  const PLATE_HOLE hole = Plate_Hole_Of_Record(calc, 1);
+  const PLATE_HOLE hole = Plate_Hole_Of_Record(calc);
   c.sp.plate_class = Plate_Class_Of_Hole(calc.type, calc.kind_1, hole.d, calc.t_1, hole.tolerance, &c.sp.x, nullptr);
   c.type = Is_Toothed_Plate(calc.type) ? FT_BOLT : calc.type;
   c.d = Is_Toothed_Plate(calc.type) ? calc.bolt_d : calc.d;
@@ -271,21 +271,12 @@ double Plate_Hole_Clearance(PLATE_HOLE_RULE rule, double d) {
   }
 }
 
-bool Plate_Is_Side_Plate(bool middle_member, int32_t n_shear) { return !middle_member || n_shear != 2; }
-
-namespace {
-
-// The connectors made for two timber members (A1, C1, C5, C10) keep the
-// hole of the connector in a plate; those made for a plate (B1, C2, C11)
-// hold their bolt in it.
-bool hole_of_connector(int32_t type) {
-  return Is_Connector(type) && type != FT_PLATE_B1 && type != FT_PLATE_C2 && type != FT_PLATE_C11;
+bool Plate_Is_Classed(int32_t type, PLATE_MEMBER member, int32_t n_shear) {
+  return member == PLATE_MEMBER_1 || (n_shear != 2 && !Is_Nail_Staple_Or_Screw(type));
 }
 
-}  // namespace
-
 bool Plate_Hole_By_Rule(int32_t type, int32_t fitted) {
-  return !hole_of_connector(type) && !((type == FT_BOLT || Is_Connector(type)) && fitted);
+  return !Is_Timber_Connector(type) && !((type == FT_BOLT || Is_Connector(type)) && fitted);
 }
 
 namespace {
@@ -305,32 +296,27 @@ int32_t rule_source(int32_t kind) {
 
 }  // namespace
 
-PLATE_HOLE Plate_Hole(int32_t type, double d, double bolt_d, int32_t row, int32_t fitted, bool side_plate,
-                      PLATE_HOLE_RULE rule) {
+PLATE_HOLE Plate_Hole(int32_t type, double d, double bolt_d, int32_t row, int32_t fitted, PLATE_HOLE_RULE rule) {
   PLATE_HOLE h{};
   // The fastener in the hole: a connector's bolt (B1 its own).
-  const double d3 = type == FT_PLATE_B1 ? Connector_Value(FT_PLATE_B1, row, "d3") : 0.0;
-  h.d = type == FT_PLATE_B1 ? d3 : Is_Connector(type) ? bolt_d : d;
-  // The connectors made for a plate hold their bolt in the plate's hole,
-  // beside it or in the middle; the others the hole of the connector.
-  if (Plate_Hole_By_Rule(type, fitted)) {
-    h.d0 = h.d + Plate_Hole_Clearance(rule, h.d);
-    h.source = rule_source(rule.kind);
-  } else if (hole_of_connector(type)) {
-    h.d0 = side_plate && !fitted ? Bolt_Hole_Diameter(d) : d;
-    h.source = HOLE_OF_CONNECTOR;
-  } else {
-    h.d0 = h.d;
+  h.d = type == FT_PLATE_B1 ? Connector_Value(FT_PLATE_B1, row, "d3") : Is_Connector(type) ? bolt_d : d;
+  // A fitted bolt stands in a hole of its d; every other fastener in the
+  // hole of the rule (the connectors made for two timber members, which are
+  // refused beside a plate, their bolt too).
+  if ((type == FT_BOLT || Is_Connector(type)) && fitted) {
+    h.tolerance = 0.0;
     h.source = HOLE_OF_FITTED_BOLT;
+  } else {
+    h.tolerance = Plate_Hole_Clearance(rule, h.d);
+    h.source = rule_source(rule.kind);
   }
-  h.tolerance = h.d0 - h.d;
+  h.d0 = h.d + h.tolerance;
   return h;
 }
 
-PLATE_HOLE Plate_Hole_Of_Record(const VM_CALC_PARAM& c, int32_t member) {
+PLATE_HOLE Plate_Hole_Of_Record(const VM_CALC_PARAM& c) {
   const int32_t fitted = c.fitted_bolt && !(c.type == FT_BOLT && c.bolt_hole_clearance);
-  return Plate_Hole(c.type, c.d, c.bolt_d, c.row, fitted, Plate_Is_Side_Plate(member == 2, c.n_shear),
-                    {c.plate_hole, c.plate_hole_clearance});
+  return Plate_Hole(c.type, c.d, c.bolt_d, c.row, fitted, {c.plate_hole, c.plate_hole_clearance});
 }
 
 void Plate_Min_Spacings(double d0, double* a) {
@@ -344,14 +330,13 @@ bool Wood_Screw_Shank_Counts(int32_t type, double d, double shank_in_timber) {
   return Is_Wood_Screw(type) && shank_in_timber >= 4.0 * d;
 }
 
-PLATE_HOLE Plate_Hole_Of_Listed_Bolt(int type, double d, int row, int bolt_index, int fitted, bool side_plate,
-                                     PLATE_HOLE_RULE rule) {
-  return Plate_Hole(type, d, Bolt_List_Diameter(bolt_index), row, fitted, side_plate, rule);
-}
-
-double Plate_Hole_Diameter(int type, double d, int row, int bolt_index, int fitted, bool side_plate,
-                           PLATE_HOLE_RULE rule) {
-  return Plate_Hole_Of_Listed_Bolt(type, d, row, bolt_index, fitted, side_plate, rule).d0;
+bool Clearance_Below_Tenth_Of_D(double clearance, double d) {
+  // Whole micrometres: the file's last decimal of a millimetre. Beyond a
+  // metre neither is a value of a hole, and neither fits the integer.
+  constexpr double kUnitsPerMm = 1e6, kLargest = 1e6;
+  if (!(std::fabs(clearance) < kLargest) || !(std::fabs(d) < kLargest)) return false;
+  const long long c = std::llround(clearance * kUnitsPerMm), dd = std::llround(d * kUnitsPerMm);
+  return 10 * c < dd;
 }
 
 bool Plate_Class_By_Approval(int32_t type, int32_t plate_kind, double t_p) {
@@ -363,11 +348,8 @@ int32_t Plate_Class_Of_Hole(int32_t type, int32_t plate_kind, double d, double t
                             int32_t* by_clearance) {
   double x = 0.0;
   int32_t cls = Plate_Thickness_Class(type, plate_kind, d, t_p, &x);
-  // EN 1995-1-1 8.2.3(1): thick only with a hole tolerance below 0.1 d
-  // (compared as 10 times the tolerance with d: M30 in its hole of 33 mm
-  // lies on the limit, where 0.1 · 30 is 3.0000000000000004). A tolerance
-  // that is no number is no hole below 0.1 d either.
-  const bool close = 10.0 * clearance < d;
+  // EN 1995-1-1 8.2.3(1): thick only with a hole tolerance below 0.1 d.
+  const bool close = Clearance_Below_Tenth_Of_D(clearance, d);
   const bool loose = !close && cls != PLATE_THIN && !Plate_Class_By_Approval(type, plate_kind, t_p);
   if (loose) {
     cls = PLATE_THIN;

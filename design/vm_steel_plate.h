@@ -55,8 +55,10 @@ int32_t Plate_Thickness_Class(int32_t type, int32_t plate_kind, double d, double
 // The hole d0 of a fastener in a steel or aluminium plate (mm): the one hole
 // that the design classifies the plate by (EN 1995-1-1 8.2.3(1)) and that
 // the plate's bearing, its net section and its minimum spacings take (EN
-// 1993-1-8, Tables 3.3, 3.4). d0 the hole, d the fastener in it (a
-// connector's bolt), tolerance d0 - d.
+// 1993-1-8, Tables 3.3, 3.4), in a side plate as in a middle plate. d0 the
+// hole, d the fastener in it (a connector's bolt), tolerance the clearance
+// d0 - d as the position states it (not the difference of the two, which
+// may lie a rounding error below a typed clearance).
 // source: where the hole comes from (PLATE_HOLE_SOURCE).
 struct PLATE_HOLE {
   double d0;
@@ -65,12 +67,10 @@ struct PLATE_HOLE {
   int32_t source;
 };
 
-// Where a fastener's hole in a plate comes from: the hole of a connector made
-// for two timber members, the hole of a fitted bolt (a connector's too), or
-// the position's rule (PLATE_HOLE_KIND, a kind the rule does not know as its
-// default d + 1 mm).
+// Where a fastener's hole in a plate comes from: the hole of a fitted bolt
+// (a connector's too), or the position's rule (PLATE_HOLE_KIND, a kind the
+// rule does not know as its default d + 1 mm).
 enum PLATE_HOLE_SOURCE {
-  HOLE_OF_CONNECTOR = 0,
   HOLE_OF_FITTED_BOLT = 1,
   HOLE_D_PLUS_1 = 2,
   HOLE_TIGHT = 3,
@@ -78,14 +78,23 @@ enum PLATE_HOLE_SOURCE {
   HOLE_GIVEN = 5,
 };
 
-// Whether a metal plate holds its fastener as a side plate does: every plate
-// but a middle plate between two shear planes. middle_member: the plate is
-// the middle member (member 2 of the record); a plate as member 2 in one
-// shear plane is the side plate of its joint with the members named the
-// other way round, as the design takes it for dowels, bolts and the bolts of
-// toothed plates (nails, staples and screws driven into such a plate take
-// the middle plate's equations, which no hole changes).
-bool Plate_Is_Side_Plate(bool middle_member, int32_t n_shear);
+// The member of a joint that a metal plate is, numbered as the calculation
+// record numbers its members: member 1 the side member (the head side; the
+// connection model's member 0, the window's "_sh"), member 2 the middle
+// member or, in one shear plane, the point-side member (the model's member
+// 1, "_mh").
+enum PLATE_MEMBER : int32_t { PLATE_MEMBER_1 = 1, PLATE_MEMBER_2 = 2 };
+
+// Whether the design classes a metal plate as thin, between or thick (EN
+// 1995-1-1 8.2.3(1): by its thickness and the clearance of its hole,
+// Plate_Class_Of_Hole) for the fastener type as the member of the joint in
+// n_shear shear planes: a side plate (member 1) always; a plate as member 2
+// in one shear plane (n_shear not 2) where a dowel, a bolt or a connector's
+// bolt stands in it, which the design takes as the side plate of its joint
+// with the members named the other way round. A middle plate between two
+// shear planes takes eq. (8.11), which knows no class, and so does a plate as
+// member 2 that nails, staples or screws are driven into.
+bool Plate_Is_Classed(int32_t type, PLATE_MEMBER member, int32_t n_shear);
 
 // The holes of a position's fasteners in its plates as the position states
 // them: a PLATE_HOLE_KIND (vm_records.h) and, for PLATE_HOLE_GIVEN, the
@@ -101,29 +110,23 @@ struct PLATE_HOLE_RULE {
 // given.
 double Plate_Hole_Clearance(PLATE_HOLE_RULE rule, double d);
 
-// Whether the fastener stands in a plate's hole of the position's rule
-// (PLATE_HOLE_RULE), in a side plate as in a middle plate: nails, staples,
+// Whether the design reads the hole of the position's rule (PLATE_HOLE_RULE)
+// for the fastener, in a side plate as in a middle plate: nails, staples,
 // screws, dowels, bolts, and the bolts of the connectors made for a plate
 // (shear plate B1, toothed plates C2 and C11); not a fitted bolt (a
-// connector's too), nor the connectors made for two timber members (A1, C1,
-// C5, C10). Where it does not, the rule is not read.
+// connector's too), whose hole is its d, nor the connectors made for two
+// timber members (A1, C1, C5, C10), which the design refuses beside a plate.
 bool Plate_Hole_By_Rule(int32_t type, int32_t fitted);
 
 // The hole of the fastener type (d its diameter, of a connector d_c; bolt_d
-// the bolt of a connector; row its catalogue row) in a side plate or a
-// middle plate. Every fastener of Plate_Hole_By_Rule in the hole of the rule
-// around it (a connector's bolt, B1 its own bolt "d3"); a fitted bolt (a
-// connector's too) d. The connectors made for two timber members (A1, C1,
-// C5, C10) keep the hole of the connector itself: in a side plate d_c + the
-// clearance of Bolt_Hole_Diameter (d_c when fitted), in a middle plate d_c.
-PLATE_HOLE Plate_Hole(int32_t type, double d, double bolt_d, int32_t row, int32_t fitted, bool side_plate,
-                      PLATE_HOLE_RULE rule);
+// the bolt of a connector; row its catalogue row) in a plate: a fitted bolt
+// (a connector's too) d, every other fastener the hole of the rule around it
+// (a connector's bolt, B1 its own bolt "d3").
+PLATE_HOLE Plate_Hole(int32_t type, double d, double bolt_d, int32_t row, int32_t fitted, PLATE_HOLE_RULE rule);
 
-// The hole of the record's fastener in the plate of member 1 or 2
-// (Plate_Is_Side_Plate with the record's shear planes; plate_hole,
-// plate_hole_clearance; a bolt with bolt_hole_clearance in the hole of the
-// rule even when fitted).
-PLATE_HOLE Plate_Hole_Of_Record(const VM_CALC_PARAM& c, int32_t member);
+// Plate_Hole of the record's fastener (plate_hole, plate_hole_clearance; a
+// bolt with bolt_hole_clearance in the hole of the rule even when fitted).
+PLATE_HOLE Plate_Hole_Of_Record(const VM_CALC_PARAM& c);
 
 // The six distances of a fastener in a steel or aluminium plate from its
 // hole d0 (a1, a2, a3,t, a3,c, a4,t, a4,c as Min_Spacings writes them): EN
@@ -139,26 +142,28 @@ void Plate_Min_Spacings(double d0, double* a);
 double Wood_Screw_Shank_In_Timber(const VM_CALC_PARAM& c);
 bool Wood_Screw_Shank_Counts(int32_t type, double d, double shank_in_timber);
 
-// Plate_Hole with the bolt of a connector by its index into the bolt list,
-// as the fastener's mask holds it; and its d0 alone.
-PLATE_HOLE Plate_Hole_Of_Listed_Bolt(int type, double d, int row, int bolt_index, int fitted, bool side_plate,
-                                     PLATE_HOLE_RULE rule);
-double Plate_Hole_Diameter(int type, double d, int row, int bolt_index, int fitted, bool side_plate,
-                           PLATE_HOLE_RULE rule);
-
 // Whether the annex's rule gives the plate its class whatever its hole:
 // special nails of load class 3 (22 to 24) on a plate of at least 2.0 mm
 // (aluminium 2.8844991406148166 mm) are thick plates, the approved nails 45
 // and 46 take their approval's factor.
 bool Plate_Class_By_Approval(int32_t type, int32_t plate_kind, double t_p);
 
+// EN 1995-1-1 8.2.3(1): whether the clearance of a hole lies below 0.1 d,
+// decided on the values as the position states them, not on their binary
+// images: both in whole micrometres (the input file keeps six decimals of a
+// millimetre, the fields fewer), so that a clearance of exactly 0.1 d (1.2
+// mm at d = 12 mm, 0.3 mm at d = 3 mm) is never below it. A clearance or a
+// diameter that is no number is not below.
+bool Clearance_Below_Tenth_Of_D(double clearance, double d);
+
 // The class the design takes: Plate_Thickness_Class of the thickness, and
 // EN 1995-1-1 8.2.3(1), which calls a plate thick only where the hole
-// tolerance is below 0.1 d: with a tolerance of 0.1 d or more a plate above
-// 0.5 d is designed as a thin plate (the interpolation would run toward a
-// thick plate the joint does not have), unless Plate_Class_By_Approval. d
-// the fastener in the hole; *factor as Plate_Thickness_Class;
-// *by_clearance (optional) 1 where the tolerance made the plate thin.
+// tolerance is below 0.1 d (Clearance_Below_Tenth_Of_D): with a tolerance of
+// 0.1 d or more a plate above 0.5 d is designed as a thin plate (the
+// interpolation would run toward a thick plate the joint does not have),
+// unless Plate_Class_By_Approval. d the fastener in the hole; *factor as
+// Plate_Thickness_Class; *by_clearance (optional) 1 where the tolerance made
+// the plate thin.
 int32_t Plate_Class_Of_Hole(int32_t type, int32_t plate_kind, double d, double t_p, double clearance, double* factor,
                             int32_t* by_clearance);
 

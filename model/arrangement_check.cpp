@@ -141,7 +141,7 @@ PAIR_RULE BRAMID_2_DATA::spacing_rule(VM_DATA_MASKE* mask, int member, QString* 
     const int table = en_table(member == 0 ? e.spacing_status_1 : e.spacing_status_2);
     if (rule.plate) {
       // The plate's hole, the one its net section and bearing take.
-      const double d0 = Mask_Plate_Hole(*mask, member, Group_Shear_Planes(*mask, in.schnittig)).d0;
+      const double d0 = Mask_Plate_Hole(*mask).d0;
       const bool whole = std::fabs(d0 - std::round(d0)) < 1e-9;
       *source = QStringLiteral("DIN EN 1993-1-8, Tab. 3.3 (2,4 d0, 1,2 d0; d0 = %1 mm)")
                     .arg(QString::number(d0, 'f', whole ? 0 : 1));
@@ -368,7 +368,7 @@ QVector<CIRCLE_PLATE_SPACING> BRAMID_2_DATA::circle_plate_spacings() {
       CIRCLE_PLATE_SPACING c;
       c.circle = i + 1;
       c.member = spacing_member_name(m);
-      c.d0 = Mask_Plate_Hole(k, m, Group_Shear_Planes(k, in.schnittig)).d0;
+      c.d0 = Mask_Plate_Hole(k).d0;
       // Fewer than three places have no second line across a chord.
       c.p2 = Circle_Bearing_Spacings(n[i], r[i], 0, 0.0).p2;
       c.p2_min = 1.2 * c.d0;

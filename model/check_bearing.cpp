@@ -496,7 +496,7 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   const VM_DATA_MASKE* k = groups[main].mask;
   // The plate's hole, the same that its net section deducts and its minimum
   // spacings take, and the fastener that bears in it (a connector's bolt).
-  const PLATE_HOLE hole = Mask_Plate_Hole(*k, sh_plate ? 0 : 1, Group_Shear_Planes(*k, in.schnittig));
+  const PLATE_HOLE hole = Mask_Plate_Hole(*k);
   const double d = hole.d, d0 = hole.d0;
   const double f_ub = fastener_f_ub(*k);
 
@@ -574,7 +574,7 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   for (const GROUP& g : groups) {
     LOCHLEIBUNG_MASSGEBEND::GRUPPE r;
     r.name = QString::fromUtf8(g.name);
-    const PLATE_HOLE group_hole = Mask_Plate_Hole(*g.mask, sh_plate ? 0 : 1, Group_Shear_Planes(*g.mask, in.schnittig));
+    const PLATE_HOLE group_hole = Mask_Plate_Hole(*g.mask);
     r.d = group_hole.d;
     r.d0 = group_hole.d0;
     r.f_ub = fastener_f_ub(*g.mask);

@@ -118,9 +118,9 @@ void BRAMID_2_DATA::group_fastener_rows_mh(double angle, double tolerance) {
 
 PLATE_HOLE_RULE Mask_Plate_Hole_Rule(const VM_DATA_MASKE& mask) { return {mask.blech_loch, mask.blech_lochspiel}; }
 
-PLATE_HOLE Mask_Plate_Hole(const VM_DATA_MASKE& mask, int member, int n_shear) {
-  return Plate_Hole_Of_Listed_Bolt(mask.vm_typ, mask.d, mask.vm_index, mask.bolzen_index, mask.passbolzen,
-                                   Plate_Is_Side_Plate(member != 0, n_shear), Mask_Plate_Hole_Rule(mask));
+PLATE_HOLE Mask_Plate_Hole(const VM_DATA_MASKE& mask) {
+  return Plate_Hole(mask.vm_typ, mask.d, Bolt_List_Diameter(mask.bolzen_index), mask.vm_index, mask.passbolzen,
+                    Mask_Plate_Hole_Rule(mask));
 }
 
 int Group_Shear_Planes(const VM_DATA_MASKE& mask, int connection_shear_planes) {
@@ -150,11 +150,8 @@ MEMBER_HOLE BRAMID_2_DATA::member_hole(const VM_DATA_MASKE* mask, int member) co
   // Table 3.3), the timber the one of its deduction (a bolt's d + 1 mm,
   // EN 1995-1-1, 10.4.3; a dowel's or a fitted bolt's d).
   MEMBER_HOLE h;
-  const PLATE_HOLE_RULE rule =
-      mask ? Mask_Plate_Hole_Rule(*mask) : PLATE_HOLE_RULE{p.plate_hole, p.plate_hole_clearance};
-  h.w = metal ? Plate_Hole_Diameter(type, d, row, bolt_index, fitted, Plate_Is_Side_Plate(!side, n_shear), rule)
-        : fitted || type == FT_DOWEL ? d
-                                     : d + 1.0;
+  const double plate_hole = mask ? Mask_Plate_Hole(*mask).d0 : Plate_Hole_Of_Record(p).d0;
+  h.w = metal ? plate_hole : fitted || type == FT_DOWEL ? d : d + 1.0;
   if (n_shear == 2)
     h.dA = metal ? h.w * t : side ? deduction(t) : 2.0 * deduction(t / 2.0);
   else if (n_shear == 1)

@@ -25,13 +25,12 @@ void Group_Rows(const QList<VM_POSITION>& positionen, double angle, double toler
 // The hole d0 of a fastener in a steel or aluminium plate is the design
 // library's Plate_Hole (vm_steel_plate.h): the one hole that the design
 // classifies the plate by and that the plate's bearing, its net section and
-// its minimum spacings take. Of a fastener group: the holes its mask states
-// (blech_loch, blech_lochspiel), and its fastener's hole in the plate of the
-// side member (member 0) or the middle member (member 1) with the shear
-// planes n_shear that the design takes for the group (Plate_Is_Side_Plate), a
-// connector's bolt from the bolt list.
+// its minimum spacings take, the same in a side plate and a middle plate.
+// Of a fastener group: the holes its mask states (blech_loch,
+// blech_lochspiel), and its fastener's hole in a plate, a connector's bolt
+// from the bolt list.
 PLATE_HOLE_RULE Mask_Plate_Hole_Rule(const VM_DATA_MASKE& mask);
-PLATE_HOLE Mask_Plate_Hole(const VM_DATA_MASKE& mask, int member, int n_shear);
+PLATE_HOLE Mask_Plate_Hole(const VM_DATA_MASKE& mask);
 // The shear planes of a fastener group in the connection: its mask's, a mask
 // without them (not 1 or 2) the connection's.
 int Group_Shear_Planes(const VM_DATA_MASKE& mask, int connection_shear_planes);

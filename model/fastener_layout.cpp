@@ -56,11 +56,11 @@ void BRAMID_2_DATA::cal_vm_abstaende(VM_DATA_MASKE* vm_maske, Erg_Verbindungsmit
   // section and bearing take.
   const double d_bolt = Is_Connector(k.vm_typ) ? bolt_list_diameter(k.bolzen_index) : k.d;
   if (sh_metal)
-    Plate_Min_Spacings(Mask_Plate_Hole(k, 0, Group_Shear_Planes(k, in.schnittig)).d0, ret->a_1);
+    Plate_Min_Spacings(Mask_Plate_Hole(k).d0, ret->a_1);
   else
     timber_rule(k, in.holzart_sh, mh_metal, rho_1, d_bolt, a_1, ret->a_1, &ret->spacing_status_1);
   if (mh_metal)
-    Plate_Min_Spacings(Mask_Plate_Hole(k, 1, Group_Shear_Planes(k, in.schnittig)).d0, ret->a_2);
+    Plate_Min_Spacings(Mask_Plate_Hole(k).d0, ret->a_2);
   else
     timber_rule(k, in.holzart_mh, sh_metal, rho_2, d_bolt, a_2, ret->a_2, &ret->spacing_status_2);
 }

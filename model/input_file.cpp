@@ -1315,7 +1315,8 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
     read_mask_block(file, v, &in.vm_kreis2, QStringLiteral("Kreis 2"));
     // From version 104 on the reserve after zug_na4 holds the plate's hole
     // of the single fastener, the fourth real of the line of vm_dy its
-    // clearance; older files keep the defaults there (d + 1 mm).
+    // clearance; older files state no hole (after_reading gives each group
+    // the hole its joint was designed with, Plate_Hole_Before_104).
     LOOSE(" %d %d %d %d %d %d %d %d %d %d", &in.nw_verbindungsmittel, &in.nw_staebe, &in.mit_kh, &data.sum_last,
           &data.import_geo, &data.koor_vm, &in.zug_na1, &in.zug_na4, v >= 104 ? &m.blech_loch : &drop[0], &drop[1]);
     for (int i = 0; i < 2; ++i)
@@ -1385,6 +1386,16 @@ QString with_changes(const QString& message, const QStringList& changes) {
 
 // Post-processing of a file read whole (the file is still open for the
 // annex block).
+// The hole in a plate that a group of a file before version 104, which
+// states none, was designed with: a dowel drilled to d, a bolt in the normal
+// holes of EN 1090-2, Table 11 (a fitted one stands in a hole of its d
+// whatever the rule); every other fastener in the default hole d + 1 mm.
+int Plate_Hole_Before_104(int type) {
+  if (type == FT_DOWEL) return PLATE_HOLE_TIGHT;
+  if (type == FT_BOLT) return PLATE_HOLE_NORMAL;
+  return PLATE_HOLE_D_PLUS_1;
+}
+
 void after_reading(FILE* file, BRAMID_2_DATA& data, int v) {
   BRAMID_2_INPUT& in = data.input;
   VM_DATA_MASKE& m = in.vm_maske;
@@ -1419,6 +1430,8 @@ void after_reading(FILE* file, BRAMID_2_DATA& data, int v) {
     in.gamma_m_mh = in.gamma_m_sh;
   }
   if (v <= 24 && Is_Wood_Screw(m.vm_typ)) m.stahl_guete = -1;
+  if (v <= 103)
+    for (VM_DATA_MASKE* k : masks) k->blech_loch = Plate_Hole_Before_104(k->vm_typ);
 }
 
 }  // namespace

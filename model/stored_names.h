@@ -16,8 +16,9 @@
 // Files of every version are read alike: earlier programs wrote names with
 // the three blank escapes alone (and wrote ⁿ, ², ■ as 0xFC, 0xFD, 0xFE, which
 // came back as carriage return, line feed and blank; they still do), and a
-// name without ⁿ, ², ■ or control characters is written as they wrote it, so
-// their readers read it too.
+// name without ⁿ, ², ■ or control characters is written byte for byte as
+// they wrote it. Earlier programs do not open a file of this one at all: it
+// is of version 104 (the plate's hole), which their readers refuse.
 #pragma once
 
 #include <QString>

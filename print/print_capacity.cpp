@@ -70,7 +70,7 @@ void member_block(FILE* file, const BRAMID_2_INPUT& in, bool side, double rho, i
     if (side) {
       OliHeadingPlain(file, 2, "%s", kind == MAT_STEEL_PLATE ? "Stahlblech" : "Aluminiumblech");
       if (!t_varied)
-        Print_Plate_Class_Line(file, in, in.vm_maske, 0, in.schnittig, false);
+        Print_Plate_Class_Line(file, in, in.vm_maske, 0, false);
       else
         Print_Line(file, "%s, t variabel", material.c_str());
     } else {
@@ -78,8 +78,8 @@ void member_block(FILE* file, const BRAMID_2_INPUT& in, bool side, double rho, i
                       in.schnittig == 1   ? "Seitenblech 2"
                       : in.schnittig == 2 ? "Mittenblech"
                                           : "undefiniert");
-      if (!t_varied && Member_2_Plate_Classed(type, in.schnittig))
-        Print_Plate_Class_Line(file, in, in.vm_maske, 1, in.schnittig, false);
+      if (!t_varied && Plate_Is_Classed(type, PLATE_MEMBER_2, in.schnittig))
+        Print_Plate_Class_Line(file, in, in.vm_maske, 1, false);
       else if (!t_varied)
         Print_Line(file, "%s, t = %.1lf mm, Blech gemäß NA 8.2.5"_dos, material.c_str(), t);
       else

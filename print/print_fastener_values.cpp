@@ -50,9 +50,9 @@ char mode_letter(int mode) {
 
 }  // namespace
 
-MASK_PLATE_CLASS Mask_Plate_Class(const VM_DATA_MASKE& m, int plate_kind, double t, int member, int n_shear) {
+MASK_PLATE_CLASS Mask_Plate_Class(const VM_DATA_MASKE& m, int plate_kind, double t) {
   MASK_PLATE_CLASS p;
-  p.hole = Mask_Plate_Hole(m, member, n_shear);
+  p.hole = Mask_Plate_Hole(m);
   p.cls = Plate_Class_Of_Hole(m.vm_typ, plate_kind, p.hole.d, t, p.hole.tolerance, &p.x, &p.by_clearance);
   return p;
 }
@@ -62,8 +62,6 @@ namespace {
 // Where the hole of the group's fastener in the plate comes from.
 const char* hole_source(const PLATE_HOLE& hole) {
   switch (hole.source) {
-    case HOLE_OF_CONNECTOR:
-      return "Loch des Dübels im Blech"_dos;
     case HOLE_OF_FITTED_BOLT:
       return "Passbolzen, Loch wie d"_dos;
     case HOLE_TIGHT:
@@ -84,9 +82,36 @@ const char* hole_source(const PLATE_HOLE& hole) {
 
 }  // namespace
 
+std::string Clearance_Text(double clearance) {
+  // As the position states it: the file keeps six decimals, the fields one.
+  char text[64];
+  std::snprintf(text, sizeof text, "%.6lf", clearance);
+  std::string s = text;
+  const size_t point = s.find('.');
+  if (point == std::string::npos) return s;
+  size_t end = s.find_last_not_of('0');
+  if (end < point + 1) end = point + 1;
+  return s.substr(0, end + 1);
+}
+
+namespace {
+
+// The hole d0 with as many decimals as its clearance (at least one), so that
+// the two read alike: "5.2", "4.39".
+std::string hole_text(const PLATE_HOLE& hole) {
+  const std::string clearance = Clearance_Text(hole.tolerance);
+  const size_t point = clearance.find('.');
+  const int decimals = point == std::string::npos ? 1 : std::max(1, static_cast<int>(clearance.size() - point - 1));
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*lf", decimals, hole.d0);
+  return text;
+}
+
+}  // namespace
+
 std::string Plate_Hole_Text(const PLATE_HOLE& hole) {
   char text[200];
-  std::snprintf(text, sizeof text, "Loch d╬\\0╬r = %.1lf mm für d = %.1lf mm (%s)"_dos, hole.d0, hole.d,
+  std::snprintf(text, sizeof text, "Loch d╬\\0╬r = %s mm für d = %.1lf mm (%s)"_dos, hole_text(hole).c_str(), hole.d,
                 hole_source(hole));
   return text;
 }
@@ -101,25 +126,21 @@ std::string plate_class_hole_note(const VM_DATA_MASKE& m, const MASK_PLATE_CLASS
   if (Is_Plate_Nail(type)) return " (nach Zulassung des Verbindungsmittels)"_dos;
   if (Plate_Class_By_Approval(type, plate_kind, t))
     return " (Sondernagel der Tragfähigkeitsklasse 3, DIN EN 1995-1-1/NA)"_dos;
-  const bool close = 10.0 * p.hole.tolerance < p.hole.d;
+  const bool close = Clearance_Below_Tenth_Of_D(p.hole.tolerance, p.hole.d);
   char text[120];
-  std::snprintf(text, sizeof text, " (Loch d╬\\0╬r = %.1lf mm, Lochspiel %.1lf mm %s 0,1 d)"_dos, p.hole.d0,
-                p.hole.tolerance, close ? "<" : "≥"_dos);
+  std::snprintf(text, sizeof text, " (Loch d╬\\0╬r = %s mm, Lochspiel %s mm %s 0,1 d)"_dos, hole_text(p.hole).c_str(),
+                Clearance_Text(p.hole.tolerance).c_str(), close ? "<" : "≥"_dos);
   return text;
 }
 
 }  // namespace
 
-bool Member_2_Plate_Classed(int type, int n_shear) {
-  return Plate_Is_Side_Plate(true, n_shear) && !Is_Nail_Staple_Or_Screw(type);
-}
-
-void Print_Plate_Class_Line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, int member, int n_shear,
+void Print_Plate_Class_Line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, int member,
                             bool width_and_factor) {
   const bool side = member == 0;
   const int kind = side ? in.holzart_sh : in.holzart_mh;
   const double t = side ? in.t_sh : in.t_mh;
-  const MASK_PLATE_CLASS p = Mask_Plate_Class(m, kind, t, member, n_shear);
+  const MASK_PLATE_CLASS p = Mask_Plate_Class(m, kind, t);
   std::string line = safe(Material_Name(kind, side ? in.guete_sh : in.guete_mh));
   char part[120];
   std::snprintf(part, sizeof part, ", t = %.1lf mm", t);
@@ -282,40 +303,49 @@ void embedment_pair_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PA
              std::min(rho_1, rho_2), own_1, own_2, own_2 / own_1);
 }
 
-// The plate's class, why, and the equations it takes.
+// The hole of the group's fastener in a plate, where it comes from and its
+// clearance.
+void plate_hole_line(FILE* file, const char* name, const PLATE_HOLE& hole) {
+  const std::string text = Plate_Hole_Text(hole);
+  Print_Line(file,
+             "%s: %s, Lochspiel d╬\\0╬r - d = %s mm (dasselbe Loch wie Lochleibung, Nettoquerschnitt "
+             "und Mindestabstände)"_dos,
+             name, text.c_str(), Clearance_Text(hole.tolerance).c_str());
+}
+
+// The plate's hole, its class, why, and the equations it takes.
 void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, int method) {
-  const bool side = Is_Metal_Plate(in.holzart_sh), middle = Is_Metal_Plate(in.holzart_mh) && in.schnittig == 2;
-  const bool point = Is_Metal_Plate(in.holzart_mh) && in.schnittig != 2;
-  if (!side && !middle && !point) return;
+  const bool side = Is_Metal_Plate(in.holzart_sh), member_2 = Is_Metal_Plate(in.holzart_mh);
+  if (!side && !member_2) return;
   const bool exact = method == 1 || method == 2;
-  if (middle && !side) {
-    Print_Line(file, "Mittenblech t = %.1lf mm: jede Blechdicke%s"_dos, in.t_mh,
+  const bool two = in.schnittig == 2;
+  // A plate as member 2 that the design does not class (a middle plate, a
+  // plate that nails, staples or screws are driven into) takes eq. (8.11).
+  if (!side && !Plate_Is_Classed(m.vm_typ, PLATE_MEMBER_2, Group_Shear_Planes(m, in.schnittig))) {
+    const char* name = two ? "Mittenblech" : "Blech";
+    plate_hole_line(file, name, Mask_Plate_Hole(m));
+    Print_Line(file, "%s t = %.1lf mm: jede Blechdicke%s"_dos, name, in.t_mh,
                exact ? ", Gl. (8.11) (DIN EN 1995-1-1, 8.2.3)" : ", NA.8.2.5");
     return;
   }
   const int kind = side ? in.holzart_sh : in.holzart_mh;
   const double t = side ? in.t_sh : in.t_mh;
-  const MASK_PLATE_CLASS p = Mask_Plate_Class(m, kind, t, side ? 0 : 1, Group_Shear_Planes(m, in.schnittig));
+  const MASK_PLATE_CLASS p = Mask_Plate_Class(m, kind, t);
   const double d = p.hole.d;
   const double dr = kind == MAT_ALU_PLATE ? 1.4422495703074083 * d : d;
-  const bool two = in.schnittig == 2;
   const char* thin_eq = two ? "8.12" : "8.9";
   const char* thick_eq = two ? "8.13" : "8.10";
   const char* name = side ? (two ? "Bleche" : "Blech") : "Blech";
   // The hole the plate is classified by, the same that its bearing, its net
   // section and its minimum spacings take.
-  const std::string hole = Plate_Hole_Text(p.hole);
-  Print_Line(file,
-             "%s: %s, Lochspiel d╬\\0╬r - d = %.1lf mm (dasselbe Loch wie Lochleibung, Nettoquerschnitt "
-             "und Mindestabstände)"_dos,
-             name, hole.c_str(), p.hole.tolerance);
+  plate_hole_line(file, name, p.hole);
   char eq[120] = "";
   if (p.cls == 0 && p.by_clearance) {
     if (exact) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thin_eq);
     Print_Line(file,
-               "%s t = %.1lf mm: dünnes Blech, da das Lochspiel von %.1lf mm nicht unter 0,1 d = %.2lf mm liegt "
+               "%s t = %.1lf mm: dünnes Blech, da das Lochspiel von %s mm nicht unter 0,1 d = %.2lf mm liegt "
                "(dickes Blech nur mit Lochspiel < 0,1 d, DIN EN 1995-1-1, 8.2.3(1))%s"_dos,
-               name, t, p.hole.tolerance, 0.1 * d, eq);
+               name, t, Clearance_Text(p.hole.tolerance).c_str(), 0.1 * d, eq);
   } else if (p.cls == 0) {
     if (exact) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thin_eq);
     Print_Line(file, "%s t = %.1lf mm ≤ 0,5 d = %.2lf mm: dünnes Blech (DIN EN 1995-1-1, 8.2.3(1))%s"_dos, name, t,
@@ -334,15 +364,15 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
                  name, t, kind == MAT_ALU_PLATE ? "2,88" : "2", eq);
     else
       Print_Line(file,
-                 "%s t = %.1lf mm ≥ d = %.2lf mm, Lochspiel %.1lf mm < 0,1 d = %.2lf mm: dickes Blech (DIN EN "
+                 "%s t = %.1lf mm ≥ d = %.2lf mm, Lochspiel %s mm < 0,1 d = %.2lf mm: dickes Blech (DIN EN "
                  "1995-1-1, 8.2.3(1))%s"_dos,
-                 name, t, dr, p.hole.tolerance, 0.1 * d, eq);
+                 name, t, dr, Clearance_Text(p.hole.tolerance).c_str(), 0.1 * d, eq);
   } else {
     if (exact) std::snprintf(eq, sizeof eq, "; dünn nach Gl. (%s), dick nach Gl. (%s)"_dos, thin_eq, thick_eq);
     Print_Line(file,
-               "%s t = %.1lf mm zwischen 0,5 d und d, Lochspiel %.1lf mm < 0,1 d = %.2lf mm: F╬\\v,Rk╬r = (1 - x) "
+               "%s t = %.1lf mm zwischen 0,5 d und d, Lochspiel %s mm < 0,1 d = %.2lf mm: F╬\\v,Rk╬r = (1 - x) "
                "F╬\\v,Rk,dünn╬r + x F╬\\v,Rk,dick╬r mit x = 2 t / d - 1 = %.3lf (DIN EN 1995-1-1, 8.2.3(1))%s"_dos,
-               name, t, p.hole.tolerance, 0.1 * d, p.x, eq);
+               name, t, Clearance_Text(p.hole.tolerance).c_str(), 0.1 * d, p.x, eq);
   }
 }
 

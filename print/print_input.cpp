@@ -445,7 +445,7 @@ void Print_General_Data(BRAMID_2_DATA* data, FILE* file) {
     // The class the design takes: by the thickness and by the hole (a plate
     // is thick only with a hole tolerance below 0.1 d), with the hole it took.
     OliHeadingPlain(file, 2, "%s", in.holzart_sh == MAT_STEEL_PLATE ? "Stahlblech" : "Aluminiumblech");
-    Print_Plate_Class_Line(file, in, *mask, 0, n_shear, true);
+    Print_Plate_Class_Line(file, in, *mask, 0, true);
   } else {
     OliHeadingPlain(file, 2, "%s",
                     in.schnittig == 1   ? "Seitenholz 1"
@@ -467,9 +467,9 @@ void Print_General_Data(BRAMID_2_DATA* data, FILE* file) {
                                               : "undefiniert";
     OliHeadingPlain(file, 2, "%s", heading);
     const std::string material = safe(Material_Name(in.holzart_mh, in.guete_mh));
-    if (plate && Member_2_Plate_Classed(type, n_shear)) {
+    if (plate && Plate_Is_Classed(type, PLATE_MEMBER_2, n_shear)) {
       // A side plate in one shear plane: its class as the side member's.
-      Print_Plate_Class_Line(file, in, *mask, 1, n_shear, true);
+      Print_Plate_Class_Line(file, in, *mask, 1, true);
     } else if (plate) {
       if (in.norm_ec5)
         Print_Line(file, "%s, t = %.1lf mm, Blech gemäß NA 8.2.5"_dos, material.c_str(), in.t_mh);

@@ -105,37 +105,34 @@ bool Designed_Predrilled(const VM_DATA_MASKE& mask);
 // The same of a calculation record.
 bool Designed_Predrilled_Record(const VM_CALC_PARAM& record);
 // The plate of the mask's fastener as the design takes it: the one hole d0
-// of the fastener in the plate of member 0 (the side member) or 1 (the
-// middle member) with the shear planes n_shear the design takes
-// (Mask_Plate_Hole) and the class by the thickness t and that hole
-// (Plate_Class_Of_Hole), with its factor x and whether the hole made the
-// plate thin.
+// of the fastener in a plate (Mask_Plate_Hole) and the class by the
+// thickness t and that hole (Plate_Class_Of_Hole), with its factor x and
+// whether the hole made the plate thin. Whether the design classes the plate
+// at all is Plate_Is_Classed (vm_steel_plate.h).
 struct MASK_PLATE_CLASS {
   PLATE_HOLE hole{};
   int cls = 0;
   double x = 0.0;
   int by_clearance = 0;
 };
-MASK_PLATE_CLASS Mask_Plate_Class(const VM_DATA_MASKE& m, int plate_kind, double t, int member, int n_shear);
+MASK_PLATE_CLASS Mask_Plate_Class(const VM_DATA_MASKE& m, int plate_kind, double t);
+// A hole's clearance in mm as the position states it: the decimals it was
+// given with (the input file keeps six), at least one ("1.0", "0.39").
+std::string Clearance_Text(double clearance);
 // "Loch d0 = 18.0 mm für d = 16.0 mm (normales Lochspiel nach DIN EN 1090-2,
-// Tab. 11)": the hole and where it comes from (its source: the group's
-// statement of its holes or the fastener; code page 437).
+// Tab. 11)": the hole (with the decimals of its clearance) and where it
+// comes from (its source: the group's statement of its holes or the
+// fastener; code page 437).
 std::string Plate_Hole_Text(const PLATE_HOLE& hole);
-// The material line of a metal side plate (member 0, or member 1 in one
-// shear plane; n_shear the design's) with the class the design takes and the
+// The material line of a metal plate that the design classes (member 0, or
+// member 1 where Plate_Is_Classed) with the class the design takes and the
 // hole behind it, "S235, t = 5.0 mm, b = 200 mm, dünnes Blech (Loch d0 = 5.2
 // mm, Lochspiel 1.0 mm ≥ 0,1 d)", or the rule that classes the plate
 // whatever its hole (special nails of load class 3, the approved nails);
 // width_and_factor: with the width b of a thin or thick plate and the factor
 // x of a plate between (the capacity table states neither).
-void Print_Plate_Class_Line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, int member, int n_shear,
+void Print_Plate_Class_Line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, int member,
                             bool width_and_factor);
-// Whether the design classes a plate as member 2 (the middle member) by its
-// thickness and hole: a side plate in one shear plane (Plate_Is_Side_Plate)
-// with a dowel, a bolt or a connector's bolt in it; nails, staples and
-// screws driven into it take the equations of a middle plate (8.11), which
-// know no class.
-bool Member_2_Plate_Classed(int type, int n_shear);
 // The fastener values of the connection's list, per fastener group once:
 // f_u,k, M_y,Rk with its rule, the embedment strengths with their
 // equations, the plate's class with why and the equations it takes, the rule

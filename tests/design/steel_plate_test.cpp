@@ -143,9 +143,8 @@ TEST(SidePlate, RopeShareInTheModesThatCarryIt) {
 // - M16 by default 17 (1 < 1.6: thick in 16 mm), in its normal hole 18
 //   (2 >= 1.6: thin);
 // - M30 in its normal hole 33: 3 = 0.1 d, not below it: thin;
-// - the bolt M12 of a toothed plate C2 or C11 in a side plate: 13 by default
-//   (1 < 1.2), in a hole drilled to it 12; in a middle plate the hole of the
-//   connector (d_c 50).
+// - the bolt M12 of a toothed plate C2 or C11: 13 by default (1 < 1.2), in a
+//   hole drilled to it 12, in a side plate as in a middle plate.
 TEST(PlateClass, OneHoleForTheDesignAndTheChecks) {
   AnnexGuard annex(1);
   struct Hole {
@@ -166,39 +165,36 @@ TEST(PlateClass, OneHoleForTheDesignAndTheChecks) {
       {30, 24, 0, PLATE_HOLE_NORMAL, 0, 26, 2},
       {30, 30, 0, PLATE_HOLE_NORMAL, 0, 33, 3},
       {30, 16, 0, PLATE_HOLE_GIVEN, 0.5, 16.5, 0.5},
+      {29, 12, 0, PLATE_HOLE_GIVEN, 1.2, 13.2, 1.2},
       {30, 16, 1, PLATE_HOLE_NORMAL, 0, 16, 0},
       {30, 12, 1, PLATE_HOLE_D_PLUS_1, 0, 12, 0},
       {30, 16, 0, 7, 0, 17, 1},  // a kind the rule does not know: the default
   };
   for (const Hole& h : holes) {
-    for (bool side : {true, false}) {
-      const PLATE_HOLE p = Plate_Hole(h.type, h.d, 0.0, 0, h.fitted, side, {h.kind, h.given});
-      EXPECT_NEAR(p.d0, h.d0, 1e-12) << h.type << " " << h.d << " " << h.fitted << " " << h.kind;
-      EXPECT_DOUBLE_EQ(p.d, h.d);
-      EXPECT_NEAR(p.tolerance, h.tolerance, 1e-12);
-      EXPECT_NEAR(Plate_Hole_Diameter(h.type, h.d, 0, -1, h.fitted, side, {h.kind, h.given}), h.d0, 1e-12);
+    const PLATE_HOLE p = Plate_Hole(h.type, h.d, 0.0, 0, h.fitted, {h.kind, h.given});
+    EXPECT_NEAR(p.d0, h.d0, 1e-12) << h.type << " " << h.d << " " << h.fitted << " " << h.kind;
+    EXPECT_DOUBLE_EQ(p.d, h.d);
+    EXPECT_NEAR(p.tolerance, h.tolerance, 1e-12);
+    // A clearance given is the tolerance as stated, not the difference d0 - d
+    // (16.5 - 16 holds 0.5 exactly, 12 + 1.2 - 12 does not hold 1.2).
+    if (h.kind == PLATE_HOLE_GIVEN) {
+      EXPECT_EQ(p.tolerance, h.given);
     }
   }
-  // A fitted bolt whose mask holds an index of the bolt list (the index of
-  // the connectors' bolt box, which every bolt's mask holds) sits in its d.
-  EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(30, 16, 0, 4, 1, true, {PLATE_HOLE_NORMAL, 0}), 16.0);
-  // The bolt of a connector by the bolt list (index 3: M12).
+  // The bolt of a connector (M12): by the rule, in a side plate as in a
+  // middle plate (the hole knows no member); fitted, d.
   for (int type : {32, 33}) {
-    EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(type, 50, 0, 3, 0, true, {PLATE_HOLE_D_PLUS_1, 0}), 13.0) << type;
-    EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(type, 50, 0, 3, 0, true, {PLATE_HOLE_TIGHT, 0}), 12.0) << type;
-    EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(type, 50, 0, 3, 1, true, {PLATE_HOLE_NORMAL, 0}), 12.0) << type;
-    // In a middle plate as beside a side plate.
-    EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(type, 50, 0, 3, 0, false, {PLATE_HOLE_D_PLUS_1, 0}), 13.0) << type;
-    EXPECT_NEAR(Plate_Hole(type, 50, 12, 0, 0, true, {PLATE_HOLE_D_PLUS_1, 0}).tolerance, 1.0, 1e-12);
+    EXPECT_DOUBLE_EQ(Plate_Hole(type, 50, 12, 0, 0, {PLATE_HOLE_D_PLUS_1, 0}).d0, 13.0) << type;
+    EXPECT_DOUBLE_EQ(Plate_Hole(type, 50, 12, 0, 0, {PLATE_HOLE_TIGHT, 0}).d0, 12.0) << type;
+    EXPECT_DOUBLE_EQ(Plate_Hole(type, 50, 12, 0, 1, {PLATE_HOLE_NORMAL, 0}).d0, 12.0) << type;
+    EXPECT_EQ(Plate_Hole(type, 50, 12, 0, 0, {PLATE_HOLE_D_PLUS_1, 0}).tolerance, 1.0);
   }
-  // The connectors made for two timber members keep their own hole: d_c 50
-  // in a side plate with the normal clearance of EN 1090-2 (3 mm above 24
-  // mm), d_c fitted, d_c in a middle plate, whatever the rule.
-  for (int type : {25, 26, 28}) {
-    EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(type, 50, 0, 3, 0, true, {PLATE_HOLE_TIGHT, 0}), 53.0) << type;
-    EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(type, 50, 0, 3, 1, true, {PLATE_HOLE_D_PLUS_1, 0}), 50.0) << type;
-    EXPECT_DOUBLE_EQ(Plate_Hole_Diameter(type, 50, 0, 3, 0, false, {PLATE_HOLE_GIVEN, 0.5}), 50.0) << type;
-  }
+  // The connectors made for two timber members are refused beside a plate
+  // (code 174): nothing reads a hole of their own, and the forms ask none.
+  for (int type : {25, 26, 27, 28}) EXPECT_FALSE(Plate_Hole_By_Rule(type, 0)) << type;
+  for (int type : {0, 2, 5, 16, 29, 30, 31, 32, 33}) EXPECT_TRUE(Plate_Hole_By_Rule(type, 0)) << type;
+  for (int type : {30, 31, 32, 33}) EXPECT_FALSE(Plate_Hole_By_Rule(type, 1)) << type;
+  EXPECT_TRUE(Plate_Hole_By_Rule(29, 1));  // a dowel has no fitted form
   // The class of bolts in plates of their own thickness.
   struct Case {
     double d, t;
@@ -208,7 +204,7 @@ TEST(PlateClass, OneHoleForTheDesignAndTheChecks) {
                {24, 24, PLATE_HOLE_NORMAL, PLATE_THICK},   {30, 30, PLATE_HOLE_NORMAL, PLATE_THIN},
                {10, 10, PLATE_HOLE_D_PLUS_1, PLATE_THIN},  {10, 10, PLATE_HOLE_TIGHT, PLATE_THICK}};
   for (const Case& k : cases) {
-    const PLATE_HOLE p = Plate_Hole(30, k.d, 0, 0, 0, true, {k.kind, 0.0});
+    const PLATE_HOLE p = Plate_Hole(30, k.d, 0, 0, 0, {k.kind, 0.0});
     EXPECT_EQ(Plate_Class_Of_Hole(30, 12, p.d, k.t, p.tolerance, nullptr, nullptr), k.cls) << k.d << " " << k.kind;
   }
   struct Row {
@@ -241,6 +237,38 @@ TEST(PlateClass, OneHoleForTheDesignAndTheChecks) {
     EXPECT_NEAR(x, r.x, 1e-12) << r.type << " " << r.d << " " << r.t;
     EXPECT_EQ(by, r.by_clearance) << r.type << " " << r.d << " " << r.t;
   }
+}
+
+// Whether the design classes a plate thin, between or thick: a side plate
+// (member 1) always; a plate as member 2 in one shear plane where a dowel, a
+// bolt or a connector's bolt stands in it (the side plate of its joint named
+// the other way round); never a middle plate between two shear planes, nor a
+// plate as member 2 that nails, staples or screws are driven into (both eq.
+// (8.11)). The member is the record's, 1 or 2.
+TEST(PlateClass, WhetherTheDesignClassesAPlate) {
+  struct Case {
+    int type;
+    PLATE_MEMBER member;
+    int n_shear;
+    bool classed;
+  } const cases[] = {
+      {FT_NAIL, PLATE_MEMBER_1, 1, true},
+      {FT_NAIL, PLATE_MEMBER_1, 2, true},
+      {FT_NAIL, PLATE_MEMBER_2, 1, false},
+      {FT_STAPLE, PLATE_MEMBER_2, 1, false},
+      {5, PLATE_MEMBER_2, 1, false},
+      {44, PLATE_MEMBER_2, 1, false},
+      {FT_DOWEL, PLATE_MEMBER_1, 2, true},
+      {FT_DOWEL, PLATE_MEMBER_2, 1, true},
+      {FT_DOWEL, PLATE_MEMBER_2, 2, false},
+      {FT_BOLT, PLATE_MEMBER_2, 1, true},
+      {FT_BOLT, PLATE_MEMBER_2, 2, false},
+      {FT_PLATE_C2, PLATE_MEMBER_2, 1, true},
+      {FT_PLATE_C11, PLATE_MEMBER_2, 2, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Plate_Is_Classed(c.type, c.member, c.n_shear), c.classed)
+        << c.type << " " << c.member << " " << c.n_shear;
 }
 
 // Bolts (f_u 400) through a steel side plate into C24 (rho_k 350) 100 mm at

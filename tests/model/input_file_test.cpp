@@ -336,19 +336,24 @@ TEST_F(InputFile, ReadingBackKeepsEveryStoredField) {
   EXPECT_EQ(read_bytes(path), fixture("input_v104.inp"));
 }
 
-// A file of the version before holds no hole of a plate: every fastener
-// group reads the default, d + 1 mm (the reserves there hold 96, which is no
-// hole), and everything else as it stands; saved, it is the file of the
-// current version with the default holes.
-TEST_F(InputFile, AnOlderFileReadsTheDefaultHoleOfThePlates) {
+// A file of the version before holds no hole of a plate (the reserves there
+// hold 96, which is no hole): each fastener group reads the hole its joint
+// was designed with, a bolt (the single fastener, a fitted one, and the
+// grid's) the normal hole of EN 1090-2, Table 11, every other fastener (the
+// circles' nail and SPAX screw) the default d + 1 mm, and everything else
+// as it stands; saved, it is the file of the current version with those
+// holes. A dowel's group reads a hole drilled to d.
+TEST_F(InputFile, AnOlderFileReadsTheHoleItsJointWasDesignedWith) {
   BRAMID_2_DATA d;
   const std::string path = read_position(d, "B1_07.inp", "input_v103.inp");
   EXPECT_EQ(inp_version, 103);
   const BRAMID_2_INPUT& in = d.input;
-  for (const VM_DATA_MASKE* m : {&in.vm_maske, &in.vm_raster, &in.vm_kreis1, &in.vm_kreis2}) {
-    EXPECT_EQ(m->blech_loch, PLATE_HOLE_D_PLUS_1);
+  EXPECT_EQ(in.vm_maske.blech_loch, PLATE_HOLE_NORMAL);
+  EXPECT_EQ(in.vm_raster.blech_loch, PLATE_HOLE_NORMAL);
+  EXPECT_EQ(in.vm_kreis1.blech_loch, PLATE_HOLE_D_PLUS_1);
+  EXPECT_EQ(in.vm_kreis2.blech_loch, PLATE_HOLE_D_PLUS_1);
+  for (const VM_DATA_MASKE* m : {&in.vm_maske, &in.vm_raster, &in.vm_kreis1, &in.vm_kreis2})
     EXPECT_EQ(m->blech_lochspiel, 0.0);
-  }
   EXPECT_EQ(in.vm_raster.winkel_abstaende, 15.5);
   EXPECT_EQ(in.zug_na4, 1);
   EXPECT_EQ(in.vm_dy, 35.0);
@@ -358,7 +363,7 @@ TEST_F(InputFile, AnOlderFileReadsTheDefaultHoleOfThePlates) {
   BRAMID_2_DATA expected;
   fill(expected);
   for (VM_DATA_MASKE* m : {&expected.input.vm_maske, &expected.input.vm_raster, &expected.input.vm_kreis2}) {
-    m->blech_loch = PLATE_HOLE_D_PLUS_1;
+    m->blech_loch = m->vm_typ == FT_BOLT ? PLATE_HOLE_NORMAL : PLATE_HOLE_D_PLUS_1;
     m->blech_lochspiel = 0.0;
   }
   const std::string expected_path = dir.file("B1_08.inp");
@@ -367,6 +372,18 @@ TEST_F(InputFile, AnOlderFileReadsTheDefaultHoleOfThePlates) {
   ASSERT_EQ(d.write_input_file(path.c_str()), 1);
   EXPECT_EQ(read_bytes(path), read_bytes(expected_path));
   EXPECT_EQ(read_bytes(path).rfind(" 104\n", 0), 0u);
+
+  // The grid's bolt as a dowel: drilled to d.
+  std::string text = fixture("input_v103.inp");
+  const std::string bolt = "\n 30 2 0 0 0 0\n";
+  const size_t grid = text.find(bolt);
+  ASSERT_NE(grid, std::string::npos);
+  text.replace(grid, bolt.size(), "\n 29 2 0 0 0 0\n");
+  dir.write("B1_09.inp", text);
+  BRAMID_2_DATA dowel;
+  ASSERT_EQ(dowel.read_input_file(dir.file("B1_09.inp").c_str()), 1);
+  EXPECT_EQ(dowel.input.vm_raster.vm_typ, FT_DOWEL);
+  EXPECT_EQ(dowel.input.vm_raster.blech_loch, PLATE_HOLE_TIGHT);
 }
 
 // A name longer than its word is cut to 99 bytes (the window lets none

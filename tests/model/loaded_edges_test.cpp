@@ -209,7 +209,7 @@ TEST(PlateHole, OneHoleForSpacingsNetSectionAndBearing) {
     EXPECT_NEAR(b.F_b_rand, 2.5 * c.d_b * 360.0 * 10.0, 1e-6);
     // The record the fastener was designed with holds the same hole, and
     // the design's spacings of the plate take it.
-    EXPECT_NEAR(Plate_Hole_Of_Record(j.d.calc_param, 2).d0, c.d0, 1e-9);
+    EXPECT_NEAR(Plate_Hole_Of_Record(j.d.calc_param).d0, c.d0, 1e-9);
     Erg_Verbindungsmittel r{};
     ASSERT_EQ(Design_Fastener(j.d.calc_param, &r), 0);
     EXPECT_NEAR(r.a_2[0], 2.4 * c.d0, 1e-9);

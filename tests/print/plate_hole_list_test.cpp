@@ -223,5 +223,52 @@ TEST_F(PlateHoleList, APlateAsMember2InOneShearPlaneHoldsTheBoltOfAToothedPlate)
       << table;
 }
 
+// A middle plate between two shear planes states its hole as a side plate
+// does: the demo connection (two C24 side members of 60 mm on a slotted-in
+// S235 plate of 10 mm, a grid of dowels or bolts M12) in each hole the group
+// may state. The plate takes eq. (8.11), which knows no class ("jede
+// Blechdicke"); its hole is the one of its spacings, net section and
+// bearing: d0 = 12 drilled to d, 13 by default and in the normal hole of EN
+// 1090-2 (M12: + 1 mm), 12.35 with 0.35 mm given, 12 for a fitted bolt.
+class MiddlePlateHole : public PrintTest {};
+
+TEST_F(MiddlePlateHole, TheMiddlePlateStatesItsHoleAsASidePlateDoes) {
+  struct Case {
+    int type, fitted, hole;
+    double clearance;
+    const char* line;
+  } const cases[] = {
+      {FT_DOWEL, 0, PLATE_HOLE_TIGHT, 0,
+       "Mittenblech: Loch d╬\\0╬r = 12.0 mm für d = 12.0 mm (Blech passgenau gebohrt, Loch wie d), Lochspiel "
+       "d╬\\0╬r - d = 0.0 mm (dasselbe Loch wie Lochleibung, Nettoquerschnitt und Mindestabstände)"},
+      {FT_DOWEL, 0, PLATE_HOLE_D_PLUS_1, 0,
+       "Mittenblech: Loch d╬\\0╬r = 13.0 mm für d = 12.0 mm (d + 1 mm, Vorgabe nach DIN EN 1995-1-1/NA, 8.6 "
+       "(NA.7)), Lochspiel d╬\\0╬r - d = 1.0 mm (dasselbe Loch"},
+      {FT_BOLT, 0, PLATE_HOLE_NORMAL, 0,
+       "Mittenblech: Loch d╬\\0╬r = 13.0 mm für d = 12.0 mm (normales Lochspiel nach DIN EN 1090-2, Tab. 11), "
+       "Lochspiel d╬\\0╬r - d = 1.0 mm (dasselbe Loch"},
+      {FT_BOLT, 0, PLATE_HOLE_GIVEN, 0.35,
+       "Mittenblech: Loch d╬\\0╬r = 12.35 mm für d = 12.0 mm (Lochspiel nach Eingabe), Lochspiel d╬\\0╬r - d = "
+       "0.35 mm (dasselbe Loch"},
+      {FT_BOLT, 1, PLATE_HOLE_D_PLUS_1, 0,
+       "Mittenblech: Loch d╬\\0╬r = 12.0 mm für d = 12.0 mm (Passbolzen, Loch wie d), Lochspiel d╬\\0╬r - d = "
+       "0.0 mm (dasselbe Loch"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
+    data().nw_vm_ausfuhrlich = 1;
+    VM_DATA_MASKE& m = in().vm_raster;
+    m.vm_typ = c.type;
+    m.stahl_guete = c.type == FT_BOLT ? 23 : m.stahl_guete;  // a bolt 4.6
+    m.passbolzen = c.fitted;
+    m.blech_loch = c.hole;
+    m.blech_lochspiel = c.clearance;
+    const std::string text = Utf8(Printlist_Of_Position());
+    EXPECT_EQ(Count(text, c.line), 1) << text;
+    EXPECT_EQ(Count(text, "Mittenblech t = 10.0 mm: jede Blechdicke, Gl. (8.11) (DIN EN 1995-1-1, 8.2.3)"), 1);
+  }
+}
+
 }  // namespace
 }  // namespace printtest
