@@ -472,7 +472,7 @@ QString BRAMID_2_DATA::material_refusal() const {
   for (const auto& m : members) {
     const QString name = member_name(m.member, in.schnittig == 1 ? 1 : 2);
     const QString material = cp437::to_qstring(Material_Name(m.kind, m.grade));
-    if (!Member_Has_K_Mod(m.kind, m.grade, m.service_class)) {
+    if (!Member_Has_K_Mod(m.kind, m.grade, m.service_class, kAnyLoadDuration, FREE_CLASS_K_MOD::GIVEN)) {
       lines << QStringLiteral(
                    "%1: %2 hat in Nutzungsklasse %3 keinen Modifikationsbeiwert kmod (DIN EN 1995-1-1, "
                    "Tab. 3.1); die Verbindung kann nicht bemessen werden.")
@@ -483,7 +483,8 @@ QString BRAMID_2_DATA::material_refusal() const {
     // A combination of a load-duration class for which the material has none.
     for (int kled = LDC_PERMANENT; kled < LDC_FREE; ++kled) {
       const QStringList& names = combinations[static_cast<size_t>(kled)];
-      if (names.isEmpty() || !Class_Without_K_Mod(m.kind, m.grade, m.service_class, kled)) continue;
+      if (names.isEmpty() || Member_K_Mod(m.kind, m.grade, m.service_class, kled).source != K_MOD_SOURCE::REFUSED)
+        continue;
       constexpr int kNamed = 3;
       QStringList named;
       for (int i = 0; i < names.size() && i < kNamed; ++i) named << QStringLiteral("\"%1\"").arg(names[i]);

@@ -188,7 +188,7 @@ class BRAMID_2_DATA : public QObject {
   // Members whose material has no k_mod in their service class (EN 1995-1-1,
   // Table 3.1; the Steico products and the laminated beech panel in service
   // class 3 by their approvals), or none for the load-duration class of a
-  // combination (Class_Without_K_Mod: medium fibreboard in service class 2
+  // combination (Member_K_Mod: medium fibreboard in service class 2
   // under permanent to medium actions): the connection cannot be designed.
   // One line a member (and class), naming the member, its material, the
   // service class and the load-duration class with its combinations (the

@@ -4,6 +4,7 @@
 #include "bramid_2_data.h"
 #include "calc_param.h"
 #include "check_fasteners.h"
+#include "check_shared.h"
 #include "message_box.h"
 #include "vm_driver.h"
 #include "vm_messages.h"
@@ -45,8 +46,8 @@ int BRAMID_2_DATA::dialog_record(VM_CALC_PARAM* record, VM_DATA_MASKE* mask, int
   if (a >= 0) {
     const KNOTEN_SCHNITTGROESSEN& last = lasten[a];
     record->load_duration = last.kled;
-    if (!Class_Without_K_Mod(input.holzart_sh, input.guete_sh, input.nkl_sh, last.kled) &&
-        !Class_Without_K_Mod(input.holzart_mh, input.guete_mh, input.nkl_mh, last.kled)) {
+    if (Member_K_Mod(input, SH_LINKS, last.kled).source != K_MOD_SOURCE::REFUSED &&
+        Member_K_Mod(input, MH_LINKS, last.kled).source != K_MOD_SOURCE::REFUSED) {
       record->k_mod_given = Combination_K_Mod(input, last);
       record->compute_k_mod = 0;
     }

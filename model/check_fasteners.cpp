@@ -6,6 +6,7 @@
 
 #include "angles.h"
 #include "bramid_2_data.h"
+#include "check_shared.h"
 #include "holzgueten.h"
 #include "vm_checks.h"
 #include "vm_nef.h"
@@ -13,19 +14,21 @@
 namespace {
 
 // k_mod of the joint in one load combination, EN 1995-1-1 (2.6): the root of
-// the two members' values for the combination's load-duration class. A steel
-// or aluminium plate takes the value of the timber member it joins (a
-// steel-to-timber joint has the k_mod of its timber); a member whose
-// material has no value for the class (the free class) takes the load
-// table's value of the combination. A class for which a material has none
-// in its service class refuses the connection before (material_refusal).
+// the two members' k_mod that the calculation takes (Member_K_Mod), with the
+// load table's value as the given one (the class "frei"). A steel or
+// aluminium plate takes the value of the timber member it joins (a
+// steel-to-timber joint has the k_mod of its timber). A member that has
+// none is refused before (material_refusal); the load distribution of a
+// given arrangement (check_nachweise_prepared) designs it with the load
+// table's value.
 double joint_k_mod(const BRAMID_2_INPUT& in, int kled, double table_k_mod) {
-  const bool metal_sh = Is_Metal_Plate(in.holzart_sh), metal_mh = Is_Metal_Plate(in.holzart_mh);
-  double k_sh = table_k_mod, k_mh = table_k_mod;
-  if (!metal_sh && !Material_k_mod(in.holzart_sh, in.guete_sh, in.nkl_sh, kled, &k_sh, nullptr)) k_sh = table_k_mod;
-  if (!metal_mh && !Material_k_mod(in.holzart_mh, in.guete_mh, in.nkl_mh, kled, &k_mh, nullptr)) k_mh = table_k_mod;
-  if (metal_sh) k_sh = k_mh;
-  if (metal_mh) k_mh = k_sh;
+  const MEMBER_K_MOD sh = Member_K_Mod(in, SH_LINKS, kled), mh = Member_K_Mod(in, MH_LINKS, kled);
+  const auto taken = [table_k_mod](const MEMBER_K_MOD& m) {
+    return m.source == K_MOD_SOURCE::MEMBER ? m.factor : table_k_mod;
+  };
+  double k_sh = taken(sh), k_mh = taken(mh);
+  if (sh.source == K_MOD_SOURCE::PLATE) k_sh = k_mh;
+  if (mh.source == K_MOD_SOURCE::PLATE) k_mh = k_sh;
   return std::sqrt(k_sh * k_mh);
 }
 
@@ -42,16 +45,6 @@ double Load_Table_K_Mod(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& 
 
 double Combination_K_Mod(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last) {
   return joint_k_mod(in, last.kled, Load_Table_K_Mod(in, last));
-}
-
-bool Class_Without_K_Mod(int kind, int grade, int service_class, int kled) {
-  if (kled < LDC_PERMANENT || kled >= LDC_FREE) return false;
-  VM_CALC_PARAM record{};
-  record.kind_1 = record.kind_2 = kind;
-  record.grade_1 = record.grade_2 = grade;
-  record.service_class_1 = record.service_class_2 = service_class;
-  record.load_duration = kled;
-  return Member_Without_Load_Duration_K_Mod(record) != 0;
 }
 
 namespace {

@@ -92,18 +92,11 @@ class VM_FORCES {
 double Load_Table_K_Mod(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last);
 
 // k_mod with which the fastener check designs the fasteners in a load
-// combination, EN 1995-1-1 (2.6): the root of both members' values for the
-// combination's load-duration class; a metal plate takes the value of the
-// timber it joins, a member without a value for the class (the free class)
-// the load table's.
+// combination, EN 1995-1-1 (2.6): the root of the two members' k_mod that
+// the calculation takes (Member_K_Mod, check_shared.h), the load table's
+// value (Load_Table_K_Mod) given for the class "frei"; a metal plate takes
+// the value of the timber it joins.
 double Combination_K_Mod(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last);
-
-// Whether a member's material has no k_mod in its service class for the
-// load-duration class kled of a combination, permanent to earthquake (EN
-// 1995-1-1, Table 3.1; the design library's rule): such a combination cannot
-// be designed. The free class and classes outside the list take the load
-// table's value; a metal plate, user values and no member always have one.
-bool Class_Without_K_Mod(int kind, int grade, int service_class, int kled);
 
 // Largest fastener force 0.5|F| + 0.5|M|·Σ|x| / (Σx² + Σy²).
 double max_vm_kraft(VM_GRUPPE* gruppe, double M, double F, int unused, double angle_deg);

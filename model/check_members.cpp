@@ -9,6 +9,7 @@
 #include "angles.h"
 #include "bramid_2_data.h"
 #include "check_fasteners.h"
+#include "check_shared.h"
 #include "holzgueten.h"
 #include "nad_ec3.h"
 #include "nad_record.h"
@@ -574,8 +575,12 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
   MEMBER_SECTION rec;
   SECTION_DIMS dims;
   double values[4];
+  // The k_mod the calculation takes in combination i (Member_K_Mod): the
+  // member's for the combination's load-duration class; the value stored
+  // with the combination only under the class "frei".
+  const auto k_mod_of = [&](int i) { return Member_K_Mod(input, m, lasten[i].kled).taken(lasten[i].staebe[m].k_mod); };
   if (n_lf > 0) {
-    fill_member_record(m, &rec, lasten[0].staebe[m].k_mod, &dims, values, nullptr, nullptr);
+    fill_member_record(m, &rec, k_mod_of(0), &dims, values, nullptr, nullptr);
     rec.f_t_0_k *= ft_factor;
   }
   // The engine's geometry of section k (-1: gross), worked out when the
@@ -604,10 +609,17 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
   // The engine's results of the band's sections of a combination.
   std::vector<MEMBER_CHECK_RESULT> band_results;
   for (int i = 0; i < n_lf; ++i) {
-    const NODE_BAR& bar = lasten[i].staebe[m];
+    const double k_mod = k_mod_of(i);
     MEMBER_CASE_RESULT cr;
+    if (!std::isfinite(k_mod)) {
+      // No k_mod for the class (the connection is refused before,
+      // material_refusal): nothing designs the member.
+      cr.ausnutzung = kNotVerifiable;
+      append_case(&mr, &list, cr, i);
+      continue;
+    }
     cr.gamma_m = Gamma_M(kind, grade, accidental(lasten[i].kled) ? 1 : 0);
-    const double phi = cr.gamma_m > 0.0 ? bar.k_mod / cr.gamma_m : 0.0;
+    const double phi = cr.gamma_m > 0.0 ? k_mod / cr.gamma_m : 0.0;
     cr.f_m_d = mr.f_m_k * phi;
     cr.f_t_d = mr.f_t_k * phi;
     cr.f_c_d = mr.f_c_k * phi;
@@ -615,7 +627,7 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
     cr.f_c90_d = mr.f_c90_k * phi;
     cr.f_t90_d = mr.f_t90_k * phi;
 
-    rec.k_mod = bar.k_mod;
+    rec.k_mod = k_mod;
 
     // The governing section is the one of the largest normal stress
     // utilisation of the engine (EN 1995-1-1, 6.1.2 to 6.2.4). The sections

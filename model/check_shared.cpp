@@ -7,6 +7,7 @@
 #include "boost_qt.h"
 #include "codepage.h"
 #include "dos_text.h"
+#include "holzgueten.h"
 #include "outlines.h"
 #include "vm_annex.h"
 #include "vm_checks.h"
@@ -289,14 +290,73 @@ int BRAMID_2_DATA::copy_check_switches() {
   return 1;
 }
 
-bool Member_Has_K_Mod(int kind, int grade, int service_class, int load_duration) {
+namespace {
+
+// The calculation record of a member alone, both members of it the member.
+VM_CALC_PARAM member_record(int kind, int grade, int service_class, int load_duration) {
   VM_CALC_PARAM record{};
   record.kind_1 = record.kind_2 = kind;
   record.grade_1 = record.grade_2 = grade;
   record.service_class_1 = record.service_class_2 = service_class;
-  if (load_duration < 0) return Member_Without_K_Mod(record) == 0;
   record.load_duration = load_duration;
-  return Member_Without_Load_Duration_K_Mod(record) == 0;
+  return record;
+}
+
+bool listed_load_duration(int load_duration) { return load_duration >= LDC_PERMANENT && load_duration < LDC_FREE; }
+
+}  // namespace
+
+bool Member_Has_K_Mod(int kind, int grade, int service_class, int load_duration, FREE_CLASS_K_MOD free_class) {
+  if (load_duration == kAnyLoadDuration) return Member_Without_K_Mod(member_record(kind, grade, service_class, 0)) == 0;
+  if (!listed_load_duration(load_duration) && free_class == FREE_CLASS_K_MOD::GIVEN) return true;
+  return Member_Without_Load_Duration_K_Mod(member_record(kind, grade, service_class, load_duration)) == 0;
+}
+
+double MEMBER_K_MOD::taken(double given) const {
+  switch (source) {
+    case K_MOD_SOURCE::MEMBER:
+      return factor;
+    case K_MOD_SOURCE::GIVEN:
+      return given;
+    default:
+      return std::nan("");
+  }
+}
+
+MEMBER_K_MOD Member_K_Mod(int kind, int grade, int service_class, int kled) {
+  MEMBER_K_MOD r;
+  if (Is_Metal_Plate(kind)) {
+    r.source = K_MOD_SOURCE::PLATE;
+    return r;
+  }
+  if (!Member_Has_K_Mod(kind, grade, service_class, kAnyLoadDuration, FREE_CLASS_K_MOD::GIVEN)) {
+    r.source = K_MOD_SOURCE::REFUSED;
+    r.refusal = NO_K_MOD_CODE;
+    return r;
+  }
+  if (!Member_Has_K_Mod(kind, grade, service_class, kled, FREE_CLASS_K_MOD::GIVEN)) {
+    r.source = K_MOD_SOURCE::REFUSED;
+    r.refusal = NO_LOAD_DURATION_K_MOD_CODE;
+    return r;
+  }
+  double k = 0.0;
+  if (listed_load_duration(kled) && Material_k_mod(kind, grade, service_class, kled, &k, nullptr) == 1 && k > 0.0) {
+    r.source = K_MOD_SOURCE::MEMBER;
+    r.factor = k;
+  }
+  return r;
+}
+
+MEMBER_K_MOD Member_K_Mod(const BRAMID_2_INPUT& in, int end, int kled) {
+  const bool side = end == SH_LINKS || end == SH_RECHTS;
+  return side ? Member_K_Mod(in.holzart_sh, in.guete_sh, in.nkl_sh, kled)
+              : Member_K_Mod(in.holzart_mh, in.guete_mh, in.nkl_mh, kled);
+}
+
+QString K_Mod_Refusal_Text(int kind, int grade, int service_class, int kled) {
+  const MEMBER_K_MOD rule = Member_K_Mod(kind, grade, service_class, kled);
+  if (rule.source != K_MOD_SOURCE::REFUSED) return QString();
+  return cp437::to_qstring(Calc_Message_Text_Of(rule.refusal, member_record(kind, grade, service_class, kled)));
 }
 
 bool Utilisation_Fulfilled(double u) { return u <= 1.0; }

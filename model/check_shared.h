@@ -48,11 +48,74 @@ QString Member_Group_Label(int group, int shear_planes, int material_kind);
 // The member group's label by the connection's input.
 QString Member_Group_Label(int group, const BRAMID_2_INPUT& in);
 
-// Whether a member's material has a k_mod in its service class: the design
-// library's rule on the member alone, for some load-duration class
-// (Member_Without_K_Mod) or, where one is given (0 permanent ...), for that
-// class (Member_Without_Load_Duration_K_Mod).
-bool Member_Has_K_Mod(int kind, int grade, int service_class, int load_duration = -1);
+// What the load-duration class "frei" (8), and a class outside the list,
+// means for a member's k_mod.
+enum class FREE_CLASS_K_MOD {
+  // The combination's given k_mod is taken (the load table of the
+  // connection, where "frei" is a k_mod typed by hand): the member has one.
+  GIVEN,
+  // There is none: a single design takes k_mod from its class (the
+  // resistance modes), and "frei" gives none.
+  NONE,
+};
+// Some load-duration class, permanent to instantaneous (Member_Has_K_Mod).
+constexpr int kAnyLoadDuration = -1;
+
+// Whether a member's material has a k_mod in its service class (EN
+// 1995-1-1, Table 3.1; the design library's rule on the member alone): for
+// some load-duration class where load_duration is kAnyLoadDuration
+// (Member_Without_K_Mod, the design's refusal 171), else for that class,
+// permanent to earthquake (Member_Without_Load_Duration_K_Mod, refusal
+// 175); the free class and a class outside the list as free_class says. A
+// steel or aluminium plate, user values and no member always have one.
+bool Member_Has_K_Mod(int kind, int grade, int service_class, int load_duration, FREE_CLASS_K_MOD free_class);
+
+// Where the k_mod that the checks take for a member in a load combination
+// comes from (Member_K_Mod).
+enum class K_MOD_SOURCE {
+  // The member's material, for the combination's load-duration class and
+  // the member's service class (EN 1995-1-1, Table 3.1, with the annex).
+  MEMBER,
+  // The combination's given value: under the class "frei" (and a class
+  // outside the list, or a material whose table has no value where the
+  // rules refuse none: no member).
+  GIVEN,
+  // None of its own: a steel or aluminium plate joins with the k_mod of
+  // the timber (its own check takes none).
+  PLATE,
+  // None: the material has no k_mod in its service class (171) or none for
+  // the class (175); the connection cannot be designed (material_refusal).
+  REFUSED,
+};
+
+struct MEMBER_K_MOD {
+  K_MOD_SOURCE source = K_MOD_SOURCE::GIVEN;
+  double factor = 0.0;  // the material's k_mod (source MEMBER)
+  int refusal = 0;      // REFUSED: the design library's code, 171 or 175
+  // The k_mod a check takes with the combination's given value: the
+  // material's, or the given one; none (not a number) for a plate and a
+  // refused member.
+  double taken(double given) const;
+};
+
+// The one rule of the k_mod that the calculation takes for a member in a
+// load combination of the load-duration class kled: the member's for the
+// class and its service class; under the class "frei" the combination's
+// given value; a material without k_mod in its service class, or without
+// one for the class, refused. The window's load table, the fastener and
+// member checks and the print list's load table read it, so that a k_mod
+// stored with a combination under another class (an older file, an annex
+// or a material changed since) is never taken.
+MEMBER_K_MOD Member_K_Mod(int kind, int grade, int service_class, int kled);
+// The same for the member of member end `end` (BRAMID_2_STAB_TYP) of the
+// connection's input.
+MEMBER_K_MOD Member_K_Mod(const BRAMID_2_INPUT& in, int end, int kled);
+// The check's message of a member that Member_K_Mod refuses: the design
+// library's text of 171 or 175, naming the material, its service class and
+// the load-duration class ("Kein kmod für Spanplatte P4 in Nutzungsklasse 3
+// nach DIN EN 1995-1-1, Tab. 3.1: keine Bemessung möglich"); empty where it
+// is not refused.
+QString K_Mod_Refusal_Text(int kind, int grade, int service_class, int kled);
 
 // Whether a utilisation is fulfilled: at most 1, compared unrounded (a
 // value that is not a number is not fulfilled).

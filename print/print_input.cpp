@@ -86,8 +86,12 @@ void Prepare_Member_Values(BRAMID_2_INPUT& in, double* rho_sh, double* rho_mh) {
   // A material without k_mod in its service class for the load-duration
   // class has no value (the value stored with the position is not its own):
   // K_Mod_Text says so.
-  if (!Member_Has_K_Mod(in.holzart_mh, in.guete_mh, in.nkl_mh, in.kled)) in.k_mod_mh = std::nan("");
-  if (!Member_Has_K_Mod(in.holzart_sh, in.guete_sh, in.nkl_sh, in.kled)) in.k_mod_sh = std::nan("");
+  // (A single design takes k_mod from its class: the class "frei" gives
+  // none.)
+  if (!Member_Has_K_Mod(in.holzart_mh, in.guete_mh, in.nkl_mh, in.kled, FREE_CLASS_K_MOD::NONE))
+    in.k_mod_mh = std::nan("");
+  if (!Member_Has_K_Mod(in.holzart_sh, in.guete_sh, in.nkl_sh, in.kled, FREE_CLASS_K_MOD::NONE))
+    in.k_mod_sh = std::nan("");
   if (Is_Metal_Plate(in.holzart_sh)) in.k_mod_sh = in.k_mod_mh;
   if (Is_Metal_Plate(in.holzart_mh)) in.k_mod_mh = in.k_mod_sh;
 }

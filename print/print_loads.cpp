@@ -3,12 +3,12 @@
 // member ends that take part with N_d, M_d, V_d, k_mod and γ_M, closed by the
 // sums of the forces.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "check_fasteners.h"
 #include "check_shared.h"
 #include "nad_record.h"
 #include "olitabelle.h"
@@ -96,14 +96,12 @@ void Print_Eingabedaten_Lasten(BRAMID_2_DATA* data, FILE* file) {
       N[n] = bar.N;
       M[n] = bar.M;
       V[n] = bar.V;
-      // A plate's check takes no k_mod; its partial factor is its own (γM0).
-      // A material without k_mod for the class has none (the value stored
-      // with the combination is not its own; the check refuses it).
-      const bool side = end < MH_LINKS;
-      const int kind = side ? in.holzart_sh : in.holzart_mh;
-      const bool no_k_mod = Is_Metal_Plate(kind) || Class_Without_K_Mod(kind, side ? in.guete_sh : in.guete_mh,
-                                                                        side ? in.nkl_sh : in.nkl_mh, last.kled);
-      kmod[n] = no_k_mod ? OLI_NO_VALUE : bar.k_mod;
+      // The k_mod the checks take (Member_K_Mod): the member's for the class,
+      // the value stored with the combination under the class "frei". A
+      // plate's check takes none (its partial factor is its own, γM0), and a
+      // material without k_mod for the class has none (the check refuses it).
+      const double k_mod = Member_K_Mod(in, end, last.kled).taken(bar.k_mod);
+      kmod[n] = std::isfinite(k_mod) ? k_mod : OLI_NO_VALUE;
       gamma[n] = Load_Table_Gamma(in, end, last.kled);
       marks[n] = 0;
       last_member_row = n;

@@ -18,7 +18,12 @@
 // stood before the fastener check was split into the work of a fastener group
 // and the work of one fastener under one combination; the joint of nails and
 // its spacing lines were added before the loaded ends and edges were kept
-// from one check to the next. Values are compared
+// from one check to the next. It was recorded again when the member checks
+// came to take the members' k_mod for the class of each combination
+// (Member_K_Mod) in place of the value the generated combinations store
+// (which do not follow their classes): the new fixture is, to the bit, what
+// the check before gave with each bar's k_mod set to its member's for the
+// class. Values are compared
 // bit for bit (17 significant digits); the per-combination lines carry a
 // 64-bit FNV-1a hash of the exact bits of every fastener, bearing and member
 // result of the combination.

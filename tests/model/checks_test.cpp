@@ -681,9 +681,14 @@ TEST(NetSection, RowToleranceIsStrict) {
 // Utilisation of the side member with the net section above under N = 100 kN
 // (tension) in one combination: σ_t = 100000/6440 = 15.528 N/mm²,
 // f_t,0,d = k_mod·f_t,0,k/γM = 0.8·f_t,0,k/1.3 (EN 1995-1-1, 6.1.2, eq. 6.1).
+// The bar of a short-term combination ("kurz", the default) holds 0.8, a
+// k_mod of another class: the check takes the member's, 0.90 for solid
+// timber in service class 1 or 2 (EN 1995-1-1, Table 3.1).
 TEST(MemberCheck, NetSectionUtilisationInTension) {
   NetSectionJoint j;
+  ASSERT_TRUE(j.data->input.nkl_sh == 1 || j.data->input.nkl_sh == 2);
   KNOTEN_SCHNITTGROESSEN k;
+  ASSERT_EQ(k.kled, LDC_SHORT);
   k.staebe[0].N = 100.0;
   k.staebe[0].k_mod = 0.8;
   j.data->lasten = {k, k};
@@ -693,7 +698,7 @@ TEST(MemberCheck, NetSectionUtilisationInTension) {
   const double ft = s.second;
   ASSERT_GT(ft, 0.0);
   const double gamma = Gamma_M(0, j.data->input.guete_sh, 0);
-  const double expected = (100000.0 / 6440.0) / (0.8 * ft / 1000.0 / gamma);
+  const double expected = (100000.0 / 6440.0) / (0.9 * ft / 1000.0 / gamma);
   const MEMBER_RESULT& mr = j.data->member_results[0];
   EXPECT_NEAR(mr.ausnutzung, expected, 1e-9);
   EXPECT_NEAR(mr.A_n, 6440.0, 1e-9);

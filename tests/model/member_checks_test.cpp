@@ -191,7 +191,7 @@ TEST(PlateCheck, TheGoverningEdgeCarriesNormalForceAndMoment) {
   Activ_NAD_EC3 = saved;
 }
 
-// C24 middle member 48 × 108 mm in tension, k_mod 0.9, γM = 1.3, one M12
+// C24 middle member 48 × 108 mm in tension, short-term: k_mod 0.9, γM = 1.3, one M12
 // bolt (hole 13 mm): A_n = 48·108 - 13·48 = 4560 mm², N = 45 kN: σ_t =
 // 9.8684 N/mm². f_t,0,k = 14.5 N/mm²; with "kh-Wert berücksichtigen" k_h =
 // (150/108)^0.2 = 1.067907 (EN 1995-1-1, 3.2(3)): f_t,0,d = 0.9·14.5·1.067907
@@ -212,7 +212,9 @@ TEST(MemberCheck, TheSizeFactorOnlyWhenAsked) {
     in.nw_staebe = 1;
     in.mit_kh = c.mit_kh;
     in.seitig_mh = 2;
-    j.d.lasten[0].staebe[3].k_mod = 0.9;
+    // Short-term: k_mod 0.9 for C24 in service class 1 (EN 1995-1-1,
+    // Table 3.1).
+    j.d.lasten[0].kled = LDC_SHORT;
     ASSERT_EQ(j.d.check_nachweise(0), 0);
     ASSERT_EQ(j.d.cal_nachweise(nullptr, nullptr, 1), 0);
     EXPECT_NEAR(j.d.member_results[MH_RECHTS].A_n, 4560.0, 1e-9);

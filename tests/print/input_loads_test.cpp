@@ -125,7 +125,7 @@ TEST_F(InputData, OlderStandardTexts) {
 // Medium fibreboard in service class 2 has a k_mod for short and
 // instantaneous actions only (EN 1995-1-1, Table 3.1): in a permanent
 // combination its row shows none, not the value stored with the combination
-// (the connection check refuses it); in a short one the stored value.
+// (the connection check refuses it); in a short one its factor, 0.45.
 TEST_F(Loads, AMemberWithoutKmodForTheClassShowsNone) {
   in().schnittig = 2;
   in().seitig_sh = 1;
@@ -154,6 +154,51 @@ TEST_F(Loads, AMemberWithoutKmodForTheClassShowsNone) {
   EXPECT_NE(tables[0].rows[1].find("0.600"), std::string::npos);
   EXPECT_NE(tables[1].rows[0].find("0.450"), std::string::npos);
   EXPECT_EQ(tables[1].rows[0].find("---"), std::string::npos);
+}
+
+// The table prints the k_mod the checks take, not the one stored with the
+// combination: C24 side members in service class 1 and a C24 middle member
+// in service class 3 (EN 1995-1-1, Table 3.1): permanent 0.60 and 0.50,
+// short-term 0.90 and 0.70, whatever the bars hold (1.10, 0.30); under
+// "frei" the values stored (0.75, 0.65); a steel plate's row none.
+TEST_F(Loads, TheKmodOfARowIsTheOneTheChecksTake) {
+  in().schnittig = 2;
+  in().seitig_sh = 1;
+  in().seitig_mh = 2;
+  in().holzart_sh = in().holzart_mh = MAT_SOFTWOOD;
+  in().guete_sh = in().guete_mh = 5;  // C24
+  in().nkl_sh = 1;
+  in().nkl_mh = 3;
+  KNOTEN_SCHNITTGROESSEN last;
+  last.staebe[0].vorhanden = last.staebe[3].vorhanden = 1;
+  last.staebe[0].winkel = 180.0;
+  const struct {
+    int kled;
+    double stored_sh, stored_mh;
+    const char *sh, *mh;
+  } cases[] = {{LDC_PERMANENT, 1.10, 1.10, "0.600", "0.500"},
+               {LDC_SHORT, 0.30, 1.10, "0.900", "0.700"},
+               {LDC_FREE, 0.75, 0.65, "0.750", "0.650"}};
+  for (const auto& c : cases) {
+    last.kled = c.kled;
+    last.staebe[0].k_mod = c.stored_sh;
+    last.staebe[3].k_mod = c.stored_mh;
+    data().lasten.append(last);
+  }
+  std::vector<Table> tables = Tables(Capture([](FILE* f) { Print_Eingabedaten_Lasten(&bramid_2_data, f); }));
+  ASSERT_EQ(tables.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(tables[i].rows.size(), 3u);
+    EXPECT_NE(tables[i].rows[0].find(cases[i].sh), std::string::npos) << tables[i].rows[0];
+    EXPECT_NE(tables[i].rows[1].find(cases[i].mh), std::string::npos) << tables[i].rows[1];
+  }
+  in().holzart_mh = MAT_STEEL_PLATE;
+  tables = Tables(Capture([](FILE* f) { Print_Eingabedaten_Lasten(&bramid_2_data, f); }));
+  ASSERT_EQ(tables.size(), 3u);
+  EXPECT_NE(tables[0].rows[0].find("0.600"), std::string::npos);
+  EXPECT_EQ(tables[0].rows[1].find("1.100"), std::string::npos);
+  EXPECT_NE(tables[0].rows[1].find("---"), std::string::npos);
 }
 
 // Two connection rows of one load combination in double shear (switches 1

@@ -31,7 +31,7 @@ void SpinBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 
 void SpinBoxDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
   QStyledItemDelegate::initStyleOption(option, index);
-  if (index.data(kNoValueRole).toBool()) option->text.clear();
+  if (index.data(kNoValueRole).toBool()) option->text = index.data(kNoValueTextRole).toString();
 }
 
 QWidget* SpinBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {

@@ -19,9 +19,13 @@
 #include <QStyledItemDelegate>
 
 // A number cell that holds a value no calculation takes (the k_mod of a
-// steel or aluminium plate in the load table): SpinBoxDelegate shows it
-// empty and opens no editor on it.
+// steel or aluminium plate in the load table, of a member whose material
+// has none for the class): SpinBoxDelegate shows it empty, or with the text
+// of kNoValueTextRole, and opens no editor on it.
 constexpr int kNoValueRole = Qt::UserRole + 40;
+// What such a cell shows in place of a value, where it says why none is
+// taken (empty: nothing).
+constexpr int kNoValueTextRole = Qt::UserRole + 41;
 
 class SpinBoxDelegate : public QStyledItemDelegate {
   Q_OBJECT

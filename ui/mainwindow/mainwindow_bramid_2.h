@@ -64,6 +64,7 @@ class QProgressBar;
 class QScrollArea;
 class QStandardItem;
 class QStandardItemModel;
+struct MEMBER_K_MOD;
 class QTreeWidgetItem;
 class SpinBoxDelegate;
 class tv_ButtonDelegate;
@@ -442,7 +443,10 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2, pu
   // One cell of a member row (child row r, column c) into the values.
   static void take_load_cell(LoadValues& values, const QStandardItem* combination, int r, int c);
   class MemberKmod;
-  double k_mod_of_member_end(int end, int class_index, double start) const;
+  // The rule of the k_mod that the calculation takes (Member_K_Mod,
+  // check_shared.h) for member end `end` in a combination of the class, with
+  // the member as the members page gives it.
+  MEMBER_K_MOD member_k_mod_rule(int end, int kled) const;
   // The combination item of a record with its rows (fill_load_members is
   // applied to the record, and a class the names do not know replaced).
   // values: what its cells hold.
@@ -455,15 +459,20 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2, pu
   void expand_all_load_rows();
   // The name of a member end as the print list names it.
   QString load_end_name(int end) const;
-  // Marks the k_mod cell of a member end that is a steel or aluminium plate
-  // as holding no value (shown empty, not editable), and clears the mark of
-  // a timber end.
-  void mark_plate_k_mod(QStandardItem* kmod, int end) const;
+  // Marks the k_mod cell of a member end in a combination of the class by
+  // the rule the calculation takes (rule): a steel or aluminium plate's as
+  // holding no value (shown empty, not editable); a member whose material
+  // has no k_mod in its service class, or none for the class, with the
+  // refusal ("kein", the check's message naming the material and the
+  // classes as its tooltip, not editable); any other cleared of both marks.
+  void mark_k_mod_cell(QStandardItem* kmod, int end, int kled, const MEMBER_K_MOD& rule) const;
   // The cells of a member row of a combination, by column (none in column
   // 0; label: the name of the end, load_end_name; bar_name: the bar's own
-  // name, kept and not shown; k_mod typed only under the class "frei").
+  // name, kept and not shown; k_mod typed only under the class "frei",
+  // marked by the rule).
   QList<QStandardItem*> member_row(int end, const QString& label, const QString& bar_name, const QString& nd,
-                                   const QString& md, const QString& vd, int kled, const QString& k_mod);
+                                   const QString& md, const QString& vd, int kled, const MEMBER_K_MOD& rule,
+                                   const QString& k_mod);
   // The sums row of a combination from the record's resultant, coloured.
   void write_load_sums(QStandardItem* combination, const KNOTEN_SCHNITTGROESSEN& last);
   // Brings every combination's rows up to date in place: the member ends

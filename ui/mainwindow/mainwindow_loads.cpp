@@ -240,44 +240,62 @@ void set_sum(QStandardItem* cell, double value) {
 
 }  // namespace
 
-// The members' k_mod by end and class, for one pass over the table: the
-// members do not change within it.
+// The rule of the members' k_mod (Member_K_Mod) by end and class, for one
+// pass over the table: the members do not change within it.
 class MainWindowBramid_2::MemberKmod {
  public:
   explicit MemberKmod(const MainWindowBramid_2* window) : window_(window) {}
-  // As k_mod_of_member_end with the start value -10: not above 0 where the
-  // member's material has no factor for the class.
-  double operator()(int end, int kled) {
-    if (end < 0 || end >= kStaebe || kled < 0 || kled > kLoadClassFree)
-      return window_->k_mod_of_member_end(end, kled, -10.0);
+  const MEMBER_K_MOD& operator()(int end, int kled) {
+    if (end < 0 || end >= kStaebe || kled < 0 || kled > kLoadClassFree) {
+      other_ = window_->member_k_mod_rule(end, kled);
+      return other_;
+    }
     if (!known_[end][kled]) {
-      k_[end][kled] = window_->k_mod_of_member_end(end, kled, -10.0);
+      rule_[end][kled] = window_->member_k_mod_rule(end, kled);
       known_[end][kled] = true;
     }
-    return k_[end][kled];
+    return rule_[end][kled];
   }
-  // Whether the calculation takes the given k_mod for a member end in a
-  // combination of the class: under the class "frei", and where the
-  // member's material has no factor for the class.
-  bool takes_given(int end, int kled) { return kled == kLoadClassFree || !((*this)(end, kled) > 0.0); }
-  // The k_mod that the calculation takes for a member end in a combination
-  // of the class (maske2Last): the given value where it takes that, else the
-  // member's factor.
-  double calculated(int end, int kled, double given) { return takes_given(end, kled) ? given : (*this)(end, kled); }
+  // The k_mod that the record of a member end in a combination of the class
+  // holds (maske2Last): the member's factor, which the calculation takes;
+  // else the value given, which it takes under the class "frei" and which
+  // the file keeps where it takes none (a plate, a member refused).
+  double calculated(int end, int kled, double given) {
+    const MEMBER_K_MOD& rule = (*this)(end, kled);
+    return rule.source == K_MOD_SOURCE::MEMBER ? rule.factor : given;
+  }
 
  private:
   const MainWindowBramid_2* window_;
-  double k_[kStaebe][kLoadClassFree + 1] = {};
+  MEMBER_K_MOD rule_[kStaebe][kLoadClassFree + 1];
   bool known_[kStaebe][kLoadClassFree + 1] = {};
+  MEMBER_K_MOD other_;
 };
 
-void MainWindowBramid_2::mark_plate_k_mod(QStandardItem* kmod, int end) const {
+MEMBER_K_MOD MainWindowBramid_2::member_k_mod_rule(int end, int kled) const {
+  return Member_K_Mod(member_material_type(end), member_grade_index(end), member_service_class(end), kled);
+}
+
+void MainWindowBramid_2::mark_k_mod_cell(QStandardItem* kmod, int end, int kled, const MEMBER_K_MOD& rule) const {
   // A plate's check takes no k_mod (a steel or aluminium plate joins with
-  // the k_mod of its timber): its cell shows none and takes none.
+  // the k_mod of its timber): its cell shows none and takes none. A member
+  // whose material has none for the class is refused by the check: its cell
+  // says so, and names the material and the class as the check does.
   if (!kmod) return;
-  const bool plate = Is_Metal_Plate(member_material_type(end));
-  if (kmod->data(kNoValueRole).toBool() != plate) kmod->setData(plate, kNoValueRole);
-  if (kmod->isEditable() == plate) kmod->setEditable(!plate);
+  const bool refused = rule.source == K_MOD_SOURCE::REFUSED;
+  const bool none = refused || rule.source == K_MOD_SOURCE::PLATE;
+  if (kmod->data(kNoValueRole).toBool() != none) kmod->setData(none, kNoValueRole);
+  // Under the column's "kmod": "kein" (no wider than a factor).
+  const QString text = refused ? QStringLiteral("kein") : QString();
+  if (kmod->data(kNoValueTextRole).toString() != text) {
+    kmod->setData(refused ? QVariant(text) : QVariant(), kNoValueTextRole);
+    kmod->setData(refused ? QVariant(QColor(Qt::darkRed)) : QVariant(), Qt::ForegroundRole);
+  }
+  const QString tip =
+      refused ? K_Mod_Refusal_Text(member_material_type(end), member_grade_index(end), member_service_class(end), kled)
+              : QString();
+  if (kmod->toolTip() != tip) kmod->setData(tip.isEmpty() ? QVariant() : QVariant(tip), Qt::ToolTipRole);
+  if (kmod->isEditable() == none) kmod->setEditable(!none);
 }
 
 QString MainWindowBramid_2::load_end_name(int end) const {
@@ -288,14 +306,14 @@ QString MainWindowBramid_2::load_end_name(int end) const {
 
 QList<QStandardItem*> MainWindowBramid_2::member_row(int end, const QString& label, const QString& bar_name,
                                                      const QString& nd, const QString& md, const QString& vd, int kled,
-                                                     const QString& k_mod) {
+                                                     const MEMBER_K_MOD& rule, const QString& k_mod) {
   auto* name = fixed_item(label);
   name->setData(end, kEndRole);
   name->setData(bar_name, kBarNameRole);
   auto* kmod = new QStandardItem(k_mod);
   // Typed only under the class "frei"; otherwise it follows the class.
   kmod->setEnabled(kled == kLoadClassFree);
-  mark_plate_k_mod(kmod, end);
+  mark_k_mod_cell(kmod, end, kled, rule);
   return {nullptr, name, new QStandardItem(nd), new QStandardItem(md), new QStandardItem(vd), kmod};
 }
 
@@ -338,14 +356,16 @@ QStandardItem* MainWindowBramid_2::load_combination_item(KNOTEN_SCHNITTGROESSEN&
   for (int end = 0; end < kStaebe; ++end) {
     const NODE_BAR& bar = last.staebe[end];
     if (!bar.vorhanden) continue;
-    // k_mod as read where the calculation takes the given value; otherwise
-    // the member's factor, as the table computes it.
-    const bool k_mod_read = member_k_mod.takes_given(end, last.kled);
-    const QString k_mod = k_mod_read ? exact_text(bar.k_mod) : number_text(member_k_mod(end, last.kled));
+    // The member's factor for the class, as the table computes it, where
+    // the calculation takes it; otherwise k_mod as read (the calculation
+    // takes it under the class "frei", a plate and a member refused none).
+    const MEMBER_K_MOD& rule = member_k_mod(end, last.kled);
+    const bool computed = rule.source == K_MOD_SOURCE::MEMBER;
+    const QString k_mod = computed ? number_text(rule.factor) : exact_text(bar.k_mod);
     const QList<QStandardItem*> cells = member_row(end, load_end_name(end), bar.name, exact_text(bar.N),
-                                                   exact_text(bar.M), exact_text(bar.V), last.kled, k_mod);
+                                                   exact_text(bar.M), exact_text(bar.V), last.kled, rule, k_mod);
     for (int c = COL_NAME; c <= COL_KMOD; ++c) combination->setChild(row, c, cells[c]);
-    values.bars[end] = {true, bar.name, bar.N, bar.M, bar.V, k_mod_read ? bar.k_mod : k_mod.toDouble()};
+    values.bars[end] = {true, bar.name, bar.N, bar.M, bar.V, computed ? k_mod.toDouble() : bar.k_mod};
     ++row;
   }
   // Sums: ΣH, ΣM, ΣV.
@@ -553,13 +573,6 @@ void MainWindowBramid_2::drop_removed_load_rows(const QModelIndex& parent, int f
   load_values_.erase(load_values_.begin() + from, load_values_.begin() + to);
 }
 
-double MainWindowBramid_2::k_mod_of_member_end(int end, int class_index, double start) const {
-  double k = start;
-  Material_k_mod(member_material_type(end), member_grade_index(end), member_service_class(end), class_index, &k,
-                 nullptr);
-  return k;
-}
-
 void MainWindowBramid_2::update_last_summen(QStandardItem* item) {
   TRACE_SLOT();
   if (!item) return;
@@ -589,9 +602,14 @@ void MainWindowBramid_2::update_last_kmod(int index) {
     const QStandardItem* name = combination->child(r, COL_NAME);
     QStandardItem* kmod = combination->child(r, COL_KMOD);
     if (!name || !kmod) continue;
+    const int end = name->data(kEndRole).toInt();
+    const MEMBER_K_MOD rule = member_k_mod_rule(end, index);
     kmod->setEnabled(index == kLoadClassFree);
+    // The member's factor for the class; 0 where the calculation takes
+    // none (a plate, a member refused for the class).
     if (index != kLoadClassFree)
-      kmod->setText(QString::number(k_mod_of_member_end(name->data(kEndRole).toInt(), index, 0.0), 'f', 23));
+      kmod->setText(QString::number(rule.source == K_MOD_SOURCE::MEMBER ? rule.factor : 0.0, 'f', 23));
+    mark_k_mod_cell(kmod, end, index, rule);
   }
 }
 
@@ -861,8 +879,8 @@ void MainWindowBramid_2::refresh_load_rows() {
           const QString zero = number_text(0.0);
           const NODE_BAR& bar = defaults.staebe[end];
           const QString k_mod = number_text(member_k_mod.calculated(end, kled, bar.k_mod));
-          combination->insertRow(static_cast<int>(i),
-                                 member_row(end, names[end], bar.name, zero, zero, zero, kled, k_mod));
+          combination->insertRow(static_cast<int>(i), member_row(end, names[end], bar.name, zero, zero, zero, kled,
+                                                                 member_k_mod(end, kled), k_mod));
           values.bars[end] = {true, bar.name, zero.toDouble(), zero.toDouble(), zero.toDouble(), k_mod.toDouble()};
         }
         combination->setChild(kClassRow, COL_CLASS, fixed[0]);
@@ -873,12 +891,11 @@ void MainWindowBramid_2::refresh_load_rows() {
       // by the angles.
       for (std::size_t i = 0; (names_change || k_mod_change) && i < ends.size(); ++i) {
         const int r = static_cast<int>(i), end = ends[i];
-        if (names_change) {
-          names_changed |= set_text(combination->child(r, COL_NAME), names[end]);
-          mark_plate_k_mod(combination->child(r, COL_KMOD), end);
-        }
-        if (k_mod_change && !member_k_mod.takes_given(end, kled))
-          set_number(combination->child(r, COL_KMOD), member_k_mod(end, kled), values.bars[end].k_mod);
+        if (names_change) names_changed |= set_text(combination->child(r, COL_NAME), names[end]);
+        const MEMBER_K_MOD& rule = member_k_mod(end, kled);
+        mark_k_mod_cell(combination->child(r, COL_KMOD), end, kled, rule);
+        if (k_mod_change && rule.source == K_MOD_SOURCE::MEMBER)
+          set_number(combination->child(r, COL_KMOD), rule.factor, values.bars[end].k_mod);
       }
       if (sums_change) {
         KNOTEN_SCHNITTGROESSEN last = load_record_of_row(row, frame);
