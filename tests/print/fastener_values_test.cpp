@@ -338,9 +338,11 @@ TEST_F(FastenerValues, TheNailsHeadIsTheOneItIsDesignedWith) {
 // reaches 20 mm into the second side member, so t1 = 20 mm (EN 1995-1-1,
 // 8.3.1.1(7)). The nail rule takes the lower density for both members:
 // f_h,1,k = f_h,2,k = 0.082 (1 - 0.042) 350 = 27.49 N/mm² (8.16), β = 1;
-// each member's own density gives f_h,2,k = 29.85 N/mm², β = 1.086. The
-// list states both strengths and β the design took, and that the rule lies
-// on the safe side. With M_y = 0.3 · 600 · 4.2^2.6 = 7511.40 Nmm the
+// the middle member's own density would give 29.85 N/mm². The list states
+// both strengths and β the design took, the middle member's line with the
+// density it took, and the rule that lowers it, on the safe side (one value
+// per member; it printed the middle member's own 29.85 as well). With M_y =
+// 0.3 · 600 · 4.2^2.6 = 7511.40 Nmm the
 // capacity per shear plane is (8.7 j) = 1.05 f_h,1 t1 d / (2 + β) [sqrt(2 β
 // (1 + β) + 4 β (2 + β) M_y / (f_h,1 d t1²)) - β] = 1163.6 N with β = 1
 // (EN's β gives 1182.2 N); g = 2309.5, h = 3464.3, k = 1514.7 N. Before,
@@ -359,10 +361,15 @@ TEST_F(FastenerValues, BothEmbedmentStrengthsAndBetaOfTheDoubleShearModes) {
                       "╗ = f╬\\h,2,k╬r / f╬\\h,1,k╬r = 1.000 (in den Versagensfällen, Gl. (8.7))"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("Nagelregel zweier Bauteile: beide mit der kleineren Rohdichte ╦╬\\k╬r = 350 kg/m╬/3╬r; mit "
-                      "der Rohdichte jedes Bauteils (DIN EN 1995-1-1, 8.3.1.1) f╬\\h,1,k╬r = 27.49, f╬\\h,2,k╬r = "
-                      "29.85 N/mm╬/2╬r, ╗ = 1.086: die Regel liegt auf der sicheren Seite"),
+  EXPECT_NE(text.find("Mittenholz Nadelvollholz, C30 (S13): f╬\\h,k╬r = 0,082 (1 - 0,01 d) ╦╬\\k╬r = 0,082 ∙ (1 - "
+                      "0,01 ∙ 4.2) ∙ 350 = 27.49 N/mm╬/2╬r (Gl. (8.16), ohne Winkeleinfluss)"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Nagelregel zweier Bauteile: Mittenholz mit der kleineren Rohdichte des Paars ╦╬\\k╬r = 350 "
+                      "kg/m╬/3╬r (Seitenhölzer) statt seiner eigenen 380 kg/m╬/3╬r (DIN EN 1995-1-1, 8.3.1.1); der "
+                      "kleinere Wert liegt auf der sicheren Seite"),
             std::string::npos);
+  EXPECT_EQ(text.find("29.85"), std::string::npos);
   const Table t = Fastener_Table(dos);
   ASSERT_FALSE(t.rows.empty());
   for (const std::string& row : t.rows) {
