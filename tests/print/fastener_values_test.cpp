@@ -29,16 +29,6 @@ class FastenerValues : public PrintTest {
     Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
     data().nw_vm_ausfuhrlich = 1;
   }
-  // The number after a text of the list (UTF-8), NaN when the text is not
-  // there.
-  static double number_after(const std::string& text, const std::string& what) {
-    const size_t at = text.find(what);
-    if (at == std::string::npos) return std::nan("");
-    std::istringstream in(text.substr(at + what.size()));
-    double v = std::nan("");
-    in >> v;
-    return v;
-  }
 };
 
 // Dowels d 12 "S275 (1052)" between two S235 plates of 8 mm on GL28h 160 mm,
@@ -68,10 +58,10 @@ TEST_F(FastenerValues, DowelsBetweenOuterPlatesFromThePrintedValues) {
   EXPECT_NE(text.find("Versagensfall nach DIN EN 1995-1-1, 8.2.3"), std::string::npos);
   // The dowel's own steel and its yield moment with the rule.
   EXPECT_NE(text.find("= 430 N/mm╬/2╬r (S275 (1052))"), std::string::npos);
-  const double M_y = number_after(text, "= 0,3 ∙ 430 ∙ 12.0╬/2,6╬r = ");
+  const double M_y = Number_After(text, "= 0,3 ∙ 430 ∙ 12.0╬/2,6╬r = ");
   EXPECT_NEAR(M_y, 82501.33, 0.5);
   // The plate between thin and thick, the factor and both equations.
-  const double x = number_after(text, "mit x = 2 t / d - 1 = ");
+  const double x = Number_After(text, "mit x = 2 t / d - 1 = ");
   EXPECT_NEAR(x, 1.0 / 3.0, 5e-4);
   EXPECT_NE(text.find("dünn nach Gl. (8.12), dick nach Gl. (8.13)"), std::string::npos);
   const Table t = Fastener_Table(dos);
@@ -209,7 +199,7 @@ TEST_F(FastenerValues, ThickPlateModesCarryTheLettersOfEquation810) {
     m.schnittig = 1;
     const std::string dos = Printlist_Of_Position();
     const std::string text = Utf8(dos);
-    const double M_y = number_after(text, "= 0,3 ∙ 360 ∙ 12.0╬/2,6╬r = ");
+    const double M_y = Number_After(text, "= 0,3 ∙ 360 ∙ 12.0╬/2,6╬r = ");
     EXPECT_NEAR(M_y, 69070.88, 0.5);
     const Table t = Fastener_Table(dos);
     ASSERT_FALSE(t.rows.empty());
@@ -409,13 +399,13 @@ TEST_F(FastenerValues, ToothedPlatesWithTheBoltsOwnEffectiveNumber) {
   const size_t at = text.find(": F╬\\v,Rd╬r = ");
   ASSERT_NE(at, std::string::npos) << text;
   const std::string line = text.substr(at);
-  const double R = number_after(line, "F╬\\v,Rd╬r = ");
-  const double R_bolt = number_after(line, "davon Bolzen ");
-  const double R_c = number_after(line, "und Dübel ");
+  const double R = Number_After(line, "F╬\\v,Rd╬r = ");
+  const double R_bolt = Number_After(line, "davon Bolzen ");
+  const double R_c = Number_After(line, "und Dübel ");
   EXPECT_NEAR(R_bolt + R_c, R, 2e-4);
   // Along the members (the rows of three): bolts 2.405, connectors 2.850.
-  const double n_bolt = number_after(line.substr(line.find("n╬\\ef╬r")), "Bolzen ");
-  const double n_conn = number_after(line.substr(line.find("n╬\\ef╬r")), "Dübel ");
+  const double n_bolt = Number_After(line.substr(line.find("n╬\\ef╬r")), "Bolzen ");
+  const double n_conn = Number_After(line.substr(line.find("n╬\\ef╬r")), "Dübel ");
   EXPECT_NEAR(n_bolt, 2.405, 0.0005);
   EXPECT_NEAR(n_conn, 2.850, 0.0005);
   const Table t = Fastener_Table(dos);

@@ -43,14 +43,19 @@ class ListStatements : public PrintTest {
     in().spalten = 2;
     in().vm_dx = dx;
   }
-  // The number after a text (NaN when the text is not there).
-  static double number_after(const std::string& text, const std::string& what) {
-    const size_t at = text.find(what);
-    if (at == std::string::npos) return std::nan("");
-    std::istringstream in(text.substr(at + what.size()));
-    double v = std::nan("");
-    in >> v;
-    return v;
+  // The grid's fastener: a catalogue row and length of a type, with its
+  // diameter, length, head (a staple's crown width) and steel.
+  VM_DATA_MASKE& fastener(int type, int row, int length, double d, double l, double dk, double f_uk) {
+    VM_DATA_MASKE& m = in().vm_raster;
+    m.vm_typ = type;
+    m.vm_index = row;
+    m.l_index = length;
+    m.d = d;
+    m.l = l;
+    m.dk = dk;
+    m.f_uk = f_uk;
+    m.vorgebohrt = 0;
+    return m;
   }
   // The printed lines that hold a text.
   static std::vector<std::string> lines_with(const std::string& text, const std::string& what) {
@@ -99,14 +104,7 @@ MODES Single_Shear_Modes(double f_h1, double f_h2, double t1, double t2, double 
 // materials). Tolerance: the printed decimals.
 TEST_F(ListStatements, AStaplesCapacityFollowsFromItsCrownAndItsLegs) {
   members(MAT_SOFTWOOD, kC24, 30, MAT_SOFTWOOD, kC24, 60, 1, 60);
-  VM_DATA_MASKE& m = in().vm_raster;
-  m.vm_typ = FT_STAPLE;
-  m.vm_index = 2;
-  m.l_index = 2;
-  m.d = 2.0;
-  m.l = 60;
-  m.dk = 12;
-  m.f_uk = 800;
+  VM_DATA_MASKE& m = fastener(FT_STAPLE, 2, 2, 2.0, 60, 12, 800);
   m.vm_seitig = 2;  // from the side member
   const double d = 2.0, M_y = 0.3 * 800 * std::pow(d, 2.6), f_h = 0.082 * 350 * std::pow(d, -0.3);
   const MODES modes = Single_Shear_Modes(f_h, f_h, 30, 30, d, M_y);
@@ -187,12 +185,12 @@ TEST_F(ListStatements, KertoSTakesItsOwnRulesAndTheListCitesThem) {
   const std::string dos = Printlist_Of_Position();
   const std::string text = Utf8(dos);
   const double f_h0 = 37 * (1 - 0.01 * 4.0), k90 = 1.30 + 0.015 * 4.0;
-  EXPECT_NEAR(number_after(text, "= 37 (1 - 0,01 d) = 37 (1 - 0,01 ∙ 4.0) = "), f_h0, 0.005);
+  EXPECT_NEAR(Number_After(text, "= 37 (1 - 0,01 d) = 37 (1 - 0,01 ∙ 4.0) = "), f_h0, 0.005);
   EXPECT_NE(text.find("N/mm╬/2╬r (Regel für Furnierschichtholz Kerto, nicht Gl. (8.15), (8.16), (8.32) mit "
                       "╦╬\\k╬r),"),
             std::string::npos)
       << text;
-  EXPECT_NEAR(number_after(text, "k╬\\90╬r = 1,30 + 0,015 d = "), k90, 0.0005);
+  EXPECT_NEAR(Number_After(text, "k╬\\90╬r = 1,30 + 0,015 d = "), k90, 0.0005);
   EXPECT_EQ(text.find("8.3.1.3, 8.5.1.1"), std::string::npos);
   // The arrangement's spacings: Kerto-S's rule and its minimums.
   const std::string rule =
@@ -273,7 +271,7 @@ TEST_F(ListStatements, TheNetSectionStatesWhatEachHoleTakesOff) {
                       "über die Holzdicke t = 60.0 mm; beide Seitenhölzer)"),
             std::string::npos)
       << text;
-  EXPECT_NEAR(number_after(text, "Seitenhölzer links╬r mit A╬\\n╬r = "), 2 * 60 * 200 - 3 * 1440, 0.5);
+  EXPECT_NEAR(Number_After(text, "Seitenhölzer links╬r mit A╬\\n╬r = "), 2 * 60 * 200 - 3 * 1440, 0.5);
   EXPECT_NE(text.find("Abzug je Loch im Nettoquerschnitt: 12.0 ∙ 10.0 = 120 mm╬/2╬r (Loch d╬\\0╬r über die "
                       "Blechdicke)"),
             std::string::npos);
@@ -293,7 +291,7 @@ TEST_F(ListStatements, TheNetSectionStatesWhatEachHoleTakesOff) {
                       "die halbe Holzdicke t/2 = 30.0 mm)"),
             std::string::npos)
       << text;
-  EXPECT_NEAR(number_after(text, "Seitenholz 2 rechts╬r mit A╬\\n╬r = "), 60 * 200 - (F + hole), 0.5);
+  EXPECT_NEAR(Number_After(text, "Seitenholz 2 rechts╬r mit A╬\\n╬r = "), 60 * 200 - (F + hole), 0.5);
 }
 
 // A nail 4.2 × 110 mm not predrilled in two shear planes, glulam side
@@ -308,15 +306,7 @@ TEST_F(ListStatements, TheNetSectionStatesWhatEachHoleTakesOff) {
 // no rule. Tolerance: the printed decimals.
 TEST_F(ListStatements, OneEmbedmentStrengthPerMemberWithTheNailRuleThatGivesIt) {
   members(MAT_GLULAM_EN, kGL24h, 30, MAT_GLULAM_EN, kGL32h, 60, 2, 80);
-  VM_DATA_MASKE& m = in().vm_raster;
-  m.vm_typ = FT_NAIL;
-  m.vm_index = 8;
-  m.l_index = 1;
-  m.d = 4.2;
-  m.l = 110;
-  m.dk = 6.3;
-  m.f_uk = 600;
-  m.vorgebohrt = 0;
+  fastener(FT_NAIL, 8, 1, 4.2, 110, 6.3, 600);
   const double f_24 = 0.082 * 385 * std::pow(4.2, -0.3), f_32 = 0.082 * 440 * std::pow(4.2, -0.3);
   EXPECT_NEAR(f_24, 20.53, 0.005);
   EXPECT_NEAR(f_32, 23.46, 0.005);
@@ -352,21 +342,13 @@ TEST_F(ListStatements, OneEmbedmentStrengthPerMemberWithTheNailRuleThatGivesIt) 
 // the refusal of (8.19) said "(8.18)" and that of (8.18) "(8.19)".
 TEST_F(ListStatements, TheSplittingRefusalNamesTheEquationTheCheckTook) {
   members(MAT_SOFTWOOD, kC24, 60, MAT_GLULAM_EN, kGL24h, 100, 2, 150);
-  VM_DATA_MASKE& m = in().vm_raster;
-  m.vm_typ = FT_NAIL;
-  m.vm_index = 12;
-  m.l_index = 0;
-  m.d = 7.0;
-  m.l = 210;
-  m.dk = 10.5;
-  m.f_uk = 600;
-  m.vorgebohrt = 0;
+  VM_DATA_MASKE& m = fastener(FT_NAIL, 12, 0, 7.0, 210, 10.5, 600);  // nail 7.0 × 210
   const double t_8_19 = std::max(14 * 7.0, (13 * 7.0 - 30) * 350 / 200);
   const double t_8_18 = std::max(7 * 7.0, (13 * 7.0 - 30) * 350 / 400);
   int exit_code = 0;
   std::string text = Utf8(Printlist_Of_Position(&exit_code));
   EXPECT_EQ(exit_code, 5);
-  EXPECT_NEAR(number_after(text, "Seitenholz zu dünn: t = 60.0 mm < "), t_8_19, 0.05);
+  EXPECT_NEAR(Number_After(text, "Seitenholz zu dünn: t = 60.0 mm < "), t_8_19, 0.05);
   EXPECT_NE(text.find("mm nach Gl. (8.19), Spaltgefahr (nicht vorgebohrt)"), std::string::npos) << text;
   in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
   in().vm_maske = m;
@@ -379,7 +361,7 @@ TEST_F(ListStatements, TheSplittingRefusalNamesTheEquationTheCheckTook) {
   m.mindestdicke_t = 1;
   in().vm_maske = m;
   text = Utf8(Printlist_Of_Position(&exit_code));
-  EXPECT_NEAR(number_after(text, "Seitenholz zu dünn: t = 50.0 mm < "), t_8_18, 0.05);
+  EXPECT_NEAR(Number_After(text, "Seitenholz zu dünn: t = 50.0 mm < "), t_8_18, 0.05);
   EXPECT_NE(text.find("mm nach Gl. (8.18), Spaltgefahr (nicht vorgebohrt)"), std::string::npos) << text;
   in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
   text = Utf8(Printlist_Of_Position(&exit_code));
