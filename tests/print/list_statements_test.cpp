@@ -7,12 +7,16 @@
 // rule that gives it, and the equation of the splitting refusal. Each from
 // the list that zq-printlist writes, beside the value worked out by hand
 // from the equations of the standard.
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <regex>
 #include <sstream>
 
 #include "build_paths.h"
 #include "print_fixture.h"
+#include "print_internal.h"
+#include "vm_driver.h"
 
 namespace printtest {
 namespace {
@@ -160,6 +164,66 @@ TEST_F(ListStatements, AStaplesCapacityFollowsFromItsCrownAndItsLegs) {
                         "847.2 N je Klammer und Scherfuge"),
             std::string::npos)
       << single;
+}
+
+// Staples of random wire (1.2 to 2.0 mm, f_u,k 800 N/mm²) through GL24h
+// (ρk 385 kg/m³, no splitting rule) of t1 = 5 d to 40 mm into GL24h of 100
+// mm, the point 8 d to 30 mm deep, one shear plane, exact method, crowns at
+// 0° to 90° (300 draws): the line states the failure mode of (8.6) that
+// gives a leg its least value, that value and F_v,Rk = k · 2 · leg, k = 0.7
+// for a crown at 30° or less (EN 1995-1-1, 8.4(5)). By hand: each leg a
+// nail of d with M_y = 240 d^2.6 (8.29), f_h = 0.082 · 385 · d^-0.3 for
+// both members (8.15), t2 the point's depth. Tolerance: the printed decimal
+// (0.05 N); where two modes lie within it, either.
+TEST(StapleLines, TheLegsModeAndValueAreThoseOfEN) {
+  std::mt19937 random(76);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  int modes_seen[6] = {};
+  for (int draw = 0; draw < 300; ++draw) {
+    VM_CALC_PARAM c{};
+    c.type = FT_STAPLE;
+    c.d = c.d_b = 1.2 + 0.8 * unit(random);
+    c.t_1 = 5 * c.d + (40 - 5 * c.d) * unit(random);
+    const double depth = 8 * c.d + (30 - 8 * c.d) * unit(random);
+    c.l = c.t_1 + depth;
+    c.t_2 = 100;
+    c.f_u_k = 800;
+    c.theta_1 = c.theta_2 = 90 * unit(random);
+    c.insertion_angle = 90;
+    c.n_shear = 1;
+    c.method = 1;
+    c.kind_1 = c.kind_2 = MAT_GLULAM_EN;
+    c.grade_1 = c.grade_2 = kGL24h;
+    c.service_class_1 = c.service_class_2 = 1;
+    c.load_duration = 2;
+    c.compute_k_mod = 1;
+    c.k_mod_given = -1;
+    c.gamma_M_1 = c.gamma_M_2 = 1.3;
+    c.gamma_M_steel = 1.1;
+    c.bolt_grade = -1;
+    c.d_washer = -1;
+    c.moisture = 12;
+    SCOPED_TRACE("d " + std::to_string(c.d) + ", t1 " + std::to_string(c.t_1) + ", depth " + std::to_string(depth) +
+                 ", crown " + std::to_string(c.theta_1));
+    Erg_Verbindungsmittel e{};
+    ASSERT_EQ(Design_Fastener(c, &e), 0);
+    const std::string line =
+        Utf8(Capture([&](FILE* f) { zqprint::Print_Staple_Lines(f, c, e, "Seitenholz 1", "Nr. 1: "); }));
+    const double M_y = 240 * std::pow(c.d, 2.6), f_h = 0.082 * 385 * std::pow(c.d, -0.3);
+    const MODES modes = Single_Shear_Modes(f_h, f_h, c.t_1, depth, c.d, M_y);
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_search(line, m, std::regex(R"(maßgebend Gl\. \(8\.6 ([a-f])\) mit ([0-9.]+) N je Schenkel)")))
+        << line;
+    const int printed = m[1].str()[0] - 'a';
+    ++modes_seen[modes.governing];
+    EXPECT_NEAR(modes.v[printed], modes.v[modes.governing], 0.05) << line;
+    EXPECT_NEAR(std::stod(m[2]), modes.v[modes.governing], 0.05) << line;
+    const double k = c.theta_1 <= 30 ? 0.7 : 1.0;
+    EXPECT_NEAR(Number_After(line, "N = "), k * 2 * modes.v[modes.governing], 0.1) << line;
+  }
+  // The draws reach more than one mode.
+  EXPECT_GT(std::count_if(std::begin(modes_seen), std::end(modes_seen), [](int n) { return n > 0; }), 1);
 }
 
 // A smooth nail 4 × 60 mm through a steel side plate of 3 mm into Kerto-S
