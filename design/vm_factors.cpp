@@ -322,20 +322,30 @@ double Fastener_Grade_f_u(const VM_CALC_PARAM& c) {
   return g != nullptr ? g->f_u : c.f_u_k;
 }
 
-double Fastener_Area_Deduction(int32_t type, double d, int32_t row, int32_t bolt_index, int32_t predrilled,
-                               int32_t fitted, double t) {
-  if (type == FT_STAPLE) return d > 6.0 ? 2.0 * d * t : 0.0;
-  if (Is_Nail_Or_Screw(type)) return (predrilled || d > 6.0) ? d * t : 0.0;
-  if (Is_Connector(type)) {
+AREA_DEDUCTION Fastener_Area_Deduction_Parts(int32_t type, double d, int32_t row, int32_t bolt_index,
+                                             int32_t predrilled, int32_t fitted, double t) {
+  AREA_DEDUCTION a;
+  if (type == FT_STAPLE) {
+    if (d > 6.0) a = {0.0, 2.0 * d, t};
+  } else if (Is_Nail_Or_Screw(type)) {
+    if (predrilled || d > 6.0) a = {0.0, d, t};
+  } else if (Is_Connector(type)) {
     // Ring and shear-plate connectors lie in a groove of depth he: the bolt
     // hole runs through the rest of the member.
     if (Is_Ring_Or_Shear_Plate(type)) t -= Connector_Value(type, row, "he");
-    const double hole = Bolt_List_Diameter(bolt_index) + (fitted ? 0.0 : 1.0);
-    return Connector_Value(type, row, "F") + t * hole;
+    a = {Connector_Value(type, row, "F"), Bolt_List_Diameter(bolt_index) + (fitted ? 0.0 : 1.0), t};
+  } else if (type == FT_DOWEL) {
+    a = {0.0, d, t};
+  } else if (type == FT_BOLT) {
+    a = {0.0, fitted ? d : d + 1.0, t};
   }
-  if (type == FT_DOWEL) return d * t;
-  if (type == FT_BOLT) return fitted ? d * t : (d + 1.0) * t;
-  return 0.0;
+  return a;
+}
+
+double Fastener_Area_Deduction(int32_t type, double d, int32_t row, int32_t bolt_index, int32_t predrilled,
+                               int32_t fitted, double t) {
+  const AREA_DEDUCTION a = Fastener_Area_Deduction_Parts(type, d, row, bolt_index, predrilled, fitted, t);
+  return a.connector + a.width * a.length;
 }
 
 double Fastener_Area_Deduction_Cat(int32_t type, int32_t row, int32_t bolt_index, int32_t predrilled, int32_t fitted,

@@ -71,6 +71,17 @@ double Bolt_List_Diameter(int32_t bolt_index);
 // Area removed from a member of thickness t by one fastener (mm²).
 double Fastener_Area_Deduction(int32_t type, double d, int32_t row, int32_t bolt_index, int32_t predrilled,
                                int32_t fitted, double t);
+// Its parts: a connector's own area (the catalogue value "F") and a hole of
+// the width over the length (a ring's or shear plate's bolt hole below its
+// groove, t - h_e); the area is connector + width · length. Nails, staples
+// and screws of up to 6 mm driven without predrilling remove nothing.
+struct AREA_DEDUCTION {
+  double connector = 0.0;  // mm²
+  double width = 0.0;      // mm
+  double length = 0.0;     // mm
+};
+AREA_DEDUCTION Fastener_Area_Deduction_Parts(int32_t type, double d, int32_t row, int32_t bolt_index,
+                                             int32_t predrilled, int32_t fitted, double t);
 // The same from the catalogue diameter; the hole width through the optional
 // output.
 double Fastener_Area_Deduction_Cat(int32_t type, int32_t row, int32_t bolt_index, int32_t predrilled, int32_t fitted,

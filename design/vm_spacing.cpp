@@ -179,22 +179,22 @@ void lvl_dowel_rules(int32_t kind, double d, const Angle& a, double v[6]) {
 }
 
 int32_t lvl_rules(int32_t type, int32_t kind, double d, double theta, const Angle& a, double v[6]) {
-  const bool self_tapping = Is_Spax_Screw(type) || Is_Assy_Screw(type);
-  if (Is_Nail(type) || (Is_Wood_Screw(type) && d <= 6.01) || (self_tapping && d <= 6.1)) {
-    lvl_nail_rules(kind, d, a, v);
-    return SPACING_NAILS;
+  switch (Lvl_Spacing_Set(type, kind, d)) {
+    case LVL_SPACING_NAILS:
+      lvl_nail_rules(kind, d, a, v);
+      return SPACING_NAILS;
+    case LVL_SPACING_BOLTS:
+      lvl_bolt_rules(kind, d, a, v);
+      return SPACING_BOLTS;
+    case LVL_SPACING_DOWELS:
+      lvl_dowel_rules(kind, d, a, v);
+      return SPACING_BOLTS;
+    default:
+      break;
   }
   if (type == FT_STAPLE) {
     staple_rules(kind, d, theta, a, v);
     return SPACING_STAPLES;
-  }
-  if (type == FT_BOLT || Is_Wood_Screw(type) || self_tapping) {
-    lvl_bolt_rules(kind, d, a, v);
-    return SPACING_BOLTS;
-  }
-  if (type == FT_DOWEL) {
-    lvl_dowel_rules(kind, d, a, v);
-    return SPACING_BOLTS;
   }
   return SPACING_NONE;
 }
@@ -205,6 +205,15 @@ void write_out(const double v[6], double* a) {
 }
 
 }  // namespace
+
+LVL_SPACING_SET Lvl_Spacing_Set(int32_t type, int32_t kind, double d) {
+  if (kind != MAT_KERTO_S && kind != MAT_KERTO_Q) return LVL_SPACING_NONE;
+  const bool self_tapping = Is_Spax_Screw(type) || Is_Assy_Screw(type);
+  if (Is_Nail(type) || (Is_Wood_Screw(type) && d <= 6.01) || (self_tapping && d <= 6.1)) return LVL_SPACING_NAILS;
+  if (type == FT_BOLT || Is_Wood_Screw(type) || self_tapping) return LVL_SPACING_BOLTS;
+  if (type == FT_DOWEL) return LVL_SPACING_DOWELS;
+  return LVL_SPACING_NONE;
+}
 
 int32_t Min_Spacings(const SPACING_CASE& c, double* out) {
   const int32_t type = c.type, predrilled = c.predrilled, kind = c.kind;

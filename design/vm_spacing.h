@@ -47,6 +47,14 @@ struct SPACING_CASE {
 // (8.3.1.3(1)).
 int32_t Min_Spacings(const SPACING_CASE& c, double* a);
 
+// The rule set of their own that the LVL kinds Kerto-S and Kerto-Q take in
+// Min_Spacings in place of the tables of EN 1995-1-1 (nails and screws of the
+// nail rules, bolts and larger screws, dowels), by the fastener and its
+// diameter; LVL_SPACING_NONE for every other member kind and for the
+// fasteners that keep their tables there (staples, connectors).
+enum LVL_SPACING_SET { LVL_SPACING_NONE, LVL_SPACING_NAILS, LVL_SPACING_BOLTS, LVL_SPACING_DOWELS };
+LVL_SPACING_SET Lvl_Spacing_Set(int32_t type, int32_t kind, double d);
+
 // Minimum distances of a bolt in a steel or aluminium plate (EN 1993-1-8,
 // Table 3.3 at its lower limits), from the hole diameter d0 = d + 1 mm, or d
 // for a fitted bolt: p1 = 2.2 d0, e1 = e2 = 1.2 d0, p2 = 2.4 d0.

@@ -120,6 +120,30 @@ QString Edge_Reason_Text(int side, const EDGE_REASON& r, bool with_fastener) {
   }
 }
 
+QString Timber_Spacing_Source(int spacing_code, int type, int kind, double d) {
+  const QString product = kind == MAT_KERTO_S ? QStringLiteral("Kerto-S") : QStringLiteral("Kerto-Q");
+  switch (Lvl_Spacing_Set(type, kind, d)) {
+    case LVL_SPACING_NAILS:
+      // Kerto-S: the column of Table 8.2 for rho_k up to 420 kg/m³ whatever
+      // its density, and no 0.7 beside a plate.
+      return kind == MAT_KERTO_S
+                 ? QStringLiteral(
+                       "Regel für Furnierschichtholz Kerto-S (Nägel wie DIN EN 1995-1-1, Tab. 8.2 für "
+                       "ρk ≤ 420 kg/m³, auch neben Blechen ohne 0,7)")
+                 : QStringLiteral("Regel für Furnierschichtholz Kerto-Q (Nägel, nicht DIN EN 1995-1-1, Tab. 8.2)");
+    case LVL_SPACING_BOLTS:
+      return QStringLiteral("Regel für Furnierschichtholz %1 (Bolzen, nicht DIN EN 1995-1-1, Tab. 8.4)").arg(product);
+    case LVL_SPACING_DOWELS:
+      return QStringLiteral("Regel für Furnierschichtholz %1 (Stabdübel, nicht DIN EN 1995-1-1, Tab. 8.5)")
+          .arg(product);
+    default:
+      break;
+  }
+  const int table = en_table(spacing_code);
+  return table > 0 ? QStringLiteral("DIN EN 1995-1-1, Tab. 8.%1").arg(table)
+                   : QStringLiteral("Zulassung des Verbindungsmittels");
+}
+
 QString BRAMID_2_DATA::spacing_member_name(int member) const {
   const int typ = member == 0 ? SH_LINKS : MH_LINKS;
   const QString label = Member_Label(typ, input.schnittig, member == 0 ? input.holzart_sh : input.holzart_mh);
@@ -138,17 +162,16 @@ PAIR_RULE BRAMID_2_DATA::spacing_rule(VM_DATA_MASKE* mask, int member, QString* 
   rule.a2 = a[A2];
   rule.grain_deg = member == 0 ? in.alfa_sh : in.alfa_mh;
   if (source) {
-    const int table = en_table(member == 0 ? e.spacing_status_1 : e.spacing_status_2);
     if (rule.plate) {
       // The plate's hole, the one its net section and bearing take.
       const double d0 = Mask_Plate_Hole(*mask).d0;
       const bool whole = std::fabs(d0 - std::round(d0)) < 1e-9;
       *source = QStringLiteral("DIN EN 1993-1-8, Tab. 3.3 (2,4 d0, 1,2 d0; d0 = %1 mm)")
                     .arg(QString::number(d0, 'f', whole ? 0 : 1));
-    } else if (table > 0)
-      *source = QStringLiteral("DIN EN 1995-1-1, Tab. 8.%1").arg(table);
-    else
-      *source = QStringLiteral("Zulassung des Verbindungsmittels");
+    } else {
+      *source =
+          Timber_Spacing_Source(member == 0 ? e.spacing_status_1 : e.spacing_status_2, mask->vm_typ, kind, mask->d);
+    }
     if (!rule.plate && spacing_reduced_beside_plate(mask, member))
       *source += QStringLiteral(", a1 und a2 × 0,7 nach 8.3.1.4(2)");
   }

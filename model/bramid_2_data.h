@@ -305,5 +305,12 @@ class BRAMID_2_DATA : public QObject {
 // for a plate.
 QString Edge_Reason_Text(int side, const EDGE_REASON& reason, bool with_fastener = true);
 
+// Where the minimum spacings of a timber member come from, by the spacing
+// rule code of its design (Min_Spacings): the table of EN 1995-1-1
+// ("DIN EN 1995-1-1, Tab. 8.2"), the rule of Kerto-S or Kerto-Q that the
+// design takes in its place for the fastener (Lvl_Spacing_Set), or the
+// fastener's approval where no table applies.
+QString Timber_Spacing_Source(int spacing_code, int type, int kind, double d);
+
 // Exists from static initialisation to the end of the process.
 extern BRAMID_2_DATA bramid_2_data;

@@ -153,15 +153,19 @@ MEMBER_HOLE BRAMID_2_DATA::member_hole(const VM_DATA_MASKE* mask, int member) co
   MEMBER_HOLE h;
   const double plate_hole = mask ? Mask_Plate_Hole(*mask).d0 : Plate_Hole_Of_Record(p).d0;
   h.w = metal ? plate_hole : fitted || type == FT_DOWEL ? d : d + 1.0;
-  if (n_shear == 2)
-    h.dA = metal ? h.w * t : side ? deduction(t) : 2.0 * deduction(t / 2.0);
-  else if (n_shear == 1)
-    h.dA = metal ? h.w * t : side ? deduction(t) : sh_metal ? deduction(t / 2.0) : deduction(t);
+  if (n_shear == 1 || n_shear == 2) {
+    const bool halves = !metal && !side && (n_shear == 2 || sh_metal);
+    h.over = halves ? t / 2.0 : t;
+    h.count = !metal && !side && n_shear == 2 ? 2.0 : 1.0;
+    h.dA = metal ? h.w * t : h.count * deduction(h.over);
+    if (!metal) h.parts = Fastener_Area_Deduction_Parts(type, d, row, bolt_index, predrilled, fitted, h.over);
+  }
   double thickness = t;
   if (side && input.schnittig == 2) {
     // Both side members together.
     thickness *= 2.0;
     h.dA *= 2.0;
+    h.count *= 2.0;
   }
   h.tolerance = thickness > 0.0 ? h.dA / thickness : 0.0;
   return h;

@@ -12,14 +12,24 @@
 #include <QPointF>
 #include <vector>
 
+#include "vm_factors.h"
+
 // The hole of one fastener in a member: the area its net section loses (dA,
 // mm²) over the width w (mm) around the hole's centre, and how far along the
 // member's axis a section through another hole still cuts it (tolerance,
 // mm; dA / t of the member, the hole's width).
+// dA is count times the area of one deduction over the thickness over: a
+// timber member's rule (Fastener_Area_Deduction), a plate's hole w over its
+// thickness; count 2 for both side members together, and for a middle
+// member in two shear planes (a connector on each face, each over half its
+// thickness).
 struct MEMBER_HOLE {
   double dA = 0.0;
   double w = 0.0;
   double tolerance = 0.0;
+  double count = 0.0;
+  double over = 0.0;
+  AREA_DEDUCTION parts{};  // the timber's one deduction over `over`; none for a plate
 };
 
 // One net section across the member's axis through a line of fasteners:

@@ -21,9 +21,14 @@ const double kScales[kScaleCount] = {1,  2,   5,   10,  15,  20,  25,  30,  40, 
 std::string dos(const QString& text) {
   // The multiplication sign, which code page 437 lacks, is the print fonts'
   // symbol byte OliByteTimes: written as the character of that byte (₧),
-  // which no text of the list uses.
+  // which no text of the list uses. Likewise the density ρ is their symbol
+  // byte 0xCB (╦, as the list's own texts write it) and the superscript ³
+  // the byte OliByteCube that running text raises.
+  constexpr unsigned char kDensityByte = 0xCB;
   QString shown = text;
   shown.replace(QChar(0x00D7), QChar(cp437::table[OliByteTimes]));
+  shown.replace(QChar(0x03C1), QChar(cp437::table[kDensityByte]));
+  shown.replace(QChar(0x00B3), QChar(cp437::table[OliByteCube]));
   char* bytes = qstring_to_dos(shown);
   Check_Alloc(bytes);
   std::string s(bytes);

@@ -174,7 +174,8 @@ void Print_Member_Factors(BRAMID_2_DATA* data, FILE* file, int member, const std
 }
 
 void Print_Bearing_Factor(FILE* file, double gamma_m2) {
-  OliText(file, "F╬\\v,Rd╬r = F╬\\b,Rk╬r / └╬\\M2╬r mit └╬\\M2╬r = %.2lf (DIN EN 1993-1-8, Tab. 2.1)"_dos, gamma_m2);
+  OliText(file, "F╬\\b,Rd╬r = F╬\\b,Rk╬r / └╬\\M2╬r (DIN EN 1993-1-8, Tab. 3.4) mit └╬\\M2╬r = %.2lf (Tab. 2.1)"_dos,
+          gamma_m2);
 }
 
 double Load_Table_Gamma(const BRAMID_2_INPUT& in, int end, int kled) {

@@ -5,6 +5,7 @@
 // share, and the labels of the failure modes (both equations and the factor
 // of a value interpolated between a thin and a thick plate).
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "vm_axial.h"
 #include "vm_embedment.h"
 #include "vm_factors.h"
+#include "vm_nails.h"
 #include "vm_steel_plate.h"
 #include "zoliwrt.h"
 
@@ -213,25 +215,73 @@ void yield_moment_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungs
   }
 }
 
-// The embedment strength of one timber member with its equation.
-void embedment_line(FILE* file, const char* member, const VM_CALC_PARAM& c, int kind, int grade, double t, double rho) {
+// The value of a member's embedment rule along the grain for a density,
+// with this member on both sides (no pair rule of two members changes it).
+double own_embedment(const VM_CALC_PARAM& c, int kind, int grade, double t, double rho) {
+  const int type = Is_Connector(c.type) ? FT_BOLT : c.type;
+  const double d = Is_Connector(c.type) ? c.bolt_d : c.d;
+  JOINT_MEMBER m{kind, grade, t, rho, 0.0, nullptr};
+  double f1 = 0.0, f2 = 0.0;
+  Embedment_Strengths(type, Fastener_Hole_Diameter(type, d, c.fitted_bolt), c.predrilled, m, m, &f1, &f2);
+  return f1;
+}
+
+// "1,35 + 0,015 d": the design's constant of k90 of the member kind, with a
+// decimal comma.
+std::string k90_rule(int kind) {
+  char rule[40] = "";
+  std::snprintf(rule, sizeof rule, "%.2lf + 0,015 d", K90_Constant(kind));
+  if (char* point = std::strchr(rule, '.')) *point = ',';
+  return rule;
+}
+
+// The other member of a pair as the nail rules of two members read it.
+struct PAIR_MEMBER {
+  const char* name = "";
+  double rho = 0.0;  // 0: no timber member beside (a plate)
+};
+
+// Kerto-S and Kerto-Q take a rule of their own for every fastener, with the
+// angle as eq. (8.31) takes it.
+void kerto_lines(FILE* file, const char* member, const char* name, int kind, double hole, double f_h0,
+                 const char* hole_text) {
+  Print_Line(file,
+             "%s %s: f╬\\h,0,k╬r = 37 (1 - 0,01 d) = 37 (1 - 0,01 ∙ %.1lf) = %.2lf N/mm╬/2╬r%s (Regel für "
+             "Furnierschichtholz Kerto, nicht Gl. (8.15), (8.16), (8.32) mit ╦╬\\k╬r),"_dos,
+             member, name, hole, f_h0, hole_text);
+  Print_Line(file,
+             "k╬\\90╬r = %s = %.3lf (Gl. (8.33)), f╬\\h,║,k╬r = f╬\\h,0,k╬r / (k╬\\90╬r sin╬/2╬r║ + "
+             "cos╬/2╬r║) für jedes Verbindungsmittel (wie Gl. (8.31))"_dos,
+             k90_rule(kind).c_str(), K90_Factor(hole, kind));
+}
+
+// The nail rule of two members that gave a member the pair's lower density.
+void pair_rule_line(FILE* file, const char* member, const PAIR_MEMBER& other, double rho_own) {
+  Print_Line(file,
+             "Nagelregel zweier Bauteile: %s mit der kleineren Rohdichte des Paars ╦╬\\k╬r = %.0lf kg/m╬/3╬r (%s) "
+             "statt seiner eigenen %.0lf kg/m╬/3╬r (DIN EN 1995-1-1, 8.3.1.1); der kleinere Wert liegt auf der "
+             "sicheren Seite"_dos,
+             member, other.rho, other.name, rho_own);
+}
+
+// The embedment strength of one timber member with its equation, the value
+// the design took for it: f_taken is its f_h,k in the design of the group's
+// first fastener (0 where there is none). Where a pair rule of the nail
+// class took the other member's lower density, the line takes that density
+// and names the rule under it; each member's own density is EN 1995-1-1,
+// 8.3.1.1.
+void embedment_line(FILE* file, const char* member, const VM_CALC_PARAM& c, int kind, int grade, double t, double rho,
+                    const PAIR_MEMBER& other, double f_taken) {
   if (Is_Metal_Plate(kind)) return;
   const int type = Is_Connector(c.type) ? FT_BOLT : c.type;
   const double d = Is_Connector(c.type) ? c.bolt_d : c.d;
   const double hole = Fastener_Hole_Diameter(type, d, c.fitted_bolt);
-  // The value of the design's rule along the grain, with this member on
-  // both sides (no pair rule of two members changes it).
-  JOINT_MEMBER m{kind, grade, t, rho, 0.0, nullptr};
-  double f1 = 0.0, f2 = 0.0;
-  Embedment_Strengths(type, hole, c.predrilled, m, m, &f1, &f2);
+  const double f1 = own_embedment(c, kind, grade, t, rho);
   const std::string name = safe(Material_Name(kind, grade));
   const char* hole_text = hole > d ? " (Bohrloch d + 1 mm)" : "";
-  if (Embedment_Bolt_Class(type, d, c.predrilled)) {
-    const double k90 = K90_Factor(hole, kind);
-    // The design's constant of the member kind, with a decimal comma.
-    char k90_rule[40] = "";
-    std::snprintf(k90_rule, sizeof k90_rule, "%.2lf + 0,015 d", K90_Constant(kind));
-    if (char* point = std::strchr(k90_rule, '.')) *point = ',';
+  if (Is_Kerto(kind)) {
+    kerto_lines(file, member, name.c_str(), kind, hole, f1, hole_text);
+  } else if (Embedment_Bolt_Class(type, d, c.predrilled)) {
     Print_Line(file,
                "%s %s: f╬\\h,0,k╬r = 0,082 (1 - 0,01 d) ╦╬\\k╬r = 0,082 (1 - 0,01 ∙ %.1lf) ∙ %.0lf = %.2lf "
                "N/mm╬/2╬r%s (Gl. (8.32)),"_dos,
@@ -239,21 +289,24 @@ void embedment_line(FILE* file, const char* member, const VM_CALC_PARAM& c, int 
     Print_Line(file,
                "k╬\\90╬r = %s = %.3lf (Gl. (8.33)), f╬\\h,║,k╬r = f╬\\h,0,k╬r / (k╬\\90╬r sin╬/2╬r║ + "
                "cos╬/2╬r║) (Gl. (8.31))"_dos,
-               k90_rule, k90);
+               k90_rule(kind).c_str(), K90_Factor(hole, kind));
   } else if (Is_Strength_Class_Timber(kind)) {
-    // The nail rules take no angle; a pair of members may take the lower
-    // density of the two (never a higher one).
-    const bool predrilled = Designed_Predrilled_Record(c);
-    if (predrilled)
+    // The nail rules take no angle. The design may have taken the lower
+    // density of the pair (never a higher one): then the line takes it.
+    const double f_other = other.rho > 0.0 && other.rho < rho ? own_embedment(c, kind, grade, t, other.rho) : 0.0;
+    const bool by_pair = f_other > 0.0 && std::fabs(f_taken - f_other) < 0.005 && std::fabs(f_taken - f1) >= 0.005;
+    const double rho_used = by_pair ? other.rho : rho, f_used = by_pair ? f_other : f1;
+    if (Designed_Predrilled_Record(c))
       Print_Line(file,
                  "%s %s: f╬\\h,k╬r = 0,082 (1 - 0,01 d) ╦╬\\k╬r = 0,082 ∙ (1 - 0,01 ∙ %.1lf) ∙ %.0lf = %.2lf N/mm╬/2╬r "
                  "(Gl. (8.16), ohne Winkeleinfluss)"_dos,
-                 member, name.c_str(), d, rho, f1);
+                 member, name.c_str(), d, rho_used, f_used);
     else
       Print_Line(file,
                  "%s %s: f╬\\h,k╬r = 0,082 ╦╬\\k╬r d╬/-0,3╬r = 0,082 ∙ %.0lf ∙ %.1lf╬/-0,3╬r = %.2lf N/mm╬/2╬r (Gl. "
                  "(8.15), ohne Winkeleinfluss)"_dos,
-                 member, name.c_str(), rho, d, f1);
+                 member, name.c_str(), rho_used, d, f_used);
+    if (by_pair) pair_rule_line(file, member, other, rho);
   } else {
     Print_Line(file, "%s %s: f╬\\h,k╬r = %.2lf N/mm╬/2╬r (DIN EN 1995-1-1, 8.3.1.3, 8.5.1.1)"_dos, member, name.c_str(),
                f1);
@@ -262,10 +315,8 @@ void embedment_line(FILE* file, const char* member, const VM_CALC_PARAM& c, int 
 
 // Both embedment strengths and β = f_h,2,k / f_h,1,k that the design of the
 // group's first fastener took in the governing combination (the failure
-// modes of eq. (8.6), (8.7) read both); where it took a member below its
-// own density's value (the nail rule of two solid timber members: the lower
-// density for both), what each member's own density gives and that the rule
-// lies on the safe side (a lower embedment strength lowers no failure mode).
+// modes of eq. (8.6), (8.7) read both); the member lines above give each the
+// value it took.
 void embedment_pair_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e,
                           bool swapped, int j, const char* combination) {
   if (Is_Metal_Plate(c.kind_1) || Is_Metal_Plate(c.kind_2) || Is_Connector(c.type)) return;
@@ -278,29 +329,6 @@ void embedment_pair_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PA
              "Nr. %d, %s: f╬\\h,1,k╬r = %.2lf N/mm╬/2╬r (%s), f╬\\h,2,k╬r = %.2lf N/mm╬/2╬r (%s), "
              "╗ = f╬\\h,2,k╬r / f╬\\h,1,k╬r = %.3lf (in den Versagensfällen, Gl. (%s))"_dos,
              j + 1, combination, e.f_h1_k, name_1, e.f_h2_k, name_2, beta, c.n_shear == 2 ? "8.7" : "8.6");
-  // The rule of Embedment_Strengths for the nail class between two solid
-  // timber members of different densities.
-  const int type = c.type;
-  double rho_1 = 0.0, rho_2 = 0.0;
-  Material_rho_k(c.kind_1, c.grade_1, c.t_1, &rho_1, c.user_material);
-  Material_rho_k(c.kind_2, c.grade_2, c.t_2, &rho_2, c.user_material);
-  if (Embedment_Bolt_Class(type, c.d, c.predrilled) || !Is_Solid_Timber(c.kind_1) || !Is_Solid_Timber(c.kind_2) ||
-      rho_1 == rho_2)
-    return;
-  // Each member with its own density, as EN 1995-1-1, 8.3.1.1 takes it.
-  const double hole = Fastener_Hole_Diameter(type, c.d, c.fitted_bolt);
-  const JOINT_MEMBER m1{c.kind_1, c.grade_1, c.t_1, rho_1, Radians_From_Degrees(c.alpha_1), nullptr};
-  const JOINT_MEMBER m2{c.kind_2, c.grade_2, c.t_2, rho_2, Radians_From_Degrees(c.alpha_2), nullptr};
-  double own_1 = 0.0, own_2 = 0.0, unused = 0.0;
-  Embedment_Strengths(type, hole, c.predrilled, m1, m1, &own_1, &unused);
-  Embedment_Strengths(type, hole, c.predrilled, m2, m2, &own_2, &unused);
-  const bool lower = e.f_h1_k < own_1 - 0.005 || e.f_h2_k < own_2 - 0.005;
-  if (!lower || !(own_1 > 0.0)) return;
-  Print_Line(file,
-             "Nagelregel zweier Bauteile: beide mit der kleineren Rohdichte ╦╬\\k╬r = %.0lf kg/m╬/3╬r; mit der "
-             "Rohdichte jedes Bauteils (DIN EN 1995-1-1, 8.3.1.1) f╬\\h,1,k╬r = %.2lf, f╬\\h,2,k╬r = %.2lf "
-             "N/mm╬/2╬r, ╗ = %.3lf: die Regel liegt auf der sicheren Seite"_dos,
-             std::min(rho_1, rho_2), own_1, own_2, own_2 / own_1);
 }
 
 // The hole of the group's fastener in a plate, where it comes from and its
@@ -432,10 +460,17 @@ void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int l
   Print_Line(file, "f╬\\u,k╬r = %.0lf N/mm╬/2╬r (%s)"_dos, e.f_u_k, steel_source(c).c_str());
   yield_moment_line(file, c, e);
   const double rho_1 = swapped ? e.rho_k_2 : e.rho_k_1, rho_2 = swapped ? e.rho_k_1 : e.rho_k_2;
-  embedment_line(file, Member_1_Name(in.schnittig, in.holzart_sh), c, in.holzart_sh, in.guete_sh, in.t_sh, rho_1);
-  embedment_line(file, Member_2_Name(in.schnittig, in.holzart_mh), c, in.holzart_mh, in.guete_mh, in.t_mh, rho_2);
+  const double f_1 = swapped ? e.f_h2_k : e.f_h1_k, f_2 = swapped ? e.f_h1_k : e.f_h2_k;
+  const char* name_1 = Member_1_Name(in.schnittig, in.holzart_sh);
+  const char* name_2 = Member_2_Name(in.schnittig, in.holzart_mh);
+  const bool pair = !Is_Metal_Plate(in.holzart_sh) && !Is_Metal_Plate(in.holzart_mh);
+  embedment_line(file, name_1, c, in.holzart_sh, in.guete_sh, in.t_sh, rho_1, {name_2, pair ? rho_2 : 0.0}, f_1);
+  embedment_line(file, name_2, c, in.holzart_mh, in.guete_mh, in.t_mh, rho_2, {name_1, pair ? rho_1 : 0.0}, f_2);
   plate_line(file, in, *m, c.method);
-  embedment_pair_lines(file, in, c, e, swapped, j, dos(data->lasten[lastfall].name).c_str());
+  const std::string combination = dos(data->lasten[lastfall].name);
+  embedment_pair_lines(file, in, c, e, swapped, j, combination.c_str());
+  const std::string where = "Nr. " + std::to_string(j + 1) + ", " + combination + ": ";
+  Print_Staple_Lines(file, c, e, swapped ? name_2 : name_1, where.c_str());
   Print_Penetration_Lines(file, c.type, c.d, e.t_pen, message_137, true);
   rope_line(file, c, e);
   if (Is_Toothed_Plate(c.type)) {
@@ -469,6 +504,47 @@ std::string Failure_Mode_Text(int mode, int thin_mode, double x) {
   std::snprintf(text, sizeof text, "Gl. (%s %c) und Gl. (%s %c), interpoliert mit x = %.3lf", mode_equation(thin_mode),
                 mode_letter(thin_mode), mode_equation(mode), mode_letter(mode), x);
   return text;
+}
+
+namespace {
+
+// "maßgebend Gl. (8.6 f) mit 423.6 N je Schenkel => F_v,Rk = 0,7 ∙ 2 ∙ 423.6
+// N": the failure mode of one leg of a staple and its capacity per shear
+// plane, the staple's F_v,Rk without the crown's factor and halved (both
+// legs, EN 1995-1-1, 8.4(5)); empty where no mode governs.
+std::string staple_leg_text(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, double crown_factor,
+                            const char* factor) {
+  const int mode = c.method == 2 && e.mode_d != 0 ? e.mode_d : e.mode_k;
+  const char* equation = mode_equation(mode);
+  if (!equation || !(crown_factor > 0.0)) return std::string();
+  const double leg = e.F_v_Rk / (2.0 * crown_factor);
+  char text[160];
+  std::snprintf(text, sizeof text, "maßgebend Gl. (%s %c) mit %.1lf N je Schenkel => F╬\\v,Rk╬r = %s ∙ 2 ∙ %.1lf N"_dos,
+                equation, mode_letter(mode), leg, factor, leg);
+  return text;
+}
+
+}  // namespace
+
+void Print_Staple_Lines(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, const char* under_crown,
+                        const char* where) {
+  if (c.type != FT_STAPLE) return;
+  // The crown's angle to the grain of the timber under it (member 1 of the
+  // design) and the factor of 8.4(5) the design takes from it.
+  if (under_crown)
+    Print_Line(file, "Klammer: %s (%s, Holz unter dem Klammerrücken)"_dos, Staple_Crown_Text(c.theta_1, false).c_str(),
+               under_crown);
+  const double k = Staple_Crown_Factor(c);
+  const char* factor = k < 1.0 ? "0,7" : "1,0";
+  // The failure modes take each leg as a nail of the staple's diameter; a
+  // raised capacity or the simplified method give no value of one leg.
+  const bool raised = c.raise_lateral_20 || c.raise_lateral_20_b;
+  std::string leg = c.method != 0 && !raised ? staple_leg_text(c, e, k, factor) : std::string();
+  leg = leg.empty() ? std::string(": F╬\\v,Rk╬r"_dos) : std::string("; ") + where + leg;
+  Print_Line(file,
+             "F╬\\v,Rk╬r = %s ∙ 2 ∙ F╬\\v,Rk,Schenkel╬r: zwei Schenkel, jeder ein Nagel mit d = %.2lf mm (DIN EN "
+             "1995-1-1, 8.4(5))%s = %.1lf N je Klammer und Scherfuge"_dos,
+             factor, c.d, leg.c_str(), e.F_v_Rk);
 }
 
 void Print_Fastener_Values(BRAMID_2_DATA* data, FILE* file) {

@@ -145,6 +145,14 @@ std::string Failure_Mode_Label(int mode, int thin_mode);
 // interpolated between a thin and a thick plate "Gl. (8.12 k) und Gl. (8.13
 // m), interpoliert mit x = 0.333".
 std::string Failure_Mode_Text(int mode, int thin_mode, double x);
+// How a staple's F_v,Rk per shear plane follows (EN 1995-1-1, 8.4(5)): the
+// crown's angle to the grain of the timber under it (under_crown, member 1
+// of the design; no line where null, as where the materials state it) with
+// the factor 0.7 or none, and two legs, each a nail of
+// the staple's diameter; in the failure-mode methods the mode of a leg and
+// its value, after where ("Nr. 1, LK 1: "). Nothing for other types.
+void Print_Staple_Lines(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, const char* under_crown,
+                        const char* where);
 // The force-to-grain angle line of a member, for staples with the crown.
 // The staple's crown angle and the reductions it brings on member 1 (the
 // timber under the crown) or the middle member.

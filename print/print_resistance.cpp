@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "angles.h"
+#include "bramid_2_data.h"
 #include "calc_param.h"
 #include "catalogue.h"
 #include "check_shared.h"
@@ -24,6 +25,7 @@
 #include "vm_factors.h"
 #include "vm_messages.h"
 #include "vm_simplified.h"
+#include "vm_spacing.h"
 #include "zoliplot.h"
 #include "zoliwrt.h"
 
@@ -373,6 +375,12 @@ const char* spacing_row_name(const BRAMID_2_INPUT& in, bool first) {
   return Member_2_Name(in.schnittig, in.holzart_mh);
 }
 
+// Where a timber member's row of minimum spacings comes from.
+void spacing_source_line(FILE* file, const char* row, int kind, int spacing_code, const VM_CALC_PARAM& rec) {
+  if (Is_Metal_Plate(kind)) return;
+  OliText(file, "%s: %s", row, dos(Timber_Spacing_Source(spacing_code, rec.type, kind, rec.d)).c_str());
+}
+
 }  // namespace
 
 int Print_Resistance_Results(BRAMID_2_DATA* data, FILE* file, double* a1max) {
@@ -394,9 +402,16 @@ int Print_Resistance_Results(BRAMID_2_DATA* data, FILE* file, double* a1max) {
                   safe(Annex_In_Force_Name()), in.gamma_m_sh, in.gamma_m_mh);
   Print_Annex_Notes(file);
   const int table = e.spacing_status_1 != 0 ? e.spacing_status_1 : e.spacing_status_2;
-  OliHeadingPlain(file, 2,
-                  "Mindestabstände (DIN EN 1995:2010, Tab. 8.%d für ║ = %.1lf° /  %.1lf°) und Festigkeiten"_dos, table,
-                  in.alfa_sh, in.alfa_mh);
+  // Kerto-S and Kerto-Q take spacing rules of their own: the heading then
+  // names no table, the lines under the table name each member's source.
+  const bool lvl = Lvl_Spacing_Set(type, in.holzart_sh, rec.d) != LVL_SPACING_NONE ||
+                   Lvl_Spacing_Set(type, in.holzart_mh, rec.d) != LVL_SPACING_NONE;
+  if (lvl)
+    OliHeadingPlain(file, 2, "Mindestabstände (für ║ = %.1lf° /  %.1lf°) und Festigkeiten"_dos, in.alfa_sh, in.alfa_mh);
+  else
+    OliHeadingPlain(file, 2,
+                    "Mindestabstände (DIN EN 1995:2010, Tab. 8.%d für ║ = %.1lf° /  %.1lf°) und Festigkeiten"_dos,
+                    table, in.alfa_sh, in.alfa_mh);
   OLI_setBookmark(file, 1, "Ergebnisse");
 
   // Spacing table: member 1 and member 2.
@@ -452,6 +467,10 @@ int Print_Resistance_Results(BRAMID_2_DATA* data, FILE* file, double* a1max) {
   }
   if (required) Set_Column(c[k++], "t╬\\req╬r"_dos, "mm", 5, 0, v[12]);
   Write_Table(file, c, k, 2);
+  if (lvl) {
+    spacing_source_line(file, spacing_row_name(in, true), in.holzart_sh, e.spacing_status_1, rec);
+    spacing_source_line(file, spacing_row_name(in, false), in.holzart_mh, e.spacing_status_2, rec);
+  }
 
   if (Test_Bit(in.druck_optionen, 1)) Plot_Spacing_Sketch_A34(file, 1, 0.1);
   if (in.schnittig == 1)
@@ -464,6 +483,7 @@ int Print_Resistance_Results(BRAMID_2_DATA* data, FILE* file, double* a1max) {
                2 * e.a_1[4], 2 * e.a_2[4]);
   penetration_lines(file, rec, e);
   lateral_lines(file, in, rec, e);
+  Print_Staple_Lines(file, rec, e, nullptr, "");  // the crown: in the materials
   if (Test_Bit(in.druck_optionen, 2)) withdrawal_lines(file, in, rec, e);
   if (a1max) *a1max = std::max(e.a_1[0], e.a_2[0]);
   return 0;

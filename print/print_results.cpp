@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue.h"
 #include "check_bearing.h"
 #include "check_fasteners.h"
 #include "check_members.h"
@@ -70,9 +71,11 @@ int Print_Fastener_Results(BRAMID_2_DATA* data, FILE* file, int a, const std::ve
   const int method = data->calc_param.method;
   const bool plate_sh = Is_Metal_Plate(in.holzart_sh), plate_mh = Is_Metal_Plate(in.holzart_mh);
   const bool family = (type >= FT_PLATE_C1 && type <= FT_BOLT) || type == FT_PLATE_C2 || type == FT_PLATE_C11;
-  const bool with_f_h = family || (type == FT_NAIL && method == 1);
-  const bool with_label = (family || type == FT_NAIL) && method != 0;
-  const bool with_f_red = (family || type == FT_NAIL) && method == 0;
+  // Staples as nails: their legs are nails of the staple's diameter.
+  const bool nail = type == FT_NAIL || type == FT_STAPLE;
+  const bool with_f_h = family || (nail && method == 1);
+  const bool with_label = (family || nail) && method != 0;
+  const bool with_f_red = (family || nail) && method == 0;
   const bool detailed = data->nw_vm_ausfuhrlich != 0;
   // The check keeps capacities, utilisations, modes and codes; embedment
   // strengths, f_red, the thin part of an interpolated mode and F_v,Rk per
@@ -173,7 +176,8 @@ int Print_Fastener_Results(BRAMID_2_DATA* data, FILE* file, int a, const std::ve
           Printed(lf.F_c * 0.001, 3), Printed(lf.M_strich * 1e-6, 3));
   Print_Fastener_Factors(data, file, a, results);
   if (detailed && with_label)
-    OliText(file, "Kräfte pro Verbindungsmittelpunkt, Fall = maßgebender Versagensfall nach %s"_dos,
+    OliText(file, "Kräfte pro Verbindungsmittelpunkt, Fall = maßgebender Versagensfall %snach %s"_dos,
+            type == FT_STAPLE ? "eines Schenkels " : "",
             plate_sh || plate_mh ? "DIN EN 1995-1-1, 8.2.3" : "DIN EN 1995-1-1, 8.2.2");
   else if (detailed && with_f_red)
     OliText(file, "%s", "Kräfte pro Verbindungsmittelpunkt (f╬\\red╬r = t╬\\vorh╬r / t╬\\req╬r)"_dos);
@@ -294,6 +298,85 @@ void section_lines(FILE* file, BRAMID_2_DATA* data, int member, const std::vecto
             cr.schnitt_andere != 0.0 ? " (Kräfte der anderen Stabgruppe)"_dos : "", cr.schnitt_A_n, cr.schnitt_W_n,
             Printed(cr.schnittgroessen[0], 3), Printed(cr.schnittgroessen[4], 3), Printed(bar.N, 3), Printed(bar.V, 3),
             Printed(bar.M, 3));
+  }
+}
+
+// "über die halbe Holzdicke t/2 = 30.0 mm": the length a hole's deduction
+// takes in a member of thickness t.
+std::string over_text(double length, double over, double t) {
+  char text[120];
+  if (length < over - 1e-9)
+    std::snprintf(text, sizeof text, "%.1lf - h╬\\e╬r = %.1lf mm unter der Nut des Dübels"_dos, over, length);
+  else if (over < t - 1e-9)
+    std::snprintf(text, sizeof text, "die halbe Holzdicke t/2 = %.1lf mm"_dos, length);
+  else
+    std::snprintf(text, sizeof text, "die Holzdicke t = %.1lf mm", length);
+  return text;
+}
+
+// What one hole of a timber member's net section removes and why: the hole's
+// kind by the fastener.
+const char* hole_kind(int type, int fitted) {
+  if (type == FT_BOLT) return fitted ? "Passbolzen, Loch wie d" : "Bolzenloch d + 1 mm (DIN EN 1995-1-1, 10.4.3)";
+  if (type == FT_DOWEL) return "Stabdübel, Loch wie d"_dos;
+  if (type == FT_STAPLE) return "Klammer, zwei Schenkel: 2 d";
+  return "vorgebohrt oder d > 6 mm, Loch wie d";
+}
+
+// "F = 280.0 mm² = d_c h_e = 50.0 ∙ 5.6 mm": a connector's own area with its
+// dimensions where the catalogue's value is their product.
+std::string connector_area_text(const VM_DATA_MASKE* m, double F) {
+  char text[120];
+  const double h_e = m ? Connector_Value(m->vm_typ, m->vm_index, "he") : 0.0, d_c = m ? m->d : 0.0;
+  if (std::fabs(F - d_c * h_e) < 0.05)
+    std::snprintf(text, sizeof text, "F = %.1lf mm╬/2╬r = d╬\\c╬r h╬\\e╬r = %.1lf ∙ %.1lf mm"_dos, F, d_c, h_e);
+  else
+    std::snprintf(text, sizeof text, "F = %.1lf mm╬/2╬r"_dos, F);
+  return text;
+}
+
+// The deduction of one hole of a fastener group in a member, with its rule
+// and values, so that A_n = b t - Σ of the holes of a section follows from
+// the list (Fastener_Area_Deduction; a plate: its hole over its thickness).
+std::string deduction_text(const VM_DATA_MASKE* m, const MEMBER_HOLE& h, bool plate, bool side, double t) {
+  const int type = m ? m->vm_typ : FT_NONE;
+  const AREA_DEDUCTION& a = h.parts;
+  // Both side members, or a middle member's two faces: twice the one.
+  const bool twice = h.count > 1.5;
+  const std::string open = twice ? "2 ∙ ("_dos : "", close = twice ? ")" : "";
+  const char* why_twice = !twice ? "" : side ? "; beide Seitenhölzer"_dos : "; je Scherfuge einmal";
+  char text[300];
+  if (plate) {
+    std::snprintf(text, sizeof text, "%s%.1lf ∙ %.1lf%s = %.0lf mm╬/2╬r (Loch d╬\\0╬r über die Blechdicke%s)"_dos,
+                  open.c_str(), h.w, t, close.c_str(), h.dA, twice ? ", beide Bleche" : "");
+  } else if (a.connector > 0.0) {
+    std::snprintf(text, sizeof text,
+                  "%sF + %.1lf ∙ %.1lf%s = %.0lf mm╬/2╬r (%s, Querschnittsverlust des Dübels nach Katalog; "
+                  "Bolzenloch über %s%s)"_dos,
+                  open.c_str(), a.width, a.length, close.c_str(), h.dA, connector_area_text(m, a.connector).c_str(),
+                  over_text(a.length, h.over, t).c_str(), why_twice);
+  } else if (a.width > 0.0) {
+    std::snprintf(text, sizeof text, "%s%.1lf ∙ %.1lf%s = %.0lf mm╬/2╬r (%s, über %s%s)"_dos, open.c_str(), a.width,
+                  a.length, close.c_str(), h.dA, hole_kind(type, m ? m->passbolzen : 0),
+                  over_text(a.length, h.over, t).c_str(), why_twice);
+  } else {
+    std::snprintf(text, sizeof text, "%s", "kein Abzug (Nägel, Klammern, Schrauben bis d = 6 mm ohne Vorbohren)"_dos);
+  }
+  return text;
+}
+
+// The deduction of each fastener group's hole in the member.
+void deduction_lines(FILE* file, BRAMID_2_DATA* data, int member, bool plate) {
+  const BRAMID_2_INPUT& in = data->input;
+  const bool side = member < 2;
+  std::vector<const VM_DATA_MASKE*> masks;
+  for (const VM_POSITION& p : data->vm_gruppe.positionen)
+    if (std::find(masks.begin(), masks.end(), p.maske) == masks.end()) masks.push_back(p.maske);
+  for (const VM_DATA_MASKE* m : masks) {
+    const std::string group = m == &in.vm_kreis1 ? "Kreis 1, " : m == &in.vm_kreis2 ? "Kreis 2, " : "";
+    const MEMBER_HOLE h = data->member_hole(m, side ? 0 : 1);
+    OliText(file, "%sAbzug je Loch im Nettoquerschnitt: %s", group.c_str(),
+            deduction_text(m, h, plate, side, side ? in.t_sh : in.t_mh).c_str());
   }
 }
 
@@ -490,7 +573,10 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
             numbers_text(compressed).c_str());
   // Where the normal stresses were taken: the governing net section of each
   // row with its forces, so that σ = N_d / A_n ± M_d / W_n can be followed.
-  if (n > 0) section_lines(file, data, member, rows);
+  if (n > 0) {
+    deduction_lines(file, data, member, plate);
+    section_lines(file, data, member, rows);
+  }
   // The shear stress with the crack factor and the area it takes.
   if (n > 0 && !plate) shear_stress_line(file, mr);
   // The shear force of the governing combination, the one row printed.
@@ -551,7 +637,7 @@ int Print_Ergebnisse_Lochleibung(BRAMID_2_DATA* data, FILE* file, int a) {
   Set_Column(c[2], "Lage", "TXT", static_cast<int>(kPlaceWidth), 0, places.data());
   Set_Column(c[3], "║╬\\b╬r"_dos, "-", 5, 2, alpha_b.data());
   Set_Column(c[4], "k╬\\1╬r"_dos, "-", 5, 2, k1.data());
-  Set_Column(c[5], "F╬\\v,Rd╬r"_dos, "kN", 7, 2, R.data());
+  Set_Column(c[5], "F╬\\b,Rd╬r"_dos, "kN", 7, 2, R.data());
   Set_Column(c[6], "U", "-", 5, 2, U.data(), 1);
   Write_Table(file, c, 7, n, nullptr, 8);
   Print_Verdict(file, "der Lochleibungsskräfte"_dos, u_max, false);

@@ -76,11 +76,11 @@ TEST(MessageTexts, EveryCodeHasItsTexts) {
 TEST(MessageTexts, BytesAsStored) {
   AnnexGuard annex(1);
   EXPECT_EQ(shorts(6), "Verbindungsmittel ist zu kurz ");
-  EXPECT_EQ(shorts(14), "Seitenholz zu d\x81nn, Spaltgefahr gem. Gl. (8.18)");
+  EXPECT_EQ(shorts(14), "Seitenholz zu d\x81nn, Spaltgefahr gem. Gl. (8.19)");
   EXPECT_EQ(longs(14),
             "Wegen der Spaltgefahr des Holzes muss bei Nagelverbindungen ohne Vorbohrung die Dicke t von "
             "Bauteilen aus Vollholz einen Mindestwert entsprechend 8.3.1.2(7), Gl. (8.19) einhalten ");
-  EXPECT_EQ(shorts(17), "Hholz zu d\x81nn, Spaltgefahr gem. Gl. (8.19)");
+  EXPECT_EQ(shorts(17), "Hholz zu d\x81nn, Spaltgefahr gem. Gl. (8.18)");
   EXPECT_EQ(shorts(57),
             "gem\x84\xE1 ETA-11/0190, 4.2 d\x81rfen Schrauben \x8C \xF2 8 mm nur in die Holzarten Fichte, "
             "Tanne oder Kiefer eingeschraubt werden");

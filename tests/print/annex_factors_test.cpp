@@ -118,7 +118,8 @@ TEST_F(AnnexStatements, TheConnectionNamesItsAnnexAndEveryPartialFactor) {
   EXPECT_NE(text.find("mit k╬\\mod╬r der Lastkombination und └╬\\M╬r = 1.45"), std::string::npos);
   EXPECT_NE(text.find("f╬\\y,d╬r = f╬\\y,k╬r / └╬\\M0╬r, f╬\\v,d╬r = f╬\\y,d╬r / √3 mit └╬\\M0╬r = 1.00"),
             std::string::npos);
-  EXPECT_NE(text.find("F╬\\v,Rd╬r = F╬\\b,Rk╬r / └╬\\M2╬r mit └╬\\M2╬r = 1.25"), std::string::npos);
+  EXPECT_NE(text.find("F╬\\b,Rd╬r = F╬\\b,Rk╬r / └╬\\M2╬r (DIN EN 1993-1-8, Tab. 3.4) mit └╬\\M2╬r = 1.25"),
+            std::string::npos);
 
   // The load table: the side members with k_mod 0.9 and their γM 1.45; the
   // plate with no k_mod and the γM0 its check takes.

@@ -29,16 +29,6 @@ class FastenerValues : public PrintTest {
     Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
     data().nw_vm_ausfuhrlich = 1;
   }
-  // The number after a text of the list (UTF-8), NaN when the text is not
-  // there.
-  static double number_after(const std::string& text, const std::string& what) {
-    const size_t at = text.find(what);
-    if (at == std::string::npos) return std::nan("");
-    std::istringstream in(text.substr(at + what.size()));
-    double v = std::nan("");
-    in >> v;
-    return v;
-  }
 };
 
 // Dowels d 12 "S275 (1052)" between two S235 plates of 8 mm on GL28h 160 mm,
@@ -68,10 +58,10 @@ TEST_F(FastenerValues, DowelsBetweenOuterPlatesFromThePrintedValues) {
   EXPECT_NE(text.find("Versagensfall nach DIN EN 1995-1-1, 8.2.3"), std::string::npos);
   // The dowel's own steel and its yield moment with the rule.
   EXPECT_NE(text.find("= 430 N/mm╬/2╬r (S275 (1052))"), std::string::npos);
-  const double M_y = number_after(text, "= 0,3 ∙ 430 ∙ 12.0╬/2,6╬r = ");
+  const double M_y = Number_After(text, "= 0,3 ∙ 430 ∙ 12.0╬/2,6╬r = ");
   EXPECT_NEAR(M_y, 82501.33, 0.5);
   // The plate between thin and thick, the factor and both equations.
-  const double x = number_after(text, "mit x = 2 t / d - 1 = ");
+  const double x = Number_After(text, "mit x = 2 t / d - 1 = ");
   EXPECT_NEAR(x, 1.0 / 3.0, 5e-4);
   EXPECT_NE(text.find("dünn nach Gl. (8.12), dick nach Gl. (8.13)"), std::string::npos);
   const Table t = Fastener_Table(dos);
@@ -209,7 +199,7 @@ TEST_F(FastenerValues, ThickPlateModesCarryTheLettersOfEquation810) {
     m.schnittig = 1;
     const std::string dos = Printlist_Of_Position();
     const std::string text = Utf8(dos);
-    const double M_y = number_after(text, "= 0,3 ∙ 360 ∙ 12.0╬/2,6╬r = ");
+    const double M_y = Number_After(text, "= 0,3 ∙ 360 ∙ 12.0╬/2,6╬r = ");
     EXPECT_NEAR(M_y, 69070.88, 0.5);
     const Table t = Fastener_Table(dos);
     ASSERT_FALSE(t.rows.empty());
@@ -338,9 +328,11 @@ TEST_F(FastenerValues, TheNailsHeadIsTheOneItIsDesignedWith) {
 // reaches 20 mm into the second side member, so t1 = 20 mm (EN 1995-1-1,
 // 8.3.1.1(7)). The nail rule takes the lower density for both members:
 // f_h,1,k = f_h,2,k = 0.082 (1 - 0.042) 350 = 27.49 N/mm² (8.16), β = 1;
-// each member's own density gives f_h,2,k = 29.85 N/mm², β = 1.086. The
-// list states both strengths and β the design took, and that the rule lies
-// on the safe side. With M_y = 0.3 · 600 · 4.2^2.6 = 7511.40 Nmm the
+// the middle member's own density would give 29.85 N/mm². The list states
+// both strengths and β the design took, the middle member's line with the
+// density it took, and the rule that lowers it, on the safe side (one value
+// per member; it printed the middle member's own 29.85 as well). With M_y =
+// 0.3 · 600 · 4.2^2.6 = 7511.40 Nmm the
 // capacity per shear plane is (8.7 j) = 1.05 f_h,1 t1 d / (2 + β) [sqrt(2 β
 // (1 + β) + 4 β (2 + β) M_y / (f_h,1 d t1²)) - β] = 1163.6 N with β = 1
 // (EN's β gives 1182.2 N); g = 2309.5, h = 3464.3, k = 1514.7 N. Before,
@@ -359,10 +351,15 @@ TEST_F(FastenerValues, BothEmbedmentStrengthsAndBetaOfTheDoubleShearModes) {
                       "╗ = f╬\\h,2,k╬r / f╬\\h,1,k╬r = 1.000 (in den Versagensfällen, Gl. (8.7))"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("Nagelregel zweier Bauteile: beide mit der kleineren Rohdichte ╦╬\\k╬r = 350 kg/m╬/3╬r; mit "
-                      "der Rohdichte jedes Bauteils (DIN EN 1995-1-1, 8.3.1.1) f╬\\h,1,k╬r = 27.49, f╬\\h,2,k╬r = "
-                      "29.85 N/mm╬/2╬r, ╗ = 1.086: die Regel liegt auf der sicheren Seite"),
+  EXPECT_NE(text.find("Mittenholz Nadelvollholz, C30 (S13): f╬\\h,k╬r = 0,082 (1 - 0,01 d) ╦╬\\k╬r = 0,082 ∙ (1 - "
+                      "0,01 ∙ 4.2) ∙ 350 = 27.49 N/mm╬/2╬r (Gl. (8.16), ohne Winkeleinfluss)"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Nagelregel zweier Bauteile: Mittenholz mit der kleineren Rohdichte des Paars ╦╬\\k╬r = 350 "
+                      "kg/m╬/3╬r (Seitenhölzer) statt seiner eigenen 380 kg/m╬/3╬r (DIN EN 1995-1-1, 8.3.1.1); der "
+                      "kleinere Wert liegt auf der sicheren Seite"),
             std::string::npos);
+  EXPECT_EQ(text.find("29.85"), std::string::npos);
   const Table t = Fastener_Table(dos);
   ASSERT_FALSE(t.rows.empty());
   for (const std::string& row : t.rows) {
@@ -402,13 +399,13 @@ TEST_F(FastenerValues, ToothedPlatesWithTheBoltsOwnEffectiveNumber) {
   const size_t at = text.find(": F╬\\v,Rd╬r = ");
   ASSERT_NE(at, std::string::npos) << text;
   const std::string line = text.substr(at);
-  const double R = number_after(line, "F╬\\v,Rd╬r = ");
-  const double R_bolt = number_after(line, "davon Bolzen ");
-  const double R_c = number_after(line, "und Dübel ");
+  const double R = Number_After(line, "F╬\\v,Rd╬r = ");
+  const double R_bolt = Number_After(line, "davon Bolzen ");
+  const double R_c = Number_After(line, "und Dübel ");
   EXPECT_NEAR(R_bolt + R_c, R, 2e-4);
   // Along the members (the rows of three): bolts 2.405, connectors 2.850.
-  const double n_bolt = number_after(line.substr(line.find("n╬\\ef╬r")), "Bolzen ");
-  const double n_conn = number_after(line.substr(line.find("n╬\\ef╬r")), "Dübel ");
+  const double n_bolt = Number_After(line.substr(line.find("n╬\\ef╬r")), "Bolzen ");
+  const double n_conn = Number_After(line.substr(line.find("n╬\\ef╬r")), "Dübel ");
   EXPECT_NEAR(n_bolt, 2.405, 0.0005);
   EXPECT_NEAR(n_conn, 2.850, 0.0005);
   const Table t = Fastener_Table(dos);

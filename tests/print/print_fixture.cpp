@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -151,6 +152,15 @@ int Count(const std::string& text, const std::string& what) {
   int n = 0;
   for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
   return n;
+}
+
+double Number_After(const std::string& text, const std::string& what) {
+  const size_t at = text.find(what);
+  if (at == std::string::npos) return std::nan("");
+  std::istringstream in(text.substr(at + what.size()));
+  double v = std::nan("");
+  in >> v;
+  return v;
 }
 
 int Run_Program(const std::string& program, const std::vector<std::string>& args, std::string* output) {

@@ -58,6 +58,10 @@ std::string Without_Escapes(const std::string& row);
 // Occurrences of a text.
 int Count(const std::string& text, const std::string& what);
 
+// The number after the first occurrence of a text, NaN when the text is not
+// there.
+double Number_After(const std::string& text, const std::string& what);
+
 // Runs a program with arguments; its exit code (-1 when it did not run) and
 // its standard output and error in *output.
 int Run_Program(const std::string& program, const std::vector<std::string>& args, std::string* output = nullptr);

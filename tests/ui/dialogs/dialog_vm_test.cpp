@@ -947,6 +947,47 @@ TEST_F(DialogVm, CompressionRowOnlyForFullThreadScrews) {
   EXPECT_EQ(r.lbw_FvRk_druck->text(), QStringLiteral("---"));
 }
 
+// A nail 7.0 × 210 mm not predrilled in a C24 side member of 60 mm (ρk
+// 350 kg/m³; the glulam middle member takes no splitting rule): EN 1995-1-1
+// eq. (8.19) asks t ≥ max(14 · 7; (13 · 7 - 30) · 350 / 200) = 106.75 mm,
+// and the check refuses the nail by that equation. The dialog's red pane and
+// the reason of the arrangement page name (8.19); with "Mindestdicke t nach
+// Gleichung (8.18)" (raised edge distances) a side member of 50 mm, below
+// max(7 · 7; (13 · 7 - 30) · 350 / 400) = 53.375 mm, names (8.18) in both.
+// The pane said "(8.18)" where the check took (8.19), and the reverse.
+TEST_F(DialogVm, TheSplittingRefusalNamesTheEquationTheCheckTook) {
+  const struct {
+    double t_sh;
+    int eq_8_18;
+    const char* equation;
+    double required;
+  } cases[] = {
+      {60.0, 0, "8.19", std::max(14 * 7.0, (13 * 7.0 - 30) * 350 / 200)},
+      {50.0, 1, "8.18", std::max(7 * 7.0, (13 * 7.0 - 30) * 350 / 400)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.equation);
+    input().t_sh = c.t_sh;
+    VM_DATA_MASKE& m = input().vm_raster;
+    mask_of(&m, 0, 12, 0);  // nail 7.0 × 210
+    m.mindestdicke_t = c.eq_8_18;
+    open(&m);
+    ASSERT_TRUE(dlg_->vm_erg_fehler->isVisible());
+    const QString pane = dlg_->vm_erg_fehler->ui.lb_fehler->text().split(QLatin1Char('\n')).join(QLatin1Char(' '));
+    EXPECT_TRUE(pane.contains(QStringLiteral("Seitenholz zu dünn, Spaltgefahr gem. Gl. (%1)").arg(c.equation)))
+        << pane.toStdString();
+    // The reason the arrangement page gives for the group, with the
+    // thickness the equation asks (106.75 and 53.375 mm, one decimal).
+    QString reason;
+    EXPECT_NE(bramid_2_data.group_design_message(m, &reason), 0);
+    const QString expected = QStringLiteral("Seitenholz zu dünn: t = %1 mm < %2 mm nach Gl. (%3)")
+                                 .arg(c.t_sh, 0, 'f', 1)
+                                 .arg(c.required, 0, 'f', 1)
+                                 .arg(c.equation);
+    EXPECT_TRUE(reason.startsWith(expected)) << reason.toStdString() << " / " << expected.toStdString();
+  }
+}
+
 TEST_F(DialogVm, ADesignMessageShowsTheRedPaneWrappedAtSixty) {
   // A nail of 2 mm from a 100 mm side member into 10 mm: too short.
   input().schnittig = 1;
