@@ -98,18 +98,22 @@
 // joint designed with code 0 but a capacity of 0, and every joint designed
 // where EN gives no k_mod or no embedment strength. One joint in five of the
 // second comparison is designed by the simplified method of the annex, which
-// is held to the last two rules only. A staple between two members of one
-// strength class has no rule of its own: there the library equals EN within
-// 0.5 % both ways (without the rope effect, which the library gives only
-// resin-coated staples); so does the connector part of a ring or toothed
-// plate where neither EN nor the library reduces it for the thicknesses
-// (k1 = 1).
+// is held to the last two rules only. Every refusal of the second comparison
+// must be the one its rule gives (refusal_due, below), under that rule's
+// code, and a joint no rule refuses must be designed (the simplified method
+// may refuse a nail, staple or screw it has no rule for). A staple between
+// two members of one strength class has no rule of its own: there the
+// library equals EN within 0.5 % both ways (without the rope effect, which
+// the library gives only resin-coated staples); so does the connector part
+// of a ring or toothed plate where neither EN nor the library reduces it for
+// the thicknesses (k1 = 1).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -769,6 +773,76 @@ DRAW bolt_of(const DRAW& j) {
   return b;
 }
 
+// The refusal due to a joint of the second comparison by the rule that
+// refuses it, written out from that rule; of several, the first in the order
+// the library checks them: the connectors' rules, a member without k_mod in
+// its service class, a member without embedment strength, the splitting of
+// solid timber, a member without k_mod for the load-duration class, the
+// penetration. 0 where none refuses it.
+// - 174: a ring A1 or a double-sided toothed plate C1, C10 beside a steel
+//   plate, where 8.9 and 8.10 give no capacity;
+// - 81: a ring or shear-plate connector in service class 3 (German annex);
+// - 170: the shear plate B1, whose catalogue has no row;
+// - 25, 26: a toothed plate in a member thinner than 2.25 h_e (an outer
+//   member, 25) or 3.75 h_e (the inner one, 26), 8.9(2) with 8.10; beside a
+//   steel middle plate both timber members are outer members;
+// - 171: a member whose material has no k_mod in its service class for any
+//   load-duration class, Table 3.1;
+// - 172: a member without an embedment strength for the fastener: dowels,
+//   bolts and screws above 6 mm in fibreboard (8.5.1.1, 8.7.1(4));
+// - 15, 16 and 14: a nail or staple without predrilling in solid timber
+//   thinner than (8.19), max(14 d, (13 d - 30) rho_k/200), the member of the
+//   point first (15 in one shear plane, 16 in two), then member 1 (14);
+// - 175: a member with a k_mod in its service class, but none for the
+//   load-duration class (Table 3.1: medium fibreboard in service class 2);
+// - 8: a nail, staple or screw whose point side penetration (8.3.1.1(8)) is
+//   below 4 d (German annex).
+int refusal_due(const DRAW& j) {
+  const VM_CALC_PARAM& c = j.c;
+  const double d = c.d;
+  const bool beside_plate = j.g1 == nullptr || j.g2 == nullptr;
+  const bool timber_connector = j.family == RING || c.type == FT_PLATE_C1 || c.type == FT_PLATE_C10;
+  if (timber_connector && beside_plate) return 174;
+  if ((j.family == RING || j.family == SHEAR_PLATE) && (c.service_class_1 == 3 || c.service_class_2 == 3)) return 81;
+  if (j.family == SHEAR_PLATE) return 170;
+  if (j.family == TOOTHED) {
+    const double outer = 2.25 * j.h_e, inner = 3.75 * j.h_e;
+    if (j.layout == MIDDLE_PLATE || c.n_shear == 1) {
+      if (c.t_1 < outer || (j.g2 != nullptr && c.t_2 < outer)) return 25;
+    } else {
+      if (c.t_1 < outer) return 25;
+      if (c.t_2 < inner) return 26;
+    }
+  }
+  const std::pair<const GRADE*, int> members[] = {{j.g1, c.service_class_1}, {j.g2, c.service_class_2}};
+  for (const auto& [g, sc] : members) {
+    if (g == nullptr) continue;
+    bool any = false;
+    for (int duration = 0; duration < 5; ++duration) any |= k_mod_of(*g, sc, duration) >= 0.0;
+    if (!any) return 171;
+  }
+  const bool bolt_rules = j.family == DOWEL || j.family == BOLT || (j.family == WOOD_SCREW && d > 6.0);
+  if (en_embedment(j.g1, bolt_rules, d, false, 0.0, c.t_1) < 0.0 ||
+      en_embedment(j.g2, bolt_rules, d, false, 0.0, c.t_2) < 0.0)
+    return 172;
+  const bool nail_or_staple = j.family == NAIL || j.family == SPECIAL_NAIL || j.family == STAPLE;
+  if (nail_or_staple && c.predrilled == 0) {
+    const auto splits = [&](const GRADE* g, double t) {
+      return g != nullptr && (g->kind == 0 || g->kind == 1) &&
+             t < std::max(14.0 * d, (13.0 * d - 30.0) * g->rho_k / 200.0);
+    };
+    if (splits(j.g2, c.t_2)) return c.n_shear == 2 ? 16 : 15;
+    if (splits(j.g1, c.t_1)) return 14;
+  }
+  for (const auto& [g, sc] : members)
+    if (g != nullptr && k_mod_of(*g, sc, c.load_duration) < 0.0) return 175;
+  if (nail_or_staple || j.family == WOOD_SCREW) {
+    const double point_side = c.n_shear == 2 ? std::min(c.l - c.t_1 - c.t_2, c.t_1) : std::min(c.l - c.t_1, c.t_2);
+    if (point_side < 4.0 * d) return 8;
+  }
+  return 0;
+}
+
 TEST(EnComparison, RandomPanelLvlStapleAndConnectorJointsNeverExceedTheEquationsOfSection8) {
   AnnexGuard annex(1);
   annex.ec5().gamma_m_glulam = kGammaM;
@@ -778,7 +852,8 @@ TEST(EnComparison, RandomPanelLvlStapleAndConnectorJointsNeverExceedTheEquations
   DRAWS draws;
   draws.rng.seed(20270118u);
   int designed = 0, failed = 0;
-  int per_family[ALL] = {}, refused_no_rule = 0, refused_other = 0;
+  int per_family[ALL] = {}, refused_no_rule = 0, refused_simplified = 0;
+  std::map<int, int> refused;  // by code
   int staples_at_30 = 0, lvl_behind_plates = 0, panel_joints = 0, designed_simplified = 0;
   int timber_connectors_by_plates = 0, connectors_without_k1 = 0;
   auto fail = [&](int i, const char* why, const DRAW& j, const Erg_Verbindungsmittel& r, const EN_VALUES& en) {
@@ -800,29 +875,35 @@ TEST(EnComparison, RandomPanelLvlStapleAndConnectorJointsNeverExceedTheEquations
     const bool timber_connector_by_plate = Is_Timber_Connector(j.c.type) && (!j.g1 || !j.g2);
     if (j.family == SHEAR_PLATE || timber_connector_by_plate) {
       no_rule = true;
-      if (timber_connector_by_plate) {
-        ++timber_connectors_by_plates;
-        if (code != TIMBER_CONNECTOR_BESIDE_PLATE_CODE) fail(i, "not refused as beside a plate", j, r, en);
-      }
+      if (timber_connector_by_plate) ++timber_connectors_by_plates;
     } else if (connector) {
       for (const auto& [gr, sc] : {std::pair{j.g1, j.c.service_class_1}, std::pair{j.g2, j.c.service_class_2}})
         if (gr != nullptr && k_mod_of(*gr, sc, j.c.load_duration) < 0.0) no_rule = true;
     } else {
       en = en_values(j, r.F_ax_Rk, &no_rule);
     }
-    // The library's refusal of a lateral part of 0 (157, in the simplified
-    // method 173) stands for a rule that designs nothing: where EN has no
-    // rule the refusal must say so itself, and where EN designs the joint an
-    // exact method must do so too.
-    if (no_rule) {
-      if (code == 0) fail(i, "designed where EN gives no rule", j, r, en);
-      if (code == 157 || code == NO_SIMPLIFIED_RULE_CODE) fail(i, "refused without saying why", j, r, en);
-      ++refused_no_rule;
-      continue;
+    // Every refusal is the one its rule gives, under that rule's code, and a
+    // joint no rule refuses is designed. The library's refusal of a lateral
+    // part of 0 (157, in the simplified method 173) stands for a rule that
+    // designs nothing: where EN has no rule the refusal must say so itself,
+    // and where EN designs the joint an exact method must do so too. The
+    // simplified method of the annex may refuse a nail, staple or screw that
+    // no other rule refuses (173: it has no rule for nails, staples and
+    // screws in LVL, nor for some thicknesses).
+    const int due = refusal_due(j);
+    if (no_rule && due == 0) fail(i, "EN gives no rule, and no refusal is due", j, r, en);
+    if (no_rule && code == 0) fail(i, "designed where EN gives no rule", j, r, en);
+    if (no_rule && (code == 157 || code == NO_SIMPLIFIED_RULE_CODE)) fail(i, "refused without saying why", j, r, en);
+    const bool small_fastener = j.family <= WOOD_SCREW || j.family == STAPLE;
+    const bool no_simplified_rule = simplified && small_fastener && due == 0 && code == NO_SIMPLIFIED_RULE_CODE;
+    if (code != due && !no_simplified_rule) {
+      const std::string why = "refused with " + std::to_string(code) + " where the rules give " + std::to_string(due);
+      fail(i, why.c_str(), j, r, en);
     }
-    if (code == 157) fail(i, "a lateral part of 0 where EN designs the joint", j, r, en);
     if (code != 0) {
-      ++refused_other;
+      ++refused[code];
+      if (no_rule) ++refused_no_rule;
+      if (no_simplified_rule) ++refused_simplified;
       continue;
     }
     if (!(r.F_Rk > 0.0) || !(r.F_Rd > 0.0)) {
@@ -885,7 +966,10 @@ TEST(EnComparison, RandomPanelLvlStapleAndConnectorJointsNeverExceedTheEquations
   EXPECT_GT(timber_connectors_by_plates, 300);
   EXPECT_GT(connectors_without_k1, 300);
   EXPECT_GT(designed_simplified, 1000);
-  EXPECT_LT(refused_other, designed / 4) << "refused by the library's other rules";
+  // Each rule refuses joints of this draw.
+  for (const int code : {174, 81, 170, 25, 26, 171, 172, 14, 15, 16, 175, 8})
+    EXPECT_GT(refused[code], 10) << "refusals with " << code;
+  EXPECT_GT(refused_simplified, 100);
 }
 
 }  // namespace
