@@ -18,21 +18,9 @@ double Gamma_M(int32_t kind, int32_t fibreboard_variant, int32_t accidental) {
   const NAD_EC5_PARAM* ec5 = Vm_Ec5();
   if (ec5 == nullptr) return 0.0;
   if (accidental) return ec5->gamma_m_accidental;
+  if (Is_Timber_Glulam_Or_Lvl(kind))
+    return kind == MAT_SOFTWOOD || kind == MAT_HARDWOOD ? ec5->gamma_m_solid_timber : ec5->gamma_m_glulam;
   switch (kind) {
-    case MAT_SOFTWOOD:
-    case MAT_HARDWOOD:
-      return ec5->gamma_m_solid_timber;
-    case MAT_GLULAM_EN:
-    case MAT_GLULAM_DIN:
-    case MAT_KERTO_S:
-    case MAT_KERTO_Q:
-    case MAT_BAUBUCHE_GL75:
-    case MAT_BAUBUCHE_PANEL:
-    case MAT_STEICO_LVL:
-    case MAT_STEICO_GLVL:
-    case MAT_IJOIST_WALL:
-    case MAT_IJOIST_JOIST:
-      return ec5->gamma_m_glulam;
     case MAT_OSB:
     case MAT_PLYWOOD:
       return ec5->gamma_m_lvl_plywood_osb;

@@ -188,22 +188,8 @@ int Material_k_def(int code, int grade, int service_class, double* k_def) {
   static const double board_humid_b[3] = {1.5, 2.25, 0.0};  // OSB/3, OSB/4, P7
   // Medium fibreboard MBH.HLS1 or 2; gypsum plasterboard by the German annex.
   static const double medium[3] = {3.0, 4.0, 0.0};
-  const double* row = nullptr;
+  const double* row = Is_Timber_Glulam_Or_Lvl(code) ? solid : nullptr;
   switch (code) {
-    case MAT_SOFTWOOD:
-    case MAT_HARDWOOD:
-    case MAT_GLULAM_EN:
-    case MAT_GLULAM_DIN:
-    case MAT_KERTO_S:
-    case MAT_KERTO_Q:
-    case MAT_BAUBUCHE_GL75:
-    case MAT_BAUBUCHE_PANEL:
-    case MAT_STEICO_LVL:
-    case MAT_STEICO_GLVL:
-    case MAT_IJOIST_WALL:
-    case MAT_IJOIST_JOIST:
-      row = solid;
-      break;
     case MAT_PLYWOOD:
       row = plywood;
       break;

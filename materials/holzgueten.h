@@ -76,6 +76,16 @@ inline constexpr bool Is_Board_Panel(int32_t k) {
 inline constexpr bool Is_Kerto(int32_t k) { return k == MAT_KERTO_S || k == MAT_KERTO_Q; }
 // The composite I-joist products.
 inline constexpr bool Is_I_Joist(int32_t k) { return k == MAT_IJOIST_JOIST || k == MAT_IJOIST_WALL; }
+// Solid timber of the strength classes, glued laminated timber and LVL, with
+// the products designed as these: laminated beech (glulam and panel), the
+// Steico products and the I-joists. They take k_def of solid timber (EN
+// 1995-1-1, Table 3.2) and gamma_M of solid timber (softwood, hardwood) or
+// of glulam (the others).
+inline constexpr bool Is_Timber_Glulam_Or_Lvl(int32_t k) {
+  return k == MAT_SOFTWOOD || k == MAT_HARDWOOD || k == MAT_GLULAM_EN || k == MAT_GLULAM_DIN || Is_Kerto(k) ||
+         k == MAT_BAUBUCHE_GL75 || k == MAT_BAUBUCHE_PANEL || k == MAT_STEICO_LVL || k == MAT_STEICO_GLVL ||
+         Is_I_Joist(k);
+}
 // Panels and engineered products: the panels 4 .. 9, Kerto, laminated beech
 // panels, the Steico products, the I-joists (and, as the rules read it, the
 // solid kind without a display name, -10).

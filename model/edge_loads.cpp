@@ -1,7 +1,6 @@
 #include "edge_loads.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -48,25 +47,70 @@ void take(double along, double across, int i, EDGE_LOADS* loads, std::array<doub
 // (one fastener, no polar moment, or no moment).
 bool same_force_for_all(const VM_LASTFALL& lf) { return !(lf.n > 1 && lf.I_p > 0.0) || lf.M_strich == 0.0; }
 
-bool plate(const BRAMID_2_DATA& data, int member) {
-  return Is_Metal_Plate(member == 0 ? data.input.holzart_sh : data.input.holzart_mh);
+// The load's record as the forces' record holds it, and the load of that
+// record (every other field of a load left at its default: the forces do not
+// read it).
+EDGE_FORCES::LOAD load_record(const VM_LASTFALL& lf) {
+  return {lf.n, {lf.phi}, {lf.x_s}, {lf.y_s}, {lf.I_p}, {lf.F_a}, {lf.F_c}, {lf.M_strich}};
+}
+VM_LASTFALL load_of(const EDGE_FORCES::LOAD& l) {
+  VM_LASTFALL lf;
+  lf.n = l.n;
+  lf.phi = l.phi.value;
+  lf.x_s = l.x_s.value;
+  lf.y_s = l.y_s.value;
+  lf.I_p = l.I_p.value;
+  lf.F_a = l.F_a.value;
+  lf.F_c = l.F_c.value;
+  lf.M_strich = l.M_strich.value;
+  return lf;
 }
 
 }  // namespace
 
-std::vector<EDGE_LOADS> Edge_Loads(const BRAMID_2_DATA& data, int m) {
-  const QList<VM_POSITION>& pos = data.vm_gruppe.positionen;
-  const int n = static_cast<int>(pos.size());
+void Read_Edge_Forces(const BRAMID_2_DATA& data, EDGE_FORCES* forces) {
+  EDGE_FORCES& f = *forces;
+  f.positions.clear();
+  for (const VM_POSITION& p : data.vm_gruppe.positionen) f.positions.push_back({{{p.pos[0]}, {p.pos[1]}}});
+  f.table_rows = static_cast<int>(data.lasten.size());
+  f.combinations.clear();
+  for (int i = 0; i < data.vm_gruppe.lastfaelle.size(); ++i) {
+    const VM_LASTFALL* first = &data.vm_gruppe.lastfaelle[i];
+    const VM_LASTFALL* second = Other_Group_Load(data.vm_gruppe, i);
+    if (second != nullptr && second->gruppe < first->gruppe) std::swap(first, second);
+    f.combinations.push_back({load_record(*first), second != nullptr
+                                                       ? std::optional<EDGE_FORCES::LOAD>(load_record(*second))
+                                                       : std::nullopt});
+  }
+}
+
+EDGE_MEMBER Edge_Member(const BRAMID_2_DATA& data, int member) {
+  const BRAMID_2_INPUT& in = data.input;
+  return {{member == 0 ? in.alfa_sh : in.alfa_mh},
+          Is_Metal_Plate(member == 0 ? in.holzart_sh : in.holzart_mh),
+          member != 0};
+}
+
+std::vector<EDGE_LOADS> Edge_Loads(const EDGE_FORCES& source, const EDGE_MEMBER& member) {
+  const int n = static_cast<int>(source.positions.size());
   std::vector<EDGE_LOADS> out(static_cast<size_t>(n));
-  const QVector<VM_LASTFALL>& loads = data.vm_gruppe.lastfaelle;
-  if (n == 0 || loads.size() != data.lasten.size() || plate(data, m)) return out;
-  for (const VM_LASTFALL& lf : loads)
-    if (lf.n != n) return out;
-  const double a = Radians_From_Degrees(m == 0 ? data.input.alfa_sh : data.input.alfa_mh);
+  const std::vector<EDGE_FORCES::COMBINATION>& combinations = source.combinations;
+  if (n == 0 || static_cast<int>(combinations.size()) != source.table_rows || member.plate) return out;
+  for (const EDGE_FORCES::COMBINATION& c : combinations)
+    if (c.first.n != n || (c.second && c.second->n != n)) return out;
+  QList<VM_POSITION> pos;
+  pos.reserve(n);
+  for (const std::array<EDGE_NUMBER, 2>& p : source.positions) {
+    VM_POSITION v;
+    v.pos[0] = p[0].value;
+    v.pos[1] = p[1].value;
+    pos.append(v);
+  }
+  const double a = Radians_From_Degrees(member.grain_deg.value);
   const double ux = std::cos(a), uy = std::sin(a);
   // The distribution's force is what the fastener gives the side member and
   // takes from the middle member.
-  const double sign = m == 0 ? 1.0 : -1.0;
+  const double sign = member.middle ? -1.0 : 1.0;
   VM_FORCES forces(n);
   std::vector<double> F_A, F_C;
   std::vector<std::array<double, 4>> below(static_cast<size_t>(n), std::array<double, 4>{0.0, 0.0, 0.0, 0.0});
@@ -76,9 +120,11 @@ std::vector<EDGE_LOADS> Edge_Loads(const BRAMID_2_DATA& data, int m) {
   // equal ones).
   EDGE_LOADS every{};
   std::array<double, 4> every_below{0.0, 0.0, 0.0, 0.0};
-  for (int i = 0; i < loads.size(); ++i) {
-    for (const VM_LASTFALL* lf : {&loads[i], Other_Group_Load(data.vm_gruppe, i)}) {
-      if (lf == nullptr) continue;
+  for (int i = 0; i < static_cast<int>(combinations.size()); ++i) {
+    const EDGE_FORCES::COMBINATION& c = combinations[static_cast<size_t>(i)];
+    for (int k = 0; k < (c.second ? 2 : 1); ++k) {
+      const VM_LASTFALL load = load_of(k == 0 ? c.first : *c.second);
+      const VM_LASTFALL* lf = &load;
       double cp, sp;
       forces.direction(*lf, &cp, &sp);
       const auto take_force = [&](double f_A, double f_C, EDGE_LOADS* e, std::array<double, 4>* limit) {
@@ -107,46 +153,24 @@ std::vector<EDGE_LOADS> Edge_Loads(const BRAMID_2_DATA& data, int m) {
   return out;
 }
 
+std::vector<EDGE_LOADS> Edge_Loads(const BRAMID_2_DATA& data, int member) {
+  EDGE_FORCES forces;
+  Read_Edge_Forces(data, &forces);
+  return Edge_Loads(forces, Edge_Member(data, member));
+}
+
 const std::vector<EDGE_LOADS>& EDGE_LOAD_MEMO::of(const BRAMID_2_DATA& data, int member) {
-  // What the loads come from, bit for bit: the positions, the number of
-  // combinations, and each combination's distribution of both groups (what
-  // VM_FORCES reads, and whether the other group's is there). The fastener
-  // check puts the governing one of the two first (Take_Governing_Loads),
-  // and the shares do not depend on their order: they go in by their group,
-  // so that a check changes nothing here.
-  std::vector<uint64_t>& s = scratch_;
-  s.clear();
-  const auto bits = [&s](double v) { s.push_back(std::bit_cast<uint64_t>(v)); };
-  s.push_back(static_cast<uint64_t>(data.vm_gruppe.positionen.size()));
-  for (const VM_POSITION& p : data.vm_gruppe.positionen) {
-    bits(p.pos[0]);
-    bits(p.pos[1]);
-  }
-  s.push_back(static_cast<uint64_t>(data.lasten.size()));
-  s.push_back(static_cast<uint64_t>(data.vm_gruppe.lastfaelle.size()));
-  for (int i = 0; i < data.vm_gruppe.lastfaelle.size(); ++i) {
-    const VM_LASTFALL* first = &data.vm_gruppe.lastfaelle[i];
-    const VM_LASTFALL* second = Other_Group_Load(data.vm_gruppe, i);
-    if (second != nullptr && second->gruppe < first->gruppe) std::swap(first, second);
-    for (const VM_LASTFALL* lf : {first, second}) {
-      s.push_back(lf != nullptr ? 1 : 0);
-      if (lf == nullptr) continue;
-      s.push_back(static_cast<uint64_t>(static_cast<int64_t>(lf->n)));
-      for (double v : {lf->phi, lf->x_s, lf->y_s, lf->I_p, lf->F_a, lf->F_c, lf->M_strich}) bits(v);
-    }
-  }
-  if (s != source_) {
-    source_.swap(s);
+  Read_Edge_Forces(data, &read_);
+  if (!(read_ == forces_)) {
+    std::swap(read_, forces_);
     members_[0].valid = members_[1].valid = false;
   }
   MEMBER& kept = members_[member == 0 ? 0 : 1];
-  const uint64_t angle = std::bit_cast<uint64_t>(member == 0 ? data.input.alfa_sh : data.input.alfa_mh);
-  const bool is_plate = plate(data, member);
-  if (!kept.valid || kept.angle != angle || kept.plate != is_plate) {
-    kept.loads = Edge_Loads(data, member);
+  const EDGE_MEMBER source = Edge_Member(data, member);
+  if (!kept.valid || !(kept.source == source)) {
+    kept.loads = Edge_Loads(forces_, source);
     ++worked_out_;
-    kept.angle = angle;
-    kept.plate = is_plate;
+    kept.source = source;
     kept.valid = true;
   }
   return kept.loads;

@@ -39,27 +39,6 @@ constexpr qint64 kMaxDocumentPixels = 100LL * 1000 * 1000;
 constexpr qint64 kMaxDocumentItems = 1000LL * 1000;
 constexpr int kMaxSaves = 1000;
 
-std::string trim(const std::string& s) {
-  std::size_t a = 0, b = s.size();
-  while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
-  while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
-  return s.substr(a, b - a);
-}
-
-std::vector<std::string> tokens(const std::string& s) {
-  std::vector<std::string> out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    if (i >= s.size()) break;
-    std::size_t j = i;
-    while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
-    out.push_back(s.substr(i, j - i));
-    i = j;
-  }
-  return out;
-}
-
 // The drawing state that " 30" saves and " 31" restores.
 struct DrawState {
   double width = 0.02;       // cm

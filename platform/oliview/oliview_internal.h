@@ -62,6 +62,10 @@ class TextWidths {
   std::map<std::pair<double, bool>, Font> fonts_;
 };
 
+// The text without the blanks and tabs at either end, and its words
+// between blanks and tabs.
+std::string trim(const std::string& s);
+std::vector<std::string> tokens(const std::string& s);
 std::optional<double> number(const std::string& t);
 std::optional<long> integer(const std::string& t);
 bool integer_at(const std::vector<std::string>& t, std::size_t i, long& out);

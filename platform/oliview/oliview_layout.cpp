@@ -40,6 +40,8 @@ constexpr double kLeastRowHeight = 0.2;  // cm; no line of text is lower (165 ch
 
 bool starts_with(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 
+}  // namespace
+
 std::string trim(const std::string& s) {
   std::size_t a = 0, b = s.size();
   while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
@@ -60,8 +62,6 @@ std::vector<std::string> tokens(const std::string& s) {
   }
   return out;
 }
-
-}  // namespace
 
 std::optional<double> number(const std::string& t) {
   double v = 0;

@@ -1,7 +1,8 @@
 // Random joints designed by the fastener library and by the equations of
-// EN 1995-1-1, section 8, written out below from the clauses (not the
-// library's formulas): the library's F_v,Rk and F_v,Rd must never lie more
-// than 0.5 % above them. A joint that does is printed whole.
+// EN 1995-1-1, section 8, written out from the clauses (not the library's
+// formulas: en_1995_1_1.h, and the connectors below): the library's F_v,Rk
+// and F_v,Rd must never lie more than 0.5 % above them. A joint that does is
+// printed whole.
 //
 // Drawn (fixed seed): nails, special nails, wood screws, dowels and bolts
 // (fitted and in clearance holes, threaded rods; in plates M6 to M30); between two timber
@@ -97,18 +98,22 @@
 // joint designed with code 0 but a capacity of 0, and every joint designed
 // where EN gives no k_mod or no embedment strength. One joint in five of the
 // second comparison is designed by the simplified method of the annex, which
-// is held to the last two rules only. A staple between two members of one
-// strength class has no rule of its own: there the library equals EN within
-// 0.5 % both ways (without the rope effect, which the library gives only
-// resin-coated staples); so does the connector part of a ring or toothed
-// plate where neither EN nor the library reduces it for the thicknesses
-// (k1 = 1).
+// is held to the last two rules only. Every refusal of the second comparison
+// must be the one its rule gives (refusal_due, below), under that rule's
+// code, and a joint no rule refuses must be designed (the simplified method
+// may refuse a nail, staple or screw it has no rule for). A staple between
+// two members of one strength class has no rule of its own: there the
+// library equals EN within 0.5 % both ways (without the rope effect, which
+// the library gives only resin-coated staples); so does the connector part
+// of a ring or toothed plate where neither EN nor the library reduces it for
+// the thicknesses (k1 = 1).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -117,6 +122,7 @@
 #include "catalogue.h"
 #include "connector_catalogues.h"
 #include "design_records.h"
+#include "en_1995_1_1.h"
 #include "vm_checks.h"
 #include "vm_driver.h"
 
@@ -124,31 +130,9 @@ namespace {
 
 // ---- Data of the standards -------------------------------------------------
 
-// k_mod, EN 1995-1-1 Table 3.1: the rows of one material by service class
-// (null where the table gives none); each row permanent, long, medium, short,
-// instantaneous, -1 where the table gives none.
-struct KMOD_ROWS {
-  const double* sc[3];
-};
-// clang-format off
-const double kSolid12[5] = {0.60, 0.70, 0.80, 0.90, 1.10};  // solid timber, glulam, LVL, plywood
-const double kSolid3[5]  = {0.50, 0.55, 0.65, 0.70, 0.90};
-const double kBoardA1[5] = {0.30, 0.45, 0.65, 0.85, 1.10};  // OSB/2, P4, P5, hardboard HB.LA
-const double kBoardA2[5] = {0.20, 0.30, 0.45, 0.60, 0.80};  // P5, hardboard HB.HLA1/2
-const double kBoardB1[5] = {0.40, 0.50, 0.70, 0.90, 1.10};  // OSB/3, OSB/4, P6, P7
-const double kBoardB2[5] = {0.30, 0.40, 0.55, 0.70, 0.90};  // OSB/3, OSB/4, P7
-const double kMedium1[5] = {0.20, 0.40, 0.60, 0.80, 1.10};  // medium-hard fibreboard MBH.LA, MBH.HLS
-const double kMedium2[5] = {-1.0, -1.0, -1.0, 0.45, 0.80};  // MBH.HLS1/2
-const KMOD_ROWS kSolidRows    = {{kSolid12, kSolid12, kSolid3}};
-const KMOD_ROWS kApprovedLvl  = {{kSolid12, kSolid12, nullptr}};  // Steico LVL, beech panel: approvals
-const KMOD_ROWS kOsb2         = {{kBoardA1, nullptr, nullptr}};
-const KMOD_ROWS kOsb3         = {{kBoardB1, kBoardB2, nullptr}};
-const KMOD_ROWS kBoardDryA    = {{kBoardA1, nullptr, nullptr}};   // P4
-const KMOD_ROWS kBoardHumidA  = {{kBoardA1, kBoardA2, nullptr}};  // P5, hardboard
-const KMOD_ROWS kBoardDryB    = {{kBoardB1, nullptr, nullptr}};   // P6
-const KMOD_ROWS kBoardHumidB  = {{kBoardB1, kBoardB2, nullptr}};  // P7
-const KMOD_ROWS kMediumFibre  = {{kMedium1, kMedium2, nullptr}};
-// clang-format on
+// The Steico LVL and the laminated beech panel: the rows of solid timber in
+// service classes 1 and 2 by their approvals, none in service class 3.
+const en::KMOD_ROWS kApprovedLvl = {{en::kSolid12, en::kSolid12, nullptr}};
 
 // A member material: kind and grade index of the program's material tables,
 // characteristic density (EN 338:2016 Tables 1 and 3, EN 14080:2013 Table 5,
@@ -158,7 +142,7 @@ struct GRADE {
   int kind, grade;
   const char* name;
   double rho_k;
-  const KMOD_ROWS* k_mod = &kSolidRows;
+  const en::KMOD_ROWS* k_mod = &en::kSolidRows;
   double t_min = 0.0, t_max = 0.0;
 };
 // clang-format off
@@ -171,25 +155,25 @@ const GRADE kGrades[] = {
 };
 // Panels (member 1, head side) and LVL.
 const GRADE kPanels[] = {
-    {6, 0, "plywood F20/10", 350, &kSolidRows, 8, 40},
-    {6, 2, "plywood F25/10", 400, &kSolidRows, 8, 40},
-    {6, 3, "plywood F40/30", 600, &kSolidRows, 8, 40},
-    {4, 0, "OSB/2", 550, &kOsb2, 8, 25},
-    {4, 1, "OSB/3", 550, &kOsb3, 8, 25},
-    {4, 2, "OSB/4", 550, &kOsb3, 8, 25},
-    {7, 0, "particleboard P4", 600, &kBoardDryA, 14, 20},
-    {7, 1, "particleboard P5", 600, &kBoardHumidA, 14, 20},
-    {7, 2, "particleboard P6", 600, &kBoardDryB, 14, 20},
-    {7, 3, "particleboard P7", 600, &kBoardHumidB, 14, 20},
-    {8, 0, "hardboard", 850, &kBoardHumidA, 4, 5.5},
-    {8, 1, "medium-hard fibreboard", 600, &kMediumFibre, 11, 20},
+    {6, 0, "plywood F20/10", 350, &en::kSolidRows, 8, 40},
+    {6, 2, "plywood F25/10", 400, &en::kSolidRows, 8, 40},
+    {6, 3, "plywood F40/30", 600, &en::kSolidRows, 8, 40},
+    {4, 0, "OSB/2", 550, &en::kOsb2, 8, 25},
+    {4, 1, "OSB/3", 550, &en::kOsb3, 8, 25},
+    {4, 2, "OSB/4", 550, &en::kOsb3, 8, 25},
+    {7, 0, "particleboard P4", 600, &en::kBoardDryA, 14, 20},
+    {7, 1, "particleboard P5", 600, &en::kBoardHumidA, 14, 20},
+    {7, 2, "particleboard P6", 600, &en::kBoardDryB, 14, 20},
+    {7, 3, "particleboard P7", 600, &en::kBoardHumidB, 14, 20},
+    {8, 0, "hardboard", 850, &en::kBoardHumidA, 4, 5.5},
+    {8, 1, "medium-hard fibreboard", 600, &en::kMediumFibre, 11, 20},
 };
 const GRADE kLvl[] = {
-    {10, 0, "Kerto-S", 480, &kSolidRows, 21, 75},
-    {11, 0, "Kerto-Q", 480, &kSolidRows, 21, 69},
+    {10, 0, "Kerto-S", 480, &en::kSolidRows, 21, 75},
+    {11, 0, "Kerto-Q", 480, &en::kSolidRows, 21, 69},
     {19, 0, "Steico LVL R", 480, &kApprovedLvl, 21, 90},
     {18, 0, "beech panel S 40", 730, &kApprovedLvl, 20, 60},
-    {17, 0, "Baubuche GL75", 730, &kSolidRows, 40, 240},
+    {17, 0, "Baubuche GL75", 730, &en::kSolidRows, 40, 240},
 };
 // clang-format on
 // Steel of dowels (the program's grades "S235/S275/S355 (1052)") and bolts
@@ -208,91 +192,13 @@ constexpr double kTolerance = 0.005;  // unsafe by more than 0.5 % fails
 // k_mod of a material in a service class and load-duration class; -1 where
 // Table 3.1 gives none.
 double k_mod_of(const GRADE& g, int service_class, int duration) {
-  const double* row = g.k_mod->sc[service_class - 1];
-  return row != nullptr ? row[duration] : -1.0;
+  return en::k_mod(*g.k_mod, service_class, duration);
 }
 
-// ---- The equations of EN 1995-1-1, section 8 -------------------------------
-
-// eq. (8.15) and (8.16): nails (and screws up to 6 mm), no angle term.
-double f_h_nail(double rho, double d, bool predrilled) {
-  return predrilled ? 0.082 * (1.0 - 0.01 * d) * rho : 0.082 * rho * std::pow(d, -0.3);
-}
-// eq. (8.31) to (8.33): bolts, dowels, screws above 6 mm.
+// eq. (8.31) to (8.33): bolts, dowels, screws above 6 mm in solid timber and
+// glulam (kind 1 hardwood).
 double f_h_bolt(double rho, double d, double alpha, int kind) {
-  const double f_h0 = 0.082 * (1.0 - 0.01 * d) * rho;
-  const double k90 = kind == 1 ? 0.90 + 0.015 * d : 1.35 + 0.015 * d;
-  const double s = std::sin(alpha), c = std::cos(alpha);
-  return f_h0 / (k90 * s * s + c * c);
-}
-// eq. (8.14), (8.30).
-double yield_moment(double f_u, double d) { return 0.3 * f_u * std::pow(d, 2.6); }
-
-// 8.4(3): a staple whose crown makes 30° or less with the grain of the
-// timber under the crown (member 1, theta_1 in degrees from 0 to 90).
-double staple_crown_factor(double theta_1) { return theta_1 <= 30.0 ? 0.7 : 1.0; }
-
-// One failure mode: its Johansen part and whether it carries the rope effect.
-struct MODE {
-  double J;
-  bool rope;
-};
-
-// The rope share of 8.2.2(2): dF, at most p times the mode's Johansen part.
-struct ROPE {
-  double dF;  // F_ax,Rk/4 (round nails: A3)
-  double p;   // percentage of the Johansen part
-};
-double complete(const MODE& m, const ROPE& r) { return m.J + (m.rope && m.J > 0.0 ? std::min(r.dF, r.p * m.J) : 0.0); }
-double smallest(const std::vector<MODE>& modes, const ROPE& rope) {
-  double v = 1e300;
-  for (const MODE& m : modes) v = std::min(v, complete(m, rope));
-  return v;
-}
-
-// eq. (8.6 a) to (f); c_d = 1.05, c_f = 1.15 (A4: 1 in design values).
-std::vector<MODE> single_shear(double f1, double f2, double t1, double t2, double d, double M, double c_d, double c_f) {
-  const double b = f2 / f1, r = t2 / t1;
-  return {
-      {f1 * t1 * d, false},
-      {f2 * t2 * d, false},
-      {f1 * t1 * d / (1 + b) * (std::sqrt(b + 2 * b * b * (1 + r + r * r) + b * b * b * r * r) - b * (1 + r)), true},
-      {c_d * f1 * t1 * d / (2 + b) * (std::sqrt(2 * b * (1 + b) + 4 * b * (2 + b) * M / (f1 * d * t1 * t1)) - b), true},
-      {c_d * f1 * t2 * d / (1 + 2 * b) *
-           (std::sqrt(2 * b * b * (1 + b) + 4 * b * (1 + 2 * b) * M / (f1 * d * t2 * t2)) - b),
-       true},
-      {c_f * std::sqrt(2 * b / (1 + b)) * std::sqrt(2 * M * f1 * d), true}};
-}
-// eq. (8.7 g) to (k).
-std::vector<MODE> double_shear(double f1, double f2, double t1, double t2, double d, double M, double c_d, double c_f) {
-  const double b = f2 / f1;
-  return {
-      {f1 * t1 * d, false},
-      {0.5 * f2 * t2 * d, false},
-      {c_d * f1 * t1 * d / (2 + b) * (std::sqrt(2 * b * (1 + b) + 4 * b * (2 + b) * M / (f1 * d * t1 * t1)) - b), true},
-      {c_f * std::sqrt(2 * b / (1 + b)) * std::sqrt(2 * M * f1 * d), true}};
-}
-// eq. (8.9) thin and (8.10) thick side plate, single shear; f, t of the timber.
-std::vector<MODE> thin_single(double f, double t, double d, double M, double c_f) {
-  return {{0.4 * f * t * d, false}, {c_f * std::sqrt(2 * M * f * d), true}};
-}
-std::vector<MODE> thick_single(double f, double t, double d, double M, double c_f) {
-  return {{f * t * d * (std::sqrt(2 + 4 * M / (f * d * t * t)) - 1), true},
-          {2 * c_f * std::sqrt(M * f * d), true},
-          {f * t * d, false}};
-}
-// eq. (8.11): a steel plate of any thickness as the middle member.
-std::vector<MODE> middle_plate(double f, double t, double d, double M, double c_f) {
-  return {{f * t * d, false},
-          {f * t * d * (std::sqrt(2 + 4 * M / (f * d * t * t)) - 1), true},
-          {2 * c_f * std::sqrt(M * f * d), true}};
-}
-// eq. (8.12) thin and (8.13) thick outer plates; t the middle member.
-std::vector<MODE> thin_double(double f, double t, double d, double M, double c_f) {
-  return {{0.5 * f * t * d, false}, {c_f * std::sqrt(2 * M * f * d), true}};
-}
-std::vector<MODE> thick_double(double f, double t, double d, double M, double c_f) {
-  return {{0.5 * f * t * d, false}, {2 * c_f * std::sqrt(M * f * d), true}};
+  return en::f_h_alpha(en::f_h_0(rho, d), kind == 1 ? en::k90_hardwood(d) : en::k90_softwood(d), alpha);
 }
 
 // ---- The drawn joints ------------------------------------------------------
@@ -464,15 +370,15 @@ struct EN_VALUES {
 double rope_percentage(FAMILY f) {
   switch (f) {
     case NAIL:
-      return 0.15;
+      return en::kRopeRoundNail;
     case SPECIAL_NAIL:
-      return 0.50;
+      return en::kRopeOtherNail;
     case WOOD_SCREW:
-      return 1.00;
+      return en::kRopeScrew;
     case BOLT:
-      return 0.25;
+      return en::kRopeBolt;
     default:
-      return 0.0;
+      return en::kRopeDowel;
   }
 }
 
@@ -480,16 +386,16 @@ double rope_percentage(FAMILY f) {
 // timber beside a plate), the yield moment M, the factors c_d, c_f and the
 // rope share.
 double en_capacity(const DRAW& j, double f1, double f2, double t1, double t2, double M, double c_d, double c_f,
-                   const ROPE& rope) {
+                   const en::ROPE& rope) {
   const VM_CALC_PARAM& c = j.c;
   const double d = c.d;
   switch (j.layout) {
     case TIMBER_SINGLE:
-      return smallest(single_shear(f1, f2, t1, t2, d, M, c_d, c_f), rope);
+      return en::smallest(en::single_shear(f1, f2, t1, t2, d, M, c_d, c_f), rope);
     case TIMBER_DOUBLE:
-      return smallest(double_shear(f1, f2, t1, t2, d, M, c_d, c_f), rope);
+      return en::smallest(en::double_shear(f1, f2, t1, t2, d, M, c_d, c_f), rope);
     case MIDDLE_PLATE:
-      return smallest(middle_plate(f1, t1, d, M, c_f), rope);
+      return en::smallest(en::middle_plate(f1, t1, d, M, c_f), rope);
     default:
       break;
   }
@@ -498,23 +404,16 @@ double en_capacity(const DRAW& j, double f1, double f2, double t1, double t2, do
   const double t_p = point_plate ? c.t_2 : c.t_1;
   const double f = point_plate ? f1 : f2;
   const double t = point_plate ? t1 : t2;
-  // 8.2.3(1): thick when t_p >= d and the hole tolerance below 0.1 d
-  // (compared as 10 tolerance < d). The records state no hole: every
-  // fastener in the default hole of d + 1 mm (the hole the plate's bearing
-  // takes), a fitted bolt in a hole of d. (A2) load class 3 A to C on 2 mm
-  // and more.
-  const double tolerance = j.family == BOLT && c.fitted_bolt ? 0.0 : 1.0;
-  const bool close_hole = 10.0 * tolerance < d;
+  // 8.2.3(1) by the hole: the records state none, so every fastener stands
+  // in the default hole of d + 1 mm (the hole the plate's bearing takes), a
+  // fitted bolt in a hole of d. (A2) load class 3 A to C on 2 mm and more.
+  const double clearance = j.family == BOLT && c.fitted_bolt ? 0.0 : 1.0;
   const bool class3 = c.type >= 22 && c.type <= 24 && t_p >= 2.0;
-  double x = 0.0;
-  if (class3 || (t_p >= d && close_hole))
-    x = 1.0;
-  else if (t_p > 0.5 * d && close_hole)
-    x = 2.0 * t_p / d - 1.0;
+  const double x = class3 ? 1.0 : en::thick_plate_share(t_p, d, clearance);
   const bool two = j.layout == SIDE_PLATES;
-  const double thin = smallest(two ? thin_double(f, t, d, M, c_f) : thin_single(f, t, d, M, c_f), rope);
-  const double thick = smallest(two ? thick_double(f, t, d, M, c_f) : thick_single(f, t, d, M, c_f), rope);
-  return (1.0 - x) * thin + x * thick;
+  const double thin = en::smallest(two ? en::thin_double(f, t, d, M, c_f) : en::thin_single(f, t, d, M, c_f), rope);
+  const double thick = en::smallest(two ? en::thick_double(f, t, d, M, c_f) : en::thick_single(f, t, d, M, c_f), rope);
+  return en::plate_capacity(thin, thick, x);
 }
 
 // The embedment strength of a member (null: a steel plate, 0) for the nail
@@ -523,33 +422,29 @@ double en_capacity(const DRAW& j, double f1, double f2, double t1, double t2, do
 double en_embedment(const GRADE* g, bool bolt_rules, double d, bool predrilled, double alpha_deg, double t) {
   if (g == nullptr) return 0.0;
   const double a = alpha_deg * 3.14159265358979323846 / 180.0;
-  const double s = std::sin(a), c = std::cos(a);
   const double rho = g->rho_k;
   switch (g->kind) {
     case 0:
     case 1:
     case 2:
-      return bolt_rules ? f_h_bolt(rho, d, a, g->kind) : f_h_nail(rho, d, predrilled);
+      return bolt_rules ? f_h_bolt(rho, d, a, g->kind) : en::f_h_nail(rho, d, predrilled);
     case 6:  // plywood, (8.20), (8.36); (A5) predrilled nails (8.36)
-      return bolt_rules || predrilled ? 0.11 * (1.0 - 0.01 * d) * rho : 0.11 * rho * std::pow(d, -0.3);
+      return bolt_rules || predrilled ? en::f_h_plywood_bolt(rho, d) : en::f_h_plywood_nail(rho, d);
     case 4:
     case 7:  // OSB and particleboard, (8.22), (8.37); (A5) predrilled nails (8.37)
-      return bolt_rules || predrilled ? 50.0 * std::pow(d, -0.6) * std::pow(t, 0.2)
-                                      : 65.0 * std::pow(d, -0.7) * std::pow(t, 0.1);
+      return bolt_rules || predrilled ? en::f_h_board_bolt(d, t) : en::f_h_board_nail(d, t);
     case 8:  // hardboard (8.21): nails only
-      return bolt_rules ? -1.0 : 30.0 * std::pow(d, -0.3) * std::pow(t, 0.6);
+      return bolt_rules ? -1.0 : en::f_h_hardboard_nail(d, t);
     case 10:
-    case 11: {  // (A6) Kerto: 37 (1 - 0.01 d), with the angle for the bolt rules
+    case 11: {  // (A6) Kerto: 37 (1 - 0.01 d), with the LVL's k90 for the bolt rules
       const double f0 = 37.0 * (1.0 - 0.01 * d);
-      return bolt_rules ? f0 / ((1.30 + 0.015 * d) * s * s + c * c) : f0;
+      return bolt_rules ? en::f_h_alpha(f0, en::k90_lvl(d), a) : f0;
     }
     case 17:  // (A7) laminated beech GL75: the hardwood k90
-      return bolt_rules ? 0.082 * (1.0 - 0.01 * d) * rho / ((0.90 + 0.015 * d) * s * s + c * c)
-                        : f_h_nail(rho, d, predrilled);
+      return bolt_rules ? en::f_h_alpha(en::f_h_0(rho, d), en::k90_hardwood(d), a) : en::f_h_nail(rho, d, predrilled);
     case 18:
     case 19:  // LVL, (8.33)
-      return bolt_rules ? 0.082 * (1.0 - 0.01 * d) * rho / ((1.30 + 0.015 * d) * s * s + c * c)
-                        : f_h_nail(rho, d, predrilled);
+      return bolt_rules ? en::f_h_alpha(en::f_h_0(rho, d), en::k90_lvl(d), a) : en::f_h_nail(rho, d, predrilled);
     default:
       return -1.0;
   }
@@ -583,21 +478,21 @@ EN_VALUES en_values(const DRAW& j, double F_ax, bool* no_rule = nullptr) {
   // 4 d reaches into the member of the point (EN 8.7.1(2)); staples 240
   // d^2.6 a leg (8.29).
   const bool shank = j.family == WOOD_SCREW && shank_in_point >= 4.0 * d;
-  const double M = staple                             ? 240.0 * std::pow(d, 2.6)
-                   : j.family == WOOD_SCREW && !shank ? 0.5 * yield_moment(j.f_u, d)
-                                                      : yield_moment(j.f_u, d);
+  const double M = staple                             ? en::staple_yield_moment(d)
+                   : j.family == WOOD_SCREW && !shank ? 0.5 * en::yield_moment(j.f_u, d)
+                                                      : en::yield_moment(j.f_u, d);
   // Rope share: F_ax,Rk/4, (A3) round nails and staples 0.15 F_ax,Rk, a
   // staple's legs half of it each.
   const double round = j.family == NAIL || staple ? 0.15 : 0.25;
   const double dF = c.rope_effect ? round * F_ax / (staple ? 2.0 : 1.0) : 0.0;
-  const double p = staple ? 0.15 : rope_percentage(j.family);
+  const double p = staple ? en::kRopeRoundNail : rope_percentage(j.family);
   // k_mod of the joint: the timber's, the root of both between timber.
   const double k1 = j.g1 ? k_mod_of(*j.g1, c.service_class_1, c.load_duration) : 0.0;
   const double k2 = j.g2 ? k_mod_of(*j.g2, c.service_class_2, c.load_duration) : 0.0;
   if (no_rule != nullptr) *no_rule = f1 < 0.0 || f2 < 0.0 || k1 < 0.0 || k2 < 0.0;
   const double k_mod = j.g1 && j.g2 ? std::sqrt(k1 * k2) : std::max(k1, k2);
   // A staple: two legs, 0.7 at a crown of 30° or less to member 1's grain.
-  const double legs = staple ? 2.0 * staple_crown_factor(c.theta_1) : 1.0;
+  const double legs = staple ? 2.0 * en::staple_crown_factor(c.theta_1) : 1.0;
   EN_VALUES v;
   v.F_v_Rk = legs * en_capacity(j, f1, f2, t1, t2, M, 1.05, 1.15, {dF, p});
   if (c.method == 1) {
@@ -878,6 +773,76 @@ DRAW bolt_of(const DRAW& j) {
   return b;
 }
 
+// The refusal due to a joint of the second comparison by the rule that
+// refuses it, written out from that rule; of several, the first in the order
+// the library checks them: the connectors' rules, a member without k_mod in
+// its service class, a member without embedment strength, the splitting of
+// solid timber, a member without k_mod for the load-duration class, the
+// penetration. 0 where none refuses it.
+// - 174: a ring A1 or a double-sided toothed plate C1, C10 beside a steel
+//   plate, where 8.9 and 8.10 give no capacity;
+// - 81: a ring or shear-plate connector in service class 3 (German annex);
+// - 170: the shear plate B1, whose catalogue has no row;
+// - 25, 26: a toothed plate in a member thinner than 2.25 h_e (an outer
+//   member, 25) or 3.75 h_e (the inner one, 26), 8.9(2) with 8.10; beside a
+//   steel middle plate both timber members are outer members;
+// - 171: a member whose material has no k_mod in its service class for any
+//   load-duration class, Table 3.1;
+// - 172: a member without an embedment strength for the fastener: dowels,
+//   bolts and screws above 6 mm in fibreboard (8.5.1.1, 8.7.1(4));
+// - 15, 16 and 14: a nail or staple without predrilling in solid timber
+//   thinner than (8.19), max(14 d, (13 d - 30) rho_k/200), the member of the
+//   point first (15 in one shear plane, 16 in two), then member 1 (14);
+// - 175: a member with a k_mod in its service class, but none for the
+//   load-duration class (Table 3.1: medium fibreboard in service class 2);
+// - 8: a nail, staple or screw whose point side penetration (8.3.1.1(8)) is
+//   below 4 d (German annex).
+int refusal_due(const DRAW& j) {
+  const VM_CALC_PARAM& c = j.c;
+  const double d = c.d;
+  const bool beside_plate = j.g1 == nullptr || j.g2 == nullptr;
+  const bool timber_connector = j.family == RING || c.type == FT_PLATE_C1 || c.type == FT_PLATE_C10;
+  if (timber_connector && beside_plate) return 174;
+  if ((j.family == RING || j.family == SHEAR_PLATE) && (c.service_class_1 == 3 || c.service_class_2 == 3)) return 81;
+  if (j.family == SHEAR_PLATE) return 170;
+  if (j.family == TOOTHED) {
+    const double outer = 2.25 * j.h_e, inner = 3.75 * j.h_e;
+    if (j.layout == MIDDLE_PLATE || c.n_shear == 1) {
+      if (c.t_1 < outer || (j.g2 != nullptr && c.t_2 < outer)) return 25;
+    } else {
+      if (c.t_1 < outer) return 25;
+      if (c.t_2 < inner) return 26;
+    }
+  }
+  const std::pair<const GRADE*, int> members[] = {{j.g1, c.service_class_1}, {j.g2, c.service_class_2}};
+  for (const auto& [g, sc] : members) {
+    if (g == nullptr) continue;
+    bool any = false;
+    for (int duration = 0; duration < 5; ++duration) any |= k_mod_of(*g, sc, duration) >= 0.0;
+    if (!any) return 171;
+  }
+  const bool bolt_rules = j.family == DOWEL || j.family == BOLT || (j.family == WOOD_SCREW && d > 6.0);
+  if (en_embedment(j.g1, bolt_rules, d, false, 0.0, c.t_1) < 0.0 ||
+      en_embedment(j.g2, bolt_rules, d, false, 0.0, c.t_2) < 0.0)
+    return 172;
+  const bool nail_or_staple = j.family == NAIL || j.family == SPECIAL_NAIL || j.family == STAPLE;
+  if (nail_or_staple && c.predrilled == 0) {
+    const auto splits = [&](const GRADE* g, double t) {
+      return g != nullptr && (g->kind == 0 || g->kind == 1) &&
+             t < std::max(14.0 * d, (13.0 * d - 30.0) * g->rho_k / 200.0);
+    };
+    if (splits(j.g2, c.t_2)) return c.n_shear == 2 ? 16 : 15;
+    if (splits(j.g1, c.t_1)) return 14;
+  }
+  for (const auto& [g, sc] : members)
+    if (g != nullptr && k_mod_of(*g, sc, c.load_duration) < 0.0) return 175;
+  if (nail_or_staple || j.family == WOOD_SCREW) {
+    const double point_side = c.n_shear == 2 ? std::min(c.l - c.t_1 - c.t_2, c.t_1) : std::min(c.l - c.t_1, c.t_2);
+    if (point_side < 4.0 * d) return 8;
+  }
+  return 0;
+}
+
 TEST(EnComparison, RandomPanelLvlStapleAndConnectorJointsNeverExceedTheEquationsOfSection8) {
   AnnexGuard annex(1);
   annex.ec5().gamma_m_glulam = kGammaM;
@@ -887,7 +852,8 @@ TEST(EnComparison, RandomPanelLvlStapleAndConnectorJointsNeverExceedTheEquations
   DRAWS draws;
   draws.rng.seed(20270118u);
   int designed = 0, failed = 0;
-  int per_family[ALL] = {}, refused_no_rule = 0, refused_other = 0;
+  int per_family[ALL] = {}, refused_no_rule = 0, refused_simplified = 0;
+  std::map<int, int> refused;  // by code
   int staples_at_30 = 0, lvl_behind_plates = 0, panel_joints = 0, designed_simplified = 0;
   int timber_connectors_by_plates = 0, connectors_without_k1 = 0;
   auto fail = [&](int i, const char* why, const DRAW& j, const Erg_Verbindungsmittel& r, const EN_VALUES& en) {
@@ -909,29 +875,35 @@ TEST(EnComparison, RandomPanelLvlStapleAndConnectorJointsNeverExceedTheEquations
     const bool timber_connector_by_plate = Is_Timber_Connector(j.c.type) && (!j.g1 || !j.g2);
     if (j.family == SHEAR_PLATE || timber_connector_by_plate) {
       no_rule = true;
-      if (timber_connector_by_plate) {
-        ++timber_connectors_by_plates;
-        if (code != TIMBER_CONNECTOR_BESIDE_PLATE_CODE) fail(i, "not refused as beside a plate", j, r, en);
-      }
+      if (timber_connector_by_plate) ++timber_connectors_by_plates;
     } else if (connector) {
       for (const auto& [gr, sc] : {std::pair{j.g1, j.c.service_class_1}, std::pair{j.g2, j.c.service_class_2}})
         if (gr != nullptr && k_mod_of(*gr, sc, j.c.load_duration) < 0.0) no_rule = true;
     } else {
       en = en_values(j, r.F_ax_Rk, &no_rule);
     }
-    // The library's refusal of a lateral part of 0 (157, in the simplified
-    // method 173) stands for a rule that designs nothing: where EN has no
-    // rule the refusal must say so itself, and where EN designs the joint an
-    // exact method must do so too.
-    if (no_rule) {
-      if (code == 0) fail(i, "designed where EN gives no rule", j, r, en);
-      if (code == 157 || code == NO_SIMPLIFIED_RULE_CODE) fail(i, "refused without saying why", j, r, en);
-      ++refused_no_rule;
-      continue;
+    // Every refusal is the one its rule gives, under that rule's code, and a
+    // joint no rule refuses is designed. The library's refusal of a lateral
+    // part of 0 (157, in the simplified method 173) stands for a rule that
+    // designs nothing: where EN has no rule the refusal must say so itself,
+    // and where EN designs the joint an exact method must do so too. The
+    // simplified method of the annex may refuse a nail, staple or screw that
+    // no other rule refuses (173: it has no rule for nails, staples and
+    // screws in LVL, nor for some thicknesses).
+    const int due = refusal_due(j);
+    if (no_rule && due == 0) fail(i, "EN gives no rule, and no refusal is due", j, r, en);
+    if (no_rule && code == 0) fail(i, "designed where EN gives no rule", j, r, en);
+    if (no_rule && (code == 157 || code == NO_SIMPLIFIED_RULE_CODE)) fail(i, "refused without saying why", j, r, en);
+    const bool small_fastener = j.family <= WOOD_SCREW || j.family == STAPLE;
+    const bool no_simplified_rule = simplified && small_fastener && due == 0 && code == NO_SIMPLIFIED_RULE_CODE;
+    if (code != due && !no_simplified_rule) {
+      const std::string why = "refused with " + std::to_string(code) + " where the rules give " + std::to_string(due);
+      fail(i, why.c_str(), j, r, en);
     }
-    if (code == 157) fail(i, "a lateral part of 0 where EN designs the joint", j, r, en);
     if (code != 0) {
-      ++refused_other;
+      ++refused[code];
+      if (no_rule) ++refused_no_rule;
+      if (no_simplified_rule) ++refused_simplified;
       continue;
     }
     if (!(r.F_Rk > 0.0) || !(r.F_Rd > 0.0)) {
@@ -994,7 +966,10 @@ TEST(EnComparison, RandomPanelLvlStapleAndConnectorJointsNeverExceedTheEquations
   EXPECT_GT(timber_connectors_by_plates, 300);
   EXPECT_GT(connectors_without_k1, 300);
   EXPECT_GT(designed_simplified, 1000);
-  EXPECT_LT(refused_other, designed / 4) << "refused by the library's other rules";
+  // Each rule refuses joints of this draw.
+  for (const int code : {174, 81, 170, 25, 26, 171, 172, 14, 15, 16, 175, 8})
+    EXPECT_GT(refused[code], 10) << "refusals with " << code;
+  EXPECT_GT(refused_simplified, 100);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // linear interpolation of both capacities (EN 1995-1-1, 8.2.3(1)); special
 // nails of load class 3 on plates of 2 mm and more count as thick whatever
 // the hole (German annex). Hand values through the design, and random
-// joints against the equations of EN 1995-1-1, 8.2.3, written out below.
+// joints against the equations of EN 1995-1-1, 8.2.3 (en_1995_1_1.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "catalogue.h"
 #include "connector_catalogues.h"
 #include "design_records.h"
+#include "en_1995_1_1.h"
 #include "vm_driver.h"
 #include "vm_steel_plate.h"
 
@@ -242,7 +243,7 @@ TEST(PlateHole, APlateAsMember2InOneShearPlaneHoldsTheBoltOfAToothedPlate) {
 // ---------------------------------------------------------------------------
 // Random joints through steel plates, each in the hole its record states,
 // designed by the library and by the equations of EN 1995-1-1, 8.2.3,
-// written out below from the clause (not the library's formulas): the
+// written out from the clause (en_1995_1_1.h, not the library's formulas): the
 // library's F_v,Rk and F_v,Rd must never lie more than 0.5 % above them, and
 // no joint may be designed at 0 without a message code. A joint that fails
 // is printed whole.
@@ -295,12 +296,6 @@ struct TIMBER {
   double rho_k;
 };
 const TIMBER kTimbers[] = {{0, 5, 350}, {0, 7, 380}, {2, 2, 385}, {2, 4, 425}, {1, 4, 550}};
-// EN 1995-1-1 Table 3.1, solid timber and glulam: service classes 1 and 2,
-// 3 by load duration permanent .. instantaneous.
-double table_3_1(int service_class, int duration) {
-  static const double dry[5] = {0.60, 0.70, 0.80, 0.90, 1.10}, wet[5] = {0.50, 0.55, 0.65, 0.70, 0.90};
-  return service_class == 3 ? wet[duration] : dry[duration];
-}
 
 struct PLATED_JOINT {
   PLATED kind;
@@ -430,34 +425,10 @@ double stated_clearance(const PLATED_JOINT& j) {
   return 1.0;
 }
 
-// The share x of the thick plate, 8.2.3(1) (the clearance compared as 10
-// times it with d, so that 0.1 d is not below itself); (A2).
+// The share x of the thick plate, 8.2.3(1), by the stated hole; (A2).
 double thick_share(const PLATED_JOINT& j, double t_plate) {
-  const double d = j.d;
   if (j.c.type >= 22 && j.c.type <= 24 && t_plate >= 2.0) return 1.0;
-  if (!(10.0 * stated_clearance(j) < d) || t_plate <= 0.5 * d) return 0.0;
-  return t_plate >= d ? 1.0 : 2.0 * t_plate / d - 1.0;
-}
-
-// The timber beside the plate in the modes: f_h, t, M_y, c_f, the rope share
-// dF with the percentage p of a mode's Johansen part, and the shear planes.
-struct BESIDE_PLATE {
-  double f_h, t, d, M, c_f, dF, p;
-  int planes;
-};
-double with_rope(double J, const BESIDE_PLATE& b) { return J + std::min(b.dF, b.p * J); }
-// eq. (8.9) a, b; (8.12) j, k.
-double thin_plate(const BESIDE_PLATE& b) {
-  const double embedment = (b.planes == 1 ? 0.4 : 0.5) * b.f_h * b.t * b.d;
-  return std::min(embedment, with_rope(b.c_f * std::sqrt(2.0 * b.M * b.f_h * b.d), b));
-}
-// eq. (8.10) c, d, e; (8.13) l, m.
-double thick_plate(const BESIDE_PLATE& b) {
-  const double hinges = with_rope(2.0 * b.c_f * std::sqrt(b.M * b.f_h * b.d), b);
-  if (b.planes == 2) return std::min(0.5 * b.f_h * b.t * b.d, hinges);
-  const double ftd = b.f_h * b.t * b.d;
-  const double hinge = with_rope(ftd * (std::sqrt(2.0 + 4.0 * b.M / (b.f_h * b.d * b.t * b.t)) - 1.0), b);
-  return std::min({ftd, hinge, hinges});
+  return en::thick_plate_share(t_plate, j.d, stated_clearance(j));
 }
 
 struct EN_RESULT {
@@ -474,31 +445,35 @@ EN_RESULT en_result(const PLATED_JOINT& j, double F_ax_Rk) {
   const bool small = j.kind <= WOOD_SCREW;
   if (small) t = std::min(t, c.l - t_plate);  // 8.3.1.1(8)
   // Embedment: (8.15), (8.16) or (8.31) to (8.33).
-  double f_h;
-  if (j.kind == NAIL || j.kind == SPECIAL_NAIL || (j.kind == WOOD_SCREW && d <= 6.0)) {
-    f_h = c.predrilled ? 0.082 * (1.0 - 0.01 * d) * rho : 0.082 * rho * std::pow(d, -0.3);
-  } else {
-    const double k90 = j.timber.kind == 1 ? 0.90 + 0.015 * d : 1.35 + 0.015 * d;
-    const double s = std::sin(alpha), co = std::cos(alpha);
-    f_h = 0.082 * (1.0 - 0.01 * d) * rho / (k90 * s * s + co * co);
-  }
+  const bool nail_rules = j.kind == NAIL || j.kind == SPECIAL_NAIL || (j.kind == WOOD_SCREW && d <= 6.0);
+  const double k90 = j.timber.kind == 1 ? en::k90_hardwood(d) : en::k90_softwood(d);
+  const double f_h =
+      nail_rules ? en::f_h_nail(rho, d, c.predrilled != 0) : en::f_h_alpha(en::f_h_0(rho, d), k90, alpha);
   // Yield moment; (A1).
   const double shank = c.l - t_plate - c.l_ef;
   const bool thread_only = j.kind == WOOD_SCREW && shank < 4.0 * d;
-  const double M = (thread_only ? 0.15 : 0.3) * j.f_u * std::pow(d, 2.6);
+  const double M = (thread_only ? 0.5 : 1.0) * en::yield_moment(j.f_u, d);
   // Rope share, 8.2.2(2); (A3).
-  static const double percentage[] = {0.15, 0.50, 1.00, 0.0, 0.25, 0.25};
+  static const double percentage[] = {en::kRopeRoundNail, en::kRopeOtherNail, en::kRopeScrew,
+                                      en::kRopeDowel,     en::kRopeBolt,      en::kRopeBolt};
   const double dF = c.rope_effect ? (j.kind == NAIL ? 0.15 : 0.25) * F_ax_Rk : 0.0;
   const double x = thick_share(j, t_plate);
-  const double k_mod = table_3_1(plate_first ? c.service_class_2 : c.service_class_1, c.load_duration);
-  const auto capacity = [&](const BESIDE_PLATE& b) { return (1.0 - x) * thin_plate(b) + x * thick_plate(b); };
-  EN_RESULT en;
-  en.F_v_Rk = capacity({f_h, t, d, M, 1.15, dF, percentage[j.kind], c.n_shear});
-  en.F_v_Rd =
-      c.method == 1
-          ? k_mod * en.F_v_Rk / 1.3
-          : capacity({k_mod * f_h / 1.3, t, d, M / 1.1, 1.0, k_mod * dF / 1.3, percentage[j.kind], c.n_shear});  // (A4)
-  return en;
+  const double k_mod = en::k_mod(en::kSolidRows, plate_first ? c.service_class_2 : c.service_class_1, c.load_duration);
+  // The thin and the thick plate's modes: one shear plane (8.9), (8.10), two
+  // (8.12), (8.13).
+  const bool one = c.n_shear == 1;
+  const auto capacity = [&](double f, double M_y, double c_f, double rope) {
+    const en::ROPE r{rope, percentage[j.kind]};
+    const double thin = en::smallest(one ? en::thin_single(f, t, d, M_y, c_f) : en::thin_double(f, t, d, M_y, c_f), r);
+    const double thick =
+        en::smallest(one ? en::thick_single(f, t, d, M_y, c_f) : en::thick_double(f, t, d, M_y, c_f), r);
+    return en::plate_capacity(thin, thick, x);
+  };
+  EN_RESULT v;
+  v.F_v_Rk = capacity(f_h, M, 1.15, dF);
+  v.F_v_Rd =
+      c.method == 1 ? k_mod * v.F_v_Rk / 1.3 : capacity(k_mod * f_h / 1.3, M / 1.1, 1.0, k_mod * dF / 1.3);  // (A4)
+  return v;
 }
 
 std::string described(const PLATED_JOINT& j, const Erg_Verbindungsmittel& r, const EN_RESULT& en, int code) {

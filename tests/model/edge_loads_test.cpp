@@ -243,4 +243,88 @@ TEST(EdgeLoads, KeptThroughACheckWhereTheOtherGroupGoverns) {
   EXPECT_EQ(memo.worked_out(), 2) << "after an edit of a grade";
 }
 
+// The record of what the forces are worked out from is the whole key: the
+// loads read the data object through it alone. Every field of every load and
+// position is given a value of its own (a distribution made by the check
+// leaves some of them 0, others equal to one another), and the loads are
+// compared with the rule on the forces as VM_FORCES gives them from the
+// whole records: a field that the forces read and the record leaves out
+// gives other loads. Then each field of one load, of one other group's load
+// and of one position is changed in turn: a memo that misses one the forces
+// read keeps loads that are no longer those of the rule.
+TEST(EdgeLoads, WhatTheForcesReadIsWhatTheLoadsAreKeptBy) {
+  // Every field of the records but a load's number of fasteners and group
+  // and a position's group.
+  const std::vector<double VM_LASTFALL::*> load_fields = {
+      &VM_LASTFALL::phi, &VM_LASTFALL::I_p,      &VM_LASTFALL::x_s,           &VM_LASTFALL::y_s,  &VM_LASTFALL::r_s,
+      &VM_LASTFALL::e_y, &VM_LASTFALL::e_x,      &VM_LASTFALL::phi_s,         &VM_LASTFALL::M,    &VM_LASTFALL::F_a,
+      &VM_LASTFALL::F_c, &VM_LASTFALL::M_strich, &VM_LASTFALL::M_exzentrisch, &VM_LASTFALL::k_mod};
+  const std::vector<double VM_POSITION::*> position_fields = {
+      &VM_POSITION::r_schwerpunkt, &VM_POSITION::gewicht,   &VM_POSITION::winkel_schwerpunkt, &VM_POSITION::n_ef_1,
+      &VM_POSITION::n_ef_2,        &VM_POSITION::a_reihe_1, &VM_POSITION::a_reihe_2};
+  const std::vector<int VM_POSITION::*> position_ints = {&VM_POSITION::seite, &VM_POSITION::n_reihe_1,
+                                                         &VM_POSITION::n_reihe_2};
+  std::mt19937_64 random(74);
+  std::uniform_real_distribution<double> any(-2.0, 2.0);
+  auto d = random_joint(&random, 9, 12);
+  // The rule on the forces of the whole records, as the distribution's
+  // forces are computed for many combinations (VM_FORCES).
+  const auto by_the_forces = [&](int m) {
+    const int n = d->vm_gruppe.positionen.size();
+    std::vector<EDGE_LOADS> out(static_cast<size_t>(n));
+    const double grain = (m == 0 ? d->input.alfa_sh : d->input.alfa_mh) * M_PI / 180.0;
+    const double sign = m == 0 ? 1.0 : -1.0;
+    const VM_GRUPPE& g = d->vm_gruppe;
+    VM_FORCES forces;
+    for (int i = 0; i < g.lastfaelle.size(); ++i)
+      for (const VM_LASTFALL* lf : {&g.lastfaelle[i], Other_Group_Load(g, i)}) {
+        if (lf == nullptr) continue;
+        double cp, sp;
+        forces.direction(*lf, &cp, &sp);
+        for (int j = 0; j < n; ++j) {
+          VM_KRAFT k;
+          forces.force(*lf, g.positionen, j, &k);
+          const double fx = sign * (k.F_A * cp - k.F_C * sp), fy = sign * (k.F_A * sp + k.F_C * cp);
+          const double along = fx * std::cos(grain) + fy * std::sin(grain);
+          const double across = -fx * std::sin(grain) + fy * std::cos(grain);
+          const double f = std::hypot(along, across);
+          const double towards[4] = {-along, along, across, -across};
+          for (int q = 0; q < 4; ++q) {
+            if (!(f > 0.0) || !(towards[q] > 1e-9 * f)) continue;
+            EDGE_LOAD& e = out[static_cast<size_t>(j)][static_cast<size_t>(q)];
+            if (towards[q] / f > e.share) e = {towards[q] / f, i};
+          }
+        }
+      }
+    return out;
+  };
+  QVector<VM_LASTFALL*> loads;
+  for (VM_LASTFALL& lf : d->vm_gruppe.lastfaelle) loads.append(&lf);
+  for (VM_LASTFALL& lf : d->vm_gruppe.andere_lastfaelle)
+    if (lf.gruppe >= 0) loads.append(&lf);
+  ASSERT_GT(loads.size(), d->vm_gruppe.lastfaelle.size());
+  for (VM_LASTFALL* lf : loads) {
+    for (double VM_LASTFALL::*field : load_fields) lf->*field = any(random);
+    lf->I_p = std::fabs(lf->I_p) + 0.5;  // every fastener takes a share of the moment
+  }
+  for (VM_POSITION& p : d->vm_gruppe.positionen) {
+    for (double VM_POSITION::*field : position_fields) p.*field = any(random);
+    for (int VM_POSITION::*field : position_ints) p.*field = 2 + static_cast<int>(random() % 5);
+  }
+  EDGE_LOAD_MEMO memo;
+  for (int m = 0; m < 2; ++m) expect_same(memo.of(*d, m), by_the_forces(m));
+  VM_LASTFALL* other = loads.back();
+  for (VM_LASTFALL* lf : {loads.front(), other})
+    for (size_t f = 0; f < load_fields.size(); ++f) {
+      SCOPED_TRACE(testing::Message() << (lf == other ? "the other group's load" : "a load") << ", field " << f);
+      lf->*load_fields[f] += 0.75;
+      for (int m = 0; m < 2; ++m) expect_same(memo.of(*d, m), by_the_forces(m));
+    }
+  for (int axis = 0; axis < 2; ++axis) {
+    SCOPED_TRACE(testing::Message() << "position axis " << axis);
+    d->vm_gruppe.positionen[4].pos[axis] += 0.75;
+    for (int m = 0; m < 2; ++m) expect_same(memo.of(*d, m), by_the_forces(m));
+  }
+}
+
 }  // namespace

@@ -58,27 +58,9 @@ const char* const kHelpTopic = "Reg_Verbindungsmittel_anschluss";
 
 Dialog_vm::Dialog_vm() : QDialog(nullptr) {
   setupUi(this);
-  vm_ben_nagel = new VM_BEN_NAGEL(this);
-  vm_ben_sondernagel = new VM_BEN_SONDERNAGEL(this);
-  vm_ben_assy = new VM_BEN_ASSY(this);
-  vm_ben_spax = new VM_BEN_SPAX(this);
-  vm_ben_klammer = new VM_BEN_KLAMMER(this);
-  vm_ben_schraube = new VM_BEN_SCHRAUBE(this);
-  vm_spax_assy = new VM_SPAX_ASSY(this);
-  vm_unterleg = new VM_UNTERLEG(this);
-  vm_duebel = new VM_DUEBEL(this);
-  vm_erg_widerstand = new VM_ERG_WIDERSTAND(this);
-  vm_erg_fehler = new VM_ERG_FEHLER(this);
-  vm_erg_duebel = new VM_ERG_DUEBEL(this);
-
-  vl_rechts->addWidget(vm_erg_widerstand);
-  vl_rechts->addWidget(vm_erg_duebel);
-  vl_rechts->addWidget(vm_erg_fehler);
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{vm_ben_nagel, vm_ben_sondernagel, vm_ben_assy, vm_ben_spax, vm_ben_klammer,
-                                       vm_ben_schraube, vm_spax_assy, vm_unterleg, vm_duebel})
-    vl_vm_sp1->addWidget(w);
-  vl_vm_sp1->addStretch(1);
+  build_fastener_forms(this, this, this);
+  place_result_panes(*this, vl_rechts);
+  place_fastener_subforms(*this, vl_vm_sp1);
 
   fill_bolzen_lists(vm_duebel);
   fill_screw_shape_lists(vm_ben_assy, vm_ben_spax);

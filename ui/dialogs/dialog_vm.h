@@ -34,8 +34,10 @@ class VM_ERG_WIDERSTAND;
 class VM_ERG_DUEBEL;
 class VM_ERG_FEHLER;
 
-// The sub-forms vm_ben_nagel .. vm_duebel are those of VM_FASTENER_SUBFORMS.
-class Dialog_vm : public QDialog, public Ui::Dialog_vm, public VM_FASTENER_SUBFORMS {
+// The sub-forms vm_ben_nagel .. vm_duebel are those of VM_FASTENER_SUBFORMS,
+// the result panes vm_erg_widerstand, vm_erg_fehler, vm_erg_duebel those of
+// VM_RESULT_PANES.
+class Dialog_vm : public QDialog, public Ui::Dialog_vm, public VM_FASTENER_SUBFORMS, public VM_RESULT_PANES {
   Q_OBJECT
  public:
   // Built hidden and without parent; the main window sets the window flag
@@ -81,10 +83,6 @@ class Dialog_vm : public QDialog, public Ui::Dialog_vm, public VM_FASTENER_SUBFO
   int schnitte = 1;
   int* verfahren = nullptr;
   QString style_text;
-
-  VM_ERG_WIDERSTAND* vm_erg_widerstand = nullptr;
-  VM_ERG_FEHLER* vm_erg_fehler = nullptr;
-  VM_ERG_DUEBEL* vm_erg_duebel = nullptr;
 
  signals:
   void valueChanged(VM_DATA_MASKE* vm_maske);

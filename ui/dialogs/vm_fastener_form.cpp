@@ -1,6 +1,7 @@
 #include "vm_fastener_form.h"
 
 #include <QBitmap>
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QDir>
 #include <QPixmap>
@@ -318,6 +319,45 @@ VM_TYPE_VIEW fastener_type_view(int type) {
 bool tension_resistance_used(int type, bool rope_822, bool rope_823) {
   const unsigned offered = fastener_type_view(type).options;
   return ((offered & VM_OPT_ROPE_EFFECT) && rope_822) || ((offered & VM_OPT_ROPE_EFFECT_SCREW) && rope_823);
+}
+
+// ---------------------------------------------------------------------------
+// The widgets of one window.
+
+void build_fastener_forms(QWidget* window, VM_FASTENER_SUBFORMS* subforms, VM_RESULT_PANES* panes) {
+  VM_FASTENER_SUBFORMS& s = *subforms;
+  s.vm_ben_nagel = new VM_BEN_NAGEL(window);
+  s.vm_ben_sondernagel = new VM_BEN_SONDERNAGEL(window);
+  s.vm_ben_assy = new VM_BEN_ASSY(window);
+  s.vm_ben_spax = new VM_BEN_SPAX(window);
+  s.vm_ben_klammer = new VM_BEN_KLAMMER(window);
+  s.vm_ben_schraube = new VM_BEN_SCHRAUBE(window);
+  s.vm_spax_assy = new VM_SPAX_ASSY(window);
+  s.vm_unterleg = new VM_UNTERLEG(window);
+  s.vm_duebel = new VM_DUEBEL(window);
+  *panes = build_result_panes(window);
+}
+
+VM_RESULT_PANES build_result_panes(QWidget* window) {
+  VM_RESULT_PANES p;
+  p.vm_erg_widerstand = new VM_ERG_WIDERSTAND(window);
+  p.vm_erg_fehler = new VM_ERG_FEHLER(window);
+  p.vm_erg_duebel = new VM_ERG_DUEBEL(window);
+  return p;
+}
+
+void place_result_panes(const VM_RESULT_PANES& panes, QBoxLayout* column) {
+  column->addWidget(panes.vm_erg_widerstand);
+  column->addWidget(panes.vm_erg_duebel);
+  column->addWidget(panes.vm_erg_fehler);
+}
+
+void place_fastener_subforms(const VM_FASTENER_SUBFORMS& s, QBoxLayout* column) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{s.vm_ben_nagel, s.vm_ben_sondernagel, s.vm_ben_assy, s.vm_ben_spax,
+                                       s.vm_ben_klammer, s.vm_ben_schraube, s.vm_spax_assy, s.vm_unterleg, s.vm_duebel})
+    column->addWidget(w);
+  column->addStretch(1);
 }
 
 // ---------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 
 #include "vm_data_maske.h"
 
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -42,6 +43,9 @@ class VM_BEN_SCHRAUBE;
 class VM_SPAX_ASSY;
 class VM_UNTERLEG;
 class VM_DUEBEL;
+class VM_ERG_WIDERSTAND;
+class VM_ERG_FEHLER;
+class VM_ERG_DUEBEL;
 
 // Steel grade id of the grade "fuk frei": a tensile strength typed in.
 constexpr int kFreeTensileStrength = -99;
@@ -129,6 +133,28 @@ struct VM_FASTENER_SUBFORMS {
   VM_UNTERLEG* vm_unterleg = nullptr;
   VM_DUEBEL* vm_duebel = nullptr;
 };
+
+// The three result panes of a fastener window: the resistances of a
+// fastener, of a connector with its bolt, and the text of a refusal.
+struct VM_RESULT_PANES {
+  VM_ERG_WIDERSTAND* vm_erg_widerstand = nullptr;
+  VM_ERG_FEHLER* vm_erg_fehler = nullptr;
+  VM_ERG_DUEBEL* vm_erg_duebel = nullptr;
+};
+
+// The twelve fastener forms of a window, hidden, with the window as parent,
+// created in this order: the nine parameter sub-forms, then the three result
+// panes.
+void build_fastener_forms(QWidget* window, VM_FASTENER_SUBFORMS* subforms, VM_RESULT_PANES* panes);
+// A further set of result panes (the main window shows one on each of its
+// two pages of results).
+VM_RESULT_PANES build_result_panes(QWidget* window);
+// The panes one below the other at the end of the column: the fastener's,
+// the connector's, the refusal's.
+void place_result_panes(const VM_RESULT_PANES& panes, QBoxLayout* column);
+// The sub-forms one below the other at the end of the options column, a
+// stretch below them.
+void place_fastener_subforms(const VM_FASTENER_SUBFORMS& subforms, QBoxLayout* column);
 
 struct VM_FASTENER_FORM : VM_FASTENER_SUBFORMS {
   QTreeWidget* tree_vm = nullptr;

@@ -356,27 +356,11 @@ void MainWindowBramid_2::build_tool_bar() {
 }
 
 void MainWindowBramid_2::build_sub_forms() {
-  vm_ben_nagel = new VM_BEN_NAGEL(this);
-  vm_ben_sondernagel = new VM_BEN_SONDERNAGEL(this);
-  vm_ben_assy = new VM_BEN_ASSY(this);
-  vm_ben_spax = new VM_BEN_SPAX(this);
-  vm_ben_klammer = new VM_BEN_KLAMMER(this);
-  vm_ben_schraube = new VM_BEN_SCHRAUBE(this);
-  vm_spax_assy = new VM_SPAX_ASSY(this);
-  vm_unterleg = new VM_UNTERLEG(this);
-  vm_duebel = new VM_DUEBEL(this);
-  vm_erg_widerstand = new VM_ERG_WIDERSTAND(this);
-  vm_erg_fehler = new VM_ERG_FEHLER(this);
-  vm_erg_duebel = new VM_ERG_DUEBEL(this);
-  vm_erg_widerstand->hide();
-  vm_erg_fehler->hide();
-  vm_erg_duebel->hide();
-  vm_erg_widerstand_2 = new VM_ERG_WIDERSTAND(this);
-  vm_erg_fehler_2 = new VM_ERG_FEHLER(this);
-  vm_erg_duebel_2 = new VM_ERG_DUEBEL(this);
-  vm_erg_widerstand_2->hide();
-  vm_erg_fehler_2->hide();
-  vm_erg_duebel_2->hide();
+  build_fastener_forms(this, this, this);
+  const VM_RESULT_PANES second = build_result_panes(this);
+  vm_erg_widerstand_2 = second.vm_erg_widerstand;
+  vm_erg_fehler_2 = second.vm_erg_fehler;
+  vm_erg_duebel_2 = second.vm_erg_duebel;
 
   // 14. Placement; above the panes the line of results out of date.
   for (int page = 0; page < 2; ++page) {
@@ -387,17 +371,9 @@ void MainWindowBramid_2::build_sub_forms() {
     resistance_stale_labels[page] = stale;
     (page == 0 ? vl_rechts : vl_rechts_2)->addWidget(stale);
   }
-  vl_rechts->addWidget(vm_erg_widerstand);
-  vl_rechts->addWidget(vm_erg_duebel);
-  vl_rechts->addWidget(vm_erg_fehler);
-  vl_rechts_2->addWidget(vm_erg_widerstand_2);
-  vl_rechts_2->addWidget(vm_erg_duebel_2);
-  vl_rechts_2->addWidget(vm_erg_fehler_2);
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{vm_ben_nagel, vm_ben_sondernagel, vm_ben_assy, vm_ben_spax, vm_ben_klammer,
-                                       vm_ben_schraube, vm_spax_assy, vm_unterleg, vm_duebel})
-    vl_vm_sp1->addWidget(w);
-  vl_vm_sp1->addStretch(1);
+  place_result_panes(*this, vl_rechts);
+  place_result_panes(second, vl_rechts_2);
+  place_fastener_subforms(*this, vl_vm_sp1);
 }
 
 void MainWindowBramid_2::fill_sub_form_lists() {

@@ -79,8 +79,12 @@ class VM_ERG_DUEBEL;
 class VM_ERG_FEHLER;
 
 // The fastener sub-forms vm_ben_nagel .. vm_duebel are those of
-// VM_FASTENER_SUBFORMS.
-class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2, public VM_FASTENER_SUBFORMS {
+// VM_FASTENER_SUBFORMS, the result panes of the first page of results
+// vm_erg_widerstand, vm_erg_fehler, vm_erg_duebel those of VM_RESULT_PANES.
+class MainWindowBramid_2 : public QMainWindow,
+                           public Ui::MainWindowBramid_2,
+                           public VM_FASTENER_SUBFORMS,
+                           public VM_RESULT_PANES {
   Q_OBJECT
  public:
   MainWindowBramid_2();
@@ -104,9 +108,6 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2, pu
   QColor color_toolbar;
   QGraphicsScene* scene_plot = nullptr;
   QGraphicsScene* scene_anordnung = nullptr;
-  VM_ERG_DUEBEL* vm_erg_duebel = nullptr;
-  VM_ERG_WIDERSTAND* vm_erg_widerstand = nullptr;
-  VM_ERG_FEHLER* vm_erg_fehler = nullptr;
   VM_ERG_DUEBEL* vm_erg_duebel_2 = nullptr;
   VM_ERG_WIDERSTAND* vm_erg_widerstand_2 = nullptr;
   VM_ERG_FEHLER* vm_erg_fehler_2 = nullptr;

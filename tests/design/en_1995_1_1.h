@@ -1,0 +1,183 @@
+// EN 1995-1-1 as the design tests compare the library with it, written out
+// from the standard's clauses and tables (never by calling the library's
+// formulas): k_mod of Table 3.1, the embedment strengths of section 8, the
+// yield moment, the failure modes of the European yield model for timber
+// and for steel plates with the class of a plate by its thickness and hole,
+// and the rope effect's limits. What the German annex or a product's
+// approval changes stays in the test that takes it, named there.
+//
+// Units: N, mm, N/mm², kg/m³; angles in radians where not said.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace en {
+
+// ---- k_mod, Table 3.1 ------------------------------------------------------
+
+// The rows of one material by service class 1 to 3 (null where the table
+// gives none); each row permanent, long, medium, short, instantaneous, -1
+// where the table gives none.
+struct KMOD_ROWS {
+  const double* sc[3];
+};
+// clang-format off
+inline constexpr double kSolid12[5] = {0.60, 0.70, 0.80, 0.90, 1.10};  // solid timber, glulam, LVL, plywood
+inline constexpr double kSolid3[5]  = {0.50, 0.55, 0.65, 0.70, 0.90};
+inline constexpr double kBoardA1[5] = {0.30, 0.45, 0.65, 0.85, 1.10};  // OSB/2, P4, P5, hardboard HB.LA
+inline constexpr double kBoardA2[5] = {0.20, 0.30, 0.45, 0.60, 0.80};  // P5, hardboard HB.HLA1/2
+inline constexpr double kBoardB1[5] = {0.40, 0.50, 0.70, 0.90, 1.10};  // OSB/3, OSB/4, P6, P7
+inline constexpr double kBoardB2[5] = {0.30, 0.40, 0.55, 0.70, 0.90};  // OSB/3, OSB/4, P7
+inline constexpr double kMedium1[5] = {0.20, 0.40, 0.60, 0.80, 1.10};  // medium-hard fibreboard MBH.LA, MBH.HLS
+inline constexpr double kMedium2[5] = {-1.0, -1.0, -1.0, 0.45, 0.80};  // MBH.HLS1/2
+inline constexpr KMOD_ROWS kSolidRows   = {{kSolid12, kSolid12, kSolid3}};  // solid timber, glulam, LVL, plywood
+inline constexpr KMOD_ROWS kOsb2        = {{kBoardA1, nullptr, nullptr}};
+inline constexpr KMOD_ROWS kOsb3        = {{kBoardB1, kBoardB2, nullptr}};   // and OSB/4
+inline constexpr KMOD_ROWS kBoardDryA   = {{kBoardA1, nullptr, nullptr}};    // P4
+inline constexpr KMOD_ROWS kBoardHumidA = {{kBoardA1, kBoardA2, nullptr}};   // P5, hardboard
+inline constexpr KMOD_ROWS kBoardDryB   = {{kBoardB1, nullptr, nullptr}};    // P6
+inline constexpr KMOD_ROWS kBoardHumidB = {{kBoardB1, kBoardB2, nullptr}};   // P7
+inline constexpr KMOD_ROWS kMediumFibre = {{kMedium1, kMedium2, nullptr}};
+// clang-format on
+
+// k_mod of a material in service class 1 to 3 and load-duration class 0
+// (permanent) to 4 (instantaneous); -1 where the table gives none.
+inline double k_mod(const KMOD_ROWS& rows, int service_class, int duration) {
+  const double* row = rows.sc[service_class - 1];
+  return row != nullptr ? row[duration] : -1.0;
+}
+
+// ---- Embedment strengths, 8.3.1 and 8.5.1 ----------------------------------
+
+// eq. (8.15) nails not predrilled, (8.16) predrilled (and screws up to 6 mm,
+// 8.7.1(4)); no angle term.
+inline double f_h_nail(double rho_k, double d, bool predrilled) {
+  return predrilled ? 0.082 * (1.0 - 0.01 * d) * rho_k : 0.082 * rho_k * std::pow(d, -0.3);
+}
+// eq. (8.32): bolts, dowels and screws above 6 mm along the grain.
+inline double f_h_0(double rho_k, double d) { return 0.082 * (1.0 - 0.01 * d) * rho_k; }
+// eq. (8.33): k90 of softwood, LVL and hardwood.
+inline double k90_softwood(double d) { return 1.35 + 0.015 * d; }
+inline double k90_lvl(double d) { return 1.30 + 0.015 * d; }
+inline double k90_hardwood(double d) { return 0.90 + 0.015 * d; }
+// eq. (8.31): at the angle alpha to the grain.
+inline double f_h_alpha(double f_h_0, double k90, double alpha) {
+  const double s = std::sin(alpha), c = std::cos(alpha);
+  return f_h_0 / (k90 * s * s + c * c);
+}
+// Panels, 8.3.1.3: nails in plywood eq. (8.20), hardboard (8.21),
+// particleboard and OSB (8.22).
+inline double f_h_plywood_nail(double rho_k, double d) { return 0.11 * rho_k * std::pow(d, -0.3); }
+inline double f_h_hardboard_nail(double d, double t) { return 30.0 * std::pow(d, -0.3) * std::pow(t, 0.6); }
+inline double f_h_board_nail(double d, double t) { return 65.0 * std::pow(d, -0.7) * std::pow(t, 0.1); }
+// 8.5.1.1(3): bolts in plywood eq. (8.36), particleboard and OSB (8.37).
+inline double f_h_plywood_bolt(double rho_k, double d) { return 0.11 * (1.0 - 0.01 * d) * rho_k; }
+inline double f_h_board_bolt(double d, double t) { return 50.0 * std::pow(d, -0.6) * std::pow(t, 0.2); }
+
+// ---- Yield moment ------------------------------------------------------------
+
+// eq. (8.14) round nails, (8.30) bolts and dowels: 0.3 f_u,k d^2.6.
+inline double yield_moment(double f_u, double d) { return 0.3 * f_u * std::pow(d, 2.6); }
+// eq. (8.29): one leg of a staple.
+inline double staple_yield_moment(double d) { return 240.0 * std::pow(d, 2.6); }
+// 8.4(3): a staple whose crown makes 30° or less with the grain of the timber
+// under the crown (theta in degrees from 0 to 90).
+inline double staple_crown_factor(double theta_deg) { return theta_deg <= 30.0 ? 0.7 : 1.0; }
+
+// ---- The failure modes, 8.2.2 and 8.2.3 -------------------------------------
+
+// One failure mode: its Johansen part and whether it carries the rope effect.
+struct MODE {
+  double J;
+  bool rope;
+};
+
+// 8.2.2(2): the rope effect's share F_ax,Rk/4 of a mode is at most this part
+// of its Johansen part.
+inline constexpr double kRopeRoundNail = 0.15;
+inline constexpr double kRopeOtherNail = 0.50;
+inline constexpr double kRopeScrew = 1.00;
+inline constexpr double kRopeBolt = 0.25;
+inline constexpr double kRopeDowel = 0.0;
+
+// The rope share dF of the modes that carry it, at most p times the mode's
+// Johansen part.
+struct ROPE {
+  double dF;
+  double p;
+};
+inline double complete(const MODE& m, const ROPE& r) {
+  return m.J + (m.rope && m.J > 0.0 ? std::min(r.dF, r.p * m.J) : 0.0);
+}
+inline double smallest(const std::vector<MODE>& modes, const ROPE& rope) {
+  double v = 1e300;
+  for (const MODE& m : modes) v = std::min(v, complete(m, rope));
+  return v;
+}
+
+// eq. (8.6 a) to (f), single shear between timber; c_d = 1.05 and c_f = 1.15
+// (the factors of modes d, e and f).
+inline std::vector<MODE> single_shear(double f1, double f2, double t1, double t2, double d, double M, double c_d,
+                                      double c_f) {
+  const double b = f2 / f1, r = t2 / t1;
+  return {
+      {f1 * t1 * d, false},
+      {f2 * t2 * d, false},
+      {f1 * t1 * d / (1 + b) * (std::sqrt(b + 2 * b * b * (1 + r + r * r) + b * b * b * r * r) - b * (1 + r)), true},
+      {c_d * f1 * t1 * d / (2 + b) * (std::sqrt(2 * b * (1 + b) + 4 * b * (2 + b) * M / (f1 * d * t1 * t1)) - b), true},
+      {c_d * f1 * t2 * d / (1 + 2 * b) *
+           (std::sqrt(2 * b * b * (1 + b) + 4 * b * (1 + 2 * b) * M / (f1 * d * t2 * t2)) - b),
+       true},
+      {c_f * std::sqrt(2 * b / (1 + b)) * std::sqrt(2 * M * f1 * d), true}};
+}
+// eq. (8.7 g) to (k), double shear between timber.
+inline std::vector<MODE> double_shear(double f1, double f2, double t1, double t2, double d, double M, double c_d,
+                                      double c_f) {
+  const double b = f2 / f1;
+  return {
+      {f1 * t1 * d, false},
+      {0.5 * f2 * t2 * d, false},
+      {c_d * f1 * t1 * d / (2 + b) * (std::sqrt(2 * b * (1 + b) + 4 * b * (2 + b) * M / (f1 * d * t1 * t1)) - b), true},
+      {c_f * std::sqrt(2 * b / (1 + b)) * std::sqrt(2 * M * f1 * d), true}};
+}
+// Steel plates; f, t of the timber, c_f = 1.15 (the hinge modes).
+// eq. (8.9 a, b): a thin plate, single shear.
+inline std::vector<MODE> thin_single(double f, double t, double d, double M, double c_f) {
+  return {{0.4 * f * t * d, false}, {c_f * std::sqrt(2 * M * f * d), true}};
+}
+// eq. (8.10 c, d, e): a thick plate, single shear.
+inline std::vector<MODE> thick_single(double f, double t, double d, double M, double c_f) {
+  return {{f * t * d * (std::sqrt(2 + 4 * M / (f * d * t * t)) - 1), true},
+          {2 * c_f * std::sqrt(M * f * d), true},
+          {f * t * d, false}};
+}
+// eq. (8.11 f, g, h): a steel plate of any thickness as the middle member.
+inline std::vector<MODE> middle_plate(double f, double t, double d, double M, double c_f) {
+  return {{f * t * d, false},
+          {f * t * d * (std::sqrt(2 + 4 * M / (f * d * t * t)) - 1), true},
+          {2 * c_f * std::sqrt(M * f * d), true}};
+}
+// eq. (8.12 j, k) thin and (8.13 l, m) thick outer plates; t the middle
+// member.
+inline std::vector<MODE> thin_double(double f, double t, double d, double M, double c_f) {
+  return {{0.5 * f * t * d, false}, {c_f * std::sqrt(2 * M * f * d), true}};
+}
+inline std::vector<MODE> thick_double(double f, double t, double d, double M, double c_f) {
+  return {{0.5 * f * t * d, false}, {2 * c_f * std::sqrt(M * f * d), true}};
+}
+
+// 8.2.3(1): the share x of the thick plate's capacity in F = (1 - x) F_thin +
+// x F_thick. A plate is thick where t >= d and its hole's clearance d0 - d
+// lies below 0.1 d (compared as 10 clearance < d, so that 0.1 d is not below
+// itself), thin where t <= 0.5 d or the clearance is 0.1 d or more; between
+// the two x = 2 t/d - 1.
+inline double thick_plate_share(double t_plate, double d, double clearance) {
+  if (!(10.0 * clearance < d) || t_plate <= 0.5 * d) return 0.0;
+  return t_plate >= d ? 1.0 : 2.0 * t_plate / d - 1.0;
+}
+// The capacity of a plate of the share x.
+inline double plate_capacity(double thin, double thick, double x) { return (1.0 - x) * thin + x * thick; }
+
+}  // namespace en
