@@ -154,9 +154,12 @@ MEMBER_HOLE BRAMID_2_DATA::member_hole(const VM_DATA_MASKE* mask, int member) co
   const double plate_hole = mask ? Mask_Plate_Hole(*mask).d0 : Plate_Hole_Of_Record(p).d0;
   h.w = metal ? plate_hole : fitted || type == FT_DOWEL ? d : d + 1.0;
   if (n_shear == 1 || n_shear == 2) {
-    const bool halves = !metal && !side && (n_shear == 2 || sh_metal);
+    // A timber middle member between two shear planes loses a hole over each
+    // half; in one shear plane the fastener passes through the whole member,
+    // beside a steel plate as beside timber.
+    const bool halves = !metal && !side && n_shear == 2;
     h.over = halves ? t / 2.0 : t;
-    h.count = !metal && !side && n_shear == 2 ? 2.0 : 1.0;
+    h.count = halves ? 2.0 : 1.0;
     h.dA = metal ? h.w * t : h.count * deduction(h.over);
     if (!metal) h.parts = Fastener_Area_Deduction_Parts(type, d, row, bolt_index, predrilled, fitted, h.over);
   }

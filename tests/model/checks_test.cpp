@@ -17,6 +17,7 @@
 #include "check_fasteners.h"
 #include "check_members.h"
 #include "check_shared.h"
+#include "holzgueten.h"
 #include "nad_ec3.h"
 #include "nad_record.h"
 #include "platform.h"
@@ -649,6 +650,27 @@ TEST(NetSection, OneRowOfThreeHoles) {
   EXPECT_EQ(j.data->reihen_1.reihen[0].size(), 3);
   // the middle member (t = 60): ΔA = 13·60 = 780, A = 12000 - 2340
   EXPECT_NEAR(A2, 9660.0, 1e-9);
+}
+
+// The same bolts through a steel side plate (S235, 10 mm) into the timber of
+// 60 mm, one shear plane: the bolt passes through the whole timber member,
+// ΔA = (12 + 1)·60 = 780 mm² as beside a timber side member, A_n = 12000 -
+// 3·780 = 9660 mm² (taken over t/2 it was 12000 - 3·390 = 10830). Between
+// two steel side plates (two shear planes) the member loses a hole over each
+// half: 2·13·30 = 780 mm² again. Exact sums: tolerance 1e-9.
+TEST(NetSection, ATimberMemberBesideASteelPlateLosesItsHoleThroughItsThickness) {
+  for (int n_shear : {1, 2}) {
+    SCOPED_TRACE(n_shear);
+    NetSectionJoint j;
+    j.data->input.holzart_sh = MAT_STEEL_PLATE;
+    j.data->input.t_sh = 10;
+    j.data->input.schnittig = n_shear;
+    j.data->calc_param.n_shear = n_shear;
+    j.mask.schnittig = n_shear;
+    double A, I, W, A2, I2, W2;
+    j.data->net_section(&A, &I, &W, &A2, &I2, &W2);
+    EXPECT_NEAR(A2, 60.0 * 200.0 - 3 * 13.0 * 60.0, 1e-9);
+  }
 }
 
 // Rows: rotated coordinates that differ by exactly the tolerance fall into

@@ -65,6 +65,14 @@ std::string Kept(std::string line, bool old_list) {
     for (auto [was, is] : {std::pair{"Gl.(C)", "Gl.(c)"}, {"Gl.(D)", "Gl.(d)"}, {"Gl.(E)", "Gl.(e)"}})
       for (size_t at; (at = line.find(was)) != std::string::npos;) line.replace(at, 6, is);
   }
+  // The bearing's resistance is named F_b,Rd (EN 1993-1-8) with its table.
+  if (old_list) {
+    if (line == " F╬\\v,Rd╬r = F╬\\b,Rk╬r / └╬\\M2╬r mit └╬\\M2╬r = 1.25 (DIN EN 1993-1-8, Tab. 2.1)")
+      line = " F╬\\b,Rd╬r = F╬\\b,Rk╬r / └╬\\M2╬r (DIN EN 1993-1-8, Tab. 3.4) mit └╬\\M2╬r = 1.25 (Tab. 2.1)";
+    const std::string was = "╬rF╬\\v,Rd╬r";
+    if (const size_t at = line.find(was); at != std::string::npos && line.find("Lage") != std::string::npos)
+      line.replace(at, was.size(), "╬rF╬\\b,Rd╬r");
+  }
   // The bearing's edge distance: its figure.
   if (line.rfind(" e╬\\1╬r = e╬\\2╬r = ", 0) == 0) line.erase(line.find(" mm") + 3);
   // A row of the bearing table without its force and utilisation.
@@ -78,13 +86,32 @@ std::string Kept(std::string line, bool old_list) {
   return line;
 }
 
+// The check of the timber member: from its heading with A_n to its
+// utilisation.
+bool Timber_Member_Check_Begins(const std::string& line) {
+  return line.find(" Seitenholz 2 rechts╬r mit A╬\\n╬r = ") != std::string::npos;
+}
+
 std::vector<std::string> Kept_Lines(const std::string& list, bool old_list) {
   std::vector<std::string> kept;
   const std::vector<std::string> lines = Lines(Utf8(list));
   for (size_t i = 0; i < lines.size(); ++i) {
+    // The timber member loses its holes over its whole thickness now (the
+    // old lists took half of it): its check is compared by hand below.
+    if (Timber_Member_Check_Begins(lines[i])) {
+      while (i < lines.size() && lines[i].rfind(" Maximale Ausnutzung des Stabes", 0) != 0) ++i;
+      continue;
+    }
     // The headings of the governing combination, each a paragraph of 9 lines.
     if (!old_list && lines[i].rfind(" Maßgebende Lastkombination der ", 0) == 0) {
       i += 8;
+      continue;
+    }
+    // What each hole takes off the net section, a paragraph stated anew:
+    // its text and the four lines around it.
+    if (!old_list && lines[i].rfind(" Abzug je Loch im Nettoquerschnitt: ", 0) == 0) {
+      kept.resize(kept.size() - 5);
+      i += 3;
       continue;
     }
     // The utilisation of the bearing, from the force it took.
@@ -94,8 +121,15 @@ std::vector<std::string> Kept_Lines(const std::string& list, bool old_list) {
   return kept;
 }
 
+// The timber member C24 100 x 200 mm beside the single plate, one shear
+// plane: each hole is taken off over the whole thickness, 100 mm (the old
+// lists, and this program until now, took t/2 = 50 mm as if the fastener
+// ended in the middle of the member). Dowels 8 mm, three in a section: A_n =
+// 100 * 200 - 3 * 8 * 100 = 17600 mm² (was 18800); bolts M16 in holes of 17
+// mm, two in a section: 20000 - 2 * 17 * 100 = 16600 mm² (was 18300).
+// Exact products: tolerance 0.5 mm² of the printed whole number.
 TEST(EarlierPlateHoles, APositionOfVersion103KeepsTheFiguresItWasDesignedWith) {
-  for (const char* name : {"plate_hole_v103_dowel", "plate_hole_v103_bolt"}) {
+  for (auto [name, A_n] : {std::pair{"plate_hole_v103_dowel", 17600.0}, {"plate_hole_v103_bolt", 16600.0}}) {
     SCOPED_TRACE(name);
     zqtest::ScratchDir dir;
     const std::string data = std::string(ZQ_TEST_DATA_DIR) + "/" + name;
@@ -104,6 +138,8 @@ TEST(EarlierPlateHoles, APositionOfVersion103KeepsTheFiguresItWasDesignedWith) {
     dir.write("Pos_01.txt", Read_File(data + ".txt"));
     std::string output;
     ASSERT_EQ(Run_Program(ZQ_PRINTLIST_PROGRAM, {inp, oli}, &output), 0) << output;
+    const std::string list = Utf8(dir.read("Pos_01.oli"));
+    EXPECT_NEAR(Number_After(list, " Seitenholz 2 rechts╬r mit A╬\\n╬r = "), A_n, 0.5);
     const std::vector<std::string> now = Kept_Lines(dir.read("Pos_01.oli"), false);
     const std::vector<std::string> then = Kept_Lines(Read_File(data + ".old.oli"), true);
     ASSERT_EQ(now.size(), then.size());

@@ -325,10 +325,11 @@ TEST_F(ListStatements, TheBearingResistanceIsFbRdOfEN1993) {
 //   3 · 1440 = 19680 mm²; the plate's hole d0 = 12 mm over 10 mm;
 // - toothed plates C2 (d_c 50 mm, h_e 5.6 mm) with M10 bolts through a steel
 //   side plate of 10 mm into C24 60 × 200 mm, one shear plane: the
-//   catalogue's F = d_c h_e = 280 mm² and the bolt hole 10 + 1 = 11 mm over
-//   half the thickness, 30 mm (the rule of a timber member beside a steel
-//   side plate): 280 + 330 = 610 mm², A_n = 12000 - 610 = 11390 mm². The
-//   list gave A_n alone.
+//   catalogue's F = d_c h_e = 280 mm² and the bolt hole 10 + 1 = 11 mm
+//   through the whole member, 60 mm: 280 + 660 = 940 mm², A_n = 12000 - 940
+//   = 11060 mm². The list gave A_n alone, and took the bolt hole over half
+//   the thickness only (610 mm², A_n 11390), as if the bolt stopped in the
+//   middle of the member.
 TEST_F(ListStatements, TheNetSectionStatesWhatEachHoleTakesOff) {
   std::string text = Utf8(Printlist_Of_Position());
   EXPECT_NE(text.find("Abzug je Loch im Nettoquerschnitt: 2 ∙ (12.0 ∙ 60.0) = 1440 mm╬/2╬r (Stabdübel, Loch wie d, "
@@ -349,10 +350,10 @@ TEST_F(ListStatements, TheNetSectionStatesWhatEachHoleTakesOff) {
   m.bolzen_index = 2;  // M10
   m.stahl_guete = 23;
   text = Utf8(Printlist_Of_Position());
-  const double F = 50 * 5.6, hole = (10 + 1) * 60.0 / 2;
-  EXPECT_NE(text.find("Abzug je Loch im Nettoquerschnitt: F + 11.0 ∙ 30.0 = 610 mm╬/2╬r (F = 280.0 mm╬/2╬r = "
+  const double F = 50 * 5.6, hole = (10 + 1) * 60.0;
+  EXPECT_NE(text.find("Abzug je Loch im Nettoquerschnitt: F + 11.0 ∙ 60.0 = 940 mm╬/2╬r (F = 280.0 mm╬/2╬r = "
                       "d╬\\c╬r h╬\\e╬r = 50.0 ∙ 5.6 mm, Querschnittsverlust des Dübels nach Katalog; Bolzenloch über "
-                      "die halbe Holzdicke t/2 = 30.0 mm)"),
+                      "die Holzdicke t = 60.0 mm)"),
             std::string::npos)
       << text;
   EXPECT_NEAR(Number_After(text, "Seitenholz 2 rechts╬r mit A╬\\n╬r = "), 60 * 200 - (F + hole), 0.5);
