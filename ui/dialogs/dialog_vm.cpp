@@ -127,6 +127,9 @@ void Dialog_vm::make_connections() {
   connect(vm_ben_schraube->ui.sb_frei_schraube_d, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
           &Dialog_vm::set_auto_unterleg);
   connect(vm_duebel->ui.cb_du_auto, &QCheckBox::toggled, this, &Dialog_vm::set_auto_unterleg);
+  // A connector's automatic washer is the one of the bolt chosen.
+  connect(vm_duebel->ui.cob_bolzen, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &Dialog_vm::set_auto_unterleg);
   connect(vm_unterleg->ui.cb_du_auto, &QCheckBox::toggled, this, &Dialog_vm::set_auto_unterleg);
   connect(vm_spax_assy->ui.cb_frei_du_auto, &QCheckBox::toggled, this, &Dialog_vm::set_auto_unterleg);
   connect(vm_ben_assy->ui.cb_ben_du_auto, &QCheckBox::toggled, this, &Dialog_vm::set_auto_unterleg);

@@ -711,6 +711,8 @@ void MainWindowBramid_2::connect_inputs(NA_SelectDialog* annex_dialog) {
   connect(vm_ben_assy->ui.sb_ben_d, value_changed, this, &W::set_auto_unterleg);
   connect(vm_ben_assy->ui.cob_ben_kopf, index_changed, this, &W::set_auto_unterleg);
   connect(cob_vm_d, index_changed, this, &W::set_auto_unterleg);
+  // A connector's automatic washer is the one of the bolt chosen.
+  connect(vm_duebel->ui.cob_bolzen, index_changed, this, &W::set_auto_unterleg);
   // W38 to W41; a user-defined wood screw's diameter decides its
   // predrilling as a catalogue row's does.
   connect(vm_ben_spax->ui.cob_ben_gewinde, index_changed, this, &W::set_spax_benutzer);
