@@ -478,6 +478,9 @@ void MainWindowBramid_2::build_load_table() {
   tv_lasten->setItemDelegateForColumn(3, delegate_last_md);
   delegate_last_kmod = new SpinBoxDelegate(this, 3, kBarKmodLow, kBarKmodHigh, 1.0);
   tv_lasten->setItemDelegateForColumn(5, delegate_last_kmod);
+  // The cells take what the input file keeps.
+  for (SpinBoxDelegate* d : {delegate_last_nd, delegate_last_vd, delegate_last_md, delegate_last_kmod})
+    d->set_typed_decimals(kBarValueDecimals);
   kled_names.clear();
   for (const char* name : kKledNames) kled_names << QString::fromUtf8(name);
   delete_icon_ = QIcon(QStringLiteral(":/button/images/trash.png"));
