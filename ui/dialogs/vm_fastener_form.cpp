@@ -34,6 +34,9 @@ namespace {
 // ---------------------------------------------------------------------------
 // Fixed contents.
 
+// The group of the ring and shear-plate connectors in the tree.
+constexpr int kConnectorGroup = -4;
+
 struct TreeGroup {
   const char* caption;  // UTF-8
   int code;
@@ -47,7 +50,7 @@ const TreeGroup kTreeGroups[] = {
      {5, FT_SPAX_S_TG, FT_SPAX_T_TG, FT_SPAX_S_VG, FT_SPAX_USER, FT_ASSY_VG_Z, FT_ASSY_VG_S, FT_ASSY_USER}},
     {"Bolzen/Stabdübel", -3, {FT_DOWEL, FT_BOLT}},
     {"Ring-/Scheibendübel",
-     -4,
+     kConnectorGroup,
      {FT_RING_A1, FT_PLATE_C1, FT_PLATE_C5, FT_PLATE_C10, FT_PLATE_B1, FT_PLATE_C2, FT_PLATE_C11}},
 };
 
@@ -399,18 +402,58 @@ CONNECTOR_TREE_RULE connector_tree_rule(int material_sh, int material_mh) {
   return rule;
 }
 
-bool apply_connector_tree_rule(QTreeWidget* tree, int material_sh, int material_mh) {
+QString connector_tree_reason(int type, int material_sh, int material_mh) {
   const CONNECTOR_TREE_RULE rule = connector_tree_rule(material_sh, material_mh);
-  auto set_enabled = [tree](QTreeWidgetItem* item, bool enabled) {
+  const bool sh_metal = Is_Metal_Plate(material_sh) != 0;
+  const QString name = type == kConnectorGroup ? QString() : type_name(type);
+  if (type == kConnectorGroup) {
+    if (rule.group) return QString();
+    const bool sh_suits = sh_metal || Is_Timber_Or_Glulam(material_sh);
+    return QStringLiteral(
+               "Ring- und Scheibendübel nur in Vollholz oder Brettschichtholz oder an einem Stahl- oder "
+               "Aluminiumblech: %1 ist weder Holz noch Blech.")
+        .arg(sh_suits ? QStringLiteral("das Mittenholz") : QStringLiteral("das Seitenholz"));
+  }
+  if (type == FT_RING_A1 || type == FT_PLATE_C1 || type == FT_PLATE_C5 || type == FT_PLATE_C10) {
+    if (rule.timber_only) return QString();
+    return QStringLiteral(
+               "%1 verbindet nur Holz mit Holz (DIN EN 1995-1-1, %2): nicht wählbar, da %3 ein Stahl- "
+               "oder Aluminiumblech ist.")
+        .arg(name, type == FT_RING_A1 ? QStringLiteral("8.9") : QStringLiteral("8.10"),
+             sh_metal ? QStringLiteral("das Seitenholz") : QStringLiteral("das Mittenholz"));
+  }
+  if (type == FT_PLATE_B1 || type == FT_PLATE_C2 || type == FT_PLATE_C11) {
+    if (rule.with_plate) return QString();
+    return QStringLiteral(
+               "%1 verbindet ein Stahl- oder Aluminiumblech mit Holz: nicht wählbar, da weder das "
+               "Seitenholz noch das Mittenholz ein Blech ist.")
+        .arg(name);
+  }
+  if (type == FT_SIMPSON_CNA || type == FT_SIMPSON_CSA) {
+    if (rule.simpson) return QString();
+    return QStringLiteral("%1 verbindet ein Seitenblech aus Stahl oder Aluminium mit Holz: nicht wählbar, da %2.")
+        .arg(name, sh_metal ? QStringLiteral("auch das Mittenholz ein Blech ist")
+                            : QStringLiteral("das Seitenholz kein Blech ist"));
+  }
+  return QString();
+}
+
+bool apply_connector_tree_rule(QTreeWidget* tree, int material_sh, int material_mh) {
+  // Each entry greyed with its reason, an entry under a greyed group with the
+  // group's.
+  QTreeWidgetItem* group = tree_item_by_text(tree, QStringLiteral("Ring-/Scheibendübel"));
+  const QString group_reason = connector_tree_reason(kConnectorGroup, material_sh, material_mh);
+  auto apply = [&](QTreeWidgetItem* item, const QString& reason) {
     if (!item) return;
+    const bool enabled = reason.isEmpty();
     item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+    const bool under_group = group && item->parent() == group && !group_reason.isEmpty();
+    item->setToolTip(0, under_group && enabled ? group_reason : reason);
   };
-  set_enabled(tree_item_by_text(tree, QStringLiteral("Ring-/Scheibendübel")), rule.group);
-  for (int type : {FT_PLATE_B1, FT_PLATE_C2, FT_PLATE_C11})
-    set_enabled(fastener_tree_item(tree, type), rule.with_plate);
-  for (int type : {FT_RING_A1, FT_PLATE_C1, FT_PLATE_C5, FT_PLATE_C10})
-    set_enabled(fastener_tree_item(tree, type), rule.timber_only);
-  for (int type : {FT_SIMPSON_CNA, FT_SIMPSON_CSA}) set_enabled(fastener_tree_item(tree, type), rule.simpson);
+  apply(group, group_reason);
+  for (int type : {FT_PLATE_B1, FT_PLATE_C2, FT_PLATE_C11, FT_RING_A1, FT_PLATE_C1, FT_PLATE_C5, FT_PLATE_C10,
+                   FT_SIMPSON_CNA, FT_SIMPSON_CSA})
+    apply(fastener_tree_item(tree, type), connector_tree_reason(type, material_sh, material_mh));
   // An entry under a disabled group is disabled as well.
   const QTreeWidgetItem* current = tree->currentItem();
   return current && !current->isDisabled();
