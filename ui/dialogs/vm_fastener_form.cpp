@@ -26,6 +26,7 @@
 #include "vm_fastener_lists.h"
 #include "vm_input_rules.h"
 #include "vm_lists.h"
+#include "vm_nails.h"
 #include "vm_records.h"
 #include "vm_subforms.h"
 
@@ -531,8 +532,11 @@ void switch_fastener_type(const VM_FASTENER_FORM& f, int type, const VM_FORM_STA
     f.lbl_fuk->show();
     f.sb_frei_fuk->show();
   }
-  // The f_u,k of nails and staples is typed.
+  // The f_u,k of nails and staples is typed; a staple's wire has at least
+  // the strength on which its rules rest, and the design takes no less.
   if (Is_Special_Nail(type) || type == FT_STAPLE) f.sb_frei_fuk->setEnabled(true);
+  if (type == FT_STAPLE && f.sb_frei_fuk->value() < kStapleWireLeastTensileStrength)
+    f.sb_frei_fuk->setValue(kStapleWireLeastTensileStrength);
   show_options(f, v.options);
 
   // What fits the new lists stays: the diameter position, the stored length
@@ -543,6 +547,11 @@ void switch_fastener_type(const VM_FASTENER_FORM& f, int type, const VM_FORM_STA
     const int stored = s.mask ? s.mask->l_index : l0;
     const int n = f.cob_vm_l->count();
     if (l0 >= 0 && l0 < n && stored >= 0 && stored < n) f.cob_vm_l->setCurrentIndex(stored);
+    // The sub-form designs the length the list shows (the lists' own signals
+    // are blocked while the type switches); a user-defined fastener keeps
+    // its own.
+    const QGroupBox* own = user_defined_group(f, type);
+    if (!own || !own->isChecked()) take_fastener_length(f, type);
   }
   const int stored_grade = s.mask ? s.mask->stahl_guete : 0;
   if (v.grades == VM_GRADES_FASTENER) {
@@ -602,6 +611,7 @@ void fill_fastener_lengths(const VM_FASTENER_FORM& f, int type, int row) {
     Ui::vm_benutzer_klammer& u = f.vm_ben_klammer->ui;
     if (!u.gb_frei->isChecked()) {
       u.sb_d->setValue(d);
+      u.sb_l->setValue(l);
       u.sb_br->setValue(r->dk);
       if (has_l_ef) u.sb_lef->setValue(l_ef);
     }
