@@ -276,7 +276,8 @@ TEST_F(StatedResults, EveryPageShowsWhole) {
     EXPECT_GE(page->height(), page->minimumSizeHint().height()) << i;
     EXPECT_GE(page->width(), page->minimumSizeHint().width()) << i;
   }
-  // The smallest window: the page scrolls, and scrolled to its end the last
+  // The smallest window: the page scrolls, and scrolled to its end (down
+  // and, where the window is narrower than the page, to the right) the last
   // result row shows.
   w->tabWidget->setCurrentWidget(w->tab_schnittgroessen);
   w->resize(w->minimumSizeHint());
@@ -284,6 +285,7 @@ TEST_F(StatedResults, EveryPageShowsWhole) {
   if (area->viewport()->height() < w->splitter->minimumSizeHint().height()) {
     EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
     QCoreApplication::processEvents();
     EXPECT_TRUE(inside(w->result_bars[rows - 1]));
   }
