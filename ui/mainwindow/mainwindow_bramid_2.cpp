@@ -263,25 +263,15 @@ void MainWindowBramid_2::build_result_rows() {
 }
 
 QSize MainWindowBramid_2::whole_pages_size() {
-  // Every page measured as it is now: a page that was never shown keeps the
-  // sizes its layouts measured when they were built (a layout of a hidden
-  // page is not told that its widgets changed), so that the window measured
-  // so widened by itself when the page was first shown.
-  const auto measure = [this] {
-    for (QWidget* w : tabWidget->findChildren<QWidget*>()) w->updateGeometry();
-    for (QLayout* l : tabWidget->findChildren<QLayout*>()) l->invalidate();
-    return current_minimum_size();
-  };
   // The page of loads and checks with its longest result list; the inputs
   // of the fastener and the arrangement page whole as they stand (they
   // scroll, as a fastener's inputs or messages beside them grow, instead of
   // growing the window).
-  measure();
-  fit_input_columns();
+  current_minimum_size();
   checks_area->setMinimumSize(whole_checks_page_size());
   const std::initializer_list<QScrollArea*> inputs = {sa_vm_sp1, sa_vm_options, sa_anordnung};
   for (QScrollArea* area : inputs) area->setMinimumHeight(area->widget()->minimumSizeHint().height());
-  QSize size = measure();
+  QSize size = current_minimum_size();
   // The pane's border that the style sheet draws is wider than the tab
   // widget's measure allows for: the place the pages get, as the tab widget
   // lays them out at its measured size, tells what they still lack.
@@ -290,7 +280,7 @@ QSize MainWindowBramid_2::whole_pages_size() {
   size += (pages - page_place(tabWidget->minimumSizeHint()).size()).expandedTo(QSize(0, 0));
   checks_area->setMinimumSize(0, 0);
   for (QScrollArea* area : inputs) area->setMinimumHeight(0);
-  measure();
+  current_minimum_size();
   return size;
 }
 

@@ -376,8 +376,8 @@ class MainWindowBramid_2 : public QMainWindow, public Ui::MainWindowBramid_2, pu
   // available area of its screen, at its saved size where that fits, else at
   // the size at which every page shows whole, never below its smallest size.
   void open_on_screen();
-  // The smallest size of the window as its layouts stand now (the sizes they
-  // cached while the pages were measured forgotten).
+  // The smallest size of the window as its pages stand now (the sizes their
+  // layouts cached before forgotten).
   QSize current_minimum_size();
   // The columns of inputs that scroll (fastener page, arrangement page)
   // scroll up and down only, never narrower than their contents.

@@ -46,6 +46,12 @@ void MainWindowBramid_2::fit_input_columns() {
 }
 
 QSize MainWindowBramid_2::current_minimum_size() {
+  // Every page measured as it is now: a page that was never shown keeps the
+  // sizes its layouts measured when they were built (a layout of a hidden
+  // page is not told that its widgets changed).
+  for (QWidget* w : tabWidget->findChildren<QWidget*>()) w->updateGeometry();
+  for (QLayout* l : tabWidget->findChildren<QLayout*>()) l->invalidate();
+  fit_input_columns();
   for (QWidget* w : std::initializer_list<QWidget*>{tabWidget, centralWidget()}) w->updateGeometry();
   for (QLayout* l : {centralWidget()->layout(), layout()}) l->invalidate();
   return minimumSizeHint();
@@ -57,6 +63,8 @@ void MainWindowBramid_2::open_on_screen() {
   // available area less the frame, never below the window's smallest size
   // (that page then scrolls). A saved place is kept as far as the window then
   // fits; a new window opens in the middle of the area.
+  // Measured as the widgets will show (their style's sizes).
+  ensurePolished();
   const QSize size = geometry_restored_ ? this->size() : whole_pages_size();
   const QRect available = platform::available_area(this);
   if (available.isEmpty()) return resize(size.expandedTo(current_minimum_size()));
