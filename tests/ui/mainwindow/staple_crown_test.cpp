@@ -71,10 +71,16 @@ TEST_F(StapleCrown, TheAngleTypedInTheDialogIsTheOneTheConnectionDesigns) {
   struct Case {
     double crown, rk;
     const char* listed;  // the list's F_v,Rk of a fastener, in kN ("╬\\" .. "╬r": subscript)
+    const char* angle;   // the list's crown angle under the crown (the OSB) and the factor taken
   };
   for (const Case& c :
-       {Case{20.0, kStapleRkFlat, "F╬\\v,Rk╬r = 0.4543 kN"}, Case{45.0, kStapleRk, "F╬\\v,Rk╬r = 0.6489 kN"},
-        Case{160.0, kStapleRkFlat, "F╬\\v,Rk╬r = 0.4543 kN"}}) {
+       {Case{20.0, kStapleRkFlat, "F╬\\v,Rk╬r = 0.4543 kN",
+             "Klammerrücken-Faserwinkel ╗ = 20.0 ° ≤ 30° => Abminderung gem. 8.4(5) mit 0,7"},
+        Case{45.0, kStapleRk, "F╬\\v,Rk╬r = 0.6489 kN",
+             "Klammerrücken-Faserwinkel ╗ = 45.0 ° > 30° => keine Abminderung gem. 8.4(5)"},
+        Case{160.0, kStapleRkFlat, "F╬\\v,Rk╬r = 0.4543 kN",
+             "Klammerrücken-Faserwinkel ╗ = 160.0 ° (zwischen den Linien 20.0 °) ≤ 30° => Abminderung gem. 8.4(5) "
+             "mit 0,7"}}) {
     SCOPED_TRACE(c.crown);
     Dialog_vm* d = grid_dialog_with_staple();
     d->vm_ben_klammer->ui.sb_winkel_faser->setValue(c.crown);
@@ -89,6 +95,7 @@ TEST_F(StapleCrown, TheAngleTypedInTheDialogIsTheOneTheConnectionDesigns) {
     EXPECT_NEAR(erg.F_Rk, c.rk, 0.01);
     // The list's figure of each fastener, 4 digits of kN.
     EXPECT_NE(list().find(c.listed), std::string::npos) << c.listed;
+    EXPECT_NE(list().find(c.angle), std::string::npos) << c.angle;
   }
 }
 
