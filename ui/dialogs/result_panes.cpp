@@ -16,7 +16,9 @@ void show_failure(VM_ERG_FEHLER* fehler, int code, const char* refusal, const QS
   if (!fehler) return;
   fehler->show();
   QString text = refusal ? design_text_for_widget(refusal, kLineWidth) : design_message_text(code, kLineWidth);
-  if (!detail.isEmpty()) text += design_text_for_widget(detail.toLatin1().constData(), kLineWidth);
+  // The detail, last, is wrapped by the label alone (wrapped to the line
+  // width as well, its last words stood on a line of their own).
+  if (!detail.isEmpty()) text += detail;
   fehler->ui.lb_fehler->setText(text);
 }
 

@@ -35,7 +35,8 @@ QString force_text(double newton);
 // - code not 0: the error pane with the short text of the code (refusal: the
 //   text of the design that gave it, code-page-437 bytes, where the caller
 //   has it, BRAMID_2_DATA::design_refusal_text), in lines of at most 60
-//   characters, then the values' refusal_detail on lines of its own;
+//   characters, then the values' refusal_detail as one line, which the
+//   pane wraps;
 // - a connector unit with its bolt (types 26, 27, 28, 32, 33): the connector
 //   pane with its eight values;
 // - any other fastener: the fastener pane; its compression row is greyed out
