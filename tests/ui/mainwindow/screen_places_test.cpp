@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QTest>
 
 #include <string>
 
@@ -48,16 +47,6 @@ class ScreenPlaces : public DemoWindowTest {
   // has none, the rule allows for it).
   static QRect framed(const QWidget* w) {
     return QRect(w->pos(), w->size().grownBy(platform::window_frame_allowance()));
-  }
-  static void settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  }
-  MainWindowBramid_2* show_demo() {
-    MainWindowBramid_2* w = open(scratch.file("demo.inp"));
-    w->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-    settle();
-    return w;
   }
   // A widget lies whole inside the window and is not cut by what holds it.
   static void expect_whole_in_window(const QWidget* window, const QWidget* widget) {
