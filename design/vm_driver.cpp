@@ -398,7 +398,7 @@ void RopeCandidate::operator()(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r)
 // 8.7.1). Returns a refusal code (6, 7, 8), a positive design status, or 0
 // with *status the design status.
 int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status, const RopeCandidate& rope) {
-  if (c.type == FT_STAPLE) c.f_u_k = std::max(c.f_u_k, 800.0);
+  if (c.type == FT_STAPLE) c.f_u_k = std::max(c.f_u_k, kStapleWireLeastTensileStrength);
   if (c.d <= 0.0 || c.l <= 0.0) return 0;
   Joint pj = joint_of(c, *r);
   pj.f.fitted = 0;

@@ -41,6 +41,18 @@ double fastener_f_uk(const VM_DATA_MASKE& m) {
 
 }  // namespace
 
+double Staple_Crown_Middle(const BRAMID_2_INPUT& in, double crown_side) {
+  return crown_side - (in.alfa_mh - in.alfa_sh);
+}
+
+STAPLE_CROWN_ANGLES Staple_Crown_Angles(const BRAMID_2_INPUT& in, const VM_DATA_MASKE& mask) {
+  // Only a staple has a crown; the record of any other fastener keeps the
+  // input record's angles, which no rule of its own reads.
+  if (in.berechnungsmodus == BERECHNUNG_ANSCHLUSS && mask.vm_typ == FT_STAPLE)
+    return {mask.winkel_abstaende, Staple_Crown_Middle(in, mask.winkel_abstaende)};
+  return {in.alfa_klammer_sh, in.alfa_klammer_mh};
+}
+
 double Mask_Head_Diameter(const VM_DATA_MASKE& m) {
   if (m.vm_typ == FT_NAIL && !(m.dk > 0.0) && m.frei_nagel && m.frei_nagel_dk > 0.0) return m.frei_nagel_dk;
   return m.dk;
@@ -98,8 +110,9 @@ void assemble(VM_CALC_PARAM* r, BRAMID_2_INPUT& in, VM_DATA_MASKE* mask, double 
   r->t_2 = in.t_mh;
   r->alpha_1 = alpha_1;
   r->alpha_2 = alpha_2;
-  r->theta_1 = in.alfa_klammer_sh;
-  r->theta_2 = in.alfa_klammer_mh;
+  const STAPLE_CROWN_ANGLES crown = Staple_Crown_Angles(in, m);
+  r->theta_1 = crown.side;
+  r->theta_2 = crown.middle;
   r->moisture = in.zusatz_wert;
   r->gamma_M_1 = in.gamma_m_sh;
   r->gamma_M_2 = in.gamma_m_mh;

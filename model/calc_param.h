@@ -18,6 +18,23 @@
 // that one, the head the fastener dialog shows and designs with.
 double Mask_Head_Diameter(const VM_DATA_MASKE& mask);
 
+// The staple crown's angle to the grain of each member, in degrees as typed
+// (the design folds it to the acute angle between the lines: 160 is 20).
+// A group of the connection (grid, circles) has its own angle, the one its
+// fastener dialog shows (to the grain of the side member); the middle
+// member's grain turns from the side member's by the angle between the
+// members. The resistance and the capacity table take the fastener page's
+// angles of the input record (as does the record of any fastener that is no
+// staple).
+struct STAPLE_CROWN_ANGLES {
+  double side;
+  double middle;
+};
+STAPLE_CROWN_ANGLES Staple_Crown_Angles(const BRAMID_2_INPUT& in, const VM_DATA_MASKE& mask);
+// The crown's angle to the middle member's grain from its angle to the side
+// member's, by the angle between the members.
+double Staple_Crown_Middle(const BRAMID_2_INPUT& in, double crown_side);
+
 // Partial factors of both members into the input record of the data object
 // (gamma_M by the active annex) and empty message lists of the design library.
 void init_gamma_m(void);

@@ -6,6 +6,7 @@
 
 #include "angles.h"
 #include "bramid_2_data.h"
+#include "calc_param.h"
 #include "catalogue.h"
 #include "check_shared.h"
 #include "holzgueten.h"
@@ -21,10 +22,10 @@ enum { A1 = 0, A2, A3T, A3C, A4T, A4C };
 // beside a metal plate the reductions of steel-to-timber joints; the status
 // is the spacing rule code.
 void timber_rule(const VM_DATA_MASKE& k, int kind, int beside_plate, double rho, double d_bolt, double alpha_rad,
-                 double* a, int* status) {
+                 double crown_deg, double* a, int* status) {
   // The staple crown angle goes to the rules in degrees.
-  const SPACING_CASE c{k.vm_typ, k.vorgebohrt, k.passbolzen, k.mindestdicke_t,   kind,        rho,
-                       k.d,      d_bolt,       alpha_rad,    k.winkel_abstaende, beside_plate};
+  const SPACING_CASE c{k.vm_typ, k.vorgebohrt, k.passbolzen, k.mindestdicke_t, kind,        rho,
+                       k.d,      d_bolt,       alpha_rad,    crown_deg,        beside_plate};
   *status = Min_Spacings(c, a);
 }
 
@@ -58,11 +59,12 @@ void BRAMID_2_DATA::cal_vm_abstaende(VM_DATA_MASKE* vm_maske, Erg_Verbindungsmit
   if (sh_metal)
     Plate_Min_Spacings(Mask_Plate_Hole(k).d0, ret->a_1);
   else
-    timber_rule(k, in.holzart_sh, mh_metal, rho_1, d_bolt, a_1, ret->a_1, &ret->spacing_status_1);
+    timber_rule(k, in.holzart_sh, mh_metal, rho_1, d_bolt, a_1, k.winkel_abstaende, ret->a_1, &ret->spacing_status_1);
   if (mh_metal)
     Plate_Min_Spacings(Mask_Plate_Hole(k).d0, ret->a_2);
   else
-    timber_rule(k, in.holzart_mh, sh_metal, rho_2, d_bolt, a_2, ret->a_2, &ret->spacing_status_2);
+    timber_rule(k, in.holzart_mh, sh_metal, rho_2, d_bolt, a_2, Staple_Crown_Middle(in, k.winkel_abstaende), ret->a_2,
+                &ret->spacing_status_2);
 }
 
 void BRAMID_2_DATA::cal_vm_abstaende_max(VM_DATA_MASKE* vm_maske, Erg_Verbindungsmittel* ret) {
@@ -95,8 +97,9 @@ bool BRAMID_2_DATA::spacing_reduced_beside_plate(VM_DATA_MASKE* vm_maske, int me
   const double d_bolt = Is_Connector(vm_maske->vm_typ) ? bolt_list_diameter(vm_maske->bolzen_index) : vm_maske->d;
   double beside[6] = {}, alone[6] = {};
   int status = 0;
-  timber_rule(*vm_maske, kind, 1, rho, d_bolt, 0.0, beside, &status);
-  timber_rule(*vm_maske, kind, 0, rho, d_bolt, 0.0, alone, &status);
+  const double crown = member == 0 ? vm_maske->winkel_abstaende : Staple_Crown_Middle(in, vm_maske->winkel_abstaende);
+  timber_rule(*vm_maske, kind, 1, rho, d_bolt, 0.0, crown, beside, &status);
+  timber_rule(*vm_maske, kind, 0, rho, d_bolt, 0.0, crown, alone, &status);
   return beside[A1] < alone[A1];
 }
 

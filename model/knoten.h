@@ -29,6 +29,8 @@ struct NODE_BAR {
 // kBarKmodLow to kBarKmodHigh. Where a member's material has no k_mod for
 // the class of the combination, the table puts kBarKmodNone in its rows.
 constexpr double kBarLoadLimit = 9999.0;
+// The decimals the input file keeps of a bar's forces, moment and k_mod.
+constexpr int kBarValueDecimals = 6;
 constexpr double kBarKmodLow = 0.1;
 constexpr double kBarKmodHigh = 2.0;
 constexpr double kBarKmodNone = 0.0;

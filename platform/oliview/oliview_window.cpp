@@ -15,6 +15,7 @@
 #include "oliview_paint.h"
 #include "platform.h"
 #include "ui_oliview_window.h"
+#include "window_place.h"
 
 namespace oliview {
 
@@ -165,6 +166,9 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QMainWindow(parent), ui_(std::make
   ui_->splitter->setStretchFactor(1, 1);
   ui_->splitter->setSizes({260, 940});
   ui_->label_messages->hide();
+  // The window opens inside the available area of its screen, at its form's
+  // size where that fits.
+  platform::keep_window_on_screen(this, nullptr);
   connect(ui_->action_zoom_in, &QAction::triggered, this, [this] {
     for (double z : kZoomSteps)
       if (z > pages_->zoom() + 1e-6) return set_zoom(z);

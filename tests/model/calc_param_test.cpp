@@ -197,6 +197,41 @@ TEST_F(CalcRecord, MemberSwapCarriesTheMembersWithTheirAngles) {
   EXPECT_EQ(r.t_1, 30.0);
 }
 
+// A staple of a group of the connection is designed with its group's crown
+// angle (the one its fastener dialog shows), to the side member's grain and,
+// turned by the angle between the members, to the middle member's; in the
+// resistance mode with the fastener page's angles of the input record. They
+// go with their members when the staple is driven from the middle member.
+// Another fastener of the connection keeps the input record's angles, which
+// no rule of its own reads.
+TEST_F(CalcRecord, AStapleOfTheConnectionTakesItsGroupsCrownAngle) {
+  VM_DATA_MASKE m{};
+  m.vm_typ = FT_STAPLE;
+  m.d = 1.53;
+  m.winkel_abstaende = 160.0;
+  in().alfa_sh = 10.0;
+  in().alfa_mh = 100.0;  // 90 degrees between the members
+  in().alfa_klammer_sh = 45.0;
+  in().alfa_klammer_mh = -45.0;
+  in().berechnungsmodus = BERECHNUNG_ANSCHLUSS;
+  VM_CALC_PARAM r;
+  fill_calc_param_inline(&r, &data(), &m, 0, 1);
+  EXPECT_EQ(r.theta_1, 160.0);
+  EXPECT_EQ(r.theta_2, 70.0);
+  fill_calc_param_inline(&r, &data(), &m, 1, 1);
+  EXPECT_EQ(r.theta_1, 70.0);
+  EXPECT_EQ(r.theta_2, 160.0);
+  in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
+  fill_calc_param_inline(&r, &data(), &m, 0, 1);
+  EXPECT_EQ(r.theta_1, 45.0);
+  EXPECT_EQ(r.theta_2, -45.0);
+  in().berechnungsmodus = BERECHNUNG_ANSCHLUSS;
+  m.vm_typ = FT_NAIL;
+  fill_calc_param_inline(&r, &data(), &m, 0, 1);
+  EXPECT_EQ(r.theta_1, 45.0);
+  EXPECT_EQ(r.theta_2, -45.0);
+}
+
 TEST_F(CalcRecord, SecondFormTakesDegreesAndKeepsTheRecord) {
   VM_DATA_MASKE m{};
   m.vm_typ = 30;

@@ -74,18 +74,24 @@ TEST_F(ConnectionModel, SpacingEnvelopeOfTheLayout) {
 
 // Staples d = 2 mm along the grain (EN 1995-1-1 table 8.3): a1 = (10 + 5 |cos a|) d
 // = 30 mm when the crown makes 30 degrees or more with the grain, else
-// (15 + 5 |cos a|) d = 40 mm. The crown angle is given in degrees.
+// (15 + 5 |cos a|) d = 40 mm. The crown angle is given in degrees, to the
+// side member's grain; the middle member crosses it at 90 degrees, so the
+// crown makes 90 - crown with its grain (as the lines cross: 110 is 70).
 TEST_F(ConnectionModel, StapleCrownAngleInDegrees) {
   bolted_cross(200, 200);
   VM_DATA_MASKE& k = in().vm_raster;
   k.vm_typ = 1;
   k.d = 2.0;
-  for (const auto& [crown, a1] : {std::pair{45.0, 30.0}, std::pair{30.0, 30.0}, std::pair{20.0, 40.0}}) {
-    k.winkel_abstaende = crown;
+  struct Case {
+    double crown, a1_side, a1_middle;
+  };
+  for (const Case& c : {Case{45.0, 30.0, 30.0}, Case{30.0, 30.0, 30.0}, Case{20.0, 40.0, 30.0}, Case{110.0, 30.0, 40.0},
+                        Case{-160.0, 40.0, 30.0}}) {
+    k.winkel_abstaende = c.crown;
     Erg_Verbindungsmittel e{};
     data().cal_vm_abstaende(&k, &e, 0, 0);
-    EXPECT_NEAR(e.a_1[0], a1, 1e-9) << crown;
-    EXPECT_NEAR(e.a_2[0], a1, 1e-9) << crown;
+    EXPECT_NEAR(e.a_1[0], c.a1_side, 1e-9) << c.crown;
+    EXPECT_NEAR(e.a_2[0], c.a1_middle, 1e-9) << c.crown;
   }
 }
 

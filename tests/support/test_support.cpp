@@ -1,5 +1,12 @@
 #include "test_support.h"
 
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScreen>
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -112,6 +119,29 @@ std::vector<std::string> code_page_names() {
   std::vector<std::string> names;
   for (size_t at = 0; at < all.size(); at += 75) names.push_back(all.substr(at, 75));
   return names;
+}
+
+bool on_screen(int width, int height) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen && screen->geometry().size() == QSize(width, height);
+}
+
+bool rerun_on_screen(int width, int height, std::string* output) {
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (!info) return false;
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  // The test programs' main turns this into the platform of the screen.
+  env.insert(QStringLiteral("ZQ_TEST_SCREEN"), QStringLiteral("%1x%2").arg(width).arg(height));
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  const QString filter = QStringLiteral("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name());
+  child.start(QStringLiteral("/proc/self/exe"), {filter, QStringLiteral("--gtest_color=no")});
+  const bool ended = child.waitForFinished(100000);
+  const std::string text = child.readAll().toStdString();
+  if (output) *output = text;
+  return ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+         text.find("[  PASSED  ] 1 test") != std::string::npos;
 }
 
 }  // namespace zqtest

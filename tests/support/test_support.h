@@ -66,6 +66,16 @@ class UserCopies {
   std::vector<std::string> paths_;
 };
 
+// A screen of a given size for a case of a widget test: the offscreen screen
+// of the tests is 800 x 600. Inside a case, on_screen(w, h) tells whether the
+// process runs on a screen of that size; when it does not, the case calls
+// rerun_on_screen(w, h), which runs this very case again in a process of its
+// own on such a screen (the toolkit's VNC platform, which shows nothing and
+// listens on a port of the system's choice) and returns whether it passed,
+// its output in *output. The case then makes its checks in that process only.
+bool on_screen(int width, int height);
+bool rerun_on_screen(int width, int height, std::string* output);
+
 // The printable characters of code page 437 (the bytes 0x20 to 0x7E and
 // 0x80 to 0xFF) as names of 75 of them (the last shorter), in code page 437.
 std::vector<std::string> code_page_names();

@@ -109,6 +109,9 @@ void Dialog_vm::make_connections() {
   connect(vm_ben_schraube->ui.sb_frei_schraube_d, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
           &Dialog_vm::set_auto_unterleg);
   connect(vm_duebel->ui.cb_du_auto, &QCheckBox::toggled, this, &Dialog_vm::set_auto_unterleg);
+  // A connector's automatic washer is the one of the bolt chosen.
+  connect(vm_duebel->ui.cob_bolzen, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &Dialog_vm::set_auto_unterleg);
   connect(vm_unterleg->ui.cb_du_auto, &QCheckBox::toggled, this, &Dialog_vm::set_auto_unterleg);
   connect(vm_spax_assy->ui.cb_frei_du_auto, &QCheckBox::toggled, this, &Dialog_vm::set_auto_unterleg);
   connect(vm_ben_assy->ui.cb_ben_du_auto, &QCheckBox::toggled, this, &Dialog_vm::set_auto_unterleg);
@@ -354,7 +357,9 @@ void Dialog_vm::display_nachweise_vm() {
     const int code = bramid_2_data.cal_nachweise_vm_maske(&erg, vm_maske, switch_holz, vm_maske->schnittig);
     const char* refusal =
         code != 0 ? bramid_2_data.design_refusal_text(code, vm_maske, switch_holz, vm_maske->schnittig) : nullptr;
-    show_design_result(vm_erg_widerstand, vm_erg_duebel, vm_erg_fehler, code, result_values_of(erg), type,
+    VM_RESULT_VALUES values = result_values_of(erg);
+    values.refusal_detail = refusal_detail(code, *vm_maske, erg);
+    show_design_result(vm_erg_widerstand, vm_erg_duebel, vm_erg_fehler, code, values, type,
                        vm_ben_assy->ui.cob_ben_gewinde->currentIndex(), vm_ben_spax->ui.cob_ben_gewinde->currentIndex(),
                        refusal);
     // The design's message on a penetration below 8 d, as it left it.

@@ -50,9 +50,10 @@ void Dialog_vm::data2maske() {
   vm_spax_assy->ui.sb_einschraubwinkel->setValue(m.einschraubwinkel);
 
   // 11., 12. The user screws, user-defined fasteners, washers and the
-  // special-nail classes; the staple's angle to the grain is the group's.
+  // special-nail classes; the staple's angle to the grain is the group's,
+  // kept whole as read.
   fastener_values_to_forms(m, fastener_form());
-  vm_ben_klammer->ui.sb_winkel_faser->setValue(m.winkel_abstaende);
+  vm_ben_klammer->ui.sb_winkel_faser->set_kept_value(m.winkel_abstaende);
   // The head-side thread length follows the thread also when the list did
   // not change.
   set_assy_benutzer();
@@ -106,7 +107,7 @@ void Dialog_vm::maske2data() {
   // user screws and the special-nail classes; the staple's angle to the
   // grain is the group's.
   fastener_values_from_forms(fastener_form(), &m);
-  m.winkel_abstaende = vm_ben_klammer->ui.sb_winkel_faser->value();
+  m.winkel_abstaende = vm_ben_klammer->ui.sb_winkel_faser->kept_value();
 
   // 10. Side of driving.
   store_driving_side();

@@ -12,11 +12,14 @@ constexpr int kLineWidth = 60;
 // A connector that acts with a bolt: not the ring connector A1 (25) and not B1 (31).
 bool is_connector_unit(int type) { return Is_Connector(type) && !Is_Ring_Or_Shear_Plate(type); }
 
-void show_failure(VM_ERG_FEHLER* fehler, int code, const char* refusal) {
+void show_failure(VM_ERG_FEHLER* fehler, int code, const char* refusal, const QString& detail) {
   if (!fehler) return;
   fehler->show();
-  fehler->ui.lb_fehler->setText(refusal ? design_text_for_widget(refusal, kLineWidth)
-                                        : design_message_text(code, kLineWidth));
+  QString text = refusal ? design_text_for_widget(refusal, kLineWidth) : design_message_text(code, kLineWidth);
+  // The detail, last, is wrapped by the label alone (wrapped to the line
+  // width as well, its last words stood on a line of their own).
+  if (!detail.isEmpty()) text += detail;
+  fehler->ui.lb_fehler->setText(text);
 }
 
 void show_connector(VM_ERG_DUEBEL* duebel, const VM_RESULT_VALUES& v) {
@@ -64,7 +67,7 @@ void show_design_result(VM_ERG_WIDERSTAND* widerstand, VM_ERG_DUEBEL* duebel, VM
   if (widerstand) widerstand->hide();
   if (duebel) duebel->hide();
   if (code != 0) {
-    show_failure(fehler, code, refusal);
+    show_failure(fehler, code, refusal, values.refusal_detail);
   } else if (is_connector_unit(fastener_type)) {
     show_connector(duebel, values);
   } else {

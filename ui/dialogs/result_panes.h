@@ -23,6 +23,9 @@ struct VM_RESULT_VALUES {
   double fax_druck_rk = 0.0;  // axial resistance in compression (full-thread screws)
   double fax_druck_rd = 0.0;
   int hinweis_code = 0;  // long message text of a note; 0 none
+  // Under a refusal: the field and the value that fail, where the refusal's
+  // text names neither (refusal_detail of vm_result_values.h); empty for none.
+  QString refusal_detail;
 };
 
 // A force as the panes show it: whole newtons, no separators ("1235 N").
@@ -32,7 +35,8 @@ QString force_text(double newton);
 // - code not 0: the error pane with the short text of the code (refusal: the
 //   text of the design that gave it, code-page-437 bytes, where the caller
 //   has it, BRAMID_2_DATA::design_refusal_text), in lines of at most 60
-//   characters;
+//   characters, then the values' refusal_detail as one line, which the
+//   pane wraps;
 // - a connector unit with its bolt (types 26, 27, 28, 32, 33): the connector
 //   pane with its eight values;
 // - any other fastener: the fastener pane; its compression row is greyed out

@@ -38,7 +38,11 @@ QWidget* SpinBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
   if (index.data(kNoValueRole).toBool()) return nullptr;
   auto* editor = new VESKSpinBox(parent);
   // Decimals first: the range is rounded to the decimals in force.
-  editor->setDecimals(decimals_);
+  editor->setDecimals(typed_decimals_ >= 0 ? typed_decimals_ : decimals_);
+  if (typed_decimals_ >= 0) {
+    editor->set_refuse_malformed(true);
+    editor->set_least_shown_decimals(decimals_);
+  }
   editor->setMinimum(minimum_);
   editor->setMaximum(maximum_);
   editor->setSingleStep(single_step_);
@@ -81,6 +85,8 @@ QString SpinBoxDelegate::displayText(const QVariant& value, const QLocale&) cons
 }
 
 void SpinBoxDelegate::set_decimals(int decimals) { decimals_ = decimals; }
+
+void SpinBoxDelegate::set_typed_decimals(int typed) { typed_decimals_ = typed; }
 
 void SpinBoxDelegate::set_range(double minimum, double maximum) {
   minimum_ = minimum;

@@ -43,6 +43,13 @@ class SpinBoxDelegate : public QStyledItemDelegate {
 
   // New decimals for later editors and the next repaint of the view.
   void set_decimals(int decimals);
+  // The cells keep what is typed with up to `typed` decimals (what the input
+  // file keeps) and show it with the delegate's decimals: the editor takes
+  // that many, shows the value with the delegate's decimals and those beyond
+  // that are not trailing zeros, and refuses with a message a text with more
+  // decimals or in a form it does not read ("1e-7"). -1, the default: the
+  // editor takes the delegate's decimals and drops other keystrokes.
+  void set_typed_decimals(int typed);
   // New range for editors created afterwards.
   void set_range(double minimum, double maximum);
   int decimals() const { return decimals_; }
@@ -53,6 +60,7 @@ class SpinBoxDelegate : public QStyledItemDelegate {
 
  private:
   int decimals_;
+  int typed_decimals_ = -1;
   double minimum_;
   double maximum_;
   double single_step_;

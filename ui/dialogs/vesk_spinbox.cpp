@@ -77,9 +77,21 @@ void VESKSpinBox::set_kept_value(double value) {
 
 double VESKSpinBox::kept_value() const { return kept_whole_ ? kept_ : value(); }
 
+void VESKSpinBox::set_refuse_malformed(bool refuse) { refuse_malformed_ = refuse; }
+
+void VESKSpinBox::set_least_shown_decimals(int least) {
+  least_shown_decimals_ = least;
+  lineEdit()->setText(textFromValue(value()));
+}
+
+bool VESKSpinBox::well_formed(const QString& text) const {
+  return number_pattern(second_separator_, suffix()).exactMatch(text) && typed_decimals(text) <= decimals();
+}
+
 QValidator::State VESKSpinBox::validate(QString& text, int&) const {
-  if (!number_pattern(second_separator_, suffix()).exactMatch(text)) return QValidator::Invalid;
-  if (typed_decimals(text) > decimals()) return QValidator::Invalid;
+  // A malformed text: dropped at once, or kept to be refused when the edit
+  // ends.
+  if (!well_formed(text)) return refuse_malformed_ ? QValidator::Intermediate : QValidator::Invalid;
   const double typed = valueFromText(text);
   if (typed < minimum() || typed > maximum()) return QValidator::Intermediate;
   return QValidator::Acceptable;
@@ -98,6 +110,13 @@ QString VESKSpinBox::textFromValue(double value) const {
   // box whatever the default locale is, so both decimal points become ".".
   t.replace(locale().decimalPoint(), QLatin1Char('.'));
   t.replace(QLocale().decimalPoint(), QLatin1Char('.'));
+  // Trailing zeros beyond the decimals always shown go.
+  const int point = t.indexOf(QLatin1Char('.'));
+  if (least_shown_decimals_ >= 0 && point >= 0) {
+    const int keep = point + 1 + least_shown_decimals_;
+    while (t.size() > keep && t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+  }
   return t;
 }
 
@@ -123,6 +142,16 @@ QString VESKSpinBox::refusal_text(double typed) const {
   return QString();
 }
 
+QString VESKSpinBox::malformed_text(const QString& typed) const {
+  // The message box reads Latin-1: plain quotes.
+  return QStringLiteral(
+             "Die Eingabe \"%1\" ist keine Zahl, die dieses Feld nimmt (Ziffern mit \".\" oder \",\" und "
+             "höchstens %2 Nachkommastellen, ohne Exponent), und wird nicht übernommen; es gilt weiter %3.")
+      .arg(typed)
+      .arg(decimals())
+      .arg(textFromValue(value_before_edit_));
+}
+
 bool VESKSpinBox::finish_typed_edit() {
   const bool taken = refuse_text_out_of_range();
   editing_ = false;
@@ -135,7 +164,10 @@ bool VESKSpinBox::refuse_text_out_of_range() {
   if (validate(text, pos) != QValidator::Intermediate) return true;
   if (!editing_) value_before_edit_ = value();
   editing_ = false;
-  if (has_digit(text)) show_refusal_later(refusal_text(valueFromText(text)));
+  if (!well_formed(text))
+    show_refusal_later(malformed_text(text));
+  else if (has_digit(text))
+    show_refusal_later(refusal_text(valueFromText(text)));
   // The text of the refused number goes; the value of before the edit is
   // shown (and taken, where a keystroke of the edit had changed it).
   setValue(value_before_edit_);

@@ -58,6 +58,16 @@ class VESKSpinBox : public QDoubleSpinBox {
   // change the value the field shows.
   void set_kept_value(double value);
   double kept_value() const;
+  // A field whose typed text is kept as typed (the load table's cells): a
+  // text outside the pattern ("1e-7") or with more decimals than the field
+  // keeps is not dropped keystroke by keystroke but refused when the edit
+  // ends, the field going back to its value of before, with a message that
+  // says what the field takes.
+  void set_refuse_malformed(bool refuse);
+  // The value shown with at least `least` decimals and those beyond them
+  // that are not trailing zeros (the field keeps decimals()); -1, the
+  // default: always decimals().
+  void set_least_shown_decimals(int least);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -70,6 +80,11 @@ class VESKSpinBox : public QDoubleSpinBox {
   bool refuse_text_out_of_range();
   // The message of a refused number, "" when the number is inside the range.
   QString refusal_text(double typed) const;
+  // The message of a text that is no number the field takes.
+  QString malformed_text(const QString& typed) const;
+  // The text is a number in the field's pattern with no more decimals than
+  // the field keeps.
+  bool well_formed(const QString& text) const;
 
   // The decimal separator admitted besides ".".
   QString second_separator_;
@@ -83,4 +98,6 @@ class VESKSpinBox : public QDoubleSpinBox {
   // The value of set_kept_value while the field's value has not changed.
   double kept_ = 0.0;
   bool kept_whole_ = false;
+  bool refuse_malformed_ = false;
+  int least_shown_decimals_ = -1;
 };

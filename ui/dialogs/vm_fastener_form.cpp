@@ -27,6 +27,7 @@
 #include "vm_fastener_lists.h"
 #include "vm_input_rules.h"
 #include "vm_lists.h"
+#include "vm_nails.h"
 #include "vm_records.h"
 #include "vm_subforms.h"
 
@@ -34,6 +35,9 @@ namespace {
 
 // ---------------------------------------------------------------------------
 // Fixed contents.
+
+// The group of the ring and shear-plate connectors in the tree.
+constexpr int kConnectorGroup = -4;
 
 struct TreeGroup {
   const char* caption;  // UTF-8
@@ -48,7 +52,7 @@ const TreeGroup kTreeGroups[] = {
      {5, FT_SPAX_S_TG, FT_SPAX_T_TG, FT_SPAX_S_VG, FT_SPAX_USER, FT_ASSY_VG_Z, FT_ASSY_VG_S, FT_ASSY_USER}},
     {"Bolzen/Stabdübel", -3, {FT_DOWEL, FT_BOLT}},
     {"Ring-/Scheibendübel",
-     -4,
+     kConnectorGroup,
      {FT_RING_A1, FT_PLATE_C1, FT_PLATE_C5, FT_PLATE_C10, FT_PLATE_B1, FT_PLATE_C2, FT_PLATE_C11}},
 };
 
@@ -439,18 +443,58 @@ CONNECTOR_TREE_RULE connector_tree_rule(int material_sh, int material_mh) {
   return rule;
 }
 
-bool apply_connector_tree_rule(QTreeWidget* tree, int material_sh, int material_mh) {
+QString connector_tree_reason(int type, int material_sh, int material_mh) {
   const CONNECTOR_TREE_RULE rule = connector_tree_rule(material_sh, material_mh);
-  auto set_enabled = [tree](QTreeWidgetItem* item, bool enabled) {
+  const bool sh_metal = Is_Metal_Plate(material_sh) != 0;
+  const QString name = type == kConnectorGroup ? QString() : type_name(type);
+  if (type == kConnectorGroup) {
+    if (rule.group) return QString();
+    const bool sh_suits = sh_metal || Is_Timber_Or_Glulam(material_sh);
+    return QStringLiteral(
+               "Ring- und Scheibendübel nur in Vollholz oder Brettschichtholz oder an einem Stahl- oder "
+               "Aluminiumblech: %1 ist weder Holz noch Blech.")
+        .arg(sh_suits ? QStringLiteral("das Mittenholz") : QStringLiteral("das Seitenholz"));
+  }
+  if (type == FT_RING_A1 || type == FT_PLATE_C1 || type == FT_PLATE_C5 || type == FT_PLATE_C10) {
+    if (rule.timber_only) return QString();
+    return QStringLiteral(
+               "%1 verbindet nur Holz mit Holz (DIN EN 1995-1-1, %2): nicht wählbar, da %3 ein Stahl- "
+               "oder Aluminiumblech ist.")
+        .arg(name, type == FT_RING_A1 ? QStringLiteral("8.9") : QStringLiteral("8.10"),
+             sh_metal ? QStringLiteral("das Seitenholz") : QStringLiteral("das Mittenholz"));
+  }
+  if (type == FT_PLATE_B1 || type == FT_PLATE_C2 || type == FT_PLATE_C11) {
+    if (rule.with_plate) return QString();
+    return QStringLiteral(
+               "%1 verbindet ein Stahl- oder Aluminiumblech mit Holz: nicht wählbar, da weder das "
+               "Seitenholz noch das Mittenholz ein Blech ist.")
+        .arg(name);
+  }
+  if (type == FT_SIMPSON_CNA || type == FT_SIMPSON_CSA) {
+    if (rule.simpson) return QString();
+    return QStringLiteral("%1 verbindet ein Seitenblech aus Stahl oder Aluminium mit Holz: nicht wählbar, da %2.")
+        .arg(name, sh_metal ? QStringLiteral("auch das Mittenholz ein Blech ist")
+                            : QStringLiteral("das Seitenholz kein Blech ist"));
+  }
+  return QString();
+}
+
+bool apply_connector_tree_rule(QTreeWidget* tree, int material_sh, int material_mh) {
+  // Each entry greyed with its reason, an entry under a greyed group with the
+  // group's.
+  QTreeWidgetItem* group = tree_item_by_text(tree, QStringLiteral("Ring-/Scheibendübel"));
+  const QString group_reason = connector_tree_reason(kConnectorGroup, material_sh, material_mh);
+  auto apply = [&](QTreeWidgetItem* item, const QString& reason) {
     if (!item) return;
+    const bool enabled = reason.isEmpty();
     item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+    const bool under_group = group && item->parent() == group && !group_reason.isEmpty();
+    item->setToolTip(0, under_group && enabled ? group_reason : reason);
   };
-  set_enabled(tree_item_by_text(tree, QStringLiteral("Ring-/Scheibendübel")), rule.group);
-  for (int type : {FT_PLATE_B1, FT_PLATE_C2, FT_PLATE_C11})
-    set_enabled(fastener_tree_item(tree, type), rule.with_plate);
-  for (int type : {FT_RING_A1, FT_PLATE_C1, FT_PLATE_C5, FT_PLATE_C10})
-    set_enabled(fastener_tree_item(tree, type), rule.timber_only);
-  for (int type : {FT_SIMPSON_CNA, FT_SIMPSON_CSA}) set_enabled(fastener_tree_item(tree, type), rule.simpson);
+  apply(group, group_reason);
+  for (int type : {FT_PLATE_B1, FT_PLATE_C2, FT_PLATE_C11, FT_RING_A1, FT_PLATE_C1, FT_PLATE_C5, FT_PLATE_C10,
+                   FT_SIMPSON_CNA, FT_SIMPSON_CSA})
+    apply(fastener_tree_item(tree, type), connector_tree_reason(type, material_sh, material_mh));
   // An entry under a disabled group is disabled as well.
   const QTreeWidgetItem* current = tree->currentItem();
   return current && !current->isDisabled();
@@ -528,8 +572,11 @@ void switch_fastener_type(const VM_FASTENER_FORM& f, int type, const VM_FORM_STA
     f.lbl_fuk->show();
     f.sb_frei_fuk->show();
   }
-  // The f_u,k of nails and staples is typed.
+  // The f_u,k of nails and staples is typed; a staple's wire has at least
+  // the strength on which its rules rest, and the design takes no less.
   if (Is_Special_Nail(type) || type == FT_STAPLE) f.sb_frei_fuk->setEnabled(true);
+  if (type == FT_STAPLE && f.sb_frei_fuk->value() < kStapleWireLeastTensileStrength)
+    f.sb_frei_fuk->setValue(kStapleWireLeastTensileStrength);
   show_options(f, v.options);
 
   // What fits the new lists stays: the diameter position, the stored length
@@ -540,6 +587,11 @@ void switch_fastener_type(const VM_FASTENER_FORM& f, int type, const VM_FORM_STA
     const int stored = s.mask ? s.mask->l_index : l0;
     const int n = f.cob_vm_l->count();
     if (l0 >= 0 && l0 < n && stored >= 0 && stored < n) f.cob_vm_l->setCurrentIndex(stored);
+    // The sub-form designs the length the list shows (the lists' own signals
+    // are blocked while the type switches); a user-defined fastener keeps
+    // its own.
+    const QGroupBox* own = user_defined_group(f, type);
+    if (!own || !own->isChecked()) take_fastener_length(f, type);
   }
   const int stored_grade = s.mask ? s.mask->stahl_guete : 0;
   if (v.grades == VM_GRADES_FASTENER) {
@@ -599,6 +651,7 @@ void fill_fastener_lengths(const VM_FASTENER_FORM& f, int type, int row) {
     Ui::vm_benutzer_klammer& u = f.vm_ben_klammer->ui;
     if (!u.gb_frei->isChecked()) {
       u.sb_d->setValue(d);
+      u.sb_l->setValue(l);
       u.sb_br->setValue(r->dk);
       if (has_l_ef) u.sb_lef->setValue(l_ef);
     }

@@ -272,8 +272,14 @@ struct CONNECTOR_TREE_RULE {
   bool simpson = false;      // CNA, CSA: side plate of metal, middle member not
 };
 CONNECTOR_TREE_RULE connector_tree_rule(int material_sh, int material_mh);
-// Enables and disables the entries by that rule; false when the current
-// entry can no longer be chosen (the window then makes the bolt current).
+// Why the rule greys the entry of a type (or of the group "Ring-/
+// Scheibendübel", code -4) for these members, for its tooltip; empty where the
+// rule offers it.
+QString connector_tree_reason(int type, int material_sh, int material_mh);
+// Enables and disables the entries by that rule, each greyed entry with its
+// reason as tooltip (an entry under a greyed group with the group's);
+// false when the current entry can no longer be chosen (the window then
+// makes the bolt current).
 bool apply_connector_tree_rule(QTreeWidget* tree, int material_sh, int material_mh);
 
 // ---------------------------------------------------------------------------

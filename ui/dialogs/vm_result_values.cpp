@@ -4,6 +4,10 @@ namespace {
 
 // Codes of the long message catalogue that comment a result which stands.
 constexpr int kFirstNoteCode = 1000;
+// The refusals of the design whose short texts name no value: "fuk = 0" and
+// "Einschlagtiefe < 4 d".
+constexpr int kRefusalTensileStrength = 82;
+constexpr int kRefusalPenetration = 8;
 
 }  // namespace
 
@@ -21,4 +25,16 @@ VM_RESULT_VALUES result_values_of(const Erg_Verbindungsmittel& erg) {
   v.fax_druck_rd = erg.F_buckling_Rd;
   v.hinweis_code = erg.embed_status >= kFirstNoteCode ? erg.embed_status : 0;
   return v;
+}
+
+QString refusal_detail(int code, const VM_DATA_MASKE& mask, const Erg_Verbindungsmittel& erg) {
+  if (code == kRefusalTensileStrength)
+    return QStringLiteral("Zugfestigkeit fu,k = %1 N/mm² (Feld fu,k): kleiner als 10 N/mm²").arg(mask.f_uk, 0, 'f', 1);
+  if (code == kRefusalPenetration)
+    return QStringLiteral("Einschlagtiefe tpen = %1 mm < 4 d = %2 mm bei l = %3 mm, d = %4 mm")
+        .arg(erg.t_pen, 0, 'f', 1)
+        .arg(4.0 * mask.d, 0, 'f', 1)
+        .arg(mask.l, 0, 'f', 1)
+        .arg(mask.d, 0, 'f', 2);
+  return QString();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "result_panes.h"
+#include "vm_data_maske.h"
 #include "vm_records.h"
 
 // Lateral resistance F_v: the total of fastener and connector parts (for a
@@ -11,3 +12,10 @@
 // compression the buckling resistance of a full-thread screw; the note: the
 // long-catalogue code (1000 and above) that the rules left, else 0.
 VM_RESULT_VALUES result_values_of(const Erg_Verbindungsmittel& erg);
+
+// The field and the value that fail under a refusal whose short text names
+// neither, for the error pane: the tensile strength typed (refusal 82, "fuk =
+// 0": f_u,k below 10 N/mm²) and the point side's penetration against 4 d with
+// the fastener's length and diameter (refusal 8, "Einschlagtiefe < 4 d"), as
+// the design of the mask measured them (erg); empty for any other code.
+QString refusal_detail(int code, const VM_DATA_MASKE& mask, const Erg_Verbindungsmittel& erg);

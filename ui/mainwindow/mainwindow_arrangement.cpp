@@ -82,7 +82,7 @@ void MainWindowBramid_2::cal_mask_spacings(VM_DATA_MASKE* mask, Erg_Verbindungsm
   VM_DATA_MASKE fastener = *mask;
   fastener.d = mask_diameter(mask);
   if (mask == &in.vm_maske) {
-    fastener.winkel_abstaende = vm_ben_klammer->ui.sb_winkel_faser->value();
+    fastener.winkel_abstaende = vm_ben_klammer->ui.sb_winkel_faser->kept_value();
     fastener.bolzen_index = vm_duebel->ui.cob_bolzen->currentIndex();
   }
   // The members as the members page shows them (the spacing rules of the

@@ -41,6 +41,7 @@
 #include "vm_fastener_form.h"
 #include "vm_lists.h"
 #include "vm_subforms.h"
+#include "window_place.h"
 
 // ---------------------------------------------------------------------------
 // Slot trace and process-wide state.
@@ -190,18 +191,14 @@ MainWindowBramid_2::MainWindowBramid_2() : QMainWindow(nullptr) {
   plot_flip_pending = 1;
   plot_ansicht();
 
-  // 32., 33. The smallest size at which every page shows whole, the page of
-  // loads and checks with the longest result list; on a smaller screen the
-  // screen's size (that page then scrolls), never below the smallest size
-  // of the other pages.
+  // 32., 33. Inside the available area of the screen; every dialog opens
+  // inside it too, the first time over the window.
+  keep_input_columns_whole();
   apply_geometry_rule();
-  QSize opening = whole_pages_size();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    constexpr int kTitleBar = 40;  // the window's frame above its contents
-    const QSize available = screen->availableGeometry().size() - QSize(0, kTitleBar);
-    opening = opening.boundedTo(available).expandedTo(minimumSizeHint());
-  }
-  resize(opening);
+  open_on_screen();
+  for (QWidget* dialog : std::initializer_list<QWidget*>{options_dialog, options_dialog_an, vorlagen_dialog, vm_dialog,
+                                                         exit_dialog, annex_dialog})
+    platform::keep_window_on_screen(dialog, this);
 
   // Notes on the input file (classes, types) once the window is up.
   if (!pending_notes_.isEmpty()) QTimer::singleShot(0, this, &MainWindowBramid_2::show_pending_notes);
@@ -266,15 +263,15 @@ void MainWindowBramid_2::build_result_rows() {
 }
 
 QSize MainWindowBramid_2::whole_pages_size() {
-  // Every page measured as it is now: a page that was never shown keeps the
-  // sizes its layouts measured when they were built (a layout of a hidden
-  // page is not told that its widgets changed), so that the window measured
-  // so widened by itself when the page was first shown.
-  for (QWidget* w : tabWidget->findChildren<QWidget*>()) w->updateGeometry();
-  for (QLayout* l : tabWidget->findChildren<QLayout*>()) l->invalidate();
+  // The page of loads and checks with its longest result list; the inputs
+  // of the fastener and the arrangement page whole as they stand (they
+  // scroll, as a fastener's inputs or messages beside them grow, instead of
+  // growing the window).
+  current_minimum_size();
   checks_area->setMinimumSize(whole_checks_page_size());
-  tab_schnittgroessen->updateGeometry();
-  QSize size = minimumSizeHint();
+  const std::initializer_list<QScrollArea*> inputs = {sa_vm_sp1, sa_vm_options, sa_anordnung};
+  for (QScrollArea* area : inputs) area->setMinimumHeight(area->widget()->minimumSizeHint().height());
+  QSize size = current_minimum_size();
   // The pane's border that the style sheet draws is wider than the tab
   // widget's measure allows for: the place the pages get, as the tab widget
   // lays them out at its measured size, tells what they still lack.
@@ -282,7 +279,8 @@ QSize MainWindowBramid_2::whole_pages_size() {
   for (int i = 0; i < tabWidget->count(); ++i) pages = pages.expandedTo(tabWidget->widget(i)->minimumSizeHint());
   size += (pages - page_place(tabWidget->minimumSizeHint()).size()).expandedTo(QSize(0, 0));
   checks_area->setMinimumSize(0, 0);
-  tab_schnittgroessen->updateGeometry();
+  for (QScrollArea* area : inputs) area->setMinimumHeight(0);
+  current_minimum_size();
   return size;
 }
 
@@ -454,6 +452,9 @@ void MainWindowBramid_2::build_load_table() {
   tv_lasten->setItemDelegateForColumn(3, delegate_last_md);
   delegate_last_kmod = new SpinBoxDelegate(this, 3, kBarKmodLow, kBarKmodHigh, 1.0);
   tv_lasten->setItemDelegateForColumn(5, delegate_last_kmod);
+  // The cells take what the input file keeps.
+  for (SpinBoxDelegate* d : {delegate_last_nd, delegate_last_vd, delegate_last_md, delegate_last_kmod})
+    d->set_typed_decimals(kBarValueDecimals);
   kled_names.clear();
   for (const char* name : kKledNames) kled_names << QString::fromUtf8(name);
   delete_icon_ = QIcon(QStringLiteral(":/button/images/trash.png"));
@@ -687,6 +688,8 @@ void MainWindowBramid_2::connect_inputs(NA_SelectDialog* annex_dialog) {
   connect(vm_ben_assy->ui.sb_ben_d, value_changed, this, &W::set_auto_unterleg);
   connect(vm_ben_assy->ui.cob_ben_kopf, index_changed, this, &W::set_auto_unterleg);
   connect(cob_vm_d, index_changed, this, &W::set_auto_unterleg);
+  // A connector's automatic washer is the one of the bolt chosen.
+  connect(vm_duebel->ui.cob_bolzen, index_changed, this, &W::set_auto_unterleg);
   // W38 to W41; a user-defined wood screw's diameter decides its
   // predrilling as a catalogue row's does.
   connect(vm_ben_spax->ui.cob_ben_gewinde, index_changed, this, &W::set_spax_benutzer);

@@ -374,6 +374,17 @@ class MainWindowBramid_2 : public QMainWindow,
   void apply_change_rule(NA_SelectDialog* annex_dialog);
   void connect_inputs(NA_SelectDialog* annex_dialog);
   void apply_geometry_rule();
+  // Sizes and places the window as it opens (steps 32, 33): inside the
+  // available area of its screen, at its saved size where that fits, else at
+  // the size at which every page shows whole, never below its smallest size.
+  void open_on_screen();
+  // The smallest size of the window as its pages stand now (the sizes their
+  // layouts cached before forgotten).
+  QSize current_minimum_size();
+  // The columns of inputs that scroll (fastener page, arrangement page)
+  // scroll up and down only, never narrower than their contents.
+  void keep_input_columns_whole();
+  void fit_input_columns();
 
   // Drawing helpers: the drawing with its margin, the fit of the members
   // page's view, the zoom 1:1 after a fit of the arrangement view, and the
@@ -521,6 +532,8 @@ class MainWindowBramid_2 : public QMainWindow,
   QTreeWidgetItem* last_type_item_ = nullptr;
   // Set once every input widget is connected (end of construction).
   bool inputs_connected_ = false;
+  // Set when loadSettings restored a saved geometry.
+  bool geometry_restored_ = false;
   // Set by the data object's data_saved() during a save action.
   bool save_confirmed_ = false;
   // What the load table's rows follow besides their own cells (the member

@@ -107,12 +107,9 @@ void MainWindowBramid_2::loadSettings() {
     geometry = settings.value(QLatin1String(kGeometryKey)).toByteArray();
     state = settings.value(QLatin1String(kStateKey)).toByteArray();
   }
-  if (!restoreGeometry(geometry)) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect screen_rect(QPoint(0, 0), screen->geometry().size());
-      move(screen_rect.center() - rect().center());
-    }
-  }
+  // Without a saved geometry the window opens in the middle of the screen's
+  // available area (open_on_screen).
+  geometry_restored_ = restoreGeometry(geometry);
   restoreState(state, 0);
 }
 

@@ -246,9 +246,9 @@ void MainWindowBramid_2::data2maske() {
 
   // 24., 25., 30. The user screws, user-defined fasteners, washers and the
   // special-nail classes; the staple's angle to the grain is the side
-  // member's.
+  // member's, kept whole as read.
   fastener_values_to_forms(m, fastener_form());
-  vm_ben_klammer->ui.sb_winkel_faser->setValue(in.alfa_klammer_sh);
+  vm_ben_klammer->ui.sb_winkel_faser->set_kept_value(in.alfa_klammer_sh);
 
   // 26. to 28.
   set_radios({{rb_lire_SH, 0}, {rb_li_SH, 1}, {rb_re_SH, 2}}, in.seitig_sh);
@@ -383,8 +383,8 @@ void MainWindowBramid_2::maske2data() {
   // screws and the special-nail classes; the staple's angle to the grain in
   // both members.
   fastener_values_from_forms(fastener_form(), &m);
-  in.alfa_klammer_sh = vm_ben_klammer->ui.sb_winkel_faser->value();
-  in.alfa_klammer_mh = vm_ben_klammer->ui.sb_winkel_faser->value() - sb_delta->value();
+  in.alfa_klammer_sh = vm_ben_klammer->ui.sb_winkel_faser->kept_value();
+  in.alfa_klammer_mh = in.alfa_klammer_sh - sb_delta->value();
   init_method_vm_maske(&m);
   capacity_table_to_record();
   m.vm_typ = fastener_type_code(m.vm_typ, m.tfkl_ausziehen, m.tfkl_kopf);

@@ -4,9 +4,14 @@
 // out and its page list and contents grow with the layout.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -20,6 +25,7 @@
 #include "oliview_window.h"
 #include "sample_lists.h"
 #include "test_support.h"
+#include "window_place.h"
 
 namespace {
 
@@ -177,6 +183,35 @@ TEST(ViewerPaging, TheWindowShowsTheFirstPageAtOnceAndGrowsWithTheLayout) {
   EXPECT_EQ(count_items(tree), count_marks(whole.bookmarks));
   EXPECT_EQ(tree->topLevelItem(0)->text(0), whole.bookmarks[0].title);
   EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("label_messages"))->isHidden());
+}
+
+// Mended: the viewer opened at its form's 1200 x 900, 40 pixels down: on a
+// screen of 1280 x 800 its page counter (the status line) and the scroll bar
+// of its pages lay below the screen. It opens inside the screen's available
+// area, in its middle, its form's width kept (its frame allowed for: this
+// screen draws none).
+TEST(ViewerPaging, TheWindowOpensInsideA1280x800Screen) {
+  if (!zqtest::on_screen(1280, 800)) {
+    std::string output;
+    EXPECT_TRUE(zqtest::rerun_on_screen(1280, 800, &output)) << output;
+    return;
+  }
+  zqtest::ScratchDir dir;
+  dir.write("chapters.oli", chapters(5));
+  oliview::ViewerWindow w;
+  w.show_file(QString::fromStdString(dir.file("chapters.oli")), kPictures, QString());
+  w.show();
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect framed(w.pos(), w.size().grownBy(platform::window_frame_allowance()));
+  EXPECT_TRUE(area.contains(framed));
+  EXPECT_EQ(w.width(), 1200);
+  EXPECT_NEAR(framed.center().x(), area.center().x(), 1);
+  auto* pages = w.findChild<QScrollArea*>(QStringLiteral("scroll_pages"));
+  ASSERT_NE(pages, nullptr);
+  for (const QWidget* part : std::initializer_list<const QWidget*>{w.statusBar(), pages->verticalScrollBar()})
+    EXPECT_TRUE(area.contains(QRect(part->mapToGlobal(QPoint(0, 0)), part->size())))
+        << part->objectName().toStdString();
 }
 
 TEST(ViewerPaging, ExportAndPrintTakeTheWholeList) {

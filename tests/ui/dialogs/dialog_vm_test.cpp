@@ -612,6 +612,54 @@ TEST_F(DialogVm, ConnectorEntriesFollowTheMaterials) {
   EXPECT_EQ(current_data(), 26);
 }
 
+// Mended: the entries the members rule out were greyed without a word. Each
+// greyed entry says why in its tooltip (an entry offered says nothing), as
+// the rule of the members decides it.
+TEST_F(DialogVm, GreyedConnectorEntriesSayWhy) {
+  auto tip = [this](int data) {
+    for (QTreeWidgetItemIterator it(dlg_->tree_vm); *it; ++it)
+      if ((*it)->parent() && (*it)->data(0, Qt::UserRole).toInt() == data) return (*it)->toolTip(0);
+    return QStringLiteral("(none)");
+  };
+  VM_DATA_MASKE& m = input().vm_raster;
+  // A steel side plate on timber: the rings and double-sided plates made for
+  // two timber members are greyed.
+  input().holzart_sh = kSteelPlate;
+  input().guete_sh = 0;
+  input().t_sh = 10.0;
+  mask_of(&m, 30, 0);
+  open(&m);
+  EXPECT_EQ(tip(25), QStringLiteral("Ringdübel A1 verbindet nur Holz mit Holz (DIN EN 1995-1-1, 8.9): nicht "
+                                    "wählbar, da das Seitenholz ein Stahl- oder Aluminiumblech ist."));
+  for (int t : {26, 27, 28})
+    EXPECT_TRUE(tip(t).contains(QStringLiteral("verbindet nur Holz mit Holz (DIN EN 1995-1-1, 8.10)"))) << t;
+  for (int t : {31, 32, 33, 45, 46}) EXPECT_TRUE(tip(t).isEmpty()) << t;
+  // Timber on both sides: the plates made for a metal plate and the approved
+  // nails are greyed.
+  input().holzart_sh = kSoftwood;
+  input().guete_sh = kC24;
+  input().t_sh = 60.0;
+  open(&m);
+  for (int t : {25, 26, 27, 28}) EXPECT_TRUE(tip(t).isEmpty()) << t;
+  for (int t : {31, 32, 33})
+    EXPECT_TRUE(
+        tip(t).endsWith(QStringLiteral("nicht wählbar, da weder das Seitenholz noch das Mittenholz ein "
+                                       "Blech ist.")))
+        << t;
+  for (int t : {45, 46}) EXPECT_TRUE(tip(t).endsWith(QStringLiteral("das Seitenholz kein Blech ist."))) << t;
+  // A panel as side member: the whole group is greyed, its entries with the
+  // group's reason.
+  input().holzart_sh = 4;  // OSB
+  input().guete_sh = 1;
+  open(&m);
+  const QString group = QStringLiteral(
+      "Ring- und Scheibendübel nur in Vollholz oder Brettschichtholz oder an einem Stahl- oder Aluminiumblech: das "
+      "Seitenholz ist weder Holz noch Blech.");
+  EXPECT_TRUE(dlg_->tree_vm->topLevelItem(3)->isDisabled());
+  EXPECT_EQ(dlg_->tree_vm->topLevelItem(3)->toolTip(0), group);
+  for (int t : {25, 26, 27, 28}) EXPECT_EQ(tip(t), group) << t;
+}
+
 TEST_F(DialogVm, SingleShearSideOfDrivingAndShearPlanes) {
   input().schnittig = 1;
   input().t_sh = 40.0;

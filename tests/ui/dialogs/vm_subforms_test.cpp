@@ -68,7 +68,9 @@ const RangeCase kRanges[] = {
     {"vm_benutzer_nagel", "sb_frei_nagel_l", 1, 999, 10, 1, 1},
     {"vm_benutzer_sondernagel", "sb_lef", 1, 999, 1, 1, 1},
     {"vm_benutzer_klammer", "sb_d", 1, 999, 1, 2, 1},
-    {"vm_benutzer_klammer", "sb_winkel_faser", 0, 90, 5, 1, 0},
+    // The crown angle as the input file keeps it (the design takes the
+    // acute angle between the lines).
+    {"vm_benutzer_klammer", "sb_winkel_faser", -720, 720, 5, 1, 0},
     {"vm_benutzer_schraube", "sb_frei_schraube_l", 1, 999, 10, 1, 1},
     {"vm_benutzer_schraube", "sb_frei_schraube_du", 1, 999, 1, 1, 1},
     {"vm_unterleg", "sb_du", 1, 999, 10, 1, 1},
@@ -123,7 +125,8 @@ TEST(SubForms, RangesStepsAndFreshValues) {
     }
   }
   // Steps from the bottom of the range: the washer goes from 1 to 11, the
-  // staple angle from 0 to 5; the top of the range holds.
+  // staple angle from 0 to 5 and past 90 to 95 (160 is 20 between the
+  // lines); the top of the range holds.
   VESKSpinBox* washer = host.unterleg->ui.sb_du;
   washer->stepUp();
   EXPECT_EQ(washer->value(), 11);
@@ -132,7 +135,10 @@ TEST(SubForms, RangesStepsAndFreshValues) {
   EXPECT_EQ(angle->value(), 5);
   angle->setValue(90);
   angle->stepUp();
-  EXPECT_EQ(angle->value(), 90);
+  EXPECT_EQ(angle->value(), 95);
+  angle->setValue(720);
+  angle->stepUp();
+  EXPECT_EQ(angle->value(), 720);
   VESKSpinBox* screw_in = host.spax_assy->ui.sb_einschraubwinkel;
   screw_in->stepDown();
   EXPECT_EQ(screw_in->value(), 85);

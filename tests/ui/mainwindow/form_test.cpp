@@ -280,6 +280,8 @@ const std::vector<MemberRow> kMembers = {
     {"QTreeWidget", 1, {"tree_vm"}},
     {"QToolBar", 1, {"toolBar"}},
     {"QTabWidget", 1, {"tabWidget"}},
+    // The inputs of the fastener and the arrangement page scroll.
+    {"QScrollArea", 3, {"sa_vm_sp1", "sa_vm_options", "sa_anordnung"}},
     {"QVBoxLayout",
      33,
      {"verticalLayout_19", "verticalLayout_3",  "verticalLayout_2",  "verticalLayout_10", "verticalLayout_22",
@@ -356,8 +358,8 @@ TEST(MainWindowForm, EveryMemberExistsUnderItsNameAndTheCountsPerClassAreTheTabl
         !layout->objectName().startsWith(QLatin1Char('_')))
       spacers += spacers_in(layout);
   EXPECT_EQ(spacers, kSpacers);
-  // 386 members: the table, the spacers and nothing else.
-  EXPECT_EQ(total + spacers, 386);
+  // 389 members: the table, the spacers and nothing else.
+  EXPECT_EQ(total + spacers, 389);
 }
 
 // One row per number field: kind, decimals (-1 for an integer field),

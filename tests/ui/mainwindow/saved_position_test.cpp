@@ -147,6 +147,48 @@ TEST_F(SavedPosition, ALoadKeepsItsDecimalsThroughASaveAndANewStart) {
   EXPECT_EQ(nd.data(Qt::EditRole).toDouble(), 30.123456);
 }
 
+// Mended: a load typed with more decimals than the table shows lost the
+// keystrokes beyond them without a word ("12.345678" was kept as 12.345 with
+// three decimals shown), and "1e-7" became 17 (the "e" and the "-" were
+// dropped). A cell takes up to the six decimals the input file keeps, shows
+// the column's three and is calculated and saved with six; more decimals, or
+// a form the file does not read, are refused with a message, the cell keeping
+// its value. The k_mod of a class "frei" alike.
+TEST_F(SavedPosition, ALoadTypedWithSixDecimalsIsCalculatedAndSavedWithSix) {
+  copy_into_scratch(demo_path("Demo_01.inp"), "position.inp");
+  open(scratch.file("position.inp"));
+  ASSERT_EQ(bramid_2_data.nk_sni, 3);
+  QStandardItem* lk1 = window->model_lasten->item(0, 0);
+  QStandardItem* nd = lk1->child(0, 2);
+  type_into_cell(nd, QStringLiteral("12.345678"));
+  EXPECT_EQ(nd->data(Qt::EditRole).toDouble(), 12.345678);
+  EXPECT_EQ(static_cast<QStyledItemDelegate*>(window->tv_lasten->itemDelegateForColumn(2))
+                ->displayText(nd->data(Qt::EditRole), QLocale()),
+            QStringLiteral("12.346"));
+  for (const char* refused : {"1e-7", "12.3456789", "1.2.3"}) {
+    SCOPED_TRACE(refused);
+    platform::clear_recorded();
+    type_into_cell(nd, QString::fromLatin1(refused));
+    EXPECT_EQ(nd->data(Qt::EditRole).toDouble(), 12.345678);
+    EXPECT_TRUE(platform::was_recorded(std::string("Die Eingabe \"") + refused +
+                                       "\" ist keine Zahl, die dieses Feld nimmt (Ziffern mit \".\" oder \",\" und "
+                                       "höchstens 6 Nachkommastellen, ohne Exponent), und wird nicht übernommen; "
+                                       "es gilt weiter 12.345678."));
+  }
+  window->last_click(lk1->child(0, 0)->index());
+  auto* classes = qobject_cast<QComboBox*>(window->tv_lasten->indexWidget(lk1->child(0, 0)->index()));
+  ASSERT_NE(classes, nullptr);
+  classes->hidePopup();
+  classes->setCurrentIndex(8);  // "frei"
+  type_into_cell(lk1->child(0, 5), QStringLiteral("0.912345"));
+  window->actionDruckvorschau->trigger();
+  EXPECT_EQ(bramid_2_data.lasten[0].staebe[0].N, 12.345678);
+  EXPECT_EQ(bramid_2_data.lasten[0].staebe[0].k_mod, 0.912345);
+  window->actionDaten_sichern->trigger();
+  const std::string file = scratch.read("position.inp");
+  EXPECT_NE(file.find(" 12.345678 0.912345\n"), std::string::npos);
+}
+
 // Fault mended: the field of a hole's clearance shows one decimal, and a
 // position whose file held 0.35 mm or 0.36 mm was saved from the window as
 // 0.3 mm or 0.4 mm (for a nail 4 in a plate 0.36 lies below 0.1 d, 0.4 does

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QSettings>
 #include <QTableView>
 
@@ -64,6 +66,8 @@ TEST_F(Settings, AFirstStartWithoutFontsFileTakesTheDefaultColours) {
 // rule of a geometry off the screen (here the offscreen screen of 800 x 600,
 // smaller than the window) printed "Available dimensions  800 x 600" and
 // "Computed dimensions  720 x 540" on standard error at every first start.
+// A first start opens inside the screen's available area (as far as the
+// window's smallest size lets it: here at its top left).
 TEST_F(Settings, AFirstStartWritesNoDebugOutput) {
   static QStringList messages;
   messages.clear();
@@ -74,8 +78,7 @@ TEST_F(Settings, AFirstStartWritesNoDebugOutput) {
   MainWindowBramid_2* w = open_position();
   qInstallMessageHandler(before);
   EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
-  // The rule itself still holds: 90 % of the screen, centred.
-  EXPECT_EQ(w->geometry().topLeft(), QPoint(40, 30));
+  EXPECT_EQ(w->frameGeometry().topLeft(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
 }
 
 TEST_F(Settings, GeometryStateAndFontsAreWrittenAndReadBack) {
@@ -96,11 +99,17 @@ TEST_F(Settings, GeometryStateAndFontsAreWrittenAndReadBack) {
   EXPECT_EQ(fonts.value(QStringLiteral("Font")).value<QFont>().family(), screen.family());
   EXPECT_EQ(fonts.value(QStringLiteral("FontTable")).value<QFont>().family(), table.family());
 
-  // A new window takes them: its place (it opens at its smallest size), the
-  // stored fonts, no default colours.
+  // A new window takes them: its place as far as it fits on the screen (the
+  // offscreen screen of 800 x 600 is smaller than the window, which moves
+  // left and up as far as it takes, no further than the area's top left; a
+  // window that fits keeps its place, see ScreenPlaces), the stored fonts,
+  // no default colours.
   window.reset();
   w = open_position();
-  EXPECT_EQ(w->geometry().topLeft(), QPoint(40, 50));
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(w->x(), 40);
+  EXPECT_GE(w->x(), area.left());
+  EXPECT_EQ(w->y(), area.top());
   EXPECT_EQ(w->font().family(), screen.family());
   EXPECT_EQ(w->tv_tabs_spaltenwerte->font().family(), table.family());
   EXPECT_EQ(w->tv_tabz_spaltenwerte->font().family(), table.family());

@@ -241,6 +241,50 @@ TEST_F(StatedResults, ANeverChosenBoltWasherTakesItsAutomaticSize) {
   EXPECT_DOUBLE_EQ(w->vm_unterleg->ui.sb_du->value(), 44.0);
 }
 
+// Mended: a connector's "automatisch" washer stayed the washer of the bolt
+// it was first given: C2 d_c 50 with its bolt changed from M10 to M12 kept
+// 34 mm, and the dialog and the list then blamed the engineer ("dU = 34 mm <
+// 3 d = 36 mm"). It is the washer of the bolt now chosen (DIN 440, the
+// washer series of the catalogue: M10 34 mm, M12 44 mm, M16 56 mm), in the
+// fastener dialog and on the fastener page, as a plain bolt's is.
+TEST_F(StatedResults, AConnectorsAutomaticWasherIsTheOneOfItsBolt) {
+  open(kDemo);
+  MainWindowBramid_2* w = window.get();
+  struct Bolt {
+    double d, washer;
+  };
+  const Bolt bolts[] = {{10.0, 34.0}, {12.0, 44.0}, {16.0, 56.0}, {10.0, 34.0}};
+  const auto follows = [&](VM_DUEBEL* connector) {
+    connector->ui.cb_du_auto->setChecked(true);
+    for (const Bolt& b : bolts) {
+      const int item = connector->ui.cob_bolzen->findData(b.d);
+      ASSERT_GE(item, 0) << b.d;
+      connector->ui.cob_bolzen->setCurrentIndex(item);
+      EXPECT_EQ(connector->ui.sb_du->value(), b.washer) << b.d;
+      EXPECT_TRUE(connector->ui.lb_du_regel->isHidden()) << connector->ui.lb_du_regel->text().toStdString();
+    }
+  };
+  // The grid's dialog: C2 beside the demo's steel plate, d_c 50 (bolts M10
+  // to M20).
+  w->pb_vm_raster->click();
+  Dialog_vm* dialog = w->vm_dialog;
+  for (QTreeWidgetItemIterator it(dialog->tree_vm); *it; ++it)
+    if ((*it)->parent() && (*it)->data(0, Qt::UserRole).toInt() == FT_PLATE_C2) dialog->tree_vm->setCurrentItem(*it);
+  dialog->cob_vm_d->setCurrentIndex(dialog->cob_vm_d->findData(50.0));
+  ASSERT_EQ(dialog->cob_vm_d->currentData().toDouble(), 50.0);
+  follows(dialog->vm_duebel);
+  dialog->vm_duebel->ui.cob_bolzen->setCurrentIndex(dialog->vm_duebel->ui.cob_bolzen->findData(12.0));
+  dialog->buttonBox->button(QDialogButtonBox::Ok)->click();
+  EXPECT_EQ(input().vm_raster.du, 44.0);
+  EXPECT_EQ(input().vm_raster.du_duebel_auto, 1);
+
+  // The fastener page of the resistance mode.
+  w->mode_combo->setCurrentIndex(0);
+  choose_type(FT_PLATE_C2);
+  w->cob_vm_d->setCurrentIndex(w->cob_vm_d->findData(50.0));
+  follows(w->vm_duebel);
+}
+
 // The window opens at the size at which every page shows whole, the page
 // of loads and checks with the longest result list (six rows, two lines of
 // reasons), bounded by a smaller screen, never below the other pages'
@@ -276,7 +320,8 @@ TEST_F(StatedResults, EveryPageShowsWhole) {
     EXPECT_GE(page->height(), page->minimumSizeHint().height()) << i;
     EXPECT_GE(page->width(), page->minimumSizeHint().width()) << i;
   }
-  // The smallest window: the page scrolls, and scrolled to its end the last
+  // The smallest window: the page scrolls, and scrolled to its end (down
+  // and, where the window is narrower than the page, to the right) the last
   // result row shows.
   w->tabWidget->setCurrentWidget(w->tab_schnittgroessen);
   w->resize(w->minimumSizeHint());
@@ -284,6 +329,7 @@ TEST_F(StatedResults, EveryPageShowsWhole) {
   if (area->viewport()->height() < w->splitter->minimumSizeHint().height()) {
     EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
     QCoreApplication::processEvents();
     EXPECT_TRUE(inside(w->result_bars[rows - 1]));
   }

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTest>
 #include <QTreeWidgetItemIterator>
 
 #include <cstdio>
@@ -141,6 +142,19 @@ class DemoWindowTest : public WindowTest {
   void TearDown() override {
     oli_path[0] = '\0';
     WindowTest::TearDown();
+  }
+
+  // The demo position in its window as the program opens it, shown.
+  MainWindowBramid_2* show_demo() {
+    MainWindowBramid_2* w = open(scratch.file("demo.inp"));
+    w->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    settle();
+    return w;
+  }
+  // Runs the events that the inputs before caused.
+  static void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   }
 };
 

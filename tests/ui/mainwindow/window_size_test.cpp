@@ -5,10 +5,8 @@
 // stand above a message of the arrangement page stay where they are.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QTest>
 
 #include <string>
 
@@ -21,17 +19,6 @@ using mainwindow_test::DemoWindowTest;
 
 class WindowSize : public DemoWindowTest {
  protected:
-  // The demo position in its window as the program opens it, shown.
-  MainWindowBramid_2* show_demo() {
-    MainWindowBramid_2* w = open(scratch.file("demo.inp"));
-    w->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-    settle();
-    return w;
-  }
-  static void settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  }
   // The window's size after an input, with the events it caused run.
   template <class Input>
   void expect_same_size(const std::string& what, Input input) {

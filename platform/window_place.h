@@ -1,0 +1,51 @@
+// Where the program's windows open: inside the available area of their
+// screen (the screen less its task bars), each keeping its size where that
+// fits, a dialog over the window it belongs to.
+//
+// Before a window is shown its frame (title bar and borders, drawn by the
+// window manager) is not known: the rules allow for window_frame_allowance()
+// until the window has shown its own.
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace platform {
+
+// The frame allowed for around a window that has not shown its own.
+QMargins window_frame_allowance();
+
+// The client geometry of a window of client size `size` with the frame
+// `frame`: the size bounded to the available area less the frame (never below
+// `minimum`, which the window cannot go under), its frame's top left at
+// `frame_top_left`, moved as little as it takes for the whole frame to lie
+// inside `available` (the top left first, where the window is larger than the
+// area).
+QRect window_place(QSize size, QSize minimum, QPoint frame_top_left, const QRect& available, const QMargins& frame);
+
+// The top left of a frame of `frame_size` centred over `over`.
+QPoint centred_over(QSize frame_size, const QRect& over);
+
+// The available area of the screen a window is on (or will open on: the
+// screen of `over`, else the primary screen); empty without a screen.
+QRect available_area(const QWidget* window, const QWidget* over = nullptr);
+
+// The frame of a window: the one it shows once it has been shown, else the
+// allowance.
+QMargins window_frame(const QWidget* window);
+
+// Sizes and places a top-level window by window_place: centred over `over`
+// (its frame geometry), without `over` where it stands (in the middle of the
+// area when it was never placed), inside the available area of its screen.
+void place_window(QWidget* window, const QWidget* over);
+
+// Places the window so every time it is shown, before it appears: the first
+// time centred over `over` (without it, on its screen), later where it was
+// left, each time inside the available area with its size bounded to it.
+void keep_window_on_screen(QWidget* window, const QWidget* over);
+
+}  // namespace platform
