@@ -438,13 +438,13 @@ void rope_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& 
   }
 }
 
-// The crown angles of a group's staple as its design took them (the group's
-// own, typed in its fastener dialog) and the factor each gives: the member
-// under the crown, and the other where it is timber.
-void crown_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM& c, bool swapped) {
+// The crown angle of a group's staple to the grain of the member its points
+// reach, where that is timber, as the design took it (the group's own angle,
+// typed in its fastener dialog, turned by the angle between the members).
+// The member under the crown is stated with the staple's capacity.
+void far_crown_line(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM& c, bool swapped) {
   const char* side = Member_1_Name(in.schnittig, in.holzart_sh);
   const char* middle = Member_2_Name(in.schnittig, in.holzart_mh);
-  Print_Line(file, "%s: %s", swapped ? middle : side, Staple_Crown_Text(c.theta_1, false).c_str());
   if (Is_Timber_Or_Glulam(swapped ? in.holzart_sh : in.holzart_mh))
     Print_Line(file, "%s: %s", swapped ? side : middle, Staple_Crown_Text(c.theta_2, true).c_str());
 }
@@ -482,9 +482,9 @@ void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int l
   embedment_pair_lines(file, in, c, e, swapped, j, combination.c_str());
   const std::string where = "Nr. " + std::to_string(j + 1) + ", " + combination + ": ";
   Print_Staple_Lines(file, c, e, swapped ? name_2 : name_1, where.c_str());
+  if (c.type == FT_STAPLE) far_crown_line(file, in, c, swapped);
   Print_Penetration_Lines(file, c.type, c.d, e.t_pen, message_137, true);
   rope_line(file, c, e);
-  if (c.type == FT_STAPLE) crown_lines(file, in, c, swapped);
   if (Is_Toothed_Plate(c.type)) {
     OliText(file, "%s",
             "Zahnscheibendübel mit Bolzen: je Reihe n╬\\ef,Dübel╬r F╬\\c,Rd╬r + n╬\\ef,Bolzen╬r F╬\\v,Rd,Bolzen╬r, die "

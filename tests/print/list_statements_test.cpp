@@ -128,7 +128,7 @@ TEST_F(ListStatements, AStaplesCapacityFollowsFromItsCrownAndItsLegs) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.crown);
-    in().alfa_klammer_sh = in().alfa_klammer_mh = k.crown;
+    m.winkel_abstaende = k.crown;  // the group's crown, as its fastener dialog keeps it
     const std::string dos = Printlist_Of_Position();
     const std::string text = Utf8(dos);
     const double F_v_Rk = k.factor * 2 * leg;
@@ -156,8 +156,10 @@ TEST_F(ListStatements, AStaplesCapacityFollowsFromItsCrownAndItsLegs) {
   }
 
   // The resistance of one staple: the legs and the mode under the
-  // resistance line (the crown stands in the materials).
+  // resistance line (the crown stands in the materials: the fastener page's
+  // angles, 45°).
   in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
+  in().alfa_klammer_sh = in().alfa_klammer_mh = 45;
   in().vm_maske = m;
   const std::string single = Utf8(Printlist_Of_Position());
   EXPECT_NE(single.find("8.4(5)); maßgebend Gl. (8.6 f) mit 423.6 N je Schenkel => F╬\\v,Rk╬r = 1,0 ∙ 2 ∙ 423.6 N = "
