@@ -96,6 +96,39 @@ QString squeezed(QString s) {
   return s;
 }
 
+// The drawn shapes of a list (rectangles, lines, polygons, pictures): a
+// "╬{╬R ...}" of a name taken as a graphic adds one.
+int shapes(const std::string& list) {
+  const oliview::Document doc = oliview::load_file(QString::fromStdString(list), QString());
+  int n = 0;
+  for (const oliview::Page& p : doc.pages)
+    for (const oliview::Item& it : p.items) n += it.kind == oliview::Item::Text ? 0 : 1;
+  return n;
+}
+
+bool same_style(const oliview::Style& a, const oliview::Style& b) {
+  return a.bold == b.bold && a.underline == b.underline && a.sub == b.sub && a.sup == b.sup &&
+         a.colour.isValid() == b.colour.isValid();
+}
+
+// Whether the text in an item stands in one style from its first character
+// to the end of what follows it, as that following text of the program's own
+// (", KLED: ") is set: no layout code of the text switched a style on.
+bool set_in_one_style(const std::vector<oliview::Run>& runs, const QString& text, const QString& following) {
+  QString all;
+  std::vector<oliview::Style> style_of;
+  for (const oliview::Run& r : runs) {
+    all += r.text;
+    style_of.insert(style_of.end(), static_cast<std::size_t>(r.text.size()), r.style);
+  }
+  const int at = all.indexOf(text + following);
+  if (at < 0) return false;
+  const oliview::Style own = style_of[static_cast<std::size_t>(at + text.size())];
+  for (int i = at; i < at + text.size() + following.size(); ++i)
+    if (!same_style(style_of[static_cast<std::size_t>(i)], own)) return false;
+  return !own.underline && !own.sub && !own.sup && !own.colour.isValid();
+}
+
 class NamesAsTyped : public PrintTest {
  protected:
   // The data object written as position P_01 with its description (the title
@@ -133,8 +166,17 @@ TEST_F(NamesAsTyped, CombinationAndBarNamesAndTitleOfAConnection) {
     data().lasten.append(last);
   }
   const QString title = QStringLiteral("Titel \u256C{C 1 255 0 0}rot \u256CHfett X\u256CtY Fa\u00E7ade \u256C{");
-  // The same position with plain names ends as the demo does.
+  // The same position with plain names: the shapes it draws.
+  const auto hostile = data().lasten;
+  for (int i = 0; i < data().lasten.size(); ++i) {
+    data().lasten[i].name = QStringLiteral("LK %1").arg(i + 1);
+    for (int b = 0; b < kStaebe; ++b) data().lasten[i].staebe[b].name = QStringLiteral("Stab %1").arg(b + 1);
+  }
   std::string out;
+  EXPECT_EQ(print_position(QStringLiteral("Titel"), &out), 0) << out;
+  const int plain_shapes = shapes(dir.file("P_01.oli"));
+  data().lasten = hostile;
+  // With the hostile names and title it ends as the demo does.
   const int code = print_position(title, &out);
   EXPECT_EQ(code, 0) << out;
 
@@ -148,10 +190,29 @@ TEST_F(NamesAsTyped, CombinationAndBarNamesAndTitleOfAConnection) {
   EXPECT_TRUE(v.text.contains(QStringLiteral("Position 1: ") + title)) << v.text.left(200).toStdString();
   // "X╬tY" stands in one piece, not at a tab stop.
   EXPECT_FALSE(runs_holding(dir.file("P_01.oli"), QStringLiteral("X\u256CtY, KLED")).empty());
+  // Each heading is set in the heading's style through the name: no "╬u",
+  // "╬H" or colour of a name switched a style on or off.
+  for (const QString& name : names) {
+    const QString following = QStringLiteral(", KLED: ");
+    EXPECT_TRUE(set_in_one_style(runs_holding(dir.file("P_01.oli"), name + following), name, following))
+        << name.toStdString();
+  }
+  // No "╬{╬R ...}" of a name drew a box.
+  EXPECT_EQ(shapes(dir.file("P_01.oli")), plain_shapes);
 
   const QString pdf = squeezed(pdf_text());
   for (const QString& name : names) EXPECT_TRUE(pdf.contains(squeezed(name))) << name.toStdString();
   EXPECT_TRUE(pdf.contains(squeezed(title)));
+
+  // A title of the upper half of the code page, in two (the page head is one
+  // line of about 95 characters; white space at a title's ends is dropped,
+  // the no-break space 0xFF too).
+  for (const QString& middle : {upper_half(0x80, 0xBF), upper_half(0xC0, 0xFF)}) {
+    const QString half = QStringLiteral("Titel ") + middle + QStringLiteral(" Ende");
+    EXPECT_EQ(print_position(half, &out), 0) << out;
+    EXPECT_TRUE(read_back(dir.file("P_01.oli")).text.contains(QStringLiteral("Position 1: ") + half));
+    EXPECT_TRUE(squeezed(pdf_text()).contains(squeezed(half))) << half.toStdString();
+  }
 
   // The input file gives every name back as it was typed.
   const auto typed = data().lasten;
