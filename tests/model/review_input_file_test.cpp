@@ -228,6 +228,21 @@ int line_of(const std::string& text, size_t at) {
   return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
 }
 
+// The fixture file with `damaged` in place of the first `original` from
+// `from` on, written as B1_01.inp of `dir` and read into `d`: the line
+// where `word` stands in it (0 when `original` is not there).
+int read_damaged(std::string& text, size_t from, const char* original, const char* damaged, const char* word,
+                 const zqtest::ScratchDir& dir, BRAMID_2_DATA& d) {
+  const size_t at = from == std::string::npos ? from : text.find(original, from);
+  EXPECT_NE(at, std::string::npos) << original;
+  if (at == std::string::npos) return 0;
+  text.replace(at, std::strlen(original), damaged);
+  dir.write("B1_01.inp", text);
+  platform::clear_recorded();
+  EXPECT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 0) << damaged;
+  return line_of(text, text.find(word, at));
+}
+
 // A word of the input file that its field cannot take is named with its
 // field, at the line where it stands: a non-number where a number belongs
 // ("x", "5,5" with a decimal comma), a name longer than the 99 bytes a name
@@ -283,16 +298,8 @@ TEST_F(ReviewInputFile, AWordItsFieldCannotTakeIsNamedAtItsLine) {
   };
   for (const WordCase& c : cases) {
     std::string text = whole_file();
-    const size_t from = text.find(c.after);
-    ASSERT_NE(from, std::string::npos) << c.after;
-    const size_t at = text.find(c.original, from);
-    ASSERT_NE(at, std::string::npos) << c.damaged;
-    text.replace(at, std::strlen(c.original), c.damaged);
-    const int line = line_of(text, text.find(c.word, at));
-    dir.write("B1_01.inp", text);
-    platform::clear_recorded();
     BRAMID_2_DATA d;
-    EXPECT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 0) << c.damaged;
+    const int line = read_damaged(text, text.find(c.after), c.original, c.damaged, c.word, dir, d);
     const std::string message =
         "Fehler beim Lesen der Eingabedatei in Zeile " + std::to_string(line) + ": " + c.reason + ".";
     EXPECT_TRUE(platform::was_recorded(message)) << message;
@@ -340,14 +347,8 @@ TEST_F(ReviewInputFile, AWordInTheUncheckedPartIsReportedAndTheFileKept) {
   };
   for (const Case& c : cases) {
     std::string text = whole_file();
-    const size_t at = text.find(c.original);
-    ASSERT_NE(at, std::string::npos) << c.original;
-    text.replace(at, std::strlen(c.original), c.damaged);
-    const int line = line_of(text, text.find(c.word, at));
-    dir.write("B1_01.inp", text);
-    platform::clear_recorded();
     BRAMID_2_DATA d;
-    EXPECT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 0) << c.damaged;
+    const int line = read_damaged(text, 0, c.original, c.damaged, c.word, dir, d);
     EXPECT_TRUE(platform::was_recorded("Fehler beim Lesen der Eingabedatei in Zeile " + std::to_string(line)))
         << c.damaged << " line " << line;
     // the first save keeps the damaged file beside the new one
