@@ -7,6 +7,7 @@
 #include "nad_hooks.h"
 #include "nad_record.h"
 #include "nad_registry.h"
+#include "oliescape.h"
 #include "olve.h"
 
 namespace {
@@ -104,7 +105,7 @@ int NAD_EC5_Report(FILE* stream) {
   if (any) {
     r.put("#SHOWTABLE\n1 3 0\n");
     r.put(" %s\n", "Ausgewählte Nachweisparameter des nationalen Anhangs"_dos);
-    r.put(" %s\n", Get_NAD_Activ_Name());
+    r.put(" %s\n", OliAsTyped(Get_NAD_Activ_Name()).c_str());  // the name as it was given
     r.put(" \n");
     r.put(" DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n");
     r.put("0 0 0 0 0\n");

@@ -5,6 +5,7 @@
 #include "nad_hooks.h"
 #include "nad_record.h"
 #include "nad_registry.h"
+#include "oliescape.h"
 #include "olve.h"
 
 namespace {
@@ -44,7 +45,7 @@ void NAD_EC6_Report(FILE* stream) {
   NAD_OLI_reserveSpaceCM(stream, 6.0f);
   Print_To_File(stream, "#SHOWTABLE\n1 1 0\n");
   Print_To_File(stream, "%s", " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_dos);
-  Print_To_File(stream, " %s\n", Get_NAD_Activ_Name());
+  Print_To_File(stream, " %s\n", OliAsTyped(Get_NAD_Activ_Name()).c_str());  // the name as it was given
   Print_To_File(stream, "0 0 -1 -1\n");
   Print_To_File(stream, "#END_OF_TEXT\n");
   NAD_OLI_setYPositionCM(stream, 1, -0.5f);

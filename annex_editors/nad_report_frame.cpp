@@ -6,6 +6,7 @@
 #include "nad_ec9.h"
 #include "nad_hooks.h"
 #include "nad_record.h"
+#include "oliescape.h"
 #include "olve.h"
 
 void NadReport::text(const char* bytes) { last = Print_To_File(stream, "%s", bytes); }
@@ -20,7 +21,7 @@ void NadReport::put(const char* format, ...) {
 void NAD_Report_Title_Block(NadReport& r, const char* title) {
   r.text("#SHOWTABLE\n1 1 0\n");
   r.text(title);
-  r.put(" %s\n", Get_NAD_Activ_Name());
+  r.put(" %s\n", OliAsTyped(Get_NAD_Activ_Name()).c_str());  // the name as it was given
   r.text("0 0 -1 -1\n");
   r.text("#END_OF_TEXT\n");
 }
@@ -28,7 +29,7 @@ void NAD_Report_Title_Block(NadReport& r, const char* title) {
 void NAD_Report_Designation(NadReport& r, int index, bool with_annex) {
   r.text("#SHOWTABLE\n0 0 1\n");
   r.put(" %s", NAD_Standard_Name(index, 0, 0));
-  if (with_annex) r.put(", NA %s", Get_NAD_Activ_Name());
+  if (with_annex) r.put(", NA %s", OliAsTyped(Get_NAD_Activ_Name()).c_str());
   r.text("\n");
   r.text("0 0 -1 -1\n");
   r.text("#END_OF_TEXT\n");

@@ -8,9 +8,6 @@
 // ² 0xFD, ≥ 0xF2). A character without such a byte is a compile error.
 #pragma once
 
-#include <array>
-#include <cstddef>
-
 #include "codepage.h"
 
 namespace nadtext {
@@ -57,34 +54,17 @@ constexpr int greek_byte(char32_t c) {
   }
 }
 
-template <std::size_t N>
-constexpr std::array<char, N> convert_literal(const char (&s)[N]) {
-  std::array<char, N> out{};
-  std::size_t o = 0;
-  for (std::size_t i = 0; i + 1 < N;) {
-    char32_t cp = 0;
-    const int len = static_cast<unsigned char>(s[i]) >= 0x80 ? cp437::utf8_sequence(s, N - 1, i, cp) : 0;
-    if (len == 0) {  // ASCII, or a raw byte escape
-      out[o++] = s[i++];
-      continue;
-    }
-    int byte = greek_byte(cp);
-    if (byte < 0) byte = cp437::byte_of(cp);
-    if (byte < 0) throw "character without a print-list byte";  // compile-time error only
-    out[o++] = static_cast<char>(byte);
-    i += static_cast<std::size_t>(len);
-  }
-  return out;
+// The byte of a character in the annex reports' text: a Greek letter of the
+// print fonts, else its code page 437 byte.
+constexpr int nad_byte(char32_t c) {
+  const int greek = greek_byte(c);
+  return greek >= 0 ? greek : cp437::byte_of(c);
 }
-
-template <cp437::Literal L>
-struct Converted {
-  static constexpr std::array<char, sizeof(L.bytes)> value = convert_literal(L.bytes);
-};
 
 }  // namespace nadtext
 
+// Not constexpr, as operator""_dos (codepage.h) is not.
 template <cp437::Literal L>
-constexpr const char* operator""_nad() {
-  return nadtext::Converted<L>::value.data();
+const char* operator""_nad() {
+  return cp437::Converted<nadtext::nad_byte, L>::value.data();
 }

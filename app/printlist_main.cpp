@@ -14,13 +14,18 @@
 // rule) stands in place of a result, or a connection's list holds no check
 // at all (the arrangement breaks a minimum spacing or places no fastener, a
 // single fastener with moments, no check chosen, no loads; the list says so
-// at its head). Standard error says why. 5 goes before 4.
+// at its head); 6 when the list was written, but the print-list viewer reads
+// it as damaged (it is read back as the viewer reads it; its messages name
+// the lines): what the viewer shows is not the list as it was meant. Standard
+// error says why. 6 goes before 5, 5 before 4.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,6 +34,7 @@
 #include "entry.h"
 #include "library_hooks.h"
 #include "nad_record.h"
+#include "oliview_doc.h"
 #include "print_list.h"
 #include "safe_file.h"
 #include "startup_values.h"
@@ -38,6 +44,16 @@ namespace {
 // The list was written, but holds no check of the connection, or a refusal
 // in place of a result.
 constexpr int kExitNoVerdict = 5;
+// The list was written, but the viewer reads it as damaged.
+constexpr int kExitDamaged = 6;
+
+// Qt's messages go to standard error as ever, but for the note that a GUI
+// application without a display makes of a missing XDG_RUNTIME_DIR, which
+// says nothing of the list.
+void qt_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, text).toLocal8Bit().constData());
+}
 
 int fail(int code, const std::string& text) {
   std::fprintf(stderr, "zq-printlist: %s\n", text.c_str());
@@ -91,7 +107,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s INPUT.inp OUT\n", argc > 0 ? argv[0] : "zq-printlist");
     return 1;
   }
-  QCoreApplication app(argc, argv);
+  // The list is read back as the viewer lays it out, which measures its
+  // texts in the print font: a GUI application, which needs no display.
+  if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  qInstallMessageHandler(qt_message);
+  QGuiApplication app(argc, argv);
   Force_Numeric_Locale();
   Init_YRD_Environment();
 
@@ -127,6 +147,17 @@ int main(int argc, char** argv) {
   std::string message;
   const int written = Print_List_Calculate_And_Write(&bramid_2_data, &message);
   if (written < 0) return fail(3, message);
+  // The list as the viewer reads it: a list it reports damaged is never
+  // passed as written (exit 0, 4 or 5).
+  const QString pictures = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("oliview-pictures"));
+  const oliview::Document read = oliview::check_file(out, pictures);
+  bool damaged = read.status() != 0;
+  if (damaged) {
+    std::fprintf(stderr, "zq-printlist: Der Betrachter liest die Druckliste als beschädigt: %s\n",
+                 out_path.constData());
+    for (const oliview::Message& m : read.messages)
+      std::fprintf(stderr, "zq-printlist: %s\n", m.text.toUtf8().constData());
+  }
   // Calculated with other factors than the position's annex: the list is
   // there, but a script must not take it for the position's own.
   const std::vector<std::string> notes = NAD_Activation_Notes();
@@ -137,7 +168,11 @@ int main(int argc, char** argv) {
   for (const std::string& refusal : refusals)
     std::fprintf(stderr, "zq-printlist: nicht bemessen: %s\n", refusal.c_str());
   // A list without a check has no verdict to sign.
-  if (written == 1) return fail(kExitNoVerdict, message);
+  if (written == 1) {
+    fail(kExitNoVerdict, message);
+    return damaged ? kExitDamaged : kExitNoVerdict;
+  }
+  if (damaged) return kExitDamaged;
   if (!refusals.empty()) return kExitNoVerdict;
   return notes.empty() ? 0 : 4;
 }

@@ -419,9 +419,14 @@ const FieldRule* rule_of(const void* field) {
 
 QString shown_number(double v) { return QString::number(v, 'g', 12); }
 
+// The field of a rule as a refusal names it.
+QString field_name(const FieldRule* rule, const char* without) {
+  return rule ? QString::fromUtf8(rule->label) + rule->suffix : QString::fromUtf8(without);
+}
+
 // Why the value cannot be taken; empty when it can.
 QString refusal_text(const FieldRule* rule, double value, bool real) {
-  const QString name = rule ? QString::fromUtf8(rule->label) + rule->suffix : QStringLiteral("Reservewert");
+  const QString name = field_name(rule, "Reservewert");
   if (real && !std::isfinite(value))
     return name + QStringLiteral(" = ") + shown_number(value) + QStringLiteral(" ist keine endliche Zahl");
   if (rule && !(value >= rule->low && value <= rule->high))
@@ -430,10 +435,20 @@ QString refusal_text(const FieldRule* rule, double value, bool real) {
   return QString();
 }
 
+// Why a word that stands where a number belongs is none ("x", "5,5",
+// "12mm"): the field and the word, which is shown cut to 40 bytes.
+QString not_a_number_text(const FieldRule* rule, const std::string& word) {
+  QString shown = cp437::to_qstring(word.substr(0, 40));
+  if (word.size() > 40) shown += QStringLiteral("...");
+  QString text = field_name(rule, "Reservewert") + QStringLiteral(" = ") + shown + QStringLiteral(" ist keine Zahl");
+  if (word.find(',') != std::string::npos) text += QStringLiteral(" (das Dezimalzeichen ist der Punkt)");
+  return text;
+}
+
 // Why a word that stands where a whole number belongs cannot be taken: it
 // is no whole number ("1e308", "2.5"), or one beyond an int.
 QString integer_refusal_text(const FieldRule* rule, const QString& word, bool digits) {
-  const QString name = rule ? QString::fromUtf8(rule->label) + rule->suffix : QStringLiteral("Reservewert");
+  const QString name = field_name(rule, "Reservewert");
   if (!digits) return name + QStringLiteral(" = ") + word + QStringLiteral(" ist keine ganze Zahl");
   const double low = rule ? std::max(rule->low, double(INT_MIN)) : INT_MIN;
   const double high = rule ? std::min(rule->high, double(INT_MAX)) : INT_MAX;
@@ -469,7 +484,7 @@ class StepFields {
     return got;
   }
   bool accepted(FILE* file, int got) {
-    if (not_whole_) return take_back();
+    if (word_refused_) return take_back();
     for (int i = 0; i < got && i < static_cast<int>(fields_.size()); ++i) {
       const Field& f = fields_[static_cast<std::size_t>(i)];
       if (f.kind == Field::Word) continue;
@@ -506,8 +521,8 @@ class StepFields {
       if (*p == 'd') {
         if (!whole_number(file, f)) return got;
       } else if (*p == 'f') {
-        if (std::fscanf(file, "%lf", static_cast<double*>(f.at)) != 1) return got;
-      } else if (!word(file, static_cast<char*>(f.at), width > 0 ? width : LONG_MAX)) {
+        if (!real_number(file, f)) return got;
+      } else if (!name_word(file, f, width > 0 ? width : LONG_MAX)) {
         return got;
       }
       ++got;
@@ -535,19 +550,70 @@ class StepFields {
     if (c != EOF) std::ungetc(c, file);
     return c;
   }
-  // "%Ns": blanks skipped, then up to N others.
-  static bool word(FILE* file, char* to, long width) {
+  // The next word: blanks skipped, then every byte up to a blank or the end
+  // of the file; its offset in the file through at. False at the end of the
+  // file.
+  static bool next_word(FILE* file, std::string& word, long& at) {
     if (skip_blanks(file) == EOF) return false;
-    long n = 0;
+    at = std::ftell(file);
+    word.clear();
     int c;
-    while (n < width && (c = getc_unlocked(file)) != EOF) {
-      if (blank(c)) {
-        std::ungetc(c, file);
-        break;
-      }
-      to[n++] = static_cast<char>(c);
+    while ((c = getc_unlocked(file)) != EOF && !blank(c)) word.push_back(static_cast<char>(c));
+    if (c != EOF) std::ungetc(c, file);
+    return true;
+  }
+  void refuse_word(long at, const QString& why) {
+    refuse_at(at >= 0 ? at : 0, why);
+    word_refused_ = true;
+  }
+  // "%lf", but the number must be the whole word: "%lf" takes the "5" of
+  // "5,5" and leaves ",5" to the next field, and stops at a word that is no
+  // number, so that the read broke off later or at the end of the step
+  // without a word of which field held what. Such a word is refused at its
+  // own place, naming its field.
+  bool real_number(FILE* file, const Field& f) {
+    std::string text;
+    long at = -1;
+    if (!next_word(file, text, at)) return false;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size()) {
+      refuse_word(at, not_a_number_text(rule_of(f.at), text));
+      return false;
     }
-    to[n] = '\0';
+    *static_cast<double*>(f.at) = value;
+    return true;
+  }
+  // "%Ns": a name, one word that ends its line. A longer word, or one that
+  // another word follows on its line (a blank or a tab in the name: the
+  // program writes both as bytes of the word), was taken cut or split, and
+  // the rest read as the next field: the read broke off lines later. Such a
+  // name is refused at its own line, naming its field.
+  bool name_word(FILE* file, const Field& f, long width) {
+    std::string text;
+    long at = -1;
+    if (!next_word(file, text, at)) return false;
+    const QString name = field_name(rule_of(f.at), "Name");
+    if (static_cast<long>(text.size()) > width) {
+      refuse_word(
+          at,
+          QStringLiteral("%1 hat %2 Bytes, die Eingabedatei hält höchstens %3").arg(name).arg(text.size()).arg(width));
+      return false;
+    }
+    // The rest of the line: blanks and a carriage return may end it.
+    int c;
+    int between = 0;
+    while ((c = getc_unlocked(file)) != EOF && c != '\n' && blank(c)) between = between ? between : c;
+    if (c != EOF) std::ungetc(c, file);
+    if (c != EOF && c != '\n') {
+      const QString what = between == '\t'  ? QStringLiteral("einen Tabulator")
+                           : between == ' ' ? QStringLiteral("ein Leerzeichen")
+                                            : QStringLiteral("ein Steuerzeichen");
+      refuse_word(at, QStringLiteral("%1 enthält %2 (nach \"%3\")").arg(name, what, cp437::to_qstring(text)));
+      return false;
+    }
+    std::memcpy(f.at, text.data(), text.size());
+    static_cast<char*>(f.at)[text.size()] = '\0';
     return true;
   }
   // "%d", but the number must be the whole word: "%d" takes the leading
@@ -570,7 +636,14 @@ class StepFields {
       c = getc_unlocked(file);
     }
     if (c == EOF || !digit(c)) {
+      // No number: refused at its place, naming its field.
+      if (c == EOF) return false;
+      const long start = std::ftell(file) - 1 - static_cast<long>(length);
+      std::string rest(text, kept);
+      rest.push_back(static_cast<char>(c));
+      while ((c = getc_unlocked(file)) != EOF && !blank(c)) rest.push_back(static_cast<char>(c));
       if (c != EOF) std::ungetc(c, file);
+      refuse_word(start, not_a_number_text(rule_of(f.at), rest));
       return false;
     }
     long long value = 0;
@@ -596,13 +669,12 @@ class StepFields {
     const QString shown =
         QString::fromLatin1(text, static_cast<int>(kept)) + (length > kept ? QStringLiteral("...") : QString());
     const long end = std::ftell(file);
-    refuse_at(end >= static_cast<long>(length) ? end - static_cast<long>(length) : 0,
-              integer_refusal_text(rule_of(f.at), shown, whole));
-    not_whole_ = true;
+    refuse_word(end >= static_cast<long>(length) ? end - static_cast<long>(length) : 0,
+                integer_refusal_text(rule_of(f.at), shown, whole));
     return false;
   }
   const char* format_;
-  bool not_whole_ = false;
+  bool word_refused_ = false;
   std::vector<Field> fields_;
 };
 
@@ -707,7 +779,8 @@ void add_mask_rules(ScopedRules& r, VM_DATA_MASKE& k, const QString& which) {
     const QString t =
         QStringLiteral(" (") + which +
         (b == &k.benutzer_1 ? QStringLiteral(", Benutzerschraube 1)") : QStringLiteral(", Benutzerschraube 2)"));
-    r.add(&b->d, "Durchmesser d in mm", 0, kLength, t)
+    r.add(b->name, "Name", -kAny, kAny, t)
+        .add(&b->d, "Durchmesser d in mm", 0, kLength, t)
         .add(&b->d1, "Kerndurchmesser d_1 in mm", 0, kLength, t)
         .add(&b->d_head, "Kopfdurchmesser d_k in mm", 0, kLength, t)
         .add(&b->l, "Länge l in mm", 0, kLength, t)
@@ -1053,7 +1126,11 @@ void read_free_fasteners(FILE* file, VM_DATA_MASKE& k) {
 }
 
 void read_mask_screw(FILE* file, BENUTZER_SCHRAUBE& b) {
-  if (!refused() && std::fscanf(file, " %99s", b.name) == 1) decode_word(b.name);
+  if (!refused()) {
+    StepFields fields(" %99s", b.name);
+    const int got = fields.scan(file);
+    if (fields.accepted(file, got) && got == 1) decode_word(b.name);
+  }
   LOOSE(" %d %d %d %d %d %d %d %d", &b.option_1, &b.head_kind, &b.thread_kind, &b.tip_kind, &b.stainless, &b.washer,
         &b.option_2, &b.option_3);
   LOOSE(" %lf %lf %lf %lf %lf %lf %lf %lf", &b.d, &b.d1, &b.d_head, &b.l, &b.l_ef_head, &b.l_ef, &b.d_washer,
@@ -1218,9 +1295,13 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
       // A class that no list knows is no refusal: the load table takes
       // "kurz" for it and tells the engineer.
       rules.add(&last.kled, "Klasse der Lasteinwirkungsdauer", -kAny, kAny, combination);
+      // The names, each in a word of its own, so that a refusal names it.
+      char words[1 + kStaebe][kWordSize];
+      rules.add(words[0], "Name", -kAny, kAny, combination);
       for (int b = 0; b < kStaebe; ++b) {
         NODE_BAR& bar = last.staebe[b];
         const QString of_bar = QStringLiteral(", Stab %1").arg(b + 1) + combination;
+        rules.add(words[1 + b], "Name", -kAny, kAny, of_bar);
         rules.add(&bar.N, "Normalkraft N in kN", -kBarLoadLimit, kBarLoadLimit, of_bar)
             .add(&bar.V, "Querkraft V in kN", -kBarLoadLimit, kBarLoadLimit, of_bar)
             .add(&bar.M, "Moment M in kNm", -kBarLoadLimit, kBarLoadLimit, of_bar)
@@ -1234,13 +1315,13 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
         else
           rules.add(&bar.k_mod, "k_mod", kBarKmodNone, kBarKmodHigh, of_bar);
       }
-      char word[kWordSize];
-      STEP(1, " %99s", word);
-      last.name = name_from_word(word);
+      STEP(1, " %99s", words[0]);
+      last.name = name_from_word(words[0]);
       STEP(1, "%d", &last.kled);
-      for (NODE_BAR& bar : last.staebe) {
-        STEP(1, " %99s", word);
-        bar.name = name_from_word(word);
+      for (int b = 0; b < kStaebe; ++b) {
+        NODE_BAR& bar = last.staebe[b];
+        STEP(1, " %99s", words[1 + b]);
+        bar.name = name_from_word(words[1 + b]);
         STEP(5, "%d%lf%lf%lf%lf", &bar.nummer, &bar.M, &bar.V, &bar.N, &bar.k_mod);
       }
       data.lasten.append(last);

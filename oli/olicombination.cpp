@@ -79,12 +79,11 @@ std::string factorisation(const OLI_COMBINATION_TABLE& t, int r) {
   return text;
 }
 
-// A text cut to fit a cell of size bytes with its terminator; an escape byte
-// left alone at the end by the cut goes too.
+// A text cut to fit a cell of size bytes with its terminator; an escape that
+// the cut would split goes whole.
 std::string cell_text(const std::string& s, int size) {
-  if (static_cast<int>(s.size()) < size) return s;
-  std::string c = s.substr(0, static_cast<size_t>(std::max(0, size - 1)));
-  if (!c.empty() && static_cast<unsigned char>(c.back()) == OliEscape) c.pop_back();
+  std::string c = s;
+  OliCutText(c, static_cast<size_t>(std::max(0, size - 1)));
   return c;
 }
 

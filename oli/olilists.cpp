@@ -23,11 +23,9 @@ namespace {
 constexpr int kFormatLimit = 511;  // a template or note-line format is cut here
 constexpr int kBlankJudged = 99;   // a format is judged blank on this many characters
 
-// Text cut to n bytes; an escape byte left alone at the end by the cut goes too.
+// Text cut to n bytes; an escape that the cut would split goes whole.
 std::string cut(std::string s, size_t n) {
-  if (s.size() <= n) return s;
-  s.resize(n);
-  if (!s.empty() && static_cast<unsigned char>(s.back()) == OliEscape) s.pop_back();
+  OliCutText(s, n);
   return s;
 }
 

@@ -129,7 +129,8 @@ std::string format_cell(const char* kind_text, const void* values, int r, int w,
       text = clean(static_cast<const char*>(values) + static_cast<size_t>(r) * slot, static_cast<size_t>(slot));
     if (text.size() >= 1000) text = "?????";
     const int cut = std::max(0, (d > f ? d : w) - 1);
-    std::string piece = text.substr(0, static_cast<size_t>(cut));
+    std::string piece = text;
+    OliCutText(piece, static_cast<size_t>(cut));
     piece += blanks(cut - static_cast<int>(piece.size()));
     cell = "  " + piece;
     if (d > f && d - w > 0) cell.resize(cell.size() - std::min(cell.size(), static_cast<size_t>(d - w)));
@@ -407,6 +408,12 @@ int OliVisibleLength(const char* text) {
   int small = 0;
   bool in_small = false;
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p;) {
+    if (*p == OliEscape && p[1] == printlist::kLiteralCode) {  // one character (MT_String_Length)
+      if (in_small) ++small;
+      const char* at = reinterpret_cast<const char*>(p);
+      p += strnlen(at, printlist::kLiteralLength);
+      continue;
+    }
     if (*p == OliEscape) {
       if (!p[1]) break;
       if (p[1] == '/' || p[1] == '\\') in_small = true;

@@ -14,7 +14,9 @@ extern "C" const OLI_PARA_FORMAT OliParaDefaultFormat = {
 namespace {
 
 constexpr int kMaxTabStops = 100;
-constexpr int kTextBufferSize = 1000;
+// A text of 255 characters with the literal escapes of its names (four bytes
+// a character) and the superscripts of the running text fits.
+constexpr int kTextBufferSize = 4096;
 
 struct ParaState {
   int state = 0;  // 0 not initialised, 1 idle, 2 section open at line start, 3 line open

@@ -50,12 +50,20 @@ constexpr int kCharsPerLine[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 13
 
 bool older_forms() { return OliGetOutputFormatLevel() <= kOlderFormLevel; }
 
+// The formatted text, cut to kTextLimit characters (a literal escape of a
+// text from input counting as its one character).
 std::string vformat(const char* format, va_list args) {
   if (!format) return std::string();
-  char buf[kTextLimit + 1];
-  const int n = std::vsnprintf(buf, sizeof buf, format, args);
+  va_list size_args;
+  va_copy(size_args, args);
+  const int n = std::vsnprintf(nullptr, 0, format, size_args);
+  va_end(size_args);
   if (n < 0) return std::string();
-  return std::string(buf);
+  std::string text(static_cast<size_t>(n) + 1, '\0');
+  std::vsnprintf(text.data(), text.size(), format, args);
+  text.resize(std::strlen(text.c_str()));
+  OliCutToLimit(text, kTextLimit);
+  return text;
 }
 
 // A heading text with the bytes that would break its line made blank.
@@ -113,6 +121,11 @@ std::string trim_zeros(const std::string& t) {
   size_t i = 0;
   while (i < t.size()) {
     const char c = t[i];
+    if (printlist::literal_at(t, i) >= 0) {  // its hexadecimal digits are no number
+      out.append(t, i, printlist::kLiteralLength);
+      i += printlist::kLiteralLength;
+      continue;
+    }
     if (c == '.' && i > 0 && is_digit(t[i - 1]) && i + 1 < t.size()) {
       if (is_digit(t[i + 1])) {
         size_t j = i + 1;

@@ -86,6 +86,7 @@ constexpr int utf8_sequence(const char* s, std::size_t n, std::size_t i, char32_
   return len;
 }
 
+// A string literal as a template argument of the converters below.
 template <std::size_t N>
 struct Literal {
   char bytes[N]{};
@@ -94,8 +95,14 @@ struct Literal {
   }
 };
 
-template <std::size_t N>
-constexpr std::array<char, N> convert_literal(const char (&s)[N]) {
+// The one compile-time converter of readable UTF-8 literals into 8-bit
+// text: every character becomes the byte that byte_of_char gives it (a
+// constexpr function of a code point, -1 for a character it has no byte
+// for, which is a compile error); ASCII and bytes written as escapes that
+// form no UTF-8 sequence pass unchanged. The suffixes _dos (code page 437),
+// _nad (the annex reports' print-list text) and _latin1 are made with it.
+template <auto byte_of_char, std::size_t N>
+constexpr std::array<char, N> convert_utf8_literal(const char (&s)[N]) {
   std::array<char, N> out{};
   std::size_t o = 0;
   for (std::size_t i = 0; i + 1 < N;) {
@@ -105,18 +112,24 @@ constexpr std::array<char, N> convert_literal(const char (&s)[N]) {
       out[o++] = s[i++];
       continue;
     }
-    const int byte = byte_of(cp);
-    if (byte < 0) throw "character not in code page 437";  // compile-time error only
+    const int byte = byte_of_char(cp);
+    if (byte < 0) throw "character without a byte in this conversion";  // compile-time error only
     out[o++] = static_cast<char>(byte);
     i += static_cast<std::size_t>(len);
   }
   return out;
 }
 
-template <Literal L>
+// The converted bytes of a literal, made once while compiling.
+template <auto byte_of_char, Literal L>
 struct Converted {
-  static constexpr std::array<char, sizeof(L.bytes)> value = convert_literal(L.bytes);
+  static constexpr std::array<char, sizeof(L.bytes)> value = convert_utf8_literal<byte_of_char>(L.bytes);
 };
+
+// The converted literal as a constant, for tables that are constant
+// expressions: cp437::text<"Träger GL70">.
+template <Literal L>
+inline constexpr const char* text = Converted<byte_of, L>::value.data();
 
 // Run-time conversions: the only ones between code-page-437 bytes and Unicode.
 QString to_qstring(const char* bytes, int length = -1);
@@ -127,7 +140,14 @@ std::string to_utf8(std::string_view bytes);
 
 }  // namespace cp437
 
+// The literal operators are not constexpr: clang 14 crashes when it prints
+// a literal of a literal operator template with a class-type parameter, which
+// it does in a note whenever an expression around such a literal is tried
+// as a constant and turns out not to be one (std::string("..."_dos) + p).
+// Not constexpr, the operator stops that try before the literal is used; the
+// conversion is still made while compiling. A constant expression takes
+// cp437::text<"..."> instead.
 template <cp437::Literal L>
-constexpr const char* operator""_dos() {
-  return cp437::Converted<L>::value.data();
+const char* operator""_dos() {
+  return cp437::Converted<cp437::byte_of, L>::value.data();
 }

@@ -17,11 +17,12 @@
 #include "codepage.h"
 #include "message_box.h"
 #include "platform.h"
+#include "print_list_text.h"
 #include "ui_olitable_sheet.h"
 
 namespace {
 
-constexpr unsigned char kEscape = 0xCE;
+constexpr unsigned char kEscape = printlist::kEscape;
 
 // One printed character of a print-list line with the emphasis in force.
 struct PrintedChar {
@@ -32,12 +33,17 @@ struct PrintedChar {
 
 // The characters of a line as they print: an escape (0xCE and its code byte)
 // switches bold or underline or resets them, an inline graphic (0xCE "{" up to
-// "}") and line ends print nothing.
+// "}") and line ends print nothing, a literal escape prints its character.
 std::vector<PrintedChar> printed_chars(const std::string& line) {
   std::vector<PrintedChar> out;
   bool bold = false, underline = false;
   for (size_t i = 0; i < line.size(); ++i) {
     const unsigned char b = static_cast<unsigned char>(line[i]);
+    if (const int literal = printlist::literal_at(line, i); literal >= 0) {
+      out.push_back({QChar(printlist::literal_char(static_cast<unsigned char>(literal))), bold, underline});
+      i += printlist::kLiteralLength - 1;
+      continue;
+    }
     if (b == kEscape) {
       if (i + 1 >= line.size()) break;
       const char code = line[++i];

@@ -1,7 +1,11 @@
 #include "veskgrft.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <string_view>
+
+#include "print_list_text.h"
 
 namespace {
 
@@ -93,6 +97,13 @@ int MT_String_Length(const char* text) {
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p;) {
     if (*p == 0xCE) {
       if (!p[1]) break;
+      const char* at = reinterpret_cast<const char*>(p);
+      if (printlist::literal_at(std::string_view(at, strnlen(at, printlist::kLiteralLength)), 0) >= 0) {
+        // a literal escape: its one character
+        ++n;
+        p += printlist::kLiteralLength;
+        continue;
+      }
       if (p[1] == '{') {  // inline graphic: nothing of it prints
         p += 2;
         while (*p && *p != '}') ++p;

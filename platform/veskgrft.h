@@ -41,7 +41,8 @@ void OLI_setConvertionFlags(FILE* stream, unsigned flags);
 
 // Printed length of a print-list text in characters: escape pairs (0xCE and
 // the code byte), inline graphics (0xCE '{' up to '}') and line ends do not
-// print. A null text has the length 0.
+// print; a literal escape ("Î#hh", print_list_text.h) prints one character.
+// A null text has the length 0.
 int MT_String_Length(const char* text);
 
 }  // extern "C"

@@ -255,7 +255,7 @@ void Print_Capacity_General(BRAMID_2_DATA* data, FILE* file) {
   OliHeadingPlain(file, 1, "%s", "Allgemeine Angaben");
   OLI_setBookmark(file, 1, "Allgemeine Angaben");
   OliText(file, "Ergebnisse nach DIN EN 1995:2010, %s, └╬\\1╬r = %.2lf, └╬\\2╬r = %.2lf"_dos,
-          safe(Annex_In_Force_Name()), in.gamma_m_sh, in.gamma_m_mh);
+          Annex_In_Force_Name().c_str(), in.gamma_m_sh, in.gamma_m_mh);
   Print_Annex_Notes(file);
   {
     std::string text = in.schnittig == 1 ? "Einschnittige Verbindung" : "Zweischnittige Verbindung";

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
+
+#include <QStringList>
 
 #include "catalogue.h"
 #include "check_shared.h"
@@ -18,22 +21,64 @@ namespace zqprint {
 const double kScales[kScaleCount] = {1,  2,   5,   10,  15,  20,  25,  30,  40,  50,   60,   70,   75,   80,
                                      90, 100, 125, 150, 175, 200, 250, 500, 750, 1000, 2000, 2500, 5000, 10000};
 
+namespace {
+
+// Characters code page 437 lacks that the print fonts draw from a symbol
+// byte: the multiplication sign, the density ρ (the byte the list's own
+// texts write it with) and the superscript ³ that running text raises.
+struct FONT_SYMBOL {
+  char16_t character;
+  unsigned char byte;
+};
+constexpr FONT_SYMBOL kFontSymbols[] = {
+    {0x00D7, OliByteTimes},
+    {0x03C1, 0xCB},
+    {0x00B3, OliByteCube},
+};
+
+int font_symbol_byte(QChar c) {
+  for (const FONT_SYMBOL& s : kFontSymbols)
+    if (c.unicode() == s.character) return s.byte;
+  return -1;
+}
+
+// The code page 437 bytes of a text, the characters above as their symbol
+// bytes; every other piece through `as_written` (the lines of a message
+// apart by line feeds).
+template <typename F>
+std::string list_bytes(const QString& text, F as_written) {
+  std::string out;
+  const auto piece_out = [&](const QString& piece) {
+    const QByteArray bytes = cp437::from_qstring(piece);
+    out += as_written(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  };
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  for (int l = 0; l < lines.size(); ++l) {
+    if (l > 0) out += '\n';
+    const QString& line = lines[l];
+    int start = 0;
+    for (int i = 0; i < line.size(); ++i) {
+      const int symbol = font_symbol_byte(line[i]);
+      if (symbol < 0) continue;
+      piece_out(line.mid(start, i - start));
+      out += static_cast<char>(symbol);
+      start = i + 1;
+    }
+    piece_out(line.mid(start));
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string dos(const QString& text) {
-  // The multiplication sign, which code page 437 lacks, is the print fonts'
-  // symbol byte OliByteTimes: written as the character of that byte (₧),
-  // which no text of the list uses. Likewise the density ρ is their symbol
-  // byte 0xCB (╦, as the list's own texts write it) and the superscript ³
-  // the byte OliByteCube that running text raises.
-  constexpr unsigned char kDensityByte = 0xCB;
-  QString shown = text;
-  shown.replace(QChar(0x00D7), QChar(cp437::table[OliByteTimes]));
-  shown.replace(QChar(0x03C1), QChar(cp437::table[kDensityByte]));
-  shown.replace(QChar(0x00B3), QChar(cp437::table[OliByteCube]));
-  char* bytes = qstring_to_dos(shown);
-  Check_Alloc(bytes);
-  std::string s(bytes);
-  std::free(bytes);
-  return s;
+  // Every character as itself (OliAsTyped: a name in the text, the title,
+  // "╬", "å" and "·" print as they were typed).
+  return list_bytes(text, [](std::string_view piece) { return OliAsTyped(piece); });
+}
+
+std::string Markup_Dos(const QString& text) {
+  return list_bytes(text, [](std::string_view piece) { return std::string(piece); });
 }
 
 double Printed(double value, int decimals) {
@@ -97,7 +142,8 @@ void Print_Verdict(FILE* file, const char* subject_dos, double u, bool not_deter
 
 void Print_Penetration_Lines(FILE* file, int type, double d, double t_pen, bool message_137, bool with_penetration) {
   const PENETRATION_TEXT t = Penetration_Text(type, d, t_pen, message_137, QStringLiteral("t╬\\pen╬r"));
-  if (with_penetration && !t.penetration.isEmpty()) OliText(file, "%s", dos(t.penetration).c_str());
+  // The penetration line carries the list's subscript of t_pen.
+  if (with_penetration && !t.penetration.isEmpty()) OliText(file, "%s", Markup_Dos(t.penetration).c_str());
   if (!t.minimum.isEmpty()) OliTextMarked(file, dos(t.minimum).c_str(), t.minimum_kept ? 1 : 0);
   if (!t.message.isEmpty()) OliText(file, "%s", dos(t.message).c_str());
 }
@@ -158,9 +204,11 @@ namespace {
 std::vector<std::string> refusals;
 }  // namespace
 
-void Note_Refusal(const std::string& text_dos) {
-  if (std::find(refusals.begin(), refusals.end(), text_dos) == refusals.end()) refusals.push_back(text_dos);
+void Note_Refusal(const QString& text) {
+  const std::string utf8 = text.toStdString();
+  if (std::find(refusals.begin(), refusals.end(), utf8) == refusals.end()) refusals.push_back(utf8);
 }
+void Note_Refusal(const std::string& text_dos) { Note_Refusal(cp437::to_qstring(text_dos)); }
 void Clear_Refusals() { refusals.clear(); }
 const std::vector<std::string>& Refusals() { return refusals; }
 

@@ -60,7 +60,7 @@ bool results_present(BRAMID_2_DATA* data) {
 struct NO_CHECK {
   std::string top;  // UTF-8
   std::string note;
-  std::string refusal;
+  QString refusal;
   bool empty() const { return top.empty(); }
 };
 
@@ -76,7 +76,7 @@ NO_CHECK connection_without_check(BRAMID_2_DATA* data, const char* check_note) {
   const QString material = data->material_refusal();
   if (!material.isEmpty())
     return {"ein Werkstoff hat in seiner Nutzungsklasse nicht für jede Lastkombination einen Modifikationsbeiwert kmod",
-            dos(material), dos(material)};
+            dos(material), material};
   // The message of an arrangement that cannot be checked (as the connection
   // model shows it) names what bounds the area or the spacings it breaks.
   const QString arrangement = data->arrangement_message();
@@ -120,8 +120,8 @@ void connection_chapters(BRAMID_2_DATA* data, FILE* file, const char* check_note
     // The check did not run: its message, and no result as if it had.
     const std::string& note = none.note;
     // A member without k_mod: no design of the connection at all.
-    if (!none.refusal.empty()) Note_Refusal(none.refusal);
-    OliHeading(file, 1, "Ergebnisse nach DIN EN 1995:2010, %s", Annex_In_Force_Name());
+    if (!none.refusal.isEmpty()) Note_Refusal(none.refusal);
+    OliHeading(file, 1, "Ergebnisse nach DIN EN 1995:2010, %s", Annex_In_Force_Name().c_str());
     Print_Annex_Notes(file);
     size_t start = 0;
     for (bool first = true; start <= note.size(); first = false) {
@@ -137,7 +137,7 @@ void connection_chapters(BRAMID_2_DATA* data, FILE* file, const char* check_note
     return;
   }
   // The annex in force named as the lists of the other modes name it.
-  OliHeading(file, 1, "Ergebnisse nach DIN EN 1995:2010, %s, %s", Annex_In_Force_Name(),
+  OliHeading(file, 1, "Ergebnisse nach DIN EN 1995:2010, %s, %s", Annex_In_Force_Name().c_str(),
              data->sni_alle ? "alle Lastfallkombinationen" : "nur maßgebende Lastfallkombination"_dos);
   Print_Annex_Notes(file);
   // Fasteners of the grid or the circles that the layout left out are not
@@ -224,6 +224,7 @@ int Calculate_Print_Results_Noted(BRAMID_2_DATA* data, const char* check_note) {
     OliPlotSetColourFlag(1);
     OliWriterReset(3, 2, 1);
     {
+      // The title from the position's description: as it was typed.
       std::string caption = dos(position_caption);
       OliBlankBreakingBytes(caption.data());
       Print_To_File(file, "#CONTENTS\n");
@@ -326,7 +327,7 @@ int Print_List_Calculate_And_Write(BRAMID_2_DATA* data, std::string* message) {
 
 std::vector<std::string> Print_List_Refusals() {
   std::vector<std::string> out;
-  for (const std::string& text : Refusals()) out.push_back(cp437::to_utf8(text));
+  for (const std::string& text : Refusals()) out.push_back(text);
   return out;
 }
 

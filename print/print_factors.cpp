@@ -11,6 +11,7 @@
 #include "check_members.h"
 #include "holzgueten.h"
 #include "nad_record.h"
+#include "oliescape.h"
 #include "print_internal.h"
 #include "vm_factors.h"
 #include "vm_records.h"
@@ -70,10 +71,11 @@ void connector_lines(BRAMID_2_DATA* data, FILE* file, int j, const VM_CALC_PARAM
 
 }  // namespace
 
-const char* Annex_In_Force_Name() { return Get_NAD_Display_Name(); }
+std::string Annex_In_Force_Name() { return OliAsTyped(Get_NAD_Display_Name()); }
 
 void Print_Annex_Notes(FILE* file) {
-  for (const std::string& note : NAD_Activation_Notes()) OliTextMarked(file, note.c_str(), 0);
+  // The names of annexes and files in them as they were given.
+  for (const std::string& note : NAD_Activation_Notes()) OliTextMarked(file, OliAsTyped(note).c_str(), 0);
 }
 
 void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int a, const std::vector<VM_ERGEBNIS>& results) {

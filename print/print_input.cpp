@@ -15,6 +15,7 @@
 #include "holzgueten.h"
 #include "material_names.h"
 #include "member_formulas.h"
+#include "oliescape.h"
 #include "olitabelle.h"
 #include "print_internal.h"
 #include "print_list.h"
@@ -37,8 +38,9 @@ const char* predrilled_comma(int on) { return on ? ", vorgebohrt" : ", nicht vor
 const char* steel_text(int stainless) { return stainless ? "aus rostfreiem Stahl" : "aus Kohlenstoffstahl"; }
 const char* safe(const char* text) { return text ? text : ""; }
 
-// The name of a user-defined screw: at most its 100 bytes, every run of
-// white space one blank, no blank at the end.
+// The name of a user-defined screw as the list prints it: at most its 100
+// bytes, every run of white space one blank, no blank at the end, every
+// character as typed (OliAsTyped).
 std::string user_screw_name(const USER_SCREW& screw) {
   const std::string raw(screw.name, strnlen(screw.name, sizeof screw.name));
   char* collapsed = Collapse_Whitespace(raw.c_str());
@@ -46,7 +48,7 @@ std::string user_screw_name(const USER_SCREW& screw) {
   std::free(collapsed);
   while (!s.empty() && s.back() == ' ') s.pop_back();
   while (!s.empty() && s.front() == ' ') s.erase(0, 1);
-  return s;
+  return OliAsTyped(s);
 }
 
 }  // namespace
@@ -54,12 +56,17 @@ std::string user_screw_name(const USER_SCREW& screw) {
 namespace zqprint {
 
 void Print_Line(FILE* file, const char* format, ...) {
-  char text[512];
-  va_list args;
+  // Formatted whole: OliText keeps its 255 characters, a name's literal
+  // escapes counting as its characters.
+  va_list args, size_args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  va_copy(size_args, args);
+  const int n = std::vsnprintf(nullptr, 0, format, size_args);
+  va_end(size_args);
+  std::string text(n > 0 ? static_cast<size_t>(n) + 1 : 1, '\0');
+  if (n > 0) std::vsnprintf(text.data(), text.size(), format, args);
   va_end(args);
-  OliText(file, "%s", text);
+  OliText(file, "%s", text.c_str());
 }
 
 const char* Service_Class_Text(int nkl) {

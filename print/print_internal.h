@@ -20,8 +20,14 @@
 
 namespace zqprint {
 
-// A code-page-437 copy of a text of the data object.
+// A text of the data object as the list writes it: code page 437, every
+// character printing as itself (OliAsTyped), the lines of a message kept
+// apart by line feeds.
 std::string dos(const QString& text);
+// A text of the print list's own that carries the list's escapes as their
+// characters (Penetration_Text with "t╬\\pen╬r"): as it stands, in code
+// page 437; never a text with a name in it.
+std::string Markup_Dos(const QString& text);
 
 // The value as it is printed with the decimals: a value that rounds to zero
 // is 0, so that no "-0.000" appears.
@@ -161,10 +167,11 @@ void Print_Angle_Line(FILE* file, int type, double alpha, double crown, bool mid
 // A paragraph formatted with printf and written as text, never as a format.
 void Print_Line(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-// The national annex in force, as the headings name it, and, marked, each
-// sentence that says how it departs from the annex the position asks for
-// (not installed, its file unusable, values of it replaced).
-const char* Annex_In_Force_Name();
+// The national annex in force, as the headings name it (its name as it was
+// given, OliAsTyped), and, marked, each sentence that says how it departs
+// from the annex the position asks for (not installed, its file unusable,
+// values of it replaced).
+std::string Annex_In_Force_Name();
 void Print_Annex_Notes(FILE* file);
 // Under the forces of a combination of the fastener check (its fasteners'
 // results given): k_mod and γM with which F_v,Rd = k_mod F_v,Rk / γM was
@@ -221,9 +228,11 @@ void Write_Table(FILE* file, Columns& columns, int ncols, int nrows, const int* 
 
 // The refusals of the list being written: a design that the library refused
 // (or that gave no capacity), whose message stands in the list in place of
-// its result. Each text (code page 437) once; the driver empties the list
-// before it writes and Print_List_Refusals reads it.
+// its result. Each text once, kept in UTF-8 (given in code page 437, or as
+// the model's text); the driver empties the list before it writes and
+// Print_List_Refusals reads it.
 void Note_Refusal(const std::string& text_dos);
+void Note_Refusal(const QString& text);
 void Clear_Refusals();
 const std::vector<std::string>& Refusals();
 

@@ -399,7 +399,7 @@ int Print_Resistance_Results(BRAMID_2_DATA* data, FILE* file, double* a1max) {
   }
   const int type = rec.type;
   OliHeadingPlain(file, 1, "Ergebnisse nach DIN EN 1995:2010, %s, └╬\\1╬r = %.2lf, └╬\\2╬r = %.2lf"_dos,
-                  safe(Annex_In_Force_Name()), in.gamma_m_sh, in.gamma_m_mh);
+                  Annex_In_Force_Name().c_str(), in.gamma_m_sh, in.gamma_m_mh);
   Print_Annex_Notes(file);
   const int table = e.spacing_status_1 != 0 ? e.spacing_status_1 : e.spacing_status_2;
   // Kerto-S and Kerto-Q take spacing rules of their own: the heading then

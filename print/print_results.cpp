@@ -216,7 +216,7 @@ int Print_Fastener_Results(BRAMID_2_DATA* data, FILE* file, int a, const std::ve
   // member too thin is named with its thickness and the one required).
   for (const FASTENER_FAILURE& f : data->fastener_failures(a, results)) {
     OliText(file, "Nicht nachweisbar (Nr. %s): %s"_dos, numbers_text(f.numbers).c_str(), dos(f.text).c_str());
-    Note_Refusal(dos(f.text));
+    Note_Refusal(f.text);
   }
   Print_Verdict(file, "der Verbindungsmittel", u_max, true);
   return 1;

@@ -4,6 +4,10 @@
 # (build-fuzz/), and runs each target for the given time.
 #
 #   bash scripts/fuzz.sh [seconds per target] [target ...]
+#   bash scripts/fuzz.sh --build-only
+#
+# --build-only builds every target and runs none (CI: a source that the fuzz
+# build's compiler cannot compile fails there).
 #
 # Without targets every one runs (fuzz_input_file, fuzz_annex_file, ...,
 # fuzz_catalogue_<stem>); 300 seconds each unless told. ZQ_FUZZ_JOBS targets
@@ -19,6 +23,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
+build_only=0
+if [ "${1:-}" = "--build-only" ]; then
+  build_only=1
+  shift
+fi
 seconds=${1:-300}
 [ $# -gt 0 ] && shift
 jobs=${ZQ_FUZZ_JOBS:-3}
@@ -35,13 +44,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
+# The compiler cache is the one CMake sets up (CMakeLists.txt), shared by
+# clones in other folders, as CI's.
 dir=build-fuzz
-if command -v ccache >/dev/null; then
-  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
-fi
 cmake -S . -B "$dir" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_SANITIZE=ON -DZQ_BUILD_TESTS=OFF -DZQ_BUILD_FUZZERS=ON >/dev/null
 cmake --build "$dir" -j "$jobs" --target zq_fuzzers
+[ "$build_only" -eq 1 ] && exit 0
 
 bin=$root/$dir/fuzz/bin
 if [ $# -gt 0 ]; then

@@ -146,6 +146,10 @@ struct Document {
 // Reads and lays out the file. The picture folder holds the pictures named by
 // "%FONT%\name"; no other file is ever opened.
 Document load_file(const QString& path, const QString& picture_folder);
+// The same for what the viewer says of the file (messages, status, the
+// pictures left out): its pages are laid out but keep nothing drawn, so that
+// a list of thousands of pages is checked in little memory.
+Document check_file(const QString& path, const QString& picture_folder);
 
 // A print list laid out page by page as it is asked for: the file is read
 // at once, its pages are set when a caller needs them (a viewer shows the
@@ -178,8 +182,12 @@ class PagedLayout {
 Document load_bytes(const std::string& bytes, const QString& picture_folder);
 
 // Print-list text (code page 437 with the print fonts' symbol bytes) as the
-// viewer shows it: the glyph table of print-list-layout.md.
+// viewer shows it: the glyph table of print-list-layout.md, byte by byte.
 QString glyphs(const std::string& bytes);
+// A print-list text as it prints, without its styles: escapes and inline
+// graphics dropped, literal escapes as their characters (a title, a
+// bookmark).
+QString plain_text(const std::string& bytes);
 // The runs of a print-list text with its escapes applied; inline graphics
 // and tab escapes are dropped (the layout handles them where they matter).
 std::vector<Run> styled_runs(const std::string& bytes);

@@ -97,6 +97,8 @@ class Loader {
     doc_.title = title;
     doc_.path = path;
   }
+  // Lays out for the messages alone: the pages keep no items.
+  void keep_no_items() { keep_items_ = false; }
   // Reads the graphics block that starts at the current line (used for the
   // pictures, whose files hold one block).
   Graphic read_graphic();
@@ -205,6 +207,7 @@ class Loader {
   QString caption_;
   std::vector<std::size_t> open_groups_;
   bool stopped_ = false;
+  bool keep_items_ = true;
   bool took_ = false;                                             // the last take() read a line
   bool started_ = false, finished_ = false, recognised_ = false;  // the layout by advance()
 };

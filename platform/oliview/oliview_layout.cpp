@@ -24,6 +24,7 @@
 #include "olitable.h"
 #include "oliview_doc.h"
 #include "oliview_internal.h"
+#include "print_list_text.h"
 #include "safe_file.h"
 #include "veskgrft.h"
 
@@ -212,6 +213,7 @@ void Loader::note_low() {
 
 void Loader::put_row(Row row) {
   Page& p = page(page_);
+  if (!keep_items_) return;
   const double dx = kTextLeft + left_, dy = kTextTop + y_;
   for (Item& it : row.items) {
     it.points.translate(dx, dy);
@@ -415,18 +417,7 @@ void Loader::record(const std::string& line) {
 
 void Loader::bookmark(int code, const std::string* text) {
   // The title without its escapes.
-  QString title;
-  if (text) {
-    std::string plain;
-    for (std::size_t i = 0; i < text->size(); ++i) {
-      if (static_cast<unsigned char>((*text)[i]) == 0xCE) {
-        ++i;
-        continue;
-      }
-      plain.push_back((*text)[i]);
-    }
-    title = glyphs(plain).simplified();
-  }
+  const QString title = text ? plain_text(*text).simplified() : QString();
   std::vector<Bookmark>* level = &doc_.bookmarks;
   for (std::size_t i : open_groups_) level = &(*level)[i].children;
   if (code == 16 || code == 0 || code == 1) {
@@ -448,7 +439,7 @@ void Loader::contents() {
   bool first = true;
   while (pos_ < lines_.size() && starts_with(lines_[pos_], " ")) {
     if (first) {
-      caption_ = glyphs(lines_[pos_].substr(1)).trimmed();
+      caption_ = plain_text(lines_[pos_].substr(1)).trimmed();
       page(page_).caption = caption_;
       first = false;
     }
@@ -685,8 +676,13 @@ Row Loader::grid_row(std::string text, const std::vector<double>& bounds, bool h
     start = std::string::npos;
   };
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == 0xCE) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    // A literal escape is one printed character: it takes one column.
+    const std::size_t character = i;
+    if (printlist::literal_at(text, i) >= 0) {
+      i += printlist::kLiteralLength - 1;
+      c = 'x';
+    } else if (c == printlist::kEscape) {
       // An escape pair, or a text colour "Î{C ...}" up to its brace: no column.
       if (i + 1 < text.size() && text[i + 1] == '{') {
         const std::size_t end = text.find('}', i + 2);
@@ -698,7 +694,7 @@ Row Loader::grid_row(std::string text, const std::vector<double>& bounds, bool h
     }
     while (bi < bounds.size() && col >= bounds[bi] - kEps) {
       // A column boundary ends the group before it.
-      std::size_t at = i;
+      std::size_t at = character;
       // Escapes directly before the boundary belong to the next cell.
       while (at >= 2 && static_cast<unsigned char>(text[at - 2]) == 0xCE) at -= 2;
       close_group(at);
@@ -706,11 +702,11 @@ Row Loader::grid_row(std::string text, const std::vector<double>& bounds, bool h
     }
     if (c == ' ') {
       ++blanks;
-      if (blanks >= 2) close_group(i - 1);
+      if (blanks >= 2) close_group(character - 1);
     } else {
       if (start == std::string::npos) {
         // The group begins with the escapes right before its first character.
-        std::size_t s = i;
+        std::size_t s = character;
         while (s >= 2 && static_cast<unsigned char>(text[s - 2]) == 0xCE) s -= 2;
         start = s;
         start_col = col;
@@ -1145,11 +1141,12 @@ Document unreadable(const QString& text) {
   return d;
 }
 
-Document load_owned(std::string bytes, const QString& picture_folder) {
+Document load_owned(std::string bytes, const QString& picture_folder, bool keep_items = true) {
   if (starts_with(bytes, "vesk-Vistrome")) return load_plot_viewer_file(std::move(bytes));
   if (bytes.empty()) return unreadable(QStringLiteral("Die Datei ist leer."));
   if (!names_a_block_early(bytes)) return unreadable(QStringLiteral("Die Datei ist keine Druckliste."));
   Loader l(std::move(bytes), picture_folder, 0);
+  if (!keep_items) l.keep_no_items();
   return l.run();
 }
 
@@ -1208,6 +1205,13 @@ Document load_file(const QString& path, const QString& picture_folder) {
   Document failed;
   if (!read_file(path, bytes, failed)) return failed;
   return load_named(std::move(bytes), path, picture_folder);
+}
+
+Document check_file(const QString& path, const QString& picture_folder) {
+  std::string bytes;
+  Document failed;
+  if (!read_file(path, bytes, failed)) return failed;
+  return load_owned(std::move(bytes), picture_folder, false);
 }
 
 // Page by page ------------------------------------------------------------------------------

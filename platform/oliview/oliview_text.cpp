@@ -10,56 +10,11 @@
 #include "codepage.h"
 #include "oliview_doc.h"
 #include "oliview_internal.h"
+#include "print_list_text.h"
 
 namespace oliview {
 
 namespace {
-
-// The symbol bytes of the print fonts and what the viewer draws for them.
-// Every other byte is its code page 437 character.
-struct Glyph {
-  unsigned char byte;
-  char16_t shown;
-};
-constexpr Glyph kGlyphs[] = {
-    {0x86, u'\u2225'},  // parallel to the grain
-    {0x87, u'\u22A5'},  // perpendicular to the grain
-    {0x88, u'\u2192'},  // arrow before a governing value or a result
-    {0x89, u'\u2030'},  // per mille (strain unit)
-    {0x8C, u'\u00D8'},  // diameter
-    {0x9E, u'\u00D7'},  // multiplication sign
-    {0xA3, u'\u0394'},  // Delta
-    {0xB0, u'\u03B8'},  // theta: strut angle, imperfection
-    {0xB2, u'\u03A3'},  // sum
-    {0xB8, u'\u03C8'},  // psi: combination factor
-    {0xBA, u'\u03B1'},  // alpha: angle between force and grain
-    {0xBB, u'\u03B2'},  // beta: screw-in angle, staple-crown angle
-    {0xBC, u'\u03C7'},  // chi: reduction factor for buckling
-    {0xBD, u'\u03B4'},  // delta: crossing angle of the members
-    {0xBE, u'\u03B5'},  // epsilon: strain
-    {0xC0, u'\u03B3'},  // gamma: partial factor
-    {0xC1, u'\u03B7'},  // eta: the first axis of a section, a factor eta
-    {0xC5, u'\u03BB'},  // lambda: slenderness, thermal conductivity
-    {0xC6, u'\u03BC'},  // mu: friction coefficient
-    {0xC7, u'\u03BD'},  // nu: strength reduction factor
-    {0xCB, u'\u03C1'},  // rho: density
-    {0xCC, u'\u03C3'},  // sigma: normal stress
-    {0xD0, u'\u03C9'},  // omega: buckling factor
-    {0xD3, u'\u03B6'},  // zeta: the second axis of a section
-    {0xD6, u'\u03C4'},  // tau: shear stress
-    {0xF2, u'\u2265'},  // greater than or equal
-    {0xF3, u'\u2264'},  // less than or equal
-    {0xFA, u'\u00B3'},  // cube (running text writes it as a superscript 3)
-};
-
-char16_t shown_char(unsigned char b) {
-  for (const Glyph& g : kGlyphs)
-    if (g.byte == b) return g.shown;
-  const char16_t c = cp437::table[b];
-  // Control bytes show as blanks; nothing unprintable reaches a page.
-  if (c < 0x20 || c == 0x7F) return u' ';
-  return c;
-}
 
 // Characters per line at the full text width by font number 0 to 10.
 constexpr int kCharsPerLine[] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
@@ -113,7 +68,13 @@ QFont print_font(double pt, bool bold) {
 QString glyphs(const std::string& bytes) {
   QString s(static_cast<int>(bytes.size()), Qt::Uninitialized);
   QChar* out = s.data();
-  for (unsigned char b : bytes) *out++ = QChar(shown_char(b));
+  for (unsigned char b : bytes) *out++ = QChar(printlist::shown_char(b));
+  return s;
+}
+
+QString plain_text(const std::string& bytes) {
+  QString s;
+  for (const Run& r : styled_runs(bytes)) s += r.text;
   return s;
 }
 
@@ -123,20 +84,26 @@ std::vector<Run> styled_runs(const std::string& t, std::size_t from, std::size_t
   to = std::min(to, t.size());
   std::vector<Run> runs;
   Style st;
-  std::string cur;
+  QString cur;
   auto flush = [&] {
-    if (cur.empty()) return;
-    runs.push_back({glyphs(cur), st});
+    if (cur.isEmpty()) return;
+    runs.push_back({cur, st});
     cur.clear();
   };
   for (std::size_t i = 0; i < to; ++i) {
     const unsigned char c = static_cast<unsigned char>(t[i]);
     if (c == '\r' || c == '\n') continue;
-    if (c != 0xCE) {
-      if (i >= from) cur.push_back(t[i]);
+    if (c != printlist::kEscape) {
+      if (i >= from) cur += QChar(printlist::shown_char(c));
       continue;
     }
     if (i + 1 >= to) break;  // a lone escape byte at the end
+    if (const int literal = printlist::literal_at(std::string_view(t.data(), to), i); literal >= 0) {
+      // One character as itself.
+      if (i >= from) cur += QChar(printlist::literal_char(static_cast<unsigned char>(literal)));
+      i += printlist::kLiteralLength - 1;
+      continue;
+    }
     const char code = t[++i];
     flush();
     switch (code) {

@@ -15,6 +15,7 @@
 
 #include "bramid_2_data.h"
 #include "build_paths.h"
+#include "codepage.h"
 #include "input_file.h"
 #include "nad_record.h"
 #include "platform.h"
@@ -227,6 +228,108 @@ int line_of(const std::string& text, size_t at) {
   return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
 }
 
+// The fixture file with `damaged` in place of the first `original` from
+// `from` on, written as B1_01.inp of `dir` and read into `d`: the line
+// where `word` stands in it (0 when `original` is not there).
+int read_damaged(std::string& text, size_t from, const char* original, const char* damaged, const char* word,
+                 const zqtest::ScratchDir& dir, BRAMID_2_DATA& d) {
+  const size_t at = from == std::string::npos ? from : text.find(original, from);
+  EXPECT_NE(at, std::string::npos) << original;
+  if (at == std::string::npos) return 0;
+  text.replace(at, std::strlen(original), damaged);
+  dir.write("B1_01.inp", text);
+  platform::clear_recorded();
+  EXPECT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 0) << damaged;
+  return line_of(text, text.find(word, at));
+}
+
+// A word of the input file that its field cannot take is named with its
+// field, at the line where it stands: a non-number where a number belongs
+// ("x", "5,5" with a decimal comma), a name longer than the 99 bytes a name
+// holds, a name with a raw tab or blank in it. Before, the first two gave
+// "Fehler beim Lesen der Eingabedatei in Zeile N." without the field (and
+// for "5,5", or a word in the unchecked part, at a later line), the last
+// two read the rest of the name as the next field and broke off lines later.
+struct WordCase {
+  const char* after;     // the damaged word stands in the text after this
+  const char* original;  // ... in place of this
+  const char* damaged;
+  const char* word;  // where it begins in the damaged text
+  const char* reason;
+};
+
+TEST_F(ReviewInputFile, AWordItsFieldCannotTakeIsNamedAtItsLine) {
+  const WordCase cases[] = {
+      // Checked steps of the head: a real, a whole number.
+      {"", " 10.00 120.13 12.346", " 10.00 x 12.346", "x", "Dicke des Mittelholzes in mm (t_mh) = x ist keine Zahl"},
+      {"", " 10.00 120.13 12.346", " 10.00 120,13 12.346", "120,13",
+       "Dicke des Mittelholzes in mm (t_mh) = 120,13 ist keine Zahl (das Dezimalzeichen ist der Punkt)"},
+      {"", " 2 0 12 1 5 1 2 3", " 2 0 12 1 5 x 2 3", "x",
+       "Nutzungsklasse des Seitenholzes (nkl_sh) = x ist keine Zahl"},
+      {"", " 16.00 30.00 60.00", " 16.00 30mm 60.00", "30mm",
+       "Kopfdurchmesser d_k in mm (Einzelnachweis) = 30mm ist keine Zahl"},
+      // A force of a combination.
+      {"Last", " 0 1.500000 -2.250000", " 0 1.5 -2,25", "-2,25",
+       "Querkraft V in kN, Stab 1 der Lastfallkombination 1 = -2,25 ist keine Zahl (das Dezimalzeichen ist der Punkt)"},
+      // The part that is read without the line counter: a length of a member.
+      {"", " 960.000000 500.000000", " 9,6 500.000000", "9,6",
+       "Länge des Seitenholzes in mm (l1_sh) = 9,6 ist keine Zahl (das Dezimalzeichen ist der Punkt)"},
+      // Names: 100 bytes; a raw tab or blank.
+      {"",
+       " Gr\x94\xE1"
+       "te\xFELast\n",
+       " AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\n",
+       "AAAA", "Name der Lastfallkombination 1 hat 100 Bytes, die Eingabedatei hält höchstens 99"},
+      {"",
+       " Gr\x94\xE1"
+       "te\xFELast\n",
+       " Gr\x94\xE1"
+       "te\tLast\n",
+       "Gr", "Name der Lastfallkombination 1 enthält einen Tabulator (nach \"Größte\")"},
+      {"", "  Mitte\xFElinks\n", "  Mitte links\n", "Mitte",
+       "Name, Stab 3 der Lastfallkombination 1 enthält ein Leerzeichen (nach \"Mitte\")"},
+      {"",
+       " Assy\xFE"
+       "8x100\n",
+       " Assy\t8x100\n", "Assy", "Name (Einzelnachweis, Benutzerschraube 1) enthält einen Tabulator (nach \"Assy\")"},
+      // A screw name of a fastener group of the layout, in the unchecked part.
+      {" 12.00 0.00 0.00 0.000 0.000\n", " \xFE\n", " AB\tCD\n", "AB",
+       "Name (Raster, Benutzerschraube 1) enthält einen Tabulator (nach \"AB\")"},
+  };
+  for (const WordCase& c : cases) {
+    std::string text = whole_file();
+    BRAMID_2_DATA d;
+    const int line = read_damaged(text, text.find(c.after), c.original, c.damaged, c.word, dir, d);
+    const std::string message =
+        "Fehler beim Lesen der Eingabedatei in Zeile " + std::to_string(line) + ": " + c.reason + ".";
+    EXPECT_TRUE(platform::was_recorded(message)) << message;
+  }
+}
+
+// Every file the program writes still reads: names of 99 bytes and names
+// with every byte the cells take, written and read back.
+TEST_F(ReviewInputFile, NamesOfTheFullLengthAndEveryCharacterStillRead) {
+  BRAMID_2_DATA d;
+  ASSERT_EQ(d.read_input_file((std::string(ZQ_TEST_DATA_DIR) + "/input_v103.inp").c_str()), 1);
+  QString all;
+  for (int b = 0x20; b < 0x100; ++b)
+    if (b != 0x7F) all += QChar(cp437::table[b]);
+  d.lasten[0].name = all.left(99);
+  d.lasten[1].name = all.mid(99, 99);
+  d.lasten[1].staebe[2].name = all.mid(198);
+  d.lasten[1].staebe[3].name = QString(99, QChar(0x256C));
+  std::snprintf(d.input.vm_maske.benutzer_1.name, sizeof d.input.vm_maske.benutzer_1.name, "%s",
+                std::string(99, 'S').c_str());
+  ASSERT_EQ(d.write_input_file(dir.file("B1_01.inp").c_str()), 1);
+  BRAMID_2_DATA e;
+  ASSERT_EQ(e.read_input_file(dir.file("B1_01.inp").c_str()), 1);
+  EXPECT_EQ(e.lasten[0].name, all.left(99));
+  EXPECT_EQ(e.lasten[1].name, all.mid(99, 99));
+  EXPECT_EQ(e.lasten[1].staebe[2].name, all.mid(198));
+  EXPECT_EQ(e.lasten[1].staebe[3].name, QString(99, QChar(0x256C)));
+  EXPECT_EQ(std::string(e.input.vm_maske.benutzer_1.name), std::string(99, 'S'));
+}
+
 TEST_F(ReviewInputFile, AWordInTheUncheckedPartIsReportedAndTheFileKept) {
   // A word that is no number after the load combinations, or a negative
   // number of load combinations, would leave every later field at its default
@@ -244,14 +347,8 @@ TEST_F(ReviewInputFile, AWordInTheUncheckedPartIsReportedAndTheFileKept) {
   };
   for (const Case& c : cases) {
     std::string text = whole_file();
-    const size_t at = text.find(c.original);
-    ASSERT_NE(at, std::string::npos) << c.original;
-    text.replace(at, std::strlen(c.original), c.damaged);
-    const int line = line_of(text, text.find(c.word, at));
-    dir.write("B1_01.inp", text);
-    platform::clear_recorded();
     BRAMID_2_DATA d;
-    EXPECT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 0) << c.damaged;
+    const int line = read_damaged(text, 0, c.original, c.damaged, c.word, dir, d);
     EXPECT_TRUE(platform::was_recorded("Fehler beim Lesen der Eingabedatei in Zeile " + std::to_string(line)))
         << c.damaged << " line " << line;
     // the first save keeps the damaged file beside the new one

@@ -158,7 +158,9 @@ TEST_F(Paragraph, Flag2000MarksTheOpenParagraph) {
 
 TEST_F(Paragraph, OverLongTextAndMissingStreamAreRefused) {
   Capture c;
-  const std::string long_text(1000, 'x');
+  // A line holds 4095 bytes: 255 characters with their literal escapes or
+  // superscripts fit.
+  const std::string long_text(4096, 'x');
   EXPECT_EQ(OliParaText(c.f(), "%s", long_text.c_str()), -1);
   EXPECT_EQ(OliParaText(nullptr, "a"), -1);
   EXPECT_EQ(OliParaEnd(c.f()), -1);  // no section open

@@ -17,6 +17,7 @@
 #include "codepage.h"
 #include "nad_file.h"
 #include "nad_record.h"
+#include "oliescape.h"
 #include "print_fixture.h"
 
 namespace printtest {
@@ -196,7 +197,8 @@ TEST_F(AnnexStatements, AnAnnexThatCannotBeUsedIsSaidWithWhyAndWhatStood) {
     const std::string text = list(prf, &exit_code, &messages);
     EXPECT_EQ(exit_code, 4) << messages;
     EXPECT_NE(text.find(std::string("Ergebnisse nach DIN EN 1995:2010, ") + c.heading_annex), std::string::npos);
-    const size_t note = text.find(c.note);
+    // The note in the list's form: its names and quotes print as written.
+    const size_t note = text.find(Utf8(OliAsTyped(cp437::from_utf8(c.note))));
     EXPECT_NE(note, std::string::npos) << c.note;
     EXPECT_NE(messages.find(c.note), std::string::npos) << messages;
     // The note is marked where it stands, right under the heading.

@@ -17,6 +17,7 @@ extern const char oliview_program[];    // zq-oliview
 extern const char oliview_pictures[];   // the print-list viewer's pictures in the sources
 extern const char pelmora_program[];    // Pelmora, the annex editor tool
 extern const char start_counter[];      // a library for LD_PRELOAD that counts a program's starts
+extern const char damage_list[];        // a library for LD_PRELOAD that damages a list before it is kept
 
 }  // namespace zqtest::build
 
@@ -29,3 +30,4 @@ extern const char start_counter[];      // a library for LD_PRELOAD that counts 
 #define ZQ_OLIVIEW_PICTURES (::zqtest::build::oliview_pictures)
 #define ZQ_PELMORA_PROGRAM (::zqtest::build::pelmora_program)
 #define ZQ_START_COUNTER (::zqtest::build::start_counter)
+#define ZQ_DAMAGE_LIST (::zqtest::build::damage_list)

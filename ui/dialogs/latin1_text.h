@@ -7,39 +7,17 @@
 // Latin-1 (≤, €, ...) is a compile error.
 #pragma once
 
-#include <array>
-#include <cstddef>
-
 #include "codepage.h"
 
 namespace latin1 {
 
-template <std::size_t N>
-constexpr std::array<char, N> convert_literal(const char (&s)[N]) {
-  std::array<char, N> out{};
-  std::size_t o = 0;
-  for (std::size_t i = 0; i + 1 < N;) {
-    char32_t cp = 0;
-    const int len = static_cast<unsigned char>(s[i]) >= 0x80 ? cp437::utf8_sequence(s, N - 1, i, cp) : 0;
-    if (len == 0) {  // ASCII, or a raw byte escape
-      out[o++] = s[i++];
-      continue;
-    }
-    if (cp > 0xFF) throw "character not in Latin-1";  // compile-time error only
-    out[o++] = static_cast<char>(static_cast<unsigned char>(cp));
-    i += static_cast<std::size_t>(len);
-  }
-  return out;
-}
-
-template <cp437::Literal L>
-struct Converted {
-  static constexpr std::array<char, sizeof(L.bytes)> value = convert_literal(L.bytes);
-};
+// The Latin-1 byte of a character, -1 beyond Latin-1 (≤, €, ...).
+constexpr int latin1_byte(char32_t c) { return c <= 0xFF ? static_cast<int>(c) : -1; }
 
 }  // namespace latin1
 
+// Not constexpr, as operator""_dos (codepage.h) is not.
 template <cp437::Literal L>
-constexpr const char* operator""_latin1() {
-  return latin1::Converted<L>::value.data();
+const char* operator""_latin1() {
+  return cp437::Converted<latin1::latin1_byte, L>::value.data();
 }

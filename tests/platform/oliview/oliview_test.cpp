@@ -20,12 +20,15 @@
 
 #include "basefiles.h"
 #include "build_paths.h"
+#include "codepage.h"
 #include "oliview_doc.h"
 #include "oliview_window.h"
 #include "platform.h"
+#include "print_list_text.h"
 #include "reduvorore.h"
 #include "sample_lists.h"
 #include "test_support.h"
+#include "veskgrft.h"
 #include "zoliplot.h"
 
 namespace {
@@ -94,6 +97,54 @@ TEST(ViewerText, EscapesBecomeStyledRuns) {
   EXPECT_EQ(runs[5].style.colour, QColor(230, 0, 0));
   EXPECT_EQ(runs[6].text, "x");
   EXPECT_FALSE(runs[6].style.colour.isValid());
+}
+
+// The literal escape "Î#hh" shows the code page character of the byte hh as
+// itself: the escape byte, the symbol bytes of the print fonts and the
+// delimiters, as a name typed them; every other escape after it stays text.
+TEST(ViewerText, ALiteralEscapeShowsTheCharacterOfItsByte) {
+  QString expected;
+  std::string text;
+  for (int b = 1; b < 256; ++b) {
+    text += printlist::literal(static_cast<unsigned char>(b));
+    const char16_t c = cp437::table[b];
+    expected += c < 0x20 || c == 0x7F ? QChar(' ') : QChar(c);
+  }
+  QString shown;
+  for (const oliview::Run& r : oliview::styled_runs(text)) shown += r.text;
+  EXPECT_EQ(shown, expected);
+  // What a name brought along stays its text: no colour, no tab, no bold.
+  const std::string name = "\xCE#CE{C 1 255 0 0}ROT X\xCE#CEtY \xCE#CEHfett Fa\xCE#87ade";
+  const auto runs = oliview::styled_runs(name);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].text, QString::fromUtf8("╬{C 1 255 0 0}ROT X╬tY ╬Hfett Façade"));
+  EXPECT_FALSE(runs[0].style.colour.isValid() || runs[0].style.bold);
+  // A literal escape cut short is no character.
+  EXPECT_EQ(oliview::plain_text("a\xCE#C"), QStringLiteral("aC"));
+}
+
+// In a table line a literal escape takes the one column of its character; a
+// bookmark and the page head show it as that character.
+TEST(ViewerLayout, ALiteralEscapeTakesOneColumnAndTitlesShowItsCharacter) {
+  const std::string t =
+      "#CONTENTS\n Position 1: Fa\xCE#87ade \xCE#CEH\n \n#LAYOUT BOOKMARK 16 \xAE\xCE@1. \xCE#CE\xCE#AE\xAF\n"
+      "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 1\n 10.000000\n \xCE#CE\xCE#CE\xCE#CE       12.50\n#END_OF_TEXT\n";
+  oliview::Document d = load(t);
+  ASSERT_EQ(d.status(), 0) << d.messages[0].text.toStdString();
+  EXPECT_EQ(MT_String_Length(" \xCE#CE\xCE#CE\xCE#CE       12.50"), 16);
+  const double cw = 17.0 / 106;
+  bool number = false;
+  for (const auto& it : d.pages[0].items)
+    if (!it.runs.empty() && it.runs[0].text == "12.50") {
+      number = true;
+      // "╬╬╬" and 7 blanks before it: the number ends in column 15.
+      EXPECT_NEAR(it.points[0].x(), oliview::kTextLeft + 15 * cw, 1e-6);
+    }
+  EXPECT_TRUE(number);
+  EXPECT_TRUE(has_text(d.pages[0], QString::fromUtf8("╬╬╬")));
+  EXPECT_EQ(d.pages[0].caption, QString::fromUtf8("Position 1: Façade ╬H"));
+  ASSERT_EQ(d.bookmarks.size(), 1u);
+  EXPECT_EQ(d.bookmarks[0].title, QString::fromUtf8("1. ╬«"));
 }
 
 // Layout model ------------------------------------------------------------------------------

@@ -187,7 +187,8 @@ TEST_F(UnchangedInput, ADamagedFileSaysWhatStandsAtItsDefaultAndShowsTheMembers)
   text.replace(start, end - start, " x y z");
   MainWindowBramid_2* w = open_text(text);
   EXPECT_TRUE(platform::was_recorded(
-      "Message_Box Fehler: Fehler beim Lesen der Eingabedatei in Zeile 95.\n\nAlle Eingabewerte ab dieser Zeile "
+      "Message_Box Fehler: Fehler beim Lesen der Eingabedatei in Zeile 95: freier Scheibendurchmesser in mm "
+      "(du_frei) (Einzelnachweis) = x ist keine Zahl.\n\nAlle Eingabewerte ab dieser Zeile "
       "stehen auf den Vorgabewerten einer neuen Position. Bitte prüfen Sie die Eingabe, bevor Sie rechnen."));
   EXPECT_EQ(w->sl_SH->value(), 100);
   EXPECT_EQ(w->sl_MH->value(), 100);
