@@ -166,14 +166,19 @@ TEST_F(NamesAsTyped, CombinationAndBarNamesAndTitleOfAConnection) {
     data().lasten.append(last);
   }
   const QString title = QStringLiteral("Titel \u256C{C 1 255 0 0}rot \u256CHfett X\u256CtY Fa\u00E7ade \u256C{");
-  // The same position with plain names: the shapes it draws.
+  // The same position with the escape byte of every name and of the title
+  // turned into its neighbour ╫, which starts no layout code: the shapes it
+  // draws. The names keep their widths, so the list breaks into the same
+  // pages (a table whose heading is repeated on a page of its own draws it
+  // again).
   const auto hostile = data().lasten;
-  for (int i = 0; i < data().lasten.size(); ++i) {
-    data().lasten[i].name = QStringLiteral("LK %1").arg(i + 1);
-    for (int b = 0; b < kStaebe; ++b) data().lasten[i].staebe[b].name = QStringLiteral("Stab %1").arg(b + 1);
+  const auto disarmed = [](QString text) { return text.replace(QChar(0x256C), QChar(0x256B)); };
+  for (KNOTEN_SCHNITTGROESSEN& last : data().lasten) {
+    last.name = disarmed(last.name);
+    for (int b = 0; b < kStaebe; ++b) last.staebe[b].name = disarmed(last.staebe[b].name);
   }
   std::string out;
-  EXPECT_EQ(print_position(QStringLiteral("Titel"), &out), 0) << out;
+  EXPECT_EQ(print_position(disarmed(title), &out), 0) << out;
   const int plain_shapes = shapes(dir.file("P_01.oli"));
   data().lasten = hostile;
   // With the hostile names and title it ends as the demo does.
