@@ -23,6 +23,7 @@
 #include "bramid_2_data.h"
 #include "build_paths.h"
 #include "catalogue.h"
+#include "dialogs_fixture.h"
 #include "input_file.h"
 #include "platform.h"
 #include "startup_values.h"
@@ -35,18 +36,10 @@ namespace {
 constexpr int kSoftwood = 0, kGlulam = 2, kSteelPlate = 12;
 constexpr int kC24 = 5, kGL24h = 2;
 
-class DialogVm : public ::testing::Test {
+class DialogVm : public dialogs_test::FastenerDialogTest {
  protected:
-  static void SetUpTestSuite() {
-    load_catalogues();
-    program_data_dir = QString::fromUtf8(ZQ_DIST_DIR) + QStringLiteral("/zq-bramid/data/");
-  }
-
   void SetUp() override {
-    saved_ = bramid_2_data.input;
-    Dialog_vm::reset_process_state();
-    platform::clear_recorded();
-    platform::clear_answers();
+    FastenerDialogTest::SetUp();
     BRAMID_2_INPUT& in = input();
     in.holzart_sh = kSoftwood;
     in.guete_sh = kC24;
@@ -68,14 +61,6 @@ class DialogVm : public ::testing::Test {
       last_signalled_ = m;
     });
   }
-
-  void TearDown() override {
-    dlg_.reset();
-    bramid_2_data.input = saved_;
-    platform::clear_answers();
-  }
-
-  static BRAMID_2_INPUT& input() { return bramid_2_data.input; }
 
   void open(VM_DATA_MASKE* mask) {
     BRAMID_2_INPUT& in = input();
@@ -126,12 +111,8 @@ class DialogVm : public ::testing::Test {
     return text.toDouble();
   }
 
-  std::unique_ptr<Dialog_vm> dlg_;
   int signals_ = 0;
   VM_DATA_MASKE* last_signalled_ = nullptr;
-
- private:
-  BRAMID_2_INPUT saved_;
 };
 
 // ---------------------------------------------------------------------------

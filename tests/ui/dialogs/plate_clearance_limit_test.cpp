@@ -22,6 +22,7 @@
 #include "calc_param.h"
 #include "codepage.h"
 #include "dialog_vm.h"
+#include "dialogs_fixture.h"
 #include "input_file.h"
 #include "platform.h"
 #include "startup_values.h"
@@ -88,28 +89,8 @@ const Row kRows[] = {
     {"bolt M30", 30, 7, 0, 30.0, 230, 0, 0, 0, kBolt46, 400, 3.0, 2.999999, 36139.92, 51109.57},
 };
 
-class PlateClearanceLimit : public ::testing::Test {
+class PlateClearanceLimit : public dialogs_test::FastenerDialogTest {
  protected:
-  static void SetUpTestSuite() {
-    load_catalogues();
-    program_data_dir = QString::fromUtf8(ZQ_DIST_DIR) + QStringLiteral("/zq-bramid/data/");
-  }
-
-  void SetUp() override {
-    saved_ = bramid_2_data.input;
-    Dialog_vm::reset_process_state();
-    platform::clear_recorded();
-    platform::clear_answers();
-  }
-
-  void TearDown() override {
-    dlg_.reset();
-    bramid_2_data.input = saved_;
-    platform::clear_answers();
-  }
-
-  static BRAMID_2_INPUT& input() { return bramid_2_data.input; }
-
   // The position of a row in the mode of one fastener, its hole given with
   // the clearance.
   static void position(const Row& r, double clearance) {
@@ -190,10 +171,6 @@ class PlateClearanceLimit : public ::testing::Test {
   }
 
   zqtest::ScratchDir dir_;
-  std::unique_ptr<Dialog_vm> dlg_;
-
- private:
-  BRAMID_2_INPUT saved_;
 };
 
 // The limit itself, on values as typed: 0.1 d is not below 0.1 d, the
