@@ -21,6 +21,8 @@
 
 #include <functional>
 
+#include <QString>
+
 #include "vm_data_maske.h"
 
 class QBoxLayout;
