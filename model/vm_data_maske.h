@@ -77,3 +77,8 @@ struct VM_DATA_MASKE {
   int blech_loch;                // hole of the fasteners in a steel or aluminium plate: PLATE_HOLE_KIND (0 d + 1 mm)
   double blech_lochspiel;        // its clearance d0 - d in mm where blech_loch is PLATE_HOLE_GIVEN
 };
+
+// The decimals of a millimetre the input file keeps of a hole's clearance
+// (blech_lochspiel, written "%lf" from version 104 on, which first stores it);
+// the fields take that many as typed, the list states that many at most.
+constexpr int kPlateHoleClearanceDecimals = 6;

@@ -85,9 +85,9 @@ const char* hole_source(const PLATE_HOLE& hole) {
 }  // namespace
 
 std::string Clearance_Text(double clearance) {
-  // As the position states it: the file keeps six decimals, the fields one.
+  // As the position states it: the decimals the file and the fields keep.
   char text[64];
-  std::snprintf(text, sizeof text, "%.6lf", clearance);
+  std::snprintf(text, sizeof text, "%.*lf", kPlateHoleClearanceDecimals, clearance);
   std::string s = text;
   const size_t point = s.find('.');
   if (point == std::string::npos) return s;

@@ -69,7 +69,7 @@ Dialog_vm::Dialog_vm() : QDialog(nullptr) {
   Activ_NAD_EC5 = Get_NAD_EC5();
   set_fastener_option_captions(fastener_form());
   fill_fastener_grade_lists(cob_vm_guete, cob_sd_guete);
-  fill_plate_hole_list(cob_blech_loch);
+  set_up_plate_hole_inputs(cob_blech_loch, sb_blech_lochspiel);
   make_connections();
   set_up_button_box();
   connect_change_rule();

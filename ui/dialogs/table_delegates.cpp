@@ -38,11 +38,10 @@ QWidget* SpinBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
   if (index.data(kNoValueRole).toBool()) return nullptr;
   auto* editor = new VESKSpinBox(parent);
   // Decimals first: the range is rounded to the decimals in force.
-  editor->setDecimals(typed_decimals_ >= 0 ? typed_decimals_ : decimals_);
-  if (typed_decimals_ >= 0) {
-    editor->set_refuse_malformed(true);
-    editor->set_least_shown_decimals(decimals_);
-  }
+  if (typed_decimals_ >= 0)
+    editor->keep_typed_decimals(typed_decimals_, decimals_);
+  else
+    editor->setDecimals(decimals_);
   editor->setMinimum(minimum_);
   editor->setMaximum(maximum_);
   editor->setSingleStep(single_step_);

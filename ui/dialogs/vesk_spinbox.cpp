@@ -84,6 +84,13 @@ void VESKSpinBox::set_least_shown_decimals(int least) {
   lineEdit()->setText(textFromValue(value()));
 }
 
+void VESKSpinBox::keep_typed_decimals(int kept, int least_shown) {
+  // Qt rounds the range anew from the values set, to the new decimals.
+  setDecimals(kept);
+  set_refuse_malformed(true);
+  set_least_shown_decimals(least_shown);
+}
+
 bool VESKSpinBox::well_formed(const QString& text) const {
   return number_pattern(second_separator_, suffix()).exactMatch(text) && typed_decimals(text) <= decimals();
 }

@@ -68,6 +68,12 @@ class VESKSpinBox : public QDoubleSpinBox {
   // that are not trailing zeros (the field keeps decimals()); -1, the
   // default: always decimals().
   void set_least_shown_decimals(int least);
+  // A field that takes what the input file keeps of its value: up to `kept`
+  // decimals as typed (set_refuse_malformed: more are refused with a message
+  // when the edit ends, the field keeping its value), shown with at least
+  // `least_shown` (set_least_shown_decimals). The load table's cells, the
+  // hole's clearance of a fastener group.
+  void keep_typed_decimals(int kept, int least_shown);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -406,12 +406,16 @@ void fill_fastener_grade_lists(QComboBox* grades, QComboBox* dowel_grades) {
   for (int id : kSteelGrades) dowel_grades->addItem(qstring_from_dos(Steel_Grade_Name(id)), id);
 }
 
-void fill_plate_hole_list(QComboBox* holes) {
+void set_up_plate_hole_inputs(QComboBox* holes, VESKSpinBox* clearance) {
   holes->clear();
   holes->addItem(QStringLiteral("d + 1 mm (Vorgabe)"), PLATE_HOLE_D_PLUS_1);
   holes->addItem(QStringLiteral("passgenau gebohrt (d0 = d)"), PLATE_HOLE_TIGHT);
   holes->addItem(QStringLiteral("normal nach EN 1090-2"), PLATE_HOLE_NORMAL);
   holes->addItem(QStringLiteral("Lochspiel nach Eingabe"), PLATE_HOLE_GIVEN);
+  // 0.1 d of the catalogue's nails has two decimals (4.2 mm: 0.42 mm), of a
+  // staple three (1.53 mm: 0.153 mm): the field takes the clearance as the
+  // file keeps it, so that the limit is decided on the value as typed.
+  clearance->keep_typed_decimals(kPlateHoleClearanceDecimals, 1);
 }
 
 void set_fastener_option_captions(const VM_FASTENER_FORM& f) {

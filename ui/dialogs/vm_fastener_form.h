@@ -257,10 +257,13 @@ int current_fastener_type(const QTreeWidget* tree, bool* has_item = nullptr, boo
 // cob_vm_guete: "FK 3.6" 22 .. "FK 8.8" 27, the steels 29, 30, 31 by their
 // names, "fuk frei" -99; cob_sd_guete: the steels 29, 30, 31. Emptied first.
 void fill_fastener_grade_lists(QComboBox* grades, QComboBox* dowel_grades);
-// cob_blech_loch: the holes in a plate, item data the PLATE_HOLE_KIND in its
-// order ("d + 1 mm (Vorgabe)" 0, "passgenau gebohrt (d0 = d)" 1, "normal
-// nach EN 1090-2" 2, "Lochspiel nach Eingabe" 3). Emptied first.
-void fill_plate_hole_list(QComboBox* holes);
+// The hole inputs of a form. cob_blech_loch: the holes in a plate, item data
+// the PLATE_HOLE_KIND in its order ("d + 1 mm (Vorgabe)" 0, "passgenau
+// gebohrt (d0 = d)" 1, "normal nach EN 1090-2" 2, "Lochspiel nach Eingabe"
+// 3), emptied first. sb_blech_lochspiel: the clearance as typed, with every
+// decimal the input file keeps (more are refused with a message when the
+// edit ends), shown with one at least.
+void set_up_plate_hole_inputs(QComboBox* holes, VESKSpinBox* clearance);
 // The captions of the option boxes, message lines wrapped at the form's
 // width.
 void set_fastener_option_captions(const VM_FASTENER_FORM& f);

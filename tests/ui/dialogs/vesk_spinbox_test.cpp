@@ -172,6 +172,60 @@ TEST(NumberFieldPattern, TheCommaStaysWhileTypingAndBecomesAPointAfterTheEdit) {
   EXPECT_EQ(box.text(), QStringLiteral("7.5"));
 }
 
+// A field that takes what the input file keeps (the hole's clearance: six
+// decimals, one at least shown): every decimal typed up to the sixth is the
+// value as typed and is shown so; a seventh is not dropped but refused when
+// the edit ends, the field keeping its value.
+TEST(NumberFieldKeptDecimals, EveryDecimalTheFileKeepsIsTakenAsTyped) {
+  VESKSpinBox box;
+  box.setDecimals(1);
+  box.setRange(0, 10);
+  box.keep_typed_decimals(6, 1);
+  box.show();
+  const struct {
+    const char* keys;
+    double value;
+    const char* shown;
+  } taken[] = {{"0.45", 0.45, "0.45"},
+               {"0,42", 0.42, "0.42"},
+               {"0.415", 0.415, "0.415"},
+               {"0.4567", 0.4567, "0.4567"},
+               {"0.000001", 1e-6, "0.000001"},
+               {"1", 1.0, "1.0"},
+               {"0.419999", 0.419999, "0.419999"},
+               {"10", 10.0, "10.0"},
+               {"0", 0.0, "0.0"}};
+  for (const auto& c : taken) {
+    platform::clear_recorded();
+    type_into(&box, QString::fromLatin1(c.keys));
+    // The value follows the keys as typed, not rounded to a decimal shown.
+    EXPECT_EQ(box.value(), c.value) << c.keys;
+    finish_edit(&box);
+    EXPECT_EQ(box.value(), c.value) << c.keys;
+    EXPECT_EQ(box.text().toStdString(), c.shown) << c.keys;
+    EXPECT_TRUE(platform::recorded().empty()) << c.keys;
+  }
+  box.setValue(0.415);
+  for (const char* keys : {"0.4567891", "0,4150001", "1e-7"}) {
+    platform::clear_recorded();
+    type_into(&box, QString::fromLatin1(keys));
+    finish_edit(&box);
+    EXPECT_EQ(box.value(), 0.415) << keys;
+    EXPECT_EQ(box.text(), QStringLiteral("0.415")) << keys;
+    EXPECT_TRUE(platform::was_recorded(std::string("Die Eingabe \"") + keys +
+                                       "\" ist keine Zahl, die dieses Feld nimmt (Ziffern mit \".\" oder \",\" und "
+                                       "höchstens 6 Nachkommastellen, ohne Exponent), und wird nicht übernommen; es "
+                                       "gilt weiter 0.415."))
+        << keys;
+  }
+  // The field is as wide as the one of one decimal it replaces: its width
+  // comes from the texts of its limits, "0.0" and "10.0".
+  VESKSpinBox one;
+  one.setDecimals(1);
+  one.setRange(0, 10);
+  EXPECT_EQ(box.sizeHint(), one.sizeHint());
+}
+
 TEST(NumberFieldDisplay, NoGroupSeparatorAndAPointWhateverTheLocale) {
   VESKSpinBox box;
   box.setDecimals(2);
