@@ -1,6 +1,7 @@
 #include "vesk_spinbox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -82,6 +83,7 @@ void VESKSpinBox::set_refuse_malformed(bool refuse) { refuse_malformed_ = refuse
 void VESKSpinBox::set_least_shown_decimals(int least) {
   least_shown_decimals_ = least;
   lineEdit()->setText(textFromValue(value()));
+  updateGeometry();
 }
 
 void VESKSpinBox::keep_typed_decimals(int kept, int least_shown) {
@@ -125,6 +127,19 @@ QString VESKSpinBox::textFromValue(double value) const {
     if (t.endsWith(QLatin1Char('.'))) t.chop(1);
   }
   return t;
+}
+
+QSize VESKSpinBox::sizeHint() const { return QDoubleSpinBox::sizeHint() + QSize(unshown_decimals_width(), 0); }
+
+QSize VESKSpinBox::minimumSizeHint() const {
+  return QDoubleSpinBox::minimumSizeHint() + QSize(unshown_decimals_width(), 0);
+}
+
+int VESKSpinBox::unshown_decimals_width() const {
+  // The base takes its width from the texts of the range, which show the
+  // decimals always shown: "10.0" of a clearance that keeps "9.999999".
+  if (least_shown_decimals_ < 0 || decimals() <= least_shown_decimals_) return 0;
+  return fontMetrics().horizontalAdvance(QString(decimals() - least_shown_decimals_, QLatin1Char('9')));
 }
 
 void VESKSpinBox::set_limit_reasons(const QString& below_minimum, const QString& above_maximum) {

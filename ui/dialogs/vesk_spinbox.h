@@ -35,6 +35,10 @@ class VESKSpinBox : public QDoubleSpinBox {
   QValidator::State validate(QString& text, int& pos) const override;
   double valueFromText(const QString& text) const override;
   QString textFromValue(double value) const override;
+  // Wide enough for the texts of the range, and where decimals beyond those
+  // always shown are kept (set_least_shown_decimals), for all of them.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
   // Ends an edit in progress. A typed number outside the range is refused:
   // the field takes its value of before the edit again and a message (shown
@@ -91,6 +95,8 @@ class VESKSpinBox : public QDoubleSpinBox {
   // The text is a number in the field's pattern with no more decimals than
   // the field keeps.
   bool well_formed(const QString& text) const;
+  // The width of the decimals kept beyond those always shown.
+  int unshown_decimals_width() const;
 
   // The decimal separator admitted besides ".".
   QString second_separator_;

@@ -218,12 +218,17 @@ TEST(NumberFieldKeptDecimals, EveryDecimalTheFileKeepsIsTakenAsTyped) {
                                        "gilt weiter 0.415."))
         << keys;
   }
-  // The field is as wide as the one of one decimal it replaces: its width
-  // comes from the texts of its limits, "0.0" and "10.0".
-  VESKSpinBox one;
-  one.setDecimals(1);
-  one.setRange(0, 10);
-  EXPECT_EQ(box.sizeHint(), one.sizeHint());
+  // At its size the field shows the longest value it keeps whole (its width
+  // came from the texts of its limits, "0.0" and "10.0", which cut it).
+  const QLineEdit* edit = box.findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  box.setValue(9.999999);
+  EXPECT_EQ(box.text(), QStringLiteral("9.999999"));
+  for (const QSize size : {box.sizeHint(), box.minimumSizeHint()}) {
+    box.resize(size);
+    // The line edit keeps 2 px free on either side of its text.
+    EXPECT_GE(edit->width() - 4, edit->fontMetrics().horizontalAdvance(box.text())) << size.width();
+  }
 }
 
 TEST(NumberFieldDisplay, NoGroupSeparatorAndAPointWhateverTheLocale) {

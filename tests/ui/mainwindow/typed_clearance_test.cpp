@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -84,6 +85,12 @@ class TypedClearance : public DemoWindowTest {
     settle();
   }
   std::string list() const { return cp437::to_utf8(scratch.read("demo.oli")); }
+  // Whether the field, as its window lays it out, shows its text whole (the
+  // line edit keeps 2 px free on either side of it).
+  static bool shows_whole(const VESKSpinBox* field) {
+    const QLineEdit* edit = field->findChild<QLineEdit*>();
+    return edit && edit->width() - 4 >= edit->fontMetrics().horizontalAdvance(field->text());
+  }
 };
 
 // 0.45 and 0.42 are thin (0.42 is 0.1 d, not below it), 0.415 is thick,
@@ -177,10 +184,16 @@ TEST_F(TypedClearance, MoreDecimalsThanTheFileKeepsAreRefused) {
     EXPECT_EQ(input().vm_raster.blech_lochspiel, 0.415);
     EXPECT_EQ(d->vm_erg_widerstand->ui.lbw_FvRk->text().toStdString(), thick);
   }
-  // The file's last decimal below 0.1 d is taken, and is below it.
+  // The file's last decimal below 0.1 d is taken, and is below it; the
+  // dialog shows it whole.
   type_keys(grid_dialog_with_nail()->sb_blech_lochspiel, QStringLiteral("0.419999"));
   EXPECT_EQ(input().vm_raster.blech_lochspiel, 0.419999);
   EXPECT_EQ(window->vm_dialog->vm_erg_widerstand->ui.lbw_FvRk->text().toStdString(), thick);
+  window->pb_vm_raster->click();
+  settle();
+  EXPECT_EQ(window->vm_dialog->sb_blech_lochspiel->text().toStdString(), "0.419999");
+  EXPECT_TRUE(shows_whole(window->vm_dialog->sb_blech_lochspiel));
+  window->vm_dialog->buttonBox->button(QDialogButtonBox::Cancel)->click();
 
   // The fastener page of the resistance mode: the same field.
   MainWindowBramid_2* w = window.get();
@@ -196,6 +209,13 @@ TEST_F(TypedClearance, MoreDecimalsThanTheFileKeepsAreRefused) {
       "Die Eingabe \"0.4567891\" ist keine Zahl, die dieses Feld nimmt (Ziffern mit \".\" oder \",\" und höchstens 6 "
       "Nachkommastellen, ohne Exponent), und wird nicht übernommen; es gilt weiter 0.45."));
   EXPECT_EQ(w->sb_blech_lochspiel->text().toStdString(), "0.45");
+  // The page shows the longest clearance the file keeps whole.
+  w->show();
+  w->tabWidget->setCurrentWidget(w->tab_verbindungsmittel);
+  settle();
+  w->sb_blech_lochspiel->setValue(9.999999);
+  EXPECT_TRUE(shows_whole(w->sb_blech_lochspiel));
+  w->sb_blech_lochspiel->setValue(0.45);
   w->actionCalculation->trigger();
   EXPECT_EQ(input().vm_maske.blech_lochspiel, 0.45);
   EXPECT_EQ(w->vm_erg_widerstand->ui.lbw_FvRk->text().toStdString(), "1248 N");  // kThinRk
