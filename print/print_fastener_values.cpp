@@ -84,37 +84,39 @@ const char* hole_source(const PLATE_HOLE& hole) {
 
 }  // namespace
 
-std::string Clearance_Text(double clearance) {
-  // As the position states it: the decimals the file and the fields keep.
+std::string Stated_Decimals_Text(double value, int least) {
+  // As the position states it: the decimals the file and the fields keep of
+  // a clearance, in which its limit 0.1 d is decided.
   char text[64];
-  std::snprintf(text, sizeof text, "%.*lf", kPlateHoleClearanceDecimals, clearance);
+  std::snprintf(text, sizeof text, "%.*lf", kPlateHoleClearanceDecimals, value);
   std::string s = text;
   const size_t point = s.find('.');
   if (point == std::string::npos) return s;
   size_t end = s.find_last_not_of('0');
-  if (end < point + 1) end = point + 1;
+  if (end < point + static_cast<size_t>(least)) end = point + static_cast<size_t>(least);
   return s.substr(0, end + 1);
 }
+
+std::string Clearance_Text(double clearance) { return Stated_Decimals_Text(clearance, 1); }
 
 namespace {
 
 // The hole d0 with as many decimals as its clearance (at least one), so that
-// the two read alike: "5.2", "4.39".
+// the two read alike: "5.2", "4.39"; and those of d beyond them (a staple
+// 1.53 in a hole of 0.2 mm: "1.73", not "1.7").
 std::string hole_text(const PLATE_HOLE& hole) {
   const std::string clearance = Clearance_Text(hole.tolerance);
   const size_t point = clearance.find('.');
   const int decimals = point == std::string::npos ? 1 : std::max(1, static_cast<int>(clearance.size() - point - 1));
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*lf", decimals, hole.d0);
-  return text;
+  return Stated_Decimals_Text(hole.d0, decimals);
 }
 
 }  // namespace
 
 std::string Plate_Hole_Text(const PLATE_HOLE& hole) {
   char text[200];
-  std::snprintf(text, sizeof text, "Loch d╬\\0╬r = %s mm für d = %.1lf mm (%s)"_dos, hole_text(hole).c_str(), hole.d,
-                hole_source(hole));
+  std::snprintf(text, sizeof text, "Loch d╬\\0╬r = %s mm für d = %s mm (%s)"_dos, hole_text(hole).c_str(),
+                Stated_Decimals_Text(hole.d, 1).c_str(), hole_source(hole));
   return text;
 }
 
@@ -361,6 +363,10 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   const MASK_PLATE_CLASS p = Mask_Plate_Class(m, kind, t);
   const double d = p.hole.d;
   const double dr = kind == MAT_ALU_PLATE ? 1.4422495703074083 * d : d;
+  // The limit with the decimals in which the clearance is judged against it
+  // (0.153 mm for a staple 1.53 read "0.15 mm" beside a clearance of 0.15
+  // mm "<" it).
+  const std::string tenth = Stated_Decimals_Text(0.1 * d, 2);
   const char* thin_eq = two ? "8.12" : "8.9";
   const char* thick_eq = two ? "8.13" : "8.10";
   const char* name = side ? (two ? "Bleche" : "Blech") : "Blech";
@@ -371,9 +377,9 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   if (p.cls == 0 && p.by_clearance) {
     if (exact) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thin_eq);
     Print_Line(file,
-               "%s t = %.1lf mm: dünnes Blech, da das Lochspiel von %s mm nicht unter 0,1 d = %.2lf mm liegt "
+               "%s t = %.1lf mm: dünnes Blech, da das Lochspiel von %s mm nicht unter 0,1 d = %s mm liegt "
                "(dickes Blech nur mit Lochspiel < 0,1 d, DIN EN 1995-1-1, 8.2.3(1))%s"_dos,
-               name, t, Clearance_Text(p.hole.tolerance).c_str(), 0.1 * d, eq);
+               name, t, Clearance_Text(p.hole.tolerance).c_str(), tenth.c_str(), eq);
   } else if (p.cls == 0) {
     if (exact) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thin_eq);
     Print_Line(file, "%s t = %.1lf mm ≤ 0,5 d = %.2lf mm: dünnes Blech (DIN EN 1995-1-1, 8.2.3(1))%s"_dos, name, t,
@@ -392,15 +398,15 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
                  name, t, kind == MAT_ALU_PLATE ? "2,88" : "2", eq);
     else
       Print_Line(file,
-                 "%s t = %.1lf mm ≥ d = %.2lf mm, Lochspiel %s mm < 0,1 d = %.2lf mm: dickes Blech (DIN EN "
+                 "%s t = %.1lf mm ≥ d = %.2lf mm, Lochspiel %s mm < 0,1 d = %s mm: dickes Blech (DIN EN "
                  "1995-1-1, 8.2.3(1))%s"_dos,
-                 name, t, dr, Clearance_Text(p.hole.tolerance).c_str(), 0.1 * d, eq);
+                 name, t, dr, Clearance_Text(p.hole.tolerance).c_str(), tenth.c_str(), eq);
   } else {
     if (exact) std::snprintf(eq, sizeof eq, "; dünn nach Gl. (%s), dick nach Gl. (%s)"_dos, thin_eq, thick_eq);
     Print_Line(file,
-               "%s t = %.1lf mm zwischen 0,5 d und d, Lochspiel %s mm < 0,1 d = %.2lf mm: F╬\\v,Rk╬r = (1 - x) "
+               "%s t = %.1lf mm zwischen 0,5 d und d, Lochspiel %s mm < 0,1 d = %s mm: F╬\\v,Rk╬r = (1 - x) "
                "F╬\\v,Rk,dünn╬r + x F╬\\v,Rk,dick╬r mit x = 2 t / d - 1 = %.3lf (DIN EN 1995-1-1, 8.2.3(1))%s"_dos,
-               name, t, Clearance_Text(p.hole.tolerance).c_str(), 0.1 * d, p.x, eq);
+               name, t, Clearance_Text(p.hole.tolerance).c_str(), tenth.c_str(), p.x, eq);
   }
 }
 

@@ -122,8 +122,11 @@ struct MASK_PLATE_CLASS {
   int by_clearance = 0;
 };
 MASK_PLATE_CLASS Mask_Plate_Class(const VM_DATA_MASKE& m, int plate_kind, double t);
-// A hole's clearance in mm as the position states it: the decimals it was
-// given with (the input file keeps six), at least one ("1.0", "0.39").
+// A value of a hole in mm as the position states it: the decimals it was
+// given with, up to the six the input file keeps of a clearance, at least
+// `least` ("1.0", "0.39" with one; 0.1 d "0.42", "0.153" with two).
+std::string Stated_Decimals_Text(double value, int least);
+// A hole's clearance so, at least one decimal.
 std::string Clearance_Text(double clearance);
 // "Loch d0 = 18.0 mm für d = 16.0 mm (normales Lochspiel nach DIN EN 1090-2,
 // Tab. 11)": the hole (with the decimals of its clearance) and where it

@@ -270,5 +270,49 @@ TEST_F(MiddlePlateHole, TheMiddlePlateStatesItsHoleAsASidePlateDoes) {
   }
 }
 
+// A staple of d = 1.53 mm has a tenth of d of three decimals, 0.153 mm: the
+// list states it so, and d and the hole with the decimals they have, beside
+// the clearance as typed and the class its limit gives (EN 1995-1-1,
+// 8.2.3(1): thick only below 0.1 d; t = 2 mm >= d). It read "Lochspiel 0.15
+// mm < 0,1 d = 0.15 mm: dickes Blech", "für d = 1.5 mm" and, in a hole of
+// 0.2 mm, "Loch d0 = 1.7 mm".
+TEST_F(PlateHoleList, AStaplesTenthOfDIsStatedWithItsThreeDecimals) {
+  in().t_sh = 2;
+  in().holzart_mh = MAT_SOFTWOOD;
+  in().guete_mh = 5;  // C24
+  VM_DATA_MASKE& m = in().vm_raster;
+  m.vm_typ = FT_STAPLE;
+  m.vm_index = 0;
+  m.l_index = 3;
+  m.d = 1.53;
+  m.l = 50;
+  m.lef = 25;
+  m.dk = 9.18;
+  m.f_uk = 800;
+  m.stahl_guete = -1;
+  m.schnittig = 1;
+  m.vm_seitig = 2;  // from the side member
+  m.blech_loch = PLATE_HOLE_GIVEN;
+  const struct {
+    double clearance;
+    const char* hole;
+    const char* class_line;
+  } cases[] = {
+      {0.15, "Loch d╬\\0╬r = 1.68 mm für d = 1.53 mm (Lochspiel nach Eingabe)",
+       "Blech t = 2.0 mm ≥ d = 1.53 mm, Lochspiel 0.15 mm < 0,1 d = 0.153 mm: dickes Blech"},
+      {0.153, "Loch d╬\\0╬r = 1.683 mm für d = 1.53 mm (Lochspiel nach Eingabe)",
+       "Blech t = 2.0 mm: dünnes Blech, da das Lochspiel von 0.153 mm nicht unter 0,1 d = 0.153 mm liegt"},
+      {0.2, "Loch d╬\\0╬r = 1.73 mm für d = 1.53 mm (Lochspiel nach Eingabe)",
+       "Blech t = 2.0 mm: dünnes Blech, da das Lochspiel von 0.2 mm nicht unter 0,1 d = 0.153 mm liegt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clearance);
+    m.blech_lochspiel = c.clearance;
+    const std::string text = Utf8(Printlist_Of_Position());
+    EXPECT_NE(text.find(c.hole), std::string::npos) << c.hole;
+    EXPECT_NE(text.find(c.class_line), std::string::npos) << c.class_line;
+  }
+}
+
 }  // namespace
 }  // namespace printtest
