@@ -59,8 +59,20 @@ def clang_command(entry):
 # Every compile of a C++ source of the program is checked; one that cannot be
 # turned into a clang command, or whose source is missing, fails the check by
 # name rather than being passed over.
+compiles = json.load(open(database))
+
+# A generated source of a target outside the default build (the meta-object
+# file of a picture drawer) is made first; the build made every other.
+build_dir = os.path.dirname(os.path.abspath(database))
+generated = sorted({os.path.relpath(os.path.normpath(os.path.join(e["directory"], e["file"])), build_dir)
+                    for e in compiles if e["command"].strip() and e["file"].endswith(".cpp")
+                    and os.path.normpath(os.path.join(e["directory"], e["file"])).startswith(build_dir + "/")
+                    and not os.path.exists(os.path.join(e["directory"], e["file"]))})
+if generated:
+    subprocess.run(["ninja", "-C", build_dir] + generated, capture_output=True)
+
 entries, skipped = [], []
-for e in json.load(open(database)):
+for e in compiles:
     source = os.path.normpath(os.path.join(e["directory"], e["file"]))
     if not source.endswith(".cpp") or source.startswith(outside):
         continue
