@@ -9,7 +9,8 @@
 // Zugstab_Anschlu_01.inp for Zugstab_Anschluss, zq-printlist took the title
 // of Zugstab_Anschlu_01.txt and wrote the list over Zugstab_Anschluss_01.txt);
 // Pos_001.inp read and guarded Pos_01's files and let Pos_001.txt be
-// overwritten.
+// overwritten; an input named without a number read the title of
+// "<name cut to 15>_00.txt".
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -139,6 +140,7 @@ class Watched {
 // One name of a position as the environment or the user gives it.
 struct Name {
   std::string id;
+  // Null: an input file named without a number (zq-printlist only).
   const char* number;
   // Refused: the reason as the program gives it; kept whole: empty.
   std::string refused;
@@ -165,6 +167,7 @@ std::vector<Name> names() {
       {"Stützenfuß_Nordß", "01", too_long("Stützenfuß_Nordß", 16), true},
       {kId40, "01", too_long(kId40, 40), true},
       {kId40, "001", too_long(kId40, 40), false},
+      {kId40, nullptr, "", false},  // no position of a component: its name as given
       {"Pos", "99999999999",
        "Dateinummer außerhalb des Zahlbereichs: „99999999999“ (erlaubt sind -2147483648 bis 2147483647).", true},
   };
@@ -179,7 +182,7 @@ std::string two_digits(long long number) {
 // The stem whose files the earlier start took for a name: the identifier cut
 // to 15 bytes, the number as "%02d" (0 beyond an int).
 std::string cut_stem(const Name& n) {
-  const long long number = std::strtoll(n.number, nullptr, 10);
+  const long long number = n.number ? std::strtoll(n.number, nullptr, 10) : 0;
   return n.id.substr(0, 15) + "_" + two_digits(number > 2147483647LL ? 0 : number);
 }
 
@@ -238,9 +241,9 @@ std::string lines(const std::vector<std::string>& list) {
 // file is read or changed, and a refused name reads none at all.
 TEST(PositionNames, PrintListTakesTheFilesOfThePositionAsItsNameIsGiven) {
   for (const Name& n : names()) {
-    SCOPED_TRACE(n.id + "_" + n.number);
+    const std::string stem = n.number ? n.id + "_" + n.number : n.id, other = cut_stem(n);
+    SCOPED_TRACE(stem);
     zqtest::ScratchDir dir;
-    const std::string stem = n.id + "_" + n.number, other = cut_stem(n);
     write_position(dir, stem, "7", kOwnTitle);
     if (other != stem) write_position(dir, other, "99", kOtherTitle);
     fs::create_directory(dir.file("aus"));
