@@ -75,7 +75,9 @@ Axial nail(const Context& x) {
   a.F_point = a.f_ax * d * x.t_pen;
   a.F_head = a.f_head * p.d_head * p.d_head;
   if (x.t_pen < 12.0 * d) {  // 8.3.2(7): linear between 8 d and 12 d
-    const double factor = x.t_pen / (4.0 * d) - 2.0;
+    // At 8 d itself 0, also where the penetration's sum of lengths leaves it
+    // a rounding short (Penetration_Below took it for 8 d).
+    const double factor = std::max(0.0, x.t_pen / (4.0 * d) - 2.0);
     a.F_point *= factor;
     a.F_head *= factor;
   }

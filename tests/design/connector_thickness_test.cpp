@@ -328,3 +328,29 @@ TEST(ConnectorThickness, OtherLimitsOfTypedValuesAreMetAtTheLimit) {
   p.t_2 = 147.69;
   EXPECT_EQ(Check_Calc_Param(p), 15);
 }
+
+// The penetrations of the axial part reach their limit as the lateral rules
+// take it (Penetration_Below): a smooth nail 3.1 × 65 through 40.2 mm of C24
+// (not predrilled, with the raised edge distances of eq. (8.18)) reaches 65
+// - 40.2 = 24.8 mm = 8 d into the 60 mm member (24.799999999999997
+// in binary) and is not refused with 149 ("... mindestens 8d"); by EN
+// 1995-1-1, 8.3.2(7) its withdrawal capacity is 0 there (t_pen / (4 d) - 2 =
+// 0), never below. Through 40.3 mm (24.7 mm) 149 stands.
+TEST(ConnectorThickness, ANailsPenetrationOfExactly8dReachesIt) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = driver_record(FT_NAIL, 3.1, 65, 1);
+  c.f_u_k = 600;
+  c.d_head = 6.2;
+  c.t_1 = 40.2;
+  c.t_2 = 60;
+  c.min_thickness_8_18 = 1;  // eq. (8.18): 7 d = 21.7 mm suffice against splitting
+  c.rope_effect = 1;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_EQ(r.embed_status, 0);
+  EXPECT_EQ(r.F_ax_Rk, 0.0);
+  EXPECT_GE(r.F_ax_point, 0.0);
+  c.t_1 = 40.3;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_EQ(r.embed_status, 149);
+}
