@@ -70,8 +70,8 @@ double en_toothed(int type, double d_c, double k1) {
 // of a timber middle member), or as member 2 (a middle plate, or a point-side
 // plate in one shear plane).
 enum LAYOUT { TIMBER_1, TIMBER_2, SIDE_PLATE_1, SIDE_PLATES_2, MIDDLE_PLATE_2, POINT_PLATE_1 };
-const char* const kLayoutName[] = {"two timber members, one shear plane", "two timber members, two shear planes",
-                                   "steel side plate, one shear plane",   "steel side plates, two shear planes",
+const char* const kLayoutName[] = {"two timber members, one shear plane",  "two timber members, two shear planes",
+                                   "steel side plate, one shear plane",    "steel side plates, two shear planes",
                                    "steel middle plate, two shear planes", "steel plate as member 2, one shear plane"};
 
 // One limit of a layout: which member it holds (1 or 2), 2.25 h_e (outer) or
@@ -79,8 +79,8 @@ const char* const kLayoutName[] = {"two timber members, one shear plane", "two t
 struct LIMIT {
   LAYOUT layout;
   int member;
-  double multiple;  // 2.25 or 3.75
-  int code;         // 25 or 26
+  double multiple;     // 2.25 or 3.75
+  int code;            // 25 or 26
   double k1_multiple;  // 3 (side member 1) or 5
 };
 // clang-format off
@@ -129,9 +129,9 @@ void expect_limits(int type, const LIMIT& limit, int* checked) {
     const double d_c = Fastener_Diameter(type, row), h_e = Connector_Value(type, row, "he");
     const double at = typed(limit.multiple * h_e);
     for (const double t : {typed(at - 0.01), at, typed(at + 0.01)}) {
-      const std::string where = std::string(kLayoutName[limit.layout]) + ", type " + std::to_string(type) +
-                                ", d_c " + std::to_string(d_c) + ", member " + std::to_string(limit.member) +
-                                ", t " + std::to_string(t) + " for " + std::to_string(at);
+      const std::string where = std::string(kLayoutName[limit.layout]) + ", type " + std::to_string(type) + ", d_c " +
+                                std::to_string(d_c) + ", member " + std::to_string(limit.member) + ", t " +
+                                std::to_string(t) + " for " + std::to_string(at);
       Erg_Verbindungsmittel r{};
       const int code = Design_Fastener(joint(type, row, limit, t), &r);
       if (t < at) {

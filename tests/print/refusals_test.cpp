@@ -312,8 +312,10 @@ TEST_F(Refusals, ConnectorsBelowTheirLeastThicknessAreRefusedAndAtItDesigned) {
     m.bolzen_index = 4;  // M16
     const bool refused = t < 25.645;
     EXPECT_EQ(printlist("Toothed_02", &list, &said), refused ? 5 : 0) << t << ": " << said;
-    EXPECT_NE(list.find(refused ? outer : std::string("k╬\\1╬r = 0.45, k╬\\2╬r = 1.00, k╬\\3╬r = 1.00 ê ╬bF╬\\v,Rk╬r╬b = 7500.2 N")),
-              std::string::npos)
+    EXPECT_NE(
+        list.find(refused ? outer
+                          : std::string("k╬\\1╬r = 0.45, k╬\\2╬r = 1.00, k╬\\3╬r = 1.00 ê ╬bF╬\\v,Rk╬r╬b = 7500.2 N")),
+        std::string::npos)
         << t;
   }
 }
@@ -356,10 +358,13 @@ TEST_F(Refusals, TheRingsCapacityTableRefusesTheCellsBelowTheirLeastThickness) {
   EXPECT_NE(list.find("Mindestholzdicke (2.25*he) des Seitenholz unterschritten, gem. 8.9 (2)", note),
             std::string::npos);
   // The cells by hand (above and the rows between): -1 where refused.
-  const double by_hand[7][4] = {
-      {-1, 13756.23, 18341.64, 18341.64}, {-1, 18782.97, 25043.96, 25043.96}, {-1, 24306.07, 32408.09, 32408.09},
-      {-1, 37126.60, 49502.13, 49502.13}, {-1, -1, -1, 38017.82},             {-1, -1, -1, 53131.51},
-      {-1, -1, -1, 68754.73}};
+  const double by_hand[7][4] = {{-1, 13756.23, 18341.64, 18341.64},
+                                {-1, 18782.97, 25043.96, 25043.96},
+                                {-1, 24306.07, 32408.09, 32408.09},
+                                {-1, 37126.60, 49502.13, 49502.13},
+                                {-1, -1, -1, 38017.82},
+                                {-1, -1, -1, 53131.51},
+                                {-1, -1, -1, 68754.73}};
   const std::vector<Table> tables = Tables_With(list, "33.75");
   ASSERT_EQ(tables.size(), 1u);
   ASSERT_EQ(tables[0].rows.size(), 7u);

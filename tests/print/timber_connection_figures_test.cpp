@@ -493,8 +493,9 @@ TEST_F(TimberConnection, RingsBelowTheirLeastThicknessAreNotCheckedAndAtItAreDes
     if (k.refusal != nullptr) {
       EXPECT_EQ(exit_code, 5);
       EXPECT_NE(text.find(std::string("Nicht nachweisbar (Nr. 1-3): ") + k.refusal), std::string::npos);
-      EXPECT_NE(text.find("Maximale Ausnutzung der Verbindungsmittel nicht ermittelbar > 1 => ╬bNachweis nicht erfüllt"),
-                std::string::npos);
+      EXPECT_NE(
+          text.find("Maximale Ausnutzung der Verbindungsmittel nicht ermittelbar > 1 => ╬bNachweis nicht erfüllt"),
+          std::string::npos);
       EXPECT_EQ(text.find("Maximale Ausnutzung der Verbindungsmittel U"), std::string::npos);
     } else {
       EXPECT_EQ(exit_code, 0);
