@@ -43,12 +43,19 @@ constexpr Qt::BrushStyle kHatches[9] = {Qt::BDiagPattern,  Qt::FDiagPattern,  Qt
                                         Qt::HorPattern,    Qt::VerPattern,    Qt::CrossPattern,
                                         Qt::Dense4Pattern, Qt::Dense5Pattern, Qt::Dense6Pattern};
 
-// A device of 72 dots per inch: font metrics on it are in points.
-const QPaintDevice* point_device() {
+// Texts are measured on a device of the PDF's resolution (1200 dots per
+// inch), so that a line that the layout fits between the margins fits there
+// too. The font engine rounds a character's advance to its pixels: measured
+// at 72 dots per inch (a font of 9 pixels), a line of font 7 came out 1.5 %
+// narrower than the PDF sets it, and its last word stood up to 0.25 cm past
+// the right margin. On screen and on a printer of a lower resolution a text
+// is as wide or a little narrower.
+constexpr double kMeasureDpi = 1200;
+const QPaintDevice* measure_device() {
   static QImage image = [] {
     QImage i(1, 1, QImage::Format_ARGB32);
-    i.setDotsPerMeterX(static_cast<int>(std::lround(72 / 0.0254)));
-    i.setDotsPerMeterY(static_cast<int>(std::lround(72 / 0.0254)));
+    i.setDotsPerMeterX(static_cast<int>(std::lround(kMeasureDpi / 0.0254)));
+    i.setDotsPerMeterY(static_cast<int>(std::lround(kMeasureDpi / 0.0254)));
     return i;
   }();
   return &image;
@@ -170,11 +177,11 @@ qreal TextWidths::points(const Run& run, double pt, bool bold) {
   if (font == fonts_.end())
     font = fonts_
                .emplace(std::make_pair(size, heavy),
-                        Font{QFontMetricsF(print_font(size, heavy), const_cast<QPaintDevice*>(point_device())), {}})
+                        Font{QFontMetricsF(print_font(size, heavy), const_cast<QPaintDevice*>(measure_device())), {}})
                .first;
   auto at = font->second.widths.find(run.text);
   if (at == font->second.widths.end())
-    at = font->second.widths.insert(run.text, font->second.metrics.horizontalAdvance(run.text));
+    at = font->second.widths.insert(run.text, font->second.metrics.horizontalAdvance(run.text) * 72.0 / kMeasureDpi);
   return *at;
 }
 
