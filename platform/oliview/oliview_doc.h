@@ -236,6 +236,10 @@ double font_line_height(int font);
 QFont print_font(double pt, bool bold);
 // Width in cm of runs set in the given size (Liberation Sans).
 double text_width(const std::vector<Run>& runs, double pt, bool bold);
+// Width in cm of a text item as it prints: its runs in its size and weight,
+// without the blanks at its end (a row's last blank may stand past the
+// margin).
+double printed_width(const Item& text);
 
 // The colour of a colour index 0..64 and its brush (indexes 56..64 are hatch
 // patterns); an index outside gives black.

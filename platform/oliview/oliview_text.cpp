@@ -260,8 +260,7 @@ std::vector<QString> wrap_caption(TextWidths& widths, const QString& caption, do
 }
 
 double caption_room(TextWidths& widths) {
-  return kTextWidth - widths(Run{QStringLiteral("Seite %1").arg(kMaxPages), {}}, font_points(7), false) -
-         kCaptionGap;
+  return kTextWidth - widths(Run{QStringLiteral("Seite %1").arg(kMaxPages), {}}, font_points(7), false) - kCaptionGap;
 }
 
 }  // namespace
@@ -333,6 +332,17 @@ double text_width(const std::vector<Run>& runs, double pt, bool bold) {
   double w = 0;
   for (const Run& r : runs) w += widths.points(r, pt, bold);
   return w / 72.0 * 2.54;
+}
+
+double printed_width(const Item& text) {
+  std::vector<Run> runs = text.runs;
+  while (!runs.empty()) {
+    QString& t = runs.back().text;
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    if (!t.isEmpty()) break;
+    runs.pop_back();
+  }
+  return text_width(runs, text.font_pt, text.bold);
 }
 
 QColor palette_colour(int index) {
