@@ -216,9 +216,8 @@ constexpr double kHeadRule = 1.9;
 constexpr int kCaptionLines = 3;
 constexpr double kLeastCaptionPoints = 5.0;
 constexpr double kCaptionGap = 0.5;  // cm between the caption and "Seite n"
-// The room of a caption line in cm: the text area less the widest "Seite n"
-// (of page kMaxPages) and the gap.
-double caption_room();
+// The lines of a caption; the room of each is the text area less the widest
+// "Seite n" (of page kMaxPages) and the gap.
 std::shared_ptr<const CaptionLines> caption_lines(const QString& caption);
 // The texts of a page's head (its caption lines and "Seite n"), in page cm.
 std::vector<Item> page_head(const Page& page);

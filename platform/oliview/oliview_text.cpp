@@ -265,11 +265,6 @@ double caption_room(TextWidths& widths) {
 
 }  // namespace
 
-double caption_room() {
-  TextWidths widths;
-  return caption_room(widths);
-}
-
 std::shared_ptr<const CaptionLines> caption_lines(const QString& caption) {
   TextWidths widths;
   const double room = caption_room(widths);
