@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFont>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTextStream>
 #include <QTimer>
 
@@ -17,12 +18,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "bramid_2_data.h"
 #include "dialog_window.h"
 #include "dos_text.h"
 #include "library_hooks.h"
 #include "mainwindow_bramid_2.h"
+#include "message_box.h"
 #include "nad_reports.h"
 #include "nad_sheets.h"
 #include "olve.h"
@@ -58,28 +61,58 @@ void append_cut(char* target, size_t size, const char* text, const char* what) {
   std::snprintf(target + used, size - used, "%s", text);
 }
 
+// The characters of a local 8-bit text (UTF-8 here): a well-formed sequence
+// is one character, any other byte one of its own, so that no character
+// counts more than four bytes.
+size_t text_characters(const char* text) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text);
+  size_t n = 0;
+  while (*s) {
+    int more = 0;
+    if (*s >= 0xC2 && *s <= 0xDF)
+      more = 1;
+    else if (*s >= 0xE0 && *s <= 0xEF)
+      more = 2;
+    else if (*s >= 0xF0 && *s <= 0xF4)
+      more = 3;
+    int k = 1;
+    while (k <= more && (s[k] & 0xC0) == 0x80) ++k;
+    s += k == more + 1 ? k : 1;
+    ++n;
+  }
+  return n;
+}
+
 // The file number as "%d" reads it: leading blanks and a sign, then digits;
-// 0 when there is no number. A number beyond an int is refused (0) with a
-// note instead of wrapping around to another position's files.
-int read_file_number(const char* text) {
-  if (!text) return 0;
+// 0 when there is no number. False for a number beyond an int, which no
+// position has.
+bool read_file_number(const char* text, int* number) {
+  *number = 0;
+  if (!text) return true;
   char* end = nullptr;
   errno = 0;
   const long long v = std::strtoll(text, &end, 10);
-  if (end == text) return 0;
-  if (errno == ERANGE || v > INT_MAX || v < INT_MIN) {
-    Console_Printf("Hinweis: Dateinummer %s zu gross, es gilt 0\n", text);
-    return 0;
-  }
-  return static_cast<int>(v);
+  if (end == text) return true;
+  if (errno == ERANGE || v > INT_MAX || v < INT_MIN) return false;
+  *number = static_cast<int>(v);
+  return true;
 }
 
-void read_position_description() {
-  char name[kPathSize];
-  std::snprintf(name, sizeof name, "%s_%02d.txt", component_id, file_id);
+// The position's values before the start-up has taken a position, or after
+// it refused one: nothing names a file.
+void clear_position_values() {
+  component_id[0] = '\0';
+  file_id = 0;
+  position_title.clear();
+  position_caption.clear();
+  inp_path[0] = oli_path[0] = ini_path[0] = png_path[0] = '\0';
+}
+
+void read_position_description(const std::string& stem) {
+  const std::string name = stem + ".txt";
   // Opened without waiting for the writer of a FIFO, read only when it is a
   // regular file.
-  const int fd = platform::open_descriptor_for_reading(name);
+  const int fd = platform::open_descriptor_for_reading(name.c_str());
   QFile file;
   if (fd < 0) return;
   if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
@@ -91,6 +124,23 @@ void read_position_description() {
   const QString number = in.readLine();
   position_title = qstring_dos_roundtrip(in.readLine());
   position_caption = QStringLiteral("Position ") + number + QStringLiteral(": ") + position_title;
+}
+
+// The start refused: the reason in a message box and on standard error (the
+// environment's protocol), no window.
+int refuse_start(int argc, char** argv, const std::string& reason) {
+  const std::string text = reason + " Die Position wird nicht geöffnet.";
+  std::fprintf(stderr, "%s\n", text.c_str());
+  std::unique_ptr<QApplication> app;
+  if (!QCoreApplication::instance()) {
+    app = std::make_unique<QApplication>(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 10));
+  }
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("ZQ-DORV"), QString::fromUtf8(text.c_str()), QMessageBox::Ok);
+  // The identifier as typed, never read as markup.
+  box.setTextFormat(Qt::PlainText);
+  platform::exec_box(box, nullptr);
+  return kExitStartRefused;
 }
 
 }  // namespace
@@ -114,10 +164,35 @@ void Init_YRD_Environment() {
   Set_YRD_Stdio();
 }
 
-void Derive_Start_Values(const char* component, const char* file_number) {
-  copy_cut(component_id, sizeof component_id, component ? component : "", "Bauteilkennung");
-  file_id = 0;
-  file_id = read_file_number(file_number);
+std::string Start_Arguments_Refusal(const char* component, const char* file_number) {
+  const char* id = component ? component : "";
+  const size_t characters = text_characters(id);
+  if (characters > static_cast<size_t>(kComponentIdChars))
+    return std::string("Bauteilkennung zu lang: „") + id + "“ hat " + std::to_string(characters) +
+           " Zeichen, erlaubt sind höchstens " + std::to_string(kComponentIdChars) + ".";
+  int number = 0;
+  if (!read_file_number(file_number, &number))
+    return std::string("Dateinummer außerhalb des Zahlbereichs: „") + file_number + "“ (erlaubt sind " +
+           std::to_string(INT_MIN) + " bis " + std::to_string(INT_MAX) + ").";
+  return std::string();
+}
+
+bool Derive_Start_Values(const char* component, const char* file_number) {
+  int number = 0;
+  read_file_number(file_number, &number);  // a number beyond an int is refused with the identifier
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, "_%02d", number);
+  return Derive_Start_Values_Named(component, file_number, (std::string(component ? component : "") + suffix).c_str());
+}
+
+bool Derive_Start_Values_Named(const char* component, const char* file_number, const char* stem) {
+  clear_position_values();
+  // A path that its buffer could not hold whole would name another file.
+  if (!Start_Arguments_Refusal(component, file_number).empty() || !stem ||
+      std::strlen(stem) + sizeof ".inp" > static_cast<size_t>(kPathSize))
+    return false;
+  std::snprintf(component_id, sizeof component_id, "%s", component ? component : "");
+  read_file_number(file_number, &file_id);
 
   const QString exec = QString::fromLocal8Bit(qgetenv("EXEC"));
   const char* private_path = CurOb_Privat_Datapath();
@@ -135,17 +210,16 @@ void Derive_Start_Values(const char* component, const char* file_number) {
   Set_CurOb_Privat_Datapath(private_folder.constData());
   Set_YRD_Data_Path(private_folder.constData());
 
-  position_title.clear();
-  position_caption.clear();
-  read_position_description();
+  read_position_description(stem);
 
-  std::snprintf(inp_path, sizeof inp_path, "%s_%02d.inp", component_id, file_id);
-  std::snprintf(oli_path, sizeof oli_path, "%s_%02d.oli", component_id, file_id);
-  std::snprintf(ini_path, sizeof ini_path, "%s_%02d.ini", component_id, file_id);
-  std::snprintf(png_path, sizeof png_path, "%s_%02d.png", component_id, file_id);
+  std::snprintf(inp_path, sizeof inp_path, "%s.inp", stem);
+  std::snprintf(oli_path, sizeof oli_path, "%s.oli", stem);
+  std::snprintf(ini_path, sizeof ini_path, "%s.ini", stem);
+  std::snprintf(png_path, sizeof png_path, "%s.png", stem);
   append_cut(fonts_dir, sizeof fonts_dir, "/fendor_fonts", "Schriftenordner");
 
   Init_Helpview(CurOb_Privat_Datapath(), "ZQ_FENDOR.HLP");
+  return true;
 }
 
 void Force_Numeric_Locale() { std::setlocale(LC_NUMERIC, "C"); }
@@ -160,6 +234,10 @@ int zq_main(int argc, char** argv) {
     std::fflush(stdout);
     return 0;
   }
+  // An identifier or a number that the program cannot keep whole would name
+  // another position's files: refused before any of them is read.
+  const std::string refusal = Start_Arguments_Refusal(argv[1], argv[3]);
+  if (!refusal.empty()) return refuse_start(argc, argv, refusal);
   Derive_Start_Values(argv[1], argv[3]);
 
   auto app = std::make_unique<QApplication>(argc, argv);

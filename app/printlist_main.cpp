@@ -4,7 +4,10 @@
 // the file), its stored calculation mode is calculated and the list is
 // written to OUT, whole or not at all (an older list at OUT stays as it was
 // when the new one cannot be written). Exit code 0 when the list was
-// written; 1 for a wrong call (also OUT naming the input file itself), 2 when
+// written; 1 for a wrong call (also OUT naming one of the position's own
+// files, or INPUT "<identifier>_<number>.inp" with an identifier of more
+// than 15 characters or a number beyond an int, refused before any file is
+// read: cut, it named another position's files), 2 when
 // the input cannot be read, 3 when the list cannot be written; 4 when the
 // list was written, but not with the national annex as the position asks
 // for it (not installed, its file unusable, values of it replaced): the list
@@ -117,22 +120,29 @@ int main(int argc, char** argv) {
 
   const QFileInfo input(QString::fromLocal8Bit(argv[1]));
   const QString out = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
-  if (!input.isFile() || !input.isReadable()) return fail(2, std::string("Eingabedatei nicht lesbar: ") + argv[1]);
-  // The position's files as the program names them: "<component>_<nn>" in the
-  // position's folder.
+  // The position is named by its input file as given: "<stem>.inp" in its
+  // folder, its description "<stem>.txt", its settings "<stem>.ini", ...
+  // A stem "<identifier>_<digits>" names a position of a component, whose
+  // identifier and number the window's rule takes or refuses, here before
+  // any file is read. Another stem names a file of no component (no
+  // identifier, number 0).
   const QString stem = input.completeBaseName();
   const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^(.*)_(\\d+)$")).match(stem);
-  const QByteArray component = (match.hasMatch() ? match.captured(1) : stem).toLocal8Bit();
+  const QByteArray component = match.hasMatch() ? match.captured(1).toLocal8Bit() : QByteArray();
   const QByteArray number = match.hasMatch() ? match.captured(2).toLatin1() : QByteArray("0");
+  const std::string refusal = Start_Arguments_Refusal(component.constData(), number.constData());
+  if (!refusal.empty()) return fail(1, refusal + " Die Druckliste wird nicht geschrieben.");
+  if (!input.isFile() || !input.isReadable()) return fail(2, std::string("Eingabedatei nicht lesbar: ") + argv[1]);
   const QString previous = QDir::currentPath();
   QDir::setCurrent(input.absolutePath());
-  Derive_Start_Values(component.constData(), number.constData());
+  const bool derived =
+      Derive_Start_Values_Named(component.constData(), number.constData(), stem.toLocal8Bit().constData());
   QDir::setCurrent(previous);
+  if (!derived) return fail(2, std::string("Dateiname zu lang: ") + argv[1]);
 
   // The list never takes the place of one of the position's own files,
   // whatever the spelling of the two paths (links, "..", relative).
-  const QString position_stem = QString::fromLocal8Bit(component_id) + QString::asprintf("_%02d", file_id);
-  const std::string own = position_file(QString::fromLocal8Bit(argv[2]), input, position_stem);
+  const std::string own = position_file(QString::fromLocal8Bit(argv[2]), input, stem);
   if (!own.empty()) return fail(1, "Die Druckliste darf nicht " + own + " ersetzen: " + argv[2]);
   const QByteArray input_path = input.absoluteFilePath().toLocal8Bit();
   const QByteArray out_path = out.toLocal8Bit();

@@ -6,7 +6,12 @@
 
 class MainWindowBramid_2;
 
-constexpr int kComponentIdSize = 16;
+// A component identifier holds at most 15 characters, as the environment
+// names its components. Its bytes are the local 8-bit text of the command
+// line (UTF-8 here, up to four bytes a character); a longer identifier is
+// refused, never cut.
+constexpr int kComponentIdChars = 15;
+constexpr int kComponentIdSize = 4 * kComponentIdChars + 1;
 constexpr int kPathSize = 288;
 
 extern char component_id[kComponentIdSize];

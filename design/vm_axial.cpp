@@ -12,9 +12,11 @@
 #include "strength.h"
 #include "vm_angles.h"
 #include "vm_annex.h"
+#include "vm_checks.h"
 #include "vm_embedment.h"
 #include "vm_factors.h"
 #include "vm_simplified.h"
+#include "vm_typed_limits.h"
 #include "vm_withdrawal.h"
 
 namespace {
@@ -62,7 +64,7 @@ Axial nail(const Context& x) {
     a.refusal = 148;
     return a;
   }
-  if (x.t_pen < 8.0 * d) {
+  if (Penetration_Below(x.t_pen, 8.0 * d)) {
     a.refusal = 149;
     return a;
   }
@@ -73,7 +75,9 @@ Axial nail(const Context& x) {
   a.F_point = a.f_ax * d * x.t_pen;
   a.F_head = a.f_head * p.d_head * p.d_head;
   if (x.t_pen < 12.0 * d) {  // 8.3.2(7): linear between 8 d and 12 d
-    const double factor = x.t_pen / (4.0 * d) - 2.0;
+    // At 8 d itself 0, also where the penetration's sum of lengths leaves it
+    // a rounding short (Penetration_Below took it for 8 d).
+    const double factor = std::max(0.0, x.t_pen / (4.0 * d) - 2.0);
     a.F_point *= factor;
     a.F_head *= factor;
   }
@@ -85,7 +89,7 @@ Axial special_nail_rule(const Context& x) {
   const VM_CALC_PARAM& p = x.p;
   const double d = p.d, D = p.d_head;
   const double l = std::min({p.l_ef, along_axis(x.t_pen, x.s), x.t_pen});
-  if (x.t_pen < 6.0 * d) a.note = 150;
+  if (Penetration_Below(x.t_pen, 6.0 * d)) a.note = 150;
   a.f_ax = Nail_Withdrawal_Parameter(p.type, p.moisture, p.predrilled, p.predrilled_core, x.rho2_rec);
   const int32_t k1 = p.kind_1;
   if (k1 == MAT_OSB || k1 == MAT_PLYWOOD || k1 == MAT_PARTICLE_BOARD || k1 == MAT_KERTO_S || k1 == MAT_KERTO_Q) {
@@ -118,7 +122,7 @@ Axial staple(const Context& x) {
   const VM_CALC_PARAM& p = x.p;
   const double d = p.d;
   if (!Vm_National_Rules()) return a;
-  if (x.t_pen < 12.0 * d) {
+  if (Penetration_Below(x.t_pen, 12.0 * d)) {
     a.refusal = 151;
     return a;
   }
@@ -159,7 +163,7 @@ Axial wood_screw(const Context& x) {
   const VM_CALC_PARAM& p = x.p;
   const double d = p.d;
   const double l = std::min(p.l_ef, along_axis(x.t_pen, x.s));
-  if (x.t_pen < 6.0 * d) {
+  if (Penetration_Below(x.t_pen, 6.0 * d)) {
     a.refusal = 152;
     return a;
   }
@@ -201,8 +205,8 @@ void user_thread_lengths(const USER_SCREW& u, bool double_thread, const Context&
 int32_t thin_member_refusal(const VM_CALC_PARAM& p, int32_t plywood_code, int32_t panel_code) {
   if ((p.kind_1 == MAT_PLYWOOD && p.t_1 < 6.0) || (p.kind_2 == MAT_PLYWOOD && p.t_2 < 6.0)) return plywood_code;
   if ((panel(p.kind_1) && p.t_1 < 8.0) || (panel(p.kind_2) && p.t_2 < 8.0)) return panel_code;
-  if (!metal(p.kind_1) && p.t_1 < 1.2 * p.d) return 146;
-  if (p.t_2 < 1.2 * p.d) return 147;
+  if (!metal(p.kind_1) && Typed_Below_Product(p.t_1, 1.2, p.d)) return 146;
+  if (Typed_Below_Product(p.t_2, 1.2, p.d)) return 147;
   return 0;
 }
 
@@ -244,10 +248,10 @@ Axial spax(const Context& x, Erg_Verbindungsmittel* result) {
     a.f_head = Screw_Head_Parameter(p.type, p.kind_1, rho_head, p.t_1, D, p.d_washer > p.d_head ? 1 : 0);
   }
   const double D_c = std::min(D, 32.0);
-  const double k_h = p.t_1 >= 3.0 * D ? 1.3 : 1.0;
+  const double k_h = Typed_At_Least_Product(p.t_1, 3.0, D) ? 1.3 : 1.0;
   a.F_head = a.f_head * D_c * D_c * density_factor(rho_head) * k_h;
   if (panel(p.kind_1) && p.t_1 < 12.0) a.F_head = std::min(a.F_head, 400.0);
-  if (p.type != FT_SPAX_USER && p.d_head < 1.8 * p.d1) a.F_head = 0.0;
+  if (p.type != FT_SPAX_USER && Typed_Below_Product(p.d_head, 1.8, p.d1)) a.F_head = 0.0;
 
   if (head_thread) {
     a.F_thread =

@@ -8,6 +8,8 @@
 #include "holzgueten.h"
 #include "vm_annex.h"
 #include "vm_embedment.h"
+#include "vm_nails.h"
+#include "vm_typed_limits.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ int32_t check_spax(const VM_CALC_PARAM& p) {
   const bool not_predrilled = p.predrilled == 0;
 
   if (board(k2)) return 64;
-  if (board(k1) && t1 < 1.2 * d) return 65;
+  if (board(k1) && Typed_Below_Product(t1, 1.2, d)) return 65;
   if ((k1 == MAT_PLYWOOD || k1 == MAT_FIBREBOARD) && t1 < 6.0) return 65;
   if (k1 == MAT_GYPSUM_FIBREBOARD && t1 < 6.0) return 65;
   if ((k1 == MAT_OSB || k1 == MAT_PARTICLE_BOARD) && t1 < 8.0) return 65;
@@ -32,8 +34,8 @@ int32_t check_spax(const VM_CALC_PARAM& p) {
   if (either(p, MAT_GYPSUM_BOARD)) return 27;
   if (either(p, MAT_GYPSUM_FIBREBOARD)) return 28;
   if (panel(k1) && p.d_washer < p.d_head && d > 11.9) return 34;
-  if (panel(k1) && t1 < 1.2 * d) return 33;
-  if (panel(k2) && t2 < 1.2 * d) return 33;
+  if (panel(k1) && Typed_Below_Product(t1, 1.2, d)) return 33;
+  if (panel(k2) && Typed_Below_Product(t2, 1.2, d)) return 33;
 
   if (p.type == FT_SPAX_S_VG && not_predrilled) {
     if (!panel(k1) && !metal(k1) && t1 < 30.0) return 36;
@@ -63,7 +65,7 @@ int32_t check_assy(const VM_CALC_PARAM& p) {
   if (either(p, MAT_GYPSUM_BOARD)) return 29;
   if (either(p, MAT_GYPSUM_FIBREBOARD)) return 31;
   if (p.type == FT_ASSY_VG_Z && metal(k1)) return 32;
-  if (panel(k1) && t1 < 1.2 * d) return 35;
+  if (panel(k1) && Typed_Below_Product(t1, 1.2, d)) return 35;
   if (!metal(k1) && !board(k1)) {
     if (t1 < 80.0 && d >= 12.0) return 51;
     if (t1 < 40.0 && d >= 10.0) return 50;
@@ -88,36 +90,41 @@ int32_t check_assy(const VM_CALC_PARAM& p) {
   return 0;
 }
 
+// The timber members' thicknesses of a connector joint, EN 1995-1-1, 8.9(2),
+// which 8.10 takes for the toothed plates: an outer timber member at least
+// 2.25 h_e (code 25), an inner one 3.75 h_e (code 26); between these and 3
+// h_e, 5 h_e the capacity falls with k1 (eq. (8.62), (8.73)). A metal plate
+// needs no thickness: the timber member beside a metal side plate is the
+// outer member of one shear plane and the inner member of two; beside a
+// metal middle plate (member 2) both timber members are outer members, as
+// both members are in one shear plane between timber. Decided on the
+// thicknesses and h_e as typed: a member of exactly 2.25 h_e is not below.
+int32_t connector_thickness_refusal(const VM_CALC_PARAM& p, double he) {
+  const auto below = [he](double t, double factor) { return Typed_Below_Product(t, factor, he); };
+  const bool single = p.n_shear != 2;
+  if (metal(p.kind_1)) {
+    if (single) return below(p.t_2, 2.25) ? 25 : 0;
+    return below(p.t_2, 3.75) ? 26 : 0;
+  }
+  if (metal(p.kind_2)) return below(p.t_1, 2.25) ? 25 : 0;
+  if (below(p.t_1, 2.25)) return 25;
+  if (single) return below(p.t_2, 2.25) ? 25 : 0;
+  return below(p.t_2, 3.75) ? 26 : 0;
+}
+
 // Ring and shear-plate connectors: the joint they are made for, a row of the
-// catalogue, the service class (annex) and the member thicknesses of toothed
-// plates, EN 1995-1-1, 8.9(2) with 8.10: an outer timber member at least 2.25
-// h_e (code 25), an inner one 3.75 h_e (code 26); between these and 3 h_e,
-// 5 h_e the capacity falls with k1 (eq. (8.73)). Beside a metal middle plate
-// both timber members are outer members. The ring A1 and the double-sided
-// toothed plates C1, C5, C10 join two timber members: 8.9 and 8.10 give them
-// no capacity beside a steel or aluminium plate (the joints of a plate take
-// B1, C2, C11).
+// catalogue, the service class (annex) and the member thicknesses, the same
+// for the ring A1, the shear plate B1 and the toothed plates. The ring A1 and
+// the double-sided toothed plates C1, C5, C10 join two timber members: 8.9
+// and 8.10 give them no capacity beside a steel or aluminium plate (the
+// joints of a plate take B1, C2, C11).
 int32_t check_connector(const VM_CALC_PARAM& p) {
   const int32_t type = p.type;
   if (Is_Timber_Connector(type) && (metal(p.kind_1) || metal(p.kind_2))) return TIMBER_CONNECTOR_BESIDE_PLATE_CODE;
   if (Vm_National_Rules() && Is_Ring_Or_Shear_Plate(type) && (p.service_class_1 == 3 || p.service_class_2 == 3))
     return 81;
   if (p.row < 0 || p.row >= Fastener_Catalogue_Count(type)) return NO_CATALOGUE_ROW_CODE;
-  if (Is_Toothed_Plate(type)) {
-    const double he = Connector_Value(type, p.row, "he");
-    const bool single = p.n_shear != 2;
-    if (metal(p.kind_1)) {
-      if (single ? p.t_2 < 2.25 * he : p.t_2 < 3.75 * he) return single ? 25 : 26;
-    } else if (metal(p.kind_2)) {
-      if (p.t_1 < 2.25 * he) return 25;
-    } else if (single) {
-      if (p.t_1 < 2.25 * he || p.t_2 < 2.25 * he) return 25;
-    } else {
-      if (p.t_1 < 2.25 * he) return 25;
-      if (p.t_2 < 3.75 * he) return 26;
-    }
-  }
-  return 0;
+  return connector_thickness_refusal(p, Connector_Value(type, p.row, "he"));
 }
 
 // Whether a member has a k_mod in its service class for a load-duration
@@ -147,23 +154,15 @@ bool board_without_embedment(const VM_CALC_PARAM& p) {
   return without(p.kind_1) || without(p.kind_2);
 }
 
-// Minimum thickness of solid timber against splitting of nails without
-// predrilling: EN 1995-1-1 eq. (8.19), or eq. (8.18) with raised edge
-// distances.
-double splitting_thickness(double d, double rho, int32_t eq_8_18) {
-  if (eq_8_18) return std::max(7.0 * d, 0.0025 * rho * (13.0 * d - 30.0));
-  return std::max(14.0 * d, 0.005 * rho * (13.0 * d - 30.0));
-}
-
 int32_t check_nail_splitting(const VM_CALC_PARAM& p, double rho1, double rho2) {
   if (p.predrilled) return 0;
   const bool solid_1 = Is_Solid_Timber(p.kind_1), solid_2 = Is_Solid_Timber(p.kind_2);
   const int32_t eq_8_18 = p.min_thickness_8_18;
-  if (solid_2 && p.t_2 < splitting_thickness(p.d, rho2, eq_8_18)) {
+  if (solid_2 && Nail_Below_Splitting_Thickness(p.t_2, p.d, rho2, eq_8_18)) {
     if (eq_8_18) return p.n_shear == 2 ? 20 : 19;
     return p.n_shear == 2 ? 16 : 15;
   }
-  if (solid_1 && p.t_1 < splitting_thickness(p.d, rho1, eq_8_18)) return eq_8_18 ? 18 : 14;
+  if (solid_1 && Nail_Below_Splitting_Thickness(p.t_1, p.d, rho1, eq_8_18)) return eq_8_18 ? 18 : 14;
   return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "vm_checks.h"
 #include "vm_embedment.h"
 #include "vm_simplified.h"
+#include "vm_typed_limits.h"
 
 namespace {
 
@@ -211,6 +212,12 @@ long double Nail_Min_Thickness_Not_Predrilled(double d, double rho) {
 }
 
 long double Nail_Min_Thickness(double d, double rho) { return std::max(7.0 * d, (13.0 * d - 30.0) * rho / 400.0); }
+
+bool Nail_Below_Splitting_Thickness(double t, double d, double rho, int32_t eq_8_18) {
+  // t < max(k d, (13 d - 30) rho / c) is t below either term.
+  const double k = eq_8_18 ? 7.0 : 14.0, c = eq_8_18 ? 400.0 : 200.0;
+  return Typed_Below_Product(t, k, d) || Typed_Below_Product(t, 13.0 * d - 30.0, rho / c);
+}
 
 long double Gypsum_Range_Value(double x, int32_t kind) {
   if (kind != MAT_GYPSUM_BOARD) return 800.0L;

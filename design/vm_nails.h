@@ -47,6 +47,11 @@ long double Nail_Timber_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, c
 // and (8.18).
 long double Nail_Min_Thickness_Not_Predrilled(double d, double rho);
 long double Nail_Min_Thickness(double d, double rho);
+// Whether a member of thickness t lies below that least thickness, eq. (8.18)
+// when eq_8_18 is set, else (8.19), with the member's rho_k: decided on the
+// values as typed (Typed_Below_Product), so that a member of exactly 14 d
+// (58.8 mm for a nail of 4.2 mm) is not below.
+bool Nail_Below_Splitting_Thickness(double t, double d, double rho, int32_t eq_8_18);
 // 800 for every kind but 5; gypsum board: 950 for 1 <= x <= 1.25, 680 for
 // 1.25 < x <= 1.6, else 0.
 long double Gypsum_Range_Value(double x, int32_t kind);

@@ -10,6 +10,7 @@
 #include "vm_screws.h"
 #include "vm_simplified.h"
 #include "vm_spacing.h"
+#include "vm_typed_limits.h"
 
 namespace {
 
@@ -327,16 +328,14 @@ void Plate_Min_Spacings(double d0, double* a) {
 double Wood_Screw_Shank_In_Timber(const VM_CALC_PARAM& c) { return c.l - c.t_1 - c.l_ef; }
 
 bool Wood_Screw_Shank_Counts(int32_t type, double d, double shank_in_timber) {
-  return Is_Wood_Screw(type) && shank_in_timber >= 4.0 * d;
+  return Is_Wood_Screw(type) && Typed_At_Least_Product(shank_in_timber, 4.0, d);
 }
 
 bool Clearance_Below_Tenth_Of_D(double clearance, double d) {
-  // Whole micrometres: the file's last decimal of a millimetre. Beyond a
-  // metre neither is a value of a hole, and neither fits the integer.
-  constexpr double kUnitsPerMm = 1e6, kLargest = 1e6;
+  // Beyond a kilometre neither is a value of a hole.
+  constexpr double kLargest = 1e6;
   if (!(std::fabs(clearance) < kLargest) || !(std::fabs(d) < kLargest)) return false;
-  const long long c = std::llround(clearance * kUnitsPerMm), dd = std::llround(d * kUnitsPerMm);
-  return 10 * c < dd;
+  return Typed_Below_Product(clearance, 0.1, d);
 }
 
 bool Plate_Class_By_Approval(int32_t type, int32_t plate_kind, double t_p) {

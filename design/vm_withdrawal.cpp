@@ -8,6 +8,7 @@
 
 #include "vm_annex.h"
 #include "vm_records.h"
+#include "vm_typed_limits.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ double panel_head_rule(double value, int32_t kind, double t, double d_h) {
          kind == MAT_STEICO_GLVL || kind == MAT_SOLID_UNNAMED) &&
         t < 8.0)
       return 0.0;
-    if (t < 1.2 * d_h) return 0.0;
+    if (Typed_Below_Product(t, 1.2, d_h)) return 0.0;
   }
   return value;
 }
@@ -148,7 +149,7 @@ long double Spax_Head_Parameter(int32_t type, int32_t head_variant, double d_h, 
     f = spax_washer_head(D, 16.001, 22.001);
   }
   f = panel_head_rule(f, kind, t, d_h);
-  if (d_h < 1.8 * d1) f = 0.0;
+  if (Typed_Below_Product(d_h, 1.8, d1)) f = 0.0;
   return f;
 }
 
@@ -158,7 +159,7 @@ long double Spax_Head_Parameter_Flag(int32_t type, int32_t head_variant, double 
   double f = spax_countersunk_head(type, head_variant) && !washer ? spax_countersunk(D, 16.001)
                                                                   : spax_washer_head(D, 16.001, 22.001);
   f = panel_head_rule(f, kind, t, d_h);
-  if (d_h < 1.8 * d1) f = 0.0;
+  if (Typed_Below_Product(d_h, 1.8, d1)) f = 0.0;
   return f;
 }
 
@@ -185,14 +186,14 @@ long double Screw_Head_Parameter(int32_t type, int32_t kind, double rho, double 
 long double Assy_Head_Parameter(double d_h, double d_washer, double d1, double t, int32_t kind) {
   double f = d_washer <= 0.0 && d_h <= 19.0 ? 13.0 : 10.0;
   f = panel_head_rule(f, kind, t, d_h);
-  if (d_h < 1.8 * d1) f = 0.0;
+  if (Typed_Below_Product(d_h, 1.8, d1)) f = 0.0;
   return f;
 }
 
 long double Assy_Head_Parameter_Nominal(double d_h, double d, double t, int32_t kind) {
   double f = d_h <= 19.0 ? 13.0 : 10.0;
   f = panel_head_rule(f, kind, t, d_h);
-  if (d_h < 1.8 * d) f = 0.0;
+  if (Typed_Below_Product(d_h, 1.8, d)) f = 0.0;
   return f;
 }
 

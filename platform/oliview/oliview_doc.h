@@ -113,9 +113,19 @@ struct Bookmark {
   std::vector<Bookmark> children;
 };
 
+// The position caption as the page head sets it: its lines, each within the
+// room left of "Seite n", and the size they are set in.
+struct CaptionLines {
+  std::vector<QString> lines;
+  double font_pt = 0;
+};
+
 struct Page {
   int number = 1;
   QString caption;  // the position caption of the page head
+  // The caption's lines, shared by the pages of one caption (null: the head
+  // sets them from the caption when it is drawn).
+  std::shared_ptr<const CaptionLines> caption_lines;
   double width = kPageWidth;
   double height = kPageHeight;
   bool head = true;  // draw the page head
@@ -192,6 +202,26 @@ QString plain_text(const std::string& bytes);
 // and tab escapes are dropped (the layout handles them where they matter).
 std::vector<Run> styled_runs(const std::string& bytes);
 
+// The page head. The caption stands at the left in bold font 7, "Seite n"
+// at the right, both on the baseline kHeadBaseline, a rule at kHeadRule under
+// both. A caption too long for the room left of the widest page number
+// wraps at its blanks into lines above that baseline, a word longer than the
+// room broken; a caption of more than kCaptionLines lines is set smaller so
+// that it takes no more height than they would, at least kLeastCaptionPoints
+// (a caption longer even then, which no list of the program makes, ends
+// with "…" on its last line). Nothing of it runs into "Seite n" or past the
+// text area.
+constexpr double kHeadBaseline = 1.7;  // cm from the top of the page
+constexpr double kHeadRule = 1.9;
+constexpr int kCaptionLines = 3;
+constexpr double kLeastCaptionPoints = 5.0;
+constexpr double kCaptionGap = 0.5;  // cm between the caption and "Seite n"
+// The lines of a caption; the room of each is the text area less the widest
+// "Seite n" (of page kMaxPages) and the gap.
+std::shared_ptr<const CaptionLines> caption_lines(const QString& caption);
+// The texts of a page's head (its caption lines and "Seite n"), in page cm.
+std::vector<Item> page_head(const Page& page);
+
 // Font size in points of a print-list font number (characters per line at the
 // full text width: 106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165).
 double font_points(int font);
@@ -205,6 +235,10 @@ double font_line_height(int font);
 QFont print_font(double pt, bool bold);
 // Width in cm of runs set in the given size (Liberation Sans).
 double text_width(const std::vector<Run>& runs, double pt, bool bold);
+// Width in cm of a text item as it prints: its runs in its size and weight,
+// without the blanks at its end (a row's last blank may stand past the
+// margin).
+double printed_width(const Item& text);
 
 // The colour of a colour index 0..64 and its brush (indexes 56..64 are hatch
 // patterns); an index outside gives black.

@@ -62,6 +62,12 @@ class TextWidths {
   std::map<std::pair<double, bool>, Font> fonts_;
 };
 
+// How many leading characters of a run fit in a room of that width (cm) set
+// in the given size: the most that do, 0 when not even the first does (a
+// word longer than its line is broken there). A character and the low half
+// of its surrogate pair stay together.
+int characters_within(TextWidths& widths, const Run& run, double pt, bool bold, double room);
+
 // The text without the blanks and tabs at either end, and its words
 // between blanks and tabs.
 std::string trim(const std::string& s);
@@ -205,6 +211,7 @@ class Loader {
   int low_page_ = 0;
   double low_y_ = 0;
   QString caption_;
+  std::shared_ptr<const CaptionLines> caption_lines_;
   std::vector<std::size_t> open_groups_;
   bool stopped_ = false;
   bool keep_items_ = true;

@@ -141,6 +141,7 @@ Page& Loader::page(int index) {
     Page p;
     p.number = static_cast<int>(doc_.pages.size()) + 1;
     p.caption = caption_;
+    p.caption_lines = caption_lines_;
     // Room for as many items as the page before holds: a page of a long
     // list is filled like the one before it, without growing step by step.
     if (!doc_.pages.empty()) p.items.reserve(doc_.pages.back().items.size());
@@ -440,7 +441,10 @@ void Loader::contents() {
   while (pos_ < lines_.size() && starts_with(lines_[pos_], " ")) {
     if (first) {
       caption_ = plain_text(lines_[pos_].substr(1)).trimmed();
+      // Its lines are set once, for every page of this caption.
+      caption_lines_ = caption_lines(caption_);
       page(page_).caption = caption_;
+      page(page_).caption_lines = caption_lines_;
       first = false;
     }
     ++pos_;
@@ -586,25 +590,46 @@ std::vector<Row> Loader::text_rows(std::string text, int font, bool bold, double
     }
     const std::vector<Run> mine = styled_runs(joined, part_start, part_start + parts[k].size());
     part_start += parts[k].size();
+    auto put = [&](Run word) {
+      const double ww = widths_(word, pt, bold);
+      if (!cur.runs.empty() && cur.runs.back().style.bold == word.style.bold &&
+          cur.runs.back().style.underline == word.style.underline && cur.runs.back().style.sub == word.style.sub &&
+          cur.runs.back().style.sup == word.style.sup && cur.runs.back().style.colour == word.style.colour)
+        cur.runs.back().text += word.text;
+      else
+        cur.runs.push_back(std::move(word));
+      x += ww;
+    };
     // Words: each run is split after blanks, and a word that does not fit
-    // starts a new row.
+    // starts a new row. A word longer than a whole row (a name typed without
+    // a blank) is broken: it begins in the rest of the row and goes on in the
+    // rows below, none past the right margin.
     for (const Run& r : mine) {
       int i = 0;
       while (i < r.text.size()) {
         int j = i;
         while (j < r.text.size() && r.text[j] != ' ') ++j;
+        const int word_end = j;
         while (j < r.text.size() && r.text[j] == ' ') ++j;
         Run word{r.text.mid(i, j - i), r.style};
-        const double ww = widths_(word, pt, bold);
         const double trimmed = widths_(Run{word.text.trimmed(), word.style}, pt, bold);
-        if (wrap && x + trimmed > w + kEps && x > kEps) new_row();
-        if (!cur.runs.empty() && cur.runs.back().style.bold == word.style.bold &&
-            cur.runs.back().style.underline == word.style.underline && cur.runs.back().style.sub == word.style.sub &&
-            cur.runs.back().style.sup == word.style.sup && cur.runs.back().style.colour == word.style.colour)
-          cur.runs.back().text += word.text;
-        else
-          cur.runs.push_back(word);
-        x += ww;
+        if (wrap && x + trimmed > w + kEps) {
+          if (trimmed <= w + kEps || word_end == i) {
+            if (x > kEps) new_row();
+          } else {
+            int n = characters_within(widths_, Run{r.text.mid(i, word_end - i), r.style}, pt, bold, w - x);
+            if (n == 0 && x > kEps) {
+              new_row();
+              continue;
+            }
+            if (n == 0) n = r.text[i].isHighSurrogate() && i + 1 < word_end ? 2 : 1;
+            put(Run{r.text.mid(i, n), r.style});
+            new_row();
+            i += n;
+            continue;
+          }
+        }
+        put(std::move(word));
         i = j;
       }
     }

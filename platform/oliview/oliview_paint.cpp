@@ -227,21 +227,9 @@ void paint_page(QPainter& p, const Page& page, FontBook& fonts) {
   p.setRenderHint(QPainter::TextAntialiasing, true);
   p.fillRect(QRectF(0, 0, page.width, page.height), Qt::white);
   if (page.head) {
-    Item cap;
-    cap.kind = Item::Text;
-    cap.points = QPolygonF(QVector<QPointF>{QPointF(kTextLeft, 1.7)});
-    cap.runs = {Run{page.caption, {}}};
-    cap.font_pt = font_points(7);
-    cap.bold = true;
-    draw_text(p, cap, fonts);
-    Item num = cap;
-    num.points = QPolygonF(QVector<QPointF>{QPointF(kTextLeft + kTextWidth, 1.7)});
-    num.runs = {Run{QStringLiteral("Seite %1").arg(page.number), {}}};
-    num.anchor = kRight | kBaseline;
-    num.bold = false;
-    draw_text(p, num, fonts);
+    for (const Item& it : page_head(page)) draw_text(p, it, fonts);
     p.setPen(QPen(Qt::black, 0.02));
-    p.drawLine(QPointF(kTextLeft, 1.9), QPointF(kTextLeft + kTextWidth, 1.9));
+    p.drawLine(QPointF(kTextLeft, kHeadRule), QPointF(kTextLeft + kTextWidth, kHeadRule));
   }
   for (const Item& it : page.items) {
     switch (it.kind) {

@@ -43,12 +43,19 @@ constexpr Qt::BrushStyle kHatches[9] = {Qt::BDiagPattern,  Qt::FDiagPattern,  Qt
                                         Qt::HorPattern,    Qt::VerPattern,    Qt::CrossPattern,
                                         Qt::Dense4Pattern, Qt::Dense5Pattern, Qt::Dense6Pattern};
 
-// A device of 72 dots per inch: font metrics on it are in points.
-const QPaintDevice* point_device() {
+// Texts are measured on a device of the PDF's resolution (1200 dots per
+// inch), so that a line that the layout fits between the margins fits there
+// too. The font engine rounds a character's advance to its pixels: measured
+// at 72 dots per inch (a font of 9 pixels), a line of font 7 came out 1.5 %
+// narrower than the PDF sets it, and its last word stood up to 0.25 cm past
+// the right margin. On screen and on a printer of a lower resolution a text
+// is as wide or a little narrower.
+constexpr double kMeasureDpi = 1200;
+const QPaintDevice* measure_device() {
   static QImage image = [] {
     QImage i(1, 1, QImage::Format_ARGB32);
-    i.setDotsPerMeterX(static_cast<int>(std::lround(72 / 0.0254)));
-    i.setDotsPerMeterY(static_cast<int>(std::lround(72 / 0.0254)));
+    i.setDotsPerMeterX(static_cast<int>(std::lround(kMeasureDpi / 0.0254)));
+    i.setDotsPerMeterY(static_cast<int>(std::lround(kMeasureDpi / 0.0254)));
     return i;
   }();
   return &image;
@@ -170,12 +177,149 @@ qreal TextWidths::points(const Run& run, double pt, bool bold) {
   if (font == fonts_.end())
     font = fonts_
                .emplace(std::make_pair(size, heavy),
-                        Font{QFontMetricsF(print_font(size, heavy), const_cast<QPaintDevice*>(point_device())), {}})
+                        Font{QFontMetricsF(print_font(size, heavy), const_cast<QPaintDevice*>(measure_device())), {}})
                .first;
   auto at = font->second.widths.find(run.text);
   if (at == font->second.widths.end())
-    at = font->second.widths.insert(run.text, font->second.metrics.horizontalAdvance(run.text));
+    at = font->second.widths.insert(run.text, font->second.metrics.horizontalAdvance(run.text) * 72.0 / kMeasureDpi);
   return *at;
+}
+
+int characters_within(TextWidths& widths, const Run& run, double pt, bool bold, double room) {
+  const QString& t = run.text;
+  auto length_at = [&t](int i) { return t[i].isHighSurrogate() && i + 1 < t.size() ? 2 : 1; };
+  // The characters' own widths added up find the place; the piece is then
+  // measured whole and shortened while it is wider than the room.
+  int n = 0;
+  double sum = 0;
+  while (n < t.size()) {
+    const int len = length_at(n);
+    const double w = widths(Run{t.mid(n, len), run.style}, pt, bold);
+    if (sum + w > room + 1e-9) break;
+    sum += w;
+    n += len;
+  }
+  while (n > 0 && widths(Run{t.left(n), run.style}, pt, bold) > room + 1e-9) {
+    --n;
+    if (n > 0 && t[n - 1].isHighSurrogate()) --n;
+  }
+  return n;
+}
+
+namespace {
+
+// The caption's lines set in the size within the room: broken at blanks, a
+// word longer than the room broken where the room ends, beginning in the
+// rest of the line before it.
+std::vector<QString> wrap_caption(TextWidths& widths, const QString& caption, double pt, double room) {
+  constexpr double kEps = 1e-9;
+  auto width = [&](const QString& s) { return widths(Run{s, {}}, pt, true); };
+  std::vector<QString> lines;
+  QString line;
+  double x = 0;
+  auto end_line = [&] {
+    while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+    lines.push_back(line);
+    line.clear();
+    x = 0;
+  };
+  int i = 0;
+  while (i < caption.size()) {
+    int j = i;
+    while (j < caption.size() && caption[j] != QLatin1Char(' ')) ++j;
+    QString rest = caption.mid(i, j - i);
+    const int word_end = j;
+    while (j < caption.size() && caption[j] == QLatin1Char(' ')) ++j;
+    const QString blanks = caption.mid(word_end, j - word_end);
+    i = j;
+    const double w = width(rest);
+    if (x + w > room + kEps) {
+      if (w <= room + kEps) {
+        end_line();
+      } else {
+        while (!rest.isEmpty()) {
+          int n = characters_within(widths, Run{rest, {}}, pt, true, room - x);
+          if (n == 0 && x > kEps) {
+            end_line();
+            continue;
+          }
+          if (n == 0) n = rest.at(0).isHighSurrogate() && rest.size() > 1 ? 2 : 1;
+          line += rest.left(n);
+          x += width(rest.left(n));
+          rest = rest.mid(n);
+          if (!rest.isEmpty()) end_line();
+        }
+      }
+    }
+    line += rest + blanks;
+    x += width(rest + blanks);
+  }
+  while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+  if (!line.isEmpty()) lines.push_back(line);
+  return lines;
+}
+
+double caption_room(TextWidths& widths) {
+  return kTextWidth - widths(Run{QStringLiteral("Seite %1").arg(kMaxPages), {}}, font_points(7), false) - kCaptionGap;
+}
+
+}  // namespace
+
+std::shared_ptr<const CaptionLines> caption_lines(const QString& caption) {
+  TextWidths widths;
+  const double room = caption_room(widths);
+  const double full = font_points(7);
+  const double height = kCaptionLines * line_height(full) + 1e-9;
+  auto out = std::make_shared<CaptionLines>();
+  double pt = full;
+  out->lines = wrap_caption(widths, caption, pt, room);
+  // Too many lines: smaller, in steps of a quarter point, until they take
+  // no more height than kCaptionLines lines of the full size.
+  while (static_cast<double>(out->lines.size()) * line_height(pt) > height && pt > kLeastCaptionPoints) {
+    pt = std::max(kLeastCaptionPoints, pt - 0.25);
+    out->lines = wrap_caption(widths, caption, pt, room);
+  }
+  out->font_pt = pt;
+  const auto fit = static_cast<std::size_t>(std::max(1.0, std::floor(height / line_height(pt))));
+  if (out->lines.size() > fit) {
+    // Longer than any caption the program writes: the last line that fits
+    // ends with "…".
+    out->lines.resize(fit);
+    QString& last = out->lines.back();
+    const QString ellipsis(QChar(0x2026));
+    while (!last.isEmpty() && widths(Run{last + ellipsis, {}}, pt, true) > room) {
+      last.chop(last.size() > 1 && last.at(last.size() - 1).isLowSurrogate() ? 2 : 1);
+    }
+    last += ellipsis;
+  }
+  return out;
+}
+
+std::vector<Item> page_head(const Page& page) {
+  static const CaptionLines none{{}, font_points(7)};
+  std::shared_ptr<const CaptionLines> set = page.caption_lines;
+  if (!set && !page.caption.isEmpty()) set = caption_lines(page.caption);
+  const CaptionLines* lines = set ? set.get() : &none;
+  std::vector<Item> items;
+  const auto n = lines->lines.size();
+  const double step = line_height(lines->font_pt);
+  for (std::size_t i = 0; i < n; ++i) {
+    Item cap;
+    cap.kind = Item::Text;
+    cap.points = QPolygonF(QVector<QPointF>{QPointF(kTextLeft, kHeadBaseline - static_cast<double>(n - 1 - i) * step)});
+    cap.runs = {Run{lines->lines[i], {}}};
+    cap.font_pt = lines->font_pt;
+    cap.bold = true;
+    items.push_back(std::move(cap));
+  }
+  Item num;
+  num.kind = Item::Text;
+  num.points = QPolygonF(QVector<QPointF>{QPointF(kTextLeft + kTextWidth, kHeadBaseline)});
+  num.runs = {Run{QStringLiteral("Seite %1").arg(page.number), {}}};
+  num.font_pt = font_points(7);
+  num.anchor = kRight | kBaseline;
+  items.push_back(std::move(num));
+  return items;
 }
 
 double text_width(const std::vector<Run>& runs, double pt, bool bold) {
@@ -183,6 +327,17 @@ double text_width(const std::vector<Run>& runs, double pt, bool bold) {
   double w = 0;
   for (const Run& r : runs) w += widths.points(r, pt, bold);
   return w / 72.0 * 2.54;
+}
+
+double printed_width(const Item& text) {
+  std::vector<Run> runs = text.runs;
+  while (!runs.empty()) {
+    QString& t = runs.back().text;
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    if (!t.isEmpty()) break;
+    runs.pop_back();
+  }
+  return text_width(runs, text.font_pt, text.bold);
 }
 
 QColor palette_colour(int index) {

@@ -39,8 +39,9 @@ TEST(Entry, FileNamesFromComponentAndNumber) {
       {"7", "A12_07.inp", "A12_07.oli", "A12_07.ini"},
       {"123", "A12_123.inp", "A12_123.oli", "A12_123.ini"},
       {"x", "A12_00.inp", "A12_00.oli", "A12_00.ini"},
-      {"99999999999", "A12_00.inp", "A12_00.oli", "A12_00.ini"},  // beyond an int: not another position
       {" 5x", "A12_05.inp", "A12_05.oli", "A12_05.ini"},
+      // Beyond an int: refused, no position's files (it was position 00's).
+      {"99999999999", "", "", ""},
   };
   for (const auto& c : cases) {
     Derive_Start_Values("A12", c.number);
@@ -96,18 +97,24 @@ TEST(Entry, ProgramAndFontFolders) {
   }
 }
 
-TEST(Entry, OverlongValuesAreCutNeverOverrun) {
+// An identifier of more than 15 characters is refused, no longer cut (cut,
+// it named another position's files); a DRAM too long for its buffer is
+// still cut, never overrun.
+TEST(Entry, OverlongValuesAreRefusedOrCutNeverOverrun) {
   zqtest::ScratchDir dir;
   dir.enter();
   const std::string dram(400, 'd');
   zqtest::EnvGuard guard("DRAM", dram.c_str());
   testing::internal::CaptureStdout();
-  Derive_Start_Values("ABCDEFGHIJKLMNOPQRST", "1");
+  EXPECT_FALSE(Derive_Start_Values("ABCDEFGHIJKLMNOPQRST", "1"));
+  EXPECT_STREQ(component_id, "");
+  EXPECT_STREQ(inp_path, "");
+  EXPECT_TRUE(Derive_Start_Values("ABCDEFGHIJKLMNO", "1"));
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_STREQ(component_id, "ABCDEFGHIJKLMNO");
   EXPECT_STREQ(inp_path, "ABCDEFGHIJKLMNO_01.inp");
   EXPECT_EQ(std::string(fonts_dir).size(), static_cast<size_t>(kPathSize - 1));
-  EXPECT_NE(out.find("Bauteilkennung zu lang"), std::string::npos);
+  EXPECT_EQ(out.find("Bauteilkennung"), std::string::npos);
   EXPECT_NE(out.find("DRAM zu lang"), std::string::npos);
 }
 

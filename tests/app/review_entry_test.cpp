@@ -41,11 +41,20 @@ TEST(ReviewEntry, OddFileNumbersGiveAFileNameInsideItsBuffer) {
   zqtest::ScratchDir dir;
   dir.enter();
   const char* numbers[] = {"x", "", "-5", "2147483647", "99999999999999999999", "7abc"};
+  // The longest identifier taken (one of 100 characters is refused now, no
+  // longer cut); a number beyond an int is refused.
   for (const char* n : numbers) {
-    Derive_Start_Values(std::string(100, 'K').c_str(), n);
+    const bool taken = Derive_Start_Values(std::string(15, 'K').c_str(), n);
+    EXPECT_EQ(taken, std::string(n) != "99999999999999999999") << n;
     EXPECT_LT(std::string(inp_path).size(), static_cast<size_t>(kPathSize));
-    EXPECT_EQ(std::string(inp_path).substr(0, 16), std::string(15, 'K').append("_"));
+    if (taken) {
+      EXPECT_EQ(std::string(inp_path).substr(0, 16), std::string(15, 'K').append("_"));
+    } else {
+      EXPECT_STREQ(inp_path, "");
+    }
   }
+  EXPECT_FALSE(Derive_Start_Values(std::string(100, 'K').c_str(), "1"));
+  EXPECT_STREQ(inp_path, "");
   Derive_Start_Values("A", nullptr);
   EXPECT_STREQ(inp_path, "A_00.inp");
 }

@@ -783,9 +783,10 @@ DRAW bolt_of(const DRAW& j) {
 //   plate, where 8.9 and 8.10 give no capacity;
 // - 81: a ring or shear-plate connector in service class 3 (German annex);
 // - 170: the shear plate B1, whose catalogue has no row;
-// - 25, 26: a toothed plate in a member thinner than 2.25 h_e (an outer
-//   member, 25) or 3.75 h_e (the inner one, 26), 8.9(2) with 8.10; beside a
-//   steel middle plate both timber members are outer members;
+// - 25, 26: a ring A1 or a toothed plate in a member thinner than 2.25 h_e
+//   (an outer member, 25) or 3.75 h_e (the inner one, 26), 8.9(2) with 8.10;
+//   beside a steel middle plate both timber members are outer members (the
+//   rings were designed below these before, down to 1.83 h_e);
 // - 171: a member whose material has no k_mod in its service class for any
 //   load-duration class, Table 3.1;
 // - 172: a member without an embedment strength for the fastener: dowels,
@@ -805,7 +806,7 @@ int refusal_due(const DRAW& j) {
   if (timber_connector && beside_plate) return 174;
   if ((j.family == RING || j.family == SHEAR_PLATE) && (c.service_class_1 == 3 || c.service_class_2 == 3)) return 81;
   if (j.family == SHEAR_PLATE) return 170;
-  if (j.family == TOOTHED) {
+  if (j.family == TOOTHED || j.family == RING) {
     const double outer = 2.25 * j.h_e, inner = 3.75 * j.h_e;
     if (j.layout == MIDDLE_PLATE || c.n_shear == 1) {
       if (c.t_1 < outer || (j.g2 != nullptr && c.t_2 < outer)) return 25;

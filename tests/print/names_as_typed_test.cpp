@@ -10,7 +10,11 @@
 #include <QProcessEnvironment>
 #include <QString>
 
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -209,9 +213,8 @@ TEST_F(NamesAsTyped, CombinationAndBarNamesAndTitleOfAConnection) {
   for (const QString& name : names) EXPECT_TRUE(pdf.contains(squeezed(name))) << name.toStdString();
   EXPECT_TRUE(pdf.contains(squeezed(title)));
 
-  // A title of the upper half of the code page, in two (the page head is one
-  // line of about 95 characters; white space at a title's ends is dropped,
-  // the no-break space 0xFF too).
+  // A title of the upper half of the code page, in two (white space at a
+  // title's ends is dropped, the no-break space 0xFF too).
   for (const QString& middle : {upper_half(0x80, 0xBF), upper_half(0xC0, 0xFF)}) {
     const QString half = QStringLiteral("Titel ") + middle + QStringLiteral(" Ende");
     EXPECT_EQ(print_position(half, &out), 0) << out;
@@ -227,6 +230,151 @@ TEST_F(NamesAsTyped, CombinationAndBarNamesAndTitleOfAConnection) {
   for (int i = 0; i < typed.size(); ++i) {
     EXPECT_EQ(data().lasten[i].name, typed[i].name) << i;
     for (int b = 0; b < kStaebe; ++b) EXPECT_EQ(data().lasten[i].staebe[b].name, typed[i].staebe[b].name) << i;
+  }
+}
+
+// A word of the PDF's text with its box, in cm from the page's top left
+// corner (pdftotext -bbox).
+struct PdfWord {
+  int page = 0;
+  double x_min = 0, y_min = 0, x_max = 0, y_max = 0;
+  QString text;
+};
+
+std::vector<PdfWord> pdf_words(const std::string& html_file) {
+  std::ifstream in(html_file, std::ios::binary);
+  const QString html = QString::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+  std::vector<PdfWord> words;
+  const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  const double cm = 72 / 2.54;
+  int page = 0;
+  int at = 0;
+  for (;;) {
+    const int next_page = html.indexOf(QStringLiteral("<page "), at);
+    const QRegularExpressionMatch m = word.match(html, at);
+    if (!m.hasMatch() && next_page < 0) break;
+    if (next_page >= 0 && (!m.hasMatch() || next_page < m.capturedStart())) {
+      ++page;
+      at = next_page + 1;
+      continue;
+    }
+    QString text = m.captured(5);
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    words.push_back({page, m.captured(1).toDouble() / cm, m.captured(2).toDouble() / cm, m.captured(3).toDouble() / cm,
+                     m.captured(4).toDouble() / cm, text});
+    at = m.capturedEnd();
+  }
+  return words;
+}
+
+// Whether a text holds a piece of four characters or more of one of the
+// texts (a piece of a name or of the title, as a line holds it).
+bool holds_piece_of(const QString& text, const std::vector<QString>& of) {
+  for (const QString& s : of) {
+    for (int i = 0; i + 4 <= s.size(); ++i)
+      if (text.contains(s.mid(i, 4))) return true;
+  }
+  return false;
+}
+
+// A title of 200 characters (with blanks, without any, and of "╬" alone)
+// and combination names of 99 characters without a blank (letters, "╬", the
+// upper half of the code page), in the connection of Demo_01: in the viewer's
+// pages and in the PDF every character of them stands there, the page head
+// keeps clear of "Seite n", and none of their text stands past the right
+// margin. Before, the head was one line that ran under "Seite n" past about
+// 95 characters and was cut at the paper's edge, and a name without a blank
+// ran past the edge: 99 letters showed 95 in the PDF, 99 "╬" showed 74.
+TEST_F(NamesAsTyped, LongTitlesAndNamesWithoutABlankReachThePage) {
+  Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
+  QString letters;
+  while (letters.size() < 99) letters += QStringLiteral("Anschlusskombination");
+  letters.truncate(99);
+  const std::vector<QString> names = {letters, QString(99, QChar(0x256C)), upper_half(0x80, 0xE2)};
+  const KNOTEN_SCHNITTGROESSEN first = data().lasten.at(0);
+  data().lasten.clear();
+  for (const QString& name : names) {
+    KNOTEN_SCHNITTGROESSEN last = first;
+    last.name = name;
+    data().lasten.append(last);
+  }
+  QString with_blanks;
+  while (with_blanks.size() < 200) with_blanks += QStringLiteral("Anschluss des Zugstabes an die St\u00FCtze B ");
+  with_blanks.truncate(199);
+  with_blanks += QLatin1Char('Z');
+  QString without_blank;
+  while (without_blank.size() < 200) without_blank += QStringLiteral("Zugstabanschluss");
+  without_blank.truncate(200);
+  const double margin = oliview::kTextLeft + oliview::kTextWidth;
+  for (const QString& title : {with_blanks, without_blank, QString(200, QChar(0x256C))}) {
+    SCOPED_TRACE(title.left(20).toStdString());
+    ASSERT_EQ(title.size(), 200);
+    std::string out;
+    EXPECT_EQ(print_position(title, &out), 0) << out;
+    const QString caption = QStringLiteral("Position 1: ") + title;
+    std::vector<QString> texts = names;
+    texts.push_back(title);
+
+    // The viewer: every name whole in its heading, every page's head the
+    // whole caption in lines that keep clear of "Seite n", no piece of a
+    // name or of the title past the right margin.
+    const oliview::Document doc = oliview::load_file(QString::fromStdString(dir.file("P_01.oli")), QString());
+    EXPECT_EQ(doc.status(), 0);
+    const ViewerText v = read_back(dir.file("P_01.oli"));
+    for (const QString& name : names)
+      EXPECT_TRUE(v.text.contains(name + QStringLiteral(", KLED: "))) << name.toStdString();
+    for (const oliview::Page& p : doc.pages) {
+      EXPECT_EQ(p.caption, caption);
+      const std::vector<oliview::Item> head = oliview::page_head(p);
+      ASSERT_GE(head.size(), 3u);  // two lines at least and "Seite n"
+      const oliview::Item& number = head.back();
+      const double number_left = number.points[0].x() - oliview::text_width(number.runs, number.font_pt, false);
+      QString lines;
+      for (std::size_t i = 0; i + 1 < head.size(); ++i) {
+        const oliview::Item& l = head[i];
+        EXPECT_LE(l.points[0].x() + oliview::text_width(l.runs, l.font_pt, true), number_left - oliview::kCaptionGap)
+            << p.number;
+        lines += l.runs[0].text;
+      }
+      EXPECT_EQ(lines.remove(' '), QString(caption).remove(' ')) << p.number;
+      for (const oliview::Item& it : p.items) {
+        if (it.kind != oliview::Item::Text || it.anchor != (oliview::kLeft | oliview::kBaseline)) continue;
+        QString text;
+        for (const oliview::Run& r : it.runs) text += r.text;
+        if (!holds_piece_of(text, texts)) continue;
+        EXPECT_LE(it.points[0].x() + oliview::printed_width(it), margin + 1e-6)
+            << p.number << ": " << text.toStdString();
+      }
+    }
+
+    // The PDF: every character (pdftotext), and by the words' boxes the
+    // head's lines left of "Seite", no word of a name or of the title past
+    // the right margin (a hundredth of a millimetre for the rounding of the
+    // boxes).
+    const QString pdf = squeezed(pdf_text());
+    EXPECT_TRUE(pdf.contains(squeezed(caption)));
+    for (const QString& name : names)
+      EXPECT_TRUE(pdf.contains(squeezed(name + QStringLiteral(", KLED:")))) << name.toStdString();
+    ASSERT_EQ(Run_Program("pdftotext", {"-bbox", dir.file("P_01.pdf"), dir.file("P_01.html")}), 0);
+    const std::vector<PdfWord> words = pdf_words(dir.file("P_01.html"));
+    ASSERT_FALSE(words.empty());
+    for (int page = 1; page <= words.back().page; ++page) {
+      double seite = -1;
+      for (const PdfWord& w : words)
+        if (w.page == page && w.text == QStringLiteral("Seite")) seite = w.x_min;
+      EXPECT_GT(seite, 0) << page;
+      for (const PdfWord& w : words) {
+        if (w.page != page || !holds_piece_of(w.text, texts)) continue;
+        EXPECT_LE(w.x_max, margin + 0.001) << page << ": " << w.text.toStdString();
+        if (w.y_max < oliview::kHeadRule) {
+          EXPECT_LE(w.x_max, seite - oliview::kCaptionGap + 0.001) << page << ": " << w.text.toStdString();
+        }
+      }
+    }
   }
 }
 

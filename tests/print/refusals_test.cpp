@@ -249,5 +249,132 @@ TEST_F(Refusals, ALoadDurationClassWithoutKmodIsRefusedInEveryMode) {
   EXPECT_EQ(data().check_nachweise(0), 1);
 }
 
+// Connectors at their least timber thicknesses, EN 1995-1-1, 8.9(2): an
+// outer member at least 2.25 h_e (code 25), the inner one 3.75 h_e (26),
+// decided on the thicknesses as the file states them (25.65 mm is 2.25 ·
+// 11.4, not below the binary product 25.650000000000002). Mode 0, C24 (k3 =
+// 1), the force along the grain (k_alpha = 1), eq. (8.61) and (8.72):
+// - ring A1 d_c 65, h_e 15: 35 d_c^1.5 = 18341.64 N below 31.5 d_c h_e =
+//   30712.5 N; side member 33.75 mm (2.25 h_e) in one shear plane: k1 =
+//   33.75 / (3 h_e) = 0.75, F_c,Rk = 13756.2 N; middle member 56.25 mm (3.75
+//   h_e) of two: k1 = 56.25 / (5 h_e) = 0.75, the same; 0.01 mm below each
+//   refused. Before, a ring of 30 mm was designed;
+// - toothed plate C2 d_c 95, h_e 11.4 behind a steel side plate of 8 mm,
+//   timber 25.65 mm: k1 = 25.65 / max(5 h_e, 24) = 0.45, F_c,Rk = 0.45 · 18
+//   · 95^1.5 = 7500.2 N; refused with 25 before, as at 25.64 mm now.
+// Tolerance: the printed decimal (0.05 N).
+TEST_F(Refusals, ConnectorsBelowTheirLeastThicknessAreRefusedAndAtItDesigned) {
+  const auto ring = [](BRAMID_2_INPUT& in) {
+    VM_DATA_MASKE& m = in.vm_maske;
+    m.vm_typ = FT_RING_A1;
+    m.vm_index = 0;
+    m.d = 65.0;
+    m.bolzen_index = 3;  // M12
+  };
+  const std::string outer = "Mindestholzdicke (2.25*he) des Seitenholz unterschritten, gem. 8.9 (2)";
+  const std::string inner = "Mindestholzdicke (3.75*he) des Mittenholz unterschritten, gem. 8.9 (2)";
+  struct Case {
+    const char* name;
+    int shear_planes;
+    double t_sh, t_mh;
+    const char* expected;  // the refusal, or the connector part as printed
+  } cases[] = {
+      {"Ring_01", 1, 30.0, 60.0, outer.c_str()},
+      {"Ring_02", 1, 33.74, 60.0, outer.c_str()},
+      {"Ring_03", 1, 33.75, 60.0, "= 13756.2 N je Scherfläche"},
+      {"Ring_04", 2, 40.0, 56.24, inner.c_str()},
+      {"Ring_05", 2, 40.0, 56.25, "= 13756.2 N je Scherfläche"},
+  };
+  std::string list, said;
+  for (const Case& c : cases) {
+    Read(std::string(ZQ_DEMO_DIR) + "/Demo_02.inp");
+    ring(in());
+    in().schnittig = in().vm_maske.schnittig = c.shear_planes;
+    in().t_sh = c.t_sh;
+    in().t_mh = c.t_mh;
+    const bool refused = std::string(c.expected).find("Mindestholzdicke") == 0;
+    EXPECT_EQ(printlist(c.name, &list, &said), refused ? 5 : 0) << c.name << ": " << said;
+    EXPECT_NE(list.find(c.expected), std::string::npos) << c.name;
+    if (refused) {
+      EXPECT_NE(said.find(std::string("nicht bemessen: ") + c.expected), std::string::npos) << said;
+    }
+  }
+  for (const double t : {25.64, 25.65}) {
+    Read(std::string(ZQ_DEMO_DIR) + "/Demo_02.inp");
+    in().holzart_sh = MAT_STEEL_PLATE;
+    in().guete_sh = 0;
+    in().t_sh = 8.0;
+    in().t_mh = t;
+    VM_DATA_MASKE& m = in().vm_maske;
+    m.vm_typ = FT_PLATE_C2;
+    m.vm_index = 3;
+    m.d = 95.0;
+    m.bolzen_index = 4;  // M16
+    const bool refused = t < 25.645;
+    EXPECT_EQ(printlist("Toothed_02", &list, &said), refused ? 5 : 0) << t << ": " << said;
+    EXPECT_NE(
+        list.find(refused ? outer
+                          : std::string("k╬\\1╬r = 0.45, k╬\\2╬r = 1.00, k╬\\3╬r = 1.00 ê ╬bF╬\\v,Rk╬r╬b = 7500.2 N")),
+        std::string::npos)
+        << t;
+  }
+}
+
+// The capacity table of the rings A1 over their catalogue rows (d_c 65, 80,
+// 95, 126 with h_e 15; 128, 160, 190 with h_e 22.5) and the side member's
+// thickness, one shear plane, the middle member 120 mm: a cell is refused
+// below 2.25 h_e (33.75 and 50.625 mm), designed at it. F_Rk = F_c,Rk (no
+// bolt part), eq. (8.61) with k1 = min(1, t / (3 h_e)), C24:
+// - 33.75 mm, d_c 65: 0.75 · 35 · 65^1.5 = 13756.2 N; d_c 126: 0.75 · 35 ·
+//   126^1.5 = 37126.6 N (below 31.5 d_c h_e = 59535 N);
+// - 50.63 mm, d_c 65: k1 = 1, 18341.64 N; d_c 190: k1 = 50.63 / 67.5 =
+//   0.750074, 35 · 190^1.5 = 91663.92 N below 31.5 · 190 · 22.5 =
+//   134662.5 N: 68754.73 N.
+// Tolerance: the printed two decimals, 0.006 N.
+TEST_F(Refusals, TheRingsCapacityTableRefusesTheCellsBelowTheirLeastThickness) {
+  Read(std::string(ZQ_DEMO_DIR) + "/Demo_03.inp");
+  in().t_mh = 120.0;
+  VM_DATA_MASKE& m = in().vm_maske;
+  m.vm_typ = FT_RING_A1;
+  m.vm_index = 0;
+  m.d = 65.0;
+  m.bolzen_index = 3;
+  in().tabs_art = 1;  // columns: the side member's thickness
+  in().tabz_art = 0;  // rows: the catalogue's rings
+  in().tabs_verteilung = in().tabz_verteilung = 1;
+  const double t[] = {33.74, 33.75, 50.62, 50.63};
+  const double d_c[] = {65, 80, 95, 126, 128, 160, 190};
+  in().tabs_anzahl = 4;
+  in().tabz_anzahl = 7;
+  for (int i = 0; i < 4; ++i) in().tabs_werte_1[i] = t[i];
+  for (int i = 0; i < 7; ++i) {
+    in().tabz_werte_1[i] = d_c[i];
+    in().tabz_werte_2[i] = i < 5 ? 12.0 : 16.0;
+  }
+  std::string list, said;
+  EXPECT_EQ(printlist("Rings_01", &list, &said), 5) << said;
+  const std::size_t note = list.find("Negative Ergebniswerte bedeuten einen Fehler bei der Berechnung");
+  ASSERT_NE(note, std::string::npos);
+  EXPECT_NE(list.find("Mindestholzdicke (2.25*he) des Seitenholz unterschritten, gem. 8.9 (2)", note),
+            std::string::npos);
+  // The cells by hand (above and the rows between): -1 where refused.
+  const double by_hand[7][4] = {{-1, 13756.23, 18341.64, 18341.64},
+                                {-1, 18782.97, 25043.96, 25043.96},
+                                {-1, 24306.07, 32408.09, 32408.09},
+                                {-1, 37126.60, 49502.13, 49502.13},
+                                {-1, -1, -1, 38017.82},
+                                {-1, -1, -1, 53131.51},
+                                {-1, -1, -1, 68754.73}};
+  const std::vector<Table> tables = Tables_With(list, "33.75");
+  ASSERT_EQ(tables.size(), 1u);
+  ASSERT_EQ(tables[0].rows.size(), 7u);
+  for (int r = 0; r < 7; ++r) {
+    const std::vector<double> cells = Row_Numbers(tables[0].rows[r]);
+    ASSERT_EQ(cells.size(), 5u) << tables[0].rows[r];
+    EXPECT_DOUBLE_EQ(cells[0], d_c[r]);
+    for (int c = 0; c < 4; ++c) EXPECT_NEAR(cells[1 + c], by_hand[r][c], 0.006) << d_c[r] << " " << t[c];
+  }
+}
+
 }  // namespace
 }  // namespace printtest

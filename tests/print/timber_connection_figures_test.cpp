@@ -463,5 +463,52 @@ TEST_F(TimberConnection, TheResistanceChapterStatesTheLoadedEndAndTheRing) {
   EXPECT_NEAR(after(text, "cos╬/2╬r║) = "), 17590.6, 0.05);
 }
 
+// Rings A1 (d_c 65, h_e 15) at their least thicknesses in the connection,
+// EN 1995-1-1, 8.9(2), through zq-printlist: side members of 33.74 mm (below
+// 2.25 h_e = 33.75 mm) or a middle member of 56.24 mm (below 3.75 h_e =
+// 56.25 mm) are refused, exit 5, and nothing says "Nachweis erfüllt"; at the limits
+// the rings are designed: k1 = 33.75 / (3 h_e) = 0.75 and 56.25 / (5 h_e) =
+// 0.75 (eq. (8.62)), F_v,0,Rk = 0.75 · min{35 · 65^1.5; 31.5 · 65 · 15} =
+// 0.75 · 18341.64 = 13756.2 N per shear plane (eq. (8.61)), two shear
+// planes 27.5125 kN (N = 30 kN on the row: the rings carry it). Before,
+// rings were designed below 2.25 h_e. Tolerance: the printed decimals.
+TEST_F(TimberConnection, RingsBelowTheirLeastThicknessAreNotCheckedAndAtItAreDesigned) {
+  const struct {
+    double t_sh, t_mh;
+    const char* refusal;
+  } cases[] = {
+      {33.74, 100, "Mindestholzdicke (2.25*he) des Seitenholz unterschritten, gem. 8.9 (2)"},
+      {33.75, 100, nullptr},
+      {60, 56.24, "Mindestholzdicke (3.75*he) des Mittenholz unterschritten, gem. 8.9 (2)"},
+      {60, 56.25, nullptr},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.t_sh) + " / " + std::to_string(k.t_mh));
+    connectors(25, 0, 65, 3);
+    loads(30.0, 0.0);
+    in().t_sh = k.t_sh;
+    in().t_mh = k.t_mh;
+    int exit_code = -1;
+    const std::string text = Utf8(Printlist_Of_Position(&exit_code));
+    if (k.refusal != nullptr) {
+      EXPECT_EQ(exit_code, 5);
+      EXPECT_NE(text.find(std::string("Nicht nachweisbar (Nr. 1-3): ") + k.refusal), std::string::npos);
+      EXPECT_NE(
+          text.find("Maximale Ausnutzung der Verbindungsmittel nicht ermittelbar > 1 => ╬bNachweis nicht erfüllt"),
+          std::string::npos);
+      EXPECT_EQ(text.find("Maximale Ausnutzung der Verbindungsmittel U"), std::string::npos);
+    } else {
+      EXPECT_EQ(exit_code, 0);
+      EXPECT_NEAR(after(text, "Nr. 3: F╬\\v,Rk╬r = "), 27.5125, 0.00006);
+      bool verdict = false;
+      for (const std::string& line : Lines(text))
+        if (line.find("Maximale Ausnutzung der Verbindungsmittel U") != std::string::npos)
+          verdict = line.find("≤ 1 => ╬bNachweis erfüllt") != std::string::npos;
+      EXPECT_TRUE(verdict);
+      EXPECT_EQ(text.find("Mindestholzdicke"), std::string::npos);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace printtest

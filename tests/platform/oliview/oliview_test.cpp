@@ -311,6 +311,170 @@ TEST(ViewerLayout, BookmarksMakeTheContentsTree) {
   EXPECT_EQ(d.pages[0].caption, QStringLiteral("Position 12: Anschluss Sparren an Pfette"));
 }
 
+// The position caption in the page head: a caption that the head's room
+// holds stands on one line where it always stood; a longer one wraps at its
+// blanks (a word longer than the room broken) into lines above the head's
+// baseline, left of the widest "Seite n" with a gap, none nearer the paper's
+// top edge than 0.5 cm; one of more than three lines is set smaller. Every
+// character stands in the head, in order; a caption beyond anything the
+// program writes (20,000 characters) ends with "…".
+TEST(ViewerLayout, ALongCaptionWrapsInThePageHeadLeftOfThePageNumber) {
+  auto literals = [](unsigned char from, unsigned char to) {
+    std::string s;
+    for (int b = from; b <= to; ++b) s += printlist::literal(static_cast<unsigned char>(b));
+    return s;
+  };
+  std::string words;
+  while (words.size() < 200) words += "Anschluss des Zugstabes an die St\x81tze ";
+  words.resize(200);
+  std::string one_word;
+  while (one_word.size() < 200) one_word += "Zugstabanschluss";
+  one_word.resize(200);
+  std::string boxes;
+  for (int i = 0; i < 258; ++i) boxes += printlist::literal(0xCE);
+  struct Case {
+    const char* what;
+    std::string title;  // the bytes of the list
+    bool short_one;
+    bool cut;
+  };
+  const std::vector<Case> cases = {
+      {"short", "Anschluss Zugstab an St\x81tze", true, false},
+      {"200 with blanks", words, false, false},
+      {"200 without a blank", one_word, false, false},
+      {"258 box characters", boxes, false, false},
+      {"the upper half", literals(0x80, 0xFF), false, false},
+      {"20,000 characters", std::string(20000, 'W'), false, true},
+  };
+  const double full = oliview::font_points(7);
+  const double seite_5000 = oliview::text_width({{QStringLiteral("Seite 5000"), {}}}, full, false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string list = "#CONTENTS\n Position 1: " + c.title + "\n \n";
+    for (int i = 0; i < 90; ++i) list += para("Zeile");  // two pages
+    const oliview::Document d = load(list);
+    ASSERT_EQ(d.status(), 0);
+    ASSERT_GE(d.pages.size(), 2u);
+    const QString caption = d.pages[0].caption;
+    EXPECT_EQ(caption, oliview::plain_text("Position 1: " + c.title).trimmed());
+    const std::vector<oliview::Item> head = oliview::page_head(d.pages[0]);
+    ASSERT_GE(head.size(), 2u);
+    const oliview::Item& number = head.back();
+    ASSERT_EQ(number.runs.size(), 1u);
+    EXPECT_EQ(number.runs[0].text, QStringLiteral("Seite 1"));
+    EXPECT_EQ(number.anchor, oliview::kRight | oliview::kBaseline);
+    EXPECT_NEAR(number.points[0].x(), oliview::kTextLeft + oliview::kTextWidth, 1e-9);
+    EXPECT_NEAR(number.points[0].y(), oliview::kHeadBaseline, 1e-9);
+    const std::vector<oliview::Item> lines(head.begin(), head.end() - 1);
+    if (c.short_one) {
+      // As it always stood: one line at the left on the head's baseline.
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(lines[0].runs[0].text, caption);
+      EXPECT_NEAR(lines[0].points[0].x(), oliview::kTextLeft, 1e-9);
+      EXPECT_NEAR(lines[0].points[0].y(), oliview::kHeadBaseline, 1e-9);
+      EXPECT_DOUBLE_EQ(lines[0].font_pt, full);
+      EXPECT_TRUE(lines[0].bold);
+      continue;
+    }
+    ASSERT_GE(lines.size(), 2u);
+    const double pt = lines[0].font_pt;
+    QString shown;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const oliview::Item& l = lines[i];
+      EXPECT_TRUE(l.bold);
+      EXPECT_DOUBLE_EQ(l.font_pt, pt);
+      EXPECT_NEAR(l.points[0].x(), oliview::kTextLeft, 1e-9);
+      // The last line on the baseline, each one above it a line higher.
+      EXPECT_NEAR(l.points[0].y(), oliview::kHeadBaseline - (lines.size() - 1 - i) * oliview::line_height(pt), 1e-9);
+      // Left of "Seite 5000" with the gap.
+      const double right = l.points[0].x() + oliview::text_width(l.runs, pt, true);
+      EXPECT_LE(right, oliview::kTextLeft + oliview::kTextWidth - seite_5000 - oliview::kCaptionGap + 1e-9) << i;
+      shown += l.runs[0].text;
+    }
+    // The top of the first line (its baseline less the size) 0.5 cm or more
+    // below the paper's edge.
+    EXPECT_GE(lines[0].points[0].y() - pt / 72.0 * 2.54, 0.5);
+    // Three lines at the full size, or as high as three in a smaller size.
+    EXPECT_LE(lines.size() * oliview::line_height(pt), 3 * oliview::line_height(full) + 1e-9);
+    EXPECT_GE(pt, oliview::kLeastCaptionPoints);
+    if (c.cut) {
+      EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+      EXPECT_DOUBLE_EQ(pt, oliview::kLeastCaptionPoints);
+    } else {
+      // Every character, in order: the lines are the caption less the blanks
+      // where it wraps.
+      EXPECT_EQ(shown.remove(' '), QString(caption).remove(' '));
+    }
+    // Every page of the list sets the same lines.
+    const std::vector<oliview::Item> second = oliview::page_head(d.pages[1]);
+    ASSERT_EQ(second.size(), head.size());
+    EXPECT_EQ(second.back().runs[0].text, QStringLiteral("Seite 2"));
+    for (std::size_t i = 0; i + 1 < head.size(); ++i) EXPECT_EQ(second[i].runs[0].text, head[i].runs[0].text);
+  }
+}
+
+// A word longer than its line (a name typed without a blank) is broken at
+// the right margin: it begins in the rest of the row (after a heading's
+// number) and goes on in the rows below, every character in order, no piece
+// past the margin; words with blanks still wrap at their blanks whole.
+TEST(ViewerLayout, AWordLongerThanItsLineIsBrokenAtTheRightMargin) {
+  std::string boxes;
+  for (int i = 0; i < 99; ++i) boxes += printlist::literal(0xCE);
+  std::string upper;
+  for (int b = 0x80; b < 0x80 + 99; ++b) upper += printlist::literal(static_cast<unsigned char>(b));
+  std::string sentence;
+  for (int i = 0; i < 60; ++i) sentence += "Verbindungsmittel ";
+  struct Case {
+    const char* what;
+    int font;
+    std::string margins;  // a MARGINS record before the paragraph, or none
+    double left, right;
+    std::string text;
+    bool broken;
+  };
+  const std::vector<Case> cases = {
+      {"heading of box characters", 4, "", 0, 0, "\xCEH\xCE@4.1.3. " + boxes + ", KLED: kurz\xCEr", true},
+      {"heading of the upper half", 4, "", 0, 0, "\xCEH\xCE@4.1.3. " + upper + ", KLED: kurz\xCEr", true},
+      {"letters", 7, "", 0, 0, std::string(300, 'A'), true},
+      {"letters between margins", 7, "#LAYOUT MARGINS 1 2 3\n", 2, 3,
+       "Ma\xE1gebend ist " + std::string(200, 'x') + "; die der Verbindungsmittel", true},
+      {"words with blanks", 7, "", 0, 0, sentence, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string list =
+        c.margins + "\n#SHOWPARA\n0x0\n" + std::to_string(c.font) + "\n-1\n " + c.text + "\n#END_OF_TEXT\n0x0\n-1\n";
+    const oliview::Document d = load(list);
+    ASSERT_EQ(d.status(), 0) << d.messages[0].text.toStdString();
+    ASSERT_EQ(d.pages.size(), 1u);
+    const double pt = oliview::font_points(c.font);
+    const double margin = oliview::kTextLeft + oliview::kTextWidth - c.right;
+    QString shown;
+    std::vector<double> rows;
+    for (const oliview::Item& it : d.pages[0].items) {
+      if (it.kind != oliview::Item::Text) continue;
+      EXPECT_NEAR(it.points[0].x(), oliview::kTextLeft + c.left, 1e-9);
+      EXPECT_DOUBLE_EQ(it.font_pt, pt);
+      const double right = it.points[0].x() + oliview::printed_width(it);
+      QString text;
+      for (const oliview::Run& r : it.runs) text += r.text;
+      EXPECT_LE(right, margin + 1e-6) << text.toStdString();
+      if (!c.broken) {
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Verbindungsmittel"))) << text.toStdString();
+      }
+      shown += text;
+      rows.push_back(it.points[0].y());
+    }
+    EXPECT_EQ(shown, oliview::plain_text(c.text));
+    EXPECT_GE(rows.size(), 2u);
+    for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_GT(rows[i], rows[i - 1]);
+    // A heading's name begins on the row of its number.
+    if (c.font == 4) {
+      EXPECT_TRUE(d.pages[0].items[0].runs[0].text.startsWith(QStringLiteral("4.1.3. ")));
+    }
+  }
+}
+
 TEST(ViewerLayout, ConversionFlagSetsTableTitlesAsRunningText) {
   // The literature list: sources as the third title group under CONVERSION 1.
   const std::string t = "#SHOWTABLE\n 1 0 1\n Literatur\n   [1] DIN EN 1995-1-1\n 0 0 0 0\n";

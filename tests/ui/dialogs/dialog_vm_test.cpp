@@ -921,6 +921,30 @@ TEST_F(DialogVm, ConnectorUnitShowsTheConnectorPane) {
   EXPECT_FALSE(dlg_->vm_erg_duebel->isVisible());
 }
 
+// A ring A1 (d_c 65, h_e 15) beside side members below 2.25 h_e = 33.75 mm
+// (EN 1995-1-1, 8.9(2)) is refused with code 25's text; at 33.75 mm it is
+// designed: k1 = 33.75 / (3 h_e) = 0.75 (eq. (8.62)), F_v,0,Rk = 0.75 ·
+// min{35 · 65^1.5; 31.5 · 65 · 15} = 0.75 · 18341.64 = 13756.2 N per shear
+// plane (eq. (8.61); C24 beside GL24h: k3 = 350 / 350 = 1). Before, the ring
+// was designed below it. Tolerance: the whole newtons shown (1 N).
+TEST_F(DialogVm, ARingBelowItsLeastThicknessIsRefusedAndAtItDesigned) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 25, 0);
+  m.bolzen_index = 3;
+  input().t_sh = 33.74;
+  open(&m);
+  ASSERT_TRUE(dlg_->vm_erg_fehler->isVisible());
+  EXPECT_EQ(dlg_->vm_erg_fehler->ui.lb_fehler->text().simplified(),
+            QStringLiteral("Mindestholzdicke (2.25*he) des Seitenholz unterschritten, gem. 8.9 (2)"));
+  EXPECT_FALSE(dlg_->vm_erg_widerstand->isVisible());
+  input().t_sh = 33.75;
+  open(&m);
+  ASSERT_TRUE(dlg_->vm_erg_widerstand->isVisible()) << dlg_->vm_erg_fehler->ui.lb_fehler->text().toStdString();
+  EXPECT_NEAR(newtons(dlg_->vm_erg_widerstand->ui.lbw_FvRk), 13756.2, 1.0);
+  // F_v,Rd = k_mod F_v,Rk / gamma_M = 0.8 · 13756.2 / 1.3 = 8465.4 N.
+  EXPECT_NEAR(newtons(dlg_->vm_erg_widerstand->ui.lbw_FvRd), 8465.4, 1.0);
+}
+
 // The design of a group is lateral: F_ax,Rk enters only through the rope
 // effect. Unticked, the toothed plate C10's tension row (its bolt's
 // withdrawal) is greyed, its values stay to be read, and the pane says that

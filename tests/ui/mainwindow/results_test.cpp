@@ -170,7 +170,22 @@ TEST_F(Results, ResistancePanesByFastenerKind) {
   EXPECT_TRUE(w->vm_erg_widerstand->isHidden());
   EXPECT_TRUE(w->vm_erg_fehler->isHidden());
   EXPECT_TRUE(w->vm_erg_duebel->ui.lbw_FvRd_su->text().endsWith(QStringLiteral(" N")));
-  // The ring connector A1 and a bolt: the resistance pane.
+  // The ring connector A1 in a side member below 2.25 h_e (the first row,
+  // h_e 15 mm: 33.75 mm; EN 1995-1-1, 8.9(2)): refused with code 25 in both
+  // sets. Before, it was designed.
+  choose_type(25);
+  w->sb_t_sh->setValue(30.0);
+  w->sb_t_mh->setValue(60.0);
+  w->actionCalculation->trigger();
+  for (VM_ERG_FEHLER* pane : {w->vm_erg_fehler, w->vm_erg_fehler_2}) {
+    EXPECT_FALSE(pane->isHidden());
+    EXPECT_EQ(pane->ui.lb_fehler->text().simplified(),
+              QStringLiteral("Mindestholzdicke (2.25*he) des Seitenholz unterschritten, gem. 8.9 (2)"));
+  }
+  EXPECT_TRUE(w->vm_erg_widerstand->isHidden());
+  // The ring connector A1 (side member 40 mm) and a bolt: the resistance
+  // pane.
+  w->sb_t_sh->setValue(40.0);
   for (int type : {25, 30}) {
     choose_type(type);
     w->actionCalculation->trigger();
