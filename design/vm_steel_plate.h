@@ -151,7 +151,7 @@ bool Plate_Class_By_Approval(int32_t type, int32_t plate_kind, double t_p);
 // EN 1995-1-1 8.2.3(1): whether the clearance of a hole lies below 0.1 d,
 // decided on the values as the position states them, not on their binary
 // images (Typed_Below_Product: in whole millionths of a millimetre, the six
-// decimals the input file keeps, the fields fewer), so that a clearance of
+// decimals the input file and the fields keep), so that a clearance of
 // exactly 0.1 d (1.2 mm at d = 12 mm, 0.3 mm at d = 3 mm) is never below it.
 // A clearance or a diameter that is no number, or beyond a kilometre, is not
 // below.
