@@ -104,8 +104,9 @@ void write_screw_ints(Writer& w, const BENUTZER_SCHRAUBE& b) {
 }
 
 void write_screw_reals(Writer& w, const BENUTZER_SCHRAUBE& b) {
-  w.line(" %.3lf %.3lf %.3lf %.3lf %.3lf %.3lf %.3lf %.3lf\n", b.d, b.d1, b.d_head, b.l, b.l_ef_head, b.l_ef,
-         b.d_washer, b.insertion_angle);
+  constexpr int n = kUserScrewDecimals;
+  w.line(" %.*lf %.*lf %.*lf %.*lf %.*lf %.*lf %.*lf %.*lf\n", n, b.d, n, b.d1, n, b.d_head, n, b.l, n, b.l_ef_head, n,
+         b.l_ef, n, b.d_washer, n, b.insertion_angle);
 }
 
 // Both user screws: name, ints, reals of each. Every screw keeps its own
@@ -121,14 +122,22 @@ void write_screws(Writer& w, const BENUTZER_SCHRAUBE& b1, const BENUTZER_SCHRAUB
 
 // The user-defined nail, special nail, staple and wood screw of a mask.
 void write_free_fasteners(Writer& w, const VM_DATA_MASKE& k) {
-  w.line(" %d %lf %lf %lf\n", k.frei_nagel, k.frei_nagel_d, k.frei_nagel_l, k.frei_nagel_dk);
-  w.line(" %d %lf %lf %lf %lf\n", k.frei_sondernagel, k.frei_sondernagel_d, k.frei_sondernagel_l,
-         k.frei_sondernagel_lef, k.frei_sondernagel_dk);
-  w.line(" %d %lf %lf %lf %lf\n", k.frei_klammer, k.frei_klammer_d, k.frei_klammer_l, k.frei_klammer_lef,
-         k.frei_klammer_br);
-  w.line(" %d %d %d %lf %lf %lf %lf %lf %lf\n", k.frei_schraube, k.frei_schraube_unterleg, k.frei_schraube_du_auto,
-         k.frei_schraube_d, k.frei_schraube_d1, k.frei_schraube_l, k.frei_schraube_lef, k.frei_schraube_dk,
-         k.frei_schraube_du);
+  constexpr int n = kFastenerValueDecimals;
+  w.line(" %d %.*lf %.*lf %.*lf\n", k.frei_nagel, n, k.frei_nagel_d, n, k.frei_nagel_l, n, k.frei_nagel_dk);
+  w.line(" %d %.*lf %.*lf %.*lf %.*lf\n", k.frei_sondernagel, n, k.frei_sondernagel_d, n, k.frei_sondernagel_l, n,
+         k.frei_sondernagel_lef, n, k.frei_sondernagel_dk);
+  w.line(" %d %.*lf %.*lf %.*lf %.*lf\n", k.frei_klammer, n, k.frei_klammer_d, n, k.frei_klammer_l, n,
+         k.frei_klammer_lef, n, k.frei_klammer_br);
+  w.line(" %d %d %d %.*lf %.*lf %.*lf %.*lf %.*lf %.*lf\n", k.frei_schraube, k.frei_schraube_unterleg,
+         k.frei_schraube_du_auto, n, k.frei_schraube_d, n, k.frei_schraube_d1, n, k.frei_schraube_l, n,
+         k.frei_schraube_lef, n, k.frei_schraube_dk, n, k.frei_schraube_du);
+}
+
+// The washers and the screw-in angle of the form of the proprietary screws,
+// and the washers of bolts and connectors.
+void write_washers(Writer& w, const VM_DATA_MASKE& k) {
+  constexpr int n = kFastenerValueDecimals;
+  w.line(" %.*lf %.*lf %.*lf %.*lf\n", n, k.du_frei, n, k.einschraubwinkel_frei, n, k.du_unterleg, n, k.du_duebel);
 }
 
 void write_mask_block(Writer& w, const VM_DATA_MASKE& k) {
@@ -138,15 +147,16 @@ void write_mask_block(Writer& w, const VM_DATA_MASKE& k) {
   w.line(" %d %d %d %d %d %d\n", k.rax_erhoehung, k.verfahren_10_6_4, k.geharzt, k.passbolzen, k.gewindestange,
          k.stahl_guete);
   w.line(" %d %d %d %d\n", k.du_auto_calc, k.mindestdicke_t, k.unterleg_calc, k.vorgebohrt_12_8_1_8);
-  w.line(" %lf %d %d\n", k.einschraubwinkel, k.douglasie, k.fichte_tanne_kiefer);
+  w.line(" %.*lf %d %d\n", kFastenerValueDecimals, k.einschraubwinkel, k.douglasie, k.fichte_tanne_kiefer);
   w.line(" %d %d %d\n", k.vm_index, k.l_index, k.bolzen_index);
-  w.line(" %d %lf %d %lf\n", k.u_art, k.d1, k.fasersaettigung, k.f_uk);
+  w.line(" %d %lf %d %.*lf\n", k.u_art, k.d1, k.fasersaettigung, kFastenerValueDecimals, k.f_uk);
   w.line(" %d\n", k.rostfrei_calc);
   write_screws(w, k.benutzer_1, k.benutzer_2);
   write_free_fasteners(w, k);
   w.line(" %d %d %d %d %d\n", k.stahlart, k.unterleg, k.du_auto, k.du_unterleg_auto, k.du_duebel_auto);
-  w.line(" %lf %lf %lf %lf\n", k.du_frei, k.einschraubwinkel_frei, k.du_unterleg, k.du_duebel);
-  w.line(" %lf %d %lf 96 96 96 99\n", k.winkel_abstaende, k.blech_loch, k.blech_lochspiel);
+  write_washers(w, k);
+  w.line(" %.*lf %d %.*lf 96 96 96 99\n", kFastenerValueDecimals, k.winkel_abstaende, k.blech_loch,
+         kPlateHoleClearanceDecimals, k.blech_lochspiel);
 }
 
 // The catalogue editions in the order of the file.
@@ -176,8 +186,10 @@ void write_file(Writer& w, BRAMID_2_DATA& data, FILE* file) {
   w.line(" %d\n", kInputFileVersion);
   w.line(" %d %d %d %d %d %d %d %d\n", in.schnittig, in.holzart_mh, in.holzart_sh, in.guete_sh, in.guete_mh, in.nkl_sh,
          in.nkl_mh, in.kled);
-  w.line(" %.2lf %.2lf %.3lf %.3lf %.2lf %.2lf %.3lf %.3lf %.2lf %.2lf\n", in.t_sh, in.t_mh, in.alfa_sh, in.alfa_mh,
-         in.alfa_klammer_sh, in.alfa_klammer_mh, in.faktor_genau, in.gamma_m_sh, in.k_mod_sh, in.k_mod_mh);
+  w.line(" %.*lf %.*lf %.*lf %.*lf %.*lf %.*lf %.3lf %.3lf %.2lf %.2lf\n", kMemberThicknessDecimals, in.t_sh,
+         kMemberThicknessDecimals, in.t_mh, kMemberAngleDecimals, in.alfa_sh, kMemberAngleDecimals, in.alfa_mh,
+         kStapleCrownDecimals, in.alfa_klammer_sh, kStapleCrownDecimals, in.alfa_klammer_mh, in.faktor_genau,
+         in.gamma_m_sh, in.k_mod_sh, in.k_mod_mh);
   w.line(" %d %d\n", in.verfahren, data.skizze_snidef);
   w.line(" %d %d %d %d %d %d %d %d\n", m.vm_typ, m.vm_typ, in.vm_index_alt, in.vm_index_alt_2, m.vorgebohrt,
          m.tfkl_ausziehen, m.tfkl_kopf, m.frei);
@@ -187,18 +199,22 @@ void write_file(Writer& w, BRAMID_2_DATA& data, FILE* file) {
   w.line(" %.2lf %.2lf\n", in.graf_breite, in.graf_hoehe);
   w.line(" %d %.2lf\n", in.druck_optionen, in.a1_wert);
   w.line(" %d %d %d %d %d\n", in.tabs_art, in.tabz_art, in.tabs_verteilung, in.tabz_verteilung, in.zelle);
-  w.line(" %.2lf %.2lf %.2lf %.2lf %.2lf %.2lf\n", in.tabs_min, in.tabs_delta, in.tabs_anzahl, in.tabz_min,
-         in.tabz_delta, in.tabz_anzahl);
+  constexpr int tab = kCapacityTableDecimals;
+  w.line(" %.*lf %.*lf %.2lf %.*lf %.*lf %.2lf\n", tab, in.tabs_min, tab, in.tabs_delta, in.tabs_anzahl, tab,
+         in.tabz_min, tab, in.tabz_delta, in.tabz_anzahl);
   for (int i = 0; i < kTabWerte; ++i)
-    w.line(" %.2lf %.2lf %.2lf %.2lf\n", in.tabs_werte_1[i], in.tabs_werte_2[i], in.tabz_werte_1[i],
-           in.tabz_werte_2[i]);
+    w.line(" %.*lf %.*lf %.*lf %.*lf\n", tab, in.tabs_werte_1[i], tab, in.tabs_werte_2[i], tab, in.tabz_werte_1[i],
+           tab, in.tabz_werte_2[i]);
   w.line(" %d %.0lf %.0lf %.0lf %.0lf %.0lf\n", in.tabellenmodus, in.tabelle_alt[0], in.tabelle_alt[1],
          in.tabelle_alt[2], in.tabelle_alt[3], in.tabelle_alt[4]);
   w.line(" %d %d %d %d\n", m.du_auto_calc, m.mindestdicke_t, m.unterleg_calc, m.vorgebohrt_12_8_1_8);
-  w.line(" %lf %d %d %d\n", m.einschraubwinkel, m.douglasie, m.fichte_tanne_kiefer, in.norm_ec5);
+  w.line(" %.*lf %d %d %d\n", kFastenerValueDecimals, m.einschraubwinkel, m.douglasie, m.fichte_tanne_kiefer,
+         in.norm_ec5);
   w.line(" %d %d %d\n", m.vm_index, m.l_index, m.bolzen_index);
-  w.line(" %.0lf %d %lf %d %lf %lf\n", in.anzahl_vm, m.u_art, m.d1, m.fasersaettigung, m.f_uk, in.gamma_m_mh);
-  w.line(" %.2lf %.2lf %.2lf %.2lf\n", in.tabs_min_l, in.tabs_delta_l, in.tabz_min_l, in.tabz_delta_l);
+  w.line(" %.0lf %d %lf %d %.*lf %lf\n", in.anzahl_vm, m.u_art, m.d1, m.fasersaettigung, kFastenerValueDecimals,
+         m.f_uk, in.gamma_m_mh);
+  w.line(" %.*lf %.*lf %.*lf %.*lf\n", tab, in.tabs_min_l, tab, in.tabs_delta_l, tab, in.tabz_min_l, tab,
+         in.tabz_delta_l);
   int e[kKatalogAnzahl];
   for (int i = 0; i < kKatalogAnzahl; ++i) e[i] = *kStoredEditions[i];
   w.line(" %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d\n", e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[8],
@@ -215,25 +231,27 @@ void write_file(Writer& w, BRAMID_2_DATA& data, FILE* file) {
     w.line(" %d\n", last.kled);
     for (const NODE_BAR& bar : last.staebe) {
       w.line("  %s\n", stored_word(bar.name).c_str());
-      w.line(" %d %lf %lf %lf %lf\n", bar.nummer, bar.M, bar.V, bar.N, bar.k_mod);
+      w.line(" %d %.*lf %.*lf %.*lf %.*lf\n", bar.nummer, kBarValueDecimals, bar.M, kBarValueDecimals, bar.V,
+             kBarValueDecimals, bar.N, kBarValueDecimals, bar.k_mod);
     }
   }
 
-  w.line(" %d %d %lf %d\n", in.einheit_n1, in.einheit_n2, in.vm_dx, in.reserve_i6);
+  w.line(" %d %d %.*lf %d\n", in.einheit_n1, in.einheit_n2, kArrangementDecimals, in.vm_dx, in.reserve_i6);
   write_free_fasteners(w, m);
   w.line(" %d %d %d %d %d %d\n", m.stahlart, m.unterleg, m.du_auto, in.reserve_i10, m.du_unterleg_auto,
          m.du_duebel_auto);
-  w.line(" %lf %lf %lf %lf\n", m.du_frei, m.einschraubwinkel_frei, m.du_unterleg, m.du_duebel);
+  write_washers(w, m);
   w.line(" %d %d %d\n", in.reserve_i13, in.reserve_i14, data.import_mat);
-  w.line(" %d %d %d %lf %lf %d %d\n", in.reserve_i12[0], in.reserve_i12[1], in.reserve_i12[2], in.b_sh, in.b_mh,
-         in.b_sh_min, in.b_mh_min);
+  constexpr int len = kMemberLengthDecimals;
+  w.line(" %d %d %d %.*lf %.*lf %d %d\n", in.reserve_i12[0], in.reserve_i12[1], in.reserve_i12[2], len, in.b_sh, len,
+         in.b_mh, in.b_sh_min, in.b_mh_min);
   w.line(" %lf %lf %d %d %d\n", in.reserve_d2, in.reserve_d3, in.reserve_i7, in.reserve_i8, in.reserve_i9);
-  w.line(" %lf %lf %lf %lf\n", in.l1_sh, in.l2_sh, in.l1_mh, in.l2_mh);
+  w.line(" %.*lf %.*lf %.*lf %.*lf\n", len, in.l1_sh, len, in.l2_sh, len, in.l1_mh, len, in.l2_mh);
   w.line(" %d  %d  %d  %d \n", in.buendig_l1_sh, in.buendig_l2_sh, in.buendig_l1_mh, in.buendig_l2_mh);
   w.line(" %d  %d  %d  %d  %d  %d  %d  %d   %d  %d\n", in.anordnung, in.zeige_vm_bereich, in.zeilen, in.spalten,
          in.dx_min, in.dy_min, in.ansicht_einzel, 0, 0, 0);
   w.line(" %d  %d  %d\n", data.slider_sh, data.slider_mh, data.vorlage);
-  w.line(" %lf %lf %lf\n", in.r1, in.r2, data.vorlage_winkel);
+  w.line(" %.*lf %.*lf %lf\n", kArrangementDecimals, in.r1, kArrangementDecimals, in.r2, data.vorlage_winkel);
   w.line(" %d  %d  96\n", in.reserve_i3, in.reserve_i4);
   w.line(" %d  %d  96  %d\n", in.n_r1, in.n_r2, in.reserve_i5);
   w.line(" %d  %d  %d  %d  %d\n", in.n_r1_max, kNr2MaxOffset + (in.n_r2_max ? 1 : 0), in.n_r1_max, in.seitig_sh,
@@ -247,7 +265,8 @@ void write_file(Writer& w, BRAMID_2_DATA& data, FILE* file) {
          data.import_geo, data.koor_vm, in.zug_na1, in.zug_na4, m.blech_loch);
   w.line(" 96 96 96 96 96 96 96 96 96 96\n");
   w.line(" 96 96 96 96 96 96 96 96 96 96\n");
-  w.line(" %lf %lf %lf %lf 96 96 96 96 96 96\n", in.vm_dy, in.r1_alfa, in.r2_alfa, m.blech_lochspiel);
+  w.line(" %.*lf %.*lf %.*lf %.*lf 96 96 96 96 96 96\n", kArrangementDecimals, in.vm_dy, kArrangementDecimals,
+         in.r1_alfa, kArrangementDecimals, in.r2_alfa, kPlateHoleClearanceDecimals, m.blech_lochspiel);
   w.line(" 96 96 96 96 96 96 96 96 96 96\n");
   w.line(" 96 96 96 96 96 96 96 96 96 96\n");
   if (w.ok() && Write_NAD_ActivName(file) < 0) w.fail();
@@ -255,6 +274,16 @@ void write_file(Writer& w, BRAMID_2_DATA& data, FILE* file) {
 }
 
 }  // namespace
+
+double Kept_Decimals_Value(double value, int decimals) {
+  // A decimal of at most 15 digits is the integer k / 10^decimals: k / p,
+  // both exact, is the double nearest to it (the division is rounded
+  // correctly).
+  const double p = std::pow(10.0, decimals);
+  const double k = std::round(value * p);
+  if (!std::isfinite(value) || decimals < 0 || decimals > 15 || std::fabs(k) > 9007199254740992.0) return value;
+  return k / p;
+}
 
 int write_vm_maske(FILE* file, VM_DATA_MASKE* mask) {
   if (!file || !mask) return 0;

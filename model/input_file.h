@@ -11,6 +11,47 @@
 
 constexpr int kInputFileVersion = 104;
 
+// The decimals the file keeps of the numbers that the fields of the windows
+// hold. The writer writes each number with as many ("%.*lf"; "%lf" is six),
+// and each field takes as many as typed (more are refused with a message),
+// so that what is typed is what is designed, printed and saved, and a value
+// read from the file goes back into it as it was read. The hole's clearance
+// keeps kPlateHoleClearanceDecimals (vm_data_maske.h), the load table's
+// forces, moments and k_mod kBarValueDecimals (knoten.h).
+//
+// Thicknesses of the members (t_sh, t_mh): "%.2lf".
+constexpr int kMemberThicknessDecimals = 2;
+// Force-to-grain angles of the members (alfa_sh, alfa_mh), and with them
+// the angle between the members, their difference: "%.3lf".
+constexpr int kMemberAngleDecimals = 3;
+// Widths and overhangs of the members (b_sh, b_mh, l1_sh, l2_sh, l1_mh,
+// l2_mh): "%lf".
+constexpr int kMemberLengthDecimals = 6;
+// The staple's angle between crown and grain of the resistance modes
+// (alfa_klammer_sh, alfa_klammer_mh): "%.2lf".
+constexpr int kStapleCrownDecimals = 2;
+// The arrangement: grid spacings (vm_dx, vm_dy), radii (r1, r2) and start
+// angles (r1_alfa, r2_alfa) of the circles: "%lf".
+constexpr int kArrangementDecimals = 6;
+// The number of fasteners on a circle (n_r1, n_r2): a whole number, "%d".
+constexpr int kCircleCountDecimals = 0;
+// The capacity table's first values and steps (tabs_min, tabs_delta,
+// tabs_min_l, tabs_delta_l and those of the rows) and its value lists
+// (tabs_werte_*, tabz_werte_*): "%.2lf".
+constexpr int kCapacityTableDecimals = 2;
+// The values a fastener group gives its fastener: f_u,k, the user-defined
+// nail, special nail, staple and wood screw, the washers, the screw-in
+// angles, a group's staple crown angle (winkel_abstaende): "%lf".
+constexpr int kFastenerValueDecimals = 6;
+// The eight reals of each user ASSY and SPAX screw (d, d1, d_k, l, the
+// thread lengths, the washer, the screw-in angle): "%.3lf".
+constexpr int kUserScrewDecimals = 3;
+
+// The value with `decimals` decimals nearest to `value`: the value as typed
+// again where a sum or difference of typed values (an angle and the angle
+// between the members) has picked up the error of binary arithmetic.
+double Kept_Decimals_Value(double value, int decimals);
+
 // The version of the input file read last (0 before the first read).
 extern int inp_version;
 
