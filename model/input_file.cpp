@@ -203,16 +203,16 @@ void write_file(Writer& w, BRAMID_2_DATA& data, FILE* file) {
   w.line(" %.*lf %.*lf %.2lf %.*lf %.*lf %.2lf\n", tab, in.tabs_min, tab, in.tabs_delta, in.tabs_anzahl, tab,
          in.tabz_min, tab, in.tabz_delta, in.tabz_anzahl);
   for (int i = 0; i < kTabWerte; ++i)
-    w.line(" %.*lf %.*lf %.*lf %.*lf\n", tab, in.tabs_werte_1[i], tab, in.tabs_werte_2[i], tab, in.tabz_werte_1[i],
-           tab, in.tabz_werte_2[i]);
+    w.line(" %.*lf %.*lf %.*lf %.*lf\n", tab, in.tabs_werte_1[i], tab, in.tabs_werte_2[i], tab, in.tabz_werte_1[i], tab,
+           in.tabz_werte_2[i]);
   w.line(" %d %.0lf %.0lf %.0lf %.0lf %.0lf\n", in.tabellenmodus, in.tabelle_alt[0], in.tabelle_alt[1],
          in.tabelle_alt[2], in.tabelle_alt[3], in.tabelle_alt[4]);
   w.line(" %d %d %d %d\n", m.du_auto_calc, m.mindestdicke_t, m.unterleg_calc, m.vorgebohrt_12_8_1_8);
   w.line(" %.*lf %d %d %d\n", kFastenerValueDecimals, m.einschraubwinkel, m.douglasie, m.fichte_tanne_kiefer,
          in.norm_ec5);
   w.line(" %d %d %d\n", m.vm_index, m.l_index, m.bolzen_index);
-  w.line(" %.0lf %d %lf %d %.*lf %lf\n", in.anzahl_vm, m.u_art, m.d1, m.fasersaettigung, kFastenerValueDecimals,
-         m.f_uk, in.gamma_m_mh);
+  w.line(" %.0lf %d %lf %d %.*lf %lf\n", in.anzahl_vm, m.u_art, m.d1, m.fasersaettigung, kFastenerValueDecimals, m.f_uk,
+         in.gamma_m_mh);
   w.line(" %.*lf %.*lf %.*lf %.*lf\n", tab, in.tabs_min_l, tab, in.tabs_delta_l, tab, in.tabz_min_l, tab,
          in.tabz_delta_l);
   int e[kKatalogAnzahl];

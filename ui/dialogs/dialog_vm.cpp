@@ -27,6 +27,7 @@
 #include "dialog_window.h"
 #include "dos_text.h"
 #include "fastener_types.h"
+#include "input_file.h"
 #include "member_formulas.h"
 #include "nad_record.h"
 #include "reduvorore.h"
@@ -70,6 +71,8 @@ Dialog_vm::Dialog_vm() : QDialog(nullptr) {
   set_fastener_option_captions(fastener_form());
   fill_fastener_grade_lists(cob_vm_guete, cob_sd_guete);
   set_up_plate_hole_inputs(cob_blech_loch, sb_blech_lochspiel);
+  // A group keeps its staple's crown angle as winkel_abstaende.
+  keep_file_decimals(fastener_form(), kFastenerValueDecimals);
   make_connections();
   set_up_button_box();
   connect_change_rule();

@@ -1,5 +1,7 @@
 #include "vesk_spinbox.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -86,6 +88,10 @@ void VESKSpinBox::set_least_shown_decimals(int least) {
   updateGeometry();
 }
 
+int VESKSpinBox::least_shown_decimals() const {
+  return least_shown_decimals_ < 0 ? decimals() : std::min(least_shown_decimals_, decimals());
+}
+
 void VESKSpinBox::keep_typed_decimals(int kept, int least_shown) {
   // Qt rounds the range anew from the values set, to the new decimals.
   setDecimals(kept);
@@ -139,7 +145,10 @@ int VESKSpinBox::unshown_decimals_width() const {
   // The base takes its width from the texts of the range, which show the
   // decimals always shown: "10.0" of a clearance that keeps "9.999999".
   if (least_shown_decimals_ < 0 || decimals() <= least_shown_decimals_) return 0;
-  return fontMetrics().horizontalAdvance(QString(decimals() - least_shown_decimals_, QLatin1Char('9')));
+  // A field that always shows none ("120" of a radius) needs the point too.
+  const QString unshown = QString(least_shown_decimals_ == 0 ? 1 : 0, QLatin1Char('.')) +
+                          QString(decimals() - least_shown_decimals_, QLatin1Char('9'));
+  return fontMetrics().horizontalAdvance(unshown);
 }
 
 void VESKSpinBox::set_limit_reasons(const QString& below_minimum, const QString& above_maximum) {
@@ -166,6 +175,11 @@ QString VESKSpinBox::refusal_text(double typed) const {
 
 QString VESKSpinBox::malformed_text(const QString& typed) const {
   // The message box reads Latin-1: plain quotes.
+  if (decimals() == 0)
+    return QStringLiteral(
+               "Die Eingabe \"%1\" ist keine Zahl, die dieses Feld nimmt (eine ganze Zahl, ohne "
+               "Nachkommastellen und ohne Exponent), und wird nicht übernommen; es gilt weiter %2.")
+        .arg(typed, textFromValue(value_before_edit_));
   return QStringLiteral(
              "Die Eingabe \"%1\" ist keine Zahl, die dieses Feld nimmt (Ziffern mit \".\" oder \",\" und "
              "höchstens %2 Nachkommastellen, ohne Exponent), und wird nicht übernommen; es gilt weiter %3.")

@@ -72,11 +72,14 @@ class VESKSpinBox : public QDoubleSpinBox {
   // that are not trailing zeros (the field keeps decimals()); -1, the
   // default: always decimals().
   void set_least_shown_decimals(int least);
+  // The decimals always shown (decimals() where the field shows them all).
+  int least_shown_decimals() const;
   // A field that takes what the input file keeps of its value: up to `kept`
   // decimals as typed (set_refuse_malformed: more are refused with a message
   // when the edit ends, the field keeping its value), shown with at least
-  // `least_shown` (set_least_shown_decimals). The load table's cells, the
-  // hole's clearance of a fastener group.
+  // `least_shown` (set_least_shown_decimals). The number fields of the
+  // windows and sub-forms that hold a value of the input file (input_file.h
+  // names the decimals it keeps), the load table's cells.
   void keep_typed_decimals(int kept, int least_shown);
 
  protected:

@@ -17,6 +17,7 @@
 #include "design_message_text.h"
 #include "dos_text.h"
 #include "fastener_types.h"
+#include "input_file.h"
 #include "platform.h"
 #include "startup_values.h"
 #include "stguete.h"
@@ -416,6 +417,35 @@ void set_up_plate_hole_inputs(QComboBox* holes, VESKSpinBox* clearance) {
   // staple three (1.53 mm: 0.153 mm): the field takes the clearance as the
   // file keeps it, so that the limit is decided on the value as typed.
   clearance->keep_typed_decimals(kPlateHoleClearanceDecimals, 1);
+}
+
+void keep_file_decimals(const VM_FASTENER_FORM& f, int staple_crown_decimals) {
+  // The decimals a field always shows are those of its form.
+  const auto keep = [](VESKSpinBox* field, int kept) { field->keep_typed_decimals(kept, field->decimals()); };
+  constexpr int n = kFastenerValueDecimals;
+  keep(f.sb_frei_fuk, n);
+  for (VESKSpinBox* field :
+       {f.vm_ben_nagel->ui.sb_frei_nagel_d, f.vm_ben_nagel->ui.sb_frei_nagel_l, f.vm_ben_nagel->ui.sb_frei_nagel_dk})
+    keep(field, n);
+  const Ui::vm_benutzer_sondernagel& special = f.vm_ben_sondernagel->ui;
+  for (VESKSpinBox* field : {special.sb_d, special.sb_l, special.sb_lef, special.sb_dk}) keep(field, n);
+  const Ui::vm_benutzer_klammer& staple = f.vm_ben_klammer->ui;
+  for (VESKSpinBox* field : {staple.sb_d, staple.sb_l, staple.sb_lef, staple.sb_br}) keep(field, n);
+  keep(staple.sb_winkel_faser, staple_crown_decimals);
+  const Ui::vm_benutzer_schraube& screw = f.vm_ben_schraube->ui;
+  for (VESKSpinBox* field : {screw.sb_frei_schraube_d, screw.sb_frei_schraube_d1, screw.sb_frei_schraube_l,
+                             screw.sb_frei_schraube_lef, screw.sb_frei_schraube_dk, screw.sb_frei_schraube_du})
+    keep(field, n);
+  for (VESKSpinBox* field : {f.vm_spax_assy->ui.sb_einschraubwinkel, f.vm_spax_assy->ui.sb_frei_du,
+                             f.vm_unterleg->ui.sb_du, f.vm_duebel->ui.sb_du})
+    keep(field, n);
+  const Ui::vm_benutzer_assy& assy = f.vm_ben_assy->ui;
+  const Ui::vm_benutzer_spax& spax = f.vm_ben_spax->ui;
+  for (VESKSpinBox* field :
+       {assy.sb_ben_d, assy.sb_ben_dk, assy.sb_ben_d1, assy.sb_ben_l, assy.sb_ben_lef_k, assy.sb_ben_lef_s,
+        assy.sb_ben_du, assy.sb_ben_beta, spax.sb_ben_d, spax.sb_ben_dk, spax.sb_ben_d1, spax.sb_ben_l,
+        spax.sb_ben_lef_k, spax.sb_ben_lef_s, spax.sb_ben_du, spax.sb_ben_beta})
+    keep(field, kUserScrewDecimals);
 }
 
 void set_fastener_option_captions(const VM_FASTENER_FORM& f) {

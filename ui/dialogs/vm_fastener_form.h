@@ -170,7 +170,7 @@ struct VM_FASTENER_FORM : VM_FASTENER_SUBFORMS {
   QLabel* lbl_vm_guete = nullptr;
   QLabel* lbl_sd_guete = nullptr;
   QLabel* lbl_fuk = nullptr;
-  QDoubleSpinBox* sb_frei_fuk = nullptr;
+  VESKSpinBox* sb_frei_fuk = nullptr;
   QCheckBox* cb_vorgebohrt = nullptr;
   QCheckBox* cb_vorgebohrt_12_8_1_8 = nullptr;
   QCheckBox* cb_fasersaettigung = nullptr;
@@ -264,6 +264,14 @@ void fill_fastener_grade_lists(QComboBox* grades, QComboBox* dowel_grades);
 // decimal the input file keeps (more are refused with a message when the
 // edit ends), shown with one at least.
 void set_up_plate_hole_inputs(QComboBox* holes, VESKSpinBox* clearance);
+// The number fields of the form and its sub-forms take every decimal the
+// input file keeps of their values as typed (input_file.h; more are refused
+// with a message when the edit ends) and show a value read whole, with the
+// decimals of their form at least: f_u,k, the user-defined nail, special
+// nail, staple and wood screw, the washers and the screw-in angle, the user
+// ASSY and SPAX screws; the staple's angle between crown and grain with
+// `staple_crown_decimals`, which the window's record keeps of it.
+void keep_file_decimals(const VM_FASTENER_FORM& f, int staple_crown_decimals);
 // The captions of the option boxes, message lines wrapped at the form's
 // width.
 void set_fastener_option_captions(const VM_FASTENER_FORM& f);

@@ -237,10 +237,11 @@ double step_limit(const GroupRules& g, double dir_deg, double per_unit, const QS
   return limit;
 }
 
-// The limit as the field can hold it: rounded up to its decimals, at least
-// one step of them (a spacing or radius above 0).
+// The limit as the field shows it: rounded up to the decimals it always
+// shows (59.2 of a spacing of 59.18 mm; the field takes more as typed), at
+// least one step of them (a spacing or radius above 0).
 double field_minimum(const VESKSpinBox* field, double limit) {
-  const double unit = std::pow(10.0, -field->decimals());
+  const double unit = std::pow(10.0, -field->least_shown_decimals());
   return std::max(unit, std::ceil(limit / unit - 1e-6) * unit);
 }
 

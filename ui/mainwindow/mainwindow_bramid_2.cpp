@@ -28,6 +28,7 @@
 #include "dlg_an_vorlagen.h"
 #include "dos_text.h"
 #include "exit_dialog.h"
+#include "input_file.h"
 #include "mainwindow_bramid_2_p.h"
 #include "mainwindow_rules.h"
 #include "nad_record.h"
@@ -118,6 +119,7 @@ MainWindowBramid_2::MainWindowBramid_2() : QMainWindow(nullptr) {
   // 4. The form.
   MainWindow_Resources_Init();
   setupUi(this);
+  keep_page_decimals();
   keep_form_ranges();
 
   // 5., 6.
@@ -159,6 +161,8 @@ MainWindowBramid_2::MainWindowBramid_2() : QMainWindow(nullptr) {
   set_fastener_option_captions(fastener_form());
   fill_fastener_grade_lists(cob_vm_guete, cob_sd_guete);
   set_up_plate_hole_inputs(cob_blech_loch, sb_blech_lochspiel);
+  // The resistance modes keep the staple's crown angle as alfa_klammer_sh.
+  keep_file_decimals(fastener_form(), kStapleCrownDecimals);
 
   // 20., 21.
   build_capacity_tables();
@@ -400,6 +404,9 @@ void MainWindowBramid_2::build_capacity_tables() {
   for (const Table& t : tables) {
     *t.d = new SpinBoxDelegate(this, decimals, 0.4, 999.0, 1.0);
     *t.l = new SpinBoxDelegate(this, decimals, 10.0, 999.0, 1.0);
+    // The cells take what the input file keeps of the values.
+    (*t.d)->set_typed_decimals(kCapacityTableDecimals);
+    (*t.l)->set_typed_decimals(kCapacityTableDecimals);
     *t.remove = new tv_ButtonDelegate(this);
     t.view->setItemDelegateForColumn(0, *t.d);
     t.view->setItemDelegateForColumn(1, *t.l);

@@ -52,9 +52,14 @@ void fill_equidistant(QStandardItemModel* model, const QStandardItemModel* typed
 
 void append_value_row(QStandardItemModel* model, QTableView* view, double d, double l) {
   if (model->rowCount() >= kListRows) return;
+  // The values as the record holds them (the delegates show them with the
+  // table's decimals): a length of 200.5 read from the file stays 200.5.
   QList<QStandardItem*> row;
-  row << new QStandardItem(QString::number(d, 'f', 2));
-  row << new QStandardItem(QString::number(l, 'f', 0));
+  for (const double v : {d, l}) {
+    auto* item = new QStandardItem;
+    item->setData(v, Qt::EditRole);
+    row << item;
+  }
   auto* remove = new QStandardItem;
   remove->setIcon(QIcon(QString::fromLatin1(kTrashIcon)));
   row << remove;

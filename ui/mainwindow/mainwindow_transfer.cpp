@@ -16,6 +16,7 @@
 #include "catalogue.h"
 #include "dos_text.h"
 #include "fastener_types.h"
+#include "input_file.h"
 #include "mainwindow_bramid_2.h"
 #include "mainwindow_bramid_2_p.h"
 #include "mainwindow_rules.h"
@@ -149,6 +150,24 @@ int MainWindowBramid_2::current_tree_type(bool* has_item) const {
   bool converted = false;
   const int type = current_fastener_type(tree_vm, has_item, &converted);
   return converted ? type : -1;
+}
+
+// ---------------------------------------------------------------------------
+// The decimals of the fields.
+
+void MainWindowBramid_2::keep_page_decimals() {
+  // The decimals a field always shows are those of the form.
+  const auto keep = [](std::initializer_list<VESKSpinBox*> fields, int kept) {
+    for (VESKSpinBox* field : fields) field->keep_typed_decimals(kept, field->decimals());
+  };
+  keep({sb_t_sh, sb_t_mh}, kMemberThicknessDecimals);
+  keep({sb_b_sh, sb_b_mh, sb_l1_SH, sb_l2_SH, sb_l1_MH, sb_l2_MH}, kMemberLengthDecimals);
+  // The angle between the members is the difference of their angles.
+  keep({sb_alfa_faser, sb_delta, sb_alfa_sh, sb_alfa_mh}, kMemberAngleDecimals);
+  keep({sb_vm_dx, sb_vm_dy, sb_r1, sb_r2, sb_r1_alfa, sb_r2_alfa}, kArrangementDecimals);
+  keep({sb_n_r1, sb_n_r2}, kCircleCountDecimals);
+  keep({sb_tabs_mind, sb_tabs_dd, sb_tabs_minl, sb_tabs_dl, sb_tabz_mind, sb_tabz_dd, sb_tabz_minl, sb_tabz_dl},
+       kCapacityTableDecimals);
 }
 
 // ---------------------------------------------------------------------------
@@ -362,7 +381,10 @@ void MainWindowBramid_2::maske2data() {
   in.t_sh = sb_t_sh->value();
   in.t_mh = sb_t_mh->value();
   in.alfa_sh = sb_alfa_faser->value();
-  in.alfa_mh = sb_alfa_faser->value() + sb_delta->value();
+  // The sum of the two angles as typed, without the error of binary
+  // arithmetic: the middle member's angle read from the file comes back as
+  // read.
+  in.alfa_mh = Kept_Decimals_Value(sb_alfa_faser->value() + sb_delta->value(), kMemberAngleDecimals);
 
   // 15. The fastener of the tree and its lists.
   bool has_item = false;

@@ -2,9 +2,11 @@
 // (value lists and the labels of the equidistant definition).
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QStandardItemModel>
 #include <QTest>
 
+#include "table_delegates.h"
 #include "window_fixture.h"
 
 namespace {
@@ -207,8 +209,8 @@ TEST_F(FastenerPage, ValueListsHoldThirtyRowsAndDeleteOnClick) {
   for (int i = 0; i < 31; ++i) w->pb_tabs_new->click();
   ASSERT_EQ(w->model_tabs->rowCount(), 30);
   EXPECT_EQ(w->model_tabs->rowCount(), 30);
-  EXPECT_EQ(w->model_tabs->item(0, 0)->text(), QStringLiteral("6.00"));
-  EXPECT_EQ(w->model_tabs->item(0, 1)->text(), QStringLiteral("200"));
+  EXPECT_EQ(w->model_tabs->item(0, 0)->data(Qt::EditRole).toDouble(), 6.0);
+  EXPECT_EQ(w->model_tabs->item(0, 1)->data(Qt::EditRole).toDouble(), 200.0);
   // The third row goes at once; the rows below move up.
   w->model_tabs->item(3, 0)->setText(QStringLiteral("8.5"));
   w->tabs_click(w->model_tabs->index(2, 2));
@@ -222,7 +224,10 @@ TEST_F(FastenerPage, ValueListsHoldThirtyRowsAndDeleteOnClick) {
   EXPECT_DOUBLE_EQ(input().tabz_anzahl, 0.0);
 }
 
-TEST_F(FastenerPage, StoredListLengthsComeBackWhole) {
+// The values of a list come back as the file keeps them (two decimals). The
+// lengths were rounded to whole millimetres on the way into the list, so
+// that a length of 150.4 read from the file was saved back as 150.
+TEST_F(FastenerPage, StoredListValuesComeBackAsRead) {
   open();
   input().tabs_verteilung = 1;  // the list chosen, as typing it needs
   input().tabs_anzahl = 2;
@@ -232,11 +237,13 @@ TEST_F(FastenerPage, StoredListLengthsComeBackWhole) {
   input().tabs_werte_2[1] = 200.0;
   bramid_2_data.write_input_file(scratch.file("table.inp").c_str());
   open(scratch.file("table.inp"));
-  EXPECT_EQ(window->model_tabs->item(0, 0)->text(), QStringLiteral("6.25"));
-  EXPECT_EQ(window->model_tabs->item(0, 1)->text(), QStringLiteral("150"));
+  EXPECT_EQ(window->model_tabs->item(0, 0)->data(Qt::EditRole).toDouble(), 6.25);
+  EXPECT_EQ(window->model_tabs->item(0, 1)->data(Qt::EditRole).toDouble(), 150.4);
+  // The cells show them with the table's decimals.
+  EXPECT_EQ(window->delegate_tabs_l->displayText(150.4, QLocale()), QStringLiteral("150.400"));
   window->maske2data();
   EXPECT_DOUBLE_EQ(input().tabs_werte_1[0], 6.25);
-  EXPECT_DOUBLE_EQ(input().tabs_werte_2[0], 150.0);
+  EXPECT_DOUBLE_EQ(input().tabs_werte_2[0], 150.4);
 }
 
 TEST_F(FastenerPage, EquidistantLabelsFollowTheContentAndTheFastener) {

@@ -1,7 +1,7 @@
 // Every window and dialog opens inside the available area of a screen of
 // 1280 x 800 (the case runs again on such a screen, see rerun_on_screen): the
 // main window new, with a saved geometry that fits (kept as saved) and with
-// one that does not (the 1037 x 996 of a larger screen), every dialog over
+// one that does not (the 1200 x 996 of a larger screen), every dialog over
 // the main window, the annex dialog too (it opened in the screen's corner);
 // the members' thickness and width fields and, in the resistance mode, the
 // result box lie whole inside the window without maximising it.
@@ -120,14 +120,17 @@ TEST_F(ScreenPlaces, EveryWindowAndDialogOpensInsideA1280x800Screen) {
   w = show_demo();
   EXPECT_EQ(w->geometry(), saved);
 
-  // One of a larger screen (1120 x 996 at the top left): its width kept, its
-  // height bounded to the area, inside it.
-  w->setGeometry(0, 0, 1120, 996);
+  // One of a larger screen (1200 x 996 at the top left): its width kept, its
+  // height bounded to the area, inside it. (The width is above the window's
+  // smallest: the circle rows of the arrangement page show radii and start
+  // angles with the six decimals the input file keeps, which took the
+  // smallest width past the 1120 this case had.)
+  w->setGeometry(0, 0, 1200, 996);
   settle();
   w->saveSettings();
   w = show_demo();
   EXPECT_TRUE(area().contains(framed(w))) << w->height();
-  EXPECT_EQ(w->width(), 1120);
+  EXPECT_EQ(w->width(), 1200);
   EXPECT_EQ(framed(w).height(), area().height());
 }
 
