@@ -276,13 +276,12 @@ void write_file(Writer& w, BRAMID_2_DATA& data, FILE* file) {
 }  // namespace
 
 double Kept_Decimals_Value(double value, int decimals) {
-  // A decimal of at most 15 digits is the integer k / 10^decimals: k / p,
-  // both exact, is the double nearest to it (the division is rounded
-  // correctly).
-  const double p = std::pow(10.0, decimals);
-  const double k = std::round(value * p);
-  if (!std::isfinite(value) || decimals < 0 || decimals > 15 || std::fabs(k) > 9007199254740992.0) return value;
-  return k / p;
+  // The decimal the writer would write, read back: the double nearest to it.
+  if (!std::isfinite(value) || decimals < 0 || decimals > 15) return value;
+  const CLocale c;
+  char text[400];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return std::strtod(text, nullptr);
 }
 
 int write_vm_maske(FILE* file, VM_DATA_MASKE* mask) {

@@ -47,9 +47,10 @@ constexpr int kFastenerValueDecimals = 6;
 // thread lengths, the washer, the screw-in angle): "%.3lf".
 constexpr int kUserScrewDecimals = 3;
 
-// The value with `decimals` decimals nearest to `value`: the value as typed
-// again where a sum or difference of typed values (an angle and the angle
-// between the members) has picked up the error of binary arithmetic.
+// The value as the file keeps it with `decimals` decimals (written so and
+// read back): the value as typed again where a sum or difference of typed
+// values (an angle and the angle between the members) has picked up the
+// error of binary arithmetic; a value that is no finite number as it is.
 double Kept_Decimals_Value(double value, int decimals);
 
 // The version of the input file read last (0 before the first read).

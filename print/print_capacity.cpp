@@ -81,7 +81,8 @@ void member_block(FILE* file, const BRAMID_2_INPUT& in, bool side, double rho, i
       if (!t_varied && Plate_Is_Classed(type, PLATE_MEMBER_2, in.schnittig))
         Print_Plate_Class_Line(file, in, in.vm_maske, 1, false);
       else if (!t_varied)
-        Print_Line(file, "%s, t = %.1lf mm, Blech gemäß NA 8.2.5"_dos, material.c_str(), t);
+        Print_Line(file, "%s, t = %s mm, Blech gemäß NA 8.2.5"_dos, material.c_str(),
+                   Stated_Decimals_Text(t, 1).c_str());
       else
         Print_Line(file, "%s, t variabel", material.c_str());
     }
@@ -104,11 +105,13 @@ void member_block(FILE* file, const BRAMID_2_INPUT& in, bool side, double rho, i
     else
       std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t variabel"_dos, rho);
   } else {
+    // The thickness as typed.
+    const std::string t_text = Stated_Decimals_Text(t, 1);
     if (design)
-      std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t = %.1lf mm, %s"_dos, rho, t,
+      std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t = %s mm, %s"_dos, rho, t_text.c_str(),
                     K_Mod_Text(k_mod).c_str());
     else
-      std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t = %.1lf mm"_dos, rho, t);
+      std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t = %s mm"_dos, rho, t_text.c_str());
   }
   text += tail;
   OliText(file, "%s", text.c_str());
@@ -139,24 +142,28 @@ void fastener_block(BRAMID_2_DATA* data, FILE* file, int R, int C) {
   const bool assy = type == FT_ASSY_VG_Z || type == FT_ASSY_VG_S;
   if (R != kSize && C != kSize) {
     if (Is_Nail(type)) {
-      Print_Line(file, "%s, %.1lf x %.1lf mm %s", name.c_str(), m.d, m.l, pre + 2);
+      Print_Line(file, "%s, %s x %s mm %s", name.c_str(), Stated_Decimals_Text(m.d, 1).c_str(),
+                 Stated_Decimals_Text(m.l, 1).c_str(), pre + 2);
     } else if (spax) {
-      Print_Line(file, "%s, %.1lf x %.0lf mm, Einschraubwinkel ╗ = %.1lf °"_dos, name.c_str(), m.d, m.l,
-                 m.einschraubwinkel);
+      Print_Line(file, "%s, %.1lf x %.0lf mm, Einschraubwinkel ╗ = %s °"_dos, name.c_str(), m.d, m.l,
+                 Stated_Decimals_Text(m.einschraubwinkel, 1).c_str());
     } else if (assy) {
-      Print_Line(file, "%s, %s%s%s, Einschraubwinkel ╗ = %.1lf °"_dos, name.c_str(),
+      Print_Line(file, "%s, %s%s%s, Einschraubwinkel ╗ = %s °"_dos, name.c_str(),
                  m.stahlart ? "aus rostfreiem Stahl" : "aus Kohlenstoffstahl", pre, m.douglasie ? ", Douglasie" : "",
-                 m.einschraubwinkel);
+                 Stated_Decimals_Text(m.einschraubwinkel, 1).c_str());
       if (m.fichte_tanne_kiefer) OliText(file, "%s", "Verwendung der Holzarten: Fichte, Tanne oder Kiefer");
-      if (type == FT_ASSY_VG_Z && washer) Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
+      if (type == FT_ASSY_VG_Z && washer)
+        Print_Line(file, "Unterlegscheibe d = %s mm", Stated_Decimals_Text(m.du, 0).c_str());
     } else if (type == FT_STAPLE) {
-      Print_Line(file, "%s, %.2lf x %.0lf mm, br = %.1lf mm %s", name.c_str(), m.d, m.l, m.dk,
+      Print_Line(file, "%s, %s x %s mm, br = %s mm %s", name.c_str(), Stated_Decimals_Text(m.d, 2).c_str(),
+                 Stated_Decimals_Text(m.l, 0).c_str(), Stated_Decimals_Text(m.dk, 1).c_str(),
                  m.geharzt ? ", geharzt" : "");
     } else if (Is_Wood_Screw(type)) {
       Print_Line(file,
-                 "%s, %.1lf x %.0lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf mm M╬\\yk╬r im Gewindeteil auf 50%% "
+                 "%s, %s x %s mm, d╬\\k╬r = %s mm, l╬\\ef╬r = %s mm M╬\\yk╬r im Gewindeteil auf 50%% "
                  "abgemindert%s"_dos,
-                 name.c_str(), m.d, m.l, m.dk, m.lef, pre);
+                 name.c_str(), Stated_Decimals_Text(m.d, 1).c_str(), Stated_Decimals_Text(m.l, 0).c_str(),
+                 Stated_Decimals_Text(m.dk, 1).c_str(), Stated_Decimals_Text(m.lef, 1).c_str(), pre);
     } else {
       Print_Fastener_Description(data, file, &m);
       return;  // the description carries its own capacity-increase lines
@@ -167,13 +174,14 @@ void fastener_block(BRAMID_2_DATA* data, FILE* file, int R, int C) {
     } else if (Is_Nail(type)) {
       Print_Line(file, "Nagel l x d variabel%s%s", pre, fibre);
     } else if (Is_Wood_Screw(type)) {
-      Print_Line(file, "%s, l x d variabel, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf mm%s%s"_dos, name.c_str(), m.dk, m.lef,
-                 pre, fibre);
-      if (washer) Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
+      Print_Line(file, "%s, l x d variabel, d╬\\k╬r = %s mm, l╬\\ef╬r = %s mm%s%s"_dos, name.c_str(),
+                 Stated_Decimals_Text(m.dk, 1).c_str(), Stated_Decimals_Text(m.lef, 1).c_str(), pre, fibre);
+      if (washer) Print_Line(file, "Unterlegscheibe d = %s mm", Stated_Decimals_Text(m.du, 0).c_str());
     } else if (spax || assy) {
-      Print_Line(file, "%s, l x d variabel, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf mm, Einschraubwinkel ╗ = %.1lf °"_dos,
-                 name.c_str(), m.dk, m.lef, m.einschraubwinkel);
-      if (washer && type != FT_SPAX_T_TG) Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
+      Print_Line(file, "%s, l x d variabel, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf mm, Einschraubwinkel ╗ = %s °"_dos,
+                 name.c_str(), m.dk, m.lef, Stated_Decimals_Text(m.einschraubwinkel, 1).c_str());
+      if (washer && type != FT_SPAX_T_TG)
+        Print_Line(file, "Unterlegscheibe d = %s mm", Stated_Decimals_Text(m.du, 0).c_str());
     } else if (type == FT_STAPLE) {
       Print_Line(file, "%s, l x d variabel%s", name.c_str(), m.geharzt ? ", geharzt" : "");
     } else {
@@ -193,7 +201,7 @@ void fastener_block(BRAMID_2_DATA* data, FILE* file, int R, int C) {
   if ((Is_Spax_Screw(type) || Is_Assy_Screw(type)) && (m.einschraubwinkel < 89.0 || m.einschraubwinkel > 91.0))
     OliText(file, "%s", "Die Schertragfähigkeit wird für ein senkrecht eingebrachtes Verbindungsmittel berechnet"_dos);
   if (Is_Wood_Screw(type) && !(m.stahl_guete >= 22 && m.stahl_guete <= 27))
-    Print_Line(file, "f╬\\uk╬r = %.0lf N/mm╬/2╬r"_dos, m.f_uk);
+    Print_Line(file, "f╬\\uk╬r = %s N/mm╬/2╬r"_dos, Stated_Decimals_Text(m.f_uk, 0).c_str());
 }
 
 // The varied quantity written into the input record.

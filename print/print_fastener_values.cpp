@@ -94,6 +94,8 @@ std::string Stated_Decimals_Text(double value, int least) {
   if (point == std::string::npos) return s;
   size_t end = s.find_last_not_of('0');
   if (end < point + static_cast<size_t>(least)) end = point + static_cast<size_t>(least);
+  // A whole number without decimals to show: no point ("44", not "44.").
+  if (end == point) return s.substr(0, point);
   return s.substr(0, end + 1);
 }
 

@@ -163,10 +163,12 @@ std::string Staple_Crown_Text(double crown, bool middle) {
   // the staple's axial rule do).
   const double acute = Staple_Crown_Acute_Deg(crown);
   char angle[80];
+  const std::string typed = Stated_Decimals_Text(crown, 1);
   if (std::fabs(acute - crown) > 1e-9)
-    std::snprintf(angle, sizeof angle, "%.1lf ° (zwischen den Linien %.1lf °)"_dos, crown, acute);
+    std::snprintf(angle, sizeof angle, "%s ° (zwischen den Linien %s °)"_dos, typed.c_str(),
+                  Stated_Decimals_Text(acute, 1).c_str());
   else
-    std::snprintf(angle, sizeof angle, "%.1lf °"_dos, crown);
+    std::snprintf(angle, sizeof angle, "%s °"_dos, typed.c_str());
   std::string text = std::string("Klammerrücken-Faserwinkel ╗ = "_dos) + angle;
   if (!middle)
     text +=
@@ -180,10 +182,11 @@ std::string Staple_Crown_Text(double crown, bool middle) {
 }
 
 void Print_Angle_Line(FILE* file, int type, double alpha, double crown, bool middle) {
+  const std::string angle = Stated_Decimals_Text(alpha, 1);
   if (type == FT_STAPLE)
-    Print_Line(file, "Kraft-Faserwinkel ║ = %.1lf °, %s"_dos, alpha, Staple_Crown_Text(crown, middle).c_str());
+    Print_Line(file, "Kraft-Faserwinkel ║ = %s °, %s"_dos, angle.c_str(), Staple_Crown_Text(crown, middle).c_str());
   else
-    Print_Line(file, "Kraft-Faserwinkel ║ = %.1lf °"_dos, alpha);
+    Print_Line(file, "Kraft-Faserwinkel ║ = %s °"_dos, angle.c_str());
 }
 
 }  // namespace zqprint
@@ -196,12 +199,12 @@ void overhang_lines(FILE* file, int seitig, double l1, double l2) {
       OliText(file, "%s", "Stab durchgehend nach links und rechts");
       break;
     case 1:
-      Print_Line(file, "Stab einseitig links mit Überstand ü╬\\rechts╬r = %.1lfmm (vom Knotenpunkt aus gemessen)"_dos,
-                 l2);
+      Print_Line(file, "Stab einseitig links mit Überstand ü╬\\rechts╬r = %smm (vom Knotenpunkt aus gemessen)"_dos,
+                 Stated_Decimals_Text(l2, 1).c_str());
       break;
     case 2:
-      Print_Line(file, "Stab einseitig rechts mit Überstand ü╬\\links╬r = %.1lfmm (vom Knotenpunkt aus gemessen)"_dos,
-                 l1);
+      Print_Line(file, "Stab einseitig rechts mit Überstand ü╬\\links╬r = %smm (vom Knotenpunkt aus gemessen)"_dos,
+                 Stated_Decimals_Text(l1, 1).c_str());
       break;
     default:
       break;
@@ -221,11 +224,14 @@ void timber_paragraph(FILE* file, int mode, int nkl, int kind, int grade, double
   text += ", ";
   text += safe(Material_Name(kind, grade));
   char tail[200];
+  // Thickness and width as typed.
+  const std::string t_text = Stated_Decimals_Text(t, 1), b_text = Stated_Decimals_Text(b, 1);
   if (mode == 0)
-    std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t/b = %.1lf/%.1lf mm, %s"_dos, rho, t, b,
-                  K_Mod_Text(k_mod).c_str());
+    std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t/b = %s/%s mm, %s"_dos, rho, t_text.c_str(),
+                  b_text.c_str(), K_Mod_Text(k_mod).c_str());
   else
-    std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t/b = %.1lf/%.1lf mm"_dos, rho, t, b);
+    std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t/b = %s/%s mm"_dos, rho, t_text.c_str(),
+                  b_text.c_str());
   text += tail;
   OliText(file, "%s", text.c_str());
 }
@@ -234,9 +240,10 @@ void timber_paragraph(FILE* file, int mode, int nkl, int kind, int grade, double
 void user_washer_lines(FILE* file, int type, const USER_SCREW& s) {
   if (!s.washer || !(s.d_washer > 1.0)) return;
   if (Is_Countersunk_Screw(type, s.head_kind))
-    Print_Line(file, "%s Unterlegscheibe d = %.0lf mm", s.option_2 == 1 ? "gepresste" : "gedrehte", s.d_washer);
+    Print_Line(file, "%s Unterlegscheibe d = %s mm", s.option_2 == 1 ? "gepresste" : "gedrehte",
+               Stated_Decimals_Text(s.d_washer, 0).c_str());
   else
-    Print_Line(file, "Unterlegscheibe d = %.0lf mm", s.d_washer);
+    Print_Line(file, "Unterlegscheibe d = %s mm", Stated_Decimals_Text(s.d_washer, 0).c_str());
 }
 
 void user_screw_block(FILE* file, int type, const VM_DATA_MASKE& m, const char* name) {
@@ -249,20 +256,24 @@ void user_screw_block(FILE* file, int type, const VM_DATA_MASKE& m, const char* 
   const char* tip = assy ? Assy_Tip_Name(s.tip_kind) : Spax_Tip_Name(s.tip_kind);
   // Copied at once: the next name call would overwrite the static texts.
   const std::string head_s = safe(head), thread_s = safe(thread), tip_s = safe(tip);
-  Print_Line(file, "%s %.1lf mm, %s, %s, %.0lf x %.0lf mm, d╬\\1╬r = %.1lf mm"_dos, head_s.c_str(), s.d_head,
-             thread_s.c_str(), tip_s.c_str(), s.d, s.l, s.d1);
+  Print_Line(file, "%s %s mm, %s, %s, %s x %s mm, d╬\\1╬r = %s mm"_dos, head_s.c_str(),
+             Stated_Decimals_Text(s.d_head, 1).c_str(), thread_s.c_str(), tip_s.c_str(),
+             Stated_Decimals_Text(s.d, 0).c_str(), Stated_Decimals_Text(s.l, 0).c_str(),
+             Stated_Decimals_Text(s.d1, 1).c_str());
   Print_Line(file, "%s, %s%s", steel_text(s.stainless), predrilled_text(m.vorgebohrt),
              m.douglasie ? ", Douglasie" : "");
   const int k = s.thread_kind;
   const bool lef_only = k == 0;
   const bool head_and_tip = assy ? (k == 1 || k == 3) : k == 1;
+  const std::string angle = Stated_Decimals_Text(s.insertion_angle, 1);
   if (lef_only)
-    Print_Line(file, "l╬\\ef╬r = %.1lf mm, Einschraubwinkel ╗ = %.1lf °"_dos, s.l_ef, s.insertion_angle);
+    Print_Line(file, "l╬\\ef╬r = %s mm, Einschraubwinkel ╗ = %s °"_dos, Stated_Decimals_Text(s.l_ef, 1).c_str(),
+               angle.c_str());
   else if (head_and_tip)
-    Print_Line(file, "l╬\\ef,Kopf╬r = %.1lf mm, l╬\\ef,Spitze╬r = %.1lf mm, Einschraubwinkel ╗ = %.1lf °"_dos,
-               s.l_ef_head, s.l_ef, s.insertion_angle);
+    Print_Line(file, "l╬\\ef,Kopf╬r = %s mm, l╬\\ef,Spitze╬r = %s mm, Einschraubwinkel ╗ = %s °"_dos,
+               Stated_Decimals_Text(s.l_ef_head, 1).c_str(), Stated_Decimals_Text(s.l_ef, 1).c_str(), angle.c_str());
   else
-    Print_Line(file, "Einschraubwinkel ╗ = %.1lf °"_dos, s.insertion_angle);
+    Print_Line(file, "Einschraubwinkel ╗ = %s °"_dos, angle.c_str());
   if (m.fichte_tanne_kiefer) OliText(file, "%s", "Verwendung der Holzarten: Fichte, Tanne oder Kiefer");
   user_washer_lines(file, type, s);
 }
@@ -273,12 +284,12 @@ bool washer_used(const VM_DATA_MASKE& m) { return m.unterleg_calc && m.du > 1.0;
 // of EN 1995-1-1, 10.4.3.
 void bolt_washer_lines(FILE* file, const VM_DATA_MASKE& m, double d) {
   if (!washer_used(m)) return;
-  Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
+  Print_Line(file, "Unterlegscheibe d = %s mm", Stated_Decimals_Text(m.du, 0).c_str());
   if (m.du < Bolt_Washer_Minimum(d) - 1e-9) {
     char text[200];
     std::snprintf(text, sizeof text,
-                  "Unterlegscheibe d = %.0lf mm < 3 d = %.0lf mm: DIN EN 1995-1-1, 10.4.3 verlangt mindestens 3 d",
-                  m.du, Bolt_Washer_Minimum(d));
+                  "Unterlegscheibe d = %s mm < 3 d = %.0lf mm: DIN EN 1995-1-1, 10.4.3 verlangt mindestens 3 d",
+                  Stated_Decimals_Text(m.du, 0).c_str(), Bolt_Washer_Minimum(d));
     OliTextMarked(file, text, 0);
   }
 }
@@ -297,67 +308,75 @@ void Print_Fastener_Description(BRAMID_2_DATA* data, FILE* file, const VM_DATA_M
   const char* fitted = m.passbolzen ? " als Passbolzen" : "";
 
   if (Is_Special_Nail(type)) {
-    Print_Line(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf mm%s"_dos, name.c_str(), m.d, m.l,
-               m.dk, m.lef, predrilled_comma(m.vorgebohrt));
+    Print_Line(file, "%s, %s x %s mm, d╬\\k╬r = %s mm, l╬\\ef╬r = %s mm%s"_dos, name.c_str(),
+               Stated_Decimals_Text(m.d, 1).c_str(), Stated_Decimals_Text(m.l, 1).c_str(),
+               Stated_Decimals_Text(m.dk, 1).c_str(), Stated_Decimals_Text(m.lef, 1).c_str(),
+               predrilled_comma(m.vorgebohrt));
     if (m.vorgebohrt_12_8_1_8) OliText(file, "%s", "Vorgebohrt mit Bohrlochdurchmesser ≤ Kerndurchmesser"_dos);
   } else if (type == FT_NAIL) {
     // The head the design takes: without one the shank's diameter.
     const double head = Mask_Head_Diameter(m);
     if (head > 0.0)
-      Print_Line(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = %.1lf mm%s%s"_dos, name.c_str(), m.d, m.l, head,
+      Print_Line(file, "%s, %s x %s mm, d╬\\k╬r = %s mm%s%s"_dos, name.c_str(), Stated_Decimals_Text(m.d, 1).c_str(),
+                 Stated_Decimals_Text(m.l, 1).c_str(), Stated_Decimals_Text(head, 1).c_str(),
                  predrilled_comma(m.vorgebohrt), fibre);
     else
-      Print_Line(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = d = %.1lf mm (kein Kopfdurchmesser angegeben)%s%s"_dos,
-                 name.c_str(), m.d, m.l, m.d, predrilled_comma(m.vorgebohrt), fibre);
+      Print_Line(file, "%s, %s x %s mm, d╬\\k╬r = d = %s mm (kein Kopfdurchmesser angegeben)%s%s"_dos, name.c_str(),
+                 Stated_Decimals_Text(m.d, 1).c_str(), Stated_Decimals_Text(m.l, 1).c_str(),
+                 Stated_Decimals_Text(m.d, 1).c_str(), predrilled_comma(m.vorgebohrt), fibre);
   } else if (type == FT_SPAX_S_TG || type == FT_SPAX_T_TG || type == FT_SPAX_S_VG) {
     if (type == FT_SPAX_S_VG)
       Print_Line(
           file,
-          "%s, %.1lf x %.1lf mm, d╬\\1╬r = %.1lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf mm, Einschr.w. ╗ = %.1lf °"_dos,
-          name.c_str(), m.d, m.l, m.d1, m.dk, m.lef, m.einschraubwinkel);
+          "%s, %.1lf x %.1lf mm, d╬\\1╬r = %.1lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf mm, Einschr.w. ╗ = %s °"_dos,
+          name.c_str(), m.d, m.l, m.d1, m.dk, m.lef, Stated_Decimals_Text(m.einschraubwinkel, 1).c_str());
     else
-      Print_Line(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf mm, Einschr.w. ╗ = %.1lf °"_dos,
-                 name.c_str(), m.d, m.l, m.dk, m.lef, m.einschraubwinkel);
+      Print_Line(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf mm, Einschr.w. ╗ = %s °"_dos,
+                 name.c_str(), m.d, m.l, m.dk, m.lef, Stated_Decimals_Text(m.einschraubwinkel, 1).c_str());
     Print_Line(file, "%s, %s", steel_text(m.stahlart), predrilled_text(m.vorgebohrt));
     if (m.fichte_tanne_kiefer) OliText(file, "%s", "Verwendung der Holzarten: Fichte, Tanne oder Kiefer");
-    if (washer_used(m) && type != FT_SPAX_T_TG) Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
+    if (washer_used(m) && type != FT_SPAX_T_TG)
+      Print_Line(file, "Unterlegscheibe d = %s mm", Stated_Decimals_Text(m.du, 0).c_str());
   } else if (type == FT_SPAX_USER || type == FT_ASSY_USER) {
     user_screw_block(file, type, m, name.c_str());
   } else if (type == FT_ASSY_VG_Z || type == FT_ASSY_VG_S) {
     Print_Line(file, "%s, %.0lf x %.0lf mm, l╬\\ef╬r = %.1lf mm, d╬\\1╬r = %.1lf mm, d╬\\k╬r = %.1lf mm%s"_dos,
                name.c_str(), m.d, m.l, m.lef, m.d1, m.dk, m.douglasie ? ", Douglasie" : "");
     Print_Line(file, "%s, %s", steel_text(m.stahlart), predrilled_text(m.vorgebohrt));
-    Print_Line(file, "Einschraubwinkel ╗ = %.1lf °"_dos, m.einschraubwinkel);
+    Print_Line(file, "Einschraubwinkel ╗ = %s °"_dos, Stated_Decimals_Text(m.einschraubwinkel, 1).c_str());
     if (m.fichte_tanne_kiefer) OliText(file, "%s", "Verwendung der Holzarten: Fichte, Tanne oder Kiefer");
     if (washer_used(m)) {
       if (type == FT_ASSY_VG_Z)
-        Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
+        Print_Line(file, "Unterlegscheibe d = %s mm", Stated_Decimals_Text(m.du, 0).c_str());
       else
-        Print_Line(file, "%s Unterlegscheibe d = %.0lf mm", m.u_art == 1 ? "gepresste" : "gedrehte", m.du);
+        Print_Line(file, "%s Unterlegscheibe d = %s mm", m.u_art == 1 ? "gepresste" : "gedrehte",
+                   Stated_Decimals_Text(m.du, 0).c_str());
     }
   } else if (type == FT_STAPLE) {
-    Print_Line(file, "%s, %.2lf x %.0lf mm, br = %.1lf mm %s%s", name.c_str(), m.d, m.l, m.dk,
+    Print_Line(file, "%s, %s x %s mm, br = %s mm %s%s", name.c_str(), Stated_Decimals_Text(m.d, 2).c_str(),
+               Stated_Decimals_Text(m.l, 0).c_str(), Stated_Decimals_Text(m.dk, 1).c_str(),
                m.geharzt ? ", geharzt" : "", fibre);
   } else if (Is_Wood_Screw(type)) {
     // Predrilled as designed: from 8 mm on whatever the mask says.
     const bool predrilled = Designed_Predrilled(m);
-    Print_Line(
-        file,
-        "%s, %.1lf x %.0lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf%s, M╬\\yk╬r im Gewindeteil auf 50%% abgem."_dos,
-        name.c_str(), m.d, m.l, m.dk, m.lef, predrilled_comma(predrilled));
+    Print_Line(file, "%s, %s x %s mm, d╬\\k╬r = %s mm, l╬\\ef╬r = %s%s, M╬\\yk╬r im Gewindeteil auf 50%% abgem."_dos,
+               name.c_str(), Stated_Decimals_Text(m.d, 1).c_str(), Stated_Decimals_Text(m.l, 0).c_str(),
+               Stated_Decimals_Text(m.dk, 1).c_str(), Stated_Decimals_Text(m.lef, 1).c_str(),
+               predrilled_comma(predrilled));
     if (!predrilled && m.d > 6.0)
       OliTextMarked(file, "Nicht vorgebohrt: DIN EN 1995-1-1, 10.4.5 verlangt Vorbohren von Schrauben mit d > 6 mm"_dos,
                     0);
-    if (washer_used(m)) Print_Line(file, "Unterlegscheibe d = %.0lf mm", m.du);
+    if (washer_used(m)) Print_Line(file, "Unterlegscheibe d = %s mm", Stated_Decimals_Text(m.du, 0).c_str());
     if (m.stahl_guete >= 22 && m.stahl_guete <= 27)
       OliText(file, "%s", grade.c_str());
     else
-      Print_Line(file, "f╬\\u,k╬r = %.1lf N/mm╬/2╬r"_dos, m.f_uk);
+      Print_Line(file, "f╬\\u,k╬r = %s N/mm╬/2╬r"_dos, Stated_Decimals_Text(m.f_uk, 1).c_str());
   } else if (type == FT_DOWEL) {
     Print_Line(file, "Stabdübel %.0lf mm, %s"_dos, m.d, grade.c_str());
   } else if (type == FT_BOLT) {
     if (m.stahl_guete < 0)
-      Print_Line(file, "%s %.0lf mm, f╬\\u,k╬r = %.1lf N/mm╬/2╬r, %s╬r"_dos, rod, m.d, m.f_uk, fitted);
+      Print_Line(file, "%s %.0lf mm, f╬\\u,k╬r = %s N/mm╬/2╬r, %s╬r"_dos, rod, m.d,
+                 Stated_Decimals_Text(m.f_uk, 1).c_str(), fitted);
     else
       Print_Line(file, "%s %.0lf mm, %s %s╬r"_dos, rod, m.d, grade.c_str(), fitted);
     bolt_washer_lines(file, m, m.d);
@@ -380,14 +399,15 @@ void Print_Fastener_Description(BRAMID_2_DATA* data, FILE* file, const VM_DATA_M
                               type == FT_PLATE_C2 || type == FT_PLATE_C11;
     if (in.norm_ec5) {
       if (washer_types)
-        Print_Line(file, "F╬\\v,Rk╬r wird gemäß DIN EN 1995, 8.2.2(2) erhöht mit Unterlegscheibe d = %.0lf mm"_dos,
-                   m.du);
+        Print_Line(file, "F╬\\v,Rk╬r wird gemäß DIN EN 1995, 8.2.2(2) erhöht mit Unterlegscheibe d = %s mm"_dos,
+                   Stated_Decimals_Text(m.du, 0).c_str());
       else
         Print_Line(file, "F╬\\v,Rk╬r wird gemäß DIN EN 1995, %s erhöht"_dos,
                    Is_Metal_Plate(in.holzart_sh) ? "8.2.3(4)" : "8.2.2(2)");
     } else {
       if (washer_types)
-        Print_Line(file, "R╬\\k╬r wird gemäß DIN 1052, 12.3 (8) erhöht mit Unterlegscheibe d = %.0lf mm"_dos, m.du);
+        Print_Line(file, "R╬\\k╬r wird gemäß DIN 1052, 12.3 (8) erhöht mit Unterlegscheibe d = %s mm"_dos,
+                   Stated_Decimals_Text(m.du, 0).c_str());
       else
         Print_Line(file, "R╬\\k╬r wird gemäß DIN 1052, %s erhöht"_dos,
                    Is_Metal_Plate(in.holzart_sh) ? "12.5.4 (3)" : "12.5.3 (9)");
@@ -439,12 +459,12 @@ void Print_General_Data(BRAMID_2_DATA* data, FILE* file) {
   if (mode == BERECHNUNG_ANSCHLUSS) {
     double delta = std::fabs(in.alfa_mh - in.alfa_sh);
     if ((in.seitig_sh == 1 && in.seitig_mh == 2) || (in.seitig_sh == 2 && in.seitig_mh == 1)) delta = 180.0 - delta;
-    Print_Line(file, "Kreuzungswinkel ╜ = %.1lf °"_dos, delta);
+    Print_Line(file, "Kreuzungswinkel ╜ = %s °"_dos, Stated_Decimals_Text(delta, 1).c_str());
   } else if (const char* word = Load_Duration_Word(in.kled)) {
     // The crossing angle as the window takes it: the middle member's angle
     // less the side member's.
-    Print_Line(file, "Winkel der Hölzer(Bleche) zueinander: %.2lf°, Lasteinwirkungsdauer: %s"_dos,
-               in.alfa_mh - in.alfa_sh, word);
+    Print_Line(file, "Winkel der Hölzer(Bleche) zueinander: %s°, Lasteinwirkungsdauer: %s"_dos,
+               Stated_Decimals_Text(in.alfa_mh - in.alfa_sh, 2).c_str(), word);
   }
 
   OliHeadingPlain(file, 1, "%s", "Materialien");
@@ -483,10 +503,11 @@ void Print_General_Data(BRAMID_2_DATA* data, FILE* file) {
       Print_Plate_Class_Line(file, in, *mask, 1, true);
     } else if (plate) {
       if (in.norm_ec5)
-        Print_Line(file, "%s, t = %.1lf mm, Blech gemäß NA 8.2.5"_dos, material.c_str(), in.t_mh);
+        Print_Line(file, "%s, t = %s mm, Blech gemäß NA 8.2.5"_dos, material.c_str(),
+                   Stated_Decimals_Text(in.t_mh, 1).c_str());
       else
-        Print_Line(file, "%s, t = %.1lf mm, b = %.0lf mm, Blech gemäß DIN 1052, 12.2.3"_dos, material.c_str(), in.t_mh,
-                   in.b_mh);
+        Print_Line(file, "%s, t = %s mm, b = %s mm, Blech gemäß DIN 1052, 12.2.3"_dos, material.c_str(),
+                   Stated_Decimals_Text(in.t_mh, 1).c_str(), Stated_Decimals_Text(in.b_mh, 0).c_str());
     } else {
       timber_paragraph(file, mode, in.nkl_mh, in.holzart_mh, in.guete_mh, v.rho_mh, in.t_mh, in.b_mh, in.k_mod_mh);
     }

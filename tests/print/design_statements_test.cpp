@@ -1,7 +1,7 @@
 // The list states what was designed: the predrilling of a wood screw as the
 // design takes it, a bolt washer below the 3 d of EN 1995-1-1 10.4.3, the
-// crossing angle as typed, and the sketch that names the spacings when its
-// option is chosen in the connection mode.
+// crossing angle and the other inputs as typed, and the sketch that names
+// the spacings when its option is chosen in the connection mode.
 #include <cstring>
 
 #include "build_paths.h"
@@ -118,6 +118,53 @@ TEST_F(DesignStatements, TheStaplesCrownLineSaysWhatTheDesignTakes) {
     EXPECT_NE(text.find(row.side_text), std::string::npos) << text;
     EXPECT_NE(text.find(row.middle_text), std::string::npos) << text;
   }
+}
+
+// The inputs the fields take with the decimals the input file keeps are
+// stated so (they were cut to one decimal: a side member of 33.75 mm read
+// "t/b = 33.8/123.5 mm" beside a design with 33.75 mm); values without more
+// decimals read as before.
+TEST_F(DesignStatements, TheInputsAreStatedAsTyped) {
+  in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
+  in().schnittig = 1;
+  in().kled = 2;
+  in().holzart_sh = in().holzart_mh = MAT_SOFTWOOD;
+  in().guete_sh = in().guete_mh = 5;  // C24
+  VM_DATA_MASKE& m = in().vm_maske;
+  m.vm_typ = FT_STAPLE;
+  m.d = 1.534;
+  m.l = 50.25;
+  m.dk = 11.2;
+  const struct {
+    double t_sh, b_sh, alpha_sh, alpha_mh, crown;
+    const char* stated[3];
+  } rows[] = {
+      {33.75,
+       123.456789,
+       10.1,
+       30.3,
+       32.55,
+       {"t/b = 33.75/123.456789 mm", "Kraft-Faserwinkel ║ = 10.1 °, Klammerrücken-Faserwinkel ╗ = 32.55 ° > 30°",
+        "Winkel der Hölzer(Bleche) zueinander: 20.20°"}},
+      {60.0,
+       200.0,
+       -12.345,
+       0.0,
+       160.25,
+       {"t/b = 60.0/200.0 mm",
+        "Kraft-Faserwinkel ║ = -12.345 °, Klammerrücken-Faserwinkel ╗ = 160.25 ° (zwischen den Linien 19.75 °)",
+        "Winkel der Hölzer(Bleche) zueinander: 12.345°"}},
+  };
+  for (const auto& row : rows) {
+    in().t_sh = row.t_sh;
+    in().b_sh = row.b_sh;
+    in().alfa_sh = row.alpha_sh;
+    in().alfa_mh = row.alpha_mh;
+    in().alfa_klammer_sh = row.crown;
+    const std::string text = Utf8(Capture([](FILE* f) { Print_General_Data(&bramid_2_data, f); }));
+    for (const char* stated : row.stated) EXPECT_NE(text.find(stated), std::string::npos) << stated << "\n" << text;
+  }
+  EXPECT_NE(description(&m).find("Klammer, 1.534 x 50.25 mm, br = 11.2 mm"), std::string::npos) << description(&m);
 }
 
 }  // namespace

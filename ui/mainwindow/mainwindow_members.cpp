@@ -10,6 +10,7 @@
 #include "bramid_2_data.h"
 #include "dialog_vm.h"
 #include "dos_text.h"
+#include "input_file.h"
 #include "mainwindow_bramid_2.h"
 #include "mainwindow_bramid_2_p.h"
 #include "mainwindow_rules.h"
@@ -117,7 +118,10 @@ void MainWindowBramid_2::set_min_b_SH() {
   const double alpha_1 = sb_alfa_faser->value();
   Erg_Verbindungsmittel spacings{};
   cal_mask_spacings(&bramid_2_data.input.vm_maske, &spacings, alpha_1, force_grain_angle_mh());
-  const double b_min = member_min_width(spacings.a_1[4], spacings.a_1[5], alpha_1);
+  // The smallest width with the decimals the field always shows, as the form
+  // gave it (the field takes more as typed).
+  const double b_min =
+      Kept_Decimals_Value(member_min_width(spacings.a_1[4], spacings.a_1[5], alpha_1), sb_b_sh->least_shown_decimals());
   sb_b_sh->setMinimum(b_min);
   if (cb_b_SH_min->isChecked()) sb_b_sh->setValue(b_min);
   sb_b_sh->blockSignals(blocked);
@@ -131,7 +135,8 @@ void MainWindowBramid_2::set_min_b_MH() {
   const double alpha_2 = force_grain_angle_mh();
   Erg_Verbindungsmittel spacings{};
   cal_mask_spacings(&bramid_2_data.input.vm_maske, &spacings, sb_alfa_faser->value(), alpha_2);
-  const double b_min = member_min_width(spacings.a_2[4], spacings.a_2[5], alpha_2);
+  const double b_min =
+      Kept_Decimals_Value(member_min_width(spacings.a_2[4], spacings.a_2[5], alpha_2), sb_b_mh->least_shown_decimals());
   sb_b_mh->setMinimum(b_min);
   if (cb_b_MH_min->isChecked()) sb_b_mh->setValue(b_min);
   sb_b_mh->blockSignals(blocked);
