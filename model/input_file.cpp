@@ -726,6 +726,7 @@ constexpr int kLoadClasses = 9;
 constexpr double kLength = 999.0;             // mm: thicknesses, fastener sizes, grid spacings
 constexpr double kPlateHoleClearance = 10.0;  // mm: the clearance of a plate's hole (the input's range)
 constexpr double kLongLength = 9999.0;        // mm: widths, member lengths, radii
+constexpr double kTensileStrength = 9999.0;   // N/mm²: f_u,k of a fastener (the fields' range)
 constexpr double kTurns = 720.0;              // degrees: an angle and a difference of two
 constexpr double kSheetCentimetres = 100.0;
 
@@ -740,7 +741,8 @@ void add_mask_rules(ScopedRules& r, VM_DATA_MASKE& k, const QString& which) {
       .add(&k.lef, "wirksame Länge l_ef in mm", 0, kLength, s)
       .add(&k.einschraubwinkel, "Einschraubwinkel in ° (einschraubwinkel)", 0, 90, s)
       .add(&k.d1, "Kerndurchmesser d_1 in mm", 0, kLength, s)
-      .add(&k.f_uk, "Zugfestigkeit f_u,k in N/mm²", 0, kLength, s)
+      // The fastener page takes up to 9999 N/mm², the fastener dialog 999.
+      .add(&k.f_uk, "Zugfestigkeit f_u,k in N/mm²", 0, kTensileStrength, s)
       .add(&k.frei_nagel_d, "Durchmesser des freien Nagels in mm", 0, kLength, s)
       .add(&k.frei_nagel_l, "Länge des freien Nagels in mm", 0, kLength, s)
       .add(&k.frei_nagel_dk, "Kopfdurchmesser des freien Nagels in mm", 0, kLength, s)

@@ -380,8 +380,11 @@ TEST_F(ReviewInputFile, SteelStrengthAndYieldMomentFactorStayAdmissible) {
   // Line 3 holds faktor_genau as its seventh word (1.100), line 46 the f_u,k
   // of the main mask as its fifth (0.000000). A factor below 1.0 is
   // replaced by 1.1 and named; a number that is no finite number, and an
-  // f_u,k beyond the 999 N/mm² of its field, stop the read at their line
-  // (before, f_u,k was cut to 999 and a factor of nan became 1.1).
+  // f_u,k beyond the 9999 N/mm² of the fastener page's field, stop the read
+  // at their line (before, f_u,k was cut to 999 and a factor of nan became
+  // 1.1; then the read stopped above 999 N/mm², the fastener dialog's limit,
+  // so that 1200 N/mm² typed on the fastener page and saved could not be
+  // read back).
   struct Case {
     const char* factor;
     const char* f_uk;
@@ -394,6 +397,9 @@ TEST_F(ReviewInputFile, SteelStrengthAndYieldMomentFactorStayAdmissible) {
       {"1.250", "800.000000", 1, 1.25, 800.0},  // a larger factor is on the safe side
       {"0.010", "999", 1, 1.1, 999.0},
       {"-1.1", "999", 1, 1.1, 999.0},
+      {"1.100", "1200.5", 1, 1.1, 1200.5},
+      {"1.100", "9999", 1, 1.1, 9999.0},
+      {"1.100", "9999.000001", 0, 1.1, 0.0},
       {"0.010", "1e300", 0, 1.1, 0.0},
       {"0.000", "nan", 0, 1.1, 0.0},
       {"1.100", "99999", 0, 1.1, 0.0},

@@ -380,6 +380,16 @@ TEST_F(TypedDecimals, EveryFieldOfTheMainWindowTakesTheDecimalsTheFileKeeps) {
         c, [] {}, [w] { w->maske2data(); });
 
   EXPECT_NE(10.1 + 20.2, 30.3);
+
+  // The staple's crown angle to the middle member is the side member's less
+  // delta as typed: 50.2 - 20.2 is 30.000000000000004 in binary, which lay
+  // above the 30° of EN 1995-1-1, 8.4(5).
+  members();
+  type_keys(w->vm_ben_klammer->ui.sb_winkel_faser, QStringLiteral("50.2"));
+  type_keys(w->sb_delta, QStringLiteral("20.2"));
+  w->maske2data();
+  EXPECT_EQ(input().alfa_klammer_mh, 30.0);
+  EXPECT_GT(50.2 - 20.2, 30.0);
 }
 
 // The fastener dialog of the grid: its sub-forms, f_u,k and the staple's
