@@ -352,13 +352,18 @@ QStringList MainWindowBramid_2::arrangement_limit_breaks(const ArrangementLimits
   const double tolerance = kAreaBoundaryTolerance;
   // "Rasterabstand dx: mindestens ..." becomes "Rasterabstand dx = 45.0 mm
   // zu klein, mindestens ...".
-  const auto too_small = [](const QString& reason, double value) {
-    return reason.section(QStringLiteral(": "), 0, 0) + QStringLiteral(" = %1 zu klein, ").arg(mm(value)) +
+  // A typed value as its field shows it (59.15 mm, not 59.2 mm beside a
+  // limit of 59.2 mm).
+  const auto typed = [](const VESKSpinBox* field) {
+    return field->textFromValue(field->value()) + QStringLiteral(" mm");
+  };
+  const auto too_small = [&typed](const QString& reason, const VESKSpinBox* field) {
+    return reason.section(QStringLiteral(": "), 0, 0) + QStringLiteral(" = %1 zu klein, ").arg(typed(field)) +
            reason.section(QStringLiteral(": "), 1, -1);
   };
   if (grid) {
-    if (sb_vm_dx->value() < l.dx - tolerance) lines << too_small(l.dx_reason, sb_vm_dx->value());
-    if (sb_vm_dy->value() < l.dy - tolerance) lines << too_small(l.dy_reason, sb_vm_dy->value());
+    if (sb_vm_dx->value() < l.dx - tolerance) lines << too_small(l.dx_reason, sb_vm_dx);
+    if (sb_vm_dy->value() < l.dy - tolerance) lines << too_small(l.dy_reason, sb_vm_dy);
   }
   if (circles && sb_n_r1->value() > l.n1_max)
     lines << QStringLiteral("Kreis 1: %1 Verbindungsmittel. ").arg(sb_n_r1->value()) + l.n1_reason;
@@ -366,7 +371,7 @@ QStringList MainWindowBramid_2::arrangement_limit_breaks(const ArrangementLimits
     if (l.r2_max < sb_r2->minimum())
       lines << QStringLiteral("Kreis 2 hat innerhalb von Kreis 1 keinen Platz: ") + l.r2_reason;
     else if (sb_r2->value() > l.r2_max + tolerance)
-      lines << QStringLiteral("r2 = %1 zu groß: ").arg(mm(sb_r2->value())) + l.r2_reason;
+      lines << QStringLiteral("r2 = %1 zu groß: ").arg(typed(sb_r2)) + l.r2_reason;
     if (sb_n_r2->value() > l.n2_max)
       lines << QStringLiteral("Kreis 2: %1 Verbindungsmittel. ").arg(sb_n_r2->value()) + l.n2_reason;
   }
