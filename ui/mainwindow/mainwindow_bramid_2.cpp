@@ -196,6 +196,7 @@ MainWindowBramid_2::MainWindowBramid_2() : QMainWindow(nullptr) {
   keep_input_columns_whole();
   apply_geometry_rule();
   open_on_screen();
+  platform::keep_frame_on_screen(this);
   for (QWidget* dialog : std::initializer_list<QWidget*>{options_dialog, options_dialog_an, vorlagen_dialog, vm_dialog,
                                                          exit_dialog, annex_dialog})
     platform::keep_window_on_screen(dialog, this);

@@ -44,10 +44,8 @@ class ScreenPlaces : public DemoWindowTest {
 
   static QRect area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
   // The window with the frame a window manager draws around it (this screen
-  // has none, the rule allows for it).
-  static QRect framed(const QWidget* w) {
-    return QRect(w->pos(), w->size().grownBy(platform::window_frame_allowance()));
-  }
+  // has none: the frame the rule allows for around the client).
+  static QRect framed(const QWidget* w) { return platform::window_frame_geometry(w); }
   // A widget lies whole inside the window and is not cut by what holds it.
   static void expect_whole_in_window(const QWidget* window, const QWidget* widget) {
     const QRect in_window(widget->mapTo(window, QPoint(0, 0)), widget->size());
@@ -112,7 +110,7 @@ TEST_F(ScreenPlaces, EveryWindowAndDialogOpensInsideA1280x800Screen) {
   // saved.
   w->mode_combo->setCurrentIndex(2);
   settle();
-  w->setGeometry(60, 20, 1100, 710);
+  w->setGeometry(60, 50, 1100, 700);
   settle();
   const QRect saved = w->geometry();
   ASSERT_TRUE(area().contains(framed(w)));
