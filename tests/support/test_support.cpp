@@ -318,10 +318,10 @@ ManagedRun rerun_under_window_manager(int width, int height, std::string* output
   child.setProcessChannelMode(QProcess::MergedChannels);
   const QString filter = QStringLiteral("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name());
   child.start(QStringLiteral("/proc/self/exe"), {filter, QStringLiteral("--gtest_color=no")});
-  const bool ended = child.waitForFinished(90000);
+  const bool ended = child.waitForFinished(75000);
   if (!ended) child.kill();
   text = child.readAll().toStdString();
-  if (!ended) text += "\n(ended after 90 s)";
+  if (!ended) text += "\n(ended after 75 s)";
   return ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
                  text.find("[  PASSED  ] 1 test") != std::string::npos
              ? ManagedRun::kPassed
