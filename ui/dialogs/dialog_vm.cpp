@@ -38,6 +38,7 @@
 #include "vm_lists.h"
 #include "vm_result_values.h"
 #include "vm_subforms.h"
+#include "window_place.h"
 
 namespace dialog_vm_state {
 int vm_maske_filling = 0;
@@ -298,8 +299,9 @@ void Dialog_vm::fit_height() {
   const QScreen* screen =
       windowHandle() && windowHandle()->screen() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
   const QRect free = screen ? screen->availableGeometry() : QRect();
-  const int frame = frameGeometry().height() - height();
-  const int tallest = free.isValid() ? free.height() - frame : QWIDGETSIZE_MAX;
+  // Its frame (the one allowed for until the window manager has framed it).
+  const QMargins frame = platform::window_frame(this);
+  const int tallest = free.isValid() ? free.height() - frame.top() - frame.bottom() : QWIDGETSIZE_MAX;
   QWidget* options = sa_vm_options->widget();
   QScrollBar* bar = sa_vm_options->verticalScrollBar();
   // A dialog higher than the free area (a size kept from a larger screen)
@@ -327,10 +329,7 @@ void Dialog_vm::fit_height() {
     if (needed <= height()) break;
     resize(width(), needed);
   }
-  if (!free.isValid()) return;
-  const QRect outer = frameGeometry();
-  const int dx = std::min(0, free.right() - outer.right()), dy = std::min(0, free.bottom() - outer.bottom());
-  if (dx != 0 || dy != 0) move(std::max(free.left(), x() + dx), std::max(free.top(), y() + dy));
+  if (free.isValid()) platform::keep_frame_inside(this);
 }
 
 void Dialog_vm::show_error_text(const QString& text) {
