@@ -204,7 +204,21 @@ int BRAMID_2_DATA::fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* 
   return code;
 }
 
-QString BRAMID_2_DATA::design_failure_text(int code, const VM_CALC_PARAM& record, bool swapped) const {
+QString BRAMID_2_DATA::driving_side_text(int vm_typ, int vm_seitig, bool swapped) const {
+  if (input.schnittig != 1 || !Is_Small_Fastener(vm_typ)) return QString();
+  const QString from = member_name(swapped ? MH_LINKS : SH_LINKS, 1);
+  if (vm_seitig == 0)
+    return QStringLiteral("Eintreibseite wechselseitig, vom %1 aus eingetrieben: ").arg(from);
+  if (vm_seitig == 3 && swapped)
+    return QStringLiteral("Eintreibseite einseitig von hinten, vom %1 aus eingetrieben: ").arg(from);
+  return QString();
+}
+
+QString BRAMID_2_DATA::design_failure_text(int code, const VM_CALC_PARAM& record, bool swapped, int vm_seitig) const {
+  return driving_side_text(record.type, vm_seitig, swapped) + member_failure_text(code, record, swapped);
+}
+
+QString BRAMID_2_DATA::member_failure_text(int code, const VM_CALC_PARAM& record, bool swapped) const {
   // Nails not predrilled in solid timber thinner than EN 1995-1-1 asks
   // against splitting: (8.19) t = max(14 d, (13 d - 30) ρk / 200), with
   // raised edge distances (8.18) t = max(7 d, (13 d - 30) ρk / 400). The
@@ -265,7 +279,7 @@ QVector<FASTENER_FAILURE> failure_reasons(BRAMID_2_DATA* data, const std::vector
         Erg_Verbindungsmittel erg{};
         VM_CALC_PARAM record{};
         data->fastener_design(f.lastfall, j, &erg, &record);
-        text = data->design_failure_text(f.code, record, swap != 0);
+        text = data->design_failure_text(f.code, record, swap != 0, position.maske->vm_seitig);
       }
       known.append({position.maske, swap, f.code, text});
     }
@@ -321,7 +335,7 @@ int BRAMID_2_DATA::group_design_message(const VM_DATA_MASKE& mask, QString* text
     Erg_Verbindungsmittel erg{};
     code = Design_Fastener(record, &erg);
     if (code != 0) {
-      if (text) *text = design_failure_text(code, record, swap != 0);
+      if (text) *text = design_failure_text(code, record, swap != 0, mask.vm_seitig);
       break;
     }
   }
