@@ -195,8 +195,16 @@ class BRAMID_2_DATA : public QObject {
   // first three by name); empty when every member has a k_mod for every
   // combination (metal plates always).
   QString material_refusal() const;
+  // The fastener groups of the arrangement (the grid, or circle 1 and 2)
+  // whose fastener the members' materials rule out (Fastener_Member_Text,
+  // the rule by which the fastener tree greys it): one line a group, "Raster:
+  // Scheibendübel C2 verbindet ein Stahl- oder Aluminiumblech mit Holz: keine
+  // Bemessung möglich, da ..."; empty when the members allow every group's
+  // fastener. The connection is then not designed, whatever its arrangement.
+  QString fastener_member_refusal() const;
   // The message of an arrangement that cannot be checked: a member without
-  // k_mod (material_refusal), no fastener placed (no_fastener_text), else
+  // k_mod (material_refusal), a fastener the members rule out
+  // (fastener_member_refusal), no fastener placed (no_fastener_text), else
   // arrangement_refusal.
   QString arrangement_message(bool limiting_only = false);
   // The whole design record of fastener vm in load combination lastfall of

@@ -168,8 +168,8 @@ TEST(DesignFastener, SpecialNails45And46UseTheExactMethod) {
   // Through a steel side plate of 2 mm, which the approval of the nails
   // takes as a thick plate: f_h = 0.082 · 350 · 4^-0.3 = 18.9349 (eq. 8.15),
   // M_y = 3500 (d < 4.1), the point passes the 60 mm member: eq. (8.10)
-  // min(f_h t2 d = 4543.8, f_h t2 d (sqrt(2 + 4 M_y/(f_h d t2²)) - 1) =
-  // 1964.0, 2.3 sqrt(M_y f_h d) = 1184.197). Tolerance 0.05 N.
+  // min(f_h t2 d = 4544.4, f_h t2 d (sqrt(2 + 4 M_y/(f_h d t2²)) - 1) =
+  // 1964.3, 2.3 sqrt(M_y f_h d) = 1184.197). Tolerance 0.05 N.
   c.kind_1 = 12;
   c.grade_1 = 0;
   c.t_1 = 2;
