@@ -34,6 +34,7 @@
 #include "reduvorore.h"
 #include "result_panes.h"
 #include "shear_planes.h"
+#include "vm_member_rule.h"
 #include "startup_values.h"
 #include "stguete.h"
 #include "vm_fastener_form.h"
@@ -204,6 +205,10 @@ void Dialog_vm::shrink() {
 }
 
 QString Dialog_vm::reason_not_designable(int type) const {
+  // A fastener the members rule out: the design's reason first, whatever
+  // else the group lacks.
+  if (const char* ruled_out = Fastener_Member_Text(type, holzart_sh, holzart_mh, "keine Bemessung möglich"_dos))
+    return cp437::to_qstring(ruled_out);
   // A catalogued fastener without a chosen catalogue row (an empty
   // catalogue such as that of the shear plate B1) has no dimensions.
   const bool user_defined = (type == FT_NAIL && vm_ben_nagel->ui.gb_frei->isChecked()) ||
@@ -374,7 +379,8 @@ void Dialog_vm::display_nachweise_vm() {
     std::string refusal_text;
     if (code != 0) {
       refusal_text = cp437::from_qstring(
-          bramid_2_data.driving_side_text(vm_maske->vm_typ, vm_maske->vm_seitig, refused_side != 0));
+                         bramid_2_data.driving_side_text(vm_maske->vm_typ, vm_maske->vm_seitig, refused_side != 0))
+                         .toStdString();
       refusal_text += bramid_2_data.design_refusal_text(code, vm_maske, refused_side, vm_maske->schnittig);
     }
     const char* refusal = code != 0 ? refusal_text.c_str() : nullptr;

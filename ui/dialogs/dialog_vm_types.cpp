@@ -40,10 +40,7 @@ void Dialog_vm::switch_method() {
 
 void Dialog_vm::enable_duebel_bolzen() { enable_connector_bolts(fastener_form(), current_type()); }
 
-void Dialog_vm::enable_all_tree_entries() {
-  QTreeWidgetItemIterator it(tree_vm);
-  for (; *it; ++it) (*it)->setFlags((*it)->flags() | Qt::ItemIsEnabled);
-}
+void Dialog_vm::enable_all_tree_entries() { ::enable_all_tree_entries(tree_vm); }
 
 void Dialog_vm::set_tree_blech_duebel() {
   // The members are those of this opening. The group's own fastener stays

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <cstdlib>
 #include <cstring>
@@ -435,6 +436,10 @@ void set_fastener_option_captions(const VM_FASTENER_FORM& f) {
 QString connector_tree_reason(int type, int material_sh, int material_mh) {
   const char* text = Fastener_Member_Text(type, material_sh, material_mh, "nicht wählbar"_dos);
   return text ? qstring_from_dos(text) : QString();
+}
+
+void enable_all_tree_entries(QTreeWidget* tree) {
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) (*it)->setFlags((*it)->flags() | Qt::ItemIsEnabled);
 }
 
 bool apply_connector_tree_rule(QTreeWidget* tree, int material_sh, int material_mh) {

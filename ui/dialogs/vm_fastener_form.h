@@ -275,6 +275,9 @@ QString connector_tree_reason(int type, int material_sh, int material_mh);
 // makes the bolt current where a member was changed, the dialog keeps the
 // group's own).
 bool apply_connector_tree_rule(QTreeWidget* tree, int material_sh, int material_mh);
+// Every entry enabled again (a disabled entry cannot become current), until
+// apply_connector_tree_rule limits them to the members.
+void enable_all_tree_entries(QTreeWidget* tree);
 
 // ---------------------------------------------------------------------------
 // The type switch and the rules of the lists.

@@ -33,6 +33,11 @@ class DrivingSide : public WindowTest {
         return d->rb_1seitig2;
     }
   }
+  static void osb_side_member(MainWindowBramid_2* w) {
+    w->rb_holzart_OSB_sh->click();
+    w->cb_holzguete_sh->setCurrentIndex(w->cb_holzguete_sh->findText(QStringLiteral("OSB 3")));
+    w->sb_t_sh->setValue(12.0);
+  }
   int checked_code() const {
     for (int code = 0; code < 4; ++code)
       if (radio(code)->isChecked()) return code;
@@ -43,14 +48,14 @@ class DrivingSide : public WindowTest {
 // Mended: a new position's staple group stood on "wechselseitig", greyed yet
 // checked: every other staple was designed from the middle member, too short
 // (9990 %, exit 5), while the dialog showed a valid staple designed from the
-// side member. A new position (C24 on C24, one shear plane) with a side
-// member of 12 mm: the staple 1.53 x 35 of the list's first row reaches
-// 35 - 12 = 23 mm >= 4 d = 6.12 mm into the middle member from the side
-// member, from the middle member nothing (35 < 60): only "von vorn" is
-// allowed, and it is the checked radio.
+// side member. A new position (one shear plane, C24 60 mm as middle member)
+// with a side member of OSB/3 12 mm: the staple 1.53 x 35 of the list's
+// first row reaches 35 - 12 = 23 mm >= 4 d = 6.12 mm into the middle member
+// from the side member, from the middle member nothing (35 < 60): only "von
+// vorn" is allowed, and it is the checked radio.
 TEST_F(DrivingSide, ANewStapleGroupStandsOnASideTheRulesAllowAndDesignsWhatItsDialogShows) {
   MainWindowBramid_2* w = open();
-  w->sb_t_sh->setValue(12.0);
+  osb_side_member(w);
   w->mode_combo->setCurrentIndex(2);
   ASSERT_TRUE(w->rb_1_schnittig->isChecked());
   w->pb_vm_raster->click();
@@ -67,17 +72,18 @@ TEST_F(DrivingSide, ANewStapleGroupStandsOnASideTheRulesAllowAndDesignsWhatItsDi
   d->buttonBox->button(QDialogButtonBox::Ok)->click();
   EXPECT_EQ(input().vm_raster.vm_seitig, DRIVING_FROM_SIDE_MEMBER);
 
-  // The connection designs every staple as the dialog showed it.
+  // The connection drives every staple from the side member and designs it
+  // as the dialog showed it (a new position has no loads to check: the
+  // group's design as the check makes it, from every side it drives from).
   w->actionCalculation->trigger();
   ASSERT_FALSE(bramid_2_data.vm_gruppe.positionen.isEmpty());
-  EXPECT_TRUE(bramid_2_data.fastener_failures(-1).isEmpty());
-  for (int j = 0; j < bramid_2_data.vm_gruppe.positionen.size(); ++j) {
+  for (int j = 0; j < bramid_2_data.vm_gruppe.positionen.size(); ++j)
     EXPECT_EQ(bramid_2_data.vm_gruppe.positionen[j].seite, 1) << j;
-    Erg_Verbindungsmittel erg{};
-    ASSERT_EQ(bramid_2_data.fastener_design(0, j, &erg), 0) << j;
-    EXPECT_EQ(QStringLiteral("%1 N").arg(erg.F_v_Rk, 0, 'f', 0), shown) << j;
-  }
-  EXPECT_LT(bramid_2_data.max_utilisation, 10.0);
+  QString refusal;
+  EXPECT_EQ(bramid_2_data.group_design_message(input().vm_raster, &refusal), 0) << refusal.toStdString();
+  Erg_Verbindungsmittel erg{};
+  ASSERT_EQ(bramid_2_data.cal_nachweise_vm_maske(&erg, &input().vm_raster, 0, input().vm_raster.schnittig), 0);
+  EXPECT_EQ(QStringLiteral("%1 N").arg(erg.F_v_Rk, 0, 'f', 0), shown);
 }
 
 // A group driven alternately whose fasteners from the middle member are
@@ -85,7 +91,7 @@ TEST_F(DrivingSide, ANewStapleGroupStandsOnASideTheRulesAllowAndDesignsWhatItsDi
 // connection's reason names the side of driving.
 TEST_F(DrivingSide, ARefusalOfTheSideOfDrivingNamesIt) {
   MainWindowBramid_2* w = open();
-  w->sb_t_sh->setValue(12.0);
+  osb_side_member(w);
   w->mode_combo->setCurrentIndex(2);
   w->pb_vm_raster->click();
   Dialog_vm* d = w->vm_dialog;

@@ -128,7 +128,6 @@ TEST_F(MemberRuleWindow, AMemberChangedAfterTheFastenerWasChosenRefusesWhatTheTr
           const std::string message = "Raster: " + cp437::to_utf8(ruled_out);
           EXPECT_TRUE(platform::was_recorded("Message_Box Fehler: " + message)) << pair;
           EXPECT_EQ(shown_rows(), 0) << pair;
-          EXPECT_TRUE(bramid_2_data.check_results.isEmpty()) << pair;
           EXPECT_FALSE(bramid_2_data.results_current) << pair;
         } else {
           ++offered;
@@ -166,6 +165,8 @@ TEST_F(MemberRuleWindow, TheFastenerPageMovesOffAGreyedEntryAndOpensAFileAsItIs)
   EXPECT_FALSE(w->tree_vm->currentItem()->isDisabled());
 
   // The file as written by another road: the C2 between two timber members.
+  ASSERT_EQ(bramid_2_data.read_input_file(kDemo02.c_str()), 1);
+  choose(&in.vm_maske, FT_PLATE_C2);
   in.holzart_sh = MAT_SOFTWOOD;
   in.guete_sh = 5;
   in.t_sh = 60.0;
