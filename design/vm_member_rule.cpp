@@ -13,9 +13,7 @@ bool metal(int32_t kind) { return Is_Metal_Plate(kind); }
 // A member a connector may stand in or against.
 bool suits_connectors(int32_t kind) { return metal(kind) || Is_Timber_Or_Glulam(kind); }
 
-bool plate_connector(int32_t type) {
-  return type == FT_PLATE_B1 || type == FT_PLATE_C2 || type == FT_PLATE_C11;
-}
+bool plate_connector(int32_t type) { return type == FT_PLATE_B1 || type == FT_PLATE_C2 || type == FT_PLATE_C11; }
 bool approved_nail(int32_t type) { return type == FT_SIMPSON_CNA || type == FT_SIMPSON_CSA; }
 
 }  // namespace
@@ -71,8 +69,8 @@ const char* Fastener_Member_Text(int32_t type, int32_t kind_1, int32_t kind_2, c
                     name, verdict);
       break;
     default:
-      std::snprintf(buffer, sizeof buffer,
-                    "%s verbindet ein Seitenblech aus Stahl oder Aluminium mit Holz: %s, da %s.", name, verdict,
+      std::snprintf(buffer, sizeof buffer, "%s verbindet ein Seitenblech aus Stahl oder Aluminium mit Holz: %s, da %s.",
+                    name, verdict,
                     metal(kind_1) ? "auch das Mittenholz ein Blech ist" : "das Seitenholz kein Blech ist");
       break;
   }

@@ -11,7 +11,6 @@
 
 #include "angles.h"
 #include "bramid_2_data.h"
-#include "vm_member_rule.h"
 #include "check_bearing.h"
 #include "check_fasteners.h"
 #include "check_shared.h"
@@ -20,6 +19,7 @@
 #include "layout.h"
 #include "material_names.h"
 #include "outlines.h"
+#include "vm_member_rule.h"
 #include "vm_spacing.h"
 
 namespace {

@@ -207,8 +207,7 @@ int BRAMID_2_DATA::fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* 
 QString BRAMID_2_DATA::driving_side_text(int vm_typ, int vm_seitig, bool swapped) const {
   if (input.schnittig != 1 || !Is_Small_Fastener(vm_typ)) return QString();
   const QString from = member_name(swapped ? MH_LINKS : SH_LINKS, 1);
-  if (vm_seitig == 0)
-    return QStringLiteral("Eintreibseite wechselseitig, vom %1 aus eingetrieben: ").arg(from);
+  if (vm_seitig == 0) return QStringLiteral("Eintreibseite wechselseitig, vom %1 aus eingetrieben: ").arg(from);
   if (vm_seitig == 3 && swapped)
     return QStringLiteral("Eintreibseite einseitig von hinten, vom %1 aus eingetrieben: ").arg(from);
   return QString();

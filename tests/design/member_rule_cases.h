@@ -22,7 +22,7 @@ struct MEMBER_KIND {
 inline constexpr MEMBER_KIND kKinds[] = {
     {"Holz", 0, 5, 60.0}, {"Platte", 4, 1, 22.0}, {"Stahl", 12, 0, 8.0}, {"Aluminium", 16, 37, 8.0}};
 
-inline constexpr int kTypes[] = {FT_RING_A1,  FT_PLATE_C1, FT_PLATE_C5,    FT_PLATE_C10,  FT_PLATE_B1,
+inline constexpr int kTypes[] = {FT_RING_A1,  FT_PLATE_C1,  FT_PLATE_C5,    FT_PLATE_C10,  FT_PLATE_B1,
                                  FT_PLATE_C2, FT_PLATE_C11, FT_SIMPSON_CNA, FT_SIMPSON_CSA};
 
 // The record of a type between side member s and middle member m in n shear

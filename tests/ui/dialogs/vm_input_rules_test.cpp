@@ -27,9 +27,9 @@ TEST(InputRules, SpecialNailTypeFromItsClasses) {
 TEST(InputRules, SingleShearOnlyFromTheSideMember) {
   const struct {
     int before, after;
-  // Mended: a checked "alternately" stayed checked while greyed (every other
-  // fastener was then designed from the middle member, too short); it moves
-  // to the side member, the one side the point reaches 4 d from.
+    // Mended: a checked "alternately" stayed checked while greyed (every other
+    // fastener was then designed from the middle member, too short); it moves
+    // to the side member, the one side the point reaches 4 d from.
   } cases[] = {{B, S}, {M, S}, {-1, S}, {S, S}, {W, S}};
   for (const auto& c : cases) {
     DRIVING_SIDE_RADIOS r;
