@@ -234,16 +234,19 @@ class BRAMID_2_DATA : public QObject {
   // it, with its thickness and the thickness the design asked for (EN
   // 1995-1-1 (8.18) or (8.19)); any other code its message text. swapped:
   // the record's members changed places (driven from the middle member).
-  // vm_seitig: the group's side of driving; where that side is a cause of
-  // the refusal, the text begins with it (driving_side_text).
-  QString design_failure_text(int code, const VM_CALC_PARAM& record, bool swapped, int vm_seitig = -1) const;
-  // The side a nail, staple or screw of one shear plane was driven from in a
-  // refused design, as the fastener dialog names the choice: "Eintreibseite
-  // wechselseitig, vom Seitenholz 2 aus eingetrieben: " for a group driven
-  // alternately, "Eintreibseite einseitig von hinten, vom Seitenholz 2 aus
-  // eingetrieben: " for one driven from the middle member; empty where the
-  // side is not chosen (the side member's, two shear planes, other types).
-  QString driving_side_text(int vm_typ, int vm_seitig, bool swapped) const;
+  // mask: the group's (null: none); where its side of driving is the cause
+  // of the refusal, the text begins with it (driving_side_text).
+  QString design_failure_text(int code, const VM_CALC_PARAM& record, bool swapped, const VM_DATA_MASKE* mask = nullptr);
+  // The side of driving as the cause of a refused design of a nail, staple
+  // or screw in one shear plane driven from the middle member (the group
+  // driven alternately or from the middle member) where the same fastener
+  // driven from the side member is designed: "Eintreibseite wechselseitig,
+  // vom Seitenholz 2 aus eingetrieben: ", "Eintreibseite einseitig von
+  // hinten, vom Seitenholz 2 aus eingetrieben: "; empty otherwise (the
+  // reason then lies in the fastener or the members, whichever side it is
+  // driven from). The data object's record and the design library's
+  // messages stay.
+  QString driving_side_text(const VM_DATA_MASKE& mask, bool swapped);
   // design_failure_text without the side of driving.
   QString member_failure_text(int code, const VM_CALC_PARAM& record, bool swapped) const;
   // The calculation record of one fastener of a mask as its dialog designs

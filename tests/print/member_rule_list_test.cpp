@@ -106,6 +106,23 @@ TEST_P(MemberRuleList, TheResistanceOfOneFastenerBetweenEveryPairOfMembers) {
 
 INSTANTIATE_TEST_SUITE_P(EveryConnectorAndApprovedNail, MemberRuleList, ::testing::ValuesIn(kTypes));
 
+// Mode 1 (Demo_03): the capacity table of a C2 between two timber members
+// holds no capacity; the refusal stands below it, exit 5.
+TEST_F(MemberRuleList, ACapacityTableOfAFastenerTheMembersRuleOutHasNoCells) {
+  Read(std::string(ZQ_DEMO_DIR) + "/Demo_03.inp");
+  members(in(), kKinds[0], kKinds[0]);
+  choose(&in().vm_maske, FT_PLATE_C2);
+  std::string list, said;
+  EXPECT_EQ(printlist("Table_C2", &list, &said), 5) << said;
+  const std::string message =
+      "Scheibendübel C2 verbindet ein Stahl- oder Aluminiumblech mit Holz: keine Bemessung möglich, da weder das "
+      "Seitenholz noch das Mittenholz ein Blech ist.";
+  const std::size_t note = list.find("Negative Ergebniswerte bedeuten einen Fehler bei der Berechnung");
+  ASSERT_NE(note, std::string::npos);
+  EXPECT_NE(list.find(message, note), std::string::npos);
+  EXPECT_NE(said.find("nicht bemessen: " + message), std::string::npos) << said;
+}
+
 class MemberChanged : public MemberRuleList {};
 
 // Mode 2, the fault as found: a C2 chosen beside a steel middle plate, then

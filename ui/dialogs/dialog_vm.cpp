@@ -378,9 +378,7 @@ void Dialog_vm::display_nachweise_vm() {
     // A refusal names the side of driving where the choice of it is a cause.
     std::string refusal_text;
     if (code != 0) {
-      refusal_text =
-          cp437::from_qstring(bramid_2_data.driving_side_text(vm_maske->vm_typ, vm_maske->vm_seitig, refused_side != 0))
-              .toStdString();
+      refusal_text = cp437::from_qstring(bramid_2_data.driving_side_text(*vm_maske, refused_side != 0)).toStdString();
       refusal_text += bramid_2_data.design_refusal_text(code, vm_maske, refused_side, vm_maske->schnittig);
     }
     const char* refusal = code != 0 ? refusal_text.c_str() : nullptr;
