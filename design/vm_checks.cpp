@@ -8,6 +8,7 @@
 #include "holzgueten.h"
 #include "vm_annex.h"
 #include "vm_embedment.h"
+#include "vm_member_rule.h"
 #include "vm_nails.h"
 #include "vm_typed_limits.h"
 
@@ -117,10 +118,10 @@ int32_t connector_thickness_refusal(const VM_CALC_PARAM& p, double he) {
 // for the ring A1, the shear plate B1 and the toothed plates. The ring A1 and
 // the double-sided toothed plates C1, C5, C10 join two timber members: 8.9
 // and 8.10 give them no capacity beside a steel or aluminium plate (the
-// joints of a plate take B1, C2, C11).
+// joints of a plate take B1, C2, C11); the rule of the members refuses them
+// before (code 174).
 int32_t check_connector(const VM_CALC_PARAM& p) {
   const int32_t type = p.type;
-  if (Is_Timber_Connector(type) && (metal(p.kind_1) || metal(p.kind_2))) return TIMBER_CONNECTOR_BESIDE_PLATE_CODE;
   if (Vm_National_Rules() && Is_Ring_Or_Shear_Plate(type) && (p.service_class_1 == 3 || p.service_class_2 == 3))
     return 81;
   if (p.row < 0 || p.row >= Fastener_Catalogue_Count(type)) return NO_CATALOGUE_ROW_CODE;
@@ -175,6 +176,9 @@ int32_t Check_Calc_Param(VM_CALC_PARAM p) {
 
   const int32_t type = p.type;
   if (Is_Glued_Or_None(type)) return 0;
+  // A fastener the members are not made for (the rule by which the fastener
+  // tree greys its entry) is never designed.
+  if (const int32_t code = Fastener_Member_Code(type, p.kind_1, p.kind_2)) return code;
   if (p.f_u_k < 10.0 && (Is_Wood_Screw(type) || type == FT_STAPLE || Is_Special_Nail(type))) return 82;
   if (metal(p.kind_1) && metal(p.kind_2)) return 12;
   if (Is_Spax_Screw(type)) {

@@ -22,7 +22,10 @@ int32_t Check_Calc_Param(VM_CALC_PARAM param);
 // (eq. (8.31) to (8.33)) in fibreboard or gypsum plasterboard, for which
 // EN 1995-1-1 gives no embedment strength; a ring A1 or a double-sided
 // toothed plate C1, C5, C10 beside a steel or aluminium plate, for which
-// 8.9 and 8.10 give no capacity.
+// 8.9 and 8.10 give no capacity; any other fastener that the materials of
+// its members rule out (vm_member_rule.h: a connector beside a panel, B1,
+// C2, C11 without a metal plate, the approved nails without a metal side
+// plate), refused first, before every other check.
 enum {
   NO_CATALOGUE_ROW_CODE = 170,
   NO_K_MOD_CODE = 171,
@@ -36,6 +39,7 @@ enum {
   // Table 3.1: medium fibreboard in service class 2 but for short and
   // instantaneous actions; the free class).
   NO_LOAD_DURATION_K_MOD_CODE = 175,
+  FASTENER_RULED_OUT_BY_MEMBERS_CODE = 176,
 };
 
 // The member (1 or 2) whose material has no k_mod in its service class for

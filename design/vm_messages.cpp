@@ -8,6 +8,7 @@
 #include "material_names.h"
 #include "vm_annex.h"
 #include "vm_checks.h"
+#include "vm_member_rule.h"
 
 namespace {
 
@@ -335,7 +336,8 @@ const MessageRow kRows[] = {
     // a fastener of the bolt rules in a board without an embedment strength,
     // a connector of timber-to-timber joints beside a metal plate, no lateral rule
     // of the simplified method, a member without k_mod for the load-duration
-    // class.
+    // class, a fastener the members' materials rule out (Calc_Message_Text_Of
+    // names the fastener and the reason for 174 and 176).
     {170, "Kein Katalogeintrag für diesen Dübel besonderer Bauart: ohne Abmessungen keine Bemessung möglich"_dos,
      "Der Katalog des gewählten Dübels besonderer Bauart enthält keine Zeile (der Katalog des Scheibendübels B1 ist leer): ohne die Abmessungen dc und he ist keine Bemessung möglich "_dos},
     {171, "Kein kmod für den Werkstoff in dieser Nutzungsklasse nach DIN EN 1995-1-1, Tab. 3.1: keine Bemessung möglich"_dos,
@@ -348,6 +350,8 @@ const MessageRow kRows[] = {
      "Ringdübel A1 und die zweiseitigen Einpressdübel C1, C5 und C10 verbinden zwei Holzbauteile; neben einem Stahl- oder Aluminiumblech gibt DIN EN 1995-1-1, 8.9 und 8.10 für sie keine Tragfähigkeit an. Für Stahlblech-Holz-Verbindungen Scheibendübel B1 oder einseitige Einpressdübel C2, C11 wählen "_dos},
     {175, "Kein kmod für den Werkstoff in dieser Nutzungsklasse bei dieser Lasteinwirkungsdauer nach DIN EN 1995-1-1, Tab. 3.1: keine Bemessung möglich"_dos,
      "DIN EN 1995-1-1, Tab. 3.1 gibt für den Werkstoff eines Bauteils in der gewählten Nutzungsklasse keinen Modifikationsbeiwert kmod für die gewählte Klasse der Lasteinwirkungsdauer an (mittelharte Faserplatten in Nutzungsklasse 2 nur für kurze und sehr kurze Einwirkungen): die Verbindung ist so nicht zu bemessen "_dos},
+    {176, "Verbindungsmittel für die Werkstoffe dieser Bauteile nicht zulässig: keine Bemessung möglich"_dos,
+     "Das gewählte Verbindungsmittel ist für die Werkstoffe der Bauteile, zwischen denen es steht, nicht gemacht (Ring- und Scheibendübel nur in Vollholz oder Brettschichtholz oder an einem Blech, Scheibendübel B1, C2 und C11 nur an einem Stahl- oder Aluminiumblech, Simpson CNA und CSA nur durch ein Seitenblech): keine Bemessung möglich "_dos},
     {1000, "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil úFv,Rk erhöht werden "_dos,
      "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil úFv,Rk erhöht werden "_dos},
     {1001, "Bei einschnittigen Holzwerkstoff- Holz- Nagelverbindungen mit Sondernägeln der Tragfähigkeitsklasse 3, nicht jedoch bei Gipskarton- Holz- Verbindungen, darf der charakteristische Wert der Tragfähigkeit Fv,Rk nach NAD 8.3.1.3 (NA.9) um einen Anteil úFv,Rk erhöht werden "_dos,
@@ -443,6 +447,12 @@ const char* Load_Duration_Name(int32_t load_duration) {
 
 const char* Calc_Message_Text_Of(int32_t code, const VM_CALC_PARAM& record) {
   static char buffer[kBufferSize];
+  if (code == TIMBER_CONNECTOR_BESIDE_PLATE_CODE || code == FASTENER_RULED_OUT_BY_MEMBERS_CODE) {
+    // The fastener and why its members rule it out, as the fastener tree
+    // says it.
+    const char* text = Fastener_Member_Text(record.type, record.kind_1, record.kind_2, "keine Bemessung möglich"_dos);
+    if (text != nullptr) return copy_into(buffer, kBufferSize, text);
+  }
   const bool by_duration = code == NO_LOAD_DURATION_K_MOD_CODE;
   const int32_t member = code == NO_K_MOD_CODE ? Member_Without_K_Mod(record)
                          : by_duration         ? Member_Without_Load_Duration_K_Mod(record)

@@ -24,7 +24,12 @@ const char* Calc_Message_Text_Long(int32_t code);
 // 1995-1-1, Tab. 3.1: ..."), for NO_LOAD_DURATION_K_MOD_CODE the material,
 // the service class and the load-duration class ("Kein kmod für Faserplatte
 // Mittelhart in Nutzungsklasse 2 bei der Lasteinwirkungsdauer ständig
-// ..."); every other code as Calc_Message_Text. Its own static buffer; code
+// ..."); for TIMBER_CONNECTOR_BESIDE_PLATE_CODE and
+// FASTENER_RULED_OUT_BY_MEMBERS_CODE the fastener and why the record's
+// members rule it out (Fastener_Member_Text: "Scheibendübel C2 verbindet ein
+// Stahl- oder Aluminiumblech mit Holz: keine Bemessung möglich, da weder das
+// Seitenholz noch das Mittenholz ein Blech ist."); every other code as
+// Calc_Message_Text. Its own static buffer; code
 // 0 gives a null pointer.
 const char* Calc_Message_Text_Of(int32_t code, const VM_CALC_PARAM& record);
 

@@ -19,6 +19,7 @@
 #include "layout.h"
 #include "material_names.h"
 #include "outlines.h"
+#include "vm_member_rule.h"
 #include "vm_spacing.h"
 
 namespace {
@@ -527,9 +528,29 @@ QString BRAMID_2_DATA::material_refusal() const {
   return QStringLiteral("Fehler! Kein kmod für den Werkstoff:\n") + lines.join(QLatin1Char('\n'));
 }
 
+QString BRAMID_2_DATA::fastener_member_refusal() const {
+  const BRAMID_2_INPUT& in = input;
+  const struct {
+    const char* name;
+    const VM_DATA_MASKE& mask;
+    bool used;
+  } groups[] = {{"Raster", in.vm_raster, in.anordnung >= 0 && in.anordnung <= 2},
+                {"Kreis 1", in.vm_kreis1, in.anordnung == 3 || in.anordnung == 4},
+                {"Kreis 2", in.vm_kreis2, in.anordnung == 4}};
+  QStringList lines;
+  for (const auto& g : groups) {
+    if (!g.used) continue;
+    const char* text = Fastener_Member_Text(g.mask.vm_typ, in.holzart_sh, in.holzart_mh, "keine Bemessung möglich"_dos);
+    if (text != nullptr) lines << QString::fromLatin1(g.name) + QStringLiteral(": ") + cp437::to_qstring(text);
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
 QString BRAMID_2_DATA::arrangement_message(bool limiting_only) {
   const QString material = material_refusal();
   if (!material.isEmpty()) return material;
+  const QString fastener = fastener_member_refusal();
+  if (!fastener.isEmpty()) return fastener;
   if (vm_gruppe.positionen.isEmpty()) return no_fastener_text(limiting_only);
   return arrangement_refusal();
 }

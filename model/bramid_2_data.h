@@ -195,8 +195,16 @@ class BRAMID_2_DATA : public QObject {
   // first three by name); empty when every member has a k_mod for every
   // combination (metal plates always).
   QString material_refusal() const;
+  // The fastener groups of the arrangement (the grid, or circle 1 and 2)
+  // whose fastener the members' materials rule out (Fastener_Member_Text,
+  // the rule by which the fastener tree greys it): one line a group, "Raster:
+  // Scheibendübel C2 verbindet ein Stahl- oder Aluminiumblech mit Holz: keine
+  // Bemessung möglich, da ..."; empty when the members allow every group's
+  // fastener. The connection is then not designed, whatever its arrangement.
+  QString fastener_member_refusal() const;
   // The message of an arrangement that cannot be checked: a member without
-  // k_mod (material_refusal), no fastener placed (no_fastener_text), else
+  // k_mod (material_refusal), a fastener the members rule out
+  // (fastener_member_refusal), no fastener placed (no_fastener_text), else
   // arrangement_refusal.
   QString arrangement_message(bool limiting_only = false);
   // The whole design record of fastener vm in load combination lastfall of
@@ -226,7 +234,21 @@ class BRAMID_2_DATA : public QObject {
   // it, with its thickness and the thickness the design asked for (EN
   // 1995-1-1 (8.18) or (8.19)); any other code its message text. swapped:
   // the record's members changed places (driven from the middle member).
-  QString design_failure_text(int code, const VM_CALC_PARAM& record, bool swapped) const;
+  // mask: the group's (null: none); where its side of driving is the cause
+  // of the refusal, the text begins with it (driving_side_text).
+  QString design_failure_text(int code, const VM_CALC_PARAM& record, bool swapped, const VM_DATA_MASKE* mask = nullptr);
+  // The side of driving as the cause of a refused design of a nail, staple
+  // or screw in one shear plane driven from the middle member (the group
+  // driven alternately or from the middle member) where the same fastener
+  // driven from the side member is designed: "Eintreibseite wechselseitig,
+  // vom Seitenholz 2 aus eingetrieben: ", "Eintreibseite einseitig von
+  // hinten, vom Seitenholz 2 aus eingetrieben: "; empty otherwise (the
+  // reason then lies in the fastener or the members, whichever side it is
+  // driven from). The data object's record and the design library's
+  // messages stay.
+  QString driving_side_text(const VM_DATA_MASKE& mask, bool swapped);
+  // design_failure_text without the side of driving.
+  QString member_failure_text(int code, const VM_CALC_PARAM& record, bool swapped) const;
   // The calculation record of one fastener of a mask as its dialog designs
   // it (cal_nachweise_vm_maske): in the connection mode with the class and
   // k_mod of the combination design_combination names; a member without

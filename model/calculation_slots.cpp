@@ -81,6 +81,14 @@ int BRAMID_2_DATA::check_nachweise(int show_message) {
     if (show_message) platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"), material);
     return 1;
   }
+  // A fastener its members are not made for (the fastener tree greys it):
+  // the connection is not designed.
+  const QString fastener = fastener_member_refusal();
+  if (!fastener.isEmpty()) {
+    results_current = 0;
+    if (show_message) platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"), fastener);
+    return 1;
+  }
   // The group and the load distribution first: which ends and edges of the
   // members the fasteners' forces load follows from them.
   const int prepared = check_nachweise_prepared(show_message);

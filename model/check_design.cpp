@@ -204,7 +204,32 @@ int BRAMID_2_DATA::fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* 
   return code;
 }
 
-QString BRAMID_2_DATA::design_failure_text(int code, const VM_CALC_PARAM& record, bool swapped) const {
+QString BRAMID_2_DATA::driving_side_text(const VM_DATA_MASKE& mask, bool swapped) {
+  if (!swapped || input.schnittig != 1 || !Is_Small_Fastener(mask.vm_typ)) return QString();
+  if (mask.vm_seitig != 0 && mask.vm_seitig != 3) return QString();
+  // The side is the cause only where the fastener driven from the side
+  // member is designed.
+  const VM_CALC_PARAM kept = calc_param;
+  const CALC_MESSAGE_LISTS messages = calc_messages;
+  VM_DATA_MASKE copy = mask;
+  VM_CALC_PARAM record{};
+  Erg_Verbindungsmittel erg{};
+  const int code = dialog_record(&record, &copy, 0, copy.schnittig) ? Design_Fastener(record, &erg) : -1;
+  calc_param = kept;
+  calc_messages = messages;
+  if (code != 0) return QString();
+  const QString from = member_name(MH_LINKS, 1);
+  if (mask.vm_seitig == 0) return QStringLiteral("Eintreibseite wechselseitig, vom %1 aus eingetrieben: ").arg(from);
+  return QStringLiteral("Eintreibseite einseitig von hinten, vom %1 aus eingetrieben: ").arg(from);
+}
+
+QString BRAMID_2_DATA::design_failure_text(int code, const VM_CALC_PARAM& record, bool swapped,
+                                           const VM_DATA_MASKE* mask) {
+  const QString side = mask != nullptr ? driving_side_text(*mask, swapped) : QString();
+  return side + member_failure_text(code, record, swapped);
+}
+
+QString BRAMID_2_DATA::member_failure_text(int code, const VM_CALC_PARAM& record, bool swapped) const {
   // Nails not predrilled in solid timber thinner than EN 1995-1-1 asks
   // against splitting: (8.19) t = max(14 d, (13 d - 30) ρk / 200), with
   // raised edge distances (8.18) t = max(7 d, (13 d - 30) ρk / 400). The
@@ -265,7 +290,7 @@ QVector<FASTENER_FAILURE> failure_reasons(BRAMID_2_DATA* data, const std::vector
         Erg_Verbindungsmittel erg{};
         VM_CALC_PARAM record{};
         data->fastener_design(f.lastfall, j, &erg, &record);
-        text = data->design_failure_text(f.code, record, swap != 0);
+        text = data->design_failure_text(f.code, record, swap != 0, position.maske);
       }
       known.append({position.maske, swap, f.code, text});
     }
@@ -321,7 +346,7 @@ int BRAMID_2_DATA::group_design_message(const VM_DATA_MASKE& mask, QString* text
     Erg_Verbindungsmittel erg{};
     code = Design_Fastener(record, &erg);
     if (code != 0) {
-      if (text) *text = design_failure_text(code, record, swap != 0);
+      if (text) *text = design_failure_text(code, record, swap != 0, &mask);
       break;
     }
   }

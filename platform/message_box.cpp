@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "platform.h"
+#include "window_place.h"
 
 namespace platform {
 
@@ -36,6 +37,7 @@ void message_box(BoxIcon icon, const QString& title, const QString& text) {
       break;
   }
   QMessageBox box(qicon, title, text, QMessageBox::Ok);
+  keep_frame_on_screen(&box);
   box.exec();
 }
 
@@ -48,12 +50,16 @@ bool exec_box(QMessageBox& box, const QAbstractButton* accept) {
     std::fprintf(stderr, "%s: %s\n", box.windowTitle().toUtf8().constData(), box.text().toUtf8().constData());
     return false;
   }
+  keep_frame_on_screen(&box);
   box.exec();
   return accept && box.clickedButton() == accept;
 }
 
 int exec_dialog(QDialog& dialog) {
-  if (!recording()) return dialog.exec();
+  if (!recording()) {
+    keep_frame_on_screen(&dialog);
+    return dialog.exec();
+  }
   const bool was_hidden_on_screen = dialog.testAttribute(Qt::WA_DontShowOnScreen);
   dialog.setAttribute(Qt::WA_DontShowOnScreen, true);
   dialog.show();

@@ -19,6 +19,7 @@
 #include "platform.h"
 #include "print_list_text.h"
 #include "ui_olitable_sheet.h"
+#include "window_place.h"
 
 namespace {
 
@@ -240,10 +241,13 @@ void place(QDialog* d, const OLI_TABLE_SHEET_LAYOUT* layout, QTableWidget* tv) {
     for (int r = 0; r < tv->rowCount(); ++r) h += tv->rowHeight(r);
     size = d->sizeHint().expandedTo(QSize(std::max(w, 360), h + d->sizeHint().height()));
   }
-  size = size.boundedTo(area.size());
+  // Its frame inside the area too: the size leaves room for it, and where the
+  // window manager frames it otherwise it is moved inside once framed.
+  size = size.boundedTo(area.size().shrunkBy(platform::window_frame_allowance()));
   d->resize(size);
   const QPoint centre = layout && layout->x > 0 && layout->y > 0 ? QPoint(layout->x, layout->y) : area.center();
   d->move(centre.x() - size.width() / 2, centre.y() - size.height() / 2);
+  platform::keep_frame_on_screen(d);
 }
 
 std::string record_line(const OLI_TABLE& t, const char* title) {

@@ -2,9 +2,10 @@
 // screen (the screen less its task bars), each keeping its size where that
 // fits, a dialog over the window it belongs to.
 //
-// Before a window is shown its frame (title bar and borders, drawn by the
-// window manager) is not known: the rules allow for window_frame_allowance()
-// until the window has shown its own.
+// Every rule places a window by its frame (title bar and borders, drawn by
+// the window manager). Before the window manager has framed a window its
+// frame is not known: the rules allow for window_frame_allowance() until the
+// window shows its own, and check it again once it does.
 #pragma once
 
 #include <QMargins>
@@ -38,14 +39,29 @@ QRect available_area(const QWidget* window, const QWidget* over = nullptr);
 // allowance.
 QMargins window_frame(const QWidget* window);
 
+// Where a window's frame lies: the frame it shows, else the allowance around
+// its client.
+QRect window_frame_geometry(const QWidget* window);
+
 // Sizes and places a top-level window by window_place: centred over `over`
 // (its frame geometry), without `over` where it stands (in the middle of the
 // area when it was never placed), inside the available area of its screen.
 void place_window(QWidget* window, const QWidget* over);
 
+// Moves a window as little as it takes (and bounds its size) for its frame
+// to lie inside the available area of its screen; nothing where it does.
+void keep_frame_inside(QWidget* window);
+
 // Places the window so every time it is shown, before it appears: the first
 // time centred over `over` (without it, on its screen), later where it was
-// left, each time inside the available area with its size bounded to it.
+// left, each time inside the available area with its size bounded to it;
+// and then, once the window manager has framed it, its frame inside the
+// area (keep_frame_on_screen).
 void keep_window_on_screen(QWidget* window, const QWidget* over);
+
+// After every show, once the window manager has framed the window: its frame
+// moved inside the available area where it is not (keep_frame_inside). For
+// windows that place themselves before they are shown.
+void keep_frame_on_screen(QWidget* window);
 
 }  // namespace platform

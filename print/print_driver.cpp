@@ -77,6 +77,10 @@ NO_CHECK connection_without_check(BRAMID_2_DATA* data, const char* check_note) {
   if (!material.isEmpty())
     return {"ein Werkstoff hat in seiner Nutzungsklasse nicht für jede Lastkombination einen Modifikationsbeiwert kmod",
             dos(material), material};
+  // A fastener its members are not made for: no design of the connection.
+  const QString fastener = data->fastener_member_refusal();
+  if (!fastener.isEmpty())
+    return {"ein Verbindungsmittel ist für die Werkstoffe seiner Bauteile nicht gemacht", dos(fastener), fastener};
   // The message of an arrangement that cannot be checked (as the connection
   // model shows it) names what bounds the area or the spacings it breaks.
   const QString arrangement = data->arrangement_message();

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build qtbase5-dev zlib1g-dev libboost-dev libgtest-dev libbenchmark-dev p7zip-full
           ccache mold fonts-liberation xvfb locales poppler-utils clang-format clang python3
-          qttranslations5-l10n)
+          qttranslations5-l10n openbox)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,7 @@
 #include "oliview_window.h"
 
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -185,6 +186,11 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QMainWindow(parent), ui_(std::make
     const double avail = ui_->scroll_pages->viewport()->height() - 4;
     set_zoom(avail / ((kPageHeight + 2 * kGapCm) * logicalDpiY() / 2.54));
   });
+  // Closed by its user on every screen, also where the window manager's
+  // close button cannot be reached: Ctrl+W, Esc or the tool bar.
+  ui_->action_close->setShortcuts({QKeySequence(QStringLiteral("Ctrl+W")), QKeySequence(Qt::Key_Escape)});
+  ui_->action_close->setToolTip(QStringLiteral("Schließen (Strg+W, Esc)"));
+  connect(ui_->action_close, &QAction::triggered, this, &QWidget::close);
   connect(ui_->action_export, &QAction::triggered, this, &ViewerWindow::export_with_dialog);
   connect(ui_->action_print, &QAction::triggered, this, &ViewerWindow::print_with_dialog);
   connect(ui_->tree_contents, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {

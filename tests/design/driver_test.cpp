@@ -162,13 +162,21 @@ TEST(DesignFastener, SpecialNails45And46UseTheExactMethod) {
   c.t_1 = 30;
   c.t_2 = 60;
   Erg_Verbindungsmittel r{};
+  // Between two timber members the approved nails, made to be driven through
+  // a metal side plate, are refused (the fastener tree greys them there).
+  EXPECT_EQ(Design_Fastener(c, &r), 176);
+  // Through a steel side plate of 2 mm, which the approval of the nails
+  // takes as a thick plate: f_h = 0.082 · 350 · 4^-0.3 = 18.9349 (eq. 8.15),
+  // M_y = 3500 (d < 4.1), the point passes the 60 mm member: eq. (8.10)
+  // min(f_h t2 d = 4544.4, f_h t2 d (sqrt(2 + 4 M_y/(f_h d t2²)) - 1) =
+  // 1964.3, 2.3 sqrt(M_y f_h d) = 1184.197). Tolerance 0.05 N.
+  c.kind_1 = 12;
+  c.grade_1 = 0;
+  c.t_1 = 2;
   ASSERT_EQ(Design_Fastener(c, &r), 0);
-  // f_h = 0.082 · 350 · 4^-0.3 = 18.9353 (eq. 8.15), M_y = 3500 (d < 4.1),
-  // point-side penetration 50 mm: mode f 1.15 sqrt(2 M_y f_h d) = 837.353.
   EXPECT_DOUBLE_EQ(r.f_u_k, 600.0);
   EXPECT_DOUBLE_EQ(r.gamma_M, 1.3);
-  EXPECT_EQ(r.mode_k, 6);
-  EXPECT_NEAR(r.F_v_Rk - r.dF_rope, 837.353, 0.05);
+  EXPECT_NEAR(r.F_v_Rk - r.dF_rope, 1184.197, 0.05);
   Calc_Messages_Clear();
 }
 

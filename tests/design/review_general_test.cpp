@@ -399,11 +399,14 @@ TEST(ReviewDriver, EveryCaseGivesItsHandValues) {
 }
 
 // Shear plate B1 (d_c 67, h_e 15, one row of a catalogue of the test) between
-// two C24 members t1 = 40, t2 = 80 at 0°: EN 1995-1-1 8.9 with k4 = 1 for a
-// timber-to-timber joint, eq. (8.61): min(35 · 67^1.5, 31.5 · 67 · 15) =
-// 19194.652; k1 = min(1, 40/45, 80/75) = 0.888889; k3 = 1:
-// F = 17061.913 N. The k4 = 1.1 of steel-to-timber joints would give
-// 21114.117 N.
+// two C24 members t1 = 40, t2 = 80 at 0°: the shear plate joins a steel or
+// aluminium plate to timber, and the fastener tree greys it between two
+// timber members; the design refuses it there with the tree's reason (176).
+// (Designed before with EN 1995-1-1 8.9, k4 = 1 of a timber-to-timber
+// joint: 17061.913 N.) Beside a steel side plate of 10 mm: eq. (8.61) with
+// the k4 = 1.1 of steel-to-timber joints, min(1.1 · 35 · 67^1.5, 31.5 · 67 ·
+// 15) = min(21114.117, 31657.5); k1 = min(1, 80/75) = 1 (eq. 8.62 with t2 of
+// at least 5 h_e); k3 = 1; 0°: F = 21114.117 N.
 TEST(ReviewDriver, ShearPlateBetweenTimberMembersHasNoSteelFactor) {
   AnnexGuard annex(1);
   zqtest::ScratchDir dir;
@@ -421,8 +424,13 @@ TEST(ReviewDriver, ShearPlateBetweenTimberMembersHasNoSteelFactor) {
   c.t_1 = 40;
   c.t_2 = 80;
   Erg_Verbindungsmittel r{};
+  EXPECT_EQ(Design_Fastener(c, &r), 176);
+  c.kind_1 = 12;
+  c.grade_1 = 0;
+  c.t_1 = 10;
   ASSERT_EQ(Design_Fastener(c, &r), 0);
-  EXPECT_NEAR(r.F_c_Rk, 17061.913, 0.05);
-  EXPECT_NEAR(r.F_c_Rd, 0.8 * 17061.913 / 1.3, 0.05);
+  // Tolerance 0.05 N.
+  EXPECT_NEAR(r.F_c_Rk, 21114.117, 0.05);
+  EXPECT_NEAR(r.F_c_Rd, 0.8 * 21114.117 / 1.3, 0.05);
   Reset_Fastener_Catalogues();
 }

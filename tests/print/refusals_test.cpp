@@ -92,7 +92,10 @@ TEST_F(Refusals, TheResistanceOfOneFastenerIsRefusedWithItsMessageAndExitFive) {
          in.vm_maske.vm_index = 1;
          in.vm_maske.d = 62.0;
        },
-       "Ringdübel A1 und Einpressdübel C1, C5, C10 neben Stahl- oder Aluminiumblech: keine Bemessung möglich"},
+       // The fastener and the reason named, as the fastener tree's tooltip
+       // says it (before: the one text of all four connectors).
+       "Scheibendübel C1 verbindet nur Holz mit Holz (DIN EN 1995-1-1, 8.10): keine Bemessung möglich, da das "
+       "Seitenholz ein Stahl- oder Aluminiumblech ist."},
   };
   for (const Case& c : cases) {
     Read(std::string(ZQ_DEMO_DIR) + "/Demo_02.inp");

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace zqtest {
 
 // A fresh empty folder below the system's temporary folder, removed with the
@@ -75,6 +77,26 @@ class UserCopies {
 // its output in *output. The case then makes its checks in that process only.
 bool on_screen(int width, int height);
 bool rerun_on_screen(int width, int height, std::string* output);
+
+// A screen of a given size under a real window manager, which frames every
+// window with its title bar and borders: an X server of its own (Xvfb, on a
+// display no other X server holds) with openbox on it. The case calls
+// rerun_under_window_manager(w, h), which starts both, runs this very case
+// again in a process of its own on that display (the toolkit's X11
+// platform), ends them and tells how it went; under_window_manager() tells
+// the process that runs there. kNotStarted (with the reason in *output) when
+// the X server or the window manager cannot be started or does not answer:
+// the case is then skipped, never passed or left waiting.
+enum class ManagedRun { kPassed, kFailed, kNotStarted };
+bool under_window_manager();
+ManagedRun rerun_under_window_manager(int width, int height, std::string* output);
+
+// A window shown under the window manager, as the user sees it: waits until
+// the manager has framed it (a title bar above its client) and it has
+// settled (a window framed beyond the area is moved in then), and tells what
+// is wrong: empty when its frame lies inside the available area of its
+// screen.
+std::string frame_fault(const QWidget* window);
 
 // The printable characters of code page 437 (the bytes 0x20 to 0x7E and
 // 0x80 to 0xFF) as names of 75 of them (the last shorter), in code page 437.

@@ -18,10 +18,12 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "bramid_2_data.h"
 #include "catalogue.h"
 #include "check_shared.h"
+#include "codepage.h"
 #include "design_message_text.h"
 #include "dialog_vm_p.h"
 #include "dialog_window.h"
@@ -37,8 +39,10 @@
 #include "stguete.h"
 #include "vm_fastener_form.h"
 #include "vm_lists.h"
+#include "vm_member_rule.h"
 #include "vm_result_values.h"
 #include "vm_subforms.h"
+#include "window_place.h"
 
 namespace dialog_vm_state {
 int vm_maske_filling = 0;
@@ -205,6 +209,10 @@ void Dialog_vm::shrink() {
 }
 
 QString Dialog_vm::reason_not_designable(int type) const {
+  // A fastener the members rule out: the design's reason first, whatever
+  // else the group lacks.
+  if (const char* ruled_out = Fastener_Member_Text(type, holzart_sh, holzart_mh, "keine Bemessung möglich"_dos))
+    return cp437::to_qstring(ruled_out);
   // A catalogued fastener without a chosen catalogue row (an empty
   // catalogue such as that of the shear plate B1) has no dimensions.
   const bool user_defined = (type == FT_NAIL && vm_ben_nagel->ui.gb_frei->isChecked()) ||
@@ -301,8 +309,9 @@ void Dialog_vm::fit_height() {
   const QScreen* screen =
       windowHandle() && windowHandle()->screen() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
   const QRect free = screen ? screen->availableGeometry() : QRect();
-  const int frame = frameGeometry().height() - height();
-  const int tallest = free.isValid() ? free.height() - frame : QWIDGETSIZE_MAX;
+  // Its frame (the one allowed for until the window manager has framed it).
+  const QMargins frame = platform::window_frame(this);
+  const int tallest = free.isValid() ? free.height() - frame.top() - frame.bottom() : QWIDGETSIZE_MAX;
   QWidget* options = sa_vm_options->widget();
   QScrollBar* bar = sa_vm_options->verticalScrollBar();
   // A dialog higher than the free area (a size kept from a larger screen)
@@ -330,10 +339,7 @@ void Dialog_vm::fit_height() {
     if (needed <= height()) break;
     resize(width(), needed);
   }
-  if (!free.isValid()) return;
-  const QRect outer = frameGeometry();
-  const int dx = std::min(0, free.right() - outer.right()), dy = std::min(0, free.bottom() - outer.bottom());
-  if (dx != 0 || dy != 0) move(std::max(free.left(), x() + dx), std::max(free.top(), y() + dy));
+  if (free.isValid()) platform::keep_frame_inside(this);
 }
 
 void Dialog_vm::show_error_text(const QString& text) {
@@ -357,9 +363,27 @@ void Dialog_vm::display_nachweise_vm() {
     show_error_text(reason);
   } else {
     Erg_Verbindungsmittel erg{};
-    const int code = bramid_2_data.cal_nachweise_vm_maske(&erg, vm_maske, switch_holz, vm_maske->schnittig);
-    const char* refusal =
-        code != 0 ? bramid_2_data.design_refusal_text(code, vm_maske, switch_holz, vm_maske->schnittig) : nullptr;
+    int code = bramid_2_data.cal_nachweise_vm_maske(&erg, vm_maske, switch_holz, vm_maske->schnittig);
+    // Driven alternately in one shear plane, every other fastener comes from
+    // the middle member: that side is designed as well, as the connection
+    // check designs it, and a refusal of it is the dialog's.
+    int refused_side = switch_holz;
+    if (code == 0 && schnitte == 1 && rb_wechselseitig->isChecked() && Is_Small_Fastener(type)) {
+      Erg_Verbindungsmittel other{};
+      const int other_code = bramid_2_data.cal_nachweise_vm_maske(&other, vm_maske, 1, vm_maske->schnittig);
+      if (other_code != 0) {
+        code = other_code;
+        erg = other;
+        refused_side = 1;
+      }
+    }
+    // A refusal names the side of driving where the choice of it is a cause.
+    std::string refusal_text;
+    if (code != 0) {
+      refusal_text = cp437::from_qstring(bramid_2_data.driving_side_text(*vm_maske, refused_side != 0)).toStdString();
+      refusal_text += bramid_2_data.design_refusal_text(code, vm_maske, refused_side, vm_maske->schnittig);
+    }
+    const char* refusal = code != 0 ? refusal_text.c_str() : nullptr;
     VM_RESULT_VALUES values = result_values_of(erg);
     values.refusal_detail = refusal_detail(code, *vm_maske, erg);
     show_design_result(vm_erg_widerstand, vm_erg_duebel, vm_erg_fehler, code, values, type,

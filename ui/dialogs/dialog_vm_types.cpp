@@ -40,14 +40,14 @@ void Dialog_vm::switch_method() {
 
 void Dialog_vm::enable_duebel_bolzen() { enable_connector_bolts(fastener_form(), current_type()); }
 
-void Dialog_vm::enable_all_tree_entries() {
-  QTreeWidgetItemIterator it(tree_vm);
-  for (; *it; ++it) (*it)->setFlags((*it)->flags() | Qt::ItemIsEnabled);
-}
+void Dialog_vm::enable_all_tree_entries() { ::enable_all_tree_entries(tree_vm); }
 
 void Dialog_vm::set_tree_blech_duebel() {
-  if (apply_connector_tree_rule(tree_vm, holzart_sh, holzart_mh)) return;
-  if (QTreeWidgetItem* bolt = fastener_tree_item(tree_vm, FT_BOLT)) tree_vm->setCurrentItem(bolt);
+  // The members are those of this opening. The group's own fastener stays
+  // current where they rule it out, greyed with its reason in its tooltip;
+  // the design refuses it with the same reason in the pane. The dialog never
+  // shows another fastener than the group's.
+  apply_connector_tree_rule(tree_vm, holzart_sh, holzart_mh);
 }
 
 void Dialog_vm::init_method_vm_maske(VM_DATA_MASKE* m) { fastener_design_values(fastener_form(), m); }

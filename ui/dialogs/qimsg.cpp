@@ -7,6 +7,7 @@
 
 #include "dialog_resources.h"
 #include "message_box.h"
+#include "window_place.h"
 
 namespace {
 
@@ -147,10 +148,10 @@ bool QIMsg::show_msg(const char* title, const char* text, bool question, int typ
   return run();
 }
 
-// Centres the box over the active window; with none the window system places
-// it. The inherited handler does not run.
+// Centres the box's frame over the active window's, inside the available
+// area of its screen; with no active window the window system places it. The
+// inherited handler does not run.
 void QIMsg::showEvent(QShowEvent*) {
-  const QWidget* active = QApplication::activeWindow();
-  if (!active) return;
-  move(active->x() + (active->width() - width()) / 2, active->y() + (active->height() - height()) / 2);
+  if (const QWidget* active = QApplication::activeWindow(); active && active != this)
+    platform::place_window(this, active);
 }

@@ -8,12 +8,14 @@
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
 #include "catalogue.h"
+#include "codepage.h"
 #include "design_message_text.h"
 #include "dos_text.h"
 #include "fastener_types.h"
@@ -28,6 +30,7 @@
 #include "vm_fastener_lists.h"
 #include "vm_input_rules.h"
 #include "vm_lists.h"
+#include "vm_member_rule.h"
 #include "vm_nails.h"
 #include "vm_records.h"
 #include "vm_subforms.h"
@@ -38,7 +41,7 @@ namespace {
 // Fixed contents.
 
 // The group of the ring and shear-plate connectors in the tree.
-constexpr int kConnectorGroup = -4;
+constexpr int kConnectorGroup = CONNECTOR_GROUP_ENTRY;
 
 struct TreeGroup {
   const char* caption;  // UTF-8
@@ -464,53 +467,13 @@ void set_fastener_option_captions(const VM_FASTENER_FORM& f) {
                      "verbundenen Plattenrändern"));
 }
 
-CONNECTOR_TREE_RULE connector_tree_rule(int material_sh, int material_mh) {
-  const bool sh_metal = Is_Metal_Plate(material_sh) != 0;
-  const bool mh_metal = Is_Metal_Plate(material_mh) != 0;
-  const bool sh_suits = sh_metal || Is_Timber_Or_Glulam(material_sh);
-  const bool mh_suits = mh_metal || Is_Timber_Or_Glulam(material_mh);
-  CONNECTOR_TREE_RULE rule;
-  rule.group = sh_suits && mh_suits;
-  rule.with_plate = sh_metal || mh_metal;
-  rule.timber_only = !sh_metal && !mh_metal;
-  rule.simpson = sh_metal && !mh_metal;
-  return rule;
+QString connector_tree_reason(int type, int material_sh, int material_mh) {
+  const char* text = Fastener_Member_Text(type, material_sh, material_mh, "nicht wählbar"_dos);
+  return text ? qstring_from_dos(text) : QString();
 }
 
-QString connector_tree_reason(int type, int material_sh, int material_mh) {
-  const CONNECTOR_TREE_RULE rule = connector_tree_rule(material_sh, material_mh);
-  const bool sh_metal = Is_Metal_Plate(material_sh) != 0;
-  const QString name = type == kConnectorGroup ? QString() : type_name(type);
-  if (type == kConnectorGroup) {
-    if (rule.group) return QString();
-    const bool sh_suits = sh_metal || Is_Timber_Or_Glulam(material_sh);
-    return QStringLiteral(
-               "Ring- und Scheibendübel nur in Vollholz oder Brettschichtholz oder an einem Stahl- oder "
-               "Aluminiumblech: %1 ist weder Holz noch Blech.")
-        .arg(sh_suits ? QStringLiteral("das Mittenholz") : QStringLiteral("das Seitenholz"));
-  }
-  if (type == FT_RING_A1 || type == FT_PLATE_C1 || type == FT_PLATE_C5 || type == FT_PLATE_C10) {
-    if (rule.timber_only) return QString();
-    return QStringLiteral(
-               "%1 verbindet nur Holz mit Holz (DIN EN 1995-1-1, %2): nicht wählbar, da %3 ein Stahl- "
-               "oder Aluminiumblech ist.")
-        .arg(name, type == FT_RING_A1 ? QStringLiteral("8.9") : QStringLiteral("8.10"),
-             sh_metal ? QStringLiteral("das Seitenholz") : QStringLiteral("das Mittenholz"));
-  }
-  if (type == FT_PLATE_B1 || type == FT_PLATE_C2 || type == FT_PLATE_C11) {
-    if (rule.with_plate) return QString();
-    return QStringLiteral(
-               "%1 verbindet ein Stahl- oder Aluminiumblech mit Holz: nicht wählbar, da weder das "
-               "Seitenholz noch das Mittenholz ein Blech ist.")
-        .arg(name);
-  }
-  if (type == FT_SIMPSON_CNA || type == FT_SIMPSON_CSA) {
-    if (rule.simpson) return QString();
-    return QStringLiteral("%1 verbindet ein Seitenblech aus Stahl oder Aluminium mit Holz: nicht wählbar, da %2.")
-        .arg(name, sh_metal ? QStringLiteral("auch das Mittenholz ein Blech ist")
-                            : QStringLiteral("das Seitenholz kein Blech ist"));
-  }
-  return QString();
+void enable_all_tree_entries(QTreeWidget* tree) {
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) (*it)->setFlags((*it)->flags() | Qt::ItemIsEnabled);
 }
 
 bool apply_connector_tree_rule(QTreeWidget* tree, int material_sh, int material_mh) {

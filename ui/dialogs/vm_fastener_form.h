@@ -276,24 +276,19 @@ void keep_file_decimals(const VM_FASTENER_FORM& f, int staple_crown_decimals);
 // width.
 void set_fastener_option_captions(const VM_FASTENER_FORM& f);
 
-// Which connector entries the members allow (MATERIAL_TYPE of side and
-// middle member).
-struct CONNECTOR_TREE_RULE {
-  bool group = false;        // "Ring-/Scheibendübel"
-  bool with_plate = false;   // B1, C2, C11: one member a metal plate
-  bool timber_only = false;  // A1, C1, C5, C10: no metal plate
-  bool simpson = false;      // CNA, CSA: side plate of metal, middle member not
-};
-CONNECTOR_TREE_RULE connector_tree_rule(int material_sh, int material_mh);
-// Why the rule greys the entry of a type (or of the group "Ring-/
-// Scheibendübel", code -4) for these members, for its tooltip; empty where the
-// rule offers it.
+// Why the members (MATERIAL_TYPE of side and middle member) rule out the
+// entry of a type (or of the group "Ring-/Scheibendübel", code -4), for its
+// tooltip: the design's own rule (Fastener_Member_Text, vm_member_rule.h)
+// with the verdict "nicht wählbar"; empty where the rule offers it.
 QString connector_tree_reason(int type, int material_sh, int material_mh);
 // Enables and disables the entries by that rule, each greyed entry with its
-// reason as tooltip (an entry under a greyed group with the group's);
-// false when the current entry can no longer be chosen (the window then
-// makes the bolt current).
+// reason as tooltip; false when the current entry is greyed (the window then
+// makes the bolt current where a member was changed, the dialog keeps the
+// group's own).
 bool apply_connector_tree_rule(QTreeWidget* tree, int material_sh, int material_mh);
+// Every entry enabled again (a disabled entry cannot become current), until
+// apply_connector_tree_rule limits them to the members.
+void enable_all_tree_entries(QTreeWidget* tree);
 
 // ---------------------------------------------------------------------------
 // The type switch and the rules of the lists.

@@ -86,6 +86,22 @@ void driving_side_rule(int schnitte, double d, double l, double t_sh, double t_m
   if (!radios || !(l >= kShearPlaneMinLength)) return;
   if (schnitte == 1) single_shear(d, l, t_sh, t_mh, radios);
   if (schnitte == 2) double_shear(d, l, t_sh, t_mh, radios);
+  if (schnitte != 1 && schnitte != 2) return;
+  // A greyed side is never the one chosen: where the rules above leave the
+  // choice on a greyed radio (alternately where only one side reaches 4 d,
+  // the first state of a new group), it moves to the first side they allow.
+  const int checked = radios->checked;
+  if (checked >= 0 && checked < 4 && radios->enabled[checked]) return;
+  static constexpr int kSingle[] = {DRIVING_FROM_SIDE_MEMBER, DRIVING_FROM_MIDDLE_MEMBER, DRIVING_ALTERNATELY};
+  static constexpr int kDouble[] = {DRIVING_ALTERNATELY, DRIVING_FROM_SIDE_MEMBER, DRIVING_FROM_MIDDLE_MEMBER,
+                                    DRIVING_BOTH_SIDES};
+  if (schnitte == 1) {
+    for (int code : kSingle)
+      if (radios->enabled[code]) return check(radios, code);
+  } else {
+    for (int code : kDouble)
+      if (radios->enabled[code]) return check(radios, code);
+  }
 }
 
 bool wood_screw_predrilling_forced(double d) { return Wood_Screw_Predrilled_By_Rule(FT_SCREW_FIRST, d); }

@@ -38,8 +38,13 @@ struct DRIVING_SIDE_RADIOS {
 // 4 d before its far face; one-sided when the point reaches 4 d into the
 // second side member (two shear planes); alternately when one of the two
 // holds. A choice that became disabled moves to an enabled one as the rule
-// says; a connection count other than 1 or 2, or l below 1 mm, changes
-// nothing.
+// says; any choice still on a disabled radio then moves to the first enabled
+// one (one shear plane: from the side member, from the middle member,
+// alternately; two: alternately, from the side member, from the middle
+// member, from both sides), so that a greyed radio is never the one checked;
+// where every radio is disabled the choice stays (the design then refuses
+// it, naming the side of driving). A connection count other than 1 or 2, or
+// l below 1 mm, changes nothing.
 void driving_side_rule(int schnitte, double d, double l, double t_sh, double t_mh, DRIVING_SIDE_RADIOS* radios);
 
 // Wood screws (2 to 10): below 8 mm the engineer chooses predrilling; from

@@ -200,6 +200,7 @@ MainWindowBramid_2::MainWindowBramid_2() : QMainWindow(nullptr) {
   keep_input_columns_whole();
   apply_geometry_rule();
   open_on_screen();
+  platform::keep_frame_on_screen(this);
   for (QWidget* dialog : std::initializer_list<QWidget*>{options_dialog, options_dialog_an, vorlagen_dialog, vm_dialog,
                                                          exit_dialog, annex_dialog})
     platform::keep_window_on_screen(dialog, this);
@@ -838,6 +839,8 @@ void MainWindowBramid_2::connect_inputs(NA_SelectDialog* annex_dialog) {
     connect(box, index_changed, this, &W::update_last_kmod_all);
   connect(pb_vorlage, clicked, vorlagen_dialog, &Dlg_an_vorlagen::show_dialog);
   connect(tabWidget, &QTabWidget::currentChanged, this, &W::update_plot_anordnung);
+  // Once the page opened is laid out.
+  connect(tabWidget, &QTabWidget::currentChanged, this, [this] { QTimer::singleShot(0, this, &W::scroll_to_results); });
   inputs_connected_ = true;
 }
 

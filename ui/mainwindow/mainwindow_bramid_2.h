@@ -145,6 +145,13 @@ class MainWindowBramid_2 : public QMainWindow,
   // The page of loads and checks inside it (its splitter), so that it
   // scrolls instead of being cut.
   QScrollArea* checks_area = nullptr;
+  // The results of a connection check lie below the checks' options, on a
+  // laptop screen below the page's lower edge: once shown they are scrolled
+  // into view, at once where their page is the current one, else when it is
+  // opened next.
+  bool results_unseen_ = false;
+  void reveal_results();
+  void scroll_to_results();
   // The smallest size of that page's contents with the longest result list,
   // and of the window with every page whole (that page so).
   QSize whole_checks_page_size();

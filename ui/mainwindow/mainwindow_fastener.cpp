@@ -19,11 +19,12 @@ int MainWindowBramid_2::fastener_type_code(int type, int tfkl_zahl, int tfkl_buc
 void MainWindowBramid_2::set_tree_blech_duebel() {
   TRACE_SLOT();
   if (apply_connector_tree_rule(tree_vm, material_type_sh(), material_type_mh())) return;
-  if (QTreeWidgetItem* bolt = tree_item_of_type(kBolt)) {
-    tree_vm->setCurrentItem(bolt);
-    // Before the tree is connected (at start) the page follows the bolt here.
-    if (!inputs_connected_) switch_method();
-  }
+  // At start the position's own fastener stays, greyed with its reason: what
+  // the file holds is what the page shows, and the design refuses it with
+  // that reason. A member changed afterwards moves the choice to the bolt,
+  // an entry the members allow.
+  if (!inputs_connected_) return;
+  if (QTreeWidgetItem* bolt = tree_item_of_type(kBolt)) tree_vm->setCurrentItem(bolt);
 }
 
 void MainWindowBramid_2::switch_method() {

@@ -2,9 +2,11 @@
 // result panes (modes 0 and 1), and the checks of a whole connection as up
 // to sixteen rows of title, utilisation bar and percentage with a coloured
 // group box (mode 2).
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QStandardItemModel>
 
 #include <cmath>
@@ -309,7 +311,22 @@ int MainWindowBramid_2::display_nachweise_anschluss(int nachweis_cal) {
   clear_result_rows(data.check_results.size());
   result_layout->setRowStretch(0, 2);
   if (k == 0) gb_ergebnisse->setStyleSheet(result_box_style(data.max_utilisation, color_ok, color_fail));
+  if (k == 0 || r != 0) reveal_results();
   return r;
+}
+
+void MainWindowBramid_2::reveal_results() {
+  results_unseen_ = true;
+  if (tabWidget->currentWidget() == tab_schnittgroessen) scroll_to_results();
+}
+
+void MainWindowBramid_2::scroll_to_results() {
+  if (!results_unseen_ || tabWidget->currentWidget() != tab_schnittgroessen || !isVisible()) return;
+  results_unseen_ = false;
+  // The page laid out with the rows just shown, then the whole box in view
+  // (its top where it is higher than the page).
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  checks_area->ensureWidgetVisible(gb_ergebnisse, 0, 0);
 }
 
 void MainWindowBramid_2::show_result_note(const QString& text, bool warning) {

@@ -43,8 +43,9 @@ double simpson_plate_min_thickness(int fastener_type, bool steel_plate, bool alu
 // (EN 1995-1-1, Tables 8.2 to 8.6).
 double member_min_width(double a4t, double a4c, double alpha);
 
-// Which connector entries of the fastener tree the members allow: the
-// fastener dialog's rule as well (connector_tree_rule, vm_fastener_form.h).
+// Which entries of the fastener tree the members allow: the design's rule
+// (Fastener_Member_Refusal, vm_member_rule.h), which the fastener dialog
+// asks as well (apply_connector_tree_rule, vm_fastener_form.h).
 
 // Geometry of the window at start: a restored geometry with its left or top
 // edge above 0 stays; otherwise 90 % of the available area, centred in it.

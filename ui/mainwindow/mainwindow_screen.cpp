@@ -61,17 +61,21 @@ void MainWindowBramid_2::open_on_screen() {
   // The saved size, else the size at which every page shows whole (the page
   // of loads and checks with the longest result list); bounded to the
   // available area less the frame, never below the window's smallest size
-  // (that page then scrolls). A saved place is kept as far as the window then
-  // fits; a new window opens in the middle of the area.
+  // (that page then scrolls). A new window opens with its frame in the middle
+  // of the area. A saved geometry is the client's (the toolkit saves and
+  // restores the client, not the frame): the client stays where it was saved
+  // as far as the frame allowed for around it lies inside the area. The
+  // window does not show its frame yet: its client goes where the allowance
+  // puts it, and where the window manager draws a larger frame the window is
+  // moved inside once framed (keep_frame_on_screen).
   // Measured as the widgets will show (their style's sizes).
   ensurePolished();
   const QSize size = geometry_restored_ ? this->size() : whole_pages_size();
   const QRect available = platform::available_area(this);
   if (available.isEmpty()) return resize(size.expandedTo(current_minimum_size()));
   const QMargins frame = platform::window_frame_allowance();
-  const QPoint at =
-      geometry_restored_ ? pos() : platform::centred_over(size.grownBy(frame).boundedTo(available.size()), available);
-  const QRect placed = platform::window_place(size, current_minimum_size(), at, available, frame);
-  resize(placed.size());
-  move(placed.topLeft() - QPoint(frame.left(), frame.top()));
+  const QPoint at = geometry_restored_
+                        ? geometry().topLeft() - QPoint(frame.left(), frame.top())
+                        : platform::centred_over(size.grownBy(frame).boundedTo(available.size()), available);
+  setGeometry(platform::window_place(size, current_minimum_size(), at, available, frame));
 }

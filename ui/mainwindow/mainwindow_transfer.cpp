@@ -22,6 +22,7 @@
 #include "mainwindow_rules.h"
 #include "shear_planes.h"
 #include "vesk_spinbox.h"
+#include "vm_fastener_form.h"
 #include "vm_fastener_lists.h"
 #include "vm_subforms.h"
 
@@ -224,6 +225,10 @@ void MainWindowBramid_2::data2maske() {
     m.vm_typ = kBolt;
     item = tree_item_of_type(kBolt);
   }
+  // The stored type becomes current also where the members rule it out
+  // (a disabled entry cannot become current): set_tree_blech_duebel then
+  // greys it with its reason, and the design refuses it.
+  enable_all_tree_entries(tree_vm);
   if (item) tree_vm->setCurrentItem(item);
 
   // 12. to 17.

@@ -203,7 +203,7 @@ TEST(ViewerPaging, TheWindowOpensInsideA1280x800Screen) {
   w.show();
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-  const QRect framed(w.pos(), w.size().grownBy(platform::window_frame_allowance()));
+  const QRect framed = platform::window_frame_geometry(&w);
   EXPECT_TRUE(area.contains(framed));
   EXPECT_EQ(w.width(), 1200);
   EXPECT_NEAR(framed.center().x(), area.center().x(), 1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -23,11 +24,13 @@
 #include "bramid_2_data.h"
 #include "build_paths.h"
 #include "catalogue.h"
+#include "codepage.h"
 #include "dialogs_fixture.h"
 #include "input_file.h"
 #include "platform.h"
 #include "startup_values.h"
 #include "vm_factors.h"
+#include "vm_member_rule.h"
 #include "vm_subforms.h"
 
 namespace {
@@ -580,7 +583,15 @@ TEST_F(DialogVm, ConnectorEntriesFollowTheMaterials) {
   open(&m);
   for (int t : {25, 26, 27, 28}) EXPECT_FALSE(enabled(t)) << t;
   for (int t : {31, 32, 33, 45, 46}) EXPECT_TRUE(enabled(t)) << t;
-  EXPECT_EQ(current_data(), 30);  // the bolt took the place of C1
+  // The group's own C1 stays (it showed a bolt in its place): greyed, and
+  // refused with the tree's reason in the pane.
+  EXPECT_EQ(current_data(), 26);
+  EXPECT_TRUE(dlg_->tree_vm->currentItem()->isDisabled());
+  EXPECT_EQ(m.vm_typ, 26);
+  EXPECT_TRUE(dlg_->vm_erg_fehler->isVisible());
+  EXPECT_EQ(dlg_->vm_erg_fehler->ui.lb_fehler->text().simplified(),
+            QStringLiteral("Scheibendübel C1 verbindet nur Holz mit Holz (DIN EN 1995-1-1, 8.10): keine Bemessung "
+                           "möglich, da das Seitenholz ein Stahl- oder Aluminiumblech ist."));
   // Timber on both sides.
   input().holzart_sh = kSoftwood;
   input().guete_sh = kC24;
@@ -633,12 +644,57 @@ TEST_F(DialogVm, GreyedConnectorEntriesSayWhy) {
   input().holzart_sh = 4;  // OSB
   input().guete_sh = 1;
   open(&m);
+  // (The group's text is the design's rule's, with its verdict, and each
+  // entry names itself.)
   const QString group = QStringLiteral(
-      "Ring- und Scheibendübel nur in Vollholz oder Brettschichtholz oder an einem Stahl- oder Aluminiumblech: das "
-      "Seitenholz ist weder Holz noch Blech.");
+      "Ring- und Scheibendübel nur in Vollholz oder Brettschichtholz oder an einem Stahl- oder Aluminiumblech: "
+      "nicht wählbar, da das Seitenholz weder Holz noch Blech ist.");
   EXPECT_TRUE(dlg_->tree_vm->topLevelItem(3)->isDisabled());
   EXPECT_EQ(dlg_->tree_vm->topLevelItem(3)->toolTip(0), group);
-  for (int t : {25, 26, 27, 28}) EXPECT_EQ(tip(t), group) << t;
+  for (int t : {25, 26, 27, 28})
+    EXPECT_TRUE(tip(t).endsWith(QStringLiteral(
+        " nur in Vollholz oder Brettschichtholz oder an einem Stahl- oder Aluminiumblech: nicht wählbar, da das "
+        "Seitenholz weder Holz noch Blech ist.")))
+        << t;
+  EXPECT_TRUE(tip(25).startsWith(QStringLiteral("Ringdübel A1 nur in Vollholz")));
+}
+
+// Mended: a group whose fastener its members rule out (a C2 chosen beside a
+// steel middle plate, the plate changed to C24 afterwards) opened on a bolt
+// of 6 mm, and OK stored the bolt. The dialog opens on the group's own
+// fastener, greyed with the tree's reason, and refuses it with the same
+// reason; every other type the rule rules out likewise.
+TEST_F(DialogVm, AFastenerTheMembersRuleOutOpensAsItselfGreyedAndRefused) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  input().holzart_mh = kSoftwood;
+  input().guete_mh = kC24;
+  for (int type : {25, 26, 27, 28, 31, 32, 33, 45, 46}) {
+    for (int side : {kSoftwood, 4, kSteelPlate}) {
+      input().holzart_sh = side;
+      input().guete_sh = side == kSoftwood ? kC24 : side == 4 ? 1 : 0;
+      input().t_sh = side == kSteelPlate ? 10.0 : 60.0;
+      mask_of(&m, type, 0);
+      m.bolzen_index = 3;
+      open(&m);
+      const char* ruled_out = Fastener_Member_Text(type, side, kSoftwood, "keine Bemessung möglich"_dos);
+      const QString reason = ruled_out ? QString::fromStdString(cp437::to_utf8(ruled_out)) : QString();
+      SCOPED_TRACE(std::to_string(type) + " beside " + std::to_string(side));
+      EXPECT_EQ(current_data(), type);
+      EXPECT_EQ(m.vm_typ, type);
+      if (reason.isEmpty()) {
+        EXPECT_FALSE(dlg_->tree_vm->currentItem()->isDisabled());
+        continue;
+      }
+      EXPECT_TRUE(dlg_->tree_vm->currentItem()->isDisabled());
+      EXPECT_TRUE(dlg_->vm_erg_fehler->isVisible());
+      EXPECT_TRUE(dlg_->vm_erg_widerstand->isHidden());
+      EXPECT_TRUE(dlg_->vm_erg_duebel->isHidden());
+      EXPECT_EQ(dlg_->vm_erg_fehler->ui.lb_fehler->text().simplified(), reason);
+      // OK keeps the group's fastener.
+      dlg_->buttonBox->button(QDialogButtonBox::Ok)->click();
+      EXPECT_EQ(m.vm_typ, type);
+    }
+  }
 }
 
 TEST_F(DialogVm, SingleShearSideOfDrivingAndShearPlanes) {

@@ -27,7 +27,10 @@ TEST(InputRules, SpecialNailTypeFromItsClasses) {
 TEST(InputRules, SingleShearOnlyFromTheSideMember) {
   const struct {
     int before, after;
-  } cases[] = {{B, S}, {M, S}, {-1, S}, {S, S}, {W, W}};  // a checked "alternately" stays, greyed
+    // Mended: a checked "alternately" stayed checked while greyed (every other
+    // fastener was then designed from the middle member, too short); it moves
+    // to the side member, the one side the point reaches 4 d from.
+  } cases[] = {{B, S}, {M, S}, {-1, S}, {S, S}, {W, S}};
   for (const auto& c : cases) {
     DRIVING_SIDE_RADIOS r;
     r.checked = c.before;
@@ -74,6 +77,39 @@ TEST(InputRules, DoubleShearOverlappingFromBothSidesAndThrough) {
   driving_side_rule(2, 4, 130, 30, 60, &through);  // p_2 = 30: two shear planes
   EXPECT_TRUE(through.enabled[S] && through.enabled[M] && through.enabled[W]);
   EXPECT_EQ(through.checked, S);
+}
+
+// A greyed radio is never the checked one, whatever was checked before, in
+// one and two shear planes, wherever the rule enables any radio: over a grid
+// of lengths and thicknesses (d 4 mm, so 4 d = 16 mm), from each choice.
+TEST(InputRules, AGreyedSideIsNeverTheCheckedOne) {
+  int moved = 0;
+  for (int schnitte : {1, 2})
+    for (double l = 20.0; l <= 200.0; l += 5.0)
+      for (double t_sh : {10.0, 24.0, 40.0})
+        for (double t_mh : {20.0, 60.0, 100.0})
+          for (int before : {-1, W, B, S, M}) {
+            DRIVING_SIDE_RADIOS r;
+            r.checked = before;
+            driving_side_rule(schnitte, 4, l, t_sh, t_mh, &r);
+            const bool any = r.enabled[W] || r.enabled[B] || r.enabled[S] || r.enabled[M];
+            if (!any) continue;
+            ASSERT_GE(r.checked, 0);
+            EXPECT_TRUE(r.enabled[r.checked]) << schnitte << " " << l << " " << t_sh << " " << t_mh << " " << before;
+            if (before >= 0 && r.checked != before) ++moved;
+          }
+  EXPECT_GT(moved, 0);
+  // One shear plane, only the middle member's side reaches 4 d (p_mh = 5,
+  // p_sh = 55): "alternately" moves to the middle member.
+  DRIVING_SIDE_RADIOS r;
+  r.checked = W;
+  driving_side_rule(1, 4, 75, 70, 20, &r);
+  EXPECT_EQ(r.checked, M);
+  // Two shear planes, the point short of the second side member: "from the
+  // middle member" greyed moves to "alternately".
+  r.checked = M;
+  driving_side_rule(2, 4, 100, 30, 60, &r);
+  EXPECT_EQ(r.checked, W);
 }
 
 TEST(InputRules, NoDecisionWithoutLengthOrCount) {

@@ -43,19 +43,26 @@ TEST_F(FastenerPage, ConnectorsTheMembersAllow) {
   EXPECT_FALSE(w->vm_duebel->isVisibleTo(w->tab_verbindungsmittel));
 }
 
-TEST_F(FastenerPage, AStoredConnectorTheMembersNoLongerAllowOpensAsABolt) {
+// Mended: a stored connector that the members rule out opened as a bolt,
+// and the next save stored the bolt. It opens as itself, greyed with the
+// tree's reason, and stays what the file holds; the design refuses it.
+TEST_F(FastenerPage, AStoredConnectorTheMembersNoLongerAllowOpensAsItselfGreyed) {
   open();
   input().holzart_sh = 12;  // steel side plate
   input().guete_sh = 5;
   input().vm_maske.vm_typ = 26;  // C1, for timber only
   bramid_2_data.write_input_file(scratch.file("c1.inp").c_str());
   open(scratch.file("c1.inp"));
-  EXPECT_EQ(window->tree_vm->currentItem()->text(0), QStringLiteral("Bolzen"));
-  // The page is the bolt's: its diameters and washer.
-  EXPECT_EQ(window->cob_vm_d->count(), 8);
-  EXPECT_TRUE(window->vm_unterleg->isVisibleTo(window->tab_verbindungsmittel));
+  EXPECT_EQ(window->tree_vm->currentItem()->text(0), QStringLiteral("Scheibendübel C1"));
+  EXPECT_TRUE(window->tree_vm->currentItem()->isDisabled());
+  EXPECT_EQ(window->tree_vm->currentItem()->toolTip(0),
+            QStringLiteral("Scheibendübel C1 verbindet nur Holz mit Holz (DIN EN 1995-1-1, 8.10): nicht wählbar, da "
+                           "das Seitenholz ein Stahl- oder Aluminiumblech ist."));
+  // The page is the connector's: its bolt list, no washer of a bolt.
+  EXPECT_TRUE(window->vm_duebel->isVisibleTo(window->tab_verbindungsmittel));
+  EXPECT_FALSE(window->vm_unterleg->isVisibleTo(window->tab_verbindungsmittel));
   window->maske2data();
-  EXPECT_EQ(input().vm_maske.vm_typ, 30);
+  EXPECT_EQ(input().vm_maske.vm_typ, 26);
 }
 
 TEST_F(FastenerPage, TheTypeSwitchKeepsWhatFitsTheNewLists) {

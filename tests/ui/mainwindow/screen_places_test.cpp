@@ -10,8 +10,11 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 
 #include <string>
@@ -44,10 +47,8 @@ class ScreenPlaces : public DemoWindowTest {
 
   static QRect area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
   // The window with the frame a window manager draws around it (this screen
-  // has none, the rule allows for it).
-  static QRect framed(const QWidget* w) {
-    return QRect(w->pos(), w->size().grownBy(platform::window_frame_allowance()));
-  }
+  // has none: the frame the rule allows for around the client).
+  static QRect framed(const QWidget* w) { return platform::window_frame_geometry(w); }
   // A widget lies whole inside the window and is not cut by what holds it.
   static void expect_whole_in_window(const QWidget* window, const QWidget* widget) {
     const QRect in_window(widget->mapTo(window, QPoint(0, 0)), widget->size());
@@ -112,7 +113,7 @@ TEST_F(ScreenPlaces, EveryWindowAndDialogOpensInsideA1280x800Screen) {
   // saved.
   w->mode_combo->setCurrentIndex(2);
   settle();
-  w->setGeometry(60, 20, 1100, 710);
+  w->setGeometry(60, 50, 1100, 700);
   settle();
   const QRect saved = w->geometry();
   ASSERT_TRUE(area().contains(framed(w)));
@@ -132,6 +133,62 @@ TEST_F(ScreenPlaces, EveryWindowAndDialogOpensInsideA1280x800Screen) {
   EXPECT_TRUE(area().contains(framed(w))) << w->height();
   EXPECT_EQ(w->width(), 1200);
   EXPECT_EQ(framed(w).height(), area().height());
+}
+
+// After a check of the connection on a screen of 1280 x 800, its page of
+// loads and checks shows the result bars: calculated on another page and the
+// page opened then, calculated on the page scrolled to its top, and with the
+// window maximised. The box of results lay below the page's lower edge (the
+// page scrolls), maximised too, and nothing said it was there.
+TEST_F(ScreenPlaces, TheConnectionsResultsShowOnTheirPageAfterACheck) {
+  if (!zqtest::on_screen(1280, 800)) {
+    std::string output;
+    EXPECT_TRUE(zqtest::rerun_on_screen(1280, 800, &output)) << output;
+    return;
+  }
+  MainWindowBramid_2* w = show_demo();
+  ASSERT_EQ(w->mode_combo->currentIndex(), 2);
+  QScrollBar* scroll = w->checks_area->verticalScrollBar();
+  const auto expect_bars_in_view = [&](const char* when) {
+    settle();
+    int shown = 0;
+    const QWidget* view = w->checks_area->viewport();
+    for (const QProgressBar* bar : w->result_bars) {
+      if (!bar || bar->isHidden()) continue;
+      ++shown;
+      EXPECT_TRUE(view->rect().contains(QRect(bar->mapTo(view, QPoint(0, 0)), bar->size()))) << when;
+    }
+    EXPECT_GE(shown, 4) << when;
+  };
+  const auto check_again = [&] {
+    // An input changed and back: the results are out of date, the check
+    // runs again.
+    w->cb_mit_kh->toggle();
+    w->cb_mit_kh->toggle();
+    ASSERT_TRUE(w->actionCalculation->isEnabled());
+    w->actionCalculation->trigger();
+  };
+  w->tabWidget->setCurrentWidget(w->tab_hoelzer);
+  w->actionCalculation->trigger();
+  settle();
+  w->tabWidget->setCurrentWidget(w->tab_schnittgroessen);
+  expect_bars_in_view("the page opened after the check");
+  ASSERT_GT(scroll->maximum(), 0) << "this page fits this screen: the case tells nothing";
+  scroll->setValue(0);
+  check_again();
+  expect_bars_in_view("checked on the page scrolled to its top");
+  w->showMaximized();
+  settle();
+  scroll->setValue(0);
+  check_again();
+  expect_bars_in_view("maximised");
+  // Scrolled back by the user, the page stays where the user left it until
+  // the next check.
+  scroll->setValue(0);
+  w->tabWidget->setCurrentWidget(w->tab_hoelzer);
+  w->tabWidget->setCurrentWidget(w->tab_schnittgroessen);
+  settle();
+  EXPECT_EQ(scroll->value(), 0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "options_dialog_an.h"
 #include "table_delegates.h"
 #include "window_fixture.h"
+#include "window_place.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ TEST_F(Settings, AFirstStartWithoutFontsFileTakesTheDefaultColours) {
 // smaller than the window) printed "Available dimensions  800 x 600" and
 // "Computed dimensions  720 x 540" on standard error at every first start.
 // A first start opens inside the screen's available area (as far as the
-// window's smallest size lets it: here at its top left).
+// window's smallest size lets it: here its frame at the area's top left;
+// this screen draws none, the frame allowed for stands around the client).
 TEST_F(Settings, AFirstStartWritesNoDebugOutput) {
   static QStringList messages;
   messages.clear();
@@ -78,7 +80,8 @@ TEST_F(Settings, AFirstStartWritesNoDebugOutput) {
   MainWindowBramid_2* w = open_position();
   qInstallMessageHandler(before);
   EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
-  EXPECT_EQ(w->frameGeometry().topLeft(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+  EXPECT_EQ(platform::window_frame_geometry(w).topLeft(),
+            QGuiApplication::primaryScreen()->availableGeometry().topLeft());
 }
 
 TEST_F(Settings, GeometryStateAndFontsAreWrittenAndReadBack) {
@@ -101,15 +104,16 @@ TEST_F(Settings, GeometryStateAndFontsAreWrittenAndReadBack) {
 
   // A new window takes them: its place as far as it fits on the screen (the
   // offscreen screen of 800 x 600 is smaller than the window, which moves
-  // left and up as far as it takes, no further than the area's top left; a
-  // window that fits keeps its place, see ScreenPlaces), the stored fonts,
-  // no default colours.
+  // left and up as far as it takes, its frame no further than the area's
+  // top left; a window that fits keeps its place, see ScreenPlaces), the
+  // stored fonts, no default colours.
   window.reset();
   w = open_position();
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect frame = platform::window_frame_geometry(w);
   EXPECT_LE(w->x(), 40);
-  EXPECT_GE(w->x(), area.left());
-  EXPECT_EQ(w->y(), area.top());
+  EXPECT_GE(frame.left(), area.left());
+  EXPECT_EQ(frame.top(), area.top());
   EXPECT_EQ(w->font().family(), screen.family());
   EXPECT_EQ(w->tv_tabs_spaltenwerte->font().family(), table.family());
   EXPECT_EQ(w->tv_tabz_spaltenwerte->font().family(), table.family());

@@ -297,7 +297,10 @@ TEST_F(StatedResults, EveryPageShowsWhole) {
   const QSize whole = w->whole_pages_size();
   const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size() - QSize(0, 40);
   EXPECT_EQ(w->size(), whole.boundedTo(available).expandedTo(w->minimumSizeHint()));
+  // Resized once shown (framed, the window is moved inside the screen, here
+  // smaller than the window).
   w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
   w->resize(whole);
   w->tabWidget->setCurrentWidget(w->tab_schnittgroessen);
   w->actionCalculation->trigger();
