@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "catalogue.h"
+#include "input_file.h"
 #include "vm_factors.h"
 
 namespace {
@@ -42,7 +43,11 @@ double fastener_f_uk(const VM_DATA_MASKE& m) {
 }  // namespace
 
 double Staple_Crown_Middle(const BRAMID_2_INPUT& in, double crown_side) {
-  return crown_side - (in.alfa_mh - in.alfa_sh);
+  // As typed: the angles have no more decimals than the file keeps of a
+  // group's crown, and neither has their difference, which in binary lies
+  // beside it (50.2 - (20.2 - 0) is 30.000000000000004, above the 30° of
+  // EN 1995-1-1, 8.4(5), which 30 is not).
+  return Kept_Decimals_Value(crown_side - (in.alfa_mh - in.alfa_sh), kFastenerValueDecimals);
 }
 
 STAPLE_CROWN_ANGLES Staple_Crown_Angles(const BRAMID_2_INPUT& in, const VM_DATA_MASKE& mask) {

@@ -741,7 +741,7 @@ void add_mask_rules(ScopedRules& r, VM_DATA_MASKE& k, const QString& which) {
       .add(&k.lef, "wirksame Länge l_ef in mm", 0, kLength, s)
       .add(&k.einschraubwinkel, "Einschraubwinkel in ° (einschraubwinkel)", 0, 90, s)
       .add(&k.d1, "Kerndurchmesser d_1 in mm", 0, kLength, s)
-      // The fastener page takes up to 9999 N/mm², the fastener dialog 999.
+      // The fastener page and the fastener dialog take up to 9999 N/mm².
       .add(&k.f_uk, "Zugfestigkeit f_u,k in N/mm²", 0, kTensileStrength, s)
       .add(&k.frei_nagel_d, "Durchmesser des freien Nagels in mm", 0, kLength, s)
       .add(&k.frei_nagel_l, "Länge des freien Nagels in mm", 0, kLength, s)

@@ -232,6 +232,28 @@ TEST_F(CalcRecord, AStapleOfTheConnectionTakesItsGroupsCrownAngle) {
   EXPECT_EQ(r.theta_2, -45.0);
 }
 
+// The crown's angle to the middle member's grain is the side member's less
+// the angle between the members as typed: 50.2 - (20.2 - 0) is 30, which the
+// 0.7 of EN 1995-1-1, 8.4(5) takes (crown at 30° or less to the grain); in
+// binary it came out 30.000000000000004, above it.
+TEST_F(CalcRecord, TheMiddleMembersCrownAngleIsTheDifferenceAsTyped) {
+  VM_DATA_MASKE m{};
+  m.vm_typ = FT_STAPLE;
+  m.d = 1.53;
+  m.winkel_abstaende = 50.2;
+  in().alfa_sh = 0.0;
+  in().alfa_mh = 20.2;
+  in().berechnungsmodus = BERECHNUNG_ANSCHLUSS;
+  VM_CALC_PARAM r;
+  fill_calc_param_inline(&r, &data(), &m, 0, 1);
+  EXPECT_EQ(r.theta_2, 30.0);
+  m.winkel_abstaende = 10.123456;
+  in().alfa_sh = 0.1;
+  in().alfa_mh = 40.3;
+  fill_calc_param_inline(&r, &data(), &m, 0, 1);
+  EXPECT_EQ(r.theta_2, -30.076544);
+}
+
 TEST_F(CalcRecord, SecondFormTakesDegreesAndKeepsTheRecord) {
   VM_DATA_MASKE m{};
   m.vm_typ = 30;

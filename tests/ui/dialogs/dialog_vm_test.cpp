@@ -905,6 +905,25 @@ TEST_F(DialogVm, ATypeSwitchKeepsTheChosenGradeAndStrength) {
   EXPECT_DOUBLE_EQ(m.f_uk, 600.0);
 }
 
+// A group's free tensile strength above 999 N/mm² (a bolt of class 10.9
+// typed as 1000, or 1200 read from a file, which keeps up to 9999) opens as
+// it is and is kept by OK; the dialog's field took no more than 999.
+TEST_F(DialogVm, AFreeTensileStrengthAbove999IsShownAndKept) {
+  VM_DATA_MASKE& m = input().vm_raster;
+  mask_of(&m, 30, 2);
+  m.stahl_guete = -99;
+  m.f_uk = 1200.0;
+  open(&m);
+  EXPECT_EQ(dlg_->cob_vm_guete->currentData().toInt(), -99);
+  EXPECT_DOUBLE_EQ(dlg_->sb_frei_fuk->value(), 1200.0);
+  dlg_->buttonBox->button(QDialogButtonBox::Ok)->click();
+  EXPECT_DOUBLE_EQ(m.f_uk, 1200.0);
+  open(&m);
+  dlg_->sb_frei_fuk->setValue(1000.0);
+  dlg_->buttonBox->button(QDialogButtonBox::Ok)->click();
+  EXPECT_DOUBLE_EQ(m.f_uk, 1000.0);
+}
+
 TEST_F(DialogVm, SimpsonNailsSetTheExactMethod) {
   input().holzart_sh = kSteelPlate;
   input().guete_sh = 0;
