@@ -90,7 +90,11 @@ Dialog_vm::Dialog_vm() : QDialog(nullptr) {
     }
 }
 
-Dialog_vm::~Dialog_vm() = default;
+// The base's destructor hides the dialog, and the field holding the focus then
+// ends its edit: nothing of it may reach this dialog's slots, gone by then.
+Dialog_vm::~Dialog_vm() {
+  for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
+}
 
 bool Dialog_vm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Wheel) {

@@ -212,6 +212,10 @@ MainWindowBramid_2::MainWindowBramid_2() : QMainWindow(nullptr) {
 // The dialogs are windows of their own, without a parent (they keep their own
 // place and style): they go with the window.
 MainWindowBramid_2::~MainWindowBramid_2() {
+  // The base's destructor hides the window, and the field holding the focus
+  // then ends its edit: nothing of it may reach this window's slots, which
+  // are gone by then.
+  for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
   delete annex_dialog_;
   delete options_dialog;
   delete options_dialog_an;
