@@ -57,16 +57,7 @@ void members(BRAMID_2_INPUT& in, const KIND& side, const KIND& middle) {
   in.t_mh = middle.t;
 }
 
-class MemberRuleList : public PrintTest, public ::testing::WithParamInterface<int> {
- protected:
-  int printlist(const std::string& name, std::string* list, std::string* said) {
-    const std::string input = dir.file(name + ".inp"), oli = dir.file(name + ".oli");
-    EXPECT_EQ(data().write_input_file(input.c_str()), 1);
-    const int code = Run_Program(ZQ_PRINTLIST_PROGRAM, {input, oli}, said);
-    *list = Utf8(dir.read(name + ".oli"));
-    return code;
-  }
-};
+class MemberRuleList : public PrintTest, public ::testing::WithParamInterface<int> {};
 
 // Mode 0 (Demo_02: one shear plane), one type a case, the 16 pairs of
 // members: the design in the process and the list of zq-printlist.
@@ -81,7 +72,7 @@ TEST_P(MemberRuleList, TheResistanceOfOneFastenerBetweenEveryPairOfMembers) {
       Erg_Verbindungsmittel erg{};
       const int code = data().cal_nachweise(&erg, &in().vm_maske);
       std::string list, said;
-      const int exit_code = printlist(name, &list, &said);
+      const int exit_code = Printlist_Named(name, &list, &said);
       const char* ruled_out = Fastener_Member_Text(type, side.kind, middle.kind, "keine Bemessung möglich"_dos);
       if (ruled_out != nullptr) {
         const std::string message = cp437::to_utf8(ruled_out);
@@ -113,7 +104,7 @@ TEST_F(MemberRuleList, ACapacityTableOfAFastenerTheMembersRuleOutHasNoCells) {
   members(in(), kKinds[0], kKinds[0]);
   choose(&in().vm_maske, FT_PLATE_C2);
   std::string list, said;
-  EXPECT_EQ(printlist("Table_C2", &list, &said), 5) << said;
+  EXPECT_EQ(Printlist_Named("Table_C2", &list, &said), 5) << said;
   const std::string message =
       "Scheibendübel C2 verbindet ein Stahl- oder Aluminiumblech mit Holz: keine Bemessung möglich, da weder das "
       "Seitenholz noch das Mittenholz ein Blech ist.";
@@ -135,7 +126,7 @@ TEST_F(MemberChanged, AConnectionWhoseMemberNoLongerTakesItsFastenerIsNotDesigne
   ASSERT_LE(in().anordnung, 2);  // a grid
   choose(&in().vm_raster, FT_PLATE_C2);
   std::string list, said;
-  printlist("C2_Plate", &list, &said);
+  Printlist_Named("C2_Plate", &list, &said);
   EXPECT_EQ(said.find("Werkstoffe"), std::string::npos) << said;
   EXPECT_EQ(list.find("keine Bemessung möglich, da"), std::string::npos);
   in().holzart_mh = MAT_SOFTWOOD;
@@ -145,7 +136,7 @@ TEST_F(MemberChanged, AConnectionWhoseMemberNoLongerTakesItsFastenerIsNotDesigne
       "Raster: Scheibendübel C2 verbindet ein Stahl- oder Aluminiumblech mit Holz: keine Bemessung möglich, da "
       "weder das Seitenholz noch das Mittenholz ein Blech ist.";
   EXPECT_EQ(data().fastener_member_refusal().toStdString(), message);
-  EXPECT_EQ(printlist("C2_Timber", &list, &said), 5) << said;
+  EXPECT_EQ(Printlist_Named("C2_Timber", &list, &said), 5) << said;
   EXPECT_NE(list.find(message), std::string::npos);
   EXPECT_NE(list.find("Diese Druckliste enthält keinen Nachweis: ein Verbindungsmittel ist für die Werkstoffe seiner "
                       "Bauteile nicht gemacht."),
@@ -174,7 +165,7 @@ TEST_F(MemberChanged, AConnectionWhoseMemberNoLongerTakesItsFastenerIsNotDesigne
         EXPECT_EQ(data().check_nachweise(0), 1) << name;
         if (listed) continue;
         listed = true;
-        EXPECT_EQ(printlist(name, &list, &said), 5) << name << ": " << said;
+        EXPECT_EQ(Printlist_Named(name, &list, &said), 5) << name << ": " << said;
         EXPECT_NE(said.find("nicht bemessen: " + text), std::string::npos) << name << ": " << said;
         EXPECT_EQ(list.find("erfüllt"), std::string::npos) << name;
       }

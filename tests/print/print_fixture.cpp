@@ -200,6 +200,14 @@ std::string PrintTest::Write_List(int* result) {
 
 void PrintTest::Read(const std::string& path) { ASSERT_EQ(data().read_input_file(path.c_str()), 1) << path; }
 
+int PrintTest::Printlist_Named(const std::string& name, std::string* list, std::string* said) {
+  const std::string input = dir.file(name + ".inp"), oli = dir.file(name + ".oli");
+  EXPECT_EQ(data().write_input_file(input.c_str()), 1);
+  const int code = Run_Program(ZQ_PRINTLIST_PROGRAM, {input, oli}, said);
+  *list = Utf8(dir.read(name + ".oli"));
+  return code;
+}
+
 std::string PrintTest::Printlist_Of_Position(int* exit_code) { return Printlist_Naming_Annex("", exit_code); }
 
 std::string PrintTest::Printlist_Naming_Annex(const std::string& annex_dos, int* exit_code, std::string* output) {

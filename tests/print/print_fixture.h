@@ -93,6 +93,11 @@ class PrintTest : public ::testing::Test {
   std::string Printlist_Naming_Annex(const std::string& annex_dos, int* exit_code = nullptr,
                                      std::string* output = nullptr);
 
+  // The data object written as the position `name` (name.inp), its list made
+  // by zq-printlist (UTF-8) into *list and what the program said into *said;
+  // the exit code.
+  int Printlist_Named(const std::string& name, std::string* list, std::string* said);
+
   zqtest::ScratchDir dir;
   std::string list_path;
 };

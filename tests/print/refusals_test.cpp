@@ -12,18 +12,7 @@
 namespace printtest {
 namespace {
 
-class Refusals : public PrintTest {
- protected:
-  // The data object as an input file, its list by zq-printlist: the exit
-  // code, the list (UTF-8) and what the program said.
-  int printlist(const std::string& name, std::string* list, std::string* said) {
-    const std::string input = dir.file(name + ".inp"), oli = dir.file(name + ".oli");
-    EXPECT_EQ(data().write_input_file(input.c_str()), 1);
-    const int code = Run_Program(ZQ_PRINTLIST_PROGRAM, {input, oli}, said);
-    *list = Utf8(dir.read(name + ".oli"));
-    return code;
-  }
-};
+class Refusals : public PrintTest {};
 
 // Mode 0: each refusal as the design library words it, the member's material
 // and service class named where it has no k_mod (EN 1995-1-1, Table 3.1).
@@ -101,7 +90,7 @@ TEST_F(Refusals, TheResistanceOfOneFastenerIsRefusedWithItsMessageAndExitFive) {
     Read(std::string(ZQ_DEMO_DIR) + "/Demo_02.inp");
     c.set(in());
     std::string list, said;
-    EXPECT_EQ(printlist(c.name, &list, &said), 5) << c.name << ": " << said;
+    EXPECT_EQ(Printlist_Named(c.name, &list, &said), 5) << c.name << ": " << said;
     EXPECT_NE(list.find(c.message), std::string::npos) << c.name;
     EXPECT_EQ(list.find("Mindestabstände"), std::string::npos) << c.name;  // no result in its place
     EXPECT_NE(said.find(std::string("nicht bemessen: ") + c.message), std::string::npos) << c.name << ": " << said;
@@ -111,13 +100,13 @@ TEST_F(Refusals, TheResistanceOfOneFastenerIsRefusedWithItsMessageAndExitFive) {
   Read(std::string(ZQ_DEMO_DIR) + "/Demo_02.inp");
   cases[0].set(in());
   std::string list, said;
-  printlist("Osb_02", &list, &said);
+  Printlist_Named("Osb_02", &list, &said);
   EXPECT_NE(list.find("NKL 2, OSB 2, ╦╬\\k╬r = 550 kg/m╬/3╬r, t/b = 22.0/100.0 mm, k╬\\mod╬r: kein Wert in dieser "
                       "Nutzungsklasse bei dieser Lasteinwirkungsdauer (DIN EN 1995-1-1, Tab. 3.1)"),
             std::string::npos);
   // The position as it is: designed, exit 0.
   Read(std::string(ZQ_DEMO_DIR) + "/Demo_02.inp");
-  EXPECT_EQ(printlist("Dowel_01", &list, &said), 0) << said;
+  EXPECT_EQ(Printlist_Named("Dowel_01", &list, &said), 0) << said;
 }
 
 // Mode 1: the cells of the table are refused, the refusal stands below it.
@@ -127,7 +116,7 @@ TEST_F(Refusals, ACapacityTableWithoutKmodSaysWhyItsCellsAreEmpty) {
   in().guete_mh = 0;
   in().nkl_sh = in().nkl_mh = 3;
   std::string list, said;
-  EXPECT_EQ(printlist("Table_01", &list, &said), 5) << said;
+  EXPECT_EQ(Printlist_Named("Table_01", &list, &said), 5) << said;
   const std::string message =
       "Kein kmod für Baubuche S 40 mm in Nutzungsklasse 3 nach DIN EN 1995-1-1, Tab. 3.1: keine Bemessung möglich";
   const std::size_t note = list.find("Negative Ergebniswerte bedeuten einen Fehler bei der Berechnung");
@@ -146,7 +135,7 @@ TEST_F(Refusals, AConnectionWithAMemberWithoutKmodIsNotChecked) {
   in().t_sh = 25.0;
   in().nkl_sh = 3;
   std::string list, said;
-  EXPECT_EQ(printlist("Osb_02", &list, &said), 5) << said;
+  EXPECT_EQ(Printlist_Named("Osb_02", &list, &said), 5) << said;
   const std::string message =
       "Seitenholz: OSB 3 hat in Nutzungsklasse 3 keinen Modifikationsbeiwert kmod (DIN EN "
       "1995-1-1, Tab. 3.1); die Verbindung kann nicht bemessen werden.";
@@ -166,7 +155,7 @@ TEST_F(Refusals, AConnectionWithAMemberWithoutKmodIsNotChecked) {
   // In service class 2 the connection is checked.
   in().nkl_sh = 2;
   EXPECT_TRUE(data().material_refusal().isEmpty());
-  EXPECT_EQ(printlist("Osb_03", &list, &said), 0) << said;
+  EXPECT_EQ(Printlist_Named("Osb_03", &list, &said), 0) << said;
   EXPECT_NE(list.find("Maximale Ausnutzung"), std::string::npos);
 }
 
@@ -199,13 +188,13 @@ TEST_F(Refusals, ALoadDurationClassWithoutKmodIsRefusedInEveryMode) {
   Read(std::string(ZQ_DEMO_DIR) + "/Demo_02.inp");
   medium_board(in());
   in().kled = LDC_PERMANENT;
-  EXPECT_EQ(printlist("Medium_01", &list, &said), 5) << said;
+  EXPECT_EQ(Printlist_Named("Medium_01", &list, &said), 5) << said;
   EXPECT_NE(list.find(message), std::string::npos);
   EXPECT_NE(said.find("nicht bemessen: " + message), std::string::npos) << said;
   EXPECT_NE(list.find("k╬\\mod╬r: kein Wert in dieser Nutzungsklasse bei dieser Lasteinwirkungsdauer"),
             std::string::npos);
   in().kled = LDC_SHORT;
-  EXPECT_EQ(printlist("Medium_02", &list, &said), 0) << said;
+  EXPECT_EQ(Printlist_Named("Medium_02", &list, &said), 0) << said;
   EXPECT_NE(list.find("Faserplatte Mittelhart, ╦╬\\k╬r = 600 kg/m╬/3╬r, t/b = 15.0/"), std::string::npos);
   EXPECT_NE(list.find("k╬\\mod╬r = 0.45"), std::string::npos);
   // Mode 1: the refusal below the table of the side member's thickness
@@ -221,7 +210,7 @@ TEST_F(Refusals, ALoadDurationClassWithoutKmodIsRefusedInEveryMode) {
   in().tabs_werte_1[1] = 18.0;
   in().tabz_werte_1[0] = 0.0;
   in().tabz_werte_1[1] = 90.0;
-  EXPECT_EQ(printlist("Medium_03", &list, &said), 5) << said;
+  EXPECT_EQ(Printlist_Named("Medium_03", &list, &said), 5) << said;
   const std::size_t note = list.find("Negative Ergebniswerte bedeuten einen Fehler bei der Berechnung");
   ASSERT_NE(note, std::string::npos);
   EXPECT_NE(list.find("bei der Lasteinwirkungsdauer lang nach DIN EN 1995-1-1", note), std::string::npos);
@@ -242,7 +231,7 @@ TEST_F(Refusals, ALoadDurationClassWithoutKmodIsRefusedInEveryMode) {
       "Tab. 3.1): Lastkombination \"" +
       data().lasten[0].name.toStdString() + "\"; die Verbindung kann nicht bemessen werden.";
   EXPECT_EQ(data().material_refusal().toStdString(), "Fehler! Kein kmod für den Werkstoff:\n" + refusal);
-  EXPECT_EQ(printlist("Medium_04", &list, &said), 5) << said;
+  EXPECT_EQ(Printlist_Named("Medium_04", &list, &said), 5) << said;
   EXPECT_NE(list.find(refusal), std::string::npos);
   EXPECT_NE(list.find("Diese Druckliste enthält keinen Nachweis: ein Werkstoff hat in seiner Nutzungsklasse nicht "
                       "für jede Lastkombination einen Modifikationsbeiwert kmod."),
@@ -296,7 +285,7 @@ TEST_F(Refusals, ConnectorsBelowTheirLeastThicknessAreRefusedAndAtItDesigned) {
     in().t_sh = c.t_sh;
     in().t_mh = c.t_mh;
     const bool refused = std::string(c.expected).find("Mindestholzdicke") == 0;
-    EXPECT_EQ(printlist(c.name, &list, &said), refused ? 5 : 0) << c.name << ": " << said;
+    EXPECT_EQ(Printlist_Named(c.name, &list, &said), refused ? 5 : 0) << c.name << ": " << said;
     EXPECT_NE(list.find(c.expected), std::string::npos) << c.name;
     if (refused) {
       EXPECT_NE(said.find(std::string("nicht bemessen: ") + c.expected), std::string::npos) << said;
@@ -314,7 +303,7 @@ TEST_F(Refusals, ConnectorsBelowTheirLeastThicknessAreRefusedAndAtItDesigned) {
     m.d = 95.0;
     m.bolzen_index = 4;  // M16
     const bool refused = t < 25.645;
-    EXPECT_EQ(printlist("Toothed_02", &list, &said), refused ? 5 : 0) << t << ": " << said;
+    EXPECT_EQ(Printlist_Named("Toothed_02", &list, &said), refused ? 5 : 0) << t << ": " << said;
     EXPECT_NE(
         list.find(refused ? outer
                           : std::string("k╬\\1╬r = 0.45, k╬\\2╬r = 1.00, k╬\\3╬r = 1.00 ê ╬bF╬\\v,Rk╬r╬b = 7500.2 N")),
@@ -355,7 +344,7 @@ TEST_F(Refusals, TheRingsCapacityTableRefusesTheCellsBelowTheirLeastThickness) {
     in().tabz_werte_2[i] = i < 5 ? 12.0 : 16.0;
   }
   std::string list, said;
-  EXPECT_EQ(printlist("Rings_01", &list, &said), 5) << said;
+  EXPECT_EQ(Printlist_Named("Rings_01", &list, &said), 5) << said;
   const std::size_t note = list.find("Negative Ergebniswerte bedeuten einen Fehler bei der Berechnung");
   ASSERT_NE(note, std::string::npos);
   EXPECT_NE(list.find("Mindestholzdicke (2.25*he) des Seitenholz unterschritten, gem. 8.9 (2)", note),

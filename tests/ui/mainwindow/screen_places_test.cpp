@@ -32,18 +32,10 @@
 
 namespace {
 
-using mainwindow_test::DemoWindowTest;
+using mainwindow_test::DemoWindowIniTest;
 
-class ScreenPlaces : public DemoWindowTest {
+class ScreenPlaces : public DemoWindowIniTest {
  protected:
-  void SetUp() override {
-    DemoWindowTest::SetUp();
-    std::snprintf(ini_path, sizeof ini_path, "%s", scratch.file("demo.ini").c_str());
-  }
-  void TearDown() override {
-    ini_path[0] = '\0';
-    DemoWindowTest::TearDown();
-  }
 
   static QRect area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
   // The window with the frame a window manager draws around it (this screen

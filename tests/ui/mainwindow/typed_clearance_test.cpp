@@ -73,17 +73,6 @@ class TypedClearance : public DemoWindowTest {
     d->cob_blech_loch->setCurrentIndex(d->cob_blech_loch->findData(PLATE_HOLE_GIVEN));
     return d;
   }
-  // Types the keys one by one into a field, as a user does, and ends the
-  // edit with Return (in the fastener dialog also its OK); the message of a
-  // refusal comes up after the key.
-  static void type_keys(VESKSpinBox* field, const QString& keys) {
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, keys);
-    QTest::keyClick(field, Qt::Key_Return);
-    settle();
-  }
   std::string list() const { return cp437::to_utf8(scratch.read("demo.oli")); }
   // Whether the field, as its window lays it out, shows its text whole (the
   // line edit keeps 2 px free on either side of it).

@@ -81,17 +81,6 @@ struct FieldCase {
 
 class TypedDecimals : public DemoWindowTest {
  protected:
-  // Types the keys one by one into a field, as a user does, and ends the
-  // edit with Return (in the fastener dialog also its OK); the message of a
-  // refusal comes up after the key.
-  static void type_keys(VESKSpinBox* field, const QString& keys) {
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, keys);
-    QTest::keyClick(field, Qt::Key_Return);
-    settle();
-  }
   // The case typed as the file keeps it, then with a decimal more; in the
   // fastener dialog `reopen` opens it again (Return is its OK) and `keep`
   // takes the dialog's widgets into the record, in the main window the

@@ -24,6 +24,7 @@
 #include "print_list.h"
 #include "startup_values.h"
 #include "test_support.h"
+#include "vesk_spinbox.h"
 #include "vm_subforms.h"
 
 namespace mainwindow_test {
@@ -155,6 +156,30 @@ class DemoWindowTest : public WindowTest {
   // Runs the events that the inputs before caused.
   static void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  // Types the keys one by one into a field, as a user does, and ends the
+  // edit with Return (in the fastener dialog also its OK); the message of a
+  // refusal comes up after the key.
+  static void type_keys(VESKSpinBox* field, const QString& keys) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, keys);
+    QTest::keyClick(field, Qt::Key_Return);
+    settle();
+  }
+};
+
+// The same with the window's settings file, scratch "demo.ini".
+class DemoWindowIniTest : public DemoWindowTest {
+ protected:
+  void SetUp() override {
+    DemoWindowTest::SetUp();
+    std::snprintf(ini_path, sizeof ini_path, "%s", scratch.file("demo.ini").c_str());
+  }
+  void TearDown() override {
+    ini_path[0] = '\0';
+    DemoWindowTest::TearDown();
   }
 };
 

@@ -35,18 +35,10 @@
 
 namespace {
 
-using mainwindow_test::DemoWindowTest;
+using mainwindow_test::DemoWindowIniTest;
 
-class WindowFrames : public DemoWindowTest {
+class WindowFrames : public DemoWindowIniTest {
  protected:
-  void SetUp() override {
-    DemoWindowTest::SetUp();
-    std::snprintf(ini_path, sizeof ini_path, "%s", scratch.file("demo.ini").c_str());
-  }
-  void TearDown() override {
-    ini_path[0] = '\0';
-    DemoWindowTest::TearDown();
-  }
 
   // This case again on a screen of the size under the window manager; skipped
   // when no X server or window manager can be started.
