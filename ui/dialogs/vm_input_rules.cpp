@@ -1,6 +1,7 @@
 #include "vm_input_rules.h"
 
 #include <algorithm>
+#include <span>
 
 #include "shear_planes.h"
 #include "vm_checks.h"
@@ -95,13 +96,9 @@ void driving_side_rule(int schnitte, double d, double l, double t_sh, double t_m
   static constexpr int kSingle[] = {DRIVING_FROM_SIDE_MEMBER, DRIVING_FROM_MIDDLE_MEMBER, DRIVING_ALTERNATELY};
   static constexpr int kDouble[] = {DRIVING_ALTERNATELY, DRIVING_FROM_SIDE_MEMBER, DRIVING_FROM_MIDDLE_MEMBER,
                                     DRIVING_BOTH_SIDES};
-  if (schnitte == 1) {
-    for (int code : kSingle)
-      if (radios->enabled[code]) return check(radios, code);
-  } else {
-    for (int code : kDouble)
-      if (radios->enabled[code]) return check(radios, code);
-  }
+  const std::span<const int> order = schnitte == 1 ? std::span<const int>(kSingle) : std::span<const int>(kDouble);
+  for (int code : order)
+    if (radios->enabled[code]) return check(radios, code);
 }
 
 bool wood_screw_predrilling_forced(double d) { return Wood_Screw_Predrilled_By_Rule(FT_SCREW_FIRST, d); }

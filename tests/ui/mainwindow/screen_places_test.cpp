@@ -36,7 +36,6 @@ using mainwindow_test::DemoWindowIniTest;
 
 class ScreenPlaces : public DemoWindowIniTest {
  protected:
-
   static QRect area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
   // The window with the frame a window manager draws around it (this screen
   // has none: the frame the rule allows for around the client).

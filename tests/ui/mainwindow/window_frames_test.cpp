@@ -39,7 +39,6 @@ using mainwindow_test::DemoWindowIniTest;
 
 class WindowFrames : public DemoWindowIniTest {
  protected:
-
   // This case again on a screen of the size under the window manager; skipped
   // when no X server or window manager can be started.
   static void run_under_window_manager(int width, int height) {
