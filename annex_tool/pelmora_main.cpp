@@ -13,6 +13,7 @@
 #include "annex_session.h"
 #include "annex_tool.h"
 #include "codepage.h"
+#include "command_line.h"
 #include "nad_reports.h"
 #include "platform.h"
 #include "safe_file.h"
@@ -21,7 +22,9 @@
 int main(int argc, char** argv) {
   // A file-size limit is reported like a full disk, not by a silent end.
   platform::ignore_file_size_signal();
-  QApplication app(argc, argv);
+  // The annex's name is the tool's, never an option of the toolkit.
+  platform::ToolkitArguments toolkit(argc > 0 ? argv[0] : nullptr);
+  QApplication app(toolkit.count(), toolkit.vector());
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("Pelmora"));
   QApplication::setFont(QFont(QStringLiteral("Arial"), 10));

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "bramid_2_data.h"
+#include "command_line.h"
 #include "dialog_window.h"
 #include "dos_text.h"
 #include "library_hooks.h"
@@ -128,12 +129,13 @@ void read_position_description(const std::string& stem) {
 
 // The start refused: the reason in a message box and on standard error (the
 // environment's protocol), no window.
-int refuse_start(int argc, char** argv, const std::string& reason) {
+int refuse_start(const char* program, const std::string& reason) {
   const std::string text = reason + " Die Position wird nicht geöffnet.";
   std::fprintf(stderr, "%s\n", text.c_str());
+  platform::ToolkitArguments toolkit(program);
   std::unique_ptr<QApplication> app;
   if (!QCoreApplication::instance()) {
-    app = std::make_unique<QApplication>(argc, argv);
+    app = std::make_unique<QApplication>(toolkit.count(), toolkit.vector());
     QApplication::setFont(QFont(QStringLiteral("Arial"), 10));
   }
   QMessageBox box(QMessageBox::Critical, QStringLiteral("ZQ-DORV"), QString::fromUtf8(text.c_str()), QMessageBox::Ok);
@@ -168,12 +170,24 @@ std::string Start_Arguments_Refusal(const char* component, const char* file_numb
   const char* id = component ? component : "";
   const size_t characters = text_characters(id);
   if (characters > static_cast<size_t>(kComponentIdChars))
-    return std::string("Bauteilkennung zu lang: „") + id + "“ hat " + std::to_string(characters) +
-           " Zeichen, erlaubt sind höchstens " + std::to_string(kComponentIdChars) + ".";
+    return std::string("Bauteilkennung zu lang: „") + platform::shown_bytes(id) + "“ hat " +
+           std::to_string(characters) + " Zeichen, erlaubt sind höchstens " + std::to_string(kComponentIdChars) + ".";
+  // The position's files lie in the working folder: an identifier with a
+  // folder in it ("../up", "a/b", or with the backslash that separates
+  // folders where the environment runs) would read and write another
+  // folder's files.
+  if (std::strpbrk(id, "/\\"))
+    return std::string("Bauteilkennung mit Ordnerangabe: „") + platform::shown_bytes(id) +
+           "“ enthält „/“ oder „\\“; die Dateien einer Position liegen im Arbeitsordner.";
+  // A byte that is no part of a text becomes another character in the
+  // toolkit's file names: the settings would be written, the print list shown
+  // and removed, under another position's name.
+  if (!platform::is_local_text(id))
+    return std::string("Bauteilkennung ist kein UTF-8-Text: „") + platform::shown_bytes(id) + "“.";
   int number = 0;
   if (!read_file_number(file_number, &number))
-    return std::string("Dateinummer außerhalb des Zahlbereichs: „") + file_number + "“ (erlaubt sind " +
-           std::to_string(INT_MIN) + " bis " + std::to_string(INT_MAX) + ").";
+    return std::string("Dateinummer außerhalb des Zahlbereichs: „") + platform::shown_bytes(file_number) +
+           "“ (erlaubt sind " + std::to_string(INT_MIN) + " bis " + std::to_string(INT_MAX) + ").";
   return std::string();
 }
 
@@ -229,18 +243,22 @@ int zq_main(int argc, char** argv) {
   // The data object of the connection exists from static initialisation on.
   (void)&bramid_2_data;
   Init_YRD_Environment();
+  const char* program = argc > 0 && argv[0] ? argv[0] : "zq-dorv";
   if (argc < 5) {
-    std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
+    std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program);
     std::fflush(stdout);
     return 0;
   }
   // An identifier or a number that the program cannot keep whole would name
   // another position's files: refused before any of them is read.
   const std::string refusal = Start_Arguments_Refusal(argv[1], argv[3]);
-  if (!refusal.empty()) return refuse_start(argc, argv, refusal);
+  if (!refusal.empty()) return refuse_start(program, refusal);
   Derive_Start_Values(argv[1], argv[3]);
 
-  auto app = std::make_unique<QApplication>(argc, argv);
+  // The toolkit gets none of the program's arguments: an identifier
+  // "-platform" or "-style" is the position's name, not the toolkit's option.
+  platform::ToolkitArguments toolkit(program);
+  auto app = std::make_unique<QApplication>(toolkit.count(), toolkit.vector());
   Force_Numeric_Locale();
   QApplication::setApplicationName(QStringLiteral("ZQ-DORV"));
   QApplication::setApplicationVersion(QStringLiteral("4.0"));

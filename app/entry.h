@@ -11,8 +11,12 @@ void Set_YRD_Stdio();
 
 // Why a position cannot be taken whole under this component identifier and
 // file number, in one sentence; empty when it can. Refused are an identifier
-// of more than 15 characters (cut, it would name another position's files)
-// and a file number that does not fit an int. Reads nothing.
+// of more than 15 characters (cut, it would name another position's files),
+// one with a folder in it ("/" or "\": "../up" names the files of the folder
+// above), one that is no UTF-8 text (the toolkit would name its settings and
+// its list otherwise), and a file number that does not fit an int. An
+// identifier spelled like an option ("-platform", "--") is a name as any
+// other. Reads nothing.
 std::string Start_Arguments_Refusal(const char* component, const char* file_number);
 
 // Steps 4 to 13 of the start-up: the start-up values from the arguments

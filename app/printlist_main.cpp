@@ -5,9 +5,10 @@
 // written to OUT, whole or not at all (an older list at OUT stays as it was
 // when the new one cannot be written). Exit code 0 when the list was
 // written; 1 for a wrong call (also OUT naming one of the position's own
-// files, or INPUT "<identifier>_<number>.inp" with an identifier of more
-// than 15 characters or a number beyond an int, refused before any file is
-// read: cut, it named another position's files), 2 when
+// files, also where its links end, or INPUT "<identifier>_<number>.inp" with
+// an identifier that the window refuses: more than 15 characters, a number
+// beyond an int, or an INPUT name that is no UTF-8 text, refused before any
+// file is read), 2 when
 // the input cannot be read, 3 when the list cannot be written; 4 when the
 // list was written, but not with the national annex as the position asks
 // for it (not installed, its file unusable, values of it replaced): the list
@@ -23,17 +24,26 @@
 // error says why. 6 goes before 5, 5 before 4.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "bramid_2_data.h"
 #include "codepage.h"
+#include "command_line.h"
 #include "entry.h"
 #include "library_hooks.h"
 #include "nad_record.h"
@@ -64,41 +74,62 @@ int fail(int code, const std::string& text) {
 }
 
 // The path with its folder in canonical form (links, ".", ".."); the file
-// itself need not exist. Empty when the folder does not.
-QString spelled_out(const QString& path) {
-  const QFileInfo info(path);
-  const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-  return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + info.fileName();
+// itself need not exist. Empty when the folder does not. Bytes as given: a
+// name that is no UTF-8 text is compared as it is.
+std::string spelled_out(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  char* real = ::realpath(folder.c_str(), nullptr);
+  if (!real) return std::string();
+  const std::string canonical(real);
+  std::free(real);
+  return (canonical == "/" ? std::string() : canonical) + "/" + path.substr(slash == std::string::npos ? 0 : slash + 1);
+}
+
+// Whether a name is that of a copy of the input that a save kept: the input's
+// name, ".bak" and digits or none (".bak", ".bak2", ".bak007").
+bool kept_copy_name(const std::string& name, const std::string& input) {
+  const std::string backup = input + ".bak";
+  if (name.compare(0, backup.size(), backup) != 0) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(backup.size()), name.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Whether OUT names one of the position's own files, and which: the input
 // (whatever the spelling), the description that holds its title, its
 // settings, the picture of its joint, and the copies of a damaged input that
-// a save keeps (".bak", ".bak2", ...). Empty when it names none.
-std::string position_file(const QString& out, const QFileInfo& input, const QString& stem) {
-  if (platform::same_file(input.absoluteFilePath().toLocal8Bit().toStdString(), out.toLocal8Bit().toStdString()))
-    return "die Eingabedatei";
-  const QString at = spelled_out(out);
-  if (at.isEmpty()) return std::string();
-  const QDir folder(input.absolutePath());
+// a save keeps (".bak", ".bak2", ...). Empty when it names none. The list is
+// written where OUT's links end (platform::write_file_whole), so that end is
+// compared by its name, also when nothing is there yet; a file that is there
+// is compared as the same file too (a link, a hard link).
+std::string position_file(const std::string& out, const QFileInfo& input, const QString& stem) {
+  const std::string input_path = QFile::encodeName(input.absoluteFilePath()).toStdString();
+  if (platform::same_file(input_path, out)) return "die Eingabedatei";
+  const std::string at = spelled_out(platform::link_target(out));
+  if (at.empty()) return std::string();
+  const std::string folder = QFile::encodeName(input.absolutePath()).toStdString() + "/";
+  const std::string name = QFile::encodeName(stem).toStdString();
+  const std::string input_name = QFile::encodeName(input.fileName()).toStdString();
   const struct {
-    QString name;
+    std::string name;
     const char* what;
   } own[] = {
-      {stem + QStringLiteral(".txt"), "die Beschreibung der Position"},
-      {stem + QStringLiteral(".ini"), "die Einstellungen der Position"},
-      {stem + QStringLiteral(".png"), "das Bild der Position"},
-      {input.fileName(), "die Eingabedatei"},
+      {name + ".txt", "die Beschreibung der Position"},
+      {name + ".ini", "die Einstellungen der Position"},
+      {name + ".png", "das Bild der Position"},
+      {input_name, "die Eingabedatei"},
   };
-  for (const auto& f : own) {
-    const QString path = folder.filePath(f.name);
-    if (at == spelled_out(path) ||
-        platform::same_file(path.toLocal8Bit().toStdString(), out.toLocal8Bit().toStdString()))
-      return f.what;
+  for (const auto& f : own)
+    if (at == spelled_out(folder + f.name) || platform::same_file(folder + f.name, out)) return f.what;
+  const char* const kept = "eine Sicherung der Eingabedatei";
+  const std::string input_at = spelled_out(input_path);
+  if (kept_copy_name(at, input_at)) return kept;
+  // A copy that is there, reached by another name (a hard link).
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string entry_name = it->path().filename().string();
+    if (kept_copy_name(entry_name, input_name) && platform::same_file(folder + entry_name, out)) return kept;
   }
-  const QString backup = spelled_out(input.absoluteFilePath()) + QStringLiteral(".bak");
-  if (at.startsWith(backup) && QRegularExpression(QStringLiteral("^\\d*$")).match(at.mid(backup.size())).hasMatch())
-    return "eine Sicherung der Eingabedatei";
   return std::string();
 }
 
@@ -114,12 +145,28 @@ int main(int argc, char** argv) {
   // texts in the print font: a GUI application, which needs no display.
   if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   qInstallMessageHandler(qt_message);
-  QGuiApplication app(argc, argv);
+  // INPUT and OUT are file names, never options of the toolkit ("-platform"
+  // would end the program, "-reverse" take INPUT away).
+  platform::ToolkitArguments toolkit(argv[0]);
+  QGuiApplication app(toolkit.count(), toolkit.vector());
   Force_Numeric_Locale();
   Init_YRD_Environment();
 
-  const QFileInfo input(QString::fromLocal8Bit(argv[1]));
-  const QString out = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+  // The input is named through the toolkit's strings: a name with a byte
+  // that is no part of a text would name another file.
+  if (!platform::is_local_text(argv[1]))
+    return fail(1, "Der Name der Eingabedatei ist kein UTF-8-Text: „" + platform::shown_bytes(argv[1]) +
+                       "“. Die Druckliste wird nicht geschrieben.");
+  const QFileInfo input(QFile::decodeName(argv[1]));
+  // OUT is written byte for byte as given, relative to the working folder of
+  // the call.
+  std::string out = argv[2];
+  if (out.empty() || out.front() != '/') {
+    char* cwd = ::getcwd(nullptr, 0);
+    if (!cwd) return fail(3, std::string("Arbeitsordner nicht lesbar: ") + std::strerror(errno));
+    out = std::string(cwd) + "/" + out;
+    std::free(cwd);
+  }
   // The position is named by its input file as given: "<stem>.inp" in its
   // folder, its description "<stem>.txt", its settings "<stem>.ini", ...
   // A stem "<identifier>_<digits>" names a position of a component, whose
@@ -142,14 +189,13 @@ int main(int argc, char** argv) {
 
   // The list never takes the place of one of the position's own files,
   // whatever the spelling of the two paths (links, "..", relative).
-  const std::string own = position_file(QString::fromLocal8Bit(argv[2]), input, stem);
+  const std::string own = position_file(out, input, stem);
   if (!own.empty()) return fail(1, "Die Druckliste darf nicht " + own + " ersetzen: " + argv[2]);
-  const QByteArray input_path = input.absoluteFilePath().toLocal8Bit();
-  const QByteArray out_path = out.toLocal8Bit();
-  if (input_path.size() >= kPathSize || out_path.size() >= kPathSize)
+  const QByteArray input_path = QFile::encodeName(input.absoluteFilePath());
+  if (input_path.size() >= kPathSize || out.size() >= static_cast<std::size_t>(kPathSize))
     return fail(input_path.size() >= kPathSize ? 2 : 3, "Dateiname zu lang");
   std::snprintf(inp_path, sizeof inp_path, "%s", input_path.constData());
-  std::snprintf(oli_path, sizeof oli_path, "%s", out_path.constData());
+  std::snprintf(oli_path, sizeof oli_path, "%s", out.c_str());
   Register_Library_Hooks();
 
   if (!bramid_2_data.read_input_file(inp_path))
@@ -163,8 +209,7 @@ int main(int argc, char** argv) {
   const oliview::Document read = oliview::check_file(out, pictures);
   bool damaged = read.status() != 0;
   if (damaged) {
-    std::fprintf(stderr, "zq-printlist: Der Betrachter liest die Druckliste als beschädigt: %s\n",
-                 out_path.constData());
+    std::fprintf(stderr, "zq-printlist: Der Betrachter liest die Druckliste als beschädigt: %s\n", out.c_str());
     for (const oliview::Message& m : read.messages)
       std::fprintf(stderr, "zq-printlist: %s\n", m.text.toUtf8().constData());
   }

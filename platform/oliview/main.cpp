@@ -28,6 +28,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "command_line.h"
 #include "oliview_doc.h"
 #include "oliview_paint.h"
 #include "oliview_window.h"
@@ -40,6 +41,18 @@ namespace {
 int usage() {
   std::fprintf(stderr, "Aufruf: zq-oliview [--title TEXT] [--print | --pdf AUSGABE.pdf] DATEI\n");
   return 2;
+}
+
+// A file name of the command line as the toolkit names the file. A name with
+// a byte that is no part of a text would name another file (U+FFFD in its
+// place): refused, with a word on standard error.
+bool file_name(const char* given, QString* name) {
+  if (!platform::is_local_text(given)) {
+    std::fprintf(stderr, "Der Dateiname ist kein UTF-8-Text: „%s“.\n", platform::shown_bytes(given).c_str());
+    return false;
+  }
+  *name = QFile::decodeName(given);
+  return true;
 }
 
 void report(const oliview::Document& doc) {
@@ -131,11 +144,11 @@ int main(int argc, char** argv) {
     } else if (options && std::strcmp(a, "--title") == 0 && i + 1 < argc) {
       title = QString::fromLocal8Bit(argv[++i]);
     } else if (options && std::strcmp(a, "--pdf") == 0 && i + 1 < argc) {
-      pdf = QString::fromLocal8Bit(argv[++i]);
+      if (!file_name(argv[++i], &pdf)) return 2;
     } else if (options && std::strcmp(a, "--print") == 0) {
       print = true;
     } else if (file.isEmpty()) {
-      file = QString::fromLocal8Bit(a);
+      if (!file_name(a, &file)) return 2;
     } else {
       return usage();
     }
@@ -146,7 +159,10 @@ int main(int argc, char** argv) {
   if (!pdf.isEmpty() && !std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (const char* b = std::getenv("ZQ_BACKEND"); b && std::strcmp(b, "recording") == 0)
     platform::set_backend(platform::Backend::Recording);
-  QApplication app(argc, argv);
+  // The toolkit gets none of the arguments: a title or a file "-platform"
+  // is the viewer's, not the toolkit's option.
+  platform::ToolkitArguments toolkit(argv[0]);
+  QApplication app(toolkit.count(), toolkit.vector());
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("zq-oliview"));
   // The save and print dialogs in German, as the program's texts are.

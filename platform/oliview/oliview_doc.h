@@ -158,8 +158,9 @@ struct Document {
 Document load_file(const QString& path, const QString& picture_folder);
 // The same for what the viewer says of the file (messages, status, the
 // pictures left out): its pages are laid out but keep nothing drawn, so that
-// a list of thousands of pages is checked in little memory.
-Document check_file(const QString& path, const QString& picture_folder);
+// a list of thousands of pages is checked in little memory. The file is named
+// by the bytes of its name, as given (a name that is no UTF-8 text too).
+Document check_file(const std::string& path, const QString& picture_folder);
 
 // A print list laid out page by page as it is asked for: the file is read
 // at once, its pages are set when a caller needs them (a viewer shows the

@@ -1175,9 +1175,10 @@ Document load_owned(std::string bytes, const QString& picture_folder, bool keep_
   return l.run();
 }
 
-// Reads the file whole into bytes; false with the document that says why
-// when it cannot be read.
-bool read_file(const QString& path, std::string& bytes, Document& failed) {
+// Reads the file named by the bytes of its name whole into bytes; false with
+// the document that says why when it cannot be read.
+bool read_named_file(const std::string& name, std::string& bytes, Document& failed) {
+  const QString path = QFile::decodeName(QByteArray::fromStdString(name));
   auto fail = [&](const QString& text) {
     failed.unreadable = true;
     failed.messages.push_back({0, text.arg(path)});
@@ -1186,7 +1187,7 @@ bool read_file(const QString& path, std::string& bytes, Document& failed) {
   // Opened without waiting for the writer of a FIFO, read only when it is a
   // regular file.
   int error = 0;
-  const int fd = platform::open_descriptor_for_reading(QFile::encodeName(path).toStdString(), &error);
+  const int fd = platform::open_descriptor_for_reading(name, &error);
   if (fd < 0 && error == platform::kNotRegularFile)
     return fail(QStringLiteral("Die Datei \"%1\" ist keine gew\u00F6hnliche Datei."));
   QFile f;
@@ -1211,6 +1212,10 @@ bool read_file(const QString& path, std::string& bytes, Document& failed) {
   return true;
 }
 
+bool read_file(const QString& path, std::string& bytes, Document& failed) {
+  return read_named_file(QFile::encodeName(path).toStdString(), bytes, failed);
+}
+
 // The file's bytes laid out whole, the document named after the file.
 Document load_named(std::string bytes, const QString& path, const QString& picture_folder) {
   Document d = load_owned(std::move(bytes), picture_folder);
@@ -1232,10 +1237,10 @@ Document load_file(const QString& path, const QString& picture_folder) {
   return load_named(std::move(bytes), path, picture_folder);
 }
 
-Document check_file(const QString& path, const QString& picture_folder) {
+Document check_file(const std::string& path, const QString& picture_folder) {
   std::string bytes;
   Document failed;
-  if (!read_file(path, bytes, failed)) return failed;
+  if (!read_named_file(path, bytes, failed)) return failed;
   return load_owned(std::move(bytes), picture_folder, false);
 }
 

@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <string>
 
+#include "command_line.h"
+
 namespace {
 
 constexpr int kDefaultDpi = 300;
@@ -48,7 +50,9 @@ int main(int argc, char** argv) {
   // A file-size limit is reported like a full disk (exit 2), not by a
   // silent end.
   std::signal(SIGXFSZ, SIG_IGN);
-  QCoreApplication app(argc, argv);
+  // The two file names are the tool's, never options of the toolkit.
+  platform::ToolkitArguments toolkit(argv[0]);
+  QCoreApplication app(toolkit.count(), toolkit.vector());
   // Only a regular file is read: a FIFO would hold the tool, and the program
   // that waits for it, forever.
   struct stat st {};
