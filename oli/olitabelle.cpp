@@ -1,6 +1,7 @@
 #include "olitabelle.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -469,6 +470,11 @@ void OliMarkerClear(void) {
 
 void OliSetLongTableRows(int n) { long_table_rows = n; }
 
+int OliTableLineCharacters(void) {
+  const double room = OliGetTextWidth() - OliGetLeftMargin() - OliGetRightMargin();
+  return std::max(0, static_cast<int>(std::floor(room / OliCharacterWidth(7) + 1e-6)));
+}
+
 void OliTabelle(FILE* stream, int ncols, int nrows, OLI_TABLE_COLUMN* columns, const int* row_mask,
                 const int* line_flags, int emphasis, int options, const int* title_counts,
                 const char* const* title_lines, int note_count, const char* const* notes) {
@@ -544,7 +550,6 @@ void OliTabelle(FILE* stream, int ncols, int nrows, OLI_TABLE_COLUMN* columns, c
       if (!row_mask[r]) shown[r] = 0;
 
   // Least widths, emphasis rows and sums of the numeric columns.
-  bool any_sum = false;
   for (Column& col : cols) {
     if (!col.numeric()) continue;
     const int flags = col.c.decimals == 0 ? 16 : 0;
@@ -559,12 +564,19 @@ void OliTabelle(FILE* stream, int ncols, int nrows, OLI_TABLE_COLUMN* columns, c
                                      col.c.decimals)) +
                     1;
     }
+    if (options & OLI_TAB_FIT_WIDTH)
+      // As wide as the widest text of a shown cell: a number longer than the
+      // width field pushed the cells right of it out of their columns.
+      for (size_t r = 0; r < n; ++r)
+        if (shown[r]) {
+          const double v = col.numbers[r];
+          const char* p = placeholder_text(v, 2);
+          col.least = std::max(col.least, p ? static_cast<int>(std::strlen(p))
+                                            : plen(number_text(v * col.c.factor, flags, col.c.width, col.c.decimals)));
+        }
     col.select_a = select_extremes(col, shown, col.c.emphasis_a);
     col.select_b = select_extremes(col, shown, col.c.emphasis_b);
-    if (col.c.sum) {
-      col.sum = column_sum(col);
-      any_sum = true;
-    }
+    if (col.c.sum) col.sum = column_sum(col);
   }
 
   // Widths.
@@ -581,55 +593,36 @@ void OliTabelle(FILE* stream, int ncols, int nrows, OLI_TABLE_COLUMN* columns, c
     col.w = w;
   }
 
-  // Header lines.
-  std::string group_line, heading_line, unit_line;
-  bool any_group_text = false;
-  for (size_t j = 0; j < cols.size(); ++j) {
-    const Column& col = cols[j];
-    if (continues_group(col)) continue;
-    if (col.group.empty() && !any_group_text) continue;
-    int span = col.w;
-    for (size_t k = j + 1; k < cols.size() && continues_group(cols[k]); ++k) span += 1 + cols[k].w;
-    const int t = plen(col.group);
-    const long l = round_half_away((span - t) / 2.0);
-    group_line += blanks(static_cast<int>(l)) + OLI_ESC_RESET + col.group + blanks(span + 1 - static_cast<int>(l) - t);
-    if (!col.group.empty()) any_group_text = true;
-  }
-  for (const Column& col : cols) {
-    heading_line += heading_cell(col.heading, col.w, col.c.decimals);
-    unit_line += col.unit.empty() ? blanks(col.w + 1) : centred(col.unit, col.w, col.c.decimals);
-  }
-
-  if (!(options & OLI_TAB_NO_MOVES)) OLI_setYPositionCM(stream, 1, 0.1f);
-  Print_To_File(stream, "#SHOWTABLE\n");
-  if (!title_counts || !title_lines) {
-    Print_To_File(stream, " 0 0 0\n");
-  } else {
-    Print_To_File(stream, " %d %d %d\n", title_counts[0], title_counts[1], title_counts[2]);
-    const int total = std::max(title_counts[0], 0) + std::max(title_counts[1], 0) + std::max(title_counts[2], 0);
-    for (int i = 0; i < total; ++i) {
-      std::string t = title_lines[i] ? title_lines[i] : "";
-      OliBlankBreakingBytes(t.data());
-      Print_To_File(stream, " %s\n", t.c_str());
+  // The parts of the table: one, or under OLI_TAB_FIT_WIDTH as many as the
+  // line needs, each the first column (with the columns of its group) and the
+  // following columns that fit beside it; a group of columns is never split.
+  std::vector<std::vector<size_t>> parts;
+  {
+    std::vector<std::vector<size_t>> units;  // a column and the columns continuing its group
+    for (size_t j = 0; j < cols.size(); ++j)
+      if (units.empty() || !continues_group(cols[j]))
+        units.push_back({j});
+      else
+        units.back().push_back(j);
+    const auto span = [&](const std::vector<size_t>& unit) {
+      int s = 0;
+      for (size_t j : unit) s += cols[j].w + 1;
+      return s;
+    };
+    const int line = (options & OLI_TAB_FIT_WIDTH) ? OliTableLineCharacters() : INT_MAX;
+    const int key = span(units.front());
+    int used = INT_MAX;
+    for (size_t u = 1; u < units.size(); ++u) {
+      const int s = span(units[u]);
+      if (parts.empty() || (used + s > line && used > key)) {
+        parts.push_back(units.front());
+        used = key;
+      }
+      parts.back().insert(parts.back().end(), units[u].begin(), units[u].end());
+      used += s;
     }
+    if (parts.empty()) parts.push_back(units.front());
   }
-  Print_To_File(stream, (options & OLI_TAB_NO_UNITS) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d", any_group_text ? 2 : 1,
-                ncols - 1);
-  if (options & OLI_TAB_STRUCTURE_TAIL) Print_To_File(stream, " 0 0 0 0 0 0 0 %d", 2);
-  Print_To_File(stream, "\n");
-  if (ncols > 1) {
-    double left = 0.0, previous = 0.0;
-    for (int b = 1; b < ncols; ++b) {
-      left += cols[static_cast<size_t>(b - 1)].w + 1;
-      const double value = continues_group(cols[static_cast<size_t>(b)]) ? previous : left;
-      Print_To_File(stream, " %f", value);
-      previous = value;
-    }
-    Print_To_File(stream, "\n");
-  }
-  if (any_group_text) Print_To_File(stream, " %s\n", group_line.c_str());
-  Print_To_File(stream, " %s\n", heading_line.c_str());
-  if (!(options & OLI_TAB_NO_UNITS)) Print_To_File(stream, " %s\n", unit_line.c_str());
 
   // Table-wide emphasis: the extreme cells over every numeric column.
   int max_col = -1, max_row = -1, min_col = -1, min_row = -1;
@@ -658,82 +651,147 @@ void OliTabelle(FILE* stream, int ncols, int nrows, OLI_TABLE_COLUMN* columns, c
   else if (emphasis < -ncols)
     ul_min = true;
 
-  // Rows.
-  for (int i = 0; i < nrows; ++i) {
-    const int r = (options & OLI_TAB_REVERSE) ? nrows - 1 - i : i;
-    const size_t ru = static_cast<size_t>(r);
-    if (!shown[ru]) continue;
-    if (options & OLI_TAB_SKIP_ZERO_ROWS) {
+  // Rows left out under OLI_TAB_SKIP_ZERO_ROWS: every numeric value of the
+  // whole table rounds to 0.
+  std::vector<char> written = shown;
+  if (options & OLI_TAB_SKIP_ZERO_ROWS)
+    for (size_t r = 0; r < n; ++r) {
       bool all_zero = true;
       for (const Column& col : cols)
-        if (col.numeric() && !rounds_to_zero(col.numbers[ru], col.c.decimals)) all_zero = false;
-      if (all_zero) continue;
+        if (col.numeric() && !rounds_to_zero(col.numbers[r], col.c.decimals)) all_zero = false;
+      if (all_zero) written[r] = 0;
     }
-    std::string line;
-    for (size_t j = 0; j < cols.size(); ++j) {
-      const Column& col = cols[j];
-      bool underline = false, bold = false;
-      if (col.numeric() || col.kind == Kind::RowNumber) {
-        const bool sel_a = col.numeric() && col.select_a[ru];
-        const bool sel_b = (col.numeric() && col.select_b[ru]) || (col.c.bold_rows && col.c.bold_rows[r]);
-        const bool is_max = static_cast<int>(j) == max_col && r == max_row;
-        const bool is_min = static_cast<int>(j) == min_col && r == min_row;
-        if ((is_max && bold_max) || (is_min && bold_min)) {
-          bold = true;
-          underline = sel_a;
-        } else if ((is_max && ul_max) || (is_min && ul_min)) {
-          underline = true;
-          bold = sel_b;
-        } else {
-          underline = sel_a;
-          bold = sel_b;
-        }
+
+  for (size_t p = 0; p < parts.size(); ++p) {
+    std::vector<const Column*> part;
+    for (size_t j : parts[p]) part.push_back(&cols[j]);
+
+    // Header lines.
+    std::string group_line, heading_line, unit_line;
+    bool any_group_text = false;
+    for (size_t j = 0; j < part.size(); ++j) {
+      const Column& col = *part[j];
+      if (continues_group(col)) continue;
+      if (col.group.empty() && !any_group_text) continue;
+      int span = col.w;
+      for (size_t k = j + 1; k < part.size() && continues_group(*part[k]); ++k) span += 1 + part[k]->w;
+      const int t = plen(col.group);
+      const long l = round_half_away((span - t) / 2.0);
+      group_line +=
+          blanks(static_cast<int>(l)) + OLI_ESC_RESET + col.group + blanks(span + 1 - static_cast<int>(l) - t);
+      if (!col.group.empty()) any_group_text = true;
+    }
+    for (const Column* col : part) {
+      heading_line += heading_cell(col->heading, col->w, col->c.decimals);
+      unit_line += col->unit.empty() ? blanks(col->w + 1) : centred(col->unit, col->w, col->c.decimals);
+    }
+
+    if (!(options & OLI_TAB_NO_MOVES)) OLI_setYPositionCM(stream, 1, 0.1f);
+    Print_To_File(stream, "#SHOWTABLE\n");
+    if (!title_counts || !title_lines || p > 0) {
+      Print_To_File(stream, " 0 0 0\n");
+    } else {
+      Print_To_File(stream, " %d %d %d\n", title_counts[0], title_counts[1], title_counts[2]);
+      const int total = std::max(title_counts[0], 0) + std::max(title_counts[1], 0) + std::max(title_counts[2], 0);
+      for (int i = 0; i < total; ++i) {
+        std::string t = title_lines[i] ? title_lines[i] : "";
+        OliBlankBreakingBytes(t.data());
+        Print_To_File(stream, " %s\n", t.c_str());
       }
-      const int* key = col.c.footnote_keys ? &col.c.footnote_keys[r] : nullptr;
-      const void* data = col.kind == Kind::RowNumber ? nullptr : col.data;
-      std::string cell = format_cell(col.c.kind, data, r, col.w, col.c.width, col.c.decimals, col.c.factor, underline,
-                                     bold, key, true);
-      if (cell.size() >= OLI_CELL_SIZE) cell.resize(OLI_CELL_SIZE - 1);
-      line += cell;
     }
-    Print_To_File(stream, "%s", line.c_str());
-    if (separator_flags && separator_flags[i]) {
+    const int part_cols = static_cast<int>(part.size());
+    Print_To_File(stream, (options & OLI_TAB_NO_UNITS) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d", any_group_text ? 2 : 1,
+                  part_cols - 1);
+    if (options & OLI_TAB_STRUCTURE_TAIL) Print_To_File(stream, " 0 0 0 0 0 0 0 %d", 2);
+    Print_To_File(stream, "\n");
+    if (part_cols > 1) {
+      double left = 0.0, previous = 0.0;
+      for (size_t b = 1; b < part.size(); ++b) {
+        left += part[b - 1]->w + 1;
+        const double value = continues_group(*part[b]) ? previous : left;
+        Print_To_File(stream, " %f", value);
+        previous = value;
+      }
       Print_To_File(stream, "\n");
-      Print_To_File(stream, kLineFormat, 0.5, 0.5);
     }
-    if (line_flags && line_flags[r] && i != nrows - 1) Print_To_File(stream, kLineFormat, 1.0, 1.0);
-    Print_To_File(stream, "\n");
-  }
+    if (any_group_text) Print_To_File(stream, " %s\n", group_line.c_str());
+    Print_To_File(stream, " %s\n", heading_line.c_str());
+    if (!(options & OLI_TAB_NO_UNITS)) Print_To_File(stream, " %s\n", unit_line.c_str());
 
-  // Sum line.
-  if (any_sum) {
-    bool marked = false;
-    std::string line;
-    for (const Column& col : cols) {
-      std::string cell;
-      if (!col.numeric() || !col.c.sum) {
-        cell = blanks(col.w);
-        if (!marked) {
-          if (cell.empty()) cell = " ";
-          const size_t pos =
-              col.kind == Kind::RowNumber ? (col.w < 1 ? 0 : cell.size() - 1) : std::min<size_t>(1, cell.size() - 1);
-          cell[pos] = static_cast<char>(OliByteSumMark);
-          marked = true;
+    // Rows.
+    for (int i = 0; i < nrows; ++i) {
+      const int r = (options & OLI_TAB_REVERSE) ? nrows - 1 - i : i;
+      const size_t ru = static_cast<size_t>(r);
+      if (!written[ru]) continue;
+      std::string line;
+      for (size_t k = 0; k < part.size(); ++k) {
+        const Column& col = *part[k];
+        const int j = static_cast<int>(parts[p][k]);
+        bool underline = false, bold = false;
+        if (col.numeric() || col.kind == Kind::RowNumber) {
+          const bool sel_a = col.numeric() && col.select_a[ru];
+          const bool sel_b = (col.numeric() && col.select_b[ru]) || (col.c.bold_rows && col.c.bold_rows[r]);
+          const bool is_max = j == max_col && r == max_row;
+          const bool is_min = j == min_col && r == min_row;
+          if ((is_max && bold_max) || (is_min && bold_min)) {
+            bold = true;
+            underline = sel_a;
+          } else if ((is_max && ul_max) || (is_min && ul_min)) {
+            underline = true;
+            bold = sel_b;
+          } else {
+            underline = sel_a;
+            bold = sel_b;
+          }
         }
-      } else if (const char* p = placeholder_text(col.sum, 3)) {
-        cell = right_aligned(p, col.w);
-      } else {
-        cell = number_text(col.sum, col.c.decimals == 0 ? 16 : 0, col.w, col.c.decimals);
+        const int* key = col.c.footnote_keys ? &col.c.footnote_keys[r] : nullptr;
+        const void* data = col.kind == Kind::RowNumber ? nullptr : col.data;
+        std::string cell = format_cell(col.c.kind, data, r, col.w, col.c.width, col.c.decimals, col.c.factor, underline,
+                                       bold, key, true);
+        if (cell.size() >= OLI_CELL_SIZE) cell.resize(OLI_CELL_SIZE - 1);
+        line += cell;
       }
-      line += " " + cell;
+      Print_To_File(stream, "%s", line.c_str());
+      if (separator_flags && separator_flags[i]) {
+        Print_To_File(stream, "\n");
+        Print_To_File(stream, kLineFormat, 0.5, 0.5);
+      }
+      if (line_flags && line_flags[r] && i != nrows - 1) Print_To_File(stream, kLineFormat, 1.0, 1.0);
+      Print_To_File(stream, "\n");
     }
-    Print_To_File(stream, "%s", line.c_str());
-    Print_To_File(stream, kLineFormat, 0.0, 0.0);
-    Print_To_File(stream, "\n");
-  }
 
-  Print_To_File(stream, "#END_OF_TEXT\n");
-  if (!(options & OLI_TAB_NO_MOVES)) OLI_setYPositionCM(stream, 1, -0.4f);
+    // Sum line, in the parts that hold a summed column.
+    bool part_sums = false;
+    for (const Column* col : part) part_sums = part_sums || (col->numeric() && col->c.sum);
+    if (part_sums) {
+      bool marked = false;
+      std::string line;
+      for (const Column* col : part) {
+        std::string cell;
+        if (!col->numeric() || !col->c.sum) {
+          cell = blanks(col->w);
+          if (!marked) {
+            if (cell.empty()) cell = " ";
+            const size_t pos = col->kind == Kind::RowNumber ? (col->w < 1 ? 0 : cell.size() - 1)
+                                                            : std::min<size_t>(1, cell.size() - 1);
+            cell[pos] = static_cast<char>(OliByteSumMark);
+            marked = true;
+          }
+        } else if (const char* ph = placeholder_text(col->sum, 3)) {
+          cell = right_aligned(ph, col->w);
+        } else {
+          cell = number_text(col->sum, col->c.decimals == 0 ? 16 : 0, col->w, col->c.decimals);
+        }
+        line += " " + cell;
+      }
+      Print_To_File(stream, "%s", line.c_str());
+      Print_To_File(stream, kLineFormat, 0.0, 0.0);
+      Print_To_File(stream, "\n");
+    }
+
+    Print_To_File(stream, "#END_OF_TEXT\n");
+    if (!(options & OLI_TAB_NO_MOVES)) OLI_setYPositionCM(stream, 1, -0.4f);
+  }
   write_footnotes_and_notes(stream, note_count, notes);
   if (options & OLI_TAB_FLAGS_AROUND) OLI_setFlags(stream, 896);
 }

@@ -78,6 +78,12 @@ enum {
   OLI_TAB_EXTREME_ROWS = 0x100,
   OLI_TAB_REVERSE = 0x200,
   OLI_TAB_FLAGS_896 = 0x400,
+  // The table stays within the text area: a numeric column is as wide as its
+  // widest number, and a table wider than a line of the table font between
+  // the margins is written in parts one below the other, each beginning with
+  // the first column (the row's number or name) and holding as many of the
+  // following columns as fit.
+  OLI_TAB_FIT_WIDTH = 0x800,
 };
 
 // Cells longer than this are cut.
@@ -87,6 +93,9 @@ void OliTabelleColumns(int n, OLI_TABLE_COLUMN** array);
 void OliTabelle(FILE* stream, int ncols, int nrows, OLI_TABLE_COLUMN* columns, const int* row_mask,
                 const int* line_flags, int emphasis, int options, const int* title_counts,
                 const char* const* title_lines, int note_count, const char* const* notes);
+// Characters of a table line between the margins of the text writer (a
+// character of the table font is the text width / 106).
+int OliTableLineCharacters(void);
 void OliTabelleWithOptions(FILE* stream, int nrows, int ncols, OLI_TABLE_COLUMN* columns,
                            const OLI_TABLE_OPTIONS* options);
 void OliTableOptionsInit(OLI_TABLE_OPTIONS* options, int nrows);

@@ -23,6 +23,9 @@ constexpr size_t kParaPiece = 900;
 // cm at the right end of the text area that the text of a marked line leaves
 // free for its mark "!!".
 constexpr float kMarkRoom = 1.0f;
+// cm from the mark's left end to the right edge of the text area: the bold
+// "!!" of the text font (0.21 cm) ends within the text area.
+constexpr float kMarkWidth = 0.4f;
 
 OLI_WRITER_STATE make_start_state() {
   OLI_WRITER_STATE s{};
@@ -443,10 +446,11 @@ void OliTextMarked(FILE* stream, const char* text, int no_mark) {
     return;
   }
   // The text leaves the end of its rows to the mark: the mark stands at the
-  // right edge of the text area beside the text's last row, and a viewer
+  // right end of the text area beside the text's last row, and a viewer
   // draws a text a few per cent wider than it measures it (font sizes in
   // whole pixels of its device), so a last row set up to that edge ran into
-  // the mark.
+  // the mark. The mark ends within the text area: set at the text width, it
+  // stood in the page's margin, where a printer may cut it.
   const float right = W.right_margin;
   W.right_margin = right + kMarkRoom;
   request_margins(stream);
@@ -454,7 +458,7 @@ void OliTextMarked(FILE* stream, const char* text, int no_mark) {
   W.right_margin = right;
   const float left = W.left_margin;
   OLI_setYPositionCM(stream, 1, -0.38f);
-  W.left_margin = static_cast<float>(W.text_width);
+  W.left_margin = static_cast<float>(W.text_width) - kMarkWidth;
   request_margins(stream);
   OliText(stream, OLI_ESC_BOLD "!!");
   W.left_margin = left;

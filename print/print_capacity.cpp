@@ -538,7 +538,8 @@ void Print_Capacity_Table(BRAMID_2_DATA* data, FILE* file) {
       break;
   }
   OLI_setBookmark(file, 1, "Ergebnistabelle");
-  OliTabelle(file, n_cols + 1, n_rows, c.data(), nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+  // Many or wide columns are written in parts, each with the row labels.
+  OliTabelle(file, n_cols + 1, n_rows, c.data(), nullptr, nullptr, 0, OLI_TAB_FIT_WIDTH, nullptr, nullptr, 0, nullptr);
   Print_Line(file, "Alle Werte pro %s╬r"_dos, T == 1 ? "Klammer" : "Scherfläche"_dos);
   if (!explanation.empty()) OliText(file, "%s", explanation.c_str());
   if (failed) {

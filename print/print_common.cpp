@@ -98,6 +98,12 @@ void Print_No_Scale(FILE* file, const char* what) {
   OliText(file, "%s: kein Maßstab bis 1:10000 passt in die Zeichenfläche, die Zeichnung entfällt"_dos, what);
 }
 
+double Text_Area_Width() { return OliGetTextWidth() - OliGetLeftMargin(); }
+
+double Drawing_Width(const BRAMID_2_INPUT& in) { return std::min(in.graf_breite, Text_Area_Width()); }
+
+double Drawing_Height(const BRAMID_2_INPUT& in) { return std::min(in.graf_hoehe, 23.0); }
+
 void Plot_Line_Width(double cm) { Print_To_File(OliPlotFile, " 6 %lf\n", cm); }
 void Plot_Pattern(const char* dash_and_gap) { Print_To_File(OliPlotFile, " 38 %d %s %d\n", 2, dash_and_gap, 0); }
 void Plot_Text_Height(double cm) { Print_To_File(OliPlotFile, " 13 %lf\n", cm); }
@@ -197,7 +203,8 @@ void Set_Column(OLI_TABLE_COLUMN& column, const char* heading, const char* kind,
 }
 
 void Write_Table(FILE* file, Columns& columns, int ncols, int nrows, const int* row_marks, int emphasis) {
-  OliTabelle(file, ncols, nrows, columns.data(), nullptr, row_marks, emphasis, 64, nullptr, nullptr, 0, nullptr);
+  OliTabelle(file, ncols, nrows, columns.data(), nullptr, row_marks, emphasis, OLI_TAB_FLAGS_AROUND | OLI_TAB_FIT_WIDTH,
+             nullptr, nullptr, 0, nullptr);
 }
 
 namespace {

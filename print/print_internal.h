@@ -44,6 +44,16 @@ double Choose_Scale(double f);
 // The one line that stands in place of a drawing that no scale fits.
 void Print_No_Scale(FILE* file, const char* what);
 
+// The width of the text area right of the left margin, cm.
+double Text_Area_Width();
+
+// The page space of a drawing in cm: the drawing options' width and height,
+// at most the text area (its width right of the left margin, and 23 cm of
+// its 25.4 cm height, which leaves room for the drawing's heading and the
+// blank space around it).
+double Drawing_Width(const BRAMID_2_INPUT& in);
+double Drawing_Height(const BRAMID_2_INPUT& in);
+
 // Plot lines that the print list writes itself into the open graphic.
 void Plot_Line_Width(double cm);              // " 6 %lf"
 void Plot_Pattern(const char* dash_and_gap);  // " 38 2 <dash gap> 0"
@@ -228,7 +238,8 @@ void Set_Column(OLI_TABLE_COLUMN& column, const char* heading, const char* kind,
                 const void* values, int mode = 0);
 
 // The table writer with the flags of the print list (64), no row mask, no
-// titles or footnotes.
+// titles or footnotes, within the text area (OLI_TAB_FIT_WIDTH: a table wider
+// than the page is written in parts that each begin with its first column).
 void Write_Table(FILE* file, Columns& columns, int ncols, int nrows, const int* row_marks = nullptr, int emphasis = 0);
 
 // The refusals of the list being written: a design that the library refused

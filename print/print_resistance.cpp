@@ -110,7 +110,7 @@ void Print_Cross_Section(BRAMID_2_DATA* data, FILE* file) {
   // The members reach up to T/2: in single shear with tS > 0.1 tM that lies
   // above 2R, and the window must hold them.
   const double top = std::max(2 * R, T / 2);
-  const double f = std::min(in.graf_breite / (R - L), (in.graf_hoehe - 1.2) / (top - 2 * L));
+  const double f = std::min(Drawing_Width(in) / (R - L), (Drawing_Height(in) - 1.2) / (top - 2 * L));
   const double s = Choose_Scale(f);
   if (s == 0.0) {
     Print_No_Scale(file, "Schnitt");

@@ -142,16 +142,21 @@ int Print_Fastener_Results(BRAMID_2_DATA* data, FILE* file, int a, const std::ve
   for (int i = 0; i < n; ++i)
     std::memcpy(&label_cells[static_cast<size_t>(i) * label_width], labels[i].data(), labels[i].size());
 
-  Columns c(16);
-  int k = 0;
+  // The detailed form in two tables of the same rows, each beginning with
+  // the fastener's number, so that both stay within the page: the parts of
+  // the force from the moment and in all, then the resultant beside the
+  // design of the fastener and its utilisations.
+  Columns parts(6), c(11);
+  int kf = 0, k = 0;
+  parts[kf++].width = 3;
   c[k++].width = 3;
   if (detailed) {
     const int dec = std::clamp(data->nk_sni, 0, 6);
-    Set_Column(c[k++], "F╬\\Mi╬r"_dos, "kN", 7, dec, F_M.data());
-    Set_Column(c[k++], "F╬\\MHi╬r"_dos, "kN", 7, dec, F_MH.data());
-    Set_Column(c[k++], "F╬\\MVi╬r"_dos, "kN", 7, dec, F_MV.data());
-    Set_Column(c[k++], "F╬\\totHi╬r"_dos, "kN", 7, dec, F_H.data());
-    Set_Column(c[k++], "F╬\\totVi╬r"_dos, "kN", 7, dec, F_V.data());
+    Set_Column(parts[kf++], "F╬\\Mi╬r"_dos, "kN", 7, dec, F_M.data());
+    Set_Column(parts[kf++], "F╬\\MHi╬r"_dos, "kN", 7, dec, F_MH.data());
+    Set_Column(parts[kf++], "F╬\\MVi╬r"_dos, "kN", 7, dec, F_MV.data());
+    Set_Column(parts[kf++], "F╬\\totHi╬r"_dos, "kN", 7, dec, F_H.data());
+    Set_Column(parts[kf++], "F╬\\totVi╬r"_dos, "kN", 7, dec, F_V.data());
     Set_Column(c[k++], "F╬\\toti╬r"_dos, "kN", 7, dec, F.data());
     Set_Column(c[k++], "║╬\\toti╬r"_dos, "°"_dos, 7, 1, alpha.data());
     if (with_f_h) Set_Column(c[k++], "f╬\\h,║,k╬r"_dos, "N/mm╬/2╬r"_dos, 7, 2, f_h.data());
@@ -160,7 +165,7 @@ int Print_Fastener_Results(BRAMID_2_DATA* data, FILE* file, int a, const std::ve
     else if (with_f_red)
       Set_Column(c[k++], "f╬\\red╬r"_dos, "-", 6, 3, f_red.data());
     // The capacities in N (three decimals of kN): the row holds F_v,Rk per
-    // shear plane and in all beside F_v,Rd within the page's width.
+    // shear plane and in all beside F_v,Rd.
     Set_Column(c[k++], "F╬\\v,Rk╬r"_dos, "kN", 7, 3, R_k_plane.data());
     Set_Column(c[k++], "▓F╬\\v,Rk╬r"_dos, "kN", 7, 3, R_k.data());
     Set_Column(c[k++], "F╬\\v,Rd╬r"_dos, "kN", 7, 3, R.data());
@@ -181,9 +186,11 @@ int Print_Fastener_Results(BRAMID_2_DATA* data, FILE* file, int a, const std::ve
             plate_sh || plate_mh ? "DIN EN 1995-1-1, 8.2.3" : "DIN EN 1995-1-1, 8.2.2");
   else if (detailed && with_f_red)
     OliText(file, "%s", "Kräfte pro Verbindungsmittelpunkt (f╬\\red╬r = t╬\\vorh╬r / t╬\\req╬r)"_dos);
-  if (detailed)
+  if (detailed) {
+    Write_Table(file, parts, kf, n, nullptr, kf + 1);
     OliText(file, "%s",
             "F╬\\v,Rk╬r je Scherfuge, ▓F╬\\v,Rk╬r und F╬\\v,Rd╬r des Verbindungsmittels (alle Scherfugen)"_dos);
+  }
   Write_Table(file, c, k, n, nullptr, k + 1);
   // A toothed-plate connector's two parts with their own effective numbers:
   // the connector part of each group (the same for every fastener of it in

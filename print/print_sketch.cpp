@@ -100,7 +100,9 @@ void Plot_Connector_Symbol(double x, double y, int type, double d) {
 }
 
 void Plot_Spacing_Sketch_A34(FILE* file, int grid, double text_height) {
-  OliPlotBeginUniform(file, 0.0, 0.0, 2000.0, 380.0, 0.009, 0.0, nullptr);
+  // 16.65 cm wide: the figure ends at 1480 (13.3 cm), its caption near 15
+  // cm; a window of 2000 (18 cm) reached past the text area.
+  OliPlotBeginUniform(file, 0.0, 0.0, 1850.0, 380.0, 0.009, 0.0, nullptr);
   Plot_Line_Width(0.04);
   auto break_line = [](double x, double y1, double y2) {
     OliPlotPushState();

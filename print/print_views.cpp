@@ -249,11 +249,15 @@ void Print_View_Sketch(BRAMID_2_DATA* data, FILE* file) {
   Window w;
   for (const QPolygonF* r : {&sh, &mh, &q_mh, &q1, &q2}) w.add(*r);
   if (w.empty()) return;
-  const double f = scale_factor(in.graf_breite, in.graf_hoehe - 2.4, w);
+  // The window grows by 1.2·s on three sides and 1.4·s on the left: the
+  // member widths stand left of the members, where nothing else is drawn,
+  // the outer one's label 1.25 cm out. The members take the drawing's width,
+  // the sketch with these 2.6 cm at most the text area's (the members had
+  // the drawing's width beside 2.4 cm: up to 17.4 cm, and the outer label
+  // stood left of the text area).
+  const double f = scale_factor(std::min(in.graf_breite, Text_Area_Width() - 2.6), Drawing_Height(in) - 2.4, w);
   ViewFrame frame;
-  // The window grows by 1.2·s on every side: the member widths stand left of
-  // the members, where nothing else is drawn.
-  if (!open_view(file, w, f, 1.2, 1.2, 1.2, 1.2, "Ansicht", &frame)) return;
+  if (!open_view(file, w, f, 1.4, 1.2, 1.2, 1.2, "Ansicht", &frame)) return;
   const double s = frame.s;
 
   Plot_Member_Colours(in.holzart_mh, MemberPlace::Middle);
@@ -398,8 +402,8 @@ void Print_View_Connection(BRAMID_2_DATA* data, FILE* file) {
   for (const QPolygonF* r : {&sh, &mh, &q_mh, &q1, &q2}) w.add(*r);
   if (w.empty()) return;
   ViewFrame frame;
-  if (!open_view(file, w, scale_factor(in.graf_breite - 2.4, in.graf_hoehe - 2.4, w), 1.2, 1.2, 1.2, 1.2, "Ansicht",
-                 &frame))
+  if (!open_view(file, w, scale_factor(Drawing_Width(in) - 2.4, Drawing_Height(in) - 2.4, w), 1.2, 1.2, 1.2, 1.2,
+                 "Ansicht", &frame))
     return;
   const double s = frame.s;
 
@@ -462,8 +466,8 @@ void single_member_view(BRAMID_2_DATA* data, FILE* file, bool side) {
   w.add(ring);
   if (w.empty()) return;
   ViewFrame frame;
-  if (!open_view(file, w, scale_factor(in.graf_breite - 2.4, in.graf_hoehe - 2.4, w), 1.2, 1.2, 1.2, 1.2, heading,
-                 &frame))
+  if (!open_view(file, w, scale_factor(Drawing_Width(in) - 2.4, Drawing_Height(in) - 2.4, w), 1.2, 1.2, 1.2, 1.2,
+                 heading, &frame))
     return;
   const double s = frame.s;
   const int seitig = side ? in.seitig_sh : in.seitig_mh;

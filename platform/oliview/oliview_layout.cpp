@@ -764,8 +764,22 @@ Row Loader::grid_row(std::string text, const std::vector<double>& bounds, bool h
     const double base = h * 0.78;
     const std::size_t number = heading ? 0 : number_runs(mine);
     if (heading) {
-      it.anchor = kHCenter | kBaseline;
-      it.points = QPolygonF(QVector<QPointF>{QPointF((g.col + printed / 2.0) * kTableCharWidth, base)});
+      // Centred on its characters, but within the table: a bold heading
+      // wider than its characters ("Last" over a column of three digits, a
+      // long heading of the first column) reached past the text area.
+      double wide = 0;
+      for (const Run& r : mine) wide += widths_(r, pt, true);
+      const double centre = (g.col + printed / 2.0) * kTableCharWidth;
+      if (centre - wide / 2 < 0) {
+        it.anchor = kLeft | kBaseline;
+        it.points = QPolygonF(QVector<QPointF>{QPointF(0, base)});
+      } else if (centre + wide / 2 > w && wide <= w) {
+        it.anchor = kRight | kBaseline;
+        it.points = QPolygonF(QVector<QPointF>{QPointF(w, base)});
+      } else {
+        it.anchor = kHCenter | kBaseline;
+        it.points = QPolygonF(QVector<QPointF>{QPointF(centre, base)});
+      }
     } else if (number > 0) {
       // The number ends where its last digit stands; a raised or lowered
       // marker after it (a footnote) follows from there.

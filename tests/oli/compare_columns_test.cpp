@@ -62,7 +62,7 @@ TEST_F(CompareColumns, CheckLinePassesAtTheLimitAndMarksAFailure) {
   // 1.01 - 1.0 rounds to 0.01 > 0: fails, bold comparison and verdict, "!!".
   EXPECT_EQ(OliCheckLine(b.f(), "eta", 1.01, "<=", 1.0, 2, "ist", "erfüllt"_dos, "nicht erfüllt"_dos), 0);
   EXPECT_EQ(b.text(), "#LAYOUT MARGINS 1 0 1\n" + para("0x0\n7\n", " eta ╬b1.01 > 1.00╬r ist ╬bnicht erfüllt\n"_dos) +
-                          "#LAYOUT MOVE 1 -0.38\n#LAYOUT MARGINS 1 17 0\n" + para("0x0\n7\n", " ╬b!!\n"_dos) +
+                          "#LAYOUT MOVE 1 -0.38\n#LAYOUT MARGINS 1 16.6 0\n" + para("0x0\n7\n", " ╬b!!\n"_dos) +
                           "#LAYOUT MARGINS 1 0 0\n");
   // Without a fail text there is no mark.
   EXPECT_EQ(OliCheckLine(c.f(), "eta", 1.01, "<=", 1.0, 2, "ist", nullptr, nullptr), 0);

@@ -281,6 +281,75 @@ TEST_F(Table, MarkersAreListedOnceByTextAndByKey) {
   EXPECT_EQ(OliMarkerCount(), 0);
 }
 
+// Within the text area (OLI_TAB_FIT_WIDTH): a table wider than a line of
+// the table font between the margins (106 characters over 17 cm) is written
+// in parts one below the other, each beginning with the first column; the
+// columns of a group stay together, and a number wider than its width field
+// widens its column (123456.789 takes 10 of 7). The titles stand over the
+// first part, the sum line under the part of the summed column, the
+// footnotes and the layout flags once around all parts; the table-wide
+// largest value is emphasised once.
+//   Nr 3 + 1 = 4, A 40 + 1 = 41, the group B, C 31 + 21 = 52, D 10 + 1 = 11,
+//   E 30 + 2 (the marker) + 1 = 33: 4 + 41 + 52 = 97 <= 106, + 11 = 108 >
+//   106: the parts [Nr A B C] and [Nr D E] (4 + 11 + 33 = 48).
+// Left margin 12 cm: (17 - 12) / (17 / 106) = 31 characters, which no column
+// but D holds beside Nr: each part one column or group, four parts.
+TEST_F(Table, AWideTableIsWrittenInPartsWithinTheLine) {
+  Columns cols(6);
+  double a[2] = {1.0, 2.0}, b[2] = {3.0, 4.0}, c3[2] = {5.0, 6.0}, d[2] = {123456.789, 5.0}, e[2] = {8.0, 9.0};
+  int keys[2] = {0, 7};
+  set(cols[0], "Nr", "ZZ", 3, 0, nullptr);
+  set(cols[1], "A", "kN", 40, 3, a);
+  set(cols[2], "B", "kN", 30, 3, b);
+  set(cols[3], "C", "kN", 20, 3, c3);
+  std::snprintf(cols[2].group_heading, sizeof cols[2].group_heading, "Gruppe");
+  std::snprintf(cols[3].group_heading, sizeof cols[3].group_heading, "=");
+  set(cols[4], "D", "kN", 7, 3, d);
+  cols[4].sum = 1;
+  set(cols[5], "E", "kN", 30, 3, e);
+  cols[5].footnote_keys = keys;
+  OliMarkerAdd(7, "1)", "Wert geschätzt"_dos);
+  const int counts[3] = {1, 0, 0};
+  const char* titles[1] = {"Titel"};
+  const auto blocks = [](const std::string& t) {
+    std::vector<std::string> out;
+    for (size_t at = t.find("#SHOWTABLE"); at != std::string::npos; at = t.find("#SHOWTABLE", at + 1))
+      out.push_back(t.substr(at, t.find("#END_OF_TEXT", at) - at));
+    return out;
+  };
+  Capture c;
+  OliTabelle(c.f(), 6, 2, cols.c, nullptr, nullptr, 7, OLI_TAB_FLAGS_AROUND | OLI_TAB_FIT_WIDTH, counts, titles, 0,
+             nullptr);
+  const std::string t = c.text();
+  const std::vector<std::string> parts = blocks(t);
+  ASSERT_EQ(parts.size(), 2u) << t;
+  EXPECT_EQ(parts[0].rfind("#SHOWTABLE\n 1 0 0\n Titel\n 2 1 -1 -1 3\n 4.000000 45.000000 45.000000\n", 0), 0u)
+      << parts[0];
+  EXPECT_EQ(parts[1].rfind("#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 2\n 4.000000 15.000000\n", 0), 0u) << parts[1];
+  EXPECT_NE(parts[0].find("Gruppe"), std::string::npos);
+  EXPECT_EQ(parts[0].find("\xB2"), std::string::npos);                     // no sum line
+  EXPECT_NE(parts[1].find(" 123461.789"), std::string::npos) << parts[1];  // the sum of D
+  // Every row of a part: its number, then its cells.
+  EXPECT_NE(parts[0].find("\n   2 "), std::string::npos);
+  EXPECT_NE(parts[1].find("\n   1 ╬u123456.789╬r"_dos), std::string::npos) << parts[1];
+  EXPECT_EQ(t.find("╬u"_dos), t.rfind("╬u"_dos));
+  EXPECT_EQ(t.rfind("#LAYOUT FLAGS 640\n", 0), 0u);
+  EXPECT_EQ(t.find("#LAYOUT FLAGS 640"), t.rfind("#LAYOUT FLAGS 640"));
+  EXPECT_EQ(t.find("#LAYOUT FLAGS 896"), t.size() - std::strlen("#LAYOUT FLAGS 896\n"));
+  EXPECT_GT(t.find("Wert geschätzt"_dos), t.rfind("#SHOWTABLE"));
+  EXPECT_EQ(t.find("Wert geschätzt"_dos), t.rfind("Wert geschätzt"_dos));
+
+  OliSetLeftMargin(nullptr, 12.0f);
+  EXPECT_EQ(OliTableLineCharacters(), 31);
+  Capture narrow;
+  write(narrow.f(), cols, 6, 2, OLI_TAB_FIT_WIDTH);
+  EXPECT_EQ(blocks(narrow.text()).size(), 4u) << narrow.text();
+  // Without the option the table is one block, whatever its width.
+  Capture whole;
+  write(whole.f(), cols, 6, 2);
+  EXPECT_EQ(blocks(whole.text()).size(), 1u);
+}
+
 TEST_F(Table, TooFewAllocatedColumnsEndTheProgram) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   Columns cols(1);

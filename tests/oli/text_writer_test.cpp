@@ -152,9 +152,10 @@ TEST_F(TextWriter, MarkedTextGetsTheBoldMarkAtTheRightEdge) {
   OliTextMarked(a.f(), "nicht erfüllt: 100%"_dos, 1);
   OliTextMarked(b.f(), "nicht erfüllt: 100%"_dos, 0);
   EXPECT_EQ(a.text(), para("0x0\n7\n", " nicht erfüllt: 100%\n"_dos));
-  // The marked text leaves the last centimetre of its rows to the mark.
+  // The marked text leaves the last centimetre of its rows to the mark,
+  // which ends within the text area (left margin 17 - 0.4 cm).
   EXPECT_EQ(b.text(), "#LAYOUT MARGINS 1 1.5 1\n" + para("0x0\n7\n", " nicht erfüllt: 100%\n"_dos) +
-                          "#LAYOUT MOVE 1 -0.38\n#LAYOUT MARGINS 1 17 0\n" + para("0x0\n7\n", " ╬b!!\n"_dos) +
+                          "#LAYOUT MOVE 1 -0.38\n#LAYOUT MARGINS 1 16.6 0\n" + para("0x0\n7\n", " ╬b!!\n"_dos) +
                           "#LAYOUT MARGINS 1 1.5 0\n");
   EXPECT_FLOAT_EQ(OliGetLeftMargin(), 1.5f);
   EXPECT_FLOAT_EQ(OliGetRightMargin(), 0.0f);

@@ -210,12 +210,9 @@ TEST_F(BearingPlaces, TheForceOfAHoleIsTheFastenersForceThroughThatPlate) {
     const std::string dos = list();
     const std::vector<Table> bearing = bearing_tables(dos);
     ASSERT_EQ(bearing.size(), 1u);
-    const Table* fasteners = nullptr;
-    std::vector<Table> all = Tables(dos);
-    for (const Table& t : all)
-      for (const std::string& h : t.headings)
-        if (h.find("v,Rk") != std::string::npos) fasteners = &t;
-    ASSERT_NE(fasteners, nullptr);
+    const std::vector<Table> all = Fastener_Tables(dos);
+    ASSERT_EQ(all.size(), 1u);
+    const Table* fasteners = &all[0];
     ASSERT_EQ(bearing[0].rows.size(), fasteners->rows.size());
     for (size_t i = 0; i < fasteners->rows.size(); ++i) {
       const std::string& row = fasteners->rows[i];

@@ -4,9 +4,11 @@
 #include <limits>
 
 #include "build_paths.h"
+#include "codepage.h"
 #include "numeric.h"
 #include "print_fixture.h"
 #include "print_list.h"
+#include "veskgrft.h"
 
 namespace printtest {
 namespace {
@@ -53,14 +55,50 @@ TEST_F(Capacity, CountsAreBoundedToTheArrays) {
   for (const auto& c : cases) EXPECT_EQ(Capacity_Count(c.count), c.rows) << c.count;
   in().tabz_anzahl = 1e9;
   in().tabs_anzahl = 1e9;
+  // 30 rows and 30 columns, in parts of the page's width (below).
   std::vector<Table> t = table();
-  ASSERT_EQ(t.size(), 1u);
-  EXPECT_EQ(t[0].rows.size(), 30u);
-  EXPECT_EQ(t[0].columns, 31);
+  ASSERT_FALSE(t.empty());
+  int columns = 0;
+  for (const Table& part : t) {
+    EXPECT_EQ(part.rows.size(), 30u);
+    columns += part.columns - 1;
+  }
+  EXPECT_EQ(columns, 30);
   in().tabz_anzahl = -3.0;
   EXPECT_TRUE(table().empty());
   in().tabz_anzahl = std::numeric_limits<double>::quiet_NaN();
   EXPECT_TRUE(table().empty());
+}
+
+// Fault mended: 30 columns of the default width 10 made one table of 339
+// characters, three times the page's 106 (17 cm): the cells right of the
+// ninth column stood beyond the paper. The table is written in parts one
+// below the other, each within the page and beginning with the row labels:
+// the label column (8 characters and the blank) and as many columns of 10
+// (and their blank) as fit, (106 - 9) / 11 = 8: parts of 8, 8, 8 and 6
+// columns, the column values in their order.
+TEST_F(Capacity, ManyColumnsAreWrittenInPartsWithinThePage) {
+  in().tabs_anzahl = 30;
+  for (int i = 0; i < 30; ++i) in().tabs_werte_1[i] = 40 + 2 * i;
+  const std::vector<Table> t = table();
+  ASSERT_EQ(t.size(), 4u);
+  const int expected_columns[4] = {9, 9, 9, 7};
+  int value = 40;
+  for (std::size_t p = 0; p < t.size(); ++p) {
+    EXPECT_EQ(t[p].columns, expected_columns[p]) << p;
+    for (const std::string& line : t[p].headings) EXPECT_LE(MT_String_Length(cp437::from_utf8(line).c_str()), 106);
+    for (std::size_t r = 0; r < t[p].rows.size(); ++r) {
+      EXPECT_LE(MT_String_Length(cp437::from_utf8(t[p].rows[r]).c_str()), 106) << t[p].rows[r];
+      EXPECT_EQ(Row_Numbers(t[p].rows[r]).front(), Row_Numbers(t[0].rows[r]).front()) << p;  // the row's label
+    }
+    const std::vector<double> headings = Row_Numbers(t[p].headings.back(), "/t");
+    ASSERT_EQ(static_cast<int>(headings.size()), expected_columns[p] - 1) << t[p].headings.back();
+    for (double h : headings) {
+      EXPECT_DOUBLE_EQ(h, value);
+      value += 2;
+    }
+  }
+  EXPECT_EQ(value, 100);
 }
 
 // Fault mended: row labels lay in cells of 8 characters; "4.0x100.0" (nail

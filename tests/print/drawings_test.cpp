@@ -14,6 +14,21 @@ namespace {
 
 using Drawings = PrintTest;
 
+// The section of the worked example below (tS = 40 mm, tM = 100 mm, one
+// shear plane, a nail d = 4, l = 100) with the drawing options given.
+std::string worked_example_section(double width, double height) {
+  BRAMID_2_INPUT& in = bramid_2_data.input;
+  in.graf_breite = width;
+  in.graf_hoehe = height;
+  in.t_sh = 40.0;
+  in.t_mh = 100.0;
+  in.schnittig = 1;
+  in.vm_maske.vm_typ = 0;
+  in.vm_maske.d = 4.0;
+  in.vm_maske.l = 100.0;
+  return Capture([](FILE* f) { Print_Cross_Section(&bramid_2_data, f); });
+}
+
 std::vector<std::string> lines_with(const std::vector<std::string>& block, const std::string& start) {
   std::vector<std::string> out;
   for (const std::string& l : block)
@@ -44,15 +59,7 @@ bool has_number_line(const std::vector<std::string>& block, const std::string& s
 // -170 and -140 - 60 = -200; shaft x from -90 to 10, head from -93 to -90
 // over y ±8; all in cm at 1:50.
 TEST_F(Drawings, CrossSectionWorkedExample) {
-  in().graf_breite = 10.0;
-  in().graf_hoehe = 8.0;
-  in().t_sh = 40.0;
-  in().t_mh = 100.0;
-  in().schnittig = 1;
-  in().vm_maske.vm_typ = 0;
-  in().vm_maske.d = 4.0;
-  in().vm_maske.l = 100.0;
-  const std::string dos = Capture([](FILE* f) { Print_Cross_Section(&bramid_2_data, f); });
+  const std::string dos = worked_example_section(10.0, 8.0);
   EXPECT_NE(Utf8(dos).find("Schnitt Maßstab 1:50"), std::string::npos);
   EXPECT_NE(dos.find("#LAYOUT RESERVE 8.96\n"), std::string::npos);
   const std::vector<std::vector<std::string>> g = Graphics(dos);
@@ -77,6 +84,44 @@ TEST_F(Drawings, CrossSectionWorkedExample) {
   }
   EXPECT_EQ(at_170, 2);  // 40 and 100
   EXPECT_EQ(at_200, 1);  // 140
+}
+
+// Drawings asked larger than the page keep to its text area: 17 cm wide and
+// 23 cm high (of its 25.4 cm, beside the drawing's heading and spacing). The
+// worked example above asked 40 x 40 cm: f = min(17 / 154, (23 - 1.2) / 338)
+// = min(0.1104, 0.0645) = 0.0645 cm/mm, s = 20 (1/20 = 0.05; 1/15 = 0.0667
+// does not fit): the window (-99, -198 - 24) to (55, 140) is 154 / 20 = 7.7
+// cm wide and 362 / 20 = 18.1 cm high. The 40 cm asked gave s = 10 and 35
+// cm, off the paper. Every drawing of the lists of the demo connection (its
+// views) and of the resistance mode (view sketch, section, spacing sketch),
+// asked so large, stands within 17 x 23 cm (the window lines in page cm).
+TEST_F(Drawings, DrawingsAskedLargerThanThePageStayWithinItsTextArea) {
+  const std::string section = worked_example_section(40.0, 40.0);
+  EXPECT_NE(Utf8(section).find("Schnitt Maßstab 1:20"), std::string::npos) << Utf8(section);
+  ASSERT_EQ(Graphics(section).size(), 1u);
+  const std::vector<double> w = Numbers(Graphics(section)[0][4]);
+  ASSERT_EQ(w.size(), 4u);
+  EXPECT_NEAR(w[1] - w[0], 7.7, 1e-6);
+  EXPECT_NEAR(w[3] - w[2], 18.1, 1e-6);
+
+  for (const char* demo : {"Demo_01.inp", "Demo_02.inp"}) {
+    SCOPED_TRACE(demo);
+    Read(std::string(ZQ_DEMO_DIR) + "/" + demo);
+    in().graf_breite = in().graf_hoehe = 40.0;
+    in().druck_optionen |= (1 << 0) | (1 << 1) | (1 << 6);  // section, spacing sketch, views
+    in().ansicht_einzel = 1;
+    std::string message;
+    ASSERT_EQ(Print_List_Calculate_And_Write(&data(), &message), 0) << message;
+    const std::vector<std::vector<std::string>> g = Graphics(dir.read("Test_01.oli"));
+    EXPECT_GE(g.size(), 3u);
+    for (const std::vector<std::string>& block : g) {
+      ASSERT_GT(block.size(), 4u);
+      const std::vector<double> v = Numbers(block[4]);
+      ASSERT_EQ(v.size(), 4u) << block[4];
+      EXPECT_LE(std::fabs(v[1] - v[0]), 17.0 + 1e-9) << block[4];
+      EXPECT_LE(std::fabs(v[3] - v[2]), 23.0 + 1e-9) << block[4];
+    }
+  }
 }
 
 TEST_F(Drawings, NoScaleFitsLeavesTheDrawingOutWithOneLine) {

@@ -21,7 +21,12 @@
 // bearing's edge distance is worded anew, and the single plate's bearing
 // takes the fastener's force once (the old list took it twice: 12.22 kN
 // for the 6.11 kN of the fastener table) -- of its rows the force and the
-// utilisation are left out, its resistance compared.
+// utilisation are left out, its resistance compared. The fastener table
+// stands in two tables of the same rows now (the force's parts, then the
+// resultant with the design; one table ran past the page), each
+// underlining its own largest value: it is compared joined, cell by cell.
+// The failure mark "!!" ends within the text area (left margin 16.6 cm, was
+// 17: it stood in the page's margin).
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -73,6 +78,8 @@ std::string Kept(std::string line, bool old_list) {
     if (const size_t at = line.find(was); at != std::string::npos && line.find("Lage") != std::string::npos)
       line.replace(at, was.size(), "╬rF╬\\b,Rd╬r");
   }
+  // The failure mark's place.
+  if (old_list && line == "#LAYOUT MARGINS 1 17 0") line = "#LAYOUT MARGINS 1 16.6 0";
   // The bearing's edge distance: its figure.
   if (line.rfind(" e╬\\1╬r = e╬\\2╬r = ", 0) == 0) line.erase(line.find(" mm") + 3);
   // A row of the bearing table without its force and utilisation.
@@ -92,10 +99,35 @@ bool Timber_Member_Check_Begins(const std::string& line) {
   return line.find(" Seitenholz 2 rechts╬r mit A╬\\n╬r = ") != std::string::npos;
 }
 
+// Whether lines[i] begins the layout lines and the block of a fastener table
+// (or of its part): "#LAYOUT FLAGS 640", "#LAYOUT MOVE 1 0.1", the block;
+// *end then is the last of the two layout lines after it.
+bool Fastener_Block(const std::vector<std::string>& lines, size_t i, size_t* end) {
+  if (lines[i] != "#LAYOUT FLAGS 640" || i + 2 >= lines.size() || lines[i + 2] != "#SHOWTABLE") return false;
+  bool fasteners = false;
+  size_t k = i + 2;
+  for (; k < lines.size() && lines[k] != "#END_OF_TEXT"; ++k)
+    fasteners = fasteners || lines[k].find("MHi") != std::string::npos || lines[k].find("U╬\\F,v") != std::string::npos;
+  *end = k + 2;
+  return fasteners && *end < lines.size();
+}
+
+// The cells of the rows of the fastener tables, as both lists must hold them.
+std::vector<std::vector<std::string>> Fastener_Cells(const std::string& list, bool old_list) {
+  std::vector<std::vector<std::string>> cells;
+  for (const Table& t : Fastener_Tables(list))
+    for (const std::string& row : t.rows) cells.push_back(Words(Kept(Without_Escapes(row), old_list)));
+  return cells;
+}
+
 std::vector<std::string> Kept_Lines(const std::string& list, bool old_list) {
   std::vector<std::string> kept;
   const std::vector<std::string> lines = Lines(Utf8(list));
   for (size_t i = 0; i < lines.size(); ++i) {
+    if (size_t end = 0; Fastener_Block(lines, i, &end)) {
+      i = end;
+      continue;
+    }
     // The timber member loses its holes over its whole thickness now (the
     // old lists took half of it): its check is compared by hand below.
     if (Timber_Member_Check_Begins(lines[i])) {
@@ -144,6 +176,10 @@ TEST(EarlierPlateHoles, APositionOfVersion103KeepsTheFiguresItWasDesignedWith) {
     const std::vector<std::string> then = Kept_Lines(Read_File(data + ".old.oli"), true);
     ASSERT_EQ(now.size(), then.size());
     for (size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now[i], then[i]) << "line " << i + 1;
+    const std::vector<std::vector<std::string>> cells_now = Fastener_Cells(dir.read("Pos_01.oli"), false);
+    const std::vector<std::vector<std::string>> cells_then = Fastener_Cells(Read_File(data + ".old.oli"), true);
+    ASSERT_FALSE(cells_now.empty());
+    EXPECT_EQ(cells_now, cells_then);
   }
 }
 

@@ -94,8 +94,37 @@ std::vector<Table> Tables_With(const std::string& dos, const std::string& headin
   return out;
 }
 
+std::vector<Table> Fastener_Tables(const std::string& dos) {
+  const auto holds = [](const Table& t, const std::string& what) {
+    for (const std::string& h : t.headings)
+      if (h.find(what) != std::string::npos) return true;
+    return false;
+  };
+  const std::vector<Table> tables = Tables(dos);
+  std::vector<Table> out;
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    if (!holds(tables[i], "U╬\\F,v")) continue;
+    Table t = tables[i];
+    if (i > 0 && !holds(t, "MHi") && holds(tables[i - 1], "MHi") && tables[i - 1].rows.size() == t.rows.size()) {
+      const Table& parts = tables[i - 1];
+      for (std::size_t r = 0; r < t.rows.size(); ++r) {
+        const std::string& row = t.rows[r];
+        const std::size_t number = row.find_first_not_of(' ');
+        const std::size_t after =
+            number == std::string::npos ? row.size() : row.find_first_not_of("0123456789", number);
+        t.rows[r] = parts.rows[r] + row.substr(after == std::string::npos ? row.size() : after);
+      }
+      for (std::size_t h = 0; h < t.headings.size() && h < parts.headings.size(); ++h)
+        t.headings[h] = parts.headings[h] + t.headings[h];
+      t.columns += parts.columns - 1;
+    }
+    out.push_back(t);
+  }
+  return out;
+}
+
 Table Fastener_Table(const std::string& dos) {
-  const std::vector<Table> tables = Tables_With(dos, "v,Rk");
+  const std::vector<Table> tables = Fastener_Tables(dos);
   return tables.empty() ? Table{} : tables.front();
 }
 

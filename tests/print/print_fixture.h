@@ -37,8 +37,14 @@ struct Table {
 std::vector<Table> Tables(const std::string& dos);
 // The tables of the list whose heading holds a text.
 std::vector<Table> Tables_With(const std::string& dos, const std::string& heading);
-// The fastener table of the connection's list: the first table whose
-// headings name F_v,Rk (empty when there is none).
+// The fastener tables of the connection's list, one per printed
+// combination, each as one table: the table of the force's parts (F_Mi to
+// F_totVi) and the table of the resultant with the design and the
+// utilisations (F_toti to U_F,v) joined row by row, the second's number left
+// out; the short form is its one table (Nr, U_F,v), and so is the one table
+// of an older list.
+std::vector<Table> Fastener_Tables(const std::string& dos);
+// The first of them (empty when there is none).
 Table Fastener_Table(const std::string& dos);
 
 // The lines of every "#SHOWGRAFIC" block (from the block line to its " -1").

@@ -2,8 +2,10 @@
 // fastener table of a load combination with its column sets and verdicts,
 // the member tables and the bearing table.
 #include "build_paths.h"
+#include "codepage.h"
 #include "print_fixture.h"
 #include "print_list.h"
+#include "veskgrft.h"
 #include "vm_messages.h"
 
 namespace printtest {
@@ -53,7 +55,9 @@ std::string joined(const std::vector<std::string>& lines) {
   return s;
 }
 
-// The columns by type, method and the detailed switch.
+// The columns by type, method and the detailed switch; the detailed form in
+// two tables of the same rows (the force's parts, then the resultant with
+// the design), each within the page's 106 characters of the table font.
 TEST_F(Results, FastenerColumnSets) {
   struct Case {
     int type, method, detailed, columns;
@@ -62,6 +66,7 @@ TEST_F(Results, FastenerColumnSets) {
   const Case cases[] = {
       // the detailed form: F_v,Rk per shear plane and in all beside F_v,Rd
       {29, 1, 1, 15, true, true, false},   // dowel, exact: f_h and the failure mode
+      {29, 2, 1, 15, true, true, false},   // dowel, design values: the longest mode, "Alu-Lochleibungsspannung"
       {0, 1, 1, 15, true, true, false},    // nail, exact
       {0, 0, 1, 14, false, false, true},   // nail, simplified: f_red instead
       {29, 0, 1, 15, true, false, true},   // dowel, simplified
@@ -72,7 +77,12 @@ TEST_F(Results, FastenerColumnSets) {
     one_fastener(c.type, c.method, 0.5, 0.4);
     data().nw_vm_ausfuhrlich = c.detailed;
     const std::string dos = fasteners();
-    const std::vector<Table> t = Tables(dos);
+    const std::vector<Table> blocks = Tables(dos);
+    ASSERT_EQ(blocks.size(), c.detailed ? 2u : 1u) << c.type;
+    for (const Table& b : blocks)
+      for (const std::string& line : b.headings)
+        EXPECT_LE(MT_String_Length(cp437::from_utf8(line).c_str()), 106) << line;
+    const std::vector<Table> t = Fastener_Tables(dos);
     ASSERT_EQ(t.size(), 1u) << c.type;
     EXPECT_EQ(t[0].columns, c.columns) << c.type << " " << c.method;
     const std::string heads = joined(t[0].headings);
@@ -107,7 +117,7 @@ TEST_F(Results, FastenerVerdicts) {
   EXPECT_NE(text.find("nicht ermittelbar > 1 => ╬bNachweis nicht erfüllt"), std::string::npos);
   EXPECT_NE(text.find("╬b!!"), std::string::npos);
   // the failed design: no capacity as a number, its message under the table
-  const std::vector<Table> t = Tables(fasteners());
+  const std::vector<Table> t = Fastener_Tables(fasteners());
   EXPECT_EQ(t[0].rows[0].find("0.0000"), std::string::npos);
   EXPECT_NE(t[0].rows[0].find("---"), std::string::npos);
   EXPECT_NE(text.find("Nicht nachweisbar (Nr. 1): " + Utf8(Calc_Message_Text(7))), std::string::npos);
@@ -118,11 +128,11 @@ TEST_F(Results, FastenerVerdicts) {
 // holds the whole label.
 TEST_F(Results, LongFailureModeLabelIsPrintedWhole) {
   one_fastener(29, 2, 0.5, 0.4);  // design-value method: mode 30
-  const std::vector<Table> t = Tables(fasteners());
+  const std::vector<Table> t = Fastener_Tables(fasteners());
   ASSERT_EQ(t.size(), 1u);
   EXPECT_NE(t[0].rows[0].find("Alu-Lochleibungsspannung"), std::string::npos);
   one_fastener(29, 1, 0.5, 0.4);  // exact method: mode 7 = g
-  EXPECT_NE(Tables(fasteners())[0].rows[0].find("Gl.(g)"), std::string::npos);
+  EXPECT_NE(Fastener_Tables(fasteners())[0].rows[0].find("Gl.(g)"), std::string::npos);
 }
 
 // The demo connection (dowels in a steel middle plate) with every load

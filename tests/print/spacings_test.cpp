@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "build_paths.h"
+#include "codepage.h"
 #include "print_fixture.h"
 
 namespace printtest {
@@ -178,8 +179,8 @@ TEST_F(Spacings, EachCirclesSpacingAlongTheCircle) {
   EXPECT_NE(text.find("Kreise 1 und 2: Abstand |r1 - r2| = 60.0 mm ≥ 60.0 mm (Seitenhölzer)"), std::string::npos);
   // The fastener table of the governing combination: F_tot of each of the 12.
   std::vector<int> carrying(13, 0);
-  for (const std::string& line : Lines(text)) {
-    const std::vector<double> v = numbers(line, 0);
+  for (const std::string& line : Fastener_Table(cp437::from_utf8(text)).rows) {
+    const std::vector<double> v = Row_Numbers(line);
     if (v.size() < 7 || v[0] < 1 || v[0] > 12 || v[0] != std::floor(v[0])) continue;
     if (std::fabs(v[6] - 55.0 / 12.0) < 0.0005) carrying[static_cast<int>(v[0])] = 1;
   }

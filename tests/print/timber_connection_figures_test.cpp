@@ -99,12 +99,9 @@ class TimberConnection : public PrintTest {
   static int recompute(const std::string& dos, const DIRECTION rows[3], double delta_deg) {
     const double c = std::cos(delta_deg * M_PI / 180.0), s = std::sin(delta_deg * M_PI / 180.0);
     int compared = 0;
-    for (const Table& t : Tables(dos)) {
+    for (const Table& t : Fastener_Tables(dos)) {
       // The fastener tables: Nr, F_Mi, F_MHi, F_MVi, F_totHi, F_totVi, ...,
       // F_v,Rd, U_n,ef, U_F,v.
-      bool fasteners = false;
-      for (const std::string& h : t.headings) fasteners = fasteners || h.find("U╬\\n,ef") != std::string::npos;
-      if (!fasteners) continue;
       for (const std::string& row : t.rows) {
         std::istringstream in(Without_Escapes(row));
         std::vector<std::string> cells;
@@ -287,10 +284,7 @@ TEST_F(TimberConnection, AToothedPlateRowStatesBothPartsAndUFollowsFromThem) {
       F_c.push_back(after(line, "Dübelanteil F╬\\c,Rd╬r = "));
   size_t table = 0;
   int compared = 0;
-  for (const Table& t : Tables(dos)) {
-    bool fasteners = false;
-    for (const std::string& h : t.headings) fasteners = fasteners || h.find("U╬\\n,ef") != std::string::npos;
-    if (!fasteners) continue;
+  for (const Table& t : Fastener_Tables(dos)) {
     ASSERT_LT(table, F_c.size());
     const double Fc = F_c[table++];
     for (const std::string& row : t.rows) {

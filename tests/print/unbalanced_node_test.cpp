@@ -30,8 +30,7 @@ class UnbalancedNode : public PrintTest {
   };
   static std::vector<Forces> forces(const std::string& dos) {
     std::vector<Forces> out;
-    for (const Table& t : Tables(dos)) {
-      if (t.headings.empty() || t.headings[0].find("F╬\\toti") == std::string::npos) continue;
+    for (const Table& t : Fastener_Tables(dos)) {
       Forces f;
       for (const std::string& row : t.rows) {
         const std::vector<double> v = Row_Numbers(row);  // Nr, F_M, F_MH, F_MV, F_totH, F_totV, F_tot, α, ...

@@ -57,20 +57,27 @@ def sub(symbol, index):
 
 
 def snidef():
-    """Signs of the internal forces at the node: N, V and M at the four member ends."""
+    """Signs of the internal forces at the node: N, V and M at the four member ends.
+
+    The members begin 0.7 cm right of the picture's left edge, so that the
+    label of the left end's N stands within the picture (and the page's text
+    area); the right end's label reaches 5.64 cm.
+    """
     cmds = [" 13 0.140000", " 6 0.010000"]
-    node = (2.5, 1.5)
+    x0 = 0.35  # the drawing moved right by this, its labels with it
+    node = (2.5 + x0, 1.5)
     half = 0.16
     # The horizontal member (middle member) and the falling one (side member), pale yellow.
     cmds += ["51 255 245 170", " 20  22"]
-    cmds.append(polygon([(0.35, 1.5 - half), (4.65, 1.5 - half), (4.65, 1.5 + half), (0.35, 1.5 + half)]))
+    left, right = 0.35 + x0, 4.65 + x0
+    cmds.append(polygon([(left, 1.5 - half), (right, 1.5 - half), (right, 1.5 + half), (left, 1.5 + half)]))
     d = 1.25
     s = half * math.sqrt(0.5)
     a, b = (node[0] - d, node[1] + d), (node[0] + d, node[1] - d)
     cmds.append(polygon([(a[0] - s, a[1] - s), (b[0] - s, b[1] - s), (b[0] + s, b[1] + s), (a[0] + s, a[1] + s)]))
     # Outlines and the axes.
-    cmds += ["50 90 90 90", " 30", " 38 2 0.10 0.05 0", line(0.35, 1.5, 4.65, 1.5), line(a[0], a[1], b[0], b[1]), " 31"]
-    cmds += [line(0.35, 1.5 - half, 4.65, 1.5 - half), line(0.35, 1.5 + half, 4.65, 1.5 + half)]
+    cmds += ["50 90 90 90", " 30", " 38 2 0.10 0.05 0", line(left, 1.5, right, 1.5), line(a[0], a[1], b[0], b[1]), " 31"]
+    cmds += [line(left, 1.5 - half, right, 1.5 - half), line(left, 1.5 + half, right, 1.5 + half)]
     cmds += [line(a[0] - s, a[1] - s, b[0] - s, b[1] - s), line(a[0] + s, a[1] + s, b[0] + s, b[1] + s)]
     # The node.
     cmds += ["51 170 170 170", " 20  15"]
@@ -78,7 +85,7 @@ def snidef():
                          for k in range(16)]))
     # Forces at the ends: N away from the node, V turned 90 degrees clockwise from N, M clockwise.
     cmds += ["50 0 0 170", "51 0 0 170", " 20  30", " 6 0.012000"]
-    ends = [((0.35, 1.5), (-1.0, 0.0)), ((4.65, 1.5), (1.0, 0.0)),
+    ends = [((left, 1.5), (-1.0, 0.0)), ((right, 1.5), (1.0, 0.0)),
             ((a[0], a[1]), (-math.sqrt(0.5), math.sqrt(0.5))), ((b[0], b[1]), (math.sqrt(0.5), -math.sqrt(0.5)))]
     for (x, y), (ux, uy) in ends:
         ex, ey = x - ux * 0.05, y - uy * 0.05
@@ -92,11 +99,11 @@ def snidef():
         cmds.append(text(mx - vx * 0.22, my - vy * 0.22, 192 + 2 + 16, sub("M", "d")))
     # Names of the members.
     cmds += ["50 0 0 0", " 13 0.120000"]
-    cmds.append(text(3.2, 2.75, 192 + 1 + 32, "Mittenholz"))
-    cmds.append(text(3.2, 2.57, 192 + 1 + 32, "od. Seitenholz 2"))
-    cmds.append(text(0.05, 0.55, 192 + 1 + 32, "Seitenholz"))
-    cmds.append(text(0.05, 0.37, 192 + 1 + 32, "od. Seitenholz 1"))
-    return block(5.0, 3.0, cmds)
+    cmds.append(text(3.2 + x0, 2.75, 192 + 1 + 32, "Mittenholz"))
+    cmds.append(text(3.2 + x0, 2.57, 192 + 1 + 32, "od. Seitenholz 2"))
+    cmds.append(text(0.05 + x0, 0.55, 192 + 1 + 32, "Seitenholz"))
+    cmds.append(text(0.05 + x0, 0.37, 192 + 1 + 32, "od. Seitenholz 1"))
+    return block(5.7, 3.0, cmds)
 
 
 def durchm():

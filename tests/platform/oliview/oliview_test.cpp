@@ -557,6 +557,33 @@ TEST(ViewerLayout, TableHeadingLinesShareOneBackgroundAndStayTogether) {
   EXPECT_TRUE(has_text(moved.pages[1], "N/mm"));
 }
 
+// A bold heading wider than its characters stays within the table (and the
+// text area): "Bemessungssituation" over the first 19 characters begins at
+// the table's left edge, over the last 19 of a table of 106 (17 cm) it ends
+// at its right edge; centred, each reached 0.15 cm beyond. "Nr" stays
+// centred on its two characters.
+TEST(ViewerLayout, AWideTableHeadingStaysWithinTheTable) {
+  const std::string wide = "Bemessungssituation";
+  const std::string heading = wide + std::string(31, ' ') + "Nr" + std::string(35, ' ') + wide;
+  ASSERT_EQ(heading.size(), 106u);
+  const std::string t = "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 2\n 20.000000 86.000000\n " + heading + "\n Vollholz" +
+                        std::string(77, ' ') + "1.30\n#END_OF_TEXT\n";
+  oliview::Document d = load(t);
+  ASSERT_EQ(d.status(), 0);
+  const double cw = 17.0 / 106;
+  std::vector<const oliview::Item*> found;
+  for (const auto& it : d.pages[0].items)
+    if (!it.runs.empty() && (it.runs[0].text == QString::fromStdString(wide) || it.runs[0].text == "Nr"))
+      found.push_back(&it);
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0]->anchor & oliview::kLeft, oliview::kLeft);
+  EXPECT_NEAR(found[0]->points[0].x(), oliview::kTextLeft, 1e-6);
+  EXPECT_EQ(found[1]->anchor & oliview::kHCenter, oliview::kHCenter);
+  EXPECT_NEAR(found[1]->points[0].x(), oliview::kTextLeft + 51 * cw, 1e-6);
+  EXPECT_EQ(found[2]->anchor & oliview::kRight, oliview::kRight);
+  EXPECT_NEAR(found[2]->points[0].x(), oliview::kTextLeft + 17.0, 1e-6);
+}
+
 // Pictures ------------------------------------------------------------------------------------
 
 TEST(ViewerPictures, OnlyThePictureFolderIsLookedIn) {
