@@ -16,6 +16,7 @@
 #include "check_shared.h"
 #include "codepage.h"
 #include "edge_loads.h"
+#include "input_file.h"
 #include "layout.h"
 #include "material_names.h"
 #include "outlines.h"
@@ -27,9 +28,6 @@ namespace {
 enum { A1 = 0, A2, A3T, A3C, A4T, A4C };
 
 constexpr double kInfinite = std::numeric_limits<double>::infinity();
-
-// A length as the messages write it: one decimal.
-QString mm(double v) { return QString::number(v, 'f', 1) + QStringLiteral(" mm"); }
 
 // "60.0 mm < 80.0 mm": a distance below its minimum, with the decimals that
 // show it below.
@@ -96,9 +94,11 @@ struct EDGE_MINIMUM {
   EDGE_REASON reason;
 };
 
-// A number with one decimal and a decimal comma, as the texts of the list
-// write factors and angles.
-QString angle_text(double deg) { return QString::number(deg, 'f', 1) + QStringLiteral("°"); }
+// An angle of a force to the grain: one decimal, or those of the members' angles
+// it comes from (12.345°), three at most.
+QString angle_text(double deg) {
+  return QString::fromStdString(Stated_Decimals_Text(deg, 1, kMemberAngleDecimals)) + QStringLiteral("°");
+}
 
 }  // namespace
 
@@ -165,10 +165,10 @@ PAIR_RULE BRAMID_2_DATA::spacing_rule(VM_DATA_MASKE* mask, int member, QString* 
   if (source) {
     if (rule.plate) {
       // The plate's hole, the one its net section and bearing take.
+      // As typed: a whole hole without decimals, 12.615 with its three.
       const double d0 = Mask_Plate_Hole(*mask).d0;
-      const bool whole = std::fabs(d0 - std::round(d0)) < 1e-9;
       *source = QStringLiteral("DIN EN 1993-1-8, Tab. 3.3 (2,4 d0, 1,2 d0; d0 = %1 mm)")
-                    .arg(QString::number(d0, 'f', whole ? 0 : 1));
+                    .arg(QString::fromStdString(Stated_Decimals_Text(d0, 0)));
     } else {
       *source =
           Timber_Spacing_Source(member == 0 ? e.spacing_status_1 : e.spacing_status_2, mask->vm_typ, kind, mask->d);
@@ -407,9 +407,11 @@ QString BRAMID_2_DATA::arrangement_refusal() {
   QStringList reasons;
   if (in.anordnung == 3 || in.anordnung == 4) {
     if (!(in.r1 > 0.0))
-      reasons << QStringLiteral("Kreis 1: Radius r1 = %1; ein Radius muss größer als 0 sein.").arg(mm(in.r1));
+      reasons << QStringLiteral("Kreis 1: Radius r1 = %1; ein Radius muss größer als 0 sein.")
+                     .arg(Stated_Length_Text(in.r1));
     if (in.anordnung == 4 && !(in.r2 > 0.0))
-      reasons << QStringLiteral("Kreis 2: Radius r2 = %1; ein Radius muss größer als 0 sein.").arg(mm(in.r2));
+      reasons << QStringLiteral("Kreis 2: Radius r2 = %1; ein Radius muss größer als 0 sein.")
+                     .arg(Stated_Length_Text(in.r2));
     if (in.anordnung == 4) {
       QString member;
       const double minimum = circles_distance_min(&member);
@@ -474,7 +476,7 @@ QString BRAMID_2_DATA::arrangement_refusal() {
                      "Kreis %1, %2 (DIN EN 1993-1-8, Tab. 3.3): Reihenabstand p2 = r (cos(π/n) - cos(3π/n)) = %3 < "
                      "1,2 d0 = %4 (d0 = %5)")
                      .arg(c.circle)
-                     .arg(c.member, p2.value, p2.minimum, mm(c.d0));
+                     .arg(c.member, p2.value, p2.minimum, Stated_Length_Text(c.d0));
     }
   }
   if (reasons.isEmpty()) return QString();

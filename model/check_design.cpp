@@ -20,6 +20,7 @@
 #include "bramid_2_data.h"
 #include "calc_param.h"
 #include "check_fasteners.h"
+#include "check_shared.h"
 #include "codepage.h"
 #include "design_memo.h"
 #include "holzgueten.h"
@@ -254,11 +255,11 @@ QString BRAMID_2_DATA::member_failure_text(int code, const VM_CALC_PARAM& record
   // places.
   const bool side = first != swapped;
   const QString name = member_name(side ? SH_LINKS : MH_LINKS, input.schnittig == 1 ? 1 : 2);
+  // The thickness as typed, the minimum with as many decimals as show it
+  // below (76.99 mm against 77 mm: "76.99 mm < 77.00 mm").
+  const FIGURES_APART figures = Typed_Figures_Apart(t, required, false, 1);
   return QStringLiteral("%1 zu dünn: t = %2 mm < %3 mm nach Gl. (%4), Spaltgefahr (nicht vorgebohrt)")
-      .arg(name)
-      .arg(t, 0, 'f', 1)
-      .arg(required, 0, 'f', 1)
-      .arg(eq_8_18 ? QStringLiteral("8.18") : QStringLiteral("8.19"));
+      .arg(name, figures.value, figures.limit, eq_8_18 ? QStringLiteral("8.18") : QStringLiteral("8.19"));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "angles.h"
 #include "boost_qt.h"
@@ -384,10 +385,55 @@ QString Verdict_Figure(double value, int decimals, double limit) {
   return Figures_Apart(value, limit, true, decimals, 17 - whole).value;
 }
 
+int Stated_Decimals(double value, int least, int most) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*lf", std::max(most, 0), value);
+  const std::string s = text;
+  const size_t point = s.find('.');
+  if (point == std::string::npos) return 0;
+  const size_t last = s.find_last_not_of('0');
+  const int shown = last > point ? static_cast<int>(last - point) : 0;
+  return std::max(shown, std::max(least, 0));
+}
+
+std::string Stated_Decimals_Text(double value, int least, int most) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*lf", Stated_Decimals(value, least, most), value);
+  return text;
+}
+
+QString Stated_Length_Text(double mm) {
+  return QString::fromStdString(Stated_Decimals_Text(mm, 1)) + QStringLiteral(" mm");
+}
+
+FIGURES_APART Typed_Figures_Apart(double value, double limit, bool above, int decimals, int limit_decimals) {
+  // Twelve decimals: a limit that is the product of two values in
+  // millionths is exact with them.
+  constexpr int kMost = 12;
+  const auto text = [](double v, int k) { return QString::number(v, 'f', k); };
+  const auto apart = [above](double v, double l) { return above ? v > l : v < l; };
+  const int shown = Stated_Decimals(value, decimals);
+  int k = std::max(shown, limit_decimals);
+  FIGURES_APART out{text(value, shown), text(limit, k)};
+  if (!apart(value, limit) || apart(out.value.toDouble(), out.limit.toDouble())) return out;
+  while (k < kMost && !apart(text(value, k).toDouble(), text(limit, k).toDouble())) ++k;
+  return {text(value, k), text(limit, k)};
+}
+
+int Factor_Decimals(double factor, int decimals, const std::function<double(double)>& result_of, double printed_result,
+                    int result_decimals) {
+  constexpr int kMost = 9;
+  // Half a unit of the result's last digit, and what binary arithmetic adds.
+  const double half = 0.5 * std::pow(10.0, -result_decimals) * (1.0 + 1e-9);
+  int k = std::max(decimals, 0);
+  const auto printed = [](double v, int n) { return QString::number(v, 'f', n).toDouble(); };
+  while (k < kMost && !(std::fabs(result_of(printed(factor, k)) - printed_result) <= half)) ++k;
+  return k;
+}
+
 PENETRATION_TEXT Penetration_Text(int type, double d, double t_pen, bool message_137, const QString& t_pen_symbol) {
   PENETRATION_TEXT out;
   if (!Is_Nail_Staple_Or_Screw(type) || !(d > 0.0)) return out;
-  const auto mm = [](double v) { return QString::number(v, 'f', 1) + QStringLiteral(" mm"); };
   // The depth from which the point side counts as a shear plane
   // (Penetration_Check): 4 d under the national rules, else d.
   const bool national = Vm_National_Rules() != 0;
@@ -398,10 +444,18 @@ PENETRATION_TEXT Penetration_Text(int type, double d, double t_pen, bool message
   const bool nail = Is_Nail(type);
   const QString annex = na11 && nail ? QStringLiteral("DIN EN 1995-1-1/NA, NA.11: Einschlagtiefen > 4 d")
                                      : QStringLiteral("nationale Regeln des Anhangs");
-  out.penetration = QStringLiteral("Eindringtiefe der Spitze %1 = %2 = %3 d; Scherfuge angesetzt ab %4")
-                        .arg(t_pen_symbol, mm(t_pen), QString::number(t_pen / d, 'f', 2),
-                             national ? QStringLiteral("4 d = %1 (%2)").arg(mm(4.0 * d), annex)
-                                      : QStringLiteral("d = %1 (Regeln ohne nationalen Anhang)").arg(mm(d)));
+  // The penetration (sums and differences of typed lengths) and d as they
+  // were typed; the ratio with the decimals that give the penetration back
+  // (80.45 mm = 19.155 d of d = 4.2 mm, not 19.15 d).
+  const std::string t_pen_text = Stated_Decimals_Text(t_pen, 1);
+  const int ratio_decimals = Factor_Decimals(
+      t_pen / d, 2, [d](double ratio) { return ratio * d; }, QString::fromStdString(t_pen_text).toDouble(),
+      Stated_Decimals(t_pen, 1));
+  out.penetration =
+      QStringLiteral("Eindringtiefe der Spitze %1 = %2 mm = %3 d; Scherfuge angesetzt ab %4")
+          .arg(t_pen_symbol, QString::fromStdString(t_pen_text), QString::number(t_pen / d, 'f', ratio_decimals),
+               national ? QStringLiteral("4 d = %1 (%2)").arg(Stated_Length_Text(4.0 * d), annex)
+                        : QStringLiteral("d = %1 (Regeln ohne nationalen Anhang)").arg(Stated_Length_Text(d)));
   if (type == FT_NAIL || Is_Classed_Special_Nail(type)) {
     const double k = national ? 4.0 : type == FT_NAIL ? 8.0 : 6.0;
     const QString rule = national   ? annex
@@ -411,7 +465,7 @@ PENETRATION_TEXT Penetration_Text(int type, double d, double t_pen, bool message
     // rounding of a sum of lengths keeps it.
     out.minimum_kept = !Penetration_Below(t_pen, k * d);
     out.minimum = QStringLiteral("Mindesteindringtiefe %1 d = %2 (%3): %4")
-                      .arg(QString::number(k, 'f', 0), mm(k * d), rule,
+                      .arg(QString::number(k, 'f', 0), Stated_Length_Text(k * d), rule,
                            out.minimum_kept ? QStringLiteral("eingehalten") : QStringLiteral("nicht eingehalten"));
   }
   if (message_137 && type == FT_NAIL) {

@@ -8,6 +8,9 @@
 #include <QList>
 #include <QPolygonF>
 
+#include <functional>
+#include <string>
+
 #include "bramid_2_data.h"
 #include "check_records.h"
 #include "vm_steel_plate.h"
@@ -137,6 +140,40 @@ FIGURES_APART Figures_Apart(double value, double limit, bool above, int decimals
 // print above it: 1.0049 against 1 with two decimals is "1.005", 100.16 %
 // against 100 % with none "100.2", 1.0000000000000002 "1.0000000000000002".
 QString Verdict_Figure(double value, int decimals, double limit);
+
+// A value as the position states it: the decimals it was given with, up to
+// `most` (the six the input file keeps of a length), trailing zeros
+// trimmed, at least `least` ("1.0", "0.39" with one; 0.1 d "0.42", "0.153"
+// with two; a side member of 33.75 mm "33.75", not "33.8"). A value that
+// sums, differences and halves of typed values give (t/2, l - t) reads as
+// exactly; `most` bounds what a value computed otherwise shows (the angle of
+// a force with three decimals). A whole number shown without decimals keeps
+// no point ("44", not "44.").
+std::string Stated_Decimals_Text(double value, int least, int most = kPlateHoleClearanceDecimals);
+// A length so, with its unit: "40.25 mm" of a radius typed so.
+QString Stated_Length_Text(double mm);
+// The decimals Stated_Decimals_Text shows.
+int Stated_Decimals(double value, int least, int most = kPlateHoleClearanceDecimals);
+
+// A value as typed and the limit it is decided against, as a comparison
+// states them: the value as typed (at least `decimals`), the limit with as
+// many decimals (at least `limit_decimals`), and both with as many more as
+// it takes (up to twelve, the exact product of two values in millionths,
+// Typed_Below_Product) for the value to print on the side of the limit
+// where it lies, above it where `above`, else below it: a side member of
+// 76.99 mm against (8.19)'s 77 mm reads "76.99" and "77.00", never "77.0 <
+// 77.0". With at least the value's decimals the limit never prints on the
+// wrong side of a value at or beyond it.
+FIGURES_APART Typed_Figures_Apart(double value, double limit, bool above, int decimals, int limit_decimals = 0);
+
+// The decimals of a computed factor of a product line: `decimals`, or as
+// many more (up to nine) as it takes for the product that `result_of` forms
+// of the factor as printed to give `printed_result` (the result as the line
+// prints it, with `result_decimals`) within half a unit of its last digit;
+// a checker who multiplies out the line gets its result (n^kef with k_ef =
+// 0.852 gave 3.258 beside a printed 3.259; with 0.8522 it gives 3.2589).
+int Factor_Decimals(double factor, int decimals, const std::function<double(double)>& result_of, double printed_result,
+                    int result_decimals);
 
 // The point-side penetration of a nail, staple or screw (fastener type,
 // diameter d, the usable penetration t_pen of the design, mm) and the rule

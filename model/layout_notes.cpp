@@ -7,6 +7,7 @@
 #include "bramid_2_data.h"
 #include "check_fasteners.h"
 #include "check_shared.h"
+#include "vm_typed_limits.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ QString number(double v) {
   const bool whole = std::fabs(tenths - std::round(tenths)) < 1e-9;
   return QString::number(tenths, 'f', whole ? 0 : 1);
 }
-QString mm(double v) { return number(v) + QStringLiteral(" mm"); }
 
 // One distance of a member with its name (a3,t or a3,c; a4,t or a4,c).
 struct DISTANCE {
@@ -31,6 +31,22 @@ DISTANCE distance(const double* a, int loaded, int t_index, int c_index, const c
   return loaded ? DISTANCE{t_name, a[t_index]} : DISTANCE{c_name, a[c_index]};
 }
 
+// A typed length against the distance it must reach, as the notes state
+// them: the length as typed, the distance in whole millimetres or with one
+// decimal where it has one, at least with the length's decimals, or with as
+// many more as show the length on its side of it (79.99 mm against 80 mm:
+// "79.99 mm < ... 80.00 mm"). The relation is decided on the values as
+// typed.
+struct RELATION {
+  bool fits;
+  QString value, limit;
+};
+RELATION relation(double value, double limit) {
+  const bool fits = !Typed_Below_Product(value, 1.0, limit);
+  const FIGURES_APART f = Typed_Figures_Apart(value, limit, fits, 0, Stated_Decimals(limit, 0, 1));
+  return {fits, f.value + QStringLiteral(" mm"), f.limit + QStringLiteral(" mm")};
+}
+
 // What bounds the usable strip of one member: its width against the two
 // edge distances, its overhangs beyond the node against the end distances.
 // A relation that leaves no room reads "<". With limiting_only the lines
@@ -38,19 +54,19 @@ DISTANCE distance(const double* a, int loaded, int t_index, int c_index, const c
 QStringList member_limits(const QString& name, double b, double l1, double l2, DISTANCE upper, DISTANCE lower,
                           DISTANCE left, DISTANCE right, bool limiting_only, bool* all_fit) {
   const double edges = upper.value + lower.value;
-  const bool wide = b >= edges;
-  const bool left_fits = l1 >= left.value;
-  const bool right_fits = l2 >= right.value;
+  const RELATION width = relation(b, edges), to_left = relation(l1, left.value), to_right = relation(l2, right.value);
+  const bool wide = width.fits, left_fits = to_left.fits, right_fits = to_right.fits;
   *all_fit = *all_fit && wide && left_fits && right_fits;
   const QString width_line =
       QStringLiteral("%1: Breite b = %2 %3 Randabstände %4 + %5 = %6 + %7 = %8")
-          .arg(name, mm(b), QString::fromUtf8(wide ? "≥" : "<"), QString::fromLatin1(upper.name),
-               QString::fromLatin1(lower.name), number(upper.value), number(lower.value), mm(edges));
+          .arg(name, width.value, QString::fromUtf8(wide ? "≥" : "<"), QString::fromLatin1(upper.name),
+               QString::fromLatin1(lower.name), number(upper.value), number(lower.value), width.limit);
   const QString length_line =
       QStringLiteral(
           "%1: Überstand links l1 = %2 %3 Hirnholzabstand %4 = %5, rechts l2 = %6 %7 Hirnholzabstand %8 = %9")
-          .arg(name, mm(l1), QString::fromUtf8(left_fits ? "≥" : "<"), QString::fromLatin1(left.name), mm(left.value),
-               mm(l2), QString::fromUtf8(right_fits ? "≥" : "<"), QString::fromLatin1(right.name), mm(right.value));
+          .arg(name, to_left.value, QString::fromUtf8(left_fits ? "≥" : "<"), QString::fromLatin1(left.name),
+               to_left.limit, to_right.value, QString::fromUtf8(right_fits ? "≥" : "<"),
+               QString::fromLatin1(right.name), to_right.limit);
   QStringList lines;
   if (!limiting_only || !wide) lines << width_line;
   if (!limiting_only || !left_fits || !right_fits) lines << length_line;

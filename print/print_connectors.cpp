@@ -13,6 +13,7 @@
 #include "angles.h"
 #include "catalogue.h"
 #include "holzgueten.h"
+#include "input_file.h"
 #include "print_internal.h"
 #include "vm_connectors.h"
 
@@ -79,12 +80,12 @@ std::vector<std::string> Connector_Part_Lines(const VM_CALC_PARAM& r, const Erg_
   const std::string per = factor != 1.0 ? format(" (x 0,85 = %.1lf N)", e.F_c_Rk) : std::string();
   const std::string thickness =
       metal_1 || metal_2
-          ? format("k╬\\1╬r = min{1; t / max(5 h╬\\e╬r; 24 mm)} = %.2lf (t = %.0lf mm"_dos, e.k1,
-                   metal_1 ? r.t_2 : r.t_1)
+          ? format("k╬\\1╬r = min{1; t / max(5 h╬\\e╬r; 24 mm)} = %.2lf (t = %s mm"_dos, e.k1,
+                   Stated_Decimals_Text(metal_1 ? r.t_2 : r.t_1, 0).c_str())
           : format(
                 "k╬\\1╬r = min{1; t╬\\1╬r / max(3 h╬\\e╬r; 24 mm); t╬\\2╬r / max(5 h╬\\e╬r; 24 mm)} = %.2lf (t╬\\1╬r = "
-                "%.0lf mm, t╬\\2╬r = %.0lf mm"_dos,
-                e.k1, r.t_1, r.t_2);
+                "%s mm, t╬\\2╬r = %s mm"_dos,
+                e.k1, Stated_Decimals_Text(r.t_1, 0).c_str(), Stated_Decimals_Text(r.t_2, 0).c_str());
   const double rho = metal_1 ? e.rho_k_2 : metal_2 ? e.rho_k_1 : std::min(e.rho_k_1, e.rho_k_2);
   if (Is_Ring_Or_Shear_Plate(r.type)) {
     // The ring rule (8.9) also for a shear plate between two timber
@@ -100,8 +101,8 @@ std::vector<std::string> Connector_Part_Lines(const VM_CALC_PARAM& r, const Erg_
                connector_name(r.type), d_c, h_e, F_c / k_alpha));
     lines.push_back(
         format("F╬\\v,║,Rk╬r = F╬\\v,0,Rk╬r / (k╬\\90╬r sin²║ + cos²║) = %.1lf N je Scherfläche%s (Gl. (8.67)) "
-               "mit ║ = %.1lf°, k╬\\90╬r = 1,3 + 0,001 d╬\\c╬r = %.3lf (Gl. (8.68)); kein Bolzenanteil"_dos,
-               F_c, per.c_str(), alpha, Connector_K90(d_c)));
+               "mit ║ = %s°, k╬\\90╬r = 1,3 + 0,001 d╬\\c╬r = %.3lf (Gl. (8.68)); kein Bolzenanteil"_dos,
+               F_c, per.c_str(), Stated_Decimals_Text(alpha, 1, kMemberAngleDecimals).c_str(), Connector_K90(d_c)));
     lines.push_back(thickness + ", Gl. (8.62))");
     lines.push_back(
         format("k╬\\2╬r = 1 (a╬\\3,t╬r ≥ 2 d╬\\c╬r, Gl. (8.63)), k╬\\3╬r = min{1,75; ╦╬\\k╬r / 350} = %.2lf "

@@ -84,21 +84,6 @@ const char* hole_source(const PLATE_HOLE& hole) {
 
 }  // namespace
 
-std::string Stated_Decimals_Text(double value, int least) {
-  // As the position states it: the decimals the file and the fields keep of
-  // a clearance, in which its limit 0.1 d is decided.
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*lf", kPlateHoleClearanceDecimals, value);
-  std::string s = text;
-  const size_t point = s.find('.');
-  if (point == std::string::npos) return s;
-  size_t end = s.find_last_not_of('0');
-  if (end < point + static_cast<size_t>(least)) end = point + static_cast<size_t>(least);
-  // A whole number without decimals to show: no point ("44", not "44.").
-  if (end == point) return s.substr(0, point);
-  return s.substr(0, end + 1);
-}
-
 std::string Clearance_Text(double clearance) { return Stated_Decimals_Text(clearance, 1); }
 
 namespace {
@@ -149,10 +134,10 @@ void Print_Plate_Class_Line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_
   const MASK_PLATE_CLASS p = Mask_Plate_Class(m, kind, t);
   std::string line = safe(Material_Name(kind, side ? in.guete_sh : in.guete_mh));
   char part[120];
-  std::snprintf(part, sizeof part, ", t = %.1lf mm", t);
+  std::snprintf(part, sizeof part, ", t = %s mm", Stated_Decimals_Text(t, 1).c_str());
   line += part;
   if (width_and_factor && p.cls != PLATE_BETWEEN) {
-    std::snprintf(part, sizeof part, ", b = %.0lf mm", side ? in.b_sh : in.b_mh);
+    std::snprintf(part, sizeof part, ", b = %s mm", Stated_Decimals_Text(side ? in.b_sh : in.b_mh, 0).c_str());
     line += part;
   }
   if (p.cls == PLATE_THICK) {
@@ -195,27 +180,26 @@ void yield_moment_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungs
     Print_Line(file, "M╬\\y,Rk╬r = %.0lf Nmm (Zulassung des Verbindungsmittels)"_dos, e.M_y_Rk);
   } else if (Is_Wood_Screw(type)) {
     Print_Line(file,
-               "M╬\\y,Rk╬r = 0,15 f╬\\u,k╬r d╬/2,6╬r = 0,15 ∙ %.0lf ∙ %.1lf╬/2,6╬r = %.0lf Nmm (Holzschraube mit dem "
+               "M╬\\y,Rk╬r = 0,15 f╬\\u,k╬r d╬/2,6╬r = 0,15 ∙ %s ∙ %s╬/2,6╬r = %.0lf Nmm (Holzschraube mit dem "
                "Nenndurchmesser, DIN EN 1995-1-1/NA)"_dos,
-               e.f_u_k, d, e.M_y_Rk);
+               Stated_Decimals_Text(e.f_u_k, 0).c_str(), Stated_Decimals_Text(d, 1).c_str(), e.M_y_Rk);
     // Through a plate with a smooth shank of 4 d and more in the timber.
     const double shank = Wood_Screw_Shank_In_Timber(c);
     if (Is_Metal_Plate(c.kind_1) && Wood_Screw_Shank_Counts(type, d, shank))
       Print_Line(file,
-                 "glatter Schaft von %.1lf mm ≥ 4 d im Holz: M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬/2,6╬r = %.0lf Nmm in Gl. "
+                 "glatter Schaft von %s mm ≥ 4 d im Holz: M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬/2,6╬r = %.0lf Nmm in Gl. "
                  "(8.10 d, e) (DIN EN 1995-1-1, 8.7.1(2))"_dos,
-                 shank, Yield_Moment_Round(d, e.f_u_k));
+                 Stated_Decimals_Text(shank, 1).c_str(), Yield_Moment_Round(d, e.f_u_k));
   } else if (type == FT_BOLT && c.threaded_rod) {
     Print_Line(file,
-               "M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬\\s╬r╬/2,6╬r = 0,3 ∙ %.0lf ∙ %.2lf╬/2,6╬r = %.0lf Nmm (Gewindestange, "
+               "M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬\\s╬r╬/2,6╬r = 0,3 ∙ %s ∙ %s╬/2,6╬r = %.0lf Nmm (Gewindestange, "
                "Kerndurchmesser d╬\\s╬r, DIN EN 1995-1-1, Gl. (8.30))"_dos,
-               e.f_u_k, Thread_Diameter(d), e.M_y_Rk);
+               Stated_Decimals_Text(e.f_u_k, 0).c_str(), Stated_Decimals_Text(Thread_Diameter(d), 2).c_str(), e.M_y_Rk);
   } else {
     const bool nail = Is_Nail(type) || type == FT_STAPLE;
     Print_Line(
-        file,
-        "M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬/2,6╬r = 0,3 ∙ %.0lf ∙ %.1lf╬/2,6╬r = %.0lf Nmm (DIN EN 1995-1-1, Gl. (%s))"_dos,
-        e.f_u_k, d, e.M_y_Rk, nail ? "8.14" : "8.30");
+        file, "M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬/2,6╬r = 0,3 ∙ %s ∙ %s╬/2,6╬r = %.0lf Nmm (DIN EN 1995-1-1, Gl. (%s))"_dos,
+        Stated_Decimals_Text(e.f_u_k, 0).c_str(), Stated_Decimals_Text(d, 1).c_str(), e.M_y_Rk, nail ? "8.14" : "8.30");
   }
 }
 
@@ -250,9 +234,9 @@ struct PAIR_MEMBER {
 void kerto_lines(FILE* file, const char* member, const char* name, int kind, double hole, double f_h0,
                  const char* hole_text) {
   Print_Line(file,
-             "%s %s: f╬\\h,0,k╬r = 37 (1 - 0,01 d) = 37 (1 - 0,01 ∙ %.1lf) = %.2lf N/mm╬/2╬r%s (Regel für "
+             "%s %s: f╬\\h,0,k╬r = 37 (1 - 0,01 d) = 37 (1 - 0,01 ∙ %s) = %.2lf N/mm╬/2╬r%s (Regel für "
              "Furnierschichtholz Kerto, nicht Gl. (8.15), (8.16), (8.32) mit ╦╬\\k╬r),"_dos,
-             member, name, hole, f_h0, hole_text);
+             member, name, Stated_Decimals_Text(hole, 1).c_str(), f_h0, hole_text);
   Print_Line(file,
              "k╬\\90╬r = %s = %.3lf (Gl. (8.33)), f╬\\h,║,k╬r = f╬\\h,0,k╬r / (k╬\\90╬r sin╬/2╬r║ + "
              "cos╬/2╬r║) für jedes Verbindungsmittel (wie Gl. (8.31))"_dos,
@@ -262,10 +246,10 @@ void kerto_lines(FILE* file, const char* member, const char* name, int kind, dou
 // The nail rule of two members that gave a member the pair's lower density.
 void pair_rule_line(FILE* file, const char* member, const PAIR_MEMBER& other, double rho_own) {
   Print_Line(file,
-             "Nagelregel zweier Bauteile: %s mit der kleineren Rohdichte des Paars ╦╬\\k╬r = %.0lf kg/m╬/3╬r (%s) "
-             "statt seiner eigenen %.0lf kg/m╬/3╬r (DIN EN 1995-1-1, 8.3.1.1); der kleinere Wert liegt auf der "
+             "Nagelregel zweier Bauteile: %s mit der kleineren Rohdichte des Paars ╦╬\\k╬r = %s kg/m╬/3╬r (%s) "
+             "statt seiner eigenen %s kg/m╬/3╬r (DIN EN 1995-1-1, 8.3.1.1); der kleinere Wert liegt auf der "
              "sicheren Seite"_dos,
-             member, other.rho, other.name, rho_own);
+             member, Stated_Decimals_Text(other.rho, 0).c_str(), other.name, Stated_Decimals_Text(rho_own, 0).c_str());
 }
 
 // The embedment strength of one timber member with its equation, the value
@@ -287,9 +271,10 @@ void embedment_line(FILE* file, const char* member, const VM_CALC_PARAM& c, int 
     kerto_lines(file, member, name.c_str(), kind, hole, f1, hole_text);
   } else if (Embedment_Bolt_Class(type, d, c.predrilled)) {
     Print_Line(file,
-               "%s %s: f╬\\h,0,k╬r = 0,082 (1 - 0,01 d) ╦╬\\k╬r = 0,082 (1 - 0,01 ∙ %.1lf) ∙ %.0lf = %.2lf "
+               "%s %s: f╬\\h,0,k╬r = 0,082 (1 - 0,01 d) ╦╬\\k╬r = 0,082 (1 - 0,01 ∙ %s) ∙ %s = %.2lf "
                "N/mm╬/2╬r%s (Gl. (8.32)),"_dos,
-               member, name.c_str(), hole, rho, f1, hole_text);
+               member, name.c_str(), Stated_Decimals_Text(hole, 1).c_str(), Stated_Decimals_Text(rho, 0).c_str(), f1,
+               hole_text);
     Print_Line(file,
                "k╬\\90╬r = %s = %.3lf (Gl. (8.33)), f╬\\h,║,k╬r = f╬\\h,0,k╬r / (k╬\\90╬r sin╬/2╬r║ + "
                "cos╬/2╬r║) (Gl. (8.31))"_dos,
@@ -302,14 +287,16 @@ void embedment_line(FILE* file, const char* member, const VM_CALC_PARAM& c, int 
     const double rho_used = by_pair ? other.rho : rho, f_used = by_pair ? f_other : f1;
     if (Designed_Predrilled_Record(c))
       Print_Line(file,
-                 "%s %s: f╬\\h,k╬r = 0,082 (1 - 0,01 d) ╦╬\\k╬r = 0,082 ∙ (1 - 0,01 ∙ %.1lf) ∙ %.0lf = %.2lf N/mm╬/2╬r "
+                 "%s %s: f╬\\h,k╬r = 0,082 (1 - 0,01 d) ╦╬\\k╬r = 0,082 ∙ (1 - 0,01 ∙ %s) ∙ %s = %.2lf N/mm╬/2╬r "
                  "(Gl. (8.16), ohne Winkeleinfluss)"_dos,
-                 member, name.c_str(), d, rho_used, f_used);
+                 member, name.c_str(), Stated_Decimals_Text(d, 1).c_str(), Stated_Decimals_Text(rho_used, 0).c_str(),
+                 f_used);
     else
       Print_Line(file,
-                 "%s %s: f╬\\h,k╬r = 0,082 ╦╬\\k╬r d╬/-0,3╬r = 0,082 ∙ %.0lf ∙ %.1lf╬/-0,3╬r = %.2lf N/mm╬/2╬r (Gl. "
+                 "%s %s: f╬\\h,k╬r = 0,082 ╦╬\\k╬r d╬/-0,3╬r = 0,082 ∙ %s ∙ %s╬/-0,3╬r = %.2lf N/mm╬/2╬r (Gl. "
                  "(8.15), ohne Winkeleinfluss)"_dos,
-                 member, name.c_str(), rho_used, d, f_used);
+                 member, name.c_str(), Stated_Decimals_Text(rho_used, 0).c_str(), Stated_Decimals_Text(d, 1).c_str(),
+                 f_used);
     if (by_pair) pair_rule_line(file, member, other, rho);
   } else {
     Print_Line(file, "%s %s: f╬\\h,k╬r = %.2lf N/mm╬/2╬r (DIN EN 1995-1-1, 8.3.1.3, 8.5.1.1)"_dos, member, name.c_str(),
@@ -356,7 +343,7 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   if (!side && !Plate_Is_Classed(m.vm_typ, PLATE_MEMBER_2, Group_Shear_Planes(m, in.schnittig))) {
     const char* name = two ? "Mittenblech" : "Blech";
     plate_hole_line(file, name, Mask_Plate_Hole(m));
-    Print_Line(file, "%s t = %.1lf mm: jede Blechdicke%s"_dos, name, in.t_mh,
+    Print_Line(file, "%s t = %s mm: jede Blechdicke%s"_dos, name, Stated_Decimals_Text(in.t_mh, 1).c_str(),
                exact ? ", Gl. (8.11) (DIN EN 1995-1-1, 8.2.3)" : ", NA.8.2.5");
     return;
   }
@@ -372,6 +359,8 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   const char* thin_eq = two ? "8.12" : "8.9";
   const char* thick_eq = two ? "8.13" : "8.10";
   const char* name = side ? (two ? "Bleche" : "Blech") : "Blech";
+  // The thickness as typed (its class is decided so).
+  const std::string t_text = Stated_Decimals_Text(t, 1);
   // The hole the plate is classified by, the same that its bearing, its net
   // section and its minimum spacings take.
   plate_hole_line(file, name, p.hole);
@@ -379,36 +368,40 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   if (p.cls == 0 && p.by_clearance) {
     if (exact) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thin_eq);
     Print_Line(file,
-               "%s t = %.1lf mm: dünnes Blech, da das Lochspiel von %s mm nicht unter 0,1 d = %s mm liegt "
+               "%s t = %s mm: dünnes Blech, da das Lochspiel von %s mm nicht unter 0,1 d = %s mm liegt "
                "(dickes Blech nur mit Lochspiel < 0,1 d, DIN EN 1995-1-1, 8.2.3(1))%s"_dos,
-               name, t, Clearance_Text(p.hole.tolerance).c_str(), tenth.c_str(), eq);
+               name, t_text.c_str(), Clearance_Text(p.hole.tolerance).c_str(), tenth.c_str(), eq);
   } else if (p.cls == 0) {
     if (exact) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thin_eq);
-    Print_Line(file, "%s t = %.1lf mm ≤ 0,5 d = %.2lf mm: dünnes Blech (DIN EN 1995-1-1, 8.2.3(1))%s"_dos, name, t,
-               0.5 * dr, eq);
+    const FIGURES_APART half = Typed_Figures_Apart(t, 0.5 * dr, false, 1, 2);
+    Print_Line(file, "%s t = %s mm ≤ 0,5 d = %s mm: dünnes Blech (DIN EN 1995-1-1, 8.2.3(1))%s"_dos, name,
+               half.value.toLatin1().constData(), half.limit.toLatin1().constData(), eq);
   } else if (p.cls == 2) {
     if (exact) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thick_eq);
     // The annex's rule of load class 3 holds whatever the hole; thick by the
     // standard, the plate is at least d thick and its hole close.
     if (p.x < 0.0)
-      Print_Line(file, "%s t = %.1lf mm: wie dickes Blech nach der Zulassung des Verbindungsmittels%s"_dos, name, t,
-                 eq);
+      Print_Line(file, "%s t = %s mm: wie dickes Blech nach der Zulassung des Verbindungsmittels%s"_dos, name,
+                 t_text.c_str(), eq);
     else if (Plate_Class_By_Approval(m.vm_typ, kind, t))
       Print_Line(file,
-                 "%s t = %.1lf mm ≥ %s mm: dickes Blech (Sondernagel der Tragfähigkeitsklasse 3, DIN EN "
+                 "%s t = %s mm ≥ %s mm: dickes Blech (Sondernagel der Tragfähigkeitsklasse 3, DIN EN "
                  "1995-1-1/NA, unabhängig vom Lochspiel)%s"_dos,
-                 name, t, kind == MAT_ALU_PLATE ? "2,88" : "2", eq);
-    else
+                 name, t_text.c_str(), kind == MAT_ALU_PLATE ? "2,88" : "2", eq);
+    else {
+      const FIGURES_APART at_least = Typed_Figures_Apart(t, dr, true, 1, 2);
       Print_Line(file,
-                 "%s t = %.1lf mm ≥ d = %.2lf mm, Lochspiel %s mm < 0,1 d = %s mm: dickes Blech (DIN EN "
+                 "%s t = %s mm ≥ d = %s mm, Lochspiel %s mm < 0,1 d = %s mm: dickes Blech (DIN EN "
                  "1995-1-1, 8.2.3(1))%s"_dos,
-                 name, t, dr, Clearance_Text(p.hole.tolerance).c_str(), tenth.c_str(), eq);
+                 name, at_least.value.toLatin1().constData(), at_least.limit.toLatin1().constData(),
+                 Clearance_Text(p.hole.tolerance).c_str(), tenth.c_str(), eq);
+    }
   } else {
     if (exact) std::snprintf(eq, sizeof eq, "; dünn nach Gl. (%s), dick nach Gl. (%s)"_dos, thin_eq, thick_eq);
     Print_Line(file,
-               "%s t = %.1lf mm zwischen 0,5 d und d, Lochspiel %s mm < 0,1 d = %s mm: F╬\\v,Rk╬r = (1 - x) "
+               "%s t = %s mm zwischen 0,5 d und d, Lochspiel %s mm < 0,1 d = %s mm: F╬\\v,Rk╬r = (1 - x) "
                "F╬\\v,Rk,dünn╬r + x F╬\\v,Rk,dick╬r mit x = 2 t / d - 1 = %.3lf (DIN EN 1995-1-1, 8.2.3(1))%s"_dos,
-               name, t, Clearance_Text(p.hole.tolerance).c_str(), tenth.c_str(), p.x, eq);
+               name, t_text.c_str(), Clearance_Text(p.hole.tolerance).c_str(), tenth.c_str(), p.x, eq);
   }
 }
 
@@ -476,7 +469,8 @@ void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int l
             "ohne Stahl, Fließmoment und Lochleibung eines Bolzens"_dos);
     return;
   }
-  Print_Line(file, "f╬\\u,k╬r = %.0lf N/mm╬/2╬r (%s)"_dos, e.f_u_k, steel_source(c).c_str());
+  Print_Line(file, "f╬\\u,k╬r = %s N/mm╬/2╬r (%s)"_dos, Stated_Decimals_Text(e.f_u_k, 0).c_str(),
+             steel_source(c).c_str());
   yield_moment_line(file, c, e);
   const double rho_1 = swapped ? e.rho_k_2 : e.rho_k_1, rho_2 = swapped ? e.rho_k_1 : e.rho_k_2;
   const double f_1 = swapped ? e.f_h2_k : e.f_h1_k, f_2 = swapped ? e.f_h1_k : e.f_h2_k;
@@ -538,9 +532,12 @@ std::string staple_leg_text(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel&
   const char* equation = mode_equation(mode);
   if (!equation || !(crown_factor > 0.0)) return std::string();
   const double leg = e.F_v_Rk / (2.0 * crown_factor);
+  // The leg with the decimals that give the staple's F_v,Rk as printed.
+  const int decimals = Factor_Decimals(
+      leg, 1, [crown_factor](double l) { return crown_factor * 2.0 * l; }, Printed(e.F_v_Rk, 1), 1);
   char text[160];
-  std::snprintf(text, sizeof text, "maßgebend Gl. (%s %c) mit %.1lf N je Schenkel => F╬\\v,Rk╬r = %s ∙ 2 ∙ %.1lf N"_dos,
-                equation, mode_letter(mode), leg, factor, leg);
+  std::snprintf(text, sizeof text, "maßgebend Gl. (%s %c) mit %.*lf N je Schenkel => F╬\\v,Rk╬r = %s ∙ 2 ∙ %.*lf N"_dos,
+                equation, mode_letter(mode), decimals, leg, factor, decimals, leg);
   return text;
 }
 
@@ -562,9 +559,9 @@ void Print_Staple_Lines(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindung
   std::string leg = c.method != 0 && !raised ? staple_leg_text(c, e, k, factor) : std::string();
   leg = leg.empty() ? std::string(": F╬\\v,Rk╬r"_dos) : std::string("; ") + where + leg;
   Print_Line(file,
-             "F╬\\v,Rk╬r = %s ∙ 2 ∙ F╬\\v,Rk,Schenkel╬r: zwei Schenkel, jeder ein Nagel mit d = %.2lf mm (DIN EN "
+             "F╬\\v,Rk╬r = %s ∙ 2 ∙ F╬\\v,Rk,Schenkel╬r: zwei Schenkel, jeder ein Nagel mit d = %s mm (DIN EN "
              "1995-1-1, 8.4(5))%s = %.1lf N je Klammer und Scherfuge"_dos,
-             factor, c.d, leg.c_str(), e.F_v_Rk);
+             factor, Stated_Decimals_Text(c.d, 2).c_str(), leg.c_str(), e.F_v_Rk);
 }
 
 void Print_Fastener_Values(BRAMID_2_DATA* data, FILE* file) {

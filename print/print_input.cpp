@@ -227,11 +227,11 @@ void timber_paragraph(FILE* file, int mode, int nkl, int kind, int grade, double
   // Thickness and width as typed.
   const std::string t_text = Stated_Decimals_Text(t, 1), b_text = Stated_Decimals_Text(b, 1);
   if (mode == 0)
-    std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t/b = %s/%s mm, %s"_dos, rho, t_text.c_str(),
-                  b_text.c_str(), K_Mod_Text(k_mod).c_str());
+    std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %s kg/m╬/3╬r, t/b = %s/%s mm, %s"_dos,
+                  Stated_Decimals_Text(rho, 0).c_str(), t_text.c_str(), b_text.c_str(), K_Mod_Text(k_mod).c_str());
   else
-    std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %.0lf kg/m╬/3╬r, t/b = %s/%s mm"_dos, rho, t_text.c_str(),
-                  b_text.c_str());
+    std::snprintf(tail, sizeof tail, ", ╦╬\\k╬r = %s kg/m╬/3╬r, t/b = %s/%s mm"_dos,
+                  Stated_Decimals_Text(rho, 0).c_str(), t_text.c_str(), b_text.c_str());
   text += tail;
   OliText(file, "%s", text.c_str());
 }
@@ -286,10 +286,13 @@ void bolt_washer_lines(FILE* file, const VM_DATA_MASKE& m, double d) {
   if (!washer_used(m)) return;
   Print_Line(file, "Unterlegscheibe d = %s mm", Stated_Decimals_Text(m.du, 0).c_str());
   if (m.du < Bolt_Washer_Minimum(d) - 1e-9) {
+    // As typed against 3 d with the decimals that show it below (47.99 mm:
+    // "47.99 mm < 3 d = 48.00 mm").
+    const FIGURES_APART f = Typed_Figures_Apart(m.du, Bolt_Washer_Minimum(d), false, 0);
     char text[200];
     std::snprintf(text, sizeof text,
-                  "Unterlegscheibe d = %s mm < 3 d = %.0lf mm: DIN EN 1995-1-1, 10.4.3 verlangt mindestens 3 d",
-                  Stated_Decimals_Text(m.du, 0).c_str(), Bolt_Washer_Minimum(d));
+                  "Unterlegscheibe d = %s mm < 3 d = %s mm: DIN EN 1995-1-1, 10.4.3 verlangt mindestens 3 d",
+                  f.value.toLatin1().constData(), f.limit.toLatin1().constData());
     OliTextMarked(file, text, 0);
   }
 }
@@ -539,6 +542,6 @@ void Print_General_Data(BRAMID_2_DATA* data, FILE* file) {
   }
   const long long unit = static_cast<long long>(in.einheit_n1) * in.einheit_n2;
   if (unit > 1)
-    Print_Line(file, "Es wirken %lld Verbindungsmittel mit a╬\\1╬r = %.1lf mm in einer Einheit zusammen"_dos, unit,
-               in.vm_dx);
+    Print_Line(file, "Es wirken %lld Verbindungsmittel mit a╬\\1╬r = %s mm in einer Einheit zusammen"_dos, unit,
+               Stated_Decimals_Text(in.vm_dx, 1).c_str());
 }

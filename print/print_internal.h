@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bramid_2_data.h"
+#include "check_shared.h"
 #include "codepage.h"
 #include "olitabelle.h"
 #include "vm_steel_plate.h"
@@ -132,13 +133,8 @@ struct MASK_PLATE_CLASS {
   int by_clearance = 0;
 };
 MASK_PLATE_CLASS Mask_Plate_Class(const VM_DATA_MASKE& m, int plate_kind, double t);
-// A value as the position states it: the decimals it was given with, up to
-// the six the input file keeps of any, at least `least` ("1.0", "0.39" with
-// one; 0.1 d "0.42", "0.153" with two). The holes, and the inputs of the
-// members and the fastener, which the fields take with the decimals the
-// file keeps (a thickness of 33.75 mm "33.75", no longer "33.8").
-std::string Stated_Decimals_Text(double value, int least);
-// A hole's clearance so, at least one decimal.
+// A hole's clearance as the position states it (Stated_Decimals_Text,
+// check_shared.h), at least one decimal.
 std::string Clearance_Text(double clearance);
 // "Loch d0 = 18.0 mm für d = 16.0 mm (normales Lochspiel nach DIN EN 1090-2,
 // Tab. 11)": the hole (with the decimals of its clearance) and where it

@@ -12,6 +12,7 @@
 
 #include "calc_param.h"
 #include "check_records.h"
+#include "input_file.h"
 #include "print_internal.h"
 #include "print_list.h"
 #include "vm_driver.h"
@@ -76,14 +77,18 @@ struct ROW_GROUP {
   QVector<int> numbers;
 };
 
+// A row's spacing a1 as the list states it: a grid's spacing as typed, a
+// spacing the fasteners' places give with three decimals at most.
+std::string a1_text(double a1) { return Stated_Decimals_Text(a1, 1, 3); }
+
 // n_ef of eq. (8.34) with n, a1 and d put in.
 std::string dowel_equation(int n, double a1, double d, double n_ef) {
   char text[256];
-  std::snprintf(
-      text, sizeof text,
-      "n╬\\ef╬r = min{n; n╬/0,9╬r (a╬\\1╬r / (13 d))╬/0,25╬r} = min{%d; %d╬/0,9╬r (%.1lf / %.1lf)╬/0,25╬r} = %.3lf "
-      "(Gl. (8.34), d = %.1lf mm)"_dos,
-      n, n, a1, 13.0 * d, n_ef, d);
+  std::snprintf(text, sizeof text,
+                "n╬\\ef╬r = min{n; n╬/0,9╬r (a╬\\1╬r / (13 d))╬/0,25╬r} = min{%d; %d╬/0,9╬r (%s / %s)╬/0,25╬r} = %.3lf "
+                "(Gl. (8.34), d = %s mm)"_dos,
+                n, n, a1_text(a1).c_str(), Stated_Decimals_Text(13.0 * d, 1).c_str(), n_ef,
+                Stated_Decimals_Text(d, 1).c_str());
   return text;
 }
 
@@ -105,11 +110,20 @@ std::string nef_equation(const VM_CALC_PARAM& r, const ROW_GROUP& g) {
     return dowel_equation(n, g.a1, r.d, g.n_ef);
   } else {
     const double k = Effective_Number_Nails_Exponent(r.d, r.predrilled, g.a1);
+    // k_ef and a1 / d with the decimals that give n_ef and a1 back as
+    // printed.
+    const int k_decimals = Factor_Decimals(
+        k, 3, [n](double kef) { return std::pow(n, kef); }, Printed(g.n_ef, 3), 3);
+    const std::string a1 = a1_text(g.a1);
+    const int ratio_decimals = Factor_Decimals(
+        g.a1 / r.d, 2, [&r](double ratio) { return ratio * r.d; }, QString::fromStdString(a1).toDouble(),
+        Stated_Decimals(g.a1, 1, 3));
     std::snprintf(
         text, sizeof text,
-        "n╬\\ef╬r = n╬/kef╬r = %d╬/%.3lf╬r = %.3lf, k╬\\ef╬r nach Tab. 8.1 für a╬\\1╬r = %.2lf d, d = %.1lf mm, %s "
+        "n╬\\ef╬r = n╬/kef╬r = %d╬/%.*lf╬r = %.3lf, k╬\\ef╬r nach Tab. 8.1 für a╬\\1╬r = %.*lf d, d = %s mm, %s "
         "(8.3.1.1(8))"_dos,
-        n, k, g.n_ef, g.a1 / r.d, r.d, r.predrilled ? "vorgebohrt" : "nicht vorgebohrt");
+        n, k_decimals, k, g.n_ef, ratio_decimals, g.a1 / r.d, Stated_Decimals_Text(r.d, 1).c_str(),
+        r.predrilled ? "vorgebohrt" : "nicht vorgebohrt");
   }
   return text;
 }
@@ -146,9 +160,9 @@ const char* fastener_word(int type) {
 void Print_Effective_Number(FILE* file, double d, double a1) {
   heading(file);
   Print_Line(file,
-             "Tabelle für Stabdübel und Bolzen mit ╬bd = %.1lf mm, a╬\\1╬r╬b = %.1lf mm╬r nach DIN EN 1995-1-1, Gl. "
+             "Tabelle für Stabdübel und Bolzen mit ╬bd = %s mm, a╬\\1╬r╬b = %s mm╬r nach DIN EN 1995-1-1, Gl. "
              "(8.34)+(8.35)"_dos,
-             d, a1);
+             Stated_Decimals_Text(d, 1).c_str(), a1_text(a1).c_str());
   nef_table(file, 2, 20, [&](int n, double angle) { return Effective_Number_Dowels(d, n, a1, angle); });
 }
 
@@ -164,8 +178,8 @@ void Print_Effective_Number_Section(BRAMID_2_DATA* data, FILE* file, double a1) 
   if (is_lvl(in.holzart_sh) || is_lvl(in.holzart_mh)) {
     const double t = lvl_thickness(data);
     heading(file);
-    Print_Line(file, "╬bd = %.1lf mm, a╬\\1╬r╬b = %.1lf mm t = %.1lf mm╬r nach Zulassung Z--.1-847, 3.2.1"_dos, d, a1,
-               t);
+    Print_Line(file, "╬bd = %s mm, a╬\\1╬r╬b = %s mm t = %s mm╬r nach Zulassung Z--.1-847, 3.2.1"_dos,
+               Stated_Decimals_Text(d, 1).c_str(), a1_text(a1).c_str(), Stated_Decimals_Text(t, 1, 3).c_str());
     nef_table(file, 2, 20, [&](int n, double angle) { return Effective_Number_Variant(d, n, a1, t, angle); });
   } else if (Is_Connector(type)) {
     heading(file);
@@ -176,9 +190,9 @@ void Print_Effective_Number_Section(BRAMID_2_DATA* data, FILE* file, double a1) 
     Print_Effective_Number(file, d, a1);
   } else if (Is_Nail(type) || type == FT_STAPLE || Is_Screw(type)) {
     heading(file);
-    Print_Line(file,
-               "Tabelle für %s %s mit ╬bd = %.1lf mm, a╬\\1╬r╬b = %.1lf mm╬r nach DIN EN 1995-1-1, 8.3.1.1(8)"_dos,
-               fastener_word(type), m.vorgebohrt ? "vorgebohrt" : "nicht vorgebohrt", d, a1);
+    Print_Line(file, "Tabelle für %s %s mit ╬bd = %s mm, a╬\\1╬r╬b = %s mm╬r nach DIN EN 1995-1-1, 8.3.1.1(8)"_dos,
+               fastener_word(type), m.vorgebohrt ? "vorgebohrt" : "nicht vorgebohrt",
+               Stated_Decimals_Text(d, 1).c_str(), a1_text(a1).c_str());
     OliText(file, "%s", "Gilt, wenn die Nägel in einer Reihe rechtwinklig zur Faserrichtung"_dos);
     OliText(file, "%s", "nicht um mindestens 1d gegeneinander versetzt angeordnet sind");
     const int predrilled = m.vorgebohrt;
@@ -252,7 +266,7 @@ void Print_Row_Effective_Numbers(BRAMID_2_DATA* data, FILE* file) {
         line = "n = 1, n╬\\ef╬r = 1"_dos;
       } else if (r != nullptr) {
         char head[64];
-        std::snprintf(head, sizeof head, "n = %d, a╬\\1╬r = %.1lf mm: "_dos, g.n, g.a1);
+        std::snprintf(head, sizeof head, "n = %d, a╬\\1╬r = %s mm: "_dos, g.n, a1_text(g.a1).c_str());
         line = head + std::string(two_parts ? "Dübel "_dos : "") + nef_equation(*r, g);
         if (two_parts) bolt_line = "  Bolzen " + dowel_equation(g.n, g.a1, r->bolt_d, g.n_ef_bolt);
       } else {
@@ -273,6 +287,8 @@ void Print_Row_Effective_Numbers(BRAMID_2_DATA* data, FILE* file) {
       if (!short_list) numbers_paragraphs(file, "  Nr. ", numbers);
     }
   }
+  // The angle between the members as typed.
+  const std::string delta_text = Stated_Decimals_Text(delta, 1, kMemberAngleDecimals);
   if (any_two_parts) {
     // The row's capacity of toothed plates: each part with its own number
     // (the connectors eq. (8.71), the bolts eq. (8.34) with the bolt's d),
@@ -289,8 +305,8 @@ void Print_Row_Effective_Numbers(BRAMID_2_DATA* data, FILE* file) {
       Print_Line(file,
                  "U╬\\n,ef╬r = max{n╬\\2╬r |F╬\\totH╬r| / R╬\\2╬r; n╬\\1╬r (|cos δ F╬\\totH╬r| + |sin δ "
                  "F╬\\totV╬r|) / R╬\\1╬r} mit R╬\\i╬r = n╬\\ef,Dübel,i╬r F╬\\c,Rd╬r + n╬\\ef,Bolzen,i╬r "
-                 "(F╬\\v,Rd╬r - F╬\\c,Rd╬r), δ = %.1lf° (Faser %s gegen %s)"_dos,
-                 delta, name_2, name_1);
+                 "(F╬\\v,Rd╬r - F╬\\c,Rd╬r), δ = %s° (Faser %s gegen %s)"_dos,
+                 delta_text.c_str(), name_2, name_1);
     if (!any_one_part) return;
   }
   if (one_direction)
@@ -301,7 +317,7 @@ void Print_Row_Effective_Numbers(BRAMID_2_DATA* data, FILE* file) {
   else
     Print_Line(file,
                "U╬\\n,ef╬r = max{n╬\\2╬r |F╬\\totH╬r| / (n╬\\ef,2╬r F╬\\v,Rd╬r); n╬\\1╬r (|cos δ F╬\\totH╬r| + |sin δ "
-               "F╬\\totV╬r|) / (n╬\\ef,1╬r F╬\\v,Rd╬r)} mit δ = %.1lf° (Faser %s gegen %s), F╬\\totH╬r längs der "
+               "F╬\\totV╬r|) / (n╬\\ef,1╬r F╬\\v,Rd╬r)} mit δ = %s° (Faser %s gegen %s), F╬\\totH╬r längs der "
                "Faser %s"_dos,
-               delta, name_2, name_1, name_2);
+               delta_text.c_str(), name_2, name_1, name_2);
 }

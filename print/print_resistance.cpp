@@ -184,7 +184,9 @@ void penetration_lines(FILE* file, const VM_CALC_PARAM& rec, const Erg_Verbindun
   // lengths. Both with one decimal, or with those that show the side of 4 d.
   const bool below = Penetration_Below(t_pen, d4), above = Penetration_Below(d4, t_pen);
   const char* sign = below ? "<" : above ? ">" : "=";
-  const FIGURES_APART figures = Figures_Apart(t_pen, d4, above, 1, below || above ? 5 : 1);
+  const FIGURES_APART figures = below || above ? Typed_Figures_Apart(t_pen, d4, above, 1)
+                                               : FIGURES_APART{QString::fromStdString(Stated_Decimals_Text(t_pen, 1)),
+                                                               QString::number(d4, 'f', Stated_Decimals(t_pen, 1))};
   const std::string t_pen_mm = figures.value.toStdString(), d4_mm = figures.limit.toStdString();
   if (!screw) {
     const char* word = type == FT_STAPLE ? "Klammer" : "Nagel";
@@ -349,9 +351,9 @@ void withdrawal_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM&
                e.F_head_side, e.F_ax_point, rupture, ax, e.F_ax_Rk, ax, e.F_ax_Rd);
   } else {
     Print_Line(file,
-               "╬bAusziehwiderstand:╬r f╬\\ax,k╬r = %.1lf N/mm╬/2╬r, f╬\\head,k╬r = %.1lf N/mm╬/2╬r, l╬\\ef╬r = %.1lf "
+               "╬bAusziehwiderstand:╬r f╬\\ax,k╬r = %.1lf N/mm╬/2╬r, f╬\\head,k╬r = %.1lf N/mm╬/2╬r, l╬\\ef╬r = %s "
                "mm"_dos,
-               e.f_ax_k, e.f_head_k, e.l_ef_point);
+               e.f_ax_k, e.f_head_k, Stated_Decimals_Text(e.l_ef_point, 1, 3).c_str());
     Print_Line(file, "ê F╬\\head,k╬r = %.1lf N (Kopfziehen), F╬\\ax,k╬r = %.1lf N (Auszugskraft %s) %s"_dos,
                e.F_head_side, e.F_ax_point, Member_2_Name(in.schnittig, in.holzart_mh), rupture);
     Print_Line(file, "╬bê ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N"_dos, ax, e.F_ax_Rk, ax, e.F_ax_Rd);
@@ -406,12 +408,14 @@ int Print_Resistance_Results(BRAMID_2_DATA* data, FILE* file, double* a1max) {
   // names no table, the lines under the table name each member's source.
   const bool lvl = Lvl_Spacing_Set(type, in.holzart_sh, rec.d) != LVL_SPACING_NONE ||
                    Lvl_Spacing_Set(type, in.holzart_mh, rec.d) != LVL_SPACING_NONE;
+  // The members' angles as typed.
+  const std::string alpha_sh = Stated_Decimals_Text(in.alfa_sh, 1), alpha_mh = Stated_Decimals_Text(in.alfa_mh, 1);
   if (lvl)
-    OliHeadingPlain(file, 2, "Mindestabstände (für ║ = %.1lf° /  %.1lf°) und Festigkeiten"_dos, in.alfa_sh, in.alfa_mh);
+    OliHeadingPlain(file, 2, "Mindestabstände (für ║ = %s° /  %s°) und Festigkeiten"_dos, alpha_sh.c_str(),
+                    alpha_mh.c_str());
   else
-    OliHeadingPlain(file, 2,
-                    "Mindestabstände (DIN EN 1995:2010, Tab. 8.%d für ║ = %.1lf° /  %.1lf°) und Festigkeiten"_dos,
-                    table, in.alfa_sh, in.alfa_mh);
+    OliHeadingPlain(file, 2, "Mindestabstände (DIN EN 1995:2010, Tab. 8.%d für ║ = %s° /  %s°) und Festigkeiten"_dos,
+                    table, alpha_sh.c_str(), alpha_mh.c_str());
   OLI_setBookmark(file, 1, "Ergebnisse");
 
   // Spacing table: member 1 and member 2.

@@ -313,11 +313,12 @@ void section_lines(FILE* file, BRAMID_2_DATA* data, int member, const std::vecto
 std::string over_text(double length, double over, double t) {
   char text[120];
   if (length < over - 1e-9)
-    std::snprintf(text, sizeof text, "%.1lf - h╬\\e╬r = %.1lf mm unter der Nut des Dübels"_dos, over, length);
+    std::snprintf(text, sizeof text, "%s - h╬\\e╬r = %s mm unter der Nut des Dübels"_dos,
+                  Stated_Decimals_Text(over, 1).c_str(), Stated_Decimals_Text(length, 1).c_str());
   else if (over < t - 1e-9)
-    std::snprintf(text, sizeof text, "die halbe Holzdicke t/2 = %.1lf mm"_dos, length);
+    std::snprintf(text, sizeof text, "die halbe Holzdicke t/2 = %s mm"_dos, Stated_Decimals_Text(length, 1).c_str());
   else
-    std::snprintf(text, sizeof text, "die Holzdicke t = %.1lf mm", length);
+    std::snprintf(text, sizeof text, "die Holzdicke t = %s mm", Stated_Decimals_Text(length, 1).c_str());
   return text;
 }
 
@@ -336,7 +337,8 @@ std::string connector_area_text(const VM_DATA_MASKE* m, double F) {
   char text[120];
   const double h_e = m ? Connector_Value(m->vm_typ, m->vm_index, "he") : 0.0, d_c = m ? m->d : 0.0;
   if (std::fabs(F - d_c * h_e) < 0.05)
-    std::snprintf(text, sizeof text, "F = %.1lf mm╬/2╬r = d╬\\c╬r h╬\\e╬r = %.1lf ∙ %.1lf mm"_dos, F, d_c, h_e);
+    std::snprintf(text, sizeof text, "F = %.1lf mm╬/2╬r = d╬\\c╬r h╬\\e╬r = %s ∙ %s mm"_dos, F,
+                  Stated_Decimals_Text(d_c, 1).c_str(), Stated_Decimals_Text(h_e, 1).c_str());
   else
     std::snprintf(text, sizeof text, "F = %.1lf mm╬/2╬r"_dos, F);
   return text;
@@ -354,18 +356,20 @@ std::string deduction_text(const VM_DATA_MASKE* m, const MEMBER_HOLE& h, bool pl
   const char* why_twice = !twice ? "" : side ? "; beide Seitenhölzer"_dos : "; je Scherfuge einmal";
   char text[300];
   if (plate) {
-    std::snprintf(text, sizeof text, "%s%.1lf ∙ %.1lf%s = %.0lf mm╬/2╬r (Loch d╬\\0╬r über die Blechdicke%s)"_dos,
-                  open.c_str(), h.w, t, close.c_str(), h.dA, twice ? ", beide Bleche" : "");
+    std::snprintf(text, sizeof text, "%s%s ∙ %s%s = %.0lf mm╬/2╬r (Loch d╬\\0╬r über die Blechdicke%s)"_dos,
+                  open.c_str(), Stated_Decimals_Text(h.w, 1).c_str(), Stated_Decimals_Text(t, 1).c_str(), close.c_str(),
+                  h.dA, twice ? ", beide Bleche" : "");
   } else if (a.connector > 0.0) {
     std::snprintf(text, sizeof text,
-                  "%sF + %.1lf ∙ %.1lf%s = %.0lf mm╬/2╬r (%s, Querschnittsverlust des Dübels nach Katalog; "
+                  "%sF + %s ∙ %s%s = %.0lf mm╬/2╬r (%s, Querschnittsverlust des Dübels nach Katalog; "
                   "Bolzenloch über %s%s)"_dos,
-                  open.c_str(), a.width, a.length, close.c_str(), h.dA, connector_area_text(m, a.connector).c_str(),
+                  open.c_str(), Stated_Decimals_Text(a.width, 1).c_str(), Stated_Decimals_Text(a.length, 1).c_str(),
+                  close.c_str(), h.dA, connector_area_text(m, a.connector).c_str(),
                   over_text(a.length, h.over, t).c_str(), why_twice);
   } else if (a.width > 0.0) {
-    std::snprintf(text, sizeof text, "%s%.1lf ∙ %.1lf%s = %.0lf mm╬/2╬r (%s, über %s%s)"_dos, open.c_str(), a.width,
-                  a.length, close.c_str(), h.dA, hole_kind(type, m ? m->passbolzen : 0),
-                  over_text(a.length, h.over, t).c_str(), why_twice);
+    std::snprintf(text, sizeof text, "%s%s ∙ %s%s = %.0lf mm╬/2╬r (%s, über %s%s)"_dos, open.c_str(),
+                  Stated_Decimals_Text(a.width, 1).c_str(), Stated_Decimals_Text(a.length, 1).c_str(), close.c_str(),
+                  h.dA, hole_kind(type, m ? m->passbolzen : 0), over_text(a.length, h.over, t).c_str(), why_twice);
   } else {
     std::snprintf(text, sizeof text, "%s", "kein Abzug (Nägel, Klammern, Schrauben bis d = 6 mm ohne Vorbohren)"_dos);
   }
@@ -442,13 +446,15 @@ void bearing_values_lines(FILE* file, BRAMID_2_DATA* data) {
   const LOCHLEIBUNG_MASSGEBEND& b = data->lochleibung_massgebend;
   const BRAMID_2_INPUT& in = data->input;
   const bool side = Is_Metal_Plate(in.holzart_sh);
-  OliText(file, "%s: t = %.1lf mm, f╬\\u╬r = %.0lf N/mm╬/2╬r"_dos,
-          dos(Member_Group_Label(side ? kSideMembers : kMiddleMember, in)).c_str(), b.t, b.f_u);
+  // The plate's t, the fastener's d and the hole d0 as typed.
+  OliText(file, "%s: t = %s mm, f╬\\u╬r = %.0lf N/mm╬/2╬r"_dos,
+          dos(Member_Group_Label(side ? kSideMembers : kMiddleMember, in)).c_str(),
+          Stated_Decimals_Text(b.t, 1).c_str(), b.f_u);
   for (const LOCHLEIBUNG_MASSGEBEND::GRUPPE& g : b.gruppen)
-    OliText(
-        file,
-        "%s%sVerbindungsmittel d = %.1lf mm, f╬\\ub╬r = %.0lf N/mm╬/2╬r, Lochdurchmesser im Blech d╬\\0╬r = %.1lf mm"_dos,
-        dos(g.name).c_str(), g.name.isEmpty() ? "" : ": ", g.d, g.f_ub, g.d0);
+    OliText(file,
+            "%s%sVerbindungsmittel d = %s mm, f╬\\ub╬r = %.0lf N/mm╬/2╬r, Lochdurchmesser im Blech d╬\\0╬r = %s mm"_dos,
+            dos(g.name).c_str(), g.name.isEmpty() ? "" : ": ", Stated_Decimals_Text(g.d, 1).c_str(), g.f_ub,
+            Stated_Decimals_Text(g.d0, 1).c_str());
   static const char* const places[4] = {"Ende links", "Ende rechts", "Rand oben", "Rand unten"};
   const std::string nearest = b.rand_vm >= 0 && b.rand_seite >= 0 && b.rand_seite < 4
                                   ? " (Nr. " + std::to_string(b.rand_vm + 1) + ", " + places[b.rand_seite] + ")"

@@ -144,7 +144,7 @@ void Print_Arrangement_Spacings(BRAMID_2_DATA* data, FILE* file) {
                              "(%7)")
                   .arg(s.circle)
                   .arg(s.n)
-                  .arg(mm(s.r), chord.value, chord.sign, chord.minimum, s.governing_member),
+                  .arg(Stated_Length_Text(s.r), chord.value, chord.sign, chord.minimum, s.governing_member),
               s.chord < s.chord_min - kAreaBoundaryTolerance);
   }
   if (data->input.anordnung == 4) {
@@ -164,7 +164,7 @@ void Print_Arrangement_Spacings(BRAMID_2_DATA* data, FILE* file) {
               QStringLiteral("Kreis %1, %2: Reihenabstand p2 = r (cos(π/n) - cos(3π/n)) = %3 %4 1,2 d0 = %5 (d0 = %6; "
                              "versetzte Reihen, DIN EN 1993-1-8, Tab. 3.3, Bild 3.1)")
                   .arg(c.circle)
-                  .arg(c.member, p2.value, p2.sign, p2.minimum, mm(c.d0)),
+                  .arg(c.member, p2.value, p2.sign, p2.minimum, Stated_Length_Text(c.d0)),
               c.p2 < c.p2_min - kAreaBoundaryTolerance);
   }
   const QString refusal = data->arrangement_refusal();

@@ -36,13 +36,15 @@ TEST_F(InputData, PlateClassesByThickness) {
       {12, PLATE_HOLE_TIGHT, 3.0, "t = 3.0 mm, Blech gemäß NA 8.2.5(NA.1)"},
       {12, PLATE_HOLE_TIGHT, 4.0,
        "t = 4.0 mm, b = 0 mm, dickes Blech (Loch d╬\\0╬r = 4.0 mm, Lochspiel 0.0 mm < 0,1 d)"},
-      {16, PLATE_HOLE_TIGHT, 5.77, "t = 5.8 mm, b = 0 mm, dickes Blech"},      // 5.77 ≥ 1.4422·4 = 5.769
-      {16, PLATE_HOLE_TIGHT, 5.76, "t = 5.8 mm, Blech gemäß NA 8.2.5(NA.1)"},  // just below
+      // As typed: 5.77 ≥ 1.4422·4 = 5.769 thick, 5.76 just below it between
+      // (both read "t = 5.8 mm" before, beside two classes).
+      {16, PLATE_HOLE_TIGHT, 5.77, "t = 5.77 mm, b = 0 mm, dickes Blech"},
+      {16, PLATE_HOLE_TIGHT, 5.76, "t = 5.76 mm, Blech gemäß NA 8.2.5(NA.1)"},
       {12, PLATE_HOLE_D_PLUS_1, 4.0,
        "t = 4.0 mm, b = 0 mm, dünnes Blech (Loch d╬\\0╬r = 5.0 mm, Lochspiel 1.0 mm ≥ 0,1 d)"},
       {12, PLATE_HOLE_D_PLUS_1, 3.0,
        "t = 3.0 mm, b = 0 mm, dünnes Blech (Loch d╬\\0╬r = 5.0 mm, Lochspiel 1.0 mm ≥ 0,1 d)"},
-      {16, PLATE_HOLE_D_PLUS_1, 5.77, "t = 5.8 mm, b = 0 mm, dünnes Blech"},
+      {16, PLATE_HOLE_D_PLUS_1, 5.77, "t = 5.77 mm, b = 0 mm, dünnes Blech"},
   };
   for (const Case& c : cases) {
     in().holzart_sh = c.kind;

@@ -1,5 +1,7 @@
 #include "vm_result_values.h"
 
+#include "check_shared.h"
+
 namespace {
 
 // Codes of the long message catalogue that comment a result which stands.
@@ -28,13 +30,15 @@ VM_RESULT_VALUES result_values_of(const Erg_Verbindungsmittel& erg) {
 }
 
 QString refusal_detail(int code, const VM_DATA_MASKE& mask, const Erg_Verbindungsmittel& erg) {
+  // Each value as typed (9.99 N/mm² is below 10, never "10.0"), a limit
+  // with the decimals that show the value below it.
+  const auto typed = [](double v, int least) { return QString::fromStdString(Stated_Decimals_Text(v, least)); };
   if (code == kRefusalTensileStrength)
-    return QStringLiteral("Zugfestigkeit fu,k = %1 N/mm² (Feld fu,k): kleiner als 10 N/mm²").arg(mask.f_uk, 0, 'f', 1);
-  if (code == kRefusalPenetration)
+    return QStringLiteral("Zugfestigkeit fu,k = %1 N/mm² (Feld fu,k): kleiner als 10 N/mm²").arg(typed(mask.f_uk, 1));
+  if (code == kRefusalPenetration) {
+    const FIGURES_APART f = Typed_Figures_Apart(erg.t_pen, 4.0 * mask.d, false, 1);
     return QStringLiteral("Einschlagtiefe tpen = %1 mm < 4 d = %2 mm bei l = %3 mm, d = %4 mm")
-        .arg(erg.t_pen, 0, 'f', 1)
-        .arg(4.0 * mask.d, 0, 'f', 1)
-        .arg(mask.l, 0, 'f', 1)
-        .arg(mask.d, 0, 'f', 2);
+        .arg(f.value, f.limit, typed(mask.l, 1), typed(mask.d, 2));
+  }
   return QString();
 }

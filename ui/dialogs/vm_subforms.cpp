@@ -1,5 +1,6 @@
 #include "vm_subforms.h"
 
+#include "check_shared.h"
 #include "vm_factors.h"
 
 VM_BEN_NAGEL::VM_BEN_NAGEL(QWidget* parent) : QWidget(parent) {
@@ -40,10 +41,12 @@ VM_SPAX_ASSY::VM_SPAX_ASSY(QWidget* parent) : QWidget(parent) {
 QString washer_rule_text(double bolt_d, double washer_d) {
   const double least = Bolt_Washer_Minimum(bolt_d);
   if (!(bolt_d > 0.0) || !(washer_d < least - 1e-9)) return QString();
+  // As typed against 3 d with the decimals that show it below (47.99 mm
+  // against 48 mm: "47.99 mm < 3 d = 48.00 mm", never "48 mm < 48 mm").
+  const FIGURES_APART f = Typed_Figures_Apart(washer_d, least, false, 0);
   return QStringLiteral(
              "dU = %1 mm < 3 d = %2 mm: DIN EN 1995-1-1, 10.4.3 verlangt Unterlegscheiben von mindestens 3 d")
-      .arg(washer_d, 0, 'f', 0)
-      .arg(least, 0, 'f', 0);
+      .arg(f.value, f.limit);
 }
 
 namespace {
