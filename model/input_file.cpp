@@ -31,6 +31,7 @@
 
 #include "bramid_2_data.h"
 #include "catalogue.h"
+#include "check_shared.h"
 #include "codepage.h"
 #include "dos_text.h"
 #include "holzgueten.h"
@@ -404,6 +405,7 @@ struct FieldRule {
   const char* label;  // UTF-8
   QString suffix;     // which fastener group, combination or bar
   double low, high;
+  QString outside;  // why a value outside low .. high cannot be, where the range does not say it
 };
 
 // The rules of the read in progress, found by the field's address.
@@ -430,8 +432,8 @@ class ScopedRules {
   ScopedRules& operator=(const ScopedRules&) = delete;
   template <typename T>
   ScopedRules& add(const T* field, const char* label, double low = -kAny, double high = kAny,
-                   const QString& suffix = QString()) {
-    field_rules.push_back({field, label, suffix, low, high});
+                   const QString& suffix = QString(), const QString& outside = QString()) {
+    field_rules.push_back({field, label, suffix, low, high, outside});
     return *this;
   }
 
@@ -457,6 +459,8 @@ QString refusal_text(const FieldRule* rule, double value, bool real) {
   const QString name = field_name(rule, "Reservewert");
   if (real && !std::isfinite(value))
     return name + QStringLiteral(" = ") + shown_number(value) + QStringLiteral(" ist keine endliche Zahl");
+  if (rule && !(value >= rule->low && value <= rule->high) && !rule->outside.isEmpty())
+    return name + QStringLiteral(" = ") + shown_number(value) + QStringLiteral(" ") + rule->outside;
   if (rule && !(value >= rule->low && value <= rule->high))
     return name + QStringLiteral(" = ") + shown_number(value) + QStringLiteral(" liegt nicht in ") +
            shown_number(rule->low) + QStringLiteral(" bis ") + shown_number(rule->high);
@@ -1203,9 +1207,26 @@ void read_mask_block(FILE* file, int v, VM_DATA_MASKE* mask, const QString& whic
   }
 }
 
+// Why a load on bar `end` cannot be taken when the members of the file
+// bring no such bar to the node (`members`: their sides as a first reading
+// of the file found them; `in`: shear planes and materials as read).
+QString absent_bar_text(const BRAMID_2_INPUT& in, const BRAMID_2_INPUT& members, int end) {
+  const bool side = end < MH_LINKS;
+  const int seitig = side ? members.seitig_sh : members.seitig_mh;
+  return QStringLiteral(
+             "ist eine Last auf einem Stab, der am Knoten nicht angeschlossen ist: %1 (%2: Anschluss "
+             "einseitig %3)")
+      .arg(Member_Label(end, in.schnittig, side ? in.holzart_sh : in.holzart_mh),
+           side ? QStringLiteral("Seitenholz") : QStringLiteral("Mittenholz"),
+           seitig == 1 ? QStringLiteral("links") : QStringLiteral("rechts"));
+}
+
 // The steps of the file up to its annex block; 1 when every tested step read
-// what it asked for, 0 at the first that did not.
-int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
+// what it asked for, 0 at the first that did not. With `members` (the sides
+// of the members as a first reading of the same file found them, which the
+// file holds only after the combinations) a force or moment on a bar that
+// does not meet at the node is refused at its line.
+int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v, const BRAMID_2_INPUT* members = nullptr) {
   BRAMID_2_INPUT& in = data.input;
   VM_DATA_MASKE& m = in.vm_maske;
   ScopedRules rules;
@@ -1332,9 +1353,14 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v) {
         NODE_BAR& bar = last.staebe[b];
         const QString of_bar = QStringLiteral(", Stab %1").arg(b + 1) + combination;
         rules.add(words[1 + b], "Name", -kAny, kAny, of_bar);
-        rules.add(&bar.N, "Normalkraft N in kN", -kBarLoadLimit, kBarLoadLimit, of_bar)
-            .add(&bar.V, "Querkraft V in kN", -kBarLoadLimit, kBarLoadLimit, of_bar)
-            .add(&bar.M, "Moment M in kNm", -kBarLoadLimit, kBarLoadLimit, of_bar)
+        // A bar that does not meet at the node has no row in the load table
+        // nor in the list, and no load: the window would drop one unseen.
+        const bool absent = members && !Member_End_Present(*members, b);
+        const double limit = absent ? 0.0 : kBarLoadLimit;
+        const QString outside = absent ? absent_bar_text(in, *members, b) : QString();
+        rules.add(&bar.N, "Normalkraft N in kN", -limit, limit, of_bar, outside)
+            .add(&bar.V, "Querkraft V in kN", -limit, limit, of_bar, outside)
+            .add(&bar.M, "Moment M in kNm", -limit, limit, of_bar, outside)
             .add(&bar.nummer, "Nummer", -kAny, kAny, of_bar);
         // A steel or aluminium plate takes no k_mod (it joins with its
         // timber's): its row's value is read whatever it holds, as the load
@@ -1507,6 +1533,36 @@ int Plate_Hole_Before_104(int type) {
   return PLATE_HOLE_D_PLUS_1;
 }
 
+// The fields of the data object beside its input record that a read of the
+// file sets, as they were before it: a second read starts from them.
+class DataKeptByFile {
+ public:
+  explicit DataKeptByFile(const BRAMID_2_DATA& d)
+      : lasten_(d.lasten),
+        skizze_snidef_(d.skizze_snidef),
+        import_mat_(d.import_mat),
+        vorlage_(d.vorlage),
+        sum_last_(d.sum_last),
+        import_geo_(d.import_geo),
+        koor_vm_(d.koor_vm),
+        vorlage_winkel_(d.vorlage_winkel) {}
+  void restore(BRAMID_2_DATA& d) const {
+    d.lasten = lasten_;
+    d.skizze_snidef = skizze_snidef_;
+    d.import_mat = import_mat_;
+    d.vorlage = vorlage_;
+    d.sum_last = sum_last_;
+    d.import_geo = import_geo_;
+    d.koor_vm = koor_vm_;
+    d.vorlage_winkel = vorlage_winkel_;
+  }
+
+ private:
+  QList<KNOTEN_SCHNITTGROESSEN> lasten_;
+  int skizze_snidef_, import_mat_, vorlage_, sum_last_, import_geo_, koor_vm_;
+  double vorlage_winkel_;
+};
+
 void after_reading(FILE* file, BRAMID_2_DATA& data, int v) {
   BRAMID_2_INPUT& in = data.input;
   VM_DATA_MASKE& m = in.vm_maske;
@@ -1612,14 +1668,30 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
   int v = 0;
   int ok;
   QStringList changes;
-  loose_stuck_at = -1;
-  refusal = Refusal();
-  // Both members visible unless the file says otherwise: a file that breaks
-  // off before its line of the sliders shows its members.
-  slider_sh = slider_mh = 100;
+  const DataKeptByFile before(*this);
+  const auto read_from_start = [&](const BRAMID_2_INPUT* members) {
+    rd = Reader();
+    loose_stuck_at = -1;
+    refusal = Refusal();
+    // Both members visible unless the file says otherwise: a file that breaks
+    // off before its line of the sliders shows its members.
+    slider_sh = slider_mh = 100;
+    return read_body(file, rd, *this, v, members);
+  };
   {
     CLocale c;
-    ok = read_body(file, rd, *this, v);
+    ok = read_from_start(nullptr);
+    // The file holds the sides of the members only after the combinations:
+    // a load on a bar that does not meet at the node is found now, and the
+    // file read again from its start to refuse it at its line, as a number
+    // out of its range is (what follows it keeps the defaults).
+    if (Loads_On_Absent_Bars(input, lasten)) {
+      const BRAMID_2_INPUT members = input;
+      set_input_defaults(&input);
+      before.restore(*this);
+      std::rewind(file);
+      ok = read_from_start(&members);
+    }
     changes = replaced_values(input);
     // From version 23 on every file ends with its annex block: a file without
     // it, or cut inside it, has lost the name of its annex. That is a read

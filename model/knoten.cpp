@@ -72,10 +72,13 @@ void Fill_Load_Members(const BRAMID_2_INPUT& in, KNOTEN_SCHNITTGROESSEN* last) {
 
 namespace {
 
-// ΣX, ΣY, ΣM of the bars first .. first + count - 1 at their Bar_Angle.
+// ΣX, ΣY, ΣM of the bars first .. first + count - 1 at their Bar_Angle,
+// of those that meet at the node (the rows of the load table and of the
+// list): a bar the members do not bring has no load.
 void bar_sums(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last, int first, int count, double sums[3]) {
   sums[0] = sums[1] = sums[2] = 0.0;
   for (int i = first; i < first + count; ++i) {
+    if (!Member_End_Present(in, i)) continue;
     NODE_BAR bar = last.staebe[i];
     bar.winkel = Bar_Angle(in, i);
     sums[0] += bar.force_x();
@@ -113,9 +116,25 @@ bool Node_In_Equilibrium(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN&
   return true;
 }
 
-bool Combinations_Carry_Loads(const QList<KNOTEN_SCHNITTGROESSEN>& lasten) {
+namespace {
+
+// Some bar of some combination that meets at the node (present) or does not
+// carries a force or a moment.
+bool loaded_bars(const BRAMID_2_INPUT& in, const QList<KNOTEN_SCHNITTGROESSEN>& lasten, bool present) {
   for (const KNOTEN_SCHNITTGROESSEN& last : lasten)
-    for (const NODE_BAR& bar : last.staebe)
-      if (bar.N != 0.0 || bar.V != 0.0 || bar.M != 0.0) return true;
+    for (int i = 0; i < kStaebe; ++i) {
+      const NODE_BAR& bar = last.staebe[i];
+      if (Member_End_Present(in, i) == present && (bar.N != 0.0 || bar.V != 0.0 || bar.M != 0.0)) return true;
+    }
   return false;
+}
+
+}  // namespace
+
+bool Combinations_Carry_Loads(const BRAMID_2_INPUT& in, const QList<KNOTEN_SCHNITTGROESSEN>& lasten) {
+  return loaded_bars(in, lasten, true);
+}
+
+bool Loads_On_Absent_Bars(const BRAMID_2_INPUT& in, const QList<KNOTEN_SCHNITTGROESSEN>& lasten) {
+  return loaded_bars(in, lasten, false);
 }

@@ -93,11 +93,14 @@ struct GROUP_LOAD {
   double F_c = 0.0;  // along C (N)
   double M = 0.0;    // counter-clockwise (Nmm)
 };
-// Every bar of the group counts, as the fastener check takes them.
+// Every bar of the group that meets at the node counts (Member_End_Present,
+// as the load table and the list show them); the file never holds a load on
+// another (the reader refuses it at its line).
 GROUP_LOAD Group_Load(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last, int group);
 
-// The sums ΣH, ΣV (kN) and ΣM (kNm) of all four bars at their Bar_Angle
-// (the difference of the two groups' loads).
+// The sums ΣH, ΣV (kN) and ΣM (kNm) of the bars that meet at the node, at
+// their Bar_Angle (the difference of the two groups' loads): the sums row of
+// the load table and of the list (cal_resultant after Fill_Load_Members).
 void Node_Sums(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last, double sums[3]);
 
 // The node is in equilibrium when each sum is below kEquilibriumTolerance:
@@ -106,5 +109,10 @@ void Node_Sums(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last, dou
 constexpr double kEquilibriumTolerance = 1e-3;  // kN, kNm
 bool Node_In_Equilibrium(const BRAMID_2_INPUT& in, const KNOTEN_SCHNITTGROESSEN& last);
 
-// Some bar of some combination carries a force or a moment.
-bool Combinations_Carry_Loads(const QList<KNOTEN_SCHNITTGROESSEN>& lasten);
+// Some bar that meets at the node carries a force or a moment in some
+// combination.
+bool Combinations_Carry_Loads(const BRAMID_2_INPUT& in, const QList<KNOTEN_SCHNITTGROESSEN>& lasten);
+
+// Some combination holds a force or a moment on a bar that does not meet at
+// the node: a load that no row shows and no check takes.
+bool Loads_On_Absent_Bars(const BRAMID_2_INPUT& in, const QList<KNOTEN_SCHNITTGROESSEN>& lasten);

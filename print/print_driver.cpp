@@ -70,7 +70,7 @@ NO_CHECK written_without_check;
 
 NO_CHECK connection_without_check(BRAMID_2_DATA* data, const char* check_note) {
   const bool none_chosen = results_present(data) && data->check_results.isEmpty();
-  const bool no_loads = !Combinations_Carry_Loads(data->lasten);
+  const bool no_loads = !Combinations_Carry_Loads(data->input, data->lasten);
   if (!check_note && !none_chosen && !no_loads && results_present(data)) return {};
   if (check_note) return {kSingleFastenerTop, check_note, {}};
   const QString material = data->material_refusal();

@@ -163,7 +163,7 @@ void fill(BRAMID_2_DATA& d) {
   in.n_r2 = 10;
   in.n_r1_max = 0;
   in.n_r2_max = 1;
-  in.seitig_mh = 2;
+  in.seitig_mh = 1;
   in.rand_sh_o_zug = 1;
   in.rand_mh_r_zug = 1;
   in.vm_raster.vm_seitig = 1;
@@ -306,7 +306,7 @@ TEST_F(InputFile, ReadingBackKeepsEveryStoredField) {
   EXPECT_EQ(in.r2, 140.0);
   EXPECT_EQ(d.vorlage_winkel, 90.0);
   EXPECT_EQ(in.n_r2, 10);
-  EXPECT_EQ(in.seitig_mh, 2);
+  EXPECT_EQ(in.seitig_mh, 1);
   EXPECT_EQ(in.rand_sh_o_zug, 1);
   EXPECT_EQ(in.rand_mh_r_zug, 1);
   EXPECT_EQ(in.vm_raster.vm_seitig, 1);

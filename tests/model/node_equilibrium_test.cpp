@@ -114,6 +114,68 @@ TEST(GroupLoad, EquilibriumToTheTablesDecimals) {
   EXPECT_FALSE(Node_In_Equilibrium(in, k));
 }
 
+// A load on a bar that the members do not bring to the node (the member
+// on the other side only) counts in no sum and in no group's load: the
+// verdict takes the bars the load table and the list show, and their sums
+// row (cal_resultant over the present bars) is the node's sum. Before, a
+// moment of 5 kNm on the demo's missing right side member made its node
+// "nicht im Gleichgewicht (ΣM = 5.000 kNm)" and its side members 153 %
+// under a sums row of 0.
+//
+// Members at alfa_sh = 30°, alfa_mh = 0° (δ = -30°); the member's other end
+// carries N = 10 kN at its table angle θ (δ, δ + 180°, 0°, 180°): ΣH = 10
+// cos θ, ΣV = 10 sin θ, ΣM = 0. The group carries (ΣX, -ΣY, ΣM) of the side
+// members, (-ΣX, ΣY, -ΣM) of the middle member, in N and Nmm. Tolerances
+// 1e-9 kN, 1e-6 N (rounding of the sines).
+TEST(GroupLoad, ALoadOnAMissingMemberEndCountsInNoSum) {
+  struct Missing {
+    int end, seitig_sh, seitig_mh, other;
+    double H, V;  // the sums of N = 10 kN on the other end
+    int group;
+    double F_a, F_c;
+  };
+  const Missing missing[] = {
+      {0, 2, 0, 1, -8.660254037844386, 5.0, kSideMembers, -8660.254037844386, -5000.0},  // other at 150°
+      {1, 1, 0, 0, 8.660254037844386, -5.0, kSideMembers, 8660.254037844386, 5000.0},    // other at -30°
+      {2, 0, 2, 3, -10.0, 0.0, kMiddleMember, 10000.0, 0.0},                             // other at 180°
+      {3, 0, 1, 2, 10.0, 0.0, kMiddleMember, -10000.0, 0.0},                             // other at 0°
+  };
+  for (const Missing& m : missing)
+    for (double NODE_BAR::*component : {&NODE_BAR::N, &NODE_BAR::V, &NODE_BAR::M}) {
+      SCOPED_TRACE(testing::Message() << "end " << m.end << ", component "
+                                      << (component == &NODE_BAR::N   ? "N"
+                                          : component == &NODE_BAR::V ? "V"
+                                                                      : "M"));
+      BRAMID_2_INPUT in;
+      set_input_defaults(&in);
+      in.alfa_sh = 30.0;
+      in.alfa_mh = 0.0;
+      in.seitig_sh = m.seitig_sh;
+      in.seitig_mh = m.seitig_mh;
+      KNOTEN_SCHNITTGROESSEN k;
+      k.staebe[m.end].*component = 5.0;
+      EXPECT_TRUE(Loads_On_Absent_Bars(in, {k}));
+      EXPECT_FALSE(Combinations_Carry_Loads(in, {k}));
+      EXPECT_TRUE(Node_In_Equilibrium(in, k));
+
+      k.staebe[m.other].N = 10.0;
+      double sums[3];
+      Node_Sums(in, k, sums);
+      EXPECT_NEAR(sums[0], m.H, 1e-9);
+      EXPECT_NEAR(sums[1], m.V, 1e-9);
+      EXPECT_NEAR(sums[2], 0.0, 1e-9);
+      Fill_Load_Members(in, &k);
+      EXPECT_NEAR(k.resultierende[0], sums[0], 1e-9);
+      EXPECT_NEAR(k.resultierende[1], sums[1], 1e-9);
+      EXPECT_NEAR(k.resultierende[2], sums[2], 1e-9);
+      const GROUP_LOAD g = Group_Load(in, k, m.group);
+      EXPECT_NEAR(g.F_a, m.F_a, 1e-6);
+      EXPECT_NEAR(g.F_c, m.F_c, 1e-6);
+      EXPECT_NEAR(g.M, 0.0, 1e-6);
+      EXPECT_TRUE(Combinations_Carry_Loads(in, {k}));
+    }
+}
+
 // The fastener forces of a node in equilibrium do not depend on the member
 // group they are taken from: crossing angles 0° to 180° in steps of 15°,
 // one and two shear planes, each member from the left, the right and both
@@ -291,14 +353,17 @@ TEST(UnbalancedNode, TheMiddleMembersLoadGovernsWhenItAsksMore) {
   EXPECT_NE(d.equilibrium_note(0).indexOf(QStringLiteral("maßgebend Seitenholz 2 mit 50 % (Seitenholz 1: 10 %)")), -1);
 }
 
-// Loads that are all zero are no loads; one value on any bar is.
+// Loads that are all zero are no loads; one value on any bar is (every bar
+// meets at the node of a new position).
 TEST(UnbalancedNode, CombinationsWithoutAnyForceCarryNoLoads) {
+  BRAMID_2_INPUT in;
+  set_input_defaults(&in);
   QList<KNOTEN_SCHNITTGROESSEN> lasten = {KNOTEN_SCHNITTGROESSEN(), KNOTEN_SCHNITTGROESSEN()};
-  EXPECT_FALSE(Combinations_Carry_Loads({}));
-  EXPECT_FALSE(Combinations_Carry_Loads(lasten));
+  EXPECT_FALSE(Combinations_Carry_Loads(in, {}));
+  EXPECT_FALSE(Combinations_Carry_Loads(in, lasten));
   for (double* v : {&lasten[1].staebe[3].N, &lasten[1].staebe[3].V, &lasten[1].staebe[3].M}) {
     *v = 0.001;
-    EXPECT_TRUE(Combinations_Carry_Loads(lasten));
+    EXPECT_TRUE(Combinations_Carry_Loads(in, lasten));
     *v = 0.0;
   }
 }

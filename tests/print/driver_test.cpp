@@ -79,6 +79,7 @@ TEST_F(Driver, MemberSwitchesChooseTheMemberChapters) {
   for (const Case& c : cases) {
     in().seitig_sh = c.sh;
     in().seitig_mh = c.mh;
+    Loads_Onto_Present_Ends();
     EXPECT_EQ(In_Order(Utf8(Write_List()), names), c.expected) << c.sh << " " << c.mh;
   }
 }

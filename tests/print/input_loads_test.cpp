@@ -288,6 +288,21 @@ TEST_F(Loads, ACombinationNamePrintsAsTyped) {
   EXPECT_EQ(Count(list, "LK %s %n 100%"), 3);
 }
 
+// The connection demo (side members on the left only, the middle plate to
+// the right) with M = 5 kNm on the missing right side member, as a file can
+// no longer bring it: its list is the list without it, the node in
+// equilibrium under a sums row of 0 (every row and sum the verdict takes is
+// in the table). Before: "Knoten nicht im Gleichgewicht (ΣH = 0.000 kN, ΣV =
+// 0.000 kN, ΣM = 5.000 kNm): ... maßgebend Seitenhölzer mit 153 %".
+TEST_F(Loads, ALoadOnAMissingMemberEndChangesNothingInTheList) {
+  const std::string without = Demo_List("Demo_01.inp");
+  ASSERT_EQ(in().seitig_sh, 1);
+  data().lasten[0].staebe[SH_RECHTS].M = 5.0;
+  const std::string with = Write_List();
+  EXPECT_EQ(Utf8(with).find("nicht im Gleichgewicht"), std::string::npos);
+  EXPECT_TRUE(with == without) << "the lists differ";
+}
+
 TEST_F(Loads, SignPictureBlock) {
   data().skizze_snidef = 1;
   const std::string dos = Capture([](FILE* f) { Print_Eingabedaten_Lasten(&bramid_2_data, f); });

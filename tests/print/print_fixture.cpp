@@ -229,6 +229,20 @@ std::string PrintTest::Write_List(int* result) {
 
 void PrintTest::Read(const std::string& path) { ASSERT_EQ(data().read_input_file(path.c_str()), 1) << path; }
 
+void PrintTest::Loads_Onto_Present_Ends() {
+  const int other_end[kStaebe] = {SH_RECHTS, SH_LINKS, MH_RECHTS, MH_LINKS};
+  for (KNOTEN_SCHNITTGROESSEN& last : data().lasten)
+    for (int end = 0; end < kStaebe; ++end) {
+      NODE_BAR& gone = last.staebe[end];
+      NODE_BAR& other = last.staebe[other_end[end]];
+      if (Member_End_Present(in(), end) || !Member_End_Present(in(), other_end[end])) continue;
+      other.N -= gone.N;
+      other.V -= gone.V;
+      other.M += gone.M;
+      gone.N = gone.V = gone.M = 0.0;
+    }
+}
+
 int PrintTest::Printlist_Named(const std::string& name, std::string* list, std::string* said) {
   const std::string input = dir.file(name + ".inp"), oli = dir.file(name + ".oli");
   EXPECT_EQ(data().write_input_file(input.c_str()), 1);

@@ -88,6 +88,12 @@ class PrintTest : public ::testing::Test {
   std::string Demo_List(const std::string& name);
   // Reads an input file into the data object.
   void Read(const std::string& path);
+  // After the sides of a member were changed here: the loads of an end that
+  // no longer meets at the node go to the member's other end, acting on the
+  // node as before (that end lies at 180° to it: N and V reversed, M the
+  // same). In the window the row of such an end goes with its values and the
+  // engineer types them anew; the file keeps no load on an absent end.
+  static void Loads_Onto_Present_Ends();
   // The data object written as a position and its list made by
   // zq-printlist (code-page bytes); its exit code into *exit_code, else
   // expected 0.

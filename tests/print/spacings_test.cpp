@@ -38,7 +38,7 @@ class Spacings : public PrintTest {
   }
   // Two steel side plates 10 mm (S235) on a C30 middle member 140 x 200, M16
   // bolts in the normal holes of steel construction (EN 1090-2, Table 11: d0
-  // = 18 mm) in 2 rows and 3 columns; the demo's load combinations.
+  // = 18 mm) in 2 rows and 3 columns; the demo's load combinations on the ends these members bring.
   void two_plates(double dx, double dy) {
     in().holzart_sh = 12;
     in().guete_sh = 5;
@@ -49,6 +49,7 @@ class Spacings : public PrintTest {
     in().b_sh = in().b_mh = 200;
     in().seitig_sh = 2;
     in().seitig_mh = 1;
+    Loads_Onto_Present_Ends();
     in().l1_sh = 180;
     in().l2_sh = 500;
     in().l1_mh = 700;

@@ -279,7 +279,7 @@ int MainWindowBramid_2::display_nachweise_anschluss(int nachweis_cal) {
   QString nothing;
   if (k == 0 && data.check_results.isEmpty())
     nothing = QStringLiteral("Kein Nachweis gewählt");
-  else if (k == 0 && !Combinations_Carry_Loads(data.lasten))
+  else if (k == 0 && !Combinations_Carry_Loads(data.input, data.lasten))
     nothing = BRAMID_2_DATA::no_loads_note();
   if (!nothing.isEmpty()) {
     actionCalculation->setEnabled(data.results_current == 0);
