@@ -424,6 +424,10 @@ class BearingLines {
 
 }  // namespace
 
+bool Bearing_Check_Applies(const BRAMID_2_INPUT& in) {
+  return Is_Metal_Plate(in.holzart_sh) || (Is_Metal_Plate(in.holzart_mh) && in.nw_staebe);
+}
+
 LOCHLEIBUNG_ZEILE BRAMID_2_DATA::bearing_line(int lastfall, int vm) const {
   if (lastfall < 0 || lastfall >= lochleibung_ergebnisse.size() || lastfall >= vm_gruppe.lastfaelle.size() || vm < 0 ||
       vm >= lochleibung_ergebnisse[lastfall].n_zeilen || vm >= vm_gruppe.positionen.size())

@@ -1,10 +1,14 @@
 // The bearing of a steel plate, made in the window as a new user makes it:
-// every fastener bears with the steel its own design takes.
+// every fastener bears with the steel its own design takes, and the print
+// list (preview and zq-printlist) holds every check the window's results
+// show, each with the same utilisation.
 //
 // Mended: the fastener dialog shows no f_u,k for a nail, its hidden field
 // keeps its minimum of 1 N/mm², and the plate's bearing took it: nails 4.2 x
 // 100 through 5 mm S235 bore 52.5 N instead of 18.90 kN (red at thousands of
-// per cent) while their own design took 600 N/mm².
+// per cent) while their own design took 600 N/mm². And with the member
+// checks off (a new position's switches) the window showed the side plate's
+// bearing, the list printed none and ended "Nachweis erfüllt".
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
@@ -21,6 +25,7 @@
 #include "codepage.h"
 #include "dialog_vm.h"
 #include "fastener_types.h"
+#include "mainwindow_bramid_2_p.h"
 #include "print_list.h"
 #include "vm_subforms.h"
 #include "window_fixture.h"
@@ -273,6 +278,119 @@ TEST_F(PlateBearing, ANailPositionSavedWithTheHiddenFieldsOneBearsWithItsOwnStee
   for (const char* stated : {"Verbindungsmittel d = 4.2 mm, f╬\\ub╬r = 600 N/mm╬/2╬r", "F╬\\b,Rk╬r = 18.90 kN",
                              "F╬\\b,Rk,Rand╬r = 18.90 kN", "Maximale Ausnutzung der Lochleibungsskräfte"})
     EXPECT_NE(list.find(stated), std::string::npos) << stated;
+}
+
+// The verdicts of a list: "Maximale Ausnutzung <subject> U_max = <figure>
+// ... Nachweis (nicht) erfüllt", in the list's order.
+struct VERDICT {
+  std::string subject;
+  double figure;
+  bool fulfilled;
+};
+std::vector<VERDICT> verdicts(const std::string& list) {
+  std::vector<VERDICT> out;
+  const std::string head = "Maximale Ausnutzung ";
+  for (size_t at = list.find(head); at != std::string::npos; at = list.find(head, at + 1)) {
+    const size_t end = list.find('\n', at);
+    const std::string line = list.substr(at + head.size(), end == std::string::npos ? end : end - at - head.size());
+    const size_t u = line.find(" U");
+    const size_t eq = line.find("= ", u);
+    if (u == std::string::npos || eq == std::string::npos) {
+      ADD_FAILURE() << "no figure: " << line;
+      continue;
+    }
+    out.push_back({line.substr(0, u), std::stod(line.substr(eq + 2)), line.find("nicht erfüllt") == std::string::npos});
+  }
+  return out;
+}
+
+// The subject of a list's verdict for a row of the window's results.
+std::string subject_of(const QString& title) {
+  if (title == QStringLiteral("Verbindungsmittel")) return "der Verbindungsmittel";
+  if (title == QStringLiteral("Lochleibung")) return "der Lochleibungsskräfte";
+  if (title.startsWith(QStringLiteral("Tragfähigkeit "))) return "des Stabes";
+  return "? " + title.toStdString();
+}
+
+// The window's rows and a list's verdicts are the same checks in the same
+// order, each with its utilisation to the list's last digit (the list
+// states two decimals: 0.005) and the same verdict as the row's colour.
+void expect_same_checks(const QVector<CHECK_RESULT>& rows, const std::vector<VERDICT>& list, const char* road) {
+  SCOPED_TRACE(road);
+  ASSERT_EQ(list.size(), static_cast<size_t>(rows.size()));
+  for (int i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i].title.toStdString());
+    EXPECT_EQ(list[i].subject, subject_of(rows[i].title));
+    EXPECT_NEAR(list[i].figure, rows[i].utilisation, 0.005);
+    EXPECT_EQ(list[i].fulfilled, !utilisation_bar_fails(100.0 * rows[i].utilisation));
+  }
+}
+
+// A steel plate as side member and as middle member, for every state of the
+// member-check switch and of the fastener-check switch: the rows of the
+// window's results are the checks of the list, by the preview and by
+// zq-printlist of the saved position, each with the same utilisation. The
+// plate's bearing is a row, and a chapter of the list, for a side plate
+// always and for a middle plate with the member checks (a middle plate's
+// bearing is checked with the members).
+TEST_F(PlateBearing, TheListHoldsEveryCheckTheWindowShowsWhateverTheSwitches) {
+  struct Case {
+    Plate plate;
+    bool members, fasteners;
+    bool bearing;  // a "Lochleibung" row
+  };
+  const Case cases[] = {
+      {Plate::Side, false, false, true},  {Plate::Side, false, true, true},     {Plate::Side, true, false, true},
+      {Plate::Side, true, true, true},    {Plate::Middle, false, false, false}, {Plate::Middle, false, true, false},
+      {Plate::Middle, true, false, true}, {Plate::Middle, true, true, true},
+  };
+  struct Written {
+    std::string name;
+    QVector<CHECK_RESULT> rows;
+    std::unique_ptr<QProcess> program;
+  };
+  std::vector<Written> written;
+  int k = 0;
+  MainWindowBramid_2* w = nullptr;
+  for (const Case& c : cases) {
+    const std::string name = "Fall_" + std::to_string(++k);
+    SCOPED_TRACE(name);
+    if (k == 1 || c.plate != cases[k - 2].plate) {
+      w = new_plate_joint(c.plate);
+      nails_4_2_x_100();
+    }
+    w->cb_nw_staebe->setChecked(c.members);
+    w->cb_nw_verbindungsmittel->setChecked(c.fasteners);
+    w->actionCalculation->trigger();
+    const QVector<CHECK_RESULT> rows = bramid_2_data.check_results;
+    const int members = c.members ? 4 : 0;  // both ends of both members
+    ASSERT_EQ(rows.size(), (c.fasteners ? 1 : 0) + members + (c.bearing ? 1 : 0));
+    EXPECT_EQ(!rows.isEmpty() && rows.last().title == QStringLiteral("Lochleibung"), c.bearing);
+
+    // The preview's list.
+    w->actionDruckvorschau->trigger();
+    if (!rows.isEmpty()) expect_same_checks(rows, verdicts(cp437::to_utf8(scratch.read("preview.oli"))), "preview");
+
+    // The saved position's list by zq-printlist, all started at once.
+    const std::string inp = scratch.file(name + ".inp");
+    ASSERT_EQ(bramid_2_data.write_input_file(inp.c_str()), 1);
+    Written out{name, rows, std::make_unique<QProcess>()};
+    out.program->setProcessChannelMode(QProcess::MergedChannels);
+    out.program->start(QString::fromUtf8(ZQ_PRINTLIST_PROGRAM),
+                       {QString::fromStdString(inp), QString::fromStdString(scratch.file(name + ".oli"))});
+    written.push_back(std::move(out));
+  }
+  for (Written& out : written) {
+    SCOPED_TRACE(out.name);
+    ASSERT_TRUE(out.program->waitForFinished(120000));
+    // A list without any check (no switch on, no bearing) says so: exit 5.
+    EXPECT_EQ(out.program->exitCode(), out.rows.isEmpty() ? 5 : 0) << out.program->readAll().toStdString();
+    const std::vector<VERDICT> list = verdicts(cp437::to_utf8(scratch.read(out.name + ".oli")));
+    if (out.rows.isEmpty())
+      EXPECT_TRUE(list.empty());
+    else
+      expect_same_checks(out.rows, list, "zq-printlist");
+  }
 }
 
 }  // namespace
