@@ -207,8 +207,12 @@ void second_axial_part(FASTENER_GROUP_DESIGN* g, const VM_CALC_PARAM& c, double 
   r->dF_rope = dF;
 }
 
-// Tensile strength of a bolt or dowel: its steel grade, or the input.
-double bolt_strength(const VM_CALC_PARAM& c) { return Fastener_Grade_f_u(c); }
+// Tensile strength of the fastener's steel in a plate's hole and in the
+// timber: a bolt's or dowel's steel grade, or the input; a nail's, a staple's
+// or a screw's own steel, never a steel grade left in the record by another
+// type (a nail through a middle plate took the hidden grade's 400 or 800
+// N/mm² for its 600).
+double bolt_strength(const VM_CALC_PARAM& c) { return Fastener_Steel_f_u(c); }
 
 // Hole bearing of an aluminium plate member of grade g and
 // thickness t for a bolt of diameter d.
@@ -398,7 +402,7 @@ void RopeCandidate::operator()(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r)
 // 8.7.1). Returns a refusal code (6, 7, 8), a positive design status, or 0
 // with *status the design status.
 int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status, const RopeCandidate& rope) {
-  if (c.type == FT_STAPLE) c.f_u_k = std::max(c.f_u_k, kStapleWireLeastTensileStrength);
+  if (c.type == FT_STAPLE) c.f_u_k = Fastener_Steel_f_u(c);
   if (c.d <= 0.0 || c.l <= 0.0) return 0;
   Joint pj = joint_of(c, *r);
   pj.f.fitted = 0;
@@ -661,7 +665,7 @@ int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP
   // Special nails of the approvals: the exact method with 600 N/mm².
   if (Is_Plate_Nail(c.type)) {
     c.method = 1;
-    c.f_u_k = 600.0;
+    c.f_u_k = Fastener_Steel_f_u(c);
   }
   // Spacings (when asked), the slip modulus K_ser (EN 1995-1-1, 7.1) and the
   // partial factors before the kernels set them.

@@ -13,6 +13,7 @@
 #include "stguete.h"
 #include "strength.h"
 #include "vm_annex.h"
+#include "vm_nails.h"
 
 double Gamma_M(int32_t kind, int32_t fibreboard_variant, int32_t accidental) {
   const NAD_EC5_PARAM* ec5 = Vm_Ec5();
@@ -308,6 +309,13 @@ double Fastener_Grade_f_u(const VM_CALC_PARAM& c) {
   if (c.bolt_grade < 0) return c.f_u_k;
   const STEEL_GRADE* g = Steel_Grade_Record(c.bolt_grade);
   return g != nullptr ? g->f_u : c.f_u_k;
+}
+
+double Fastener_Steel_f_u(const VM_CALC_PARAM& c) {
+  if (Is_Dowel_Or_Bolt(c.type) || Is_Connector(c.type)) return Fastener_Grade_f_u(c);
+  if (Is_Plate_Nail(c.type)) return kPlateNailTensileStrength;
+  if (c.type == FT_STAPLE) return std::max(c.f_u_k, kStapleWireLeastTensileStrength);
+  return c.f_u_k;
 }
 
 AREA_DEDUCTION Fastener_Area_Deduction_Parts(int32_t type, double d, int32_t row, int32_t bolt_index,

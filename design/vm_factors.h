@@ -64,6 +64,22 @@ int32_t Screw_Buckling(VM_CALC_PARAM param, double x, Erg_Verbindungsmittel* res
 // (bolt_grade) where the record names one, else the record's f_u_k.
 double Fastener_Grade_f_u(const VM_CALC_PARAM& c);
 
+// The approved nails through a metal plate (Simpson CNA, CSA) are designed
+// with this steel, whatever the record holds (N/mm²).
+inline constexpr double kPlateNailTensileStrength = 600.0;
+
+// Tensile strength f_u,k of the fastener's steel as the design takes it
+// (N/mm²), the one rule for every place that needs it (the yield moment of
+// the fastener, its bearing in a plate): a dowel's, a bolt's and a connector
+// bolt's that of its steel grade (Fastener_Grade_f_u); the approved plate
+// nails' kPlateNailTensileStrength; a staple's wire at least
+// kStapleWireLeastTensileStrength; every other fastener's (nails, special
+// nails, screws) the record's f_u_k, which is its own steel (the connection
+// model fills it: the value the fastener dialog shows, or the fixed 600
+// N/mm² where it shows none). No steel grade the record may still hold from
+// another type counts for these.
+double Fastener_Steel_f_u(const VM_CALC_PARAM& c);
+
 // The entry of the fixed bolt list at bolt_index (the bolt of a connector,
 // as its mask holds it); 0 outside the list.
 double Bolt_List_Diameter(int32_t bolt_index);

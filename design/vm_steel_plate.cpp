@@ -67,14 +67,6 @@ double thickness_reduction(double t, double t_req) {
   return std::isnan(k) ? 0.0 : k;
 }
 
-// f_u of a dowel, a bolt or a connector's bolt: its own steel grade (the
-// record's f_u_k of a dowel is the connection model's fixed 600 N/mm²); the
-// input of every other fastener.
-double bolt_f_u(const VM_CALC_PARAM& calc) {
-  const bool grade = Is_Dowel_Or_Bolt(calc.type) || Is_Connector(calc.type);
-  return grade ? Fastener_Grade_f_u(calc) : calc.f_u_k;
-}
-
 // Values of one side-plate evaluation.
 struct SidePlate {
   int32_t plate_class = 0;
@@ -219,7 +211,7 @@ SideCase side_case(const VM_CALC_PARAM& calc, double alpha_2_rad, const Erg_Verb
   c.sp.plate_class = Plate_Class_Of_Hole(calc.type, calc.kind_1, hole.d, calc.t_1, hole.tolerance, &c.sp.x, nullptr);
   c.type = Is_Toothed_Plate(calc.type) ? FT_BOLT : calc.type;
   c.d = Is_Toothed_Plate(calc.type) ? calc.bolt_d : calc.d;
-  c.f_u = bolt_f_u(calc);
+  c.f_u = Fastener_Steel_f_u(calc);
   double f1 = 0.0;
   c.f_h = 0.0;
   const JOINT_MEMBER plate{member1_kind, NO_MEMBER_GRADE, 0.0, 0.0, 0.0, nullptr};

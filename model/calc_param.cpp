@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kUnlimitedSteel = 600.0;  // f_u,k of fasteners whose steel the rules fix
-
 // A whole number kept as a double, truncated toward zero; a value that no
 // int holds (or no number at all) counts as none.
 int whole_number(double n) {
@@ -28,19 +26,22 @@ double bolt_list_diameter(int index) {
   return Bolt_Diameters.d[index];
 }
 
-// Tensile strength of the fastener steel: the mask's value where the user
-// gives it (wood screws, staples, special nails but type 45, and a dowel, a
-// bolt or a connector's bolt of a user strength: a negative grade), else the
-// fixed 600 N/mm² (a dowel's, a bolt's or a connector bolt's grade gives its
-// own strength in the design, Fastener_Grade_f_u).
-double fastener_f_uk(const VM_DATA_MASKE& m) {
+}  // namespace
+
+double Fastener_Record_f_uk(const VM_DATA_MASKE& m) {
   const int t = m.vm_typ;
   const bool user_steel = (Is_Dowel_Or_Bolt(t) || Is_Connector(t)) && m.stahl_guete < 0;
-  if (Is_Wood_Screw(t) || t == FT_STAPLE || (Is_Special_Nail(t) && t != FT_SIMPSON_CNA) || user_steel) return m.f_uk;
-  return kUnlimitedSteel;
+  if (Is_Wood_Screw(t) || t == FT_STAPLE || Is_Classed_Special_Nail(t) || user_steel) return m.f_uk;
+  return kFixedFastenerSteel;
 }
 
-}  // namespace
+double Mask_Steel_f_u(const VM_DATA_MASKE& m) {
+  VM_CALC_PARAM c{};
+  c.type = m.vm_typ;
+  c.bolt_grade = m.stahl_guete;
+  c.f_u_k = Fastener_Record_f_uk(m);
+  return Fastener_Steel_f_u(c);
+}
 
 double Staple_Crown_Middle(const BRAMID_2_INPUT& in, double crown_side) {
   // As typed: the angles have no more decimals than the file keeps of a
@@ -143,7 +144,7 @@ void assemble(VM_CALC_PARAM* r, BRAMID_2_INPUT& in, VM_DATA_MASKE* mask, double 
     r->insertion_angle = 90.0;
   }
   // 7. steel strength and washer (none for the SPAX washer head)
-  r->f_u_k = fastener_f_uk(m);
+  r->f_u_k = Fastener_Record_f_uk(m);
   r->d_washer = (m.unterleg_calc && m.vm_typ != FT_SPAX_T_TG) ? m.du : -1.0;
   // 8. user-defined screws into the working fields
   r->user_assy = m.benutzer_1;

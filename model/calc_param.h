@@ -35,6 +35,23 @@ STAPLE_CROWN_ANGLES Staple_Crown_Angles(const BRAMID_2_INPUT& in, const VM_DATA_
 // member's, by the angle between the members.
 double Staple_Crown_Middle(const BRAMID_2_INPUT& in, double crown_side);
 
+// The tensile strength f_u,k of the fastener steel that the calculation
+// record takes from the mask (N/mm²): the mask's value exactly for the types
+// whose fastener dialog shows the field (wood screws, staples, the special
+// nails of the load classes, a bolt of the grade "fuk frei") and for a dowel
+// or a connector's bolt of a user strength (a negative grade, which only a
+// file gives), else kFixedFastenerSteel (nails, the approved plate nails,
+// the SPAX and ASSY screws, dowels, bolts and connector bolts of a grade,
+// whose grade gives their strength in the design). A hidden field keeps the
+// 1 N/mm² of its minimum, which nothing takes.
+inline constexpr double kFixedFastenerSteel = 600.0;
+double Fastener_Record_f_uk(const VM_DATA_MASKE& mask);
+
+// The tensile strength of the mask's fastener steel as its design takes it
+// (N/mm²): the design library's rule (Fastener_Steel_f_u) on the record's
+// type, grade and f_u,k. The bearing of a plate takes this one.
+double Mask_Steel_f_u(const VM_DATA_MASKE& mask);
+
 // Partial factors of both members into the input record of the data object
 // (gamma_M by the active annex) and empty message lists of the design library.
 void init_gamma_m(void);

@@ -10,6 +10,7 @@
 #include "alguete.h"
 #include "angles.h"
 #include "bramid_2_data.h"
+#include "calc_param.h"
 #include "catalogue.h"
 #include "check_fasteners.h"
 #include "check_shared.h"
@@ -423,6 +424,10 @@ class BearingLines {
 
 }  // namespace
 
+bool Bearing_Check_Applies(const BRAMID_2_INPUT& in) {
+  return Is_Metal_Plate(in.holzart_sh) || (Is_Metal_Plate(in.holzart_mh) && in.nw_staebe);
+}
+
 LOCHLEIBUNG_ZEILE BRAMID_2_DATA::bearing_line(int lastfall, int vm) const {
   if (lastfall < 0 || lastfall >= lochleibung_ergebnisse.size() || lastfall >= vm_gruppe.lastfaelle.size() || vm < 0 ||
       vm >= lochleibung_ergebnisse[lastfall].n_zeilen || vm >= vm_gruppe.positionen.size())
@@ -483,15 +488,11 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
     if (g != nullptr) f_u = g->f_u;
   }
 
-  // The tensile strength of a group's fastener.
+  // The tensile strength of a group's fastener: the steel its own design
+  // takes (a nail's 600 N/mm², not the 1 N/mm² that the fastener dialog's
+  // hidden field keeps), 500 N/mm² for the screws of the approvals.
   const auto fastener_f_ub = [](const VM_DATA_MASKE& k) {
-    if (Is_Self_Tapping_Screw(k.vm_typ)) return 500.0;
-    if (Is_Dowel_Or_Bolt(k.vm_typ) || Is_Connector(k.vm_typ)) {
-      // A negative grade stands for the strength given with the fastener.
-      const STEEL_GRADE* g = k.stahl_guete >= 0 ? Steel_Grade_Record(k.stahl_guete) : nullptr;
-      return g != nullptr ? g->f_u : k.f_uk;
-    }
-    return k.f_uk;
+    return Is_Self_Tapping_Screw(k.vm_typ) ? kApprovedScrewBearingSteel : Mask_Steel_f_u(k);
   };
   const VM_DATA_MASKE* k = groups[main].mask;
   // The plate's hole, the same that its net section deducts and its minimum

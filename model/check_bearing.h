@@ -3,6 +3,17 @@
 // F_b,Rd = k1·αb·d·f_u·t / γM2 for end or edge fasteners and for inner ones.
 #pragma once
 
+#include "bramid_2_input.h"
+
+// Whether the connection checks the bearing of its plate: a steel or
+// aluminium side member always, a metal middle member with the member
+// checks. The window's result list and the print list both ask this.
+bool Bearing_Check_Applies(const BRAMID_2_INPUT& in);
+
+// f_ub of the SPAX and ASSY screws in the bearing of a plate (N/mm²): their
+// approvals give their yield moments, no steel strength of the design.
+inline constexpr double kApprovedScrewBearingSteel = 500.0;
+
 struct BEARING_FACTORS {
   double alpha_end = 0.0, alpha_inner = 0.0;  // αb
   double k1_end = 0.0, k1_inner = 0.0;        // k1

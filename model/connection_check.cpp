@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bramid_2_data.h"
+#include "check_bearing.h"
 #include "check_fasteners.h"
 #include "check_shared.h"
 #include "codepage.h"
@@ -79,7 +80,7 @@ int BRAMID_2_DATA::cal_nachweise_anschluss(int nachweis_cal) {
     }
   }
 
-  const bool bearing = Is_Metal_Plate(in.holzart_sh) || (Is_Metal_Plate(in.holzart_mh) && in.nw_staebe);
+  const bool bearing = Bearing_Check_Applies(in);
   for (const BRAMID_2_STAB_TYP typ : {SH_LINKS, SH_RECHTS, MH_LINKS, MH_RECHTS}) {
     if (!Member_End_Present(in, typ)) continue;
     member_results[typ].ausnutzung = 0.0;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "check_bearing.h"
 #include "message_box.h"
 #include "nad_ec5.h"
 #include "nad_ec9.h"
@@ -172,8 +173,10 @@ void connection_chapters(BRAMID_2_DATA* data, FILE* file, const char* check_note
     OLI_setBookmark(file, 1, "Ergebnisse Staebe");
     for (int end = SH_LINKS; end <= MH_RECHTS; ++end)
       if (Member_End_Present(in, end)) Print_Ergebnisse_Holz(data, file, end);
-    if (Is_Metal_Plate(in.holzart_sh) || Is_Metal_Plate(in.holzart_mh)) Print_Bearing_Chapter(data, file);
   }
+  // The bearing of the plate whenever the connection checked it, as the
+  // window shows it: a side plate's also with the member checks off.
+  if (Bearing_Check_Applies(in)) Print_Bearing_Chapter(data, file);
 }
 
 void hand_over(BRAMID_2_DATA* data, void (*host_call)(const char*, const char*)) {

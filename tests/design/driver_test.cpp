@@ -180,6 +180,39 @@ TEST(DesignFastener, SpecialNails45And46UseTheExactMethod) {
   Calc_Messages_Clear();
 }
 
+// A nail through a steel middle plate is designed with its own steel,
+// whatever steel grade its record still holds: the fastener dialog shows a
+// nail no grade, and one left from a bolt or a dowel chosen before gave the
+// nail the grade's f_u (FK 3.6: 300 N/mm², 1247.8 N, -29 %; FK 8.8: 800
+// N/mm², 2037.7 N, +15 %). Nail 4.2 x 130, not predrilled, C24 (rho_k 350)
+// of 60 mm either side of an S235 plate of 5 mm (the point 65 mm deep, so
+// t1 = 60 mm), two shear planes, exact method, no rope effect:
+//   f_h,k  = 0.082 · 350 · 4.2^-0.3 = 18.6598 N/mm²        (eq. 8.15)
+//   M_y,Rk = 0.3 · 600 · 4.2^2.6    = 7511.396 Nmm          (eq. 8.14)
+//   eq. (8.13), per shear plane: f f_h t1 d = 4702.271, g f_h t1 d
+//   [sqrt(2 + 4 M_y/(f_h d t1²)) - 1] = 2122.494, h 2.3 sqrt(M_y f_h d) =
+//   1764.682 N, governing h. Tolerance 0.01 Nmm and 0.05 N.
+TEST(DesignFastener, NailThroughAMiddlePlateTakesItsOwnSteelWhateverGradeTheRecordHolds) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = driver_record(0, 4.2, 130, 1);
+  c.f_u_k = 600;  // the record's steel of a nail (the connection model's 600)
+  c.n_shear = 2;
+  c.t_1 = 60;
+  c.kind_2 = 12;
+  c.grade_2 = 0;
+  c.t_2 = 5;
+  for (int grade : {-1, 0, 22, 23, 27, 29, 31}) {
+    SCOPED_TRACE(grade);
+    c.bolt_grade = grade;
+    Erg_Verbindungsmittel r{};
+    ASSERT_EQ(Design_Fastener(c, &r), 0);
+    EXPECT_DOUBLE_EQ(r.f_u_k, 600.0);
+    EXPECT_NEAR(r.M_y_Rk, 7511.396, 0.01);
+    EXPECT_NEAR(r.F_v_Rk, 1764.682, 0.05);
+  }
+  Calc_Messages_Clear();
+}
+
 // M12 bolt 4.6 (f_u 400) with a 44 mm washer, not fitted (f_h with d + 1:
 // 0.082 · 0.87 · 350 = 24.969 N/mm²), design-value method, C24 80/80 at 0°,
 // k_mod 0.8. F_ax,Rk = 3 f_c,90 pi/4 (44² - 13²) = 10408.489 (washer bearing,

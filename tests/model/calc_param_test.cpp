@@ -53,11 +53,11 @@ TEST_F(CalcRecord, WasherAndSteelStrengthRules) {
       {0, 0, 600.0},                                      // nail
       {29, 0, 600.0},                                     // dowel of a steel grade (the design takes the grade's)
       {30, 3, 600.0},                                     // bolt of a steel grade
-      {30, 0, 600.0},  {45, 0, 600.0},                    // the one special nail with fixed steel
+      {30, 0, 600.0},  {45, 0, 600.0},                    // an approved plate nail: fixed steel
       {25, 0, 600.0},  {33, 0, 600.0},                    // connectors' bolts of a steel grade
       {30, -1, 480.0},                                    // bolt of a user strength
       {29, -1, 480.0}, {31, -1, 480.0}, {28, -1, 480.0},  // dowel and connector bolts of a user strength: their own
-      {46, 0, 480.0},                                     // special nail
+      {46, 0, 600.0},                                     // the other approved nail: its field is not shown
       {16, 0, 480.0},  {1, 0, 480.0},                     // staple
       {2, 0, 480.0},                                      // wood screws
       {10, 0, 480.0},  {14, 0, 600.0},                    // ASSY and SPAX: fixed
