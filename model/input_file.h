@@ -46,6 +46,29 @@ constexpr int kFastenerValueDecimals = 6;
 // The eight reals of each user ASSY and SPAX screw (d, d1, d_k, l, the
 // thread lengths, the washer, the screw-in angle): "%.3lf".
 constexpr int kUserScrewDecimals = 3;
+// The diameters of a fastener group as it is designed (d, d_k, d_u of the
+// mask) and the value passed to the design library (zusatz_wert): "%.2lf";
+// its lengths (l, l_ef): "%.3lf". The window derives them from its lists and
+// sub-forms.
+constexpr int kFastenerDiameterDecimals = 2;
+constexpr int kFastenerLengthDecimals = 3;
+// The drawings' width and height in cm and the given spacing a1 of the print
+// options (graf_breite, graf_hoehe, a1_wert): "%.2lf".
+constexpr int kPrintOptionDecimals = 2;
+// The factor of the exact and the design method (faktor_genau): "%.3lf".
+constexpr int kMethodFactorDecimals = 3;
+// The side member's partial factor and the members' k_mod, which the
+// calculation sets anew (gamma_m_sh "%.3lf", k_mod_sh, k_mod_mh "%.2lf").
+constexpr int kPartialFactorDecimals = 3;
+constexpr int kMemberKmodDecimals = 2;
+// Counts and the capacity table's old values kept as reals (anzahl_vm,
+// tabelle_alt "%.0lf"; tabs_anzahl, tabz_anzahl "%.2lf" of a whole number):
+// whole numbers.
+constexpr int kCountDecimals = 0;
+// The angle of the connection template (vorlage_winkel): "%lf".
+constexpr int kTemplateAngleDecimals = 6;
+// No real of the file is written with more decimals than "%lf" gives.
+constexpr int kMostDecimals = 6;
 
 // The value as the file keeps it with `decimals` decimals (written so and
 // read back): the value as typed again where a sum or difference of typed
