@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "bramid_2_data.h"
+#include "calc_param.h"
 #include "catalogue.h"
 #include "codepage.h"
 #include "dos_text.h"
@@ -1843,6 +1844,14 @@ void after_reading(FILE* file, BRAMID_2_DATA& data, int v) {
   if (v <= 24 && Is_Wood_Screw(m.vm_typ)) m.stahl_guete = -1;
   if (v <= 103)
     for (VM_DATA_MASKE* k : masks) k->blech_loch = Plate_Hole_Before_104(k->vm_typ);
+  // A staple's crown angle to the middle member is no input of its own: the
+  // side member's less the angle between the members, which the window
+  // derives from its fields at every calculation and save. The file keeps
+  // it with two decimals (30.00 for 29.996, which is below the 30° of EN
+  // 1995-1-1, 8.4(5)); derived here from the angles it keeps whole, the
+  // list of the file designs what the window designs. (Another fastener has
+  // no crown: its record keeps what the file states, which no rule reads.)
+  if (m.vm_typ == FT_STAPLE) in.alfa_klammer_mh = Staple_Crown_Middle(in, in.alfa_klammer_sh);
 }
 
 }  // namespace

@@ -28,7 +28,11 @@ constexpr int kMemberAngleDecimals = 3;
 // l2_mh): "%lf".
 constexpr int kMemberLengthDecimals = 6;
 // The staple's angle between crown and grain of the resistance modes
-// (alfa_klammer_sh, alfa_klammer_mh): "%.2lf".
+// (alfa_klammer_sh, alfa_klammer_mh): "%.2lf". The middle member's is the
+// side member's less the angle between the members, with the decimals of
+// the members' angles (30.00 - 0.004 = 29.996): the reader derives it anew
+// from the angles the file keeps whole (Staple_Crown_Middle), as the window
+// does, and what the file states of it is not read.
 constexpr int kStapleCrownDecimals = 2;
 // The arrangement: grid spacings (vm_dx, vm_dy), radii (r1, r2) and start
 // angles (r1_alfa, r2_alfa) of the circles: "%lf".

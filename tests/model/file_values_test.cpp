@@ -9,9 +9,8 @@
 // as 0, "0x5" read as 5).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,17 +24,12 @@
 
 namespace {
 
-std::string read_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The demo connection as the program writes it (version 104: every line of
 // the file, three load combinations, the three groups of the connection).
-std::string demo_file() { return read_bytes(std::string(ZQ_TEST_DATA_DIR) + "/../../../resources/demo/Demo_01.inp"); }
-std::string fixture(const char* name) { return read_bytes(std::string(ZQ_TEST_DATA_DIR) + "/" + name); }
+std::string demo_file() {
+  return zqtest::read_file(std::string(ZQ_TEST_DATA_DIR) + "/../../../resources/demo/Demo_01.inp");
+}
+std::string fixture(const char* name) { return zqtest::read_file(std::string(ZQ_TEST_DATA_DIR) + "/" + name); }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
