@@ -396,14 +396,19 @@ class Reader {
 };
 
 // ---------------------------------------------------------------------------
-// What the numbers of the file may be. A real that is no finite number (nan,
-// inf, or beyond a double: 1e400) is never taken, nor a number outside the
-// range of its field: the reading stops there as at a damaged place, the
-// fields of that step keep their defaults, and the message names the line
-// and the field. The ranges are those of the input fields (a length of 0
-// stands for "not set yet"), wider where the program itself writes other
-// values; a value without a field (a factor the calculation sets anew, a
-// reserve) need only be finite.
+// What the numbers of the file may be. The reader decides for every road
+// (the window's open, zq-printlist): a value the window's field cannot hold
+// as it stands is refused, so that no road designs a value that another
+// changes. A real that is no finite number (nan, inf, or beyond a double:
+// 1e400) is never taken, nor a number outside the range of its field, with
+// more decimals than the file keeps of it, or in a form the program never
+// writes (an exponent, a hexadecimal number, a plus sign): the reading
+// stops there as at a damaged place, the fields of that step keep their
+// defaults, and the message names the line and the field. The ranges are
+// those of the window's fields (0 may stand for "not set" where the field
+// begins above it), wider where the program itself writes other values; a
+// value without a field (a factor the calculation sets anew, a reserve)
+// need only be finite and written as the program writes it.
 
 struct FieldRule {
   const void* field;
