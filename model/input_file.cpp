@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "bramid_2_data.h"
+#include "calc_param.h"
 #include "catalogue.h"
 #include "check_shared.h"
 #include "codepage.h"
@@ -144,7 +145,8 @@ void write_washers(Writer& w, const VM_DATA_MASKE& k) {
 void write_mask_block(Writer& w, const VM_DATA_MASKE& k) {
   w.line(" %d\n", k.vm_seitig);
   w.line(" %d %d %d %d %d %d\n", k.vm_typ, k.schnittig, k.vorgebohrt, k.tfkl_ausziehen, k.tfkl_kopf, k.frei);
-  w.line(" %.2lf %.2lf %.2lf %.3lf %.3lf\n", k.d, k.dk, k.du, k.l, k.lef);
+  constexpr int dia = kFastenerDiameterDecimals, len = kFastenerLengthDecimals;
+  w.line(" %.*lf %.*lf %.*lf %.*lf %.*lf\n", dia, k.d, dia, k.dk, dia, k.du, len, k.l, len, k.lef);
   w.line(" %d %d %d %d %d %d\n", k.rax_erhoehung, k.verfahren_10_6_4, k.geharzt, k.passbolzen, k.gewindestange,
          k.stahl_guete);
   w.line(" %d %d %d %d\n", k.du_auto_calc, k.mindestdicke_t, k.unterleg_calc, k.vorgebohrt_12_8_1_8);
@@ -187,18 +189,21 @@ void write_file(Writer& w, BRAMID_2_DATA& data, FILE* file) {
   w.line(" %d\n", kInputFileVersion);
   w.line(" %d %d %d %d %d %d %d %d\n", in.schnittig, in.holzart_mh, in.holzart_sh, in.guete_sh, in.guete_mh, in.nkl_sh,
          in.nkl_mh, in.kled);
-  w.line(" %.*lf %.*lf %.*lf %.*lf %.*lf %.*lf %.3lf %.3lf %.2lf %.2lf\n", kMemberThicknessDecimals, in.t_sh,
+  w.line(" %.*lf %.*lf %.*lf %.*lf %.*lf %.*lf %.*lf %.*lf %.*lf %.*lf\n", kMemberThicknessDecimals, in.t_sh,
          kMemberThicknessDecimals, in.t_mh, kMemberAngleDecimals, in.alfa_sh, kMemberAngleDecimals, in.alfa_mh,
-         kStapleCrownDecimals, in.alfa_klammer_sh, kStapleCrownDecimals, in.alfa_klammer_mh, in.faktor_genau,
-         in.gamma_m_sh, in.k_mod_sh, in.k_mod_mh);
+         kStapleCrownDecimals, in.alfa_klammer_sh, kStapleCrownDecimals, in.alfa_klammer_mh, kMethodFactorDecimals,
+         in.faktor_genau, kPartialFactorDecimals, in.gamma_m_sh, kMemberKmodDecimals, in.k_mod_sh, kMemberKmodDecimals,
+         in.k_mod_mh);
   w.line(" %d %d\n", in.verfahren, data.skizze_snidef);
   w.line(" %d %d %d %d %d %d %d %d\n", m.vm_typ, m.vm_typ, in.vm_index_alt, in.vm_index_alt_2, m.vorgebohrt,
          m.tfkl_ausziehen, m.tfkl_kopf, m.frei);
-  w.line(" %.2lf %.2lf %.2lf %.3lf %.3lf %.2lf\n", m.d, m.dk, m.du, m.l, m.lef, in.zusatz_wert);
+  constexpr int dia = kFastenerDiameterDecimals, fl = kFastenerLengthDecimals;
+  w.line(" %.*lf %.*lf %.*lf %.*lf %.*lf %.*lf\n", dia, m.d, dia, m.dk, dia, m.du, fl, m.l, fl, m.lef, dia,
+         in.zusatz_wert);
   w.line(" %d %d %d %d %d %d %d %d\n", m.rax_erhoehung, m.verfahren_10_6_4, m.geharzt, m.passbolzen, m.gewindestange,
          in.reserve_i1, m.stahl_guete, in.zusatz_schalter);
-  w.line(" %.2lf %.2lf\n", in.graf_breite, in.graf_hoehe);
-  w.line(" %d %.2lf\n", in.druck_optionen, in.a1_wert);
+  w.line(" %.*lf %.*lf\n", kPrintOptionDecimals, in.graf_breite, kPrintOptionDecimals, in.graf_hoehe);
+  w.line(" %d %.*lf\n", in.druck_optionen, kPrintOptionDecimals, in.a1_wert);
   w.line(" %d %d %d %d %d\n", in.tabs_art, in.tabz_art, in.tabs_verteilung, in.tabz_verteilung, in.zelle);
   constexpr int tab = kCapacityTableDecimals;
   w.line(" %.*lf %.*lf %.2lf %.*lf %.*lf %.2lf\n", tab, in.tabs_min, tab, in.tabs_delta, in.tabs_anzahl, tab,
@@ -252,7 +257,8 @@ void write_file(Writer& w, BRAMID_2_DATA& data, FILE* file) {
   w.line(" %d  %d  %d  %d  %d  %d  %d  %d   %d  %d\n", in.anordnung, in.zeige_vm_bereich, in.zeilen, in.spalten,
          in.dx_min, in.dy_min, in.ansicht_einzel, 0, 0, 0);
   w.line(" %d  %d  %d\n", data.slider_sh, data.slider_mh, data.vorlage);
-  w.line(" %.*lf %.*lf %lf\n", kArrangementDecimals, in.r1, kArrangementDecimals, in.r2, data.vorlage_winkel);
+  w.line(" %.*lf %.*lf %.*lf\n", kArrangementDecimals, in.r1, kArrangementDecimals, in.r2, kTemplateAngleDecimals,
+         data.vorlage_winkel);
   w.line(" %d  %d  96\n", in.reserve_i3, in.reserve_i4);
   w.line(" %d  %d  96  %d\n", in.n_r1, in.n_r2, in.reserve_i5);
   w.line(" %d  %d  %d  %d  %d\n", in.n_r1_max, kNr2MaxOffset + (in.n_r2_max ? 1 : 0), in.n_r1_max, in.seitig_sh,
@@ -391,14 +397,19 @@ class Reader {
 };
 
 // ---------------------------------------------------------------------------
-// What the numbers of the file may be. A real that is no finite number (nan,
-// inf, or beyond a double: 1e400) is never taken, nor a number outside the
-// range of its field: the reading stops there as at a damaged place, the
-// fields of that step keep their defaults, and the message names the line
-// and the field. The ranges are those of the input fields (a length of 0
-// stands for "not set yet"), wider where the program itself writes other
-// values; a value without a field (a factor the calculation sets anew, a
-// reserve) need only be finite.
+// What the numbers of the file may be. The reader decides for every road
+// (the window's open, zq-printlist): a value the window's field cannot hold
+// as it stands is refused, so that no road designs a value that another
+// changes. A real that is no finite number (nan, inf, or beyond a double:
+// 1e400) is never taken, nor a number outside the range of its field, with
+// more decimals than the file keeps of it, or in a form the program never
+// writes (an exponent, a hexadecimal number, a plus sign): the reading
+// stops there as at a damaged place, the fields of that step keep their
+// defaults, and the message names the line and the field. The ranges are
+// those of the window's fields (0 may stand for "not set" where the field
+// begins above it), wider where the program itself writes other values; a
+// value without a field (a factor the calculation sets anew, a reserve)
+// need only be finite and written as the program writes it.
 
 struct FieldRule {
   const void* field;
@@ -406,6 +417,12 @@ struct FieldRule {
   QString suffix;     // which fastener group, combination or bar
   double low, high;
   QString outside;  // why a value outside low .. high cannot be, where the range does not say it
+  // The decimals the file keeps of the field (those its window's field
+  // takes); a real with more is refused.
+  int decimals = kMostDecimals;
+  // 0 stands for "not set" besides the range (a field whose window begins
+  // above 0, of a fastener group or an arrangement not in use).
+  bool unset_zero = false;
 };
 
 // The rules of the read in progress, found by the field's address.
@@ -436,6 +453,16 @@ class ScopedRules {
     field_rules.push_back({field, label, suffix, low, high, outside});
     return *this;
   }
+  // The field added last keeps so many decimals.
+  ScopedRules& kept(int decimals) {
+    field_rules.back().decimals = decimals;
+    return *this;
+  }
+  // The field added last may also hold 0, "not set".
+  ScopedRules& or_unset() {
+    field_rules.back().unset_zero = true;
+    return *this;
+  }
 
  private:
   std::size_t size_;
@@ -459,11 +486,65 @@ QString refusal_text(const FieldRule* rule, double value, bool real) {
   const QString name = field_name(rule, "Reservewert");
   if (real && !std::isfinite(value))
     return name + QStringLiteral(" = ") + shown_number(value) + QStringLiteral(" ist keine endliche Zahl");
-  if (rule && !(value >= rule->low && value <= rule->high) && !rule->outside.isEmpty())
+  if (!rule || (value >= rule->low && value <= rule->high) || (rule->unset_zero && value == 0.0)) return QString();
+  if (!rule->outside.isEmpty())
     return name + QStringLiteral(" = ") + shown_number(value) + QStringLiteral(" ") + rule->outside;
-  if (rule && !(value >= rule->low && value <= rule->high))
-    return name + QStringLiteral(" = ") + shown_number(value) + QStringLiteral(" liegt nicht in ") +
-           shown_number(rule->low) + QStringLiteral(" bis ") + shown_number(rule->high);
+  // A field that may be unset holds 0 or its range: a value between is
+  // below the least its window's field takes.
+  if (rule->unset_zero && value > 0.0 && value < rule->low)
+    return name + QStringLiteral(" = ") + shown_number(value) + QStringLiteral(" liegt unter ") +
+           shown_number(rule->low) + QStringLiteral(", dem kleinsten Wert des Eingabefeldes (0 steht für \"nicht ") +
+           QStringLiteral("gesetzt\")");
+  return name + QStringLiteral(" = ") + shown_number(value) + QStringLiteral(" liegt nicht in ") +
+         shown_number(rule->unset_zero ? std::min(0.0, rule->low) : rule->low) + QStringLiteral(" bis ") +
+         shown_number(rule->high);
+}
+
+// The decimals of a number as written: the digits after its point, less
+// the trailing zeros (60.000 has none, "%lf" writes six of 60).
+int written_decimals(const std::string& word) {
+  const std::size_t point = word.find('.');
+  if (point == std::string::npos) return 0;
+  std::size_t end = word.size();
+  while (end > point + 1 && word[end - 1] == '0') --end;
+  return static_cast<int>(end - point - 1);
+}
+
+// A number in a form the program writes: an optional minus, digits, and
+// for a real a point with digits after it ("%d", "%.Nlf"). Neither an
+// exponent ("1e-7"), a hexadecimal number ("0x5"), a plus sign nor a point
+// without digits on both sides: C formatted input took them, the window's
+// fields do not, and a save wrote another number.
+bool written_form(const std::string& word, bool real) {
+  std::size_t i = word.empty() || word[0] != '-' ? 0 : 1;
+  const auto digits = [&] {
+    const std::size_t start = i;
+    while (i < word.size() && word[i] >= '0' && word[i] <= '9') ++i;
+    return i > start;
+  };
+  if (!digits()) return false;
+  if (i == word.size()) return true;
+  if (!real || word[i] != '.') return false;
+  ++i;
+  return digits() && i == word.size();
+}
+
+// Why a number that is in range cannot be taken as the word gives it;
+// empty when it can.
+QString written_text(const FieldRule* rule, const std::string& word, bool real) {
+  const QString name = field_name(rule, "Reservewert");
+  const QString shown = cp437::to_qstring(word.substr(0, 40)) + (word.size() > 40 ? QStringLiteral("...") : QString());
+  if (!written_form(word, real))
+    return name + QStringLiteral(" = ") + shown +
+           (real ? QStringLiteral(" ist keine Zahl, wie die Eingabedatei sie schreibt (Ziffern mit Dezimalpunkt, "
+                                  "ohne Exponent)")
+                 : QStringLiteral(" ist keine ganze Zahl, wie die Eingabedatei sie schreibt (Ziffern ohne "
+                                  "Vorzeichen \"+\")"));
+  const int kept = rule ? rule->decimals : kMostDecimals;
+  if (real && kept >= 0 && written_decimals(word) > kept)
+    return name + QStringLiteral(" = ") + shown +
+           (kept == 0 ? QStringLiteral(" ist keine ganze Zahl")
+                      : QStringLiteral(" hat mehr als %1 Nachkommastellen, die die Eingabedatei hält").arg(kept));
   return QString();
 }
 
@@ -494,6 +575,25 @@ void refuse_at(long offset, const QString& why) {
   refusal.text = why;
 }
 
+// A number that a check of the whole file refused (a field against another
+// one read later): the file is read a second time and stops at it, as at a
+// number refused on its own.
+Refusal planned_refusal;
+
+// Where the numbers of the read in progress stand in the file, by field.
+struct ReadPlace {
+  const void* field;
+  long offset;
+};
+std::vector<ReadPlace> read_places;
+
+// The offset of the field's number read last, -1 when none was read.
+long place_of(const void* field) {
+  for (auto it = read_places.rbegin(); it != read_places.rend(); ++it)
+    if (it->field == field) return it->offset;
+  return -1;
+}
+
 // The fields of one step with the values they held before it was read.
 // scan() reads them as fscanf with the step's format does, except that a
 // whole number must stand as a word of its own. After the read, accepted()
@@ -519,13 +619,26 @@ class StepFields {
     if (word_refused_) return take_back();
     for (int i = 0; i < got && i < static_cast<int>(fields_.size()); ++i) {
       const Field& f = fields_[static_cast<std::size_t>(i)];
+      // A field that a check of the whole file refused (a second reading):
+      // the reading stops there as at a number refused on its own.
+      if (planned_refusal.offset >= 0 && f.word_at == planned_refusal.offset) {
+        refuse_at(f.word_at, planned_refusal.text);
+        return take_back();
+      }
       if (f.kind == Field::Word) continue;
-      const double value = f.kind == Field::Real ? *static_cast<double*>(f.at) : *static_cast<int*>(f.at);
-      const QString why = refusal_text(rule_of(f.at), value, f.kind == Field::Real);
+      const bool real = f.kind == Field::Real;
+      const double value = real ? *static_cast<double*>(f.at) : *static_cast<int*>(f.at);
+      const FieldRule* rule = rule_of(f.at);
+      QString why = refusal_text(rule, value, real);
+      if (why.isEmpty()) why = written_text(rule, f.word, real);
       if (why.isEmpty()) continue;
       const long at = std::ftell(file);
-      refuse_at(at > 0 ? at - 1 : 0, why);
+      refuse_at(f.word_at >= 0 ? f.word_at : at > 0 ? at - 1 : 0, why);
       return take_back();
+    }
+    for (int i = 0; i < got && i < static_cast<int>(fields_.size()); ++i) {
+      const Field& f = fields_[static_cast<std::size_t>(i)];
+      read_places.push_back({f.at, f.word_at});
     }
     return true;
   }
@@ -536,6 +649,8 @@ class StepFields {
     void* at;
     double before_real;
     int before_integer;
+    std::string word;   // as it stands in the file
+    long word_at = -1;  // its offset in the file
   };
   int scan_locked(FILE* file) {
     int got = 0;
@@ -549,7 +664,7 @@ class StepFields {
       const long width = std::strtol(p + 1, nullptr, 10);
       while (*p && *p != 'd' && *p != 'f' && *p != 's') ++p;
       if (!*p) break;
-      const Field& f = fields_[field++];
+      Field& f = fields_[field++];
       if (*p == 'd') {
         if (!whole_number(file, f)) return got;
       } else if (*p == 'f') {
@@ -561,9 +676,9 @@ class StepFields {
     }
     return got;
   }
-  void keep(double* p) { fields_.push_back({Field::Real, p, *p, 0}); }
-  void keep(int* p) { fields_.push_back({Field::Integer, p, 0.0, *p}); }
-  void keep(char* p) { fields_.push_back({Field::Word, p, 0.0, 0}); }
+  void keep(double* p) { fields_.push_back({Field::Real, p, *p, 0, {}, -1}); }
+  void keep(int* p) { fields_.push_back({Field::Integer, p, 0.0, *p, {}, -1}); }
+  void keep(char* p) { fields_.push_back({Field::Word, p, 0.0, 0, {}, -1}); }
   bool take_back() {
     for (const Field& g : fields_) {
       if (g.kind == Field::Real) *static_cast<double*>(g.at) = g.before_real;
@@ -603,9 +718,9 @@ class StepFields {
   // number, so that the read broke off later or at the end of the step
   // without a word of which field held what. Such a word is refused at its
   // own place, naming its field.
-  bool real_number(FILE* file, const Field& f) {
-    std::string text;
-    long at = -1;
+  bool real_number(FILE* file, Field& f) {
+    std::string& text = f.word;
+    long& at = f.word_at;
     if (!next_word(file, text, at)) return false;
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
@@ -621,9 +736,9 @@ class StepFields {
   // program writes both as bytes of the word), was taken cut or split, and
   // the rest read as the next field: the read broke off lines later. Such a
   // name is refused at its own line, naming its field.
-  bool name_word(FILE* file, const Field& f, long width) {
+  bool name_word(FILE* file, Field& f, long width) {
     std::string text;
-    long at = -1;
+    long& at = f.word_at;
     if (!next_word(file, text, at)) return false;
     const QString name = field_name(rule_of(f.at), "Name");
     if (static_cast<long>(text.size()) > width) {
@@ -653,8 +768,9 @@ class StepFields {
   // number beyond an int comes in as another one. Such a word is refused at
   // its own place. A word that does not begin like a number is left for the
   // caller, as "%d" leaves it.
-  bool whole_number(FILE* file, const Field& f) {
+  bool whole_number(FILE* file, Field& f) {
     int c = skip_blanks(file) == EOF ? EOF : getc_unlocked(file);
+    f.word_at = c == EOF ? -1 : std::ftell(file) - 1;
     char text[40];
     std::size_t length = 0, kept = 0;
     const auto take = [&](int ch) {
@@ -696,6 +812,7 @@ class StepFields {
     if (negative) value = -value;
     if (whole && !beyond && value >= INT_MIN && value <= INT_MAX) {
       *static_cast<int*>(f.at) = static_cast<int>(value);
+      f.word.assign(text, kept);
       return true;
     }
     const QString shown =
@@ -732,104 +849,150 @@ constexpr double kPlateHoleClearance = 10.0;  // mm: the clearance of a plate's 
 constexpr double kLongLength = 9999.0;        // mm: widths, member lengths, radii
 constexpr double kTensileStrength = 9999.0;   // N/mm²: f_u,k of a fastener (the fields' range)
 constexpr double kTurns = 720.0;              // degrees: an angle and a difference of two
-constexpr double kSheetCentimetres = 100.0;
+constexpr double kTurn = 360.0;               // degrees: the angle fields of the window
+constexpr double kSheetCentimetres = 99.99;   // cm: the drawings' fields of the options
+// The least values of the window's fields: a size of a fastener group's
+// form or of the arrangement 1 mm, a tensile strength 1 N/mm², a screw-in
+// angle 30°, a radius 10 mm.
+constexpr double kLeastSize = 1.0;
+constexpr double kLeastScrewInAngle = 30.0;
+constexpr double kLeastRadius = 10.0;
+// The capacity table's first values and steps: the fields begin at 1 (0
+// stands for an axis never entered, which runs over its list).
+constexpr double kCapacityStep = 999.0;
+// The capacity table holds at most kTabWerte values per axis.
+constexpr double kCapacityCount = kTabWerte;
+// The transparency sliders of the drawings, in per cent.
+constexpr double kSliderMost = 100.0;
 
-// The rules of one fastener group's fields; which: the group's name.
+// The rules of one fastener group's fields; which: the group's name. The
+// sizes of its forms begin at 1 mm as their fields do; a group not in use
+// (the connection's groups start at 0) holds 0 there.
 void add_mask_rules(ScopedRules& r, VM_DATA_MASKE& k, const QString& which) {
   const QString s = QStringLiteral(" (") + which + QStringLiteral(")");
+  constexpr int n = kFastenerValueDecimals;
   r.add(&k.vm_seitig, "Eintreibseite (vm_seitig)", 0, 3, s)
+      // What the window derives from its lists and sub-forms.
       .add(&k.d, "Durchmesser d in mm", 0, kLength, s)
+      .kept(kFastenerDiameterDecimals)
       .add(&k.dk, "Kopfdurchmesser d_k in mm", 0, kLength, s)
+      .kept(kFastenerDiameterDecimals)
       .add(&k.du, "Scheibendurchmesser d_u in mm", 0, kLength, s)
+      .kept(kFastenerDiameterDecimals)
       .add(&k.l, "Länge l in mm", 0, kLength, s)
+      .kept(kFastenerLengthDecimals)
       .add(&k.lef, "wirksame Länge l_ef in mm", 0, kLength, s)
+      .kept(kFastenerLengthDecimals)
       .add(&k.einschraubwinkel, "Einschraubwinkel in ° (einschraubwinkel)", 0, 90, s)
+      .kept(n)
       .add(&k.d1, "Kerndurchmesser d_1 in mm", 0, kLength, s)
-      // The fastener page and the fastener dialog take up to 9999 N/mm².
-      .add(&k.f_uk, "Zugfestigkeit f_u,k in N/mm²", 0, kTensileStrength, s)
-      .add(&k.frei_nagel_d, "Durchmesser des freien Nagels in mm", 0, kLength, s)
-      .add(&k.frei_nagel_l, "Länge des freien Nagels in mm", 0, kLength, s)
-      .add(&k.frei_nagel_dk, "Kopfdurchmesser des freien Nagels in mm", 0, kLength, s)
-      .add(&k.frei_sondernagel_d, "Durchmesser des freien Sondernagels in mm", 0, kLength, s)
-      .add(&k.frei_sondernagel_l, "Länge des freien Sondernagels in mm", 0, kLength, s)
-      .add(&k.frei_sondernagel_lef, "Gewindelänge des freien Sondernagels in mm", 0, kLength, s)
-      .add(&k.frei_sondernagel_dk, "Kopfdurchmesser des freien Sondernagels in mm", 0, kLength, s)
-      .add(&k.frei_klammer_d, "Durchmesser der freien Klammer in mm", 0, kLength, s)
-      .add(&k.frei_klammer_l, "Länge der freien Klammer in mm", 0, kLength, s)
-      .add(&k.frei_klammer_lef, "wirksame Länge der freien Klammer in mm", 0, kLength, s)
-      .add(&k.frei_klammer_br, "Rückenbreite der freien Klammer in mm", 0, kLength, s)
-      .add(&k.frei_schraube_d, "Durchmesser der freien Schraube in mm", 0, kLength, s)
-      .add(&k.frei_schraube_d1, "Kerndurchmesser der freien Schraube in mm", 0, kLength, s)
-      .add(&k.frei_schraube_l, "Länge der freien Schraube in mm", 0, kLength, s)
-      .add(&k.frei_schraube_lef, "Gewindelänge der freien Schraube in mm", 0, kLength, s)
-      .add(&k.frei_schraube_dk, "Kopfdurchmesser der freien Schraube in mm", 0, kLength, s)
-      .add(&k.frei_schraube_du, "Scheibendurchmesser der freien Schraube in mm", 0, kLength, s)
-      .add(&k.du_frei, "freier Scheibendurchmesser in mm (du_frei)", 0, kLength, s)
-      .add(&k.einschraubwinkel_frei, "Einschraubwinkel in ° (einschraubwinkel_frei)", 0, 90, s)
-      .add(&k.du_unterleg, "Durchmesser der Unterlegscheibe in mm", 0, kLength, s)
-      .add(&k.du_duebel, "Scheibendurchmesser des Dübels in mm", 0, kLength, s)
+      // The fastener page and the fastener dialog take 1 to 9999 N/mm².
+      .add(&k.f_uk, "Zugfestigkeit f_u,k in N/mm²", kLeastSize, kTensileStrength, s)
+      .kept(n)
+      .or_unset();
+  const struct {
+    double* field;
+    const char* label;
+  } sizes[] = {
+      {&k.frei_nagel_d, "Durchmesser des freien Nagels in mm"},
+      {&k.frei_nagel_l, "Länge des freien Nagels in mm"},
+      {&k.frei_nagel_dk, "Kopfdurchmesser des freien Nagels in mm"},
+      {&k.frei_sondernagel_d, "Durchmesser des freien Sondernagels in mm"},
+      {&k.frei_sondernagel_l, "Länge des freien Sondernagels in mm"},
+      {&k.frei_sondernagel_lef, "Gewindelänge des freien Sondernagels in mm"},
+      {&k.frei_sondernagel_dk, "Kopfdurchmesser des freien Sondernagels in mm"},
+      {&k.frei_klammer_d, "Durchmesser der freien Klammer in mm"},
+      {&k.frei_klammer_l, "Länge der freien Klammer in mm"},
+      {&k.frei_klammer_lef, "wirksame Länge der freien Klammer in mm"},
+      {&k.frei_klammer_br, "Rückenbreite der freien Klammer in mm"},
+      {&k.frei_schraube_d, "Durchmesser der freien Schraube in mm"},
+      {&k.frei_schraube_d1, "Kerndurchmesser der freien Schraube in mm"},
+      {&k.frei_schraube_l, "Länge der freien Schraube in mm"},
+      {&k.frei_schraube_lef, "Gewindelänge der freien Schraube in mm"},
+      {&k.frei_schraube_dk, "Kopfdurchmesser der freien Schraube in mm"},
+      {&k.frei_schraube_du, "Scheibendurchmesser der freien Schraube in mm"},
+      {&k.du_frei, "freier Scheibendurchmesser in mm (du_frei)"},
+      {&k.du_unterleg, "Durchmesser der Unterlegscheibe in mm"},
+      {&k.du_duebel, "Scheibendurchmesser des Dübels in mm"},
+  };
+  for (const auto& size : sizes) r.add(size.field, size.label, kLeastSize, kLength, s).kept(n).or_unset();
+  r.add(&k.einschraubwinkel_frei, "Einschraubwinkel in ° (einschraubwinkel_frei)", kLeastScrewInAngle, 90, s)
+      .kept(n)
+      .or_unset()
       .add(&k.winkel_abstaende, "Winkel der Abstände in ° (winkel_abstaende)", -kTurns, kTurns, s)
+      .kept(n)
       .add(&k.blech_loch, "Loch im Blech (blech_loch)", 0, PLATE_HOLE_KINDS - 1, s)
-      .add(&k.blech_lochspiel, "Lochspiel im Blech in mm (blech_lochspiel)", 0, kPlateHoleClearance, s);
-  // Whole numbers without limits of their own: named in the message of a
-  // word that is no whole number.
+      .add(&k.blech_lochspiel, "Lochspiel im Blech in mm (blech_lochspiel)", 0, kPlateHoleClearance, s)
+      .kept(kPlateHoleClearanceDecimals);
+  // Whole numbers: the switches of the forms' check boxes and radio buttons
+  // 0 or 1, the others without limits of their own (named in the message
+  // of a word that is no whole number).
   r.add(&k.vm_typ, "Verbindungsmitteltyp (vm_typ)", -kAny, kAny, s)
       .add(&k.schnittig, "Anzahl der Scherfugen (schnittig)", -kAny, kAny, s)
-      .add(&k.vorgebohrt, "vorgebohrt (vorgebohrt)", -kAny, kAny, s)
+      .add(&k.vorgebohrt, "vorgebohrt (vorgebohrt)", 0, 1, s)
       .add(&k.tfkl_ausziehen, "Tragfähigkeitsklasse Ausziehen (tfkl_ausziehen)", -kAny, kAny, s)
       .add(&k.tfkl_kopf, "Tragfähigkeitsklasse Kopfdurchziehen (tfkl_kopf)", -kAny, kAny, s)
-      .add(&k.frei, "freies Verbindungsmittel (frei)", -kAny, kAny, s)
-      .add(&k.rax_erhoehung, "Erhöhung durch die Axialtragfähigkeit (rax_erhoehung)", -kAny, kAny, s)
-      .add(&k.verfahren_10_6_4, "Regel der Maske (verfahren_10_6_4)", -kAny, kAny, s)
-      .add(&k.geharzt, "geharzt (geharzt)", -kAny, kAny, s)
-      .add(&k.passbolzen, "Passbolzen (passbolzen)", -kAny, kAny, s)
-      .add(&k.gewindestange, "Gewindestange (gewindestange)", -kAny, kAny, s)
+      .add(&k.frei, "freies Verbindungsmittel (frei)", 0, 1, s)
+      .add(&k.rax_erhoehung, "Erhöhung durch die Axialtragfähigkeit (rax_erhoehung)", 0, 1, s)
+      .add(&k.verfahren_10_6_4, "Regel der Maske (verfahren_10_6_4)", 0, 1, s)
+      .add(&k.geharzt, "geharzt (geharzt)", 0, 1, s)
+      .add(&k.passbolzen, "Passbolzen (passbolzen)", 0, 1, s)
+      .add(&k.gewindestange, "Gewindestange (gewindestange)", 0, 1, s)
       .add(&k.stahl_guete, "Stahlgüte (stahl_guete)", -kAny, kAny, s)
-      .add(&k.du_auto_calc, "Scheibendurchmesser automatisch (du_auto_calc)", -kAny, kAny, s)
-      .add(&k.mindestdicke_t, "verminderte Mindestdicke (mindestdicke_t)", -kAny, kAny, s)
-      .add(&k.unterleg_calc, "Unterlegscheibe der Berechnung (unterleg_calc)", -kAny, kAny, s)
-      .add(&k.vorgebohrt_12_8_1_8, "Vorbohrung (vorgebohrt_12_8_1_8)", -kAny, kAny, s)
-      .add(&k.douglasie, "Douglasie (douglasie)", -kAny, kAny, s)
-      .add(&k.fichte_tanne_kiefer, "Fichte, Tanne oder Kiefer (fichte_tanne_kiefer)", -kAny, kAny, s)
+      .add(&k.du_auto_calc, "Scheibendurchmesser automatisch (du_auto_calc)", 0, 1, s)
+      .add(&k.mindestdicke_t, "verminderte Mindestdicke (mindestdicke_t)", 0, 1, s)
+      .add(&k.unterleg_calc, "Unterlegscheibe der Berechnung (unterleg_calc)", 0, 1, s)
+      .add(&k.vorgebohrt_12_8_1_8, "Vorbohrung (vorgebohrt_12_8_1_8)", 0, 1, s)
+      .add(&k.douglasie, "Douglasie (douglasie)", 0, 1, s)
+      .add(&k.fichte_tanne_kiefer, "Fichte, Tanne oder Kiefer (fichte_tanne_kiefer)", 0, 1, s)
       .add(&k.vm_index, "Katalogzeile (vm_index)", -kAny, kAny, s)
       .add(&k.l_index, "Länge in der Katalogzeile (l_index)", -kAny, kAny, s)
       .add(&k.bolzen_index, "Bolzendurchmesser (bolzen_index)", -kAny, kAny, s)
       .add(&k.u_art, "Art der Unterlegscheibe (u_art)", -kAny, kAny, s)
-      .add(&k.fasersaettigung, "Fasersättigung beim Eintreiben (fasersaettigung)", -kAny, kAny, s)
-      .add(&k.rostfrei_calc, "nichtrostend (rostfrei_calc)", -kAny, kAny, s)
-      .add(&k.frei_nagel, "freier Nagel (frei_nagel)", -kAny, kAny, s)
-      .add(&k.frei_sondernagel, "freier Sondernagel (frei_sondernagel)", -kAny, kAny, s)
-      .add(&k.frei_klammer, "freie Klammer (frei_klammer)", -kAny, kAny, s)
-      .add(&k.frei_schraube, "freie Schraube (frei_schraube)", -kAny, kAny, s)
-      .add(&k.frei_schraube_unterleg, "freie Schraube mit Unterlegscheibe (frei_schraube_unterleg)", -kAny, kAny, s)
-      .add(&k.frei_schraube_du_auto, "Scheibendurchmesser der freien Schraube automatisch (frei_schraube_du_auto)",
-           -kAny, kAny, s)
-      .add(&k.stahlart, "Stahl der Schrauben (stahlart)", -kAny, kAny, s)
-      .add(&k.unterleg, "Unterlegscheibe der Schrauben (unterleg)", -kAny, kAny, s)
-      .add(&k.du_auto, "Scheibendurchmesser automatisch (du_auto)", -kAny, kAny, s)
-      .add(&k.du_unterleg_auto, "Durchmesser der Unterlegscheibe automatisch (du_unterleg_auto)", -kAny, kAny, s)
-      .add(&k.du_duebel_auto, "Scheibendurchmesser des Dübels automatisch (du_duebel_auto)", -kAny, kAny, s);
+      .add(&k.fasersaettigung, "Fasersättigung beim Eintreiben (fasersaettigung)", 0, 1, s)
+      .add(&k.rostfrei_calc, "nichtrostend (rostfrei_calc)", 0, 1, s)
+      .add(&k.frei_nagel, "freier Nagel (frei_nagel)", 0, 1, s)
+      .add(&k.frei_sondernagel, "freier Sondernagel (frei_sondernagel)", 0, 1, s)
+      .add(&k.frei_klammer, "freie Klammer (frei_klammer)", 0, 1, s)
+      .add(&k.frei_schraube, "freie Schraube (frei_schraube)", 0, 1, s)
+      .add(&k.frei_schraube_unterleg, "freie Schraube mit Unterlegscheibe (frei_schraube_unterleg)", 0, 1, s)
+      .add(&k.frei_schraube_du_auto, "Scheibendurchmesser der freien Schraube automatisch (frei_schraube_du_auto)", 0,
+           1, s)
+      .add(&k.stahlart, "Stahl der Schrauben (stahlart)", 0, 1, s)
+      .add(&k.unterleg, "Unterlegscheibe der Schrauben (unterleg)", 0, 1, s)
+      .add(&k.du_auto, "Scheibendurchmesser automatisch (du_auto)", 0, 1, s)
+      .add(&k.du_unterleg_auto, "Durchmesser der Unterlegscheibe automatisch (du_unterleg_auto)", 0, 1, s)
+      .add(&k.du_duebel_auto, "Scheibendurchmesser des Dübels automatisch (du_duebel_auto)", 0, 1, s);
   for (BENUTZER_SCHRAUBE* b : {&k.benutzer_1, &k.benutzer_2}) {
     const QString t =
         QStringLiteral(" (") + which +
         (b == &k.benutzer_1 ? QStringLiteral(", Benutzerschraube 1)") : QStringLiteral(", Benutzerschraube 2)"));
-    r.add(b->name, "Name", -kAny, kAny, t)
-        .add(&b->d, "Durchmesser d in mm", 0, kLength, t)
-        .add(&b->d1, "Kerndurchmesser d_1 in mm", 0, kLength, t)
-        .add(&b->d_head, "Kopfdurchmesser d_k in mm", 0, kLength, t)
-        .add(&b->l, "Länge l in mm", 0, kLength, t)
-        .add(&b->l_ef_head, "Gewindelänge an der Kopfseite in mm", 0, kLength, t)
-        .add(&b->l_ef, "Gewindelänge an der Spitze in mm", 0, kLength, t)
-        .add(&b->d_washer, "Scheibendurchmesser d_u in mm", 0, kLength, t)
-        .add(&b->insertion_angle, "Einschraubwinkel in °", 0, 90, t)
+    r.add(b->name, "Name", -kAny, kAny, t);
+    const struct {
+      double* field;
+      const char* label;
+    } sizes[] = {
+        {&b->d, "Durchmesser d in mm"},
+        {&b->d1, "Kerndurchmesser d_1 in mm"},
+        {&b->d_head, "Kopfdurchmesser d_k in mm"},
+        {&b->l, "Länge l in mm"},
+        {&b->l_ef_head, "Gewindelänge an der Kopfseite in mm"},
+        {&b->l_ef, "Gewindelänge an der Spitze in mm"},
+        {&b->d_washer, "Scheibendurchmesser d_u in mm"},
+    };
+    for (const auto& size : sizes)
+      r.add(size.field, size.label, kLeastSize, kLength, t).kept(kUserScrewDecimals).or_unset();
+    r.add(&b->insertion_angle, "Einschraubwinkel in °", kLeastScrewInAngle, 90, t)
+        .kept(kUserScrewDecimals)
+        .or_unset()
         .add(&b->option_1, "Formoption 1", -kAny, kAny, t)
         .add(&b->head_kind, "Kopfform", -kAny, kAny, t)
         .add(&b->thread_kind, "Gewindeart", -kAny, kAny, t)
         .add(&b->tip_kind, "Spitze", -kAny, kAny, t)
-        .add(&b->stainless, "nichtrostend", -kAny, kAny, t)
-        .add(&b->washer, "Unterlegscheibe", -kAny, kAny, t)
+        .add(&b->stainless, "nichtrostend", 0, 1, t)
+        .add(&b->washer, "Unterlegscheibe", 0, 1, t)
         .add(&b->option_2, "Formoption 2", -kAny, kAny, t)
-        .add(&b->option_3, "Formoption 3", -kAny, kAny, t);
+        .add(&b->option_3, "Formoption 3", 0, 1, t);
   }
 }
 
@@ -837,9 +1000,13 @@ void add_mask_rules(ScopedRules& r, VM_DATA_MASKE& k, const QString& which) {
 // in their place, so the numbers there need only be finite.
 void relax_replaced_angles(ScopedRules& r, VM_DATA_MASKE& k) {
   r.add(&k.einschraubwinkel, "Einschraubwinkel (einschraubwinkel)")
+      .kept(-1)
       .add(&k.einschraubwinkel_frei, "Einschraubwinkel (einschraubwinkel_frei)")
+      .kept(-1)
       .add(&k.benutzer_1.insertion_angle, "Einschraubwinkel der Benutzerschraube 1")
-      .add(&k.benutzer_2.insertion_angle, "Einschraubwinkel der Benutzerschraube 2");
+      .kept(-1)
+      .add(&k.benutzer_2.insertion_angle, "Einschraubwinkel der Benutzerschraube 2")
+      .kept(-1);
 }
 
 // The rules of the input record's fields outside the fastener groups and of
@@ -850,60 +1017,150 @@ void add_input_rules(ScopedRules& r, BRAMID_2_DATA& data) {
       .add(&in.nkl_sh, "Nutzungsklasse des Seitenholzes (nkl_sh)", 1, 3)
       .add(&in.nkl_mh, "Nutzungsklasse des Mittelholzes (nkl_mh)", 1, 3)
       .add(&in.kled, "Klasse der Lasteinwirkungsdauer (kled)", 0, kLoadClasses - 1)
-      .add(&in.t_sh, "Dicke des Seitenholzes in mm (t_sh)", 0, kLength)
-      .add(&in.t_mh, "Dicke des Mittelholzes in mm (t_mh)", 0, kLength)
-      .add(&in.alfa_sh, "Winkel zwischen Kraft und Faser im Seitenholz in ° (alfa_sh)", -kTurns, kTurns)
+      .add(&in.t_sh, "Dicke des Seitenholzes in mm (t_sh)", kLeastSize, kLength)
+      .kept(kMemberThicknessDecimals)
+      .add(&in.t_mh, "Dicke des Mittelholzes in mm (t_mh)", kLeastSize, kLength)
+      .kept(kMemberThicknessDecimals)
+      // The side member's angle is the field's; the middle member's the sum
+      // of it and the angle between the members (each ±360°).
+      .add(&in.alfa_sh, "Winkel zwischen Kraft und Faser im Seitenholz in ° (alfa_sh)", -kTurn, kTurn)
+      .kept(kMemberAngleDecimals)
       .add(&in.alfa_mh, "Winkel zwischen Kraft und Faser im Mittelholz in ° (alfa_mh)", -kTurns, kTurns)
+      .kept(kMemberAngleDecimals)
       .add(&in.alfa_klammer_sh, "Winkel zwischen Klammerrücken und Faser im Seitenholz in ° (alfa_klammer_sh)", -kTurns,
            kTurns)
+      .kept(kStapleCrownDecimals)
+      // Derived from the angles after the reading, whatever the file states.
       .add(&in.alfa_klammer_mh, "Winkel zwischen Klammerrücken und Faser im Mittelholz in ° (alfa_klammer_mh)", -kTurns,
            kTurns)
+      .kept(kStapleCrownDecimals)
       .add(&in.faktor_genau, "Beiwert des Fließmoments (faktor_genau)")
+      .kept(kMethodFactorDecimals)
+      // Set anew before they are used; read as written.
       .add(&in.gamma_m_sh, "Teilsicherheitsbeiwert des Seitenholzes (gamma_m_sh)")
+      .kept(kPartialFactorDecimals)
       .add(&in.gamma_m_mh, "Teilsicherheitsbeiwert des Mittelholzes (gamma_m_mh)")
       .add(&in.k_mod_sh, "k_mod des Seitenholzes (k_mod_sh)")
+      .kept(kMemberKmodDecimals)
       .add(&in.k_mod_mh, "k_mod des Mittelholzes (k_mod_mh)")
+      .kept(kMemberKmodDecimals)
       .add(&in.verfahren, "Berechnungsverfahren (verfahren)", 0, 2)
       .add(&in.zusatz_wert, "Zusatzwert (zusatz_wert)")
+      .kept(kFastenerDiameterDecimals)
       .add(&in.graf_breite, "Breite der Zeichnungen in cm (graf_breite)", 0, kSheetCentimetres)
+      .kept(kPrintOptionDecimals)
       .add(&in.graf_hoehe, "Höhe der Zeichnungen in cm (graf_hoehe)", 0, kSheetCentimetres)
+      .kept(kPrintOptionDecimals)
       .add(&in.a1_wert, "vorgegebener Abstand a1 in mm (a1_wert)", 0, kLength)
-      .add(&in.tabs_min, "erster Spaltenwert der Tabelle (tabs_min)")
-      .add(&in.tabs_delta, "Schrittweite der Tabellenspalten (tabs_delta)")
-      .add(&in.tabs_anzahl, "Anzahl der Tabellenspalten (tabs_anzahl)")
-      .add(&in.tabz_min, "erster Zeilenwert der Tabelle (tabz_min)")
-      .add(&in.tabz_delta, "Schrittweite der Tabellenzeilen (tabz_delta)")
-      .add(&in.tabz_anzahl, "Anzahl der Tabellenzeilen (tabz_anzahl)")
-      .add(&in.tabs_min_l, "erste Spaltenlänge der Tabelle (tabs_min_l)")
-      .add(&in.tabs_delta_l, "Längenschritt der Tabellenspalten (tabs_delta_l)")
-      .add(&in.tabz_min_l, "erste Zeilenlänge der Tabelle (tabz_min_l)")
-      .add(&in.tabz_delta_l, "Längenschritt der Tabellenzeilen (tabz_delta_l)")
-      .add(&in.anzahl_vm, "Anzahl der Verbindungsmittel (anzahl_vm)")
+      .kept(kPrintOptionDecimals)
+      .add(&in.tabs_anzahl, "Anzahl der Tabellenspalten (tabs_anzahl)", 0, kCapacityCount)
+      .kept(kCountDecimals)
+      .add(&in.tabz_anzahl, "Anzahl der Tabellenzeilen (tabz_anzahl)", 0, kCapacityCount)
+      .kept(kCountDecimals)
+      .add(&in.anzahl_vm, "Anzahl der Verbindungsmittel (anzahl_vm)", 0, INT_MAX)
+      .kept(kCountDecimals)
       .add(&in.berechnungsmodus, "Berechnungsart (berechnungsmodus)", 0, 2)
-      .add(&in.vm_dx, "Abstand im Raster in mm (vm_dx)", 0, kLength)
-      .add(&in.vm_dy, "Abstand im Raster in mm (vm_dy)", 0, kLength)
-      .add(&in.b_sh, "Breite des Seitenholzes in mm (b_sh)", 0, kLongLength)
-      .add(&in.b_mh, "Breite des Mittelholzes in mm (b_mh)", 0, kLongLength)
+      .add(&in.vm_dx, "Abstand im Raster in mm (vm_dx)", kLeastSize, kLength)
+      .kept(kArrangementDecimals)
+      .or_unset()
+      .add(&in.vm_dy, "Abstand im Raster in mm (vm_dy)", kLeastSize, kLength)
+      .kept(kArrangementDecimals)
+      .or_unset()
+      .add(&in.b_sh, "Breite des Seitenholzes in mm (b_sh)", kLeastSize, kLongLength)
+      .kept(kMemberLengthDecimals)
+      .or_unset()
+      .add(&in.b_mh, "Breite des Mittelholzes in mm (b_mh)", kLeastSize, kLongLength)
+      .kept(kMemberLengthDecimals)
+      .or_unset()
       .add(&in.l1_sh, "Länge des Seitenholzes in mm (l1_sh)", 0, kLongLength)
+      .kept(kMemberLengthDecimals)
       .add(&in.l2_sh, "Länge des Seitenholzes in mm (l2_sh)", 0, kLongLength)
+      .kept(kMemberLengthDecimals)
       .add(&in.l1_mh, "Länge des Mittelholzes in mm (l1_mh)", 0, kLongLength)
+      .kept(kMemberLengthDecimals)
       .add(&in.l2_mh, "Länge des Mittelholzes in mm (l2_mh)", 0, kLongLength)
+      .kept(kMemberLengthDecimals)
       .add(&in.anordnung, "Anordnung der Verbindungsmittel (anordnung)", 0, 4)
-      .add(&in.zeilen, "Zeilen des Rasters (zeilen)", 0, 999)
-      .add(&in.spalten, "Spalten des Rasters (spalten)", 0, 999)
-      .add(&in.r1, "Radius von Kreis 1 in mm (r1)", 0, kLongLength)
-      .add(&in.r2, "Radius von Kreis 2 in mm (r2)", 0, kLongLength)
-      .add(&in.r1_alfa, "Winkel der ersten Stelle auf Kreis 1 in ° (r1_alfa)", -360, 360)
-      .add(&in.r2_alfa, "Winkel der ersten Stelle auf Kreis 2 in ° (r2_alfa)", -360, 360)
-      .add(&in.n_r1, "Verbindungsmittel auf Kreis 1 (n_r1)", 0, 999)
-      .add(&in.n_r2, "Verbindungsmittel auf Kreis 2 (n_r2)", 0, 999)
+      .add(&in.zeilen, "Zeilen des Rasters (zeilen)", 1, 999)
+      .or_unset()
+      .add(&in.spalten, "Spalten des Rasters (spalten)", 1, 999)
+      .or_unset()
+      .add(&in.r1, "Radius von Kreis 1 in mm (r1)", kLeastRadius, kLongLength)
+      .kept(kArrangementDecimals)
+      .or_unset()
+      .add(&in.r2, "Radius von Kreis 2 in mm (r2)", kLeastRadius, kLongLength)
+      .kept(kArrangementDecimals)
+      .or_unset()
+      .add(&in.r1_alfa, "Winkel der ersten Stelle auf Kreis 1 in ° (r1_alfa)", -kTurn, kTurn)
+      .kept(kArrangementDecimals)
+      .add(&in.r2_alfa, "Winkel der ersten Stelle auf Kreis 2 in ° (r2_alfa)", -kTurn, kTurn)
+      .kept(kArrangementDecimals)
+      .add(&in.n_r1, "Verbindungsmittel auf Kreis 1 (n_r1)", 1, 999)
+      .or_unset()
+      .add(&in.n_r2, "Verbindungsmittel auf Kreis 2 (n_r2)", 1, 999)
+      .or_unset()
       .add(&in.seitig_sh, "Seitenhölzer (seitig_sh)", 0, 2)
       .add(&in.seitig_mh, "Mittelholz (seitig_mh)", 0, 2)
       .add(&in.reserve_d2, "Reservewert (reserve_d2)")
       .add(&in.reserve_d3, "Reservewert (reserve_d3)")
-      .add(&data.vorlage_winkel, "Winkel der Vorlage in ° (vorlage_winkel)", -360, 360)
-      // Whole numbers without limits of their own.
-      .add(&in.holzart_mh, "Holzart des Mittelholzes (holzart_mh)")
+      .add(&data.vorlage_winkel, "Winkel der Vorlage in ° (vorlage_winkel)", -kTurn, kTurn)
+      .kept(kTemplateAngleDecimals)
+      .add(&data.slider_sh, "Schieber des Seitenholzes (slider_sh)", 0, kSliderMost)
+      .add(&data.slider_mh, "Schieber des Mittelholzes (slider_mh)", 0, kSliderMost);
+  // The capacity table's first values and steps: 0 for an axis never
+  // entered, else the fields' 1 to 999.
+  const struct {
+    double* field;
+    const char* label;
+  } steps[] = {
+      {&in.tabs_min, "erster Spaltenwert der Tabelle (tabs_min)"},
+      {&in.tabs_delta, "Schrittweite der Tabellenspalten (tabs_delta)"},
+      {&in.tabz_min, "erster Zeilenwert der Tabelle (tabz_min)"},
+      {&in.tabz_delta, "Schrittweite der Tabellenzeilen (tabz_delta)"},
+      {&in.tabs_min_l, "erste Spaltenlänge der Tabelle (tabs_min_l)"},
+      {&in.tabs_delta_l, "Längenschritt der Tabellenspalten (tabs_delta_l)"},
+      {&in.tabz_min_l, "erste Zeilenlänge der Tabelle (tabz_min_l)"},
+      {&in.tabz_delta_l, "Längenschritt der Tabellenzeilen (tabz_delta_l)"},
+  };
+  for (const auto& step : steps)
+    r.add(step.field, step.label, 1, kCapacityStep).kept(kCapacityTableDecimals).or_unset();
+  // The switches of the window's check boxes and radio buttons: 0 or 1.
+  const struct {
+    int* field;
+    const char* label;
+  } switches[] = {
+      {&in.b_sh_min, "Breite des Seitenholzes minimal (b_sh_min)"},
+      {&in.b_mh_min, "Breite des Mittelholzes minimal (b_mh_min)"},
+      {&in.buendig_l1_sh, "Ende des Seitenholzes bündig (buendig_l1_sh)"},
+      {&in.buendig_l2_sh, "Ende des Seitenholzes bündig (buendig_l2_sh)"},
+      {&in.buendig_l1_mh, "Ende des Mittelholzes bündig (buendig_l1_mh)"},
+      {&in.buendig_l2_mh, "Ende des Mittelholzes bündig (buendig_l2_mh)"},
+      {&in.zeige_vm_bereich, "Bereich der Verbindungsmittel zeigen (zeige_vm_bereich)"},
+      {&in.dx_min, "Abstand im Raster minimal (dx_min)"},
+      {&in.dy_min, "Abstand im Raster minimal (dy_min)"},
+      {&in.ansicht_einzel, "Ansichten einzeln (ansicht_einzel)"},
+      {&in.n_r1_max, "Anzahl auf Kreis 1 maximal (n_r1_max)"},
+      {&in.rand_sh_o_zug, "beanspruchter Rand des Seitenholzes (rand_sh_o_zug)"},
+      {&in.rand_sh_u_zug, "beanspruchter Rand des Seitenholzes (rand_sh_u_zug)"},
+      {&in.rand_mh_o_zug, "beanspruchter Rand des Mittelholzes (rand_mh_o_zug)"},
+      {&in.rand_mh_u_zug, "beanspruchter Rand des Mittelholzes (rand_mh_u_zug)"},
+      {&in.rand_sh_l_zug, "beanspruchtes Ende des Seitenholzes (rand_sh_l_zug)"},
+      {&in.rand_sh_r_zug, "beanspruchtes Ende des Seitenholzes (rand_sh_r_zug)"},
+      {&in.rand_mh_l_zug, "beanspruchtes Ende des Mittelholzes (rand_mh_l_zug)"},
+      {&in.rand_mh_r_zug, "beanspruchtes Ende des Mittelholzes (rand_mh_r_zug)"},
+      {&in.nw_verbindungsmittel, "Nachweis der Verbindungsmittel (nw_verbindungsmittel)"},
+      {&in.nw_staebe, "Nachweis der Stäbe (nw_staebe)"},
+      {&in.mit_kh, "Nachweis mit k_h (mit_kh)"},
+      {&in.zug_na1, "Regel des Zugnachweises (zug_na1)"},
+      {&in.zug_na4, "Regel des Zugnachweises (zug_na4)"},
+      {&in.zuganschluss, "Zuganschluss (zuganschluss)"},
+      {&data.import_geo, "Import der Geometrie (import_geo)"},
+      {&data.import_mat, "Import der Materialien (import_mat)"},
+      {&data.koor_vm, "Koordinaten der Verbindungsmittel drucken (koor_vm)"},
+  };
+  for (const auto& flag : switches) r.add(flag.field, flag.label, 0, 1);
+  // Whole numbers without limits of their own.
+  r.add(&in.holzart_mh, "Holzart des Mittelholzes (holzart_mh)")
       .add(&in.holzart_sh, "Holzart des Seitenholzes (holzart_sh)")
       .add(&in.guete_sh, "Güte des Seitenholzes (guete_sh)")
       .add(&in.guete_mh, "Güte des Mittelholzes (guete_mh)")
@@ -920,7 +1177,6 @@ void add_input_rules(ScopedRules& r, BRAMID_2_DATA& data) {
       .add(&in.tabellenmodus, "Tabellenmodus älterer Dateien (tabellenmodus)")
       .add(&in.norm_ec5, "Norm (norm_ec5)")
       .add(&in.reserve_i2, "Reservewert (reserve_i2)")
-      .add(&in.zuganschluss, "Zuganschluss (zuganschluss)")
       .add(&in.einheit_n1, "Verbindungsmittel einer Einheit (einheit_n1)")
       .add(&in.einheit_n2, "Verbindungsmittel einer Einheit (einheit_n2)")
       .add(&in.reserve_i6, "Reservewert (reserve_i6)")
@@ -930,49 +1186,24 @@ void add_input_rules(ScopedRules& r, BRAMID_2_DATA& data) {
       .add(&in.reserve_i10, "Reservewert (reserve_i10)")
       .add(&in.reserve_i13, "Reservewert (reserve_i13)")
       .add(&in.reserve_i14, "Reservewert (reserve_i14)")
-      .add(&in.b_sh_min, "Breite des Seitenholzes minimal (b_sh_min)")
-      .add(&in.b_mh_min, "Breite des Mittelholzes minimal (b_mh_min)")
-      .add(&in.buendig_l1_sh, "Ende des Seitenholzes bündig (buendig_l1_sh)")
-      .add(&in.buendig_l2_sh, "Ende des Seitenholzes bündig (buendig_l2_sh)")
-      .add(&in.buendig_l1_mh, "Ende des Mittelholzes bündig (buendig_l1_mh)")
-      .add(&in.buendig_l2_mh, "Ende des Mittelholzes bündig (buendig_l2_mh)")
-      .add(&in.zeige_vm_bereich, "Bereich der Verbindungsmittel zeigen (zeige_vm_bereich)")
-      .add(&in.dx_min, "Abstand im Raster minimal (dx_min)")
-      .add(&in.dy_min, "Abstand im Raster minimal (dy_min)")
-      .add(&in.ansicht_einzel, "Ansichten einzeln (ansicht_einzel)")
       .add(&in.reserve_i3, "Reservewert (reserve_i3)")
       .add(&in.reserve_i4, "Reservewert (reserve_i4)")
       .add(&in.reserve_i5, "Reservewert (reserve_i5)")
-      .add(&in.n_r1_max, "Anzahl auf Kreis 1 maximal (n_r1_max)")
-      .add(&in.rand_sh_o_zug, "beanspruchter Rand des Seitenholzes (rand_sh_o_zug)")
-      .add(&in.rand_sh_u_zug, "beanspruchter Rand des Seitenholzes (rand_sh_u_zug)")
-      .add(&in.rand_mh_o_zug, "beanspruchter Rand des Mittelholzes (rand_mh_o_zug)")
-      .add(&in.rand_mh_u_zug, "beanspruchter Rand des Mittelholzes (rand_mh_u_zug)")
-      .add(&in.rand_sh_l_zug, "beanspruchtes Ende des Seitenholzes (rand_sh_l_zug)")
-      .add(&in.rand_sh_r_zug, "beanspruchtes Ende des Seitenholzes (rand_sh_r_zug)")
-      .add(&in.rand_mh_l_zug, "beanspruchtes Ende des Mittelholzes (rand_mh_l_zug)")
-      .add(&in.rand_mh_r_zug, "beanspruchtes Ende des Mittelholzes (rand_mh_r_zug)")
-      .add(&in.nw_verbindungsmittel, "Nachweis der Verbindungsmittel (nw_verbindungsmittel)")
-      .add(&in.nw_staebe, "Nachweis der Stäbe (nw_staebe)")
-      .add(&in.mit_kh, "Nachweis mit k_h (mit_kh)")
-      .add(&in.zug_na1, "Regel des Zugnachweises (zug_na1)")
-      .add(&in.zug_na4, "Regel des Zugnachweises (zug_na4)")
-      .add(&data.slider_sh, "Schieber des Seitenholzes (slider_sh)")
-      .add(&data.slider_mh, "Schieber des Mittelholzes (slider_mh)")
       .add(&data.vorlage, "Vorlage (vorlage)")
-      .add(&data.sum_last, "Summe der Lasten (sum_last)")
-      .add(&data.import_geo, "Import der Geometrie (import_geo)")
-      .add(&data.import_mat, "Import der Materialien (import_mat)")
-      .add(&data.koor_vm, "Koordinaten der Verbindungsmittel drucken (koor_vm)");
+      .add(&data.sum_last, "Summe der Lasten (sum_last)");
   for (int i = 0; i < kKatalogAnzahl; ++i) r.add(&in.katalog_ausgabe[i], "Ausgabe eines Katalogs (katalog_ausgabe)");
   for (int& value : in.reserve_i11) r.add(&value, "Reservewert (reserve_i11)");
   for (int& value : in.reserve_i12) r.add(&value, "Reservewert (reserve_i12)");
   for (int i = 0; i < kTabWerte; ++i)
     r.add(&in.tabs_werte_1[i], "Spaltenwert der Tabelle (tabs_werte_1)")
+        .kept(kCapacityTableDecimals)
         .add(&in.tabs_werte_2[i], "Spaltenwert der Tabelle (tabs_werte_2)")
+        .kept(kCapacityTableDecimals)
         .add(&in.tabz_werte_1[i], "Zeilenwert der Tabelle (tabz_werte_1)")
-        .add(&in.tabz_werte_2[i], "Zeilenwert der Tabelle (tabz_werte_2)");
-  for (double& value : in.tabelle_alt) r.add(&value, "Tabellenwert (tabelle_alt)");
+        .kept(kCapacityTableDecimals)
+        .add(&in.tabz_werte_2[i], "Zeilenwert der Tabelle (tabz_werte_2)")
+        .kept(kCapacityTableDecimals);
+  for (double& value : in.tabelle_alt) r.add(&value, "Tabellenwert (tabelle_alt)").kept(kCountDecimals);
   add_mask_rules(r, in.vm_maske, QStringLiteral("Einzelnachweis"));
 }
 
@@ -1252,7 +1483,9 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v, const BRAMID_
   } else {
     double r = 0.0;
     ScopedRules sketch;
-    sketch.add(&r, "Skizze der Schnittgrößen (skizze_snidef)");
+    // Written as a whole number; files before the connection mode (version
+    // 100) hold a real here (12.7 is 12, as read).
+    sketch.add(&r, "Skizze der Schnittgrößen (skizze_snidef)").kept(v < 100 ? -1 : kCountDecimals);
     STEP(2, " %d %lf", &in.verfahren, &r);
     const double t = r >= -2147483648.0 && r < 2147483648.0 ? r : 0.0;
     data.skizze_snidef = static_cast<int>(t);
@@ -1463,7 +1696,10 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v, const BRAMID_
       in.zug_na1 = 1;
       in.zug_na4 = 0;
     }
-    double rdrop[10];
+    // The reserves of these lines are written as whole numbers (96).
+    double rdrop[10] = {};
+    ScopedRules reserves;
+    for (double& reserve : rdrop) reserves.add(&reserve, "Reservewert").kept(kCountDecimals);
     LOOSE(" %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &in.vm_dy, &in.r1_alfa, &in.r2_alfa,
           v >= 104 ? &m.blech_lochspiel : &rdrop[0], &rdrop[1], &rdrop[2], &rdrop[3], &rdrop[4], &rdrop[5], &rdrop[6]);
     for (int i = 0; i < 2; ++i)
@@ -1501,6 +1737,76 @@ QStringList replaced_values(BRAMID_2_INPUT& in) {
     in.faktor_genau = 1.1;
   }
   return changes;
+}
+
+// The name of a mask's diameter or row in a refusal.
+QString mask_field(const char* label, const QString& which) {
+  return QString::fromUtf8(label) + QStringLiteral(" (") + which + QStringLiteral(")");
+}
+
+// A dowel, a bolt and a connector take their diameter from the window's
+// list alone: the single fastener (paired) the entry of the row the mask
+// chose (the connector its d_c), which the window takes anew at every
+// calculation and save, or none with no row (-1, d 0) as the window saves a
+// row its list does not have; a group of the connection, which the window
+// keeps as read and its dialog offers from the list, a diameter of the list
+// (0 while it is not set). Any other diameter the windows would not keep.
+Refusal listed_diameter_refusal(const VM_DATA_MASKE& k, const QString& which, bool paired) {
+  const int type = k.vm_typ;
+  if (type != FT_DOWEL && type != FT_BOLT && !Is_Connector(type)) return {};
+  const int rows = std::min(Fastener_Catalogue_Count(type), static_cast<int>(CATALOGUE_MAX_ROWS));
+  if (rows <= 0) return {};  // no list: the window keeps the diameter
+  const long d_at = place_of(&k.d), row_at = place_of(&k.vm_index);
+  // The list's diameters as the file keeps them.
+  std::vector<double> diameters;
+  QStringList list;
+  for (int i = 0; i < rows; ++i) {
+    diameters.push_back(Kept_Decimals_Value(Fastener_Diameter(type, i), kFastenerDiameterDecimals));
+    list << shown_number(diameters.back());
+  }
+  const bool listed = std::find(diameters.begin(), diameters.end(), k.d) != diameters.end();
+  const QString all = list.join(QStringLiteral(", "));
+  const QString d_name = mask_field("Durchmesser d in mm", which);
+  if (!paired) {
+    if (listed || k.d == 0.0 || d_at < 0) return {};
+    return {d_at, d_name + QStringLiteral(" = %1 ist kein Durchmesser der Liste (%2 mm)").arg(shown_number(k.d), all)};
+  }
+  if (k.vm_index < 0 || k.vm_index >= rows) {
+    if ((k.vm_index == -1 && k.d == 0.0) || row_at < 0) return {};
+    return {row_at, mask_field("Katalogzeile (vm_index)", which) +
+                        QStringLiteral(" = %1 liegt nicht in 0 bis %2").arg(k.vm_index).arg(rows - 1)};
+  }
+  const double chosen = diameters[static_cast<std::size_t>(k.vm_index)];
+  if (k.d == chosen || d_at < 0) return {};
+  return {d_at, d_name + QStringLiteral(" = %1 ist nicht der Durchmesser der gewählten Zeile der Liste "
+                                        "(Katalogzeile %2: %3 mm; die Liste hält %4 mm)")
+                             .arg(shown_number(k.d))
+                             .arg(k.vm_index)
+                             .arg(shown_number(chosen), all)};
+}
+
+// The fields checked against each other once the file is read: the first
+// number refused, with its place and why; none when they agree.
+Refusal cross_field_refusal(const BRAMID_2_DATA& data) {
+  const BRAMID_2_INPUT& in = data.input;
+  // The angle between the members, the middle member's less the side
+  // member's, is a field of -360° to 360°.
+  const double between = Kept_Decimals_Value(in.alfa_mh - in.alfa_sh, kMemberAngleDecimals);
+  if (!(between >= -kTurn && between <= kTurn) && place_of(&in.alfa_mh) >= 0)
+    return {place_of(&in.alfa_mh),
+            QStringLiteral("Winkel zwischen Kraft und Faser im Mittelholz in ° (alfa_mh) = %1: der Winkel zwischen "
+                           "den Hölzern (alfa_mh - alfa_sh = %2) liegt nicht in -360 bis 360")
+                .arg(shown_number(in.alfa_mh), shown_number(between))};
+  const std::pair<const VM_DATA_MASKE*, QString> masks[] = {{&in.vm_maske, QStringLiteral("Einzelnachweis")},
+                                                            {&in.vm_raster, QStringLiteral("Raster")},
+                                                            {&in.vm_kreis1, QStringLiteral("Kreis 1")},
+                                                            {&in.vm_kreis2, QStringLiteral("Kreis 2")}};
+  Refusal first;
+  for (const auto& [mask, which] : masks) {
+    const Refusal r = listed_diameter_refusal(*mask, which, mask == &in.vm_maske);
+    if (r.offset >= 0 && (first.offset < 0 || r.offset < first.offset)) first = r;
+  }
+  return first;
 }
 
 // The message of a read that stopped at a line: what was read before it
@@ -1599,14 +1905,24 @@ void after_reading(FILE* file, BRAMID_2_DATA& data, int v) {
   if (v <= 24 && Is_Wood_Screw(m.vm_typ)) m.stahl_guete = -1;
   if (v <= 103)
     for (VM_DATA_MASKE* k : masks) k->blech_loch = Plate_Hole_Before_104(k->vm_typ);
+  // A staple's crown angle to the middle member is no input of its own: the
+  // side member's less the angle between the members, which the window
+  // derives from its fields at every calculation and save. The file keeps
+  // it with two decimals (30.00 for 29.996, which is below the 30° of EN
+  // 1995-1-1, 8.4(5)); derived here from the angles it keeps whole, the
+  // list of the file designs what the window designs. (Another fastener has
+  // no crown: its record keeps what the file states, which no rule reads.)
+  if (m.vm_typ == FT_STAPLE) in.alfa_klammer_mh = Staple_Crown_Middle(in, in.alfa_klammer_sh);
 }
 
 }  // namespace
 
 void read_vm_maske(FILE* file, int v, VM_DATA_MASKE* mask) {
   refusal = Refusal();
+  read_places.clear();
   read_mask_block(file, v, mask, QString());
   refusal = Refusal();
+  read_places.clear();
 }
 
 int load_catalogues() {
@@ -1669,28 +1985,42 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
   int ok;
   QStringList changes;
   const DataKeptByFile before(*this);
-  const auto read_from_start = [&](const BRAMID_2_INPUT* members) {
+  // One reading of the file from its start. A second reading knows what the
+  // first found only after the place it concerns: the sides of the members
+  // (`members`), which the file holds after the combinations, and a field
+  // refused against another one read after it (`planned`).
+  const auto read_from_start = [&](const BRAMID_2_INPUT* members, const Refusal& planned) {
     rd = Reader();
+    v = 0;
     loose_stuck_at = -1;
     refusal = Refusal();
+    planned_refusal = planned;
+    read_places.clear();
     // Both members visible unless the file says otherwise: a file that breaks
     // off before its line of the sliders shows its members.
     slider_sh = slider_mh = 100;
-    return read_body(file, rd, *this, v, members);
+    const int got = read_body(file, rd, *this, v, members);
+    planned_refusal = Refusal();
+    return got;
   };
   {
     CLocale c;
-    ok = read_from_start(nullptr);
-    // The file holds the sides of the members only after the combinations:
-    // a load on a bar that does not meet at the node is found now, and the
-    // file read again from its start to refuse it at its line, as a number
-    // out of its range is (what follows it keeps the defaults).
-    if (Loads_On_Absent_Bars(input, lasten)) {
+    ok = read_from_start(nullptr, Refusal());
+    // A field refused against another one read after it, or a load on a bar
+    // that does not meet at the node: the file is read again from its start
+    // and stops at that field, as at a number refused on its own (what
+    // stands before it is read, every value from it on has its default).
+    const Refusal cross = ok && loose_stuck_at < 0 ? cross_field_refusal(*this) : Refusal();
+    const bool absent_loads = Loads_On_Absent_Bars(input, lasten);
+    if (cross.offset >= 0 || absent_loads) {
       const BRAMID_2_INPUT members = input;
       set_input_defaults(&input);
       before.restore(*this);
+      std::clearerr(file);
       std::rewind(file);
-      ok = read_from_start(&members);
+      ok = read_from_start(absent_loads ? &members : nullptr, cross);
+      if (cross.offset >= 0 && !refused()) refusal = cross;
+      if (refused()) ok = 0;
     }
     changes = replaced_values(input);
     // From version 23 on every file ends with its annex block: a file without

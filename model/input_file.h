@@ -28,7 +28,11 @@ constexpr int kMemberAngleDecimals = 3;
 // l2_mh): "%lf".
 constexpr int kMemberLengthDecimals = 6;
 // The staple's angle between crown and grain of the resistance modes
-// (alfa_klammer_sh, alfa_klammer_mh): "%.2lf".
+// (alfa_klammer_sh, alfa_klammer_mh): "%.2lf". The middle member's is the
+// side member's less the angle between the members, with the decimals of
+// the members' angles (30.00 - 0.004 = 29.996): the reader derives it anew
+// from the angles the file keeps whole (Staple_Crown_Middle), as the window
+// does, and what the file states of it is not read.
 constexpr int kStapleCrownDecimals = 2;
 // The arrangement: grid spacings (vm_dx, vm_dy), radii (r1, r2) and start
 // angles (r1_alfa, r2_alfa) of the circles: "%lf".
@@ -46,6 +50,29 @@ constexpr int kFastenerValueDecimals = 6;
 // The eight reals of each user ASSY and SPAX screw (d, d1, d_k, l, the
 // thread lengths, the washer, the screw-in angle): "%.3lf".
 constexpr int kUserScrewDecimals = 3;
+// The diameters of a fastener group as it is designed (d, d_k, d_u of the
+// mask) and the value passed to the design library (zusatz_wert): "%.2lf";
+// its lengths (l, l_ef): "%.3lf". The window derives them from its lists and
+// sub-forms.
+constexpr int kFastenerDiameterDecimals = 2;
+constexpr int kFastenerLengthDecimals = 3;
+// The drawings' width and height in cm and the given spacing a1 of the print
+// options (graf_breite, graf_hoehe, a1_wert): "%.2lf".
+constexpr int kPrintOptionDecimals = 2;
+// The factor of the exact and the design method (faktor_genau): "%.3lf".
+constexpr int kMethodFactorDecimals = 3;
+// The side member's partial factor and the members' k_mod, which the
+// calculation sets anew (gamma_m_sh "%.3lf", k_mod_sh, k_mod_mh "%.2lf").
+constexpr int kPartialFactorDecimals = 3;
+constexpr int kMemberKmodDecimals = 2;
+// Counts and the capacity table's old values kept as reals (anzahl_vm,
+// tabelle_alt "%.0lf"; tabs_anzahl, tabz_anzahl "%.2lf" of a whole number):
+// whole numbers.
+constexpr int kCountDecimals = 0;
+// The angle of the connection template (vorlage_winkel): "%lf".
+constexpr int kTemplateAngleDecimals = 6;
+// No real of the file is written with more decimals than "%lf" gives.
+constexpr int kMostDecimals = 6;
 
 // The value as the file keeps it with `decimals` decimals (written so and
 // read back): the value as typed again where a sum or difference of typed

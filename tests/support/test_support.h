@@ -26,6 +26,9 @@ class ScratchDir {
   std::string previous_cwd_;
 };
 
+// The bytes of a file, empty when it cannot be read.
+std::string read_file(const std::string& path);
+
 // Sets an environment variable for the lifetime of the object.
 class EnvGuard {
  public:

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "bramid_2_data.h"
+#include "calc_param.h"
 #include "catalogue.h"
 #include "dos_text.h"
 #include "fastener_types.h"
@@ -411,10 +412,10 @@ void MainWindowBramid_2::maske2data() {
   // both members.
   fastener_values_from_forms(fastener_form(), &m);
   in.alfa_klammer_sh = vm_ben_klammer->ui.sb_winkel_faser->kept_value();
-  // The middle member's crown angle as typed, as the angle of the middle
-  // member is: 50.2 - 20.2 is 30.000000000000004 in binary, above the 30° of
-  // EN 1995-1-1, 8.4(5), which 30 is not.
-  in.alfa_klammer_mh = Kept_Decimals_Value(in.alfa_klammer_sh - sb_delta->value(), kMemberAngleDecimals);
+  // The middle member's crown angle from the angles as typed, as the reader
+  // of the input file derives it (50.2 - 20.2 is 30, not 30.000000000000004
+  // above the 30° of EN 1995-1-1, 8.4(5)).
+  in.alfa_klammer_mh = Staple_Crown_Middle(in, in.alfa_klammer_sh);
   init_method_vm_maske(&m);
   capacity_table_to_record();
   m.vm_typ = fastener_type_code(m.vm_typ, m.tfkl_ausziehen, m.tfkl_kopf);

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardItemModel>
@@ -138,14 +137,9 @@ class CalculatedKmod : public WindowTest {
 
   // The list of the position written by zq-printlist.
   std::string printlist() {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QString::fromUtf8(ZQ_PRINTLIST_PROGRAM), {QString::fromStdString(scratch.file("Demo_01.inp")),
-                                                      QString::fromStdString(scratch.file("printlist.oli"))});
-    EXPECT_TRUE(p.waitForStarted(20000));
-    EXPECT_TRUE(p.waitForFinished(120000));
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+    std::string output;
+    EXPECT_EQ(mainwindow_test::run_printlist(scratch.file("Demo_01.inp"), scratch.file("printlist.oli"), &output), 0)
+        << output;
     return scratch.read("printlist.oli");
   }
 

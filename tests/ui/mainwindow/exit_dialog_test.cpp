@@ -116,6 +116,10 @@ TEST_F(ExitTest, EndWithSavingEndsWithOneAndTheFileHoldsTheInputs) {
   bramid_2_data.input.b_sh = 212.0;
   bramid_2_data.input.kled = 2;
   bramid_2_data.input.alfa_mh = -35.0;
+  // The bolt of a new position as the window saves it: the diameter of the
+  // row its list shows (6 mm, row 0); the record's own 7 mm is no row of the
+  // list, which the reader refuses.
+  bramid_2_data.input.vm_maske.d = 6.0;
   int saved = 0;
   auto connection = QObject::connect(&bramid_2_data, &BRAMID_2_DATA::data_saved, [&] { ++saved; });
   EXPECT_EQ(exit_with_key(Qt::Key_S), 1);

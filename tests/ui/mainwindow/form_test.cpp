@@ -373,7 +373,8 @@ struct NumberField {
 const NumberField kNumberFields[] = {
     // members page
     {"sb_delta", 1, -360, 360, 10},
-    {"sb_alfa_faser", 1, -180, 180, 10},
+    // the side member's angle as its twin sb_alfa_sh: the input file keeps ±360°
+    {"sb_alfa_faser", 1, -360, 360, 10},
     {"sb_l1_SH", 1, 0, 9999, 10},
     {"sb_l2_SH", 1, 0, 9999, 10},
     {"sb_alfa_sh", 2, -360, 360, 10},
@@ -393,10 +394,11 @@ const NumberField kNumberFields[] = {
     {"sb_vm_dy", 1, 1, 999, 5},
     {"sb_r1", 0, 10, 9999, 10},
     {"sb_n_r1", 0, 1, 999, 1},
-    {"sb_r1_alfa", 0, 0, 360, 5},
+    // the start angles as the input file keeps them, ±360°
+    {"sb_r1_alfa", 0, -360, 360, 5},
     {"sb_r2", 0, 10, 9999, 10},
     {"sb_n_r2", 0, 1, 999, 1},
-    {"sb_r2_alfa", 0, 0, 360, 5},
+    {"sb_r2_alfa", 0, -360, 360, 5},
     // capacity table page: the maximum is the toolkit's 99.99 at one decimal
     {"sb_tabs_mind", 1, 1, 100, 1},
     {"sb_tabs_dd", 1, 1, 100, 1},

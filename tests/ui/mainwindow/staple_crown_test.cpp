@@ -40,14 +40,7 @@ class StapleCrown : public DemoWindowTest {
   // them; the demo's grid of 3 x 3.
   MainWindowBramid_2* staple_joint() {
     MainWindowBramid_2* w = open(scratch.file("demo.inp"));
-    w->rb_1_schnittig->setChecked(true);
-    w->rb_holzart_NH_mh->click();
-    w->cb_holzguete_mh->setCurrentIndex(5);  // C24
-    w->rb_holzart_OSB_sh->click();
-    w->cb_holzguete_sh->setCurrentIndex(w->cb_holzguete_sh->findText(QStringLiteral("OSB 3")));
-    w->sb_t_sh->setValue(12.0);
-    w->sb_t_mh->setValue(60.0);
-    w->rb_verf_genau->setChecked(true);
+    staple_members(w);
     return w;
   }
   // The grid's fastener dialog, the staple chosen in it.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QStringList>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
@@ -41,6 +42,19 @@ inline void reset_data_object_fields() {
   d.slider_sh = d.slider_mh = 0;
   d.vorlage = 0;
   d.vorlage_winkel = 0.0;
+}
+
+// zq-printlist on an input file, its list written to `list`: the exit code,
+// the program's output in *output.
+inline int run_printlist(const std::string& input, const std::string& list, std::string* output = nullptr) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(QString::fromUtf8(ZQ_PRINTLIST_PROGRAM), {QString::fromStdString(input), QString::fromStdString(list)});
+  EXPECT_TRUE(p.waitForStarted(20000));
+  EXPECT_TRUE(p.waitForFinished(120000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  if (output) *output = p.readAll().toStdString();
+  return p.exitCode();
 }
 
 class WindowTest : public ::testing::Test {
@@ -156,6 +170,18 @@ class DemoWindowTest : public WindowTest {
   // Runs the events that the inputs before caused.
   static void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  // The members of a staple joint as the engineer clicks them: single shear,
+  // OSB/3 12 mm (the head side) on C24 60 mm, the exact method.
+  static void staple_members(MainWindowBramid_2* w) {
+    w->rb_1_schnittig->setChecked(true);
+    w->rb_holzart_NH_mh->click();
+    w->cb_holzguete_mh->setCurrentIndex(5);  // C24
+    w->rb_holzart_OSB_sh->click();
+    w->cb_holzguete_sh->setCurrentIndex(w->cb_holzguete_sh->findText(QStringLiteral("OSB 3")));
+    w->sb_t_sh->setValue(12.0);
+    w->sb_t_mh->setValue(60.0);
+    w->rb_verf_genau->setChecked(true);
   }
   // Types the keys one by one into a field, as a user does, and ends the
   // edit with Return (in the fastener dialog also its OK); the message of a
