@@ -322,14 +322,25 @@ JOINT_FASTENER fastener_in_hole(const VM_CALC_PARAM& c, const Erg_Verbindungsmit
   return f;
 }
 
-// The failure modes with a metal plate as the middle member (member 2), for
-// the bolt's strength f_ub.
-int32_t middle_plate_pair(const VM_CALC_PARAM& c, double f_ub, Erg_Verbindungsmittel* r) {
+// The timber side member beside a metal middle plate as the rules read it,
+// t1 thick: the side member's thickness, or for a nail, staple or screw the
+// point-side penetration where that is shorter (EN 1995-1-1 8.3.1.1, Figure
+// 8.4).
+JOINT_MEMBER side_member(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r, double t1) {
+  JOINT_MEMBER m = joint_of(c, r).m1;
+  m.t = t1;
+  return m;
+}
+
+// The failure modes with a metal plate as the middle member (member 2) in
+// the side member of t1, for the bolt's strength f_ub.
+int32_t middle_plate_pair(const VM_CALC_PARAM& c, double t1, double f_ub, Erg_Verbindungsmittel* r) {
   const double dF = r->dF_rope;
-  Plate_Middle_Johansen_Lateral(c.method, fastener_in_hole(c, *r, f_ub), joint_of(c, *r).m1, r);
+  Plate_Middle_Johansen_Lateral(c.method, fastener_in_hole(c, *r, f_ub), side_member(c, *r, t1), r);
   if (design_kernel_unread(c, *r)) return 0;
   return with_design_share(c, dF, r, [&] {
-    return Plate_Middle_Johansen_Design(design_factors(c, *r), fastener_in_hole(c, *r, f_ub), joint_of(c, *r).m1, r);
+    return Plate_Middle_Johansen_Design(design_factors(c, *r), fastener_in_hole(c, *r, f_ub), side_member(c, *r, t1),
+                                        r);
   });
 }
 
@@ -362,7 +373,7 @@ int32_t failure_modes(const VM_CALC_PARAM& c, const PairRule& pair, double f_ub,
   } else if (metal1) {
     side_plate_pair(c, r);
   } else {
-    st = middle_plate_pair(c, f_ub, r);
+    st = middle_plate_pair(c, pair.t1, f_ub, r);
     aluminium_member_2(c, r);
   }
   aluminium_member_1(c, r);
@@ -474,12 +485,14 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
     } else {
       JOINT_FASTENER f = j.f;
       f.f_u = f_ub;
-      r->F_v_Rk = Plate_Middle_Lateral(f, j.m1, r);
+      r->F_v_Rk = Plate_Middle_Lateral(f, side_member(c, *r, t1), r);
+      if (c.n_shear == 2) r->t1_lateral = t1;
       aluminium_member_2(c, r);
     }
     simplified_gamma(c, r);
     return 0;
   }
+  if (c.n_shear == 2 && !metal1) r->t1_lateral = t1;
   return failure_modes(c, {c.type, c.d, c.predrilled, c.threaded_rod, t1, p, c.f_u_k}, f_ub, r, status);
 }
 
