@@ -2,7 +2,9 @@
 // plate: t1 of the timber side members is the smaller of the side member's
 // thickness and the point-side penetration into the second side member (EN
 // 1995-1-1 8.3.1.1, Figure 8.4), in the failure modes of eq. (8.11), their
-// design values and the reduction of the simplified method. Before, the middle-plate rules took the side member's
+// design values and the reduction of the simplified method; the axial part
+// (the rope effect) withdraws the point over that penetration from the
+// second side member. Before, the middle-plate rules took the side member's
 // whole thickness: a nail 4.2 x 100 through 60 / 5 / 60 mm (35 mm of
 // penetration) gave 1764.7 N (mode h) for EN's 1428.7 N (mode g), +23.5 %.
 // Hand values from the equations, a table of joints, and random joints
@@ -19,6 +21,7 @@
 #include "annex_guard.h"
 #include "design_records.h"
 #include "en_1995_1_1.h"
+#include "vm_axial.h"
 #include "vm_checks.h"
 #include "vm_driver.h"
 #include "vm_steel_plate.h"
@@ -102,6 +105,13 @@ const TableCase kTable[] = {
 
 }  // namespace
 
+// Whether the design left a message code.
+bool code_written(int code) {
+  for (int i = 0; i < std::min<int>(calc_messages.n_codes, CALC_MESSAGE_LIST_SIZE); ++i)
+    if (calc_messages.codes[i] == code) return true;
+  return false;
+}
+
 // Tolerance 0.01 N (the hand values' rounding); t1_lateral exactly the
 // smaller thickness.
 TEST(MiddlePlatePenetration, SideMemberIsTheSmallerOfItsThicknessAndThePenetration) {
@@ -119,6 +129,66 @@ TEST(MiddlePlatePenetration, SideMemberIsTheSmallerOfItsThicknessAndThePenetrati
       EXPECT_EQ(r.mode_d, k.mode_d);
     }
     EXPECT_DOUBLE_EQ(r.t1_lateral, std::min(60.0, k.l - 65.0));
+  }
+  Calc_Messages_Clear();
+}
+
+// The axial part of these joints, the rope effect's source: the point lies
+// t_pen deep in the second side member (C24, rho_k 350), which withdraws it.
+// Smooth nail d 4.2, head d_h = 9.24 mm, rope effect on, exact method:
+//   f_ax,k   = 20e-6 rho_k² = 2.45 N/mm²,   f_head,k = 70e-6 rho_k² = 8.575 (eq. 8.25, 8.26)
+//   F_ax,Rk  = min(f_ax,k d t_pen, f_head,k d_h²)   (8.3.2; the head part 732.12 N)
+//   t_pen 60 (l = 125): 2.45 · 4.2 · 60 = 617.40 N;
+//   t_pen 35 = 8.33 d (l = 100): times (t_pen / (4 d) - 2) = 0.083333
+//            (8.3.2(7)): 30.01 N.
+//   dF = 0.15 F_ax,Rk (the annex's share of round nails, below F_ax,Rk/4),
+//   at most 15 % of the mode's part (8.2.2(2)): 92.61 N on h (1764.68), 4.50
+//   N on g (1428.66): F_v,Rk 1857.29 and 1433.16 N.
+// Before, the point took the plate's density (capped at 500 kg/m³: the head
+// part 732.1 N governed, dF 109.8 N) and, for l = 100, a length cut to a
+// symmetric joint (10 mm of penetration, no axial part, and the messages 8
+// "below 4 d" and 137 "below 8 d" for a nail 8.33 d deep). Between timber
+// members (C24 60 / GL28h 40 / C24, nail 4.2 x 160, t_pen 60 mm) the point
+// is the side member's as well: 617.40 N (the middle member's rho_k 425 gave
+// the head's 732.1 N). The library's axial entry of its own (Axial_Design)
+// takes the same penetration. Tolerance 0.01 N.
+TEST(MiddlePlatePenetration, RopeEffectWithdrawsThePointFromTheSecondSideMember) {
+  AnnexGuard annex(1);
+  struct Case {
+    const char* name;
+    double l;
+    int middle_kind, middle_grade;
+    double t_middle;
+    double F_ax_Rk, dF, F_v_Rk;
+  };
+  const Case cases[] = {
+      {"plate, 60 mm deep", 125, MAT_STEEL_PLATE, 0, 5, 617.40, 92.61, 1857.29},
+      {"plate, 35 mm deep", 100, MAT_STEEL_PLATE, 0, 5, 30.01, 4.50, 1433.16},
+      {"glulam middle member", 160, MAT_GLULAM_EN, 4, 40, 617.40, -1, -1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    VM_CALC_PARAM c = middle_plate_joint(FT_NAIL, 4.2, k.l, 1);
+    c.f_u_k = 600;
+    c.kind_2 = k.middle_kind;
+    c.grade_2 = k.middle_grade;
+    c.t_2 = k.t_middle;
+    c.rope_effect = 1;
+    Erg_Verbindungsmittel r{};
+    ASSERT_EQ(Design_Fastener(c, &r), 0);
+    EXPECT_NEAR(r.F_ax_Rk, k.F_ax_Rk, 0.01);
+    if (k.dF >= 0.0) {
+      EXPECT_NEAR(r.dF_rope, k.dF, 0.01);
+      EXPECT_NEAR(r.F_v_Rk, k.F_v_Rk, 0.01);
+    }
+    // Every penetration here is 8 d (33.6 mm) or more.
+    EXPECT_FALSE(code_written(8));
+    EXPECT_FALSE(code_written(137));
+    c.k_mod_given = kKmod;
+    c.compute_k_mod = 0;
+    Erg_Verbindungsmittel a{};
+    ASSERT_EQ(Axial_Design(c, &a), 0);
+    EXPECT_NEAR(a.F_ax_Rk, k.F_ax_Rk, 0.01);
   }
   Calc_Messages_Clear();
 }
