@@ -386,6 +386,15 @@ long double Axial_Capacity(VM_CALC_PARAM p, double t_pen, double f_c90, Erg_Verb
   return Axial_Capacity_Values(p, t_pen, f_c90, result, &v);
 }
 
+bool Point_In_Second_Side_Member(const VM_CALC_PARAM& p) {
+  if (p.n_shear != 2 || metal(p.kind_1) || !Is_Nail_Staple_Or_Screw(p.type)) return false;
+  // Screws at their insertion angle, every other fastener square to the
+  // members.
+  const double angle = Is_Screw(p.type) ? p.insertion_angle : 90.0;
+  const double depth = p.l * std::sin(angle * kRadiansPerDegree);
+  return depth > p.t_1 + p.t_2;
+}
+
 int32_t Axial_Values_Complete(int32_t type) { return Is_Spax_Screw(type) || Is_Assy_Screw(type) ? 0 : 1; }
 
 long double Axial_Capacity_Values(VM_CALC_PARAM p, double t_pen, double f_c90, Erg_Verbindungsmittel* result,
@@ -396,10 +405,19 @@ long double Axial_Capacity_Values(VM_CALC_PARAM p, double t_pen, double f_c90, E
   Material_rho_k(p.kind_1, p.grade_1, p.t_1, &rho1, p.user_material);
   Material_rho_k(p.kind_2, p.grade_2, p.t_2, &rho2, p.user_material);
   const double alpha = p.insertion_angle * kRadiansPerDegree;
-  // The driver stores the density of member 2 before; a record that does not
-  // hold one yet takes the material's.
-  const Context x{
-      p, t_pen, f_c90, rho1, rho2, result->rho_k_2 > 0.0 ? result->rho_k_2 : rho2, std::sin(alpha), std::cos(alpha)};
+  // The point's member withdraws it: member 2, or in two shear planes with
+  // timber side members the second side member (of member 1's material),
+  // where a fastener reaching through the middle member has its point (EN
+  // 1995-1-1 8.3.2, 8.7.2: the density of the point-side member). Before,
+  // the middle member's density was taken there, also a steel plate's
+  // (capped at 500 kg/m³ for a nail's f_ax,k: twice that of C24).
+  const bool far_side = Point_In_Second_Side_Member(p);
+  const double rho_point = far_side ? rho1 : rho2;
+  // The driver stores the densities before; a record that does not hold one
+  // yet takes the material's.
+  const double rho_point_rec =
+      far_side ? (result->rho_k_1 > 0.0 ? result->rho_k_1 : rho1) : (result->rho_k_2 > 0.0 ? result->rho_k_2 : rho2);
+  const Context x{p, t_pen, f_c90, rho1, rho_point, rho_point_rec, std::sin(alpha), std::cos(alpha)};
 
   const int32_t type = p.type;
   Axial a;
@@ -605,7 +623,10 @@ int32_t Axial_Design(VM_CALC_PARAM p, Erg_Verbindungsmittel* result) {
       result->t1_req = first.t1_req;
       result->t2_req = first.t2_req;
       result->t_pen = pen;
-      // The axial part counts only the length that lies in the members.
+      // The axial part counts only the length that lies in the members. In
+      // two shear planes the fastener keeps its length: its point lies pen
+      // deep in the second side member (the lateral part's joint of side
+      // members as thick as pen is no length of the fastener).
       VM_CALC_PARAM q = p;
       q.d_head = std::max(q.d_head, q.d);
       const double s = std::sin(angle * kRadiansPerDegree);
@@ -613,8 +634,6 @@ int32_t Axial_Design(VM_CALC_PARAM p, Erg_Verbindungsmittel* result) {
       if (q.n_shear == 1) {
         const double pt = std::min(q.t_2, pen);
         if (!(special && pt > q.l) && q.t_1 + pt < q.l * s && s > 0.0) q.l = (q.t_1 + pt) / s;
-      } else if (!(special && q.t_2 > q.l) && s > 0.0 && pen < q.t_1 / s) {
-        q.l = q.l + pen - q.t_1 / s;
       }
       q.l_ef = std::min(q.l_ef, q.l);
       // Once more with the length in the members: not predrilled, the

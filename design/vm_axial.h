@@ -38,6 +38,12 @@ struct AXIAL_VALUES {
   int32_t steel_governs;
 };
 int32_t Axial_Values_Complete(int32_t type);
+// Whether the point of the record's nail, staple or screw lies in the second
+// side member: two shear planes, timber side members (member 1 not a metal
+// plate), and a length across the members (l sin of the insertion angle)
+// beyond member 1 and the middle member. That member, of member 1's
+// material, then withdraws it (the density of the axial part's point side).
+bool Point_In_Second_Side_Member(const VM_CALC_PARAM& p);
 // Axial_Capacity with the values it writes kept in *values (not null).
 long double Axial_Capacity_Values(VM_CALC_PARAM param, double t_pen, double f_c90, Erg_Verbindungsmittel* result,
                                   AXIAL_VALUES* values);

@@ -151,6 +151,21 @@ double axial_penetration(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r)
   return pen.t_pen;
 }
 
+// The fastener as the axial part reads it. In two shear planes the lateral
+// part designs a joint symmetric about the middle member, the side members
+// as thick as t1 and the length cut to match; the fastener itself keeps its
+// length and thread, and its point lies t_pen deep in the second side member
+// (before, the axial part read the cut length: a nail 4.2 x 100 through 60 /
+// 5 / 60 mm was withdrawn over 2 t_pen - t_1 = 10 mm for its 35 mm).
+VM_CALC_PARAM axial_fastener(const FASTENER_GROUP_DESIGN* g, const VM_CALC_PARAM& c) {
+  VM_CALC_PARAM a = c;
+  if (g != nullptr && small_fastener(c.type) && c.n_shear == 2) {
+    a.l = g->calc.l;
+    a.l_ef = std::min(g->calc.l_ef, g->calc.l);
+  }
+  return a;
+}
+
 // Axial capacity and the rope-effect share F_ax,Rk/4 with its limit
 // (EN 1995-1-1, 8.2.2(2)).
 void axial_part(const VM_CALC_PARAM& c, double t_p, double f_c90, Erg_Verbindungsmittel* r) {
@@ -322,14 +337,25 @@ JOINT_FASTENER fastener_in_hole(const VM_CALC_PARAM& c, const Erg_Verbindungsmit
   return f;
 }
 
-// The failure modes with a metal plate as the middle member (member 2), for
-// the bolt's strength f_ub.
-int32_t middle_plate_pair(const VM_CALC_PARAM& c, double f_ub, Erg_Verbindungsmittel* r) {
+// The timber side member beside a metal middle plate as the rules read it,
+// t1 thick: the side member's thickness, or for a nail, staple or screw the
+// point-side penetration where that is shorter (EN 1995-1-1 8.3.1.1, Figure
+// 8.4).
+JOINT_MEMBER side_member(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r, double t1) {
+  JOINT_MEMBER m = joint_of(c, r).m1;
+  m.t = t1;
+  return m;
+}
+
+// The failure modes with a metal plate as the middle member (member 2) in
+// the side member of t1, for the bolt's strength f_ub.
+int32_t middle_plate_pair(const VM_CALC_PARAM& c, double t1, double f_ub, Erg_Verbindungsmittel* r) {
   const double dF = r->dF_rope;
-  Plate_Middle_Johansen_Lateral(c.method, fastener_in_hole(c, *r, f_ub), joint_of(c, *r).m1, r);
+  Plate_Middle_Johansen_Lateral(c.method, fastener_in_hole(c, *r, f_ub), side_member(c, *r, t1), r);
   if (design_kernel_unread(c, *r)) return 0;
   return with_design_share(c, dF, r, [&] {
-    return Plate_Middle_Johansen_Design(design_factors(c, *r), fastener_in_hole(c, *r, f_ub), joint_of(c, *r).m1, r);
+    return Plate_Middle_Johansen_Design(design_factors(c, *r), fastener_in_hole(c, *r, f_ub), side_member(c, *r, t1),
+                                        r);
   });
 }
 
@@ -362,7 +388,7 @@ int32_t failure_modes(const VM_CALC_PARAM& c, const PairRule& pair, double f_ub,
   } else if (metal1) {
     side_plate_pair(c, r);
   } else {
-    st = middle_plate_pair(c, f_ub, r);
+    st = middle_plate_pair(c, pair.t1, f_ub, r);
     aluminium_member_2(c, r);
   }
   aluminium_member_1(c, r);
@@ -389,11 +415,12 @@ void RopeCandidate::operator()(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r)
   // The same axial part runs again after the lateral part, with its
   // messages: these are dropped.
   const int32_t n_codes = calc_messages.n_codes, n_notes = calc_messages.n_notes;
-  const double t_p = small_fastener(c.type) ? axial_penetration(c, *r) : c.t_2;
+  const VM_CALC_PARAM a = axial_fastener(g, c);
+  const double t_p = small_fastener(c.type) ? axial_penetration(a, *r) : c.t_2;
   if (g != nullptr && g->many_loads)
-    second_axial_part(g, c, t_p, f_c90, r);
+    second_axial_part(g, a, t_p, f_c90, r);
   else
-    axial_part(c, t_p, f_c90, r);
+    axial_part(a, t_p, f_c90, r);
   calc_messages.n_codes = n_codes;
   calc_messages.n_notes = n_notes;
 }
@@ -474,12 +501,14 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
     } else {
       JOINT_FASTENER f = j.f;
       f.f_u = f_ub;
-      r->F_v_Rk = Plate_Middle_Lateral(f, j.m1, r);
+      r->F_v_Rk = Plate_Middle_Lateral(f, side_member(c, *r, t1), r);
+      if (c.n_shear == 2) r->t1_lateral = t1;
       aluminium_member_2(c, r);
     }
     simplified_gamma(c, r);
     return 0;
   }
+  if (c.n_shear == 2 && !metal1) r->t1_lateral = t1;
   return failure_modes(c, {c.type, c.d, c.predrilled, c.threaded_rod, t1, p, c.f_u_k}, f_ub, r, status);
 }
 
@@ -761,14 +790,15 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
   }
   // Axial part again on the record as it now stands (the lateral
   // part changes neither the members nor the type: f_c90 stays).
-  t_p = g->small ? axial_penetration(c, r) : c.t_2;
+  const VM_CALC_PARAM axial = axial_fastener(g, c);
+  t_p = g->small ? axial_penetration(axial, r) : c.t_2;
   const double flat = Staple_Crown_Factor(c);  // EN 1995-1-1, 8.4(3)
   r.F_v_Rk *= flat;
   r.F_v_Rd *= flat;
   if (g->many_loads)
-    second_axial_part(g, c, t_p, f_c90, &r);
+    second_axial_part(g, axial, t_p, f_c90, &r);
   else
-    axial_part(c, t_p, f_c90, &r);
+    axial_part(axial, t_p, f_c90, &r);
   // Sums and design values, F_Rd = k_mod F_Rk / gamma_M (EN 1995-1-1,
   // 2.4.3), k_mod the root of the members' values (2.3.2.1(2)). The
   // failure-mode methods' values hold their rope share already; the

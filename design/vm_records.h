@@ -224,6 +224,11 @@ struct Erg_Verbindungsmittel {
   double dF_rope_d;      // rope-effect share that F_v_Rd holds (design-value method)
   int32_t mode_k_thin;   // an interpolated plate: the thin plate's mode of mode_k (else 0)
   int32_t mode_d_thin;   // the same of mode_d
+  // The side members' thickness t1 with which a nail, staple or screw in two
+  // shear planes was designed (mm): the side member's, or the point-side
+  // penetration where that is shorter; written where the rules read it (the
+  // failure modes with timber side members, a metal middle plate), else 0.
+  double t1_lateral;
 };
 
 // Two bounded lists of message codes that the rules fill while they compute.

@@ -154,6 +154,23 @@ void Print_Penetration_Lines(FILE* file, int type, double d, double t_pen, bool 
   if (!t.message.isEmpty()) OliText(file, "%s", dos(t.message).c_str());
 }
 
+void Print_Side_Member_Thickness_Line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e) {
+  if (!(e.t1_lateral > 0.0) || c.n_shear != 2 || !Is_Nail_Staple_Or_Screw(c.type)) return;
+  // Where t1 enters: the failure modes between timber (8.7), beside a metal
+  // middle plate (8.11), or the reduction of the simplified method there.
+  const bool plate = Is_Metal_Plate(c.kind_2);
+  std::string rule;
+  if (c.method == 0)
+    rule = "in k = min(1; t╬\\1╬r / t╬\\req╬r) (NA.8.2.5)"_dos;
+  else
+    rule = plate ? "in Gl. (8.11)" : "in Gl. (8.7)";
+  Print_Line(file,
+             "%s: t╬\\1╬r = min(t; t╬\\pen╬r) = min(%s; %s) = %s mm %s (die kleinere von Holzdicke und Eindringtiefe "
+             "der Spitze im zweiten Seitenholz, DIN EN 1995-1-1, 8.3.1.1, Bild 8.4)"_dos,
+             Member_1_Name(c.n_shear, c.kind_1), Stated_Decimals_Text(c.t_1, 1).c_str(),
+             Stated_Decimals_Text(e.t_pen, 1).c_str(), Stated_Decimals_Text(e.t1_lateral, 1).c_str(), rule.c_str());
+}
+
 const char* Member_1_Name(int shear_planes, int material_kind) {
   const bool plate = Is_Metal_Plate(material_kind);
   if (shear_planes == 1) return plate ? "Seitenblech 1" : "Seitenholz 1";

@@ -486,6 +486,7 @@ void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int l
   Print_Staple_Lines(file, c, e, swapped ? name_2 : name_1, where.c_str());
   if (c.type == FT_STAPLE) far_crown_line(file, in, c, swapped);
   Print_Penetration_Lines(file, c.type, c.d, e.t_pen, message_137, true);
+  Print_Side_Member_Thickness_Line(file, c, e);
   rope_line(file, c, e);
   if (Is_Toothed_Plate(c.type)) {
     OliText(file, "%s",

@@ -86,6 +86,12 @@ void Print_Verdict(FILE* file, const char* subject_dos, double u_max, bool not_d
 // other fasteners.
 void Print_Penetration_Lines(FILE* file, int type, double d, double t_pen, bool message_137, bool with_penetration);
 
+// The side members' thickness t1 with which the design took a nail, staple
+// or screw in two shear planes (the smaller of the side member and the
+// point's penetration into the second side member, e.t1_lateral), and the
+// rule it enters. Nothing where the design did not write it.
+void Print_Side_Member_Thickness_Line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e);
+
 // Names of the members in the print list (code page 437).
 // Member 1 (the side member, both side members in double shear).
 const char* Member_1_Name(int shear_planes, int material_kind);

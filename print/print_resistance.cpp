@@ -20,6 +20,7 @@
 #include "print_list.h"
 #include "ptrarr.h"
 #include "veskgrft.h"
+#include "vm_axial.h"
 #include "vm_checks.h"
 #include "vm_driver.h"
 #include "vm_factors.h"
@@ -354,8 +355,12 @@ void withdrawal_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM&
                "╬bAusziehwiderstand:╬r f╬\\ax,k╬r = %.1lf N/mm╬/2╬r, f╬\\head,k╬r = %.1lf N/mm╬/2╬r, l╬\\ef╬r = %s "
                "mm"_dos,
                e.f_ax_k, e.f_head_k, Stated_Decimals_Text(e.l_ef_point, 1, 3).c_str());
+    // The member that holds the point: in two shear planes the second side
+    // member where the fastener reaches it.
+    const char* point_member =
+        Point_In_Second_Side_Member(rec) ? "Seitenholz 2" : Member_2_Name(in.schnittig, in.holzart_mh);
     Print_Line(file, "ê F╬\\head,k╬r = %.1lf N (Kopfziehen), F╬\\ax,k╬r = %.1lf N (Auszugskraft %s) %s"_dos,
-               e.F_head_side, e.F_ax_point, Member_2_Name(in.schnittig, in.holzart_mh), rupture);
+               e.F_head_side, e.F_ax_point, point_member, rupture);
     Print_Line(file, "╬bê ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N"_dos, ax, e.F_ax_Rk, ax, e.F_ax_Rd);
   }
   if (Is_Screw(type)) {
@@ -486,6 +491,7 @@ int Print_Resistance_Results(BRAMID_2_DATA* data, FILE* file, double* a1max) {
                "Mindestbreiten für eine Verbindungsmittelreihe: Seitenhölzer = %.0lf mm,  Mittenholz = %.0lf mm "_dos,
                2 * e.a_1[4], 2 * e.a_2[4]);
   penetration_lines(file, rec, e);
+  Print_Side_Member_Thickness_Line(file, rec, e);
   lateral_lines(file, in, rec, e);
   Print_Staple_Lines(file, rec, e, nullptr, "");  // the crown: in the materials
   if (Test_Bit(in.druck_optionen, 2)) withdrawal_lines(file, in, rec, e);

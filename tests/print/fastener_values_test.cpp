@@ -370,6 +370,67 @@ TEST_F(FastenerValues, BothEmbedmentStrengthsAndBetaOfTheDoubleShearModes) {
   }
 }
 
+// A nail in two shear planes through a steel middle plate is designed with
+// t1 the smaller of the side member and the point's penetration into the
+// second side member (EN 1995-1-1 8.3.1.1, Figure 8.4): the list states that
+// t1, and its figures are those of it. The short nail 4.2 x 100, not
+// predrilled, through C24 60 mm / S235 5 mm / C24 60 mm: t_pen = 100 - 65 =
+// 35 mm. From the list alone: f_h,k and M_y,Rk (printed), d = 4.2 mm and the
+// stated t1 in eq. (8.11): f = f_h t1 d, g = f_h t1 d [sqrt(2 + 4 M_y / (f_h
+// d t1²)) - 1], h = 2.3 sqrt(M_y f_h d); by hand with f_h 18.66, M_y 7511,
+// t1 35: g = 1.4287 kN governs (with the side member's 60 mm: h = 1.7647
+// kN, the figure before). The resistance mode states the same t1. Tolerance:
+// the printed decimals (0.0015 kN).
+TEST_F(FastenerValues, TheSideMembersT1BesideAMiddlePlateIsTheOneTheFiguresUse) {
+  const auto prepare = [this](VM_DATA_MASKE& m) {
+    Read(kShortNail);
+    in().schnittig = 2;
+    in().holzart_mh = MAT_STEEL_PLATE;
+    in().guete_mh = 0;  // S235
+    in().t_mh = 5;
+    in().t_sh = 60;
+    in().verfahren = 1;
+    m = in().vm_raster;
+    m.l = m.frei_nagel_l = 100.0;
+    m.schnittig = 2;
+    m.vorgebohrt = 0;
+  };
+  const std::string stated = "Seitenhölzer: t╬\\1╬r = min(t; t╬\\pen╬r) = min(60.0; 35.0) = 35.0 mm in Gl. (8.11)";
+  prepare(in().vm_raster);
+  const std::string dos = Printlist_Of_Position();
+  const std::string text = Utf8(dos);
+  const size_t at = text.find(stated);
+  ASSERT_NE(at, std::string::npos) << text;
+  const double t1 = Number_After(text.substr(at), "min(60.0; 35.0) = ");
+  const double f_h = Number_After(text, "0,082 ∙ 350 ∙ 4.2╬/-0,3╬r = ");
+  const double M_y = Number_After(text, "0,3 ∙ 600 ∙ 4.2╬/2,6╬r = ");
+  ASSERT_EQ(t1, 35.0);
+  ASSERT_NEAR(f_h, 18.66, 1e-9);
+  ASSERT_NEAR(M_y, 7511.0, 1e-9);
+  const double d = 4.2;
+  const double f = f_h * t1 * d;
+  const double g = f * (std::sqrt(2.0 + 4.0 * M_y / (f_h * d * t1 * t1)) - 1.0);
+  const double h = 2.3 * std::sqrt(M_y * f_h * d);
+  const double F_v_Rk = std::min({f, g, h}) * 0.001;
+  EXPECT_NEAR(F_v_Rk, 1.4287, 0.0005);
+  const Table t = Fastener_Table(dos);
+  ASSERT_FALSE(t.rows.empty());
+  for (const std::string& row : t.rows) {
+    ASSERT_NE(row.find("Gl.(g)"), std::string::npos) << row;
+    const std::vector<double> after = Row_Numbers(row, "Gl.(g)");
+    ASSERT_GE(after.size(), 2u) << row;
+    EXPECT_NEAR(after[0], F_v_Rk, 0.0015) << row;
+    EXPECT_NEAR(after[1], 2.0 * F_v_Rk, 0.0015) << row;
+  }
+  // The resistance of one nail (mode 0) states the same.
+  prepare(in().vm_maske);
+  in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
+  const std::string single = Utf8(Printlist_Of_Position());
+  EXPECT_NE(single.find(stated), std::string::npos) << single;
+  EXPECT_NE(single.find("Maßgebend ist Gl.(g)"), std::string::npos) << single;
+  EXPECT_NEAR(Number_After(single, "Maßgebend ist Gl.(g), └╬\\M╬r = 1.30, ╬bF╬\\v,Rk╬r╬b = "), 1428.7, 0.05);
+}
+
 // Three C10 connectors (d_c 50) with M12 bolts 4.6 in a row 100 mm apart
 // along the grain of C24 40 mm / GL24h 80 mm, two shear planes: each part
 // with its own effective number, the connectors' 2 + (1 - 3/20)(3 - 2) = 2.85
