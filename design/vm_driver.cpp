@@ -229,9 +229,12 @@ void second_axial_part(FASTENER_GROUP_DESIGN* g, const VM_CALC_PARAM& c, double 
 // N/mm² for its 600).
 double bolt_strength(const VM_CALC_PARAM& c) { return Fastener_Steel_f_u(c); }
 
-// Hole bearing of an aluminium plate member of grade g and
-// thickness t for a bolt of diameter d.
-void aluminium_check(const VM_CALC_PARAM& c, int32_t grade, double t, double d, Erg_Verbindungsmittel* r) {
+// Hole bearing of an aluminium plate member of grade g and thickness t for a
+// bolt of diameter d. F_b_Rk is the hole's; the plate's hole carries the
+// forces of `planes` shear planes (a middle plate of two shear planes both),
+// so that a shear plane's capacity is limited by F_b_Rk / planes.
+void aluminium_check(const VM_CALC_PARAM& c, int32_t grade, double t, double d, int32_t planes,
+                     Erg_Verbindungsmittel* r) {
   // Bearing of an aluminium plate: gamma_M2 (EN 1999-1-1, Table 8.1), not the
   // factor of instability gamma_M1.
   r->gamma_M_alu = Vm_Ec9()->gamma_m2;
@@ -239,15 +242,17 @@ void aluminium_check(const VM_CALC_PARAM& c, int32_t grade, double t, double d, 
   const double x = Hole_Bearing(d, c.fitted_bolt, r->alu_f_u, &r->alu_k1, &r->alu_alpha_b);
   r->F_b_Rk = x * d * t;
   r->F_b_Rd = r->gamma_M_alu > 0.0 ? r->F_b_Rk / r->gamma_M_alu : 0.0;
+  r->alu_planes = planes;
+  const double per_plane_k = r->F_b_Rk / planes, per_plane_d = r->F_b_Rd / planes;
   // The bearing of the metal limits the whole fastener, its rope share too.
-  if (r->F_b_Rk < r->F_v_Rk) {
-    r->F_v_Rk = r->F_b_Rk;
+  if (per_plane_k < r->F_v_Rk) {
+    r->F_v_Rk = per_plane_k;
     r->mode_k = 30;
     r->gamma_M = r->gamma_M_alu;
     r->dF_rope = 0.0;
   }
-  if (r->F_b_Rd < r->F_v_Rd) {
-    r->F_v_Rd = r->F_b_Rd;
+  if (per_plane_d < r->F_v_Rd) {
+    r->F_v_Rd = per_plane_d;
     r->mode_d = 30;
     r->dF_rope_d = 0.0;
   }
@@ -256,10 +261,10 @@ void aluminium_check(const VM_CALC_PARAM& c, int32_t grade, double t, double d, 
 // The bearing of an aluminium member for the fastener in its hole (a
 // toothed plate's bolt comes as a bolt record of its own).
 void aluminium_member_1(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
-  if (c.kind_1 == MAT_ALU_PLATE) aluminium_check(c, c.grade_1, c.t_1, c.d, r);
+  if (c.kind_1 == MAT_ALU_PLATE) aluminium_check(c, c.grade_1, c.t_1, c.d, 1, r);
 }
 void aluminium_member_2(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
-  if (c.kind_2 == MAT_ALU_PLATE) aluminium_check(c, c.grade_2, c.t_2, c.d, r);
+  if (c.kind_2 == MAT_ALU_PLATE) aluminium_check(c, c.grade_2, c.t_2, c.d, c.n_shear == 2 ? 2 : 1, r);
 }
 
 // Partial factor of the simplified method.

@@ -220,6 +220,7 @@ struct Erg_Verbindungsmittel {
   double alu_alpha_b;
   double F_b_Rk;         // characteristic hole-bearing resistance
   double F_b_Rd;         // F_b_Rk / gamma_M_alu
+  int32_t alu_planes;    // shear planes whose forces that hole carries: a shear plane takes F_b_Rk / alu_planes
   int32_t embed_status;  // message code the last kernel left
   double dF_rope_d;      // rope-effect share that F_v_Rd holds (design-value method)
   int32_t mode_k_thin;   // an interpolated plate: the thin plate's mode of mode_k (else 0)

@@ -38,6 +38,23 @@ PlateEmbedment plate_embedment(double d, int32_t kind, double rho, double alpha)
   return e;
 }
 
+// The embedment strength of a nail, staple or screw in the timber member of a
+// simplified plate kernel: its own rule of EN 1995-1-1 8.3.1 and 8.7.1
+// (a nail not predrilled 0.082 rho d^-0.3, eq. (8.15), without the angle; the
+// bolt rule with k90 only where the fastener takes it), never the bolt rule
+// of every dowel above. The timber's free law is not read.
+PlateEmbedment small_fastener_embedment(const JOINT_FASTENER& f, const JOINT_MEMBER& timber) {
+  PlateEmbedment e{0.0, 0.0, 0.0};
+  const JOINT_MEMBER no_member{NO_MEMBER_KIND, NO_MEMBER_GRADE, 0.0, 0.0, 0.0, nullptr};
+  const JOINT_MEMBER along{timber.kind, timber.grade, timber.t, timber.rho_k, 0.0, nullptr};
+  const JOINT_MEMBER at_angle{timber.kind, timber.grade, timber.t, timber.rho_k, timber.alpha_rad, nullptr};
+  double f1 = 0.0;
+  Embedment_Strengths(f.type, f.d, f.predrilled, no_member, along, &f1, &e.f_h0);
+  Embedment_Strengths(f.type, f.d, f.predrilled, no_member, at_angle, &f1, &e.f_h);
+  e.k90 = Embedment_Bolt_Class(f.type, f.d, f.predrilled) ? K90_Factor(f.d, timber.kind) : 0.0;
+  return e;
+}
+
 // Yield moment of the simplified plate kernels before the wood-screw halving.
 double simplified_yield_moment(int32_t type, double d, double f_u, int32_t stainless, int32_t threaded) {
   if (Is_Timber_Connector(type)) return Yield_Moment_Round(d, f_u);
@@ -381,8 +398,11 @@ double Plate_Middle_Lateral(const JOINT_FASTENER& f, const JOINT_MEMBER& timber,
   double t_req = 24.0;
   if (!Is_Timber_Connector(type)) t_req = 4.6 * std::sqrt(M_req / (d * required_thickness_embedment(f, timber)));
   const double M_y = capacity_yield_moment(type, M_req);
-  // 2. to 4.
-  const PlateEmbedment e = plate_embedment(d, timber.kind, timber.rho_k, timber.alpha_rad);
+  // 2. to 4. Nails, staples and screws bear in the timber by their own rule,
+  // as beside a side plate.
+  const PlateEmbedment e = Is_Nail_Staple_Or_Screw(type)
+                               ? small_fastener_embedment(f, timber)
+                               : plate_embedment(d, timber.kind, timber.rho_k, timber.alpha_rad);
   const double k = thickness_reduction(t, t_req);
   double R = k * std::sqrt(2.0 * M_y * e.f_h * d) * kSqrt2;
   if (std::isnan(R)) R = 0.0;

@@ -230,6 +230,28 @@ void penetration_lines(FILE* file, const VM_CALC_PARAM& rec, const Erg_Verbindun
         n_eff, t_pen_mm.c_str(), sign, d4_mm.c_str());
 }
 
+// The hole bearing of an aluminium plate member that limits the fastener
+// (EN 1999-1-1, Table 8.5), with the share of a shear plane where a middle
+// plate's hole carries two.
+void aluminium_bearing_line(FILE* file, const VM_CALC_PARAM& rec, const Erg_Verbindungsmittel& e) {
+  if (e.alu_planes < 1 || !(e.F_b_Rk > 0.0)) return;
+  const double t = rec.kind_1 == MAT_ALU_PLATE ? rec.t_1 : rec.t_2;
+  std::string line = "Lochleibung des Aluminiumblechs: F╬\\b,Rk╬r = k╬\\1╬r ║╬\\b╬r f╬\\u╬r d t = "_dos;
+  line += Stated_Decimals_Text(e.alu_k1, 2) + " ∙ "_dos + Stated_Decimals_Text(e.alu_alpha_b, 2) + " ∙ "_dos +
+          Stated_Decimals_Text(e.alu_f_u, 0) + " ∙ "_dos + Stated_Decimals_Text(rec.d, 1) + " ∙ "_dos +
+          Stated_Decimals_Text(t, 1);
+  char tail[200];
+  std::snprintf(tail, sizeof tail, " = %.1lf N (DIN EN 1999-1-1, Tab. 8.5)", e.F_b_Rk);
+  line += tail;
+  if (e.alu_planes == 2) {
+    std::snprintf(tail, sizeof tail,
+                  "; das Loch des Mittenblechs trägt beide Scherfugen: F╬\\b,Rk╬r / 2 = %.1lf N je Scherfläche"_dos,
+                  0.5 * e.F_b_Rk);
+    line += tail;
+  }
+  OliText(file, "%s", line.c_str());
+}
+
 // The lateral resistance lines.
 void lateral_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM& rec, const Erg_Verbindungsmittel& e) {
   const int type = rec.type;
@@ -318,6 +340,7 @@ void lateral_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM& re
                  "╬b%sk╬r╬b = %.1lf N + ú%sk╬r╬b (%.1lf N) = %.1lf N, ╬b%sd╬r╬b = %.1lf N je %s╬r, └╬\\M╬r = %.2lf"_dos,
                  cw, without_rope, cw, e.dF_rope, e.F_v_Rk, cw, e.F_v_Rd, per, e.gamma_M);
   }
+  aluminium_bearing_line(file, rec, e);
 }
 
 // The withdrawal paragraphs (print-option bit 2).

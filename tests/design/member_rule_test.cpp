@@ -28,7 +28,10 @@ using namespace member_rule;
 // F_Rd in N as the library gave them, to the last digit. A case the rule
 // allows must give exactly these; before, the library designed some that
 // the tree greys (C2 between two timber members 13810.6 N, Simpson CSA
-// between two panels 1114.6 N).
+// between two panels 1114.6 N). Since then, C2 and C11 with an aluminium
+// middle plate in two shear planes take for their bolt's shear plane half
+// the hole's bearing (the hole bears both): 786.0 N less each (C2 16392.8 N
+// before).
 struct BEFORE {
   int type;
   const char* side;
@@ -205,7 +208,7 @@ const BEFORE kBefore[] = {
     {32, "Holz", "Stahl", 1, 0, 14500.951293525428, 8923.662334477187},
     {32, "Holz", "Stahl", 2, 0, 16392.787819218422, 10087.869427211339},
     {32, "Holz", "Aluminium", 1, 0, 13555.033030678929, 8341.558788110111},
-    {32, "Holz", "Aluminium", 2, 0, 16392.787819218422, 10087.869427211339},
+    {32, "Holz", "Aluminium", 2, 0, 15606.841030678926, 9831.7269111870337},
     {32, "Platte", "Holz", 1, 0, 11090.079955689635, 6383.8891670953453},
     {32, "Platte", "Holz", 2, 0, 11090.079955689635, 6383.8891670953453},
     {32, "Platte", "Platte", 1, 0, 9677.6751135378436, 5211.0558303665312},
@@ -237,7 +240,7 @@ const BEFORE kBefore[] = {
     {33, "Holz", "Stahl", 1, 0, 16975.825027678344, 10446.661555494364},
     {33, "Holz", "Stahl", 2, 0, 18867.661553371341, 11610.868648228516},
     {33, "Holz", "Aluminium", 1, 0, 16029.906764831845, 9864.5580091272896},
-    {33, "Holz", "Aluminium", 2, 0, 18867.661553371341, 11610.868648228516},
+    {33, "Holz", "Aluminium", 2, 0, 18081.714764831842, 11354.72613220421},
     {33, "Platte", "Holz", 1, 25, 0, 0},
     {33, "Platte", "Holz", 2, 25, 0, 0},
     {33, "Platte", "Platte", 1, 25, 0, 0},

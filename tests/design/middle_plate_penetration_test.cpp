@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 
+#include "alguete.h"
 #include "annex_guard.h"
 #include "design_records.h"
 #include "en_1995_1_1.h"
@@ -62,12 +63,15 @@ VM_CALC_PARAM middle_plate_joint(int type, double d, double l, int method, int p
 //   exact method (1): F_v,Rk as above, F_v,Rd = k_mod F_v,Rk / gamma_M.
 //   design values (2): F_v,Rk the modes with c_f = 1; F_v,Rd the modes with
 //            f_h,d = k_mod f_h,k / gamma_M and M_y,d = M_y,Rk / 1.1.
-//   simplified method (0, German annex for a plate between timber, NA.8.2.5):
-//            F_v,Rk = k 2 sqrt(M_y f_h,0 d), f_h,0 = 0.082 (1 - 0.01 d) rho_k
-//            (along the grain, eq. 8.32 form of the annex's plate rule), k =
-//            min(1, t1 / t_req), t_req = 4.6 sqrt(0.3 f_u,k d^2.6 / (f_h,k d))
-//            = 45.0339 (nail), 51.6002 mm (screw); F_v,Rd = k_mod F_v,Rk / 1.1.
-// Before, every case took t1 = 60 mm (the l = 125 values).
+//   simplified method (0, German annex for a plate between timber):
+//            F_v,Rk = k 2 sqrt(M_y f_h,k d) with the fastener's own f_h,k
+//            above, k = min(1, t1 / t_req), t_req = 4.6 sqrt(0.3 f_u,k
+//            d^2.6 / (f_h,k d)) = 45.0339 (nail), 51.6002 mm (screw);
+//            F_v,Rd = k_mod F_v,Rk / 1.1. With k = 1 it is mode h with c_f = 1,
+//            the design-value method's F_v,Rk.
+// Before, every case took t1 = 60 mm (the l = 125 values), and the
+// simplified method the bolt rule 0.082 (1 - 0.01 d) rho_k for f_h (nail
+// 27.4946, screw 26.978 N/mm²: 1447.66 N for 1192.60 N, +21 %).
 struct TableCase {
   const char* name;
   int type;
@@ -86,20 +90,20 @@ const TableCase kTable[] = {
     {"nail design 35",       FT_NAIL, 4.2, 600, 100, 2, MAT_STEEL_PLATE, 1428.66, 960.77, 17, 17},
     {"nail design 60",       FT_NAIL, 4.2, 600, 125, 2, MAT_STEEL_PLATE, 1534.51, 1147.75, 18, 18},
     {"nail design beyond",   FT_NAIL, 4.2, 600, 130, 2, MAT_STEEL_PLATE, 1534.51, 1147.75, 18, 18},
-    {"nail simplified 35",   FT_NAIL, 4.2, 600, 100, 0, MAT_STEEL_PLATE, 1447.66, 1052.84, 0, 0},
-    {"nail simplified 60",   FT_NAIL, 4.2, 600, 125, 0, MAT_STEEL_PLATE, 1862.68, 1354.68, 0, 0},
-    {"nail simplified beyond", FT_NAIL, 4.2, 600, 130, 0, MAT_STEEL_PLATE, 1862.68, 1354.68, 0, 0},
+    {"nail simplified 35",   FT_NAIL, 4.2, 600, 100, 0, MAT_STEEL_PLATE, 1192.60, 867.35, 0, 0},
+    {"nail simplified 60",   FT_NAIL, 4.2, 600, 125, 0, MAT_STEEL_PLATE, 1534.51, 1116.00, 0, 0},
+    {"nail simplified beyond", FT_NAIL, 4.2, 600, 130, 0, MAT_STEEL_PLATE, 1534.51, 1116.00, 0, 0},
     // An aluminium middle plate: the same modes (its hole bearing, far
     // above, does not govern).
     {"nail aluminium 35",    FT_NAIL, 4.2, 600, 100, 1, MAT_ALU_PLATE, 1428.66, 879.18, 17, 17},
-    {"nail aluminium simplified 35", FT_NAIL, 4.2, 600, 100, 0, MAT_ALU_PLATE, 1447.66, 1052.84, 0, 0},
+    {"nail aluminium simplified 35", FT_NAIL, 4.2, 600, 100, 0, MAT_ALU_PLATE, 1192.60, 867.35, 0, 0},
     // The wood screw.
     {"screw exact 35",       2, 6.0, 400, 100, 1, MAT_STEEL_PLATE, 1707.90, 1051.01, 17, 17},
     {"screw exact 60",       2, 6.0, 400, 125, 1, MAT_STEEL_PLATE, 1835.24, 1129.38, 18, 18},
     {"screw design 35",      2, 6.0, 400, 100, 2, MAT_STEEL_PLATE, 1595.86, 1121.76, 18, 17},
     {"screw design beyond",  2, 6.0, 400, 130, 2, MAT_STEEL_PLATE, 1595.86, 1193.64, 18, 18},
-    {"screw simplified 35",  2, 6.0, 400, 100, 0, MAT_STEEL_PLATE, 1373.09, 998.61, 0, 0},
-    {"screw simplified 60",  2, 6.0, 400, 125, 0, MAT_STEEL_PLATE, 2024.34, 1472.24, 0, 0},
+    {"screw simplified 35",  2, 6.0, 400, 100, 0, MAT_STEEL_PLATE, 1082.46, 787.25, 0, 0},
+    {"screw simplified 60",  2, 6.0, 400, 125, 0, MAT_STEEL_PLATE, 1595.86, 1160.63, 0, 0},
 };
 // clang-format on
 
@@ -195,13 +199,16 @@ TEST(MiddlePlatePenetration, RopeEffectWithdrawsThePointFromTheSecondSideMember)
 
 // Random joints (fixed seed): smooth nails and wood screws up to 6 mm,
 // predrilled or not, through a steel middle plate between softwood or glulam
-// side members, exact and design-value method, at any angle to the grain, in
+// side members, simplified, exact and design-value method, at any angle to
+// the grain, in
 // every service class and load duration, rope effect off. EN 1995-1-1,
 // written out in en_1995_1_1.h: f_h,k by eq. (8.15) or (8.16), M_y,Rk by eq.
 // (8.14) (the wood screw's half of it, German annex), eq. (8.11) with t1 =
 // min(t_1, l - t_1 - t_plate), c_f 1.15 (exact) or 1 (design values, where
 // f_h,d = k_mod f_h,k / gamma_M and M_y,d = M_y,Rk / 1.1), F_v,Rd = k_mod
-// F_v,Rk / gamma_M in the exact method, k_mod of Table 3.1. The library
+// F_v,Rk / gamma_M in the exact method, k_mod of Table 3.1; the simplified
+// method k 2 sqrt(M_y,Rk f_h,k d) with k = min(1, t1 / t_req), t_req = 4.6
+// sqrt(0.3 f_u,k d^2.6 / (f_h,k d)) and F_v,Rd = k_mod F_v,Rk / 1.1. The library
 // equals them within 1e-9 (relative) both ways; a penetration below 4 d (the
 // annex's least) leaves one shear plane: refused with 8.
 TEST(MiddlePlatePenetration, RandomJointsEqualTheEquationsOfEq811) {
@@ -222,7 +229,7 @@ TEST(MiddlePlatePenetration, RandomJointsEqualTheEquationsOfEq811) {
     const bool screw = pick(3) == 0;
     const double d = screw ? screw_d[pick(5)] : nail_d[pick(11)];
     const Grade& g = grades[pick(8)];
-    VM_CALC_PARAM c = driver_record(screw ? 2 + pick(9) : FT_NAIL, d, 0.0, 1 + pick(2));
+    VM_CALC_PARAM c = driver_record(screw ? 2 + pick(9) : FT_NAIL, d, 0.0, pick(3));
     c.n_shear = 2;
     c.kind_1 = g.kind;
     c.grade_1 = g.grade;
@@ -265,7 +272,11 @@ TEST(MiddlePlatePenetration, RandomJointsEqualTheEquationsOfEq811) {
     const double k_mod = en::k_mod(en::kSolidRows, c.service_class_1, c.load_duration);
     const en::ROPE none{0.0, 0.0};
     double F_v_Rk, F_v_Rd;
-    if (c.method == 1) {
+    if (c.method == 0) {
+      const double t_req = 4.6 * std::sqrt(en::yield_moment(c.f_u_k, d) / (d * f_h));
+      F_v_Rk = std::min(1.0, t1 / t_req) * 2.0 * std::sqrt(M * f_h * d);
+      F_v_Rd = k_mod * F_v_Rk / kGammaSteel;
+    } else if (c.method == 1) {
       F_v_Rk = en::smallest(en::middle_plate(f_h, t1, d, M, 1.15), none);
       F_v_Rd = k_mod * F_v_Rk / kGammaM;
     } else {
@@ -280,5 +291,59 @@ TEST(MiddlePlatePenetration, RandomJointsEqualTheEquationsOfEq811) {
   EXPECT_EQ(faults, 0);
   EXPECT_GT(designed, 200);
   EXPECT_GT(refused_short, 10);
+  Calc_Messages_Clear();
+}
+
+// The hole of an aluminium plate bears the dowel's forces of the shear
+// planes beside it (EN 1999-1-1, Table 8.5: F_b,Rk = k1 alpha_b f_u d t,
+// F_b,Rd = F_b,Rk / gamma_M2): a middle plate between two timber side
+// members bears both, so that one shear plane takes at most F_b,Rk / 2; a
+// side plate of two shear planes bears its own. Dowel d 12 (fitted), C24 of
+// 60 mm beside an aluminium plate of t (grade 0), force along the grain;
+// the annex's spacings e1 = 1.2 d0, p1 = 2.2 d0, p2 = 2.4 d0: k1 = min(1.4 ·
+// 2.4 - 1.7; 2.5) = 1.66, alpha_b = min(e1 / (3 d0); p1 / (3 d0) - 1/4; 1)
+// = 0.4; gamma_M2 1.25 (the annex guard's). The timber's modes lie far above
+// (mode h of eq. (8.11), 2.3 sqrt(M_y f_h d) = 10.5 kN). Before, a middle
+// plate's shear plane took the whole F_b,Rk: twice the plate's bearing.
+// Tolerance 1e-9 relative.
+TEST(MiddlePlatePenetration, AnAluminiumMiddlePlatesHoleBearsBothShearPlanes) {
+  AnnexGuard annex(1);
+  const double f_u = Alu_Grade_fu(0);
+  ASSERT_GT(f_u, 100.0);
+  struct Case {
+    const char* name;
+    bool middle;
+    double t;
+    int method;
+    double planes;  // shear planes whose forces the plate's hole bears
+  };
+  const Case cases[] = {
+      {"middle, simplified", true, 3.0, 0, 2},
+      {"middle, exact", true, 3.0, 1, 2},
+      {"middle, design values", true, 3.0, 2, 2},
+      {"side plates, exact", false, 2.0, 1, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    VM_CALC_PARAM c = middle_plate_joint(FT_DOWEL, 12.0, 0.0, k.method, MAT_ALU_PLATE);
+    c.f_u_k = 360;
+    c.t_2 = k.t;
+    if (!k.middle) {
+      std::swap(c.kind_1, c.kind_2);
+      std::swap(c.grade_1, c.grade_2);
+      std::swap(c.t_1, c.t_2);
+    }
+    c.l = 2.0 * c.t_1 + c.t_2;
+    Erg_Verbindungsmittel r{};
+    ASSERT_EQ(Design_Fastener(c, &r), 0);
+    const double F_b_Rk = 1.66 * 0.4 * f_u * 12.0 * k.t;
+    EXPECT_NEAR(r.F_b_Rk, F_b_Rk, 1e-9 * F_b_Rk);
+    EXPECT_EQ(r.mode_k, 30);
+    EXPECT_NEAR(r.F_v_Rk, F_b_Rk / k.planes, 1e-9 * F_b_Rk);
+    // The design-value method compares F_b,Rd itself; the others take
+    // F_v,Rd = k_mod F_v,Rk / gamma_M with the plate's gamma_M2.
+    const double k_mod = k.method == 2 ? 1.0 : kKmod;
+    EXPECT_NEAR(r.F_v_Rd, k_mod * F_b_Rk / 1.25 / k.planes, 1e-9 * F_b_Rk);
+  }
   Calc_Messages_Clear();
 }

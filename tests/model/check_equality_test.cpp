@@ -23,7 +23,11 @@
 // (Member_K_Mod) in place of the value the generated combinations store
 // (which do not follow their classes): the new fixture is, to the bit, what
 // the check before gave with each bar's k_mod set to its member's for the
-// class. Values are compared
+// class. Recorded again when a shear plane beside an aluminium middle plate
+// came to take half the hole's bearing (the hole bears both shear planes):
+// only the aluminium_middle joint changed, its fasteners' utilisation from
+// 0.174 to 0.211 (the plate's F_b,Rk / 2 governs where the timber did).
+// Values are compared
 // bit for bit (17 significant digits); the per-combination lines carry a
 // 64-bit FNV-1a hash of the exact bits of every fastener, bearing and member
 // result of the combination.

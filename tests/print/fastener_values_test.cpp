@@ -7,8 +7,10 @@
 #include <cmath>
 #include <sstream>
 
+#include "alguete.h"
 #include "build_paths.h"
 #include "calc_param.h"
+#include "check_shared.h"
 #include "print_fixture.h"
 
 namespace printtest {
@@ -505,6 +507,85 @@ TEST_F(FastenerValues, ToothedPlatesBesideASteelMiddlePlateAreSteelToTimber) {
   EXPECT_NE(text.find("= 8787.4 N je Scherfläche"), std::string::npos) << text;
   EXPECT_NE(text.find("k╬\\1╬r = min{1; t / max(5 h╬\\e╬r; 24 mm)} = 1.00 (t = 60 mm"), std::string::npos) << text;
   EXPECT_NE(text.find("k╬\\3╬r = min{1,5; ╦╬\\k╬r / 350} = 1.00 (╦╬\\k╬r = 350 kg/m╬/3╬r"), std::string::npos) << text;
+}
+
+// The same joint in the simplified method: the list states the nail's own
+// embedment strength (eq. (8.15), 18.66 N/mm²) and the t1 of the reduction,
+// and the table's f_red and F_v,Rk are those of them: t_req = 4.6 sqrt(M_y /
+// (d f_h)) = 45.03 mm, f_red = 35 / 45.03 = 0.777, F_v,Rk = f_red 2 sqrt(M_y
+// f_h d) = 1.1926 kN. Before, the design took the bolt rule 0.082 (1 - 0.01
+// d) rho_k = 27.49 N/mm² the list did not state: 1.448 kN (+21 %).
+// Tolerance: the printed decimals.
+TEST_F(FastenerValues, TheSimplifiedMiddlePlateJointTakesTheEmbedmentStrengthTheListStates) {
+  Read(kShortNail);
+  in().schnittig = 2;
+  in().holzart_mh = MAT_STEEL_PLATE;
+  in().guete_mh = 0;  // S235
+  in().t_mh = 5;
+  in().t_sh = 60;
+  in().verfahren = 0;
+  VM_DATA_MASKE& m = in().vm_raster;
+  m.l = m.frei_nagel_l = 100.0;
+  m.schnittig = 2;
+  m.vorgebohrt = 0;
+  const std::string dos = Printlist_Of_Position();
+  const std::string text = Utf8(dos);
+  ASSERT_NE(text.find("min(60.0; 35.0) = 35.0 mm in k = min(1; t╬\\1╬r / t╬\\req╬r)"), std::string::npos) << text;
+  const double f_h = Number_After(text, "0,082 ∙ 350 ∙ 4.2╬/-0,3╬r = ");
+  const double M_y = Number_After(text, "0,3 ∙ 600 ∙ 4.2╬/2,6╬r = ");
+  ASSERT_NEAR(f_h, 18.66, 1e-9);
+  ASSERT_NEAR(M_y, 7511.0, 1e-9);
+  const double d = 4.2, t1 = 35.0;
+  const double t_req = 4.6 * std::sqrt(M_y / (d * f_h));
+  const double f_red = t1 / t_req;
+  const double F_v_Rk = f_red * 2.0 * std::sqrt(M_y * f_h * d) * 0.001;
+  EXPECT_NEAR(F_v_Rk, 1.1926, 0.0005);
+  const Table t = Fastener_Table(dos);
+  ASSERT_FALSE(t.rows.empty());
+  for (const std::string& row : t.rows) {
+    const std::vector<double> n = Row_Numbers(row, "");
+    // ... f_red, F_v,Rk, sum F_v,Rk, F_v,Rd, U_n,ef, U_F,v at the row's end.
+    ASSERT_GE(n.size(), 6u) << row;
+    EXPECT_NEAR(n[n.size() - 6], f_red, 0.0015) << row;
+    EXPECT_NEAR(n[n.size() - 5], F_v_Rk, 0.0015) << row;
+  }
+}
+
+// A dowel through an aluminium middle plate whose hole bearing governs: the
+// list states the plate's F_b,Rk with its factors (EN 1999-1-1, Table 8.5)
+// and the half that each of the two shear planes takes, and F_v,Rk is that
+// half. Dowel d 12 through C24 60 mm / aluminium 3 mm / C24 60 mm, exact
+// method, resistance of one fastener: F_b,Rk = 1.66 ∙ 0.4 ∙ f_u ∙ 12 ∙ 3
+// (k1 and alpha_b of the annex's spacings), F_v,Rk = F_b,Rk / 2. Before, a
+// shear plane took the whole F_b,Rk and no line stated it. Tolerance: the
+// printed decimals.
+TEST_F(FastenerValues, AnAluminiumMiddlePlatesBearingIsStatedAndHalvedForEachShearPlane) {
+  Read(kShortNail);
+  in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
+  in().schnittig = 2;
+  in().holzart_mh = MAT_ALU_PLATE;
+  in().guete_mh = 0;
+  in().t_mh = 3;
+  in().t_sh = 60;
+  in().verfahren = 1;
+  VM_DATA_MASKE& m = in().vm_maske;
+  m.vm_typ = FT_DOWEL;
+  m.d = 12.0;
+  m.schnittig = 2;
+  const std::string text = Utf8(Printlist_Of_Position());
+  const double f_u = Alu_Grade_fu(0);
+  const double F_b_Rk = 1.66 * 0.4 * f_u * 12.0 * 3.0;
+  const std::string stated =
+      "Lochleibung des Aluminiumblechs: F╬\\b,Rk╬r = k╬\\1╬r ║╬\\b╬r f╬\\u╬r d t = 1.66 ∙ 0.40 ∙ ";
+  const size_t at = text.find(stated);
+  ASSERT_NE(at, std::string::npos) << text;
+  const std::string line = text.substr(at, text.find('\n', at) - at);
+  EXPECT_NE(line.find(Stated_Decimals_Text(f_u, 0) + " ∙ 12.0 ∙ 3.0 = "), std::string::npos) << line;
+  EXPECT_NEAR(Number_After(line, " ∙ 12.0 ∙ 3.0 = "), F_b_Rk, 0.05) << line;
+  EXPECT_NEAR(Number_After(line, "beide Scherfugen: F╬\\b,Rk╬r / 2 = "), F_b_Rk / 2.0, 0.05) << line;
+  EXPECT_NEAR(Number_After(text, "Maßgebend ist Alu-Lochleibungsspannung, └╬\\M╬r = 1.25, ╬bF╬\\v,Rk╬r╬b = "),
+              F_b_Rk / 2.0, 0.05)
+      << text;
 }
 
 }  // namespace
