@@ -189,7 +189,7 @@ TEST(DesignFastener, SpecialNails45And46UseTheExactMethod) {
 // t1 = 60 mm), two shear planes, exact method, no rope effect:
 //   f_h,k  = 0.082 · 350 · 4.2^-0.3 = 18.6598 N/mm²        (eq. 8.15)
 //   M_y,Rk = 0.3 · 600 · 4.2^2.6    = 7511.396 Nmm          (eq. 8.14)
-//   eq. (8.13), per shear plane: f f_h t1 d = 4702.271, g f_h t1 d
+//   eq. (8.11), per shear plane: f f_h t1 d = 4702.271, g f_h t1 d
 //   [sqrt(2 + 4 M_y/(f_h d t1²)) - 1] = 2122.494, h 2.3 sqrt(M_y f_h d) =
 //   1764.682 N, governing h. Tolerance 0.01 Nmm and 0.05 N.
 TEST(DesignFastener, NailThroughAMiddlePlateTakesItsOwnSteelWhateverGradeTheRecordHolds) {

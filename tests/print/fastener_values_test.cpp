@@ -31,6 +31,22 @@ class FastenerValues : public PrintTest {
     Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
     data().nw_vm_ausfuhrlich = 1;
   }
+  // The short nail 4.2 x 100, not predrilled, in two shear planes through
+  // C24 60 mm / S235 5 mm / C24 60 mm (t_pen 35 mm) in the method; the mask
+  // m (the grid's or the single fastener's) takes the grid's nail.
+  void Short_Nail_Through_Middle_Plate(int method, VM_DATA_MASKE& m) {
+    Read(kShortNail);
+    in().schnittig = 2;
+    in().holzart_mh = MAT_STEEL_PLATE;
+    in().guete_mh = 0;  // S235
+    in().t_mh = 5;
+    in().t_sh = 60;
+    in().verfahren = method;
+    m = in().vm_raster;
+    m.l = m.frei_nagel_l = 100.0;
+    m.schnittig = 2;
+    m.vorgebohrt = 0;
+  }
 };
 
 // Dowels d 12 "S275 (1052)" between two S235 plates of 8 mm on GL28h 160 mm,
@@ -384,19 +400,7 @@ TEST_F(FastenerValues, BothEmbedmentStrengthsAndBetaOfTheDoubleShearModes) {
 // kN, the figure before). The resistance mode states the same t1. Tolerance:
 // the printed decimals (0.0015 kN).
 TEST_F(FastenerValues, TheSideMembersT1BesideAMiddlePlateIsTheOneTheFiguresUse) {
-  const auto prepare = [this](VM_DATA_MASKE& m) {
-    Read(kShortNail);
-    in().schnittig = 2;
-    in().holzart_mh = MAT_STEEL_PLATE;
-    in().guete_mh = 0;  // S235
-    in().t_mh = 5;
-    in().t_sh = 60;
-    in().verfahren = 1;
-    m = in().vm_raster;
-    m.l = m.frei_nagel_l = 100.0;
-    m.schnittig = 2;
-    m.vorgebohrt = 0;
-  };
+  const auto prepare = [this](VM_DATA_MASKE& m) { Short_Nail_Through_Middle_Plate(1, m); };
   const std::string stated = "Seitenhölzer: t╬\\1╬r = min(t; t╬\\pen╬r) = min(60.0; 35.0) = 35.0 mm in Gl. (8.11)";
   prepare(in().vm_raster);
   const std::string dos = Printlist_Of_Position();
@@ -517,17 +521,7 @@ TEST_F(FastenerValues, ToothedPlatesBesideASteelMiddlePlateAreSteelToTimber) {
 // d) rho_k = 27.49 N/mm² the list did not state: 1.448 kN (+21 %).
 // Tolerance: the printed decimals.
 TEST_F(FastenerValues, TheSimplifiedMiddlePlateJointTakesTheEmbedmentStrengthTheListStates) {
-  Read(kShortNail);
-  in().schnittig = 2;
-  in().holzart_mh = MAT_STEEL_PLATE;
-  in().guete_mh = 0;  // S235
-  in().t_mh = 5;
-  in().t_sh = 60;
-  in().verfahren = 0;
-  VM_DATA_MASKE& m = in().vm_raster;
-  m.l = m.frei_nagel_l = 100.0;
-  m.schnittig = 2;
-  m.vorgebohrt = 0;
+  Short_Nail_Through_Middle_Plate(0, in().vm_raster);
   const std::string dos = Printlist_Of_Position();
   const std::string text = Utf8(dos);
   ASSERT_NE(text.find("min(60.0; 35.0) = 35.0 mm in k = min(1; t╬\\1╬r / t╬\\req╬r)"), std::string::npos) << text;
