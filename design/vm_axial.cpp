@@ -15,6 +15,7 @@
 #include "vm_checks.h"
 #include "vm_embedment.h"
 #include "vm_factors.h"
+#include "vm_lengths.h"
 #include "vm_simplified.h"
 #include "vm_typed_limits.h"
 #include "vm_withdrawal.h"
@@ -48,7 +49,8 @@ struct Axial {
 
 struct Context {
   const VM_CALC_PARAM& p;
-  double t_pen;
+  const FASTENER_LENGTHS& L;  // where the fastener and its thread lie
+  double t_pen;               // the fastener inside the point's member, across the members
   double f_c90;
   double rho1, rho2;  // densities of the members
   double rho2_rec;    // density of member 2 as the caller stored it
@@ -88,7 +90,8 @@ Axial special_nail_rule(const Context& x) {
   Axial a;
   const VM_CALC_PARAM& p = x.p;
   const double d = p.d, D = p.d_head;
-  const double l = std::min({p.l_ef, along_axis(x.t_pen, x.s), x.t_pen});
+  // The profiled length inside the point's member (8.3.2(4)).
+  const double l = std::min({p.l_ef, along_axis(x.t_pen, x.s), x.t_pen, x.L.thread_point});
   if (Penetration_Below(x.t_pen, 6.0 * d)) a.note = 150;
   a.f_ax = Nail_Withdrawal_Parameter(p.type, p.moisture, p.predrilled, p.predrilled_core, x.rho2_rec);
   const int32_t k1 = p.kind_1;
@@ -136,7 +139,7 @@ Axial staple(const Context& x) {
   if (p.resin_coated && crown_1 > 29.9 && crown_2 > 29.9) {
     const double r = std::min(x.rho2_rec, 500.0);
     a.f_ax = 40e-6 * r * r;
-    l = std::min(l, p.l_ef);
+    l = std::min({l, p.l_ef, x.L.thread_point});  // the coated length inside the point's member
     a.F_point = 2.0 * a.f_ax * d * l;
     if (l < 8.0 * d) a.F_point *= std::max(0.0, 0.5 * l / d - 3.0);
   } else {
@@ -157,13 +160,16 @@ double washer_bearing(double f_c90, double D_w, double d) {
   return 3.0 * f_c90 * std::numbers::pi / 4.0 * (D_w * D_w - (d + 1.0) * (d + 1.0));
 }
 
-// Wood screws, EN 1995-1-1 eq. (8.38) to (8.40).
+// Wood screws, EN 1995-1-1 eq. (8.38) to (8.40), withdrawn over the thread
+// inside the point's member (l_ef, 8.7.2(4)); with less than 6 d of it
+// (8.7.2(3)), or a penetration below 6 d, the screw has no withdrawal
+// capacity.
 Axial wood_screw(const Context& x) {
   Axial a;
   const VM_CALC_PARAM& p = x.p;
   const double d = p.d;
-  const double l = std::min(p.l_ef, along_axis(x.t_pen, x.s));
-  if (Penetration_Below(x.t_pen, 6.0 * d)) {
+  const double l = Wood_Screw_Withdrawal_Thread(p, x.L);
+  if (Wood_Screw_Withdrawal_Refusal(p, x.L) != WOOD_SCREW_WITHDRAWS) {
     a.refusal = 152;
     return a;
   }
@@ -185,6 +191,21 @@ Axial wood_screw(const Context& x) {
     a.F_head = washer_bearing(x.f_c90, D_w, d);
   }
   return a;
+}
+
+// Only the thread inside a member withdraws: the threads a family rule gives
+// bounded by those inside the point's member and inside member 1.
+void threads_in_members(const Context& x, Axial* a) {
+  a->l_point = std::min(a->l_point, x.L.thread_point);
+  a->l_head = std::min(a->l_head, x.L.thread_head);
+}
+
+// The record whose thread is the one inside the point's member (the
+// buckling check's withdrawal side).
+VM_CALC_PARAM thread_in_point_member(const Context& x) {
+  VM_CALC_PARAM q = x.p;
+  q.l_ef = std::min(q.l_ef, x.L.thread_point);
+  return q;
 }
 
 // Thread lengths of the user-defined screws by thread kind: partial or full
@@ -231,6 +252,7 @@ Axial spax(const Context& x, Erg_Verbindungsmittel* result) {
     user_thread_lengths(p.user_spax, p.user_spax.thread_kind == 1, x, &a);
     head_thread = true;
   }
+  threads_in_members(x, &a);
 
   const double angle = x.s * x.s + 1.2 * x.c * x.c;
   a.f_ax = Screw_Withdrawal_Parameter(p.type, 0, 0, x.rho2, d);
@@ -258,7 +280,7 @@ Axial spax(const Context& x, Erg_Verbindungsmittel* result) {
         Screw_Withdrawal_Parameter(FT_SPAX_S_VG, 0, 0, x.rho1, d) * d * a.l_head * density_factor(x.rho1) / angle;
     a.F_head = std::max(a.F_head, a.F_thread);
   }
-  Screw_Buckling(p, x.t_pen, result);
+  Screw_Buckling(thread_in_point_member(x), x.t_pen, result);
   return a;
 }
 
@@ -281,6 +303,7 @@ Axial assy(const Context& x, Erg_Verbindungsmittel* result) {
     a.l_head = along_axis(p.t_1 + p.l_ef - p.l, x.s);
     if (x.s <= 0.0) a.l_head = 0.0;
   }
+  threads_in_members(x, &a);
 
   const double k_ax = alpha >= 45.0 ? 1.0 : 0.3 + 0.7 * alpha / 45.0;
   a.f_ax = Screw_Withdrawal_Parameter(p.type, 0, 0, x.rho2, d);
@@ -308,9 +331,9 @@ Axial assy(const Context& x, Erg_Verbindungsmittel* result) {
 
   // Buckling of the compressed screw with the withdrawal side of the
   // approval (no k_ax, no density or angle factor).
-  Screw_Buckling(p, x.t_pen, result);
+  Screw_Buckling(thread_in_point_member(x), x.t_pen, result);
   if (result != nullptr) {
-    const double l_b = std::min(p.l_ef, along_axis(x.t_pen, x.s));
+    const double l_b = std::min({p.l_ef, along_axis(x.t_pen, x.s), x.L.thread_point});
     const double gamma = std::max(p.gamma_M_1, p.gamma_M_2);
     result->f_ax_b_k = a.f_ax;
     result->f_ax_b_d = gamma > 0.0 ? std::sqrt(result->k_mod_1 * result->k_mod_2) * a.f_ax / gamma : 0.0;
@@ -364,7 +387,7 @@ Axial plate_fastener(const Context& x) {
   Axial a;
   const VM_CALC_PARAM& p = x.p;
   const double d = p.d;
-  const double l = std::min(p.l_ef, x.t_pen);
+  const double l = std::min({p.l_ef, x.t_pen, x.L.thread_point});
   if (p.type == FT_SIMPSON_CNA) {
     const double rho = x.rho2_rec;
     a.f_ax = l > 0.0 ? std::min((rho / 320.0) * (rho / 320.0) * (10.92 - 0.0158 * d - 0.0968 * l),
@@ -381,43 +404,52 @@ Axial plate_fastener(const Context& x) {
 
 }  // namespace
 
-long double Axial_Capacity(VM_CALC_PARAM p, double t_pen, double f_c90, Erg_Verbindungsmittel* result) {
-  AXIAL_VALUES v;
-  return Axial_Capacity_Values(p, t_pen, f_c90, result, &v);
+double Wood_Screw_Withdrawal_Thread(const VM_CALC_PARAM& p, const FASTENER_LENGTHS& lengths) {
+  const double s = std::sin(p.insertion_angle * kRadiansPerDegree);
+  return std::min({p.l_ef, along_axis(lengths.penetration, s), lengths.thread_point});
 }
 
-bool Point_In_Second_Side_Member(const VM_CALC_PARAM& p) {
-  if (p.n_shear != 2 || metal(p.kind_1) || !Is_Nail_Staple_Or_Screw(p.type)) return false;
-  // Screws at their insertion angle, every other fastener square to the
-  // members.
-  const double angle = Is_Screw(p.type) ? p.insertion_angle : 90.0;
-  const double depth = p.l * std::sin(angle * kRadiansPerDegree);
-  return depth > p.t_1 + p.t_2;
+int32_t Wood_Screw_Withdrawal_Refusal(const VM_CALC_PARAM& p, const FASTENER_LENGTHS& lengths) {
+  if (Thread_Below_Six_D(Wood_Screw_Withdrawal_Thread(p, lengths), p.d)) return WOOD_SCREW_THREAD_BELOW_6D;
+  if (Penetration_Below(lengths.penetration, 6.0 * p.d)) return WOOD_SCREW_PENETRATION_BELOW_6D;
+  return WOOD_SCREW_WITHDRAWS;
+}
+
+long double Axial_Capacity(VM_CALC_PARAM p, const FASTENER_LENGTHS& lengths, double f_c90,
+                           Erg_Verbindungsmittel* result) {
+  AXIAL_VALUES v;
+  return Axial_Capacity_Values(p, lengths, f_c90, result, &v);
+}
+
+long double Axial_Capacity(VM_CALC_PARAM p, double t_pen, double f_c90, Erg_Verbindungsmittel* result) {
+  return Axial_Capacity(p, Point_Inside_Lengths(p, t_pen), f_c90, result);
 }
 
 int32_t Axial_Values_Complete(int32_t type) { return Is_Spax_Screw(type) || Is_Assy_Screw(type) ? 0 : 1; }
 
-long double Axial_Capacity_Values(VM_CALC_PARAM p, double t_pen, double f_c90, Erg_Verbindungsmittel* result,
-                                  AXIAL_VALUES* v) {
+long double Axial_Capacity_Values(VM_CALC_PARAM p, const FASTENER_LENGTHS& lengths, double f_c90,
+                                  Erg_Verbindungsmittel* result, AXIAL_VALUES* v) {
   *v = AXIAL_VALUES{};
   if (result == nullptr) return 0.0L;
   double rho1 = 0.0, rho2 = 0.0;
   Material_rho_k(p.kind_1, p.grade_1, p.t_1, &rho1, p.user_material);
   Material_rho_k(p.kind_2, p.grade_2, p.t_2, &rho2, p.user_material);
   const double alpha = p.insertion_angle * kRadiansPerDegree;
-  // The point's member withdraws it: member 2, or in two shear planes with
-  // timber side members the second side member (of member 1's material),
-  // where a fastener reaching through the middle member has its point (EN
-  // 1995-1-1 8.3.2, 8.7.2: the density of the point-side member). Before,
-  // the middle member's density was taken there, also a steel plate's
-  // (capped at 500 kg/m³ for a nail's f_ax,k: twice that of C24).
-  const bool far_side = Point_In_Second_Side_Member(p);
+  // The point's member withdraws it: member 2, or in two shear planes the
+  // second side member (of member 1's material), where the penetration rules
+  // put the point of a fastener reaching through the middle member (EN
+  // 1995-1-1 8.3.2, 8.7.2: the density of the point-side member). Before, the
+  // middle member's density was taken there, also a steel plate's (capped at
+  // 500 kg/m³ for a nail's f_ax,k: twice that of C24). Between metal side
+  // plates the middle member's stands, as it did.
+  const bool far_side = lengths.point_member == POINT_IN_SECOND_SIDE_MEMBER && !metal(p.kind_1);
   const double rho_point = far_side ? rho1 : rho2;
   // The driver stores the densities before; a record that does not hold one
   // yet takes the material's.
   const double rho_point_rec =
       far_side ? (result->rho_k_1 > 0.0 ? result->rho_k_1 : rho1) : (result->rho_k_2 > 0.0 ? result->rho_k_2 : rho2);
-  const Context x{p, t_pen, f_c90, rho1, rho_point, rho_point_rec, std::sin(alpha), std::cos(alpha)};
+  const Context x{p,         lengths,       lengths.penetration, f_c90,          rho1,
+                  rho_point, rho_point_rec, std::sin(alpha),     std::cos(alpha)};
 
   const int32_t type = p.type;
   Axial a;
@@ -520,10 +552,15 @@ int32_t Axial_Check_Applies(int32_t type, int32_t resin_coated, int32_t predrill
   return 0;
 }
 
-long double Rope_Effect_Share(VM_CALC_PARAM p, double X, double t_pen, double f_c90, Erg_Verbindungsmittel* result) {
+long double Rope_Effect_Share(VM_CALC_PARAM p, double X, const FASTENER_LENGTHS& lengths, double f_c90,
+                              Erg_Verbindungsmittel* result) {
   if (!Axial_Check_Applies(p.type, p.resin_coated, p.predrilled, p.fitted_bolt, p.kind_1, p.kind_2)) return 0.0L;
-  const double F_ax = Axial_Capacity(p, t_pen, f_c90, result);
+  const double F_ax = Axial_Capacity(p, lengths, f_c90, result);
   return Rope_Effect_Share_Of(p, X, F_ax, result);
+}
+
+long double Rope_Effect_Share(VM_CALC_PARAM p, double X, double t_pen, double f_c90, Erg_Verbindungsmittel* result) {
+  return Rope_Effect_Share(p, X, Point_Inside_Lengths(p, t_pen), f_c90, result);
 }
 
 double Rope_Effect_Limit(int32_t type) {
@@ -607,48 +644,32 @@ int32_t Axial_Design(VM_CALC_PARAM p, Erg_Verbindungsmittel* result) {
   const double f2 = member_f_c90(p.kind_2, p.grade_2, p.service_class_2, p.t_2);
   const double f_c90 = metal1 ? f2 : (p.n_shear == 1 ? std::min(f1, f2) : f1);
 
-  double t_pen = p.t_2;
+  // Bolts, dowels and connectors read the point side's thickness only.
+  FASTENER_LENGTHS lengths = Point_Inside_Lengths(p, p.t_2);
   if (Is_Nail_Staple_Or_Screw(p.type)) {
     if (p.d > 0.0 && p.l > 0.0) {
-      const double angle = Is_Screw(p.type) ? p.insertion_angle : 90.0;
+      if (!Is_Screw(p.type)) p.insertion_angle = 90.0;
       // The members as the penetration rule reads them (no angle; the free
       // law of member 1 only).
       const JOINT_MEMBER m1{p.kind_1, p.grade_1, p.t_1, result->rho_k_1, 0.0, &p.user_embedment};
       const JOINT_MEMBER m2{p.kind_2, p.grade_2, p.t_2, result->rho_k_2, 0.0, nullptr};
-      const JOINT_FASTENER f{p.type, p.d, p.l, angle, p.f_u_k, p.predrilled, p.stainless, 0, 0};
-      PENETRATION first{0.0, result->n_shear_eff, 0.0, result->t1_req, result->t2_req};
-      Penetration_And_Reduction(p.n_shear, f, m1, m2, &first);
-      const double pen = first.t_pen;
-      result->n_shear_eff = first.n_shear_eff;
-      result->t1_req = first.t1_req;
-      result->t2_req = first.t2_req;
-      result->t_pen = pen;
-      // The axial part counts only the length that lies in the members. In
-      // two shear planes the fastener keeps its length: its point lies pen
-      // deep in the second side member (the lateral part's joint of side
-      // members as thick as pen is no length of the fastener).
-      VM_CALC_PARAM q = p;
-      q.d_head = std::max(q.d_head, q.d);
-      const double s = std::sin(angle * kRadiansPerDegree);
-      const bool special = Is_Special_Nail(q.type) != 0;
-      if (q.n_shear == 1) {
-        const double pt = std::min(q.t_2, pen);
-        if (!(special && pt > q.l) && q.t_1 + pt < q.l * s && s > 0.0) q.l = (q.t_1 + pt) / s;
-      }
-      q.l_ef = std::min(q.l_ef, q.l);
-      // Once more with the length in the members: not predrilled, the
-      // threaded-rod switch handed on as the fitted-bolt flag.
-      const JOINT_MEMBER q1{q.kind_1, q.grade_1, q.t_1, result->rho_k_1, 0.0, &q.user_embedment};
-      const JOINT_FASTENER g{q.type, q.d, q.l, angle, q.f_u_k, 0, q.stainless, q.threaded_rod, 0};
-      PENETRATION second{};
-      Penetration_And_Reduction(q.n_shear, g, q1, m2, &second);
-      t_pen = second.t_pen;
-      p = q;
+      const JOINT_FASTENER f{p.type, p.d, p.l, p.insertion_angle, p.f_u_k, p.predrilled, p.stainless, 0, 0};
+      PENETRATION pen{0.0, result->n_shear_eff, 0.0, result->t1_req, result->t2_req};
+      const int32_t state = Penetration_And_Reduction(p.n_shear, f, m1, m2, &pen);
+      result->n_shear_eff = pen.n_shear_eff;
+      result->t1_req = pen.t1_req;
+      result->t2_req = pen.t2_req;
+      result->t_pen = pen.t_pen;
+      p.d_head = std::max(p.d_head, p.d);
+      // The fastener's own length and thread in the members, as the driver
+      // takes them: the point's member and what of the fastener lies in it.
+      lengths = Fastener_Lengths(p, state, pen.t_pen);
     } else {
-      t_pen = 0.0;
+      lengths = Point_Inside_Lengths(p, 0.0);
     }
+    result->lengths = lengths;
   }
-  result->F_ax_Rk = Axial_Capacity(p, t_pen, f_c90, result);
+  result->F_ax_Rk = Axial_Capacity(p, lengths, f_c90, result);
   if (p.result_in_kN) {
     result->F_ax_Rk *= 0.001;
     result->F_ax_Rd *= 0.001;

@@ -16,7 +16,16 @@
 // F_ax,Rk in N; 0 when the family has no axial capacity or a rule refuses
 // (the refusal code is then left in embed_status and the other axial fields
 // stay as they were). Writes the axial fields of the result record; result
-// must not be null (0 is returned when it is).
+// must not be null (0 is returned when it is). The fastener lies in the joint
+// as `lengths` say (Fastener_Lengths, vm_lengths.h): its point's member
+// withdraws it over what of it lies there, a plain nail's or staple's shank
+// over its penetration, a thread or profiled length only over the part inside
+// the member (EN 1995-1-1 8.3.2(4), 8.7.2(4)); a wood screw with less than 6 d
+// of thread there (8.7.2(3)) or a penetration below 6 d is refused with 152.
+long double Axial_Capacity(VM_CALC_PARAM param, const FASTENER_LENGTHS& lengths, double f_c90,
+                           Erg_Verbindungsmittel* result);
+// The same for a fastener whose point ends t_pen deep (across the members)
+// inside member 2 (Point_Inside_Lengths).
 long double Axial_Capacity(VM_CALC_PARAM param, double t_pen, double f_c90, Erg_Verbindungsmittel* result);
 
 // What Axial_Capacity writes into the result record, to be written again
@@ -38,15 +47,23 @@ struct AXIAL_VALUES {
   int32_t steel_governs;
 };
 int32_t Axial_Values_Complete(int32_t type);
-// Whether the point of the record's nail, staple or screw lies in the second
-// side member: two shear planes, timber side members (member 1 not a metal
-// plate), and a length across the members (l sin of the insertion angle)
-// beyond member 1 and the middle member. That member, of member 1's
-// material, then withdraws it (the density of the axial part's point side).
-bool Point_In_Second_Side_Member(const VM_CALC_PARAM& p);
+
+// The thread a wood screw withdraws with in its joint (mm, along the axis):
+// its thread inside the point's member, at most l_ef and the penetration.
+double Wood_Screw_Withdrawal_Thread(const VM_CALC_PARAM& param, const FASTENER_LENGTHS& lengths);
+// Why a wood screw has no withdrawal capacity in its joint (refused with 152
+// by Axial_Capacity): less than 6 d of thread inside the point's member (EN
+// 1995-1-1 8.7.2(3), decided on the values as typed), or a penetration below
+// 6 d; else WOOD_SCREW_WITHDRAWS.
+enum WOOD_SCREW_WITHDRAWAL {
+  WOOD_SCREW_WITHDRAWS = 0,
+  WOOD_SCREW_THREAD_BELOW_6D = 1,
+  WOOD_SCREW_PENETRATION_BELOW_6D = 2
+};
+int32_t Wood_Screw_Withdrawal_Refusal(const VM_CALC_PARAM& param, const FASTENER_LENGTHS& lengths);
 // Axial_Capacity with the values it writes kept in *values (not null).
-long double Axial_Capacity_Values(VM_CALC_PARAM param, double t_pen, double f_c90, Erg_Verbindungsmittel* result,
-                                  AXIAL_VALUES* values);
+long double Axial_Capacity_Values(VM_CALC_PARAM param, const FASTENER_LENGTHS& lengths, double f_c90,
+                                  Erg_Verbindungsmittel* result, AXIAL_VALUES* values);
 // Writes the values into the record as Axial_Capacity did; returns F.
 long double Axial_Apply(const AXIAL_VALUES& values, Erg_Verbindungsmittel* result);
 
@@ -61,7 +78,10 @@ int32_t Axial_Check_Applies(int32_t type, int32_t resin_coated, int32_t predrill
 // the lateral part (F_v_Rk > 0), by the same share of that lateral part
 // (EN 1995-1-1, 8.2.2(2)). 0 (nothing stored) when no axial part applies.
 // The failure-mode methods limit the share mode by mode (Rope_Share_Of_Mode);
-// the simplified method adds it to its one lateral value.
+// the simplified method adds it to its one lateral value. The fastener lies
+// as `lengths` say, or its point ends t_pen deep inside member 2.
+long double Rope_Effect_Share(VM_CALC_PARAM param, double X, const FASTENER_LENGTHS& lengths, double f_c90,
+                              Erg_Verbindungsmittel* result);
 long double Rope_Effect_Share(VM_CALC_PARAM param, double X, double t_pen, double f_c90, Erg_Verbindungsmittel* result);
 // The share of the lateral (Johansen) part up to which the rope effect
 // F_ax,Rk/4 raises F_v,Rk for the fastener type (EN 1995-1-1, 8.2.2(2)):

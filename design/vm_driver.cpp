@@ -21,6 +21,7 @@
 #include "vm_factors.h"
 #include "vm_hole_bearing.h"
 #include "vm_johansen.h"
+#include "vm_lengths.h"
 #include "vm_nails.h"
 #include "vm_screws.h"
 #include "vm_simplified.h"
@@ -136,30 +137,33 @@ double compression_perpendicular(const VM_CALC_PARAM& c) {
   return f * 0.001;
 }
 
-// Point-side penetration for the axial part (EN 1995-1-1, 8.3.2, 8.7.2).
-double axial_penetration(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
+// The lengths of the fastener in the joint, worked out once for a design and
+// read by the lateral and the axial part (EN 1995-1-1 8.3.1.1, 8.3.2,
+// 8.7.2): for a nail, staple or screw from the penetration rules (not
+// predrilled; the rule hands the threaded-rod switch on as the fitted-bolt
+// flag), which decide the member that holds the point; the others read the
+// point side's thickness only.
+FASTENER_LENGTHS joint_lengths(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
+  if (!small_fastener(c.type)) return Point_Inside_Lengths(c, c.t_2);
   PENETRATION pen{};
   pen.t_pen = c.t_2;
-  if (small_fastener(c.type)) {
-    // Not predrilled; the rule hands the threaded-rod switch on as the
-    // fitted-bolt flag.
-    Joint j = joint_of(c, r);
-    j.f.predrilled = 0;
-    j.f.fitted = c.threaded_rod;
-    Penetration_And_Reduction(c.n_shear, j.f, j.m1, j.m2, &pen);
-  }
-  return pen.t_pen;
+  Joint j = joint_of(c, r);
+  j.f.predrilled = 0;
+  j.f.fitted = c.threaded_rod;
+  const int32_t state = Penetration_And_Reduction(c.n_shear, j.f, j.m1, j.m2, &pen);
+  return Fastener_Lengths(c, state, pen.t_pen);
 }
 
-// The fastener as the axial part reads it. In two shear planes the lateral
-// part designs a joint symmetric about the middle member, the side members
-// as thick as t1 and the length cut to match; the fastener itself keeps its
-// length and thread, and its point lies t_pen deep in the second side member
-// (before, the axial part read the cut length: a nail 4.2 x 100 through 60 /
-// 5 / 60 mm was withdrawn over 2 t_pen - t_1 = 10 mm for its 35 mm).
+// The fastener as the axial part reads it: its own length and thread (the
+// lateral part cuts the record's length to the joint it designs; where the
+// fastener and its thread lie, the lengths say). Before, the axial part read
+// the cut length: in two shear planes a nail 4.2 x 100 through 60 / 5 / 60 mm
+// was withdrawn over 2 t_pen - t_1 = 10 mm for its 35 mm, and in one shear
+// plane a point standing out of member 2 was moved back to its face with the
+// thread.
 VM_CALC_PARAM axial_fastener(const FASTENER_GROUP_DESIGN* g, const VM_CALC_PARAM& c) {
   VM_CALC_PARAM a = c;
-  if (g != nullptr && small_fastener(c.type) && c.n_shear == 2) {
+  if (g != nullptr && small_fastener(c.type)) {
     a.l = g->calc.l;
     a.l_ef = std::min(g->calc.l_ef, g->calc.l);
   }
@@ -168,12 +172,12 @@ VM_CALC_PARAM axial_fastener(const FASTENER_GROUP_DESIGN* g, const VM_CALC_PARAM
 
 // Axial capacity and the rope-effect share F_ax,Rk/4 with its limit
 // (EN 1995-1-1, 8.2.2(2)).
-void axial_part(const VM_CALC_PARAM& c, double t_p, double f_c90, Erg_Verbindungsmittel* r) {
-  r->F_ax_Rk = static_cast<double>(Axial_Capacity(c, t_p, f_c90, r));
+void axial_part(const VM_CALC_PARAM& c, const FASTENER_LENGTHS& L, double f_c90, Erg_Verbindungsmittel* r) {
+  r->F_ax_Rk = static_cast<double>(Axial_Capacity(c, L, f_c90, r));
   double dF = 0.0;
   if (c.rope_effect == 1 &&
       Axial_Check_Applies(c.type, c.resin_coated, c.predrilled, c.fitted_bolt, c.kind_1, c.kind_2))
-    dF = static_cast<double>(Rope_Effect_Share(c, r->F_ax_Rk, t_p, f_c90, r));
+    dF = static_cast<double>(Rope_Effect_Share(c, r->F_ax_Rk, L, f_c90, r));
   r->dF_rope = dF;
 }
 
@@ -188,22 +192,22 @@ bool same_axial_key(const double (&a)[9], const double (&b)[9]) {
 
 // The second axial part for a group designed for many loads: the axial capacity after the
 // lateral part depends on the record as the lateral part leaves it (the
-// same for every load of the group), the penetration, the densities and
+// same for every load of the group), the group's lengths, the densities and
 // k_mod, not on the angles: its values are kept and written again while
 // these stay. The SPAX and ASSY screws write their buckling values
 // directly; they are computed each time.
-void second_axial_part(FASTENER_GROUP_DESIGN* g, const VM_CALC_PARAM& c, double t_p, double f_c90,
-                       Erg_Verbindungsmittel* r) {
+void second_axial_part(FASTENER_GROUP_DESIGN* g, const VM_CALC_PARAM& c, double f_c90, Erg_Verbindungsmittel* r) {
+  const FASTENER_LENGTHS& L = g->lengths;
   if (!g->axial_complete) {
-    axial_part(c, t_p, f_c90, r);
+    axial_part(c, L, f_c90, r);
     return;
   }
-  const double key[9] = {r->k_mod_1, r->k_mod_2, r->rho_k_2, t_p, c.l, c.l_ef, c.d_head, c.f_u_k, c.d_b};
+  const double key[9] = {r->k_mod_1, r->k_mod_2, r->rho_k_2, L.penetration, c.l, c.l_ef, c.d_head, c.f_u_k, c.d_b};
   const bool kept = g->axial_2_valid && same_axial_key(key, g->axial_2_key);
   if (kept) {
     Axial_Apply(g->axial_2, r);
   } else {
-    Axial_Capacity_Values(c, t_p, f_c90, r, &g->axial_2);
+    Axial_Capacity_Values(c, L, f_c90, r, &g->axial_2);
     std::memcpy(g->axial_2_key, key, sizeof key);
     g->axial_2_valid = 1;
   }
@@ -216,7 +220,7 @@ void second_axial_part(FASTENER_GROUP_DESIGN* g, const VM_CALC_PARAM& c, double 
       const double F_ax = static_cast<double>(Axial_Apply(g->axial_2, r));
       dF = static_cast<double>(Rope_Effect_Share_Of(c, r->F_ax_Rk, F_ax, r));
     } else {
-      dF = static_cast<double>(Rope_Effect_Share(c, r->F_ax_Rk, t_p, f_c90, r));
+      dF = static_cast<double>(Rope_Effect_Share(c, r->F_ax_Rk, L, f_c90, r));
     }
   }
   r->dF_rope = dF;
@@ -402,9 +406,10 @@ int32_t failure_modes(const VM_CALC_PARAM& c, const PairRule& pair, double f_ub,
 }
 
 // The rope share that the failure-mode kernels may add (dF_rope before they
-// run): the axial part of the record as the lateral part hands it to the
-// kernels (its length, thread and head as the penetration rules leave them),
-// the same axial part that the sums take afterwards.
+// run): the axial part of the fastener as the lateral part hands it to the
+// kernels (its head as the lateral part leaves it, its own length and thread
+// where the group's lengths put them), the same axial part that the sums take
+// afterwards.
 struct RopeCandidate {
   FASTENER_GROUP_DESIGN* g;
   double f_c90;
@@ -421,27 +426,30 @@ void RopeCandidate::operator()(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r)
   // messages: these are dropped.
   const int32_t n_codes = calc_messages.n_codes, n_notes = calc_messages.n_notes;
   const VM_CALC_PARAM a = axial_fastener(g, c);
-  const double t_p = small_fastener(c.type) ? axial_penetration(a, *r) : c.t_2;
-  if (g != nullptr && g->many_loads)
-    second_axial_part(g, a, t_p, f_c90, r);
+  if (g->many_loads)
+    second_axial_part(g, a, f_c90, r);
   else
-    axial_part(a, t_p, f_c90, r);
+    axial_part(a, g->lengths, f_c90, r);
   calc_messages.n_codes = n_codes;
   calc_messages.n_notes = n_notes;
 }
 
 // The lateral part of nails, staples and screws (EN 1995-1-1, 8.3.1, 8.4,
-// 8.7.1). Returns a refusal code (6, 7, 8), a positive design status, or 0
-// with *status the design status.
-int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status, const RopeCandidate& rope) {
+// 8.7.1), in the joint the group's lengths give. Returns a refusal code (6,
+// 7, 8), a positive design status, or 0 with *status the design status.
+int32_t small_fastener_lateral(VM_CALC_PARAM& c, const FASTENER_LENGTHS& L, Erg_Verbindungsmittel* r, int32_t* status,
+                               const RopeCandidate& rope) {
   if (c.type == FT_STAPLE) c.f_u_k = Fastener_Steel_f_u(c);
   if (c.d <= 0.0 || c.l <= 0.0) return 0;
+  // The penetration rules with the record's predrilling give the required
+  // thicknesses, the effective shear planes and their messages; the
+  // penetration is the lengths' (the same rule on the same record).
   Joint pj = joint_of(c, *r);
   pj.f.fitted = 0;
   PENETRATION pen{r->t_pen, 0, 0.0, r->t1_req, r->t2_req};
   const int32_t state = Penetration_And_Reduction(c.n_shear, pj.f, pj.m1, pj.m2, &pen);
   const int32_t n_eff = pen.n_shear_eff;
-  r->t_pen = pen.t_pen;
+  r->t_pen = L.t_pen;
   r->t1_req = pen.t1_req;
   r->t2_req = pen.t2_req;
   r->n_shear_eff = n_eff;
@@ -449,31 +457,14 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32
   const int32_t refusal = Penetration_Refusal(c.n_shear, n_eff, r->t_pen, c.d, state);
   if (refusal != 0) return refusal;
   c.d_head = std::max(c.d_head, c.d);
-  // Length and the thicknesses handed to the kernels: in one shear plane
-  // the point side's penetration p; in two the middle member and, in the
-  // failure modes, t1 the smaller of the head side and the point side's
-  // penetration (EN 1995-1-1 8.3.1.1(7), Figure 8.4).
-  const double s = std::sin(Rule_Radians(c.insertion_angle));
-  double p;
-  double t1 = c.t_1;
-  if (c.n_shear == 1) {
-    p = std::min(c.t_2, r->t_pen);
-    if (Is_Special_Nail(c.type) && p > c.l)
-      p = c.l;
-    else if (c.t_1 + p < c.l * s)
-      c.l = (c.t_1 + p) / s;
-  } else {
-    p = c.t_2;
-    if (Is_Special_Nail(c.type) && p > c.l) {
-      p = c.l;
-    } else if (c.t_1 / s > r->t_pen) {
-      // The point-side penetration is shorter than the head side: the joint
-      // of two outer members as thick as the penetration.
-      c.l = r->t_pen + c.l - c.t_1 / s;
-      t1 = std::min(c.t_1, r->t_pen);
-    }
-  }
-  c.l_ef = std::min(c.l_ef, c.l);
+  // Length and the thicknesses handed to the kernels (the lengths' lateral
+  // joint): in one shear plane the point side's penetration p; in two the
+  // middle member and, in the failure modes, t1 the smaller of the head side
+  // and the point side's penetration (EN 1995-1-1 8.3.1.1(7), Figure 8.4).
+  const double p = L.p;
+  const double t1 = L.t1;
+  c.l = L.l;
+  c.l_ef = L.l_ef;
   rope(c, r);
   // The joint the kernels read: the length as cut above, the point-side
   // thickness p.
@@ -629,7 +620,7 @@ void ring_or_shear_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
 // *status is the design kernel's status. The rope share the kernels may add
 // comes from `rope` on the record as the kernels read it.
 int32_t lateral_part(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status, const RopeCandidate& rope) {
-  if (small_fastener(c.type)) return small_fastener_lateral(c, r, status, rope);
+  if (small_fastener(c.type)) return small_fastener_lateral(c, rope.g->lengths, r, status, rope);
   if (Is_Dowel_Or_Bolt(c.type)) {
     c.d_b = c.d;
     rope(c, r);
@@ -720,10 +711,12 @@ int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP
     g->k_mod_2 = k.k_mod_2;
   }
   // The insertion angle (90° but for screws), f_c,90 under the head, the
-  // axial penetration, the family and whether its axial values are complete.
+  // fastener's lengths in the joint, the family and whether its axial values
+  // are complete.
   if (!Is_Screw(c.type)) c.insertion_angle = 90.0;
   g->f_c90 = compression_perpendicular(c);
-  g->t_p = axial_penetration(c, r);
+  g->lengths = joint_lengths(c, r);
+  if (small_fastener(c.type)) r.lengths = g->lengths;
   g->small = small_fastener(c.type) ? 1 : 0;
   g->axial_complete = Axial_Values_Complete(c.type);
   g->work = c;
@@ -756,8 +749,7 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
     k_mod_1 = g->k_mod_1;
     k_mod_2 = g->k_mod_2;
   }
-  double f_c90 = g->f_c90;
-  double t_p = g->t_p;
+  const double f_c90 = g->f_c90;
   // The first axial part reads neither the angles nor the lateral part:
   // the same for every load of the same k_mod.
   if (g->axial_valid && g->axial_k_mod_1 == k_mod_1 && g->axial_k_mod_2 == k_mod_2) {
@@ -766,7 +758,7 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
     r = g->base;
     r.k_mod_1 = k_mod_1;
     r.k_mod_2 = k_mod_2;
-    axial_part(c, t_p, f_c90, &r);
+    axial_part(c, g->lengths, f_c90, &r);
     g->axial = r;
     g->axial_k_mod_1 = k_mod_1;
     g->axial_k_mod_2 = k_mod_2;
@@ -796,14 +788,13 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
   // Axial part again on the record as it now stands (the lateral
   // part changes neither the members nor the type: f_c90 stays).
   const VM_CALC_PARAM axial = axial_fastener(g, c);
-  t_p = g->small ? axial_penetration(axial, r) : c.t_2;
   const double flat = Staple_Crown_Factor(c);  // EN 1995-1-1, 8.4(3)
   r.F_v_Rk *= flat;
   r.F_v_Rd *= flat;
   if (g->many_loads)
-    second_axial_part(g, axial, t_p, f_c90, &r);
+    second_axial_part(g, axial, f_c90, &r);
   else
-    axial_part(axial, t_p, f_c90, &r);
+    axial_part(axial, g->lengths, f_c90, &r);
   // Sums and design values, F_Rd = k_mod F_Rk / gamma_M (EN 1995-1-1,
   // 2.4.3), k_mod the root of the members' values (2.3.2.1(2)). The
   // failure-mode methods' values hold their rope share already; the

@@ -33,7 +33,7 @@ int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result);
 // loads (the connection check): what depends neither on the force-to-grain
 // angles nor on k_mod is done once by Design_Fastener_Group (input checks,
 // densities, slip modulus, the strength perpendicular to the grain, the
-// penetration of the axial part); Design_Fastener_Load then gives, for one
+// lengths of a nail, staple or screw in the joint); Design_Fastener_Load then gives, for one
 // pair of angles and one k_mod, exactly the result record Design_Fastener
 // gives for the record with those angles and that k_mod, except the minimum
 // spacings (a_1, a_2, spacing_status_1/2 stay 0: they do not depend on the
@@ -49,7 +49,7 @@ struct FASTENER_GROUP_DESIGN {
   Erg_Verbindungsmittel base;  // densities, slip modulus, start values
   int32_t code;                // the input checks' code (0: the group can be designed)
   double f_c90;                // compression strength perpendicular to the grain (N/mm²)
-  double t_p;                  // point-side penetration of the axial part
+  FASTENER_LENGTHS lengths;    // the fastener's lengths in the joint, read by the lateral and the axial part
   double k_mod_1, k_mod_2;     // k_mod of the members' materials and load duration
   // The record after the first axial part, for the last k_mod pair asked.
   int32_t axial_valid;

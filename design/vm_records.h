@@ -126,6 +126,39 @@ struct VM_CALC_PARAM {
   double plate_hole_clearance;                  // PLATE_HOLE_GIVEN: d0 - d in mm
 };
 
+// The member that holds the point of a nail, staple or screw: none (the
+// fastener ends in member 1), member 2 (in one shear plane, or the middle
+// member in two), or in two shear planes the second side member, of member
+// 1's material and as thick as member 1.
+enum POINT_MEMBER { POINT_IN_NO_MEMBER = 0, POINT_IN_MEMBER_2 = 2, POINT_IN_SECOND_SIDE_MEMBER = 3 };
+
+// The lengths of a nail, staple or screw in its joint (mm), worked out once
+// for a design from the record as typed and the penetration rules' outcome
+// (Fastener_Lengths, vm_lengths.h); the lateral and the axial part both read
+// them. "Along the axis" counts from the point (0) towards the head.
+struct FASTENER_LENGTHS {
+  int32_t state;         // penetration state of the rules (Penetration_Check: 0 to 4)
+  int32_t point_member;  // POINT_MEMBER
+  double t_pen;          // the rules' point-side penetration, across the members
+  // The lateral joint: t1 of the side members (in two shear planes the
+  // smaller of t_1 and t_pen), the point-side thickness and the length and
+  // thread the lateral kernels read.
+  double t1;
+  double p;
+  double l;
+  double l_ef;
+  // The axial part. The point lies point_depth beyond the inner face of its
+  // member, which is point_member_depth deep (a point deeper than that stands
+  // out of the member); member 1 is head_member_depth deep from the head.
+  double length;              // the fastener's own length
+  double point_depth;         // along the axis
+  double point_member_depth;  // along the axis
+  double head_member_depth;   // along the axis
+  double penetration;         // the fastener inside the point's member, across the members
+  double thread_point;        // the thread (profiled length, coated length) inside the point's member, along the axis
+  double thread_head;         // the thread inside member 1, along the axis
+};
+
 // The result record of one design. The driver clears it before it computes;
 // every rule then writes its own fields.
 struct Erg_Verbindungsmittel {
@@ -147,11 +180,14 @@ struct Erg_Verbindungsmittel {
   double F_ax_point;        // withdrawal of the point side
   double F_head_side;       // capacity of the head side
   double l_ef_head;         // thread length in member 1
-  double l_ef_point;        // effective thread length in member 2
-  double F_ax_min;          // the result F_ax,Rk
-  double F_ax_Rk;           // characteristic axial capacity
-  double F_ax_Rd;           // design axial capacity
-  double f_ax_nail;         // withdrawal parameter of nails
+  double l_ef_point;        // thread length inside the point's member that the withdrawal took
+  // The lengths of a nail, staple or screw in its joint that the design took
+  // (the driver's; zero for other fasteners).
+  FASTENER_LENGTHS lengths;
+  double F_ax_min;   // the result F_ax,Rk
+  double F_ax_Rk;    // characteristic axial capacity
+  double F_ax_Rd;    // design axial capacity
+  double f_ax_nail;  // withdrawal parameter of nails
   double f_head_k_copy;
   double dF_rope;       // rope-effect share that F_v_Rk holds
   double k_d;           // diameter factor of wood screws

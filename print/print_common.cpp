@@ -12,6 +12,7 @@
 #include "oliescape.h"
 #include "olve.h"
 #include "print_internal.h"
+#include "vm_axial.h"
 #include "vm_records.h"
 #include "zoliplot.h"
 #include "zoliwrt.h"
@@ -169,6 +170,53 @@ void Print_Side_Member_Thickness_Line(FILE* file, const VM_CALC_PARAM& c, const 
              "der Spitze im zweiten Seitenholz, DIN EN 1995-1-1, 8.3.1.1, Bild 8.4)"_dos,
              Member_1_Name(c.n_shear, c.kind_1), Stated_Decimals_Text(c.t_1, 1).c_str(),
              Stated_Decimals_Text(e.t_pen, 1).c_str(), Stated_Decimals_Text(e.t1_lateral, 1).c_str(), rule.c_str());
+}
+
+const char* Point_Member_Name(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, const char* member_2) {
+  const bool second = e.lengths.point_member == POINT_IN_SECOND_SIDE_MEMBER && !Is_Metal_Plate(c.kind_1);
+  return second ? "Seitenholz 2" : member_2;
+}
+
+std::string Wood_Screw_Withdrawal_Refusal_Text(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e,
+                                               const char* member_2) {
+  if (!Is_Wood_Screw(c.type)) return std::string();
+  const int32_t why = Wood_Screw_Withdrawal_Refusal(c, e.lengths);
+  if (why == WOOD_SCREW_WITHDRAWS) return std::string();
+  const double d6 = 6.0 * c.d;
+  const bool thread = why == WOOD_SCREW_THREAD_BELOW_6D;
+  const double value = thread ? Wood_Screw_Withdrawal_Thread(c, e.lengths) : e.lengths.penetration;
+  const FIGURES_APART f = Typed_Figures_Apart(value, d6, false, 1);
+  char text[600];
+  if (thread)
+    std::snprintf(text, sizeof text,
+                  "Gewinde im Bauteil der Spitze (%s): l╬\\ef╬r = %s mm < 6 d = %s mm => kein Ausziehwiderstand und "
+                  "keine Seilwirkung (DIN EN 1995-1-1, 8.7.2(3): mindestens 6 d Gewinde im Bauteil der Spitze)"_dos,
+                  Point_Member_Name(c, e, member_2), f.value.toLatin1().constData(), f.limit.toLatin1().constData());
+  else
+    std::snprintf(text, sizeof text,
+                  "Einschraubtiefe t╬\\pen╬r = %s mm < 6 d = %s mm => kein Ausziehwiderstand und keine Seilwirkung "
+                  "(DIN EN 1995-1-1, 8.7.2(3))"_dos,
+                  f.value.toLatin1().constData(), f.limit.toLatin1().constData());
+  return text;
+}
+
+void Print_Thread_In_Point_Member_Line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e,
+                                       const char* member_2) {
+  const int type = c.type;
+  // The families whose list states l_ef of the point side alone (the full
+  // threads state both members' threads).
+  const bool screw = Is_Wood_Screw(type) || type == FT_SPAX_S_TG || type == FT_SPAX_T_TG;
+  const bool nail = Is_Classed_Special_Nail(type) || Is_Plate_Nail(type);
+  if (!screw && !nail) return;
+  const double thread = std::min(c.l_ef, c.l);
+  // The thread as the withdrawal took it, shorter than the fastener's by
+  // more than the list's decimal.
+  if (!(e.F_ax_Rk > 0.0) || !(thread - e.l_ef_point >= 0.05)) return;
+  Print_Line(file,
+             "Im Bauteil der Spitze (%s) liegen l╬\\ef╬r = %s mm %s von %s mm; nur diese werden auf Herausziehen "
+             "angesetzt"_dos,
+             Point_Member_Name(c, e, member_2), Stated_Decimals_Text(e.l_ef_point, 1, 3).c_str(),
+             screw ? "des Gewindes" : "des profilierten Schafts", Stated_Decimals_Text(thread, 1).c_str());
 }
 
 const char* Member_1_Name(int shear_planes, int material_kind) {

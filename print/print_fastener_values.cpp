@@ -488,6 +488,12 @@ void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int l
   Print_Penetration_Lines(file, c.type, c.d, e.t_pen, message_137, true);
   Print_Side_Member_Thickness_Line(file, c, e);
   rope_line(file, c, e);
+  // A wood screw whose thread in the point's member does not withdraw it:
+  // its F_ax,Rk of 0 and why.
+  if (c.rope_effect == 1) {
+    const std::string refusal = Wood_Screw_Withdrawal_Refusal_Text(c, e, swapped ? name_1 : name_2);
+    if (!refusal.empty()) OliText(file, "%s", refusal.c_str());
+  }
   if (Is_Toothed_Plate(c.type)) {
     OliText(file, "%s",
             "Zahnscheibendübel mit Bolzen: je Reihe n╬\\ef,Dübel╬r F╬\\c,Rd╬r + n╬\\ef,Bolzen╬r F╬\\v,Rd,Bolzen╬r, die "

@@ -92,6 +92,28 @@ void Print_Penetration_Lines(FILE* file, int type, double d, double t_pen, bool 
 // rule it enters. Nothing where the design did not write it.
 void Print_Side_Member_Thickness_Line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e);
 
+// The member whose timber withdraws the point of a nail, staple or screw as
+// the design took it: "Seitenholz 2" where in two shear planes the point lies
+// in the second side member, else member_2, the list's name of member 2.
+const char* Point_Member_Name(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, const char* member_2);
+
+// Where a wood screw has no withdrawal capacity in its joint (EN 1995-1-1
+// 8.7.2(3): less than 6 d of thread inside the point's member, or a
+// penetration below 6 d, as the design decides it), the text that says so
+// with the values ("Gewinde im Bauteil der Spitze (Seitenholz 2): l_ef =
+// 40.0 mm < 6 d = 48.0 mm => kein Ausziehwiderstand und keine Seilwirkung
+// ..."); else an empty text.
+std::string Wood_Screw_Withdrawal_Refusal_Text(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e,
+                                               const char* member_2);
+
+// Where the withdrawal of a special nail, wood screw, partly threaded SPAX
+// screw or approved plate nail took less than the fastener's thread (its point's
+// member holds less of it: the point stands out of the member, or the thread
+// reaches back beyond the member's inner face), the line that says how much
+// lies in that member. Nothing else.
+void Print_Thread_In_Point_Member_Line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e,
+                                       const char* member_2);
+
 // Names of the members in the print list (code page 437).
 // Member 1 (the side member, both side members in double shear).
 const char* Member_1_Name(int shear_planes, int material_kind);

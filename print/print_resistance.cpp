@@ -349,6 +349,7 @@ void withdrawal_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM&
   const char* ax = "F╬\\ax,R"_dos;
   const char* rupture = e.steel_governs ? "(Gewindebruch)" : "";
   const VM_DATA_MASKE& m = in.vm_maske;
+  const char* member_2 = Member_2_Name(in.schnittig, in.holzart_mh);
   if (Is_Full_Thread_Screw(type, m.benutzer_1.thread_kind, m.benutzer_2.thread_kind)) {
     Print_Line(
         file,
@@ -373,17 +374,20 @@ void withdrawal_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM&
                "╬bAusziehwiderstand: F╬\\head,k╬r = %.1lf N, F╬\\ax,k╬r = %.1lf N %s ╬bê ╬b%sk╬r╬b = %.1lf N, "
                "╬b%sd╬r╬b = %.1lf N"_dos,
                e.F_head_side, e.F_ax_point, rupture, ax, e.F_ax_Rk, ax, e.F_ax_Rd);
+  } else if (const std::string refusal = Wood_Screw_Withdrawal_Refusal_Text(rec, e, member_2); !refusal.empty()) {
+    // A wood screw without enough thread in the point's member.
+    Print_Line(file, "╬bAusziehwiderstand:╬r %s"_dos, refusal.c_str());
+    Print_Line(file, "╬bê ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N"_dos, ax, e.F_ax_Rk, ax, e.F_ax_Rd);
   } else {
     Print_Line(file,
                "╬bAusziehwiderstand:╬r f╬\\ax,k╬r = %.1lf N/mm╬/2╬r, f╬\\head,k╬r = %.1lf N/mm╬/2╬r, l╬\\ef╬r = %s "
                "mm"_dos,
                e.f_ax_k, e.f_head_k, Stated_Decimals_Text(e.l_ef_point, 1, 3).c_str());
+    Print_Thread_In_Point_Member_Line(file, rec, e, member_2);
     // The member that holds the point: in two shear planes the second side
     // member where the fastener reaches it.
-    const char* point_member =
-        Point_In_Second_Side_Member(rec) ? "Seitenholz 2" : Member_2_Name(in.schnittig, in.holzart_mh);
     Print_Line(file, "ê F╬\\head,k╬r = %.1lf N (Kopfziehen), F╬\\ax,k╬r = %.1lf N (Auszugskraft %s) %s"_dos,
-               e.F_head_side, e.F_ax_point, point_member, rupture);
+               e.F_head_side, e.F_ax_point, Point_Member_Name(rec, e, member_2), rupture);
     Print_Line(file, "╬bê ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N"_dos, ax, e.F_ax_Rk, ax, e.F_ax_Rd);
   }
   if (Is_Screw(type)) {

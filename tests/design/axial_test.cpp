@@ -494,8 +494,10 @@ TEST_F(Axial, AxialDesign) {
   EXPECT_EQ(r.rho_k_1, 350.0);
   EXPECT_EQ(r.k_mod_1, 0.8);
   // The counts were cleared before the penetration codes: 86 only (60 >= 8 d),
-  // twice in each of the two penetration calls.
-  EXPECT_EQ(calc_messages.n_codes, 4);
+  // twice in the one penetration call (its required thickness asks the
+  // classification again); a second call on a length cut to the members
+  // decided the point's member once more and added 86 twice.
+  EXPECT_EQ(calc_messages.n_codes, 2);
   // A bolt takes t_2 and min(f_c90) of both members (2.5 N/mm² for C24).
   VM_CALC_PARAM b = record(30, 12, 60, 60);
   b.d_washer = 44;

@@ -3,7 +3,8 @@
 // formulas): k_mod of Table 3.1, the embedment strengths of section 8, the
 // yield moment, the failure modes of the European yield model for timber
 // and for steel plates with the class of a plate by its thickness and hole,
-// and the rope effect's limits. What the German annex or a product's
+// the rope effect's limits, and the point side of the axial capacity of
+// nails and screws. What the German annex or a product's
 // approval changes stays in the test that takes it, named there.
 //
 // Units: N, mm, N/mm², kg/m³; angles in radians where not said.
@@ -179,5 +180,40 @@ inline double thick_plate_share(double t_plate, double d, double clearance) {
 }
 // The capacity of a plate of the share x.
 inline double plate_capacity(double thin, double thick, double x) { return (1.0 - x) * thin + x * thick; }
+
+// ---- Axial capacity of nails and screws, 8.3.2 and 8.7.2 -------------------
+
+// The part of a thread (a profiled length) l_ef long at the point that lies
+// inside the member holding the point, which alone withdraws (8.3.2(4):
+// t_pen "the length of the threaded part in the pointside member"; 8.7.2(4):
+// l_ef "the penetration length of the threaded part"): the point lies P
+// deep beyond the member's inner face, the member is T deep (both along the
+// axis); the thread spans [P - l_ef, P], the member [0, T].
+inline double thread_in_member(double l_ef, double P, double T) {
+  return std::max(0.0, std::min(P, T) - std::max(0.0, P - l_ef));
+}
+// The point side of a smooth nail (8.3.2(2), eq. (8.24)): f_ax,k d t_pen with
+// t_pen at least 8 d and, below 12 d, times t_pen / (4 d) - 2 (8.3.2(7)).
+inline double smooth_nail_point(double f_ax, double d, double t_pen) {
+  if (t_pen < 8.0 * d) return 0.0;
+  return f_ax * d * t_pen * (t_pen < 12.0 * d ? t_pen / (4.0 * d) - 2.0 : 1.0);
+}
+// The point side of another nail (eq. (8.23)): f_ax,k d t_pen with t_pen,
+// the profiled length in the member, at least 6 d and, below 8 d, times
+// t_pen / (2 d) - 3 (8.3.2(7)).
+inline double threaded_nail_point(double f_ax, double d, double t_pen) {
+  if (t_pen < 6.0 * d) return 0.0;
+  return f_ax * d * t_pen * (t_pen < 8.0 * d ? t_pen / (2.0 * d) - 3.0 : 1.0);
+}
+// A screw's withdrawal, eq. (8.38) F_ax,alpha,Rk = f_ax,k d l_ef k_d / (1.2
+// cos² alpha + sin² alpha), (8.39) f_ax,k = 0.52 d^-0.5 l_ef^-0.1 rho_k^0.8,
+// (8.40) k_d = min(d/8; 1), of l_ef, the thread in the member of the point;
+// with less than 6 d of it none (8.7.2(3)).
+inline double screw_withdrawal(double d, double l_ef, double rho_k, double k_d, double alpha) {
+  if (l_ef < 6.0 * d) return 0.0;
+  const double f_ax = 0.52 * std::pow(d, -0.5) * std::pow(l_ef, -0.1) * std::pow(rho_k, 0.8);
+  const double s = std::sin(alpha), c = std::cos(alpha);
+  return f_ax * d * l_ef * k_d / (1.2 * c * c + s * s);
+}
 
 }  // namespace en

@@ -51,8 +51,23 @@
 // and the design-value method's characteristic values without 1.05 and
 // 1.15.
 //
-// F_ax,Rk (section 8.7.2, 8.3.2, 8.5.2 and the annex's withdrawal values) is
-// not part of this comparison: the library's value enters the rope share.
+// F_ax,Rk of nails, special nails and wood screws, the source of their rope
+// share: the point side by 8.3.2 and 8.7.2, written out in en_1995_1_1.h,
+// over what of the fastener lies inside the member that holds the point
+// (the second side member in two shear planes): a smooth nail's penetration,
+// a special nail's profiled length and a wood screw's thread inside that
+// member alone, a point standing out of it holding nothing beyond its face;
+// a wood screw with less than 6 d of thread there none (8.7.2(3)). The
+// head side is the annex's (head classes, (A9)) and stands as the library
+// gives it; EN's F_ax,Rk is the smaller of the two, and the rope share of the
+// EN side takes it. The library's F_ax,Rk must not lie above it (0.5 %).
+// (A8) wood screws below 6 mm: the library takes eq. (8.38), (8.39) without
+// k_d, which EN gives from 6 mm; (A9) the annex's withdrawal parameters of
+// special nails (load classes 1 to 3: 30e-6, 40e-6, 50e-6 rho_k², rho_k at
+// most 500 kg/m³) and its cap of rho_k at 500 kg/m³ in the smooth nail's
+// 20e-6 rho_k² (8.25).
+// Bolts' and dowels' F_ax,Rk (8.5.2) are not compared: the library's value
+// enters their rope share.
 //
 // The second comparison draws the kinds the first leaves out: staples (8.4),
 // nails, special nails and wood screws in panels and LVL, dowels and bolts
@@ -506,6 +521,55 @@ EN_VALUES en_values(const DRAW& j, double F_ax, bool* no_rule = nullptr) {
   return v;
 }
 
+// What the axial comparison met: joints compared, those whose point's member
+// holds less than the fastener's thread (a point standing out, a thread
+// reaching back beyond the member's inner face), wood screws with less than
+// 6 d of thread there although their thread or penetration reach 6 d.
+struct AXIAL_TALLY {
+  int compared = 0, thread_cut = 0, below_six_d = 0;
+};
+
+// EN's F_ax,Rk of a nail, special nail or wood screw of the first
+// comparison (square to the members), -1 for the other families.
+double en_axial(const DRAW& j, const Erg_Verbindungsmittel& r, AXIAL_TALLY* tally) {
+  if (j.family != NAIL && j.family != SPECIAL_NAIL && j.family != WOOD_SCREW) return -1.0;
+  const VM_CALC_PARAM& c = j.c;
+  const double d = c.d;
+  // The member that holds the point and how deep the point lies beyond its
+  // inner face (the draw puts it at least 4 d into the member).
+  const bool second = c.n_shear == 2;
+  const double P = second ? c.l - c.t_1 - c.t_2 : c.l - c.t_1;
+  const double T = second ? c.t_1 : c.t_2;
+  const GRADE* point = second ? j.g1 : j.g2;
+  if (point == nullptr) return -1.0;
+  const double rho = point->rho_k;
+  const double t_pen = std::min(P, T);
+  double F_point;
+  if (j.family == NAIL) {
+    const double r500 = std::min(rho, 500.0);  // (A9)
+    F_point = en::smooth_nail_point(20e-6 * r500 * r500, d, t_pen);
+  } else {
+    const double thread = en::thread_in_member(c.l_ef, P, T);
+    if (thread < std::min(c.l_ef, t_pen)) ++tally->thread_cut;
+    if (j.family == SPECIAL_NAIL) {
+      const int t = c.type;
+      const double k = (t >= 16 && t <= 18) || (t >= 34 && t <= 36)   ? 30e-6
+                       : (t >= 19 && t <= 21) || (t >= 37 && t <= 39) ? 40e-6
+                                                                      : 50e-6;
+      const double r500 = std::min(rho, 500.0);
+      F_point = en::threaded_nail_point(k * r500 * r500, d, thread);
+    } else {
+      if (thread < 6.0 * d && std::min(c.l_ef, t_pen) >= 6.0 * d) ++tally->below_six_d;
+      const double k_d = d >= 6.0 ? std::min(d / 8.0, 1.0) : 1.0;  // (A8)
+      F_point = en::screw_withdrawal(d, thread, rho, k_d, 3.14159265358979323846 / 2.0);
+    }
+  }
+  ++tally->compared;
+  // The head side as the library gives it; a steel plate under the head
+  // holds it.
+  return j.g1 == nullptr ? F_point : std::min(F_point, std::max(r.F_head_side, 0.0));
+}
+
 std::string describe(const DRAW& j, const Erg_Verbindungsmittel& r, const EN_VALUES& en) {
   const VM_CALC_PARAM& c = j.c;
   char s[900];
@@ -530,6 +594,7 @@ TEST(EnComparison, RandomJointsNeverExceedTheEquationsOfSection8) {
   DRAWS draws;
   int designed = 0, unsafe = 0;
   int per_family[FAMILIES] = {};
+  AXIAL_TALLY axial;
   for (int i = 0; i < 6000; ++i) {
     const DRAW j = draw_joint(draws);
     Erg_Verbindungsmittel r{};
@@ -545,7 +610,11 @@ TEST(EnComparison, RandomJointsNeverExceedTheEquationsOfSection8) {
     }
     ++designed;
     ++per_family[j.family];
-    const EN_VALUES en = en_values(j, r.F_ax_Rk);
+    const double F_ax = en_axial(j, r, &axial);
+    if (F_ax >= 0.0 && r.F_ax_Rk > F_ax * (1.0 + kTolerance) + 1e-9 && ++unsafe <= 25)
+      ADD_FAILURE() << "joint " << i << ": F_ax,Rk " << r.F_ax_Rk << " (thread " << r.l_ef_point << ") above EN's "
+                    << F_ax << ": " << describe(j, r, {0.0, 0.0});
+    const EN_VALUES en = en_values(j, F_ax >= 0.0 ? F_ax : r.F_ax_Rk);
     const bool k_unsafe = r.F_v_Rk > en.F_v_Rk * (1.0 + kTolerance);
     const bool d_unsafe = r.F_v_Rd > en.F_v_Rd * (1.0 + kTolerance);
     if (k_unsafe || d_unsafe) {
@@ -553,8 +622,13 @@ TEST(EnComparison, RandomJointsNeverExceedTheEquationsOfSection8) {
     }
   }
   EXPECT_EQ(unsafe, 0) << "of " << designed << " designed joints";
-  // Every family is compared on many joints.
+  // Every family is compared on many joints, and the axial part on many
+  // whose member holds less than the thread, and on wood screws with less
+  // than 6 d of thread there.
   for (int f = 0; f < FAMILIES; ++f) EXPECT_GT(per_family[f], 300) << kFamilyName[f];
+  EXPECT_GT(axial.compared, 1000);
+  EXPECT_GT(axial.thread_cut, 100);
+  EXPECT_GT(axial.below_six_d, 10);
 }
 
 // ---- The second comparison: panels, LVL, staples and connectors -----------

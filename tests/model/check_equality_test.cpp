@@ -27,6 +27,11 @@
 // came to take half the hole's bearing (the hole bears both shear planes):
 // only the aluminium_middle joint changed, its fasteners' utilisation from
 // 0.174 to 0.211 (the plate's F_b,Rk / 2 governs where the timber did).
+// Recorded again when the axial part came to read the lengths the design
+// works out once for a nail, staple or screw: every value stayed to the bit;
+// the message lists of the two joints of nails lost the codes of the
+// penetration rules that the axial part ran a second time (86 and 137, or 137
+// and note 88, each twice: 16 codes for 12; 8 codes and 8 notes for 6 and 6).
 // Values are compared
 // bit for bit (17 significant digits); the per-combination lines carry a
 // 64-bit FNV-1a hash of the exact bits of every fastener, bearing and member

@@ -23,6 +23,10 @@ struct VM_RESULT_VALUES {
   double fax_druck_rk = 0.0;  // axial resistance in compression (full-thread screws)
   double fax_druck_rd = 0.0;
   int hinweis_code = 0;  // long message text of a note; 0 none
+  // Why the fastener has no withdrawal capacity where a rule took it away
+  // and the lateral design stands (axial_note of vm_result_values.h), shown
+  // as a note below the values; empty for none.
+  QString axial_note;
   // Under a refusal: the field and the value that fail, where the refusal's
   // text names neither (refusal_detail of vm_result_values.h); empty for none.
   QString refusal_detail;

@@ -1,6 +1,9 @@
 #include "vm_result_values.h"
 
 #include "check_shared.h"
+#include "codepage.h"
+#include "design_message_text.h"
+#include "vm_axial.h"
 
 namespace {
 
@@ -10,6 +13,10 @@ constexpr int kFirstNoteCode = 1000;
 // "Einschlagtiefe < 4 d".
 constexpr int kRefusalTensileStrength = 82;
 constexpr int kRefusalPenetration = 8;
+// The axial part's refusal of a wood screw (thread or penetration below 6 d).
+constexpr int kRefusalWoodScrewWithdrawal = 152;
+// The width of the panes' lines.
+constexpr int kNoteWidth = 60;
 
 }  // namespace
 
@@ -41,4 +48,27 @@ QString refusal_detail(int code, const VM_DATA_MASKE& mask, const Erg_Verbindung
         .arg(f.value, f.limit, typed(mask.l, 1), typed(mask.d, 2));
   }
   return QString();
+}
+
+QString axial_note(const VM_DATA_MASKE& mask, const Erg_Verbindungsmittel& erg) {
+  if (!Is_Wood_Screw(mask.vm_typ) || erg.embed_status != kRefusalWoodScrewWithdrawal) return QString();
+  // The values of the screw that the rule reads (a wood screw stands square
+  // to the members).
+  VM_CALC_PARAM screw{};
+  screw.type = mask.vm_typ;
+  screw.d = mask.d;
+  screw.l_ef = mask.lef;
+  screw.insertion_angle = 90.0;
+  const int32_t why = Wood_Screw_Withdrawal_Refusal(screw, erg.lengths);
+  if (why == WOOD_SCREW_WITHDRAWS) return QString();
+  const bool thread = why == WOOD_SCREW_THREAD_BELOW_6D;
+  const double value = thread ? Wood_Screw_Withdrawal_Thread(screw, erg.lengths) : erg.lengths.penetration;
+  const FIGURES_APART f = Typed_Figures_Apart(value, 6.0 * screw.d, false, 1);
+  const QString text =
+      QStringLiteral(
+          "Kein Ausziehwiderstand und keine Seilwirkung: %1 = %2 mm < 6 d = %3 mm (DIN EN "
+          "1995-1-1, 8.7.2(3))")
+          .arg(thread ? QStringLiteral("Gewinde im Bauteil der Spitze lef") : QStringLiteral("Einschraubtiefe tpen"),
+               f.value, f.limit);
+  return design_text_for_widget(cp437::from_qstring(text).constData(), kNoteWidth);
 }

@@ -19,3 +19,12 @@ VM_RESULT_VALUES result_values_of(const Erg_Verbindungsmittel& erg);
 // the fastener's length and diameter (refusal 8, "Einschlagtiefe < 4 d"), as
 // the design of the mask measured them (erg); empty for any other code.
 QString refusal_detail(int code, const VM_DATA_MASKE& mask, const Erg_Verbindungsmittel& erg);
+
+// Why a wood screw has no withdrawal capacity (and so no rope share) where
+// its design refused the axial part for its thread or penetration in the
+// member of the point (EN 1995-1-1 8.7.2(3): less than 6 d), with the
+// values as the design took them ("Kein Ausziehwiderstand und keine
+// Seilwirkung: Gewinde im Bauteil der Spitze lef = 40.0 mm < 6 d = 48.0 mm
+// (DIN EN 1995-1-1, 8.7.2(3))"), wrapped for the panes; empty for every
+// other design.
+QString axial_note(const VM_DATA_MASKE& mask, const Erg_Verbindungsmittel& erg);

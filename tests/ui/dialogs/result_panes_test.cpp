@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "design_records.h"
+#include "vm_driver.h"
+#include "vm_result_values.h"
 #include "vm_subforms.h"
 
 namespace {
@@ -133,6 +136,47 @@ TEST(ResultPanes, ANoteShowsItsLongTextBelowTheValues) {
   v.hinweis_code = 0;
   show_design_result(set.widerstand, set.duebel, set.fehler, 0, v, 0, 0, 0);
   EXPECT_FALSE(note->isVisible());
+}
+
+// A wood screw d 8 with 40 mm of thread (5 d) at its point, l 100 through
+// C24 40 mm into 60 mm, the exact method with the rope effect: the design
+// gives it no withdrawal capacity (EN 1995-1-1 8.7.2(3): 40 < 6 · 8 = 48 mm
+// of thread in the member of the point) and no rope share; the pane shows
+// F_ax,Rk 0 N and says why with the values. With 48 mm of thread it
+// withdraws and no note stands.
+TEST(ResultPanes, AWoodScrewWithoutWithdrawalCapacitySaysWhy) {
+  VM_DATA_MASKE mask{};
+  mask.vm_typ = 2;
+  mask.d = 8.0;
+  mask.lef = 40.0;
+  VM_CALC_PARAM c = driver_record(2, 8.0, 100.0, 1);
+  c.d1 = 5.0;
+  c.d_head = 16.0;
+  c.l_ef = 40.0;
+  c.f_u_k = 400.0;
+  c.rope_effect = 1;
+  c.t_1 = 40.0;
+  c.t_2 = 60.0;
+  c.insertion_angle = 90;
+  Erg_Verbindungsmittel erg{};
+  ASSERT_EQ(Design_Fastener(c, &erg), 0);
+  EXPECT_EQ(erg.F_ax_Rk, 0.0);
+  EXPECT_EQ(erg.dF_rope, 0.0);
+  VM_RESULT_VALUES v = result_values_of(erg);
+  v.axial_note = axial_note(mask, erg);
+  PaneSet set;
+  show_design_result(set.widerstand, set.duebel, set.fehler, 0, v, 2, 0, 0);
+  const QLabel* note = set.widerstand->ui.lb_message;
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text().simplified(),
+            QStringLiteral("Kein Ausziehwiderstand und keine Seilwirkung: Gewinde im Bauteil der Spitze lef = 40.0 mm "
+                           "< 6 d = 48.0 mm (DIN EN 1995-1-1, 8.7.2(3))"));
+  for (const QString& line : note->text().split('\n')) EXPECT_LE(line.size(), 60);
+  EXPECT_EQ(set.widerstand->ui.lbw_FaxRk->text(), QStringLiteral("0 N"));
+  c.l_ef = mask.lef = 48.0;
+  ASSERT_EQ(Design_Fastener(c, &erg), 0);
+  EXPECT_GT(erg.F_ax_Rk, 0.0);
+  EXPECT_TRUE(axial_note(mask, erg).isEmpty());
 }
 
 }  // namespace
