@@ -128,6 +128,21 @@ TEST(MemberShear, TheGoverningSectionIsNamed) {
   EXPECT_DOUBLE_EQ(o.V, 10.0);
 }
 
+// The bolted joint's middle member made a steel plate of 10 mm and the grade
+// given, two M16 bolts 78 mm apart across it in the normal holes of EN
+// 1090-2 (d0 18 mm), the member checks on.
+void steel_middle_plate(BRAMID_2_INPUT* in, int grade) {
+  in->holzart_mh = MAT_STEEL_PLATE;
+  in->guete_mh = grade;
+  in->t_mh = 10;
+  in->nw_staebe = 1;
+  in->zeilen = 2;
+  in->vm_dy = 78;
+  in->vm_raster.d = 16;
+  in->vm_raster.bolzen_index = 4;
+  in->vm_raster.blech_loch = PLATE_HOLE_NORMAL;
+}
+
 // A steel middle plate S235 (f_y = 235, γM0 = 1.0) of 10 × 200 mm between
 // two C24 side members of 40 × 240 mm, two M16 bolts at y = ±39 mm across
 // it:
@@ -146,11 +161,7 @@ TEST(MemberShear, TheGoverningSectionIsNamed) {
 //   kNm the same edge stress in tension.
 // Tolerance 0.0005 N/mm², 1e-5 in U, 1e-6 mm² for the areas.
 TEST(PlateCheck, TheGoverningEdgeCarriesNormalForceAndMoment) {
-  NAD_EC3_PARAM ec3{};
-  NAD_EC3_Defaults(&ec3);
-  ec3.ec3_1.gamma_m0 = 1.0;
-  NAD_EC3_PARAM* saved = Activ_NAD_EC3;
-  Activ_NAD_EC3 = &ec3;
+  const SteelFactorOne gamma_m0;
   struct Case {
     int shear_planes;
     double sign, A_n_side;
@@ -161,19 +172,11 @@ TEST(PlateCheck, TheGoverningEdgeCarriesNormalForceAndMoment) {
     const double sign = c.sign;
     BoltedJoint j(0.0, 0.0);
     BRAMID_2_INPUT& in = j.d.input;
+    steel_middle_plate(&in, 0);  // S235
     in.schnittig = in.vm_raster.schnittig = c.shear_planes;
-    in.holzart_mh = MAT_STEEL_PLATE;
-    in.guete_mh = 0;  // S235
-    in.t_mh = 10;
     in.b_sh = 240;
-    in.nw_staebe = 1;
     in.seitig_mh = 2;
     in.seitig_sh = 1;
-    in.zeilen = 2;
-    in.vm_dy = 78;
-    in.vm_raster.d = 16;
-    in.vm_raster.bolzen_index = 4;
-    in.vm_raster.blech_loch = PLATE_HOLE_NORMAL;
     in.vm_raster.l = c.shear_planes == 2 ? 90 : 50;
     j.d.lasten[0].staebe[3].N = -30.0 * sign;
     j.d.lasten[0].staebe[3].M = 2.0 * sign;
@@ -191,7 +194,6 @@ TEST(PlateCheck, TheGoverningEdgeCarriesNormalForceAndMoment) {
     EXPECT_NEAR(cr.ausnutzung, 51.0292 / 235.0, 1e-5);
     EXPECT_NEAR(cr.ausnutzung, 0.217146, 1e-5);
   }
-  Activ_NAD_EC3 = saved;
 }
 
 // The steel of a plate's grade is the one its name states: grades 0 to 3 are
@@ -206,11 +208,7 @@ TEST(PlateCheck, TheGoverningEdgeCarriesNormalForceAndMoment) {
 // (1052)" 240, 360. Every other grade the table names: the values of the
 // steel whose name (the list's table) is the plate's. Exact.
 TEST(PlateCheck, EachGradeIsDesignedWithTheSteelItsNameStates) {
-  NAD_EC3_PARAM ec3{};
-  NAD_EC3_Defaults(&ec3);
-  ec3.ec3_1.gamma_m0 = 1.0;
-  NAD_EC3_PARAM* saved = Activ_NAD_EC3;
-  Activ_NAD_EC3 = &ec3;
+  const SteelFactorOne gamma_m0;
   const struct {
     int grade;
     double f_y, f_u;
@@ -233,16 +231,7 @@ TEST(PlateCheck, EachGradeIsDesignedWithTheSteelItsNameStates) {
       f_y = h.f_y, f_u = h.f_u;
     }
     BoltedJoint j(0.0, 0.0);
-    BRAMID_2_INPUT& in = j.d.input;
-    in.holzart_mh = MAT_STEEL_PLATE;
-    in.guete_mh = grade;
-    in.t_mh = 10;
-    in.nw_staebe = 1;
-    in.zeilen = 2;
-    in.vm_dy = 78;
-    in.vm_raster.d = 16;
-    in.vm_raster.bolzen_index = 4;
-    in.vm_raster.blech_loch = PLATE_HOLE_NORMAL;
+    steel_middle_plate(&j.d.input, grade);
     j.d.lasten[0].staebe[2].N = -30.0;
     j.d.lasten[0].staebe[3].N = 30.0;
     ASSERT_EQ(j.d.check_nachweise(0), 0);
@@ -251,7 +240,6 @@ TEST(PlateCheck, EachGradeIsDesignedWithTheSteelItsNameStates) {
     EXPECT_EQ(j.d.member_case_results[MH_RECHTS][0].f_y_d, f_y);
     EXPECT_EQ(j.d.lochleibung_massgebend.f_u, f_u);
   }
-  Activ_NAD_EC3 = saved;
 }
 
 // C24 middle member 48 × 108 mm in tension, short-term: k_mod 0.9, γM = 1.3, one M12
