@@ -28,13 +28,9 @@ const char* const kKertoQ[] = {"21-24 mm", "27-69 mm"};
 const char* const kBaubuchePanel[] = {"S 40 mm", "S 60 mm", "Q 40 mm"};
 const char* const kSteico[] = {"R", "X t≤24"_dos, "X t≥27"_dos};
 
-// Steel plates: grades 0..3 are the two entries of the steel list (steel id 5
-// for grade 0, 7 for grades 1..3); higher grades are steel ids.
-int steel_id_of_grade(int grade) { return grade == 0 ? 5 : grade <= 3 ? 7 : grade; }
-
 const char* steel_name(int grade) {
   if (grade < 0) return nullptr;
-  const int id = steel_id_of_grade(grade);
+  const int id = Steel_Plate_Steel(grade);
   const STEEL_GRADE* g = Steel_Grade_Record(id);
   return g && g != Steel_Default_Grade(id & STEEL_EN_TABLE ? 1 : 0) ? g->name : nullptr;
 }
@@ -215,6 +211,8 @@ int grade_count(int code) {
 extern "C" {
 
 int Material_Grade_Count(int code) { return material_names::grade_count(code); }
+
+int Steel_Plate_Steel(int grade) { return grade == 0 ? 5 : grade >= 1 && grade <= 3 ? 7 : grade; }
 
 const char* Material_Name(int code, int grade) {
   const char* word = material_names::display_word(code);

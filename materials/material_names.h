@@ -20,5 +20,12 @@ const char* Material_Name_User(int code, int grade, const double* user);
 const char* Material_Grade_Name(int code, int grade);
 // Number of grades in the code's list (0 for a code without a list).
 int Material_Grade_Count(int code);
+// The steel (a number of the steel tables, stguete.h) that a steel plate's
+// grade stands for: grades 0 to 3 are the two entries of the steel pick list
+// (0: S235, steel 5; 1 to 3: S355, steel 7), higher grades are steel numbers
+// themselves. The name of the plate (Material_Name) and its design (f_y of
+// the member check, f_u of the bearing check) take the steel of this one
+// rule.
+int Steel_Plate_Steel(int grade);
 
 }  // extern "C"

@@ -28,12 +28,13 @@ double bolt_list_diameter(int index) {
 
 }  // namespace
 
-double Fastener_Record_f_uk(const VM_DATA_MASKE& m) {
+bool Fastener_Takes_f_uk(const VM_DATA_MASKE& m) {
   const int t = m.vm_typ;
   const bool user_steel = (Is_Dowel_Or_Bolt(t) || Is_Connector(t)) && m.stahl_guete < 0;
-  if (Is_Wood_Screw(t) || t == FT_STAPLE || Is_Classed_Special_Nail(t) || user_steel) return m.f_uk;
-  return kFixedFastenerSteel;
+  return Is_Wood_Screw(t) || t == FT_STAPLE || Is_Classed_Special_Nail(t) || user_steel;
 }
+
+double Fastener_Record_f_uk(const VM_DATA_MASKE& m) { return Fastener_Takes_f_uk(m) ? m.f_uk : kFixedFastenerSteel; }
 
 double Mask_Steel_f_u(const VM_DATA_MASKE& m) {
   VM_CALC_PARAM c{};

@@ -46,6 +46,9 @@ double Staple_Crown_Middle(const BRAMID_2_INPUT& in, double crown_side);
 // 1 N/mm² of its minimum, which nothing takes.
 inline constexpr double kFixedFastenerSteel = 600.0;
 double Fastener_Record_f_uk(const VM_DATA_MASKE& mask);
+// Whether the design takes the mask's own f_u,k (Fastener_Record_f_uk gives
+// it), by the record's type and grade.
+bool Fastener_Takes_f_uk(const VM_DATA_MASKE& mask);
 
 // The tensile strength of the mask's fastener steel as its design takes it
 // (N/mm²): the design library's rule (Fastener_Steel_f_u) on the record's

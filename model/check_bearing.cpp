@@ -15,6 +15,7 @@
 #include "check_fasteners.h"
 #include "check_shared.h"
 #include "layout.h"
+#include "material_names.h"
 #include "nad_ec3.h"
 #include "nad_record.h"
 #include "stguete.h"
@@ -481,7 +482,10 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   const int plate_grade = sh_plate ? in.guete_sh : in.guete_mh;
   double f_u = 0.0;
   if (plate_kind == MAT_STEEL_PLATE) {
-    const STEEL_GRADE* g = Steel_Grade_Record(plate_grade | (Activ_NAD_EC5 != nullptr ? STEEL_EN_TABLE : 0));
+    // The steel the plate's grade names (grades 1 to 3: S355, as the list
+    // names them).
+    const STEEL_GRADE* g =
+        Steel_Grade_Record(Steel_Plate_Steel(plate_grade) | (Activ_NAD_EC5 != nullptr ? STEEL_EN_TABLE : 0));
     if (g != nullptr) f_u = g->f_u;
   } else if (plate_kind == MAT_ALU_PLATE) {
     const ALU_GRADE* g = Alu_Grade_Record(plate_grade);

@@ -11,6 +11,7 @@
 #include "check_fasteners.h"
 #include "check_shared.h"
 #include "holzgueten.h"
+#include "material_names.h"
 #include "nad_ec3.h"
 #include "nad_record.h"
 #include "stguete.h"
@@ -497,7 +498,10 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
   if (Is_Metal_Plate(kind)) {
     double f_y = 0.0;
     if (kind == MAT_STEEL_PLATE) {
-      const STEEL_GRADE* g = Steel_Grade_Record(grade | (Activ_NAD_EC5 != nullptr ? STEEL_EN_TABLE : 0));
+      // The steel the plate's grade names (grades 1 to 3: S355, as the list
+      // names them).
+      const STEEL_GRADE* g =
+          Steel_Grade_Record(Steel_Plate_Steel(grade) | (Activ_NAD_EC5 != nullptr ? STEEL_EN_TABLE : 0));
       if (g != nullptr) f_y = g->f_y_1;
     } else {
       // The 0.2 % proof strength is the yield strength of an aluminium alloy.

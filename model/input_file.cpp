@@ -36,6 +36,7 @@
 #include "codepage.h"
 #include "dos_text.h"
 #include "holzgueten.h"
+#include "material_names.h"
 #include "message_box.h"
 #include "nad_legacy.h"
 #include "nad_record.h"
@@ -1785,10 +1786,35 @@ Refusal listed_diameter_refusal(const VM_DATA_MASKE& k, const QString& which, bo
                              .arg(shown_number(chosen), all)};
 }
 
+// A steel or aluminium plate's grade is one that the material table names
+// (steel: the pick list's grades 0 to 3 and the steel numbers 4 to 43;
+// aluminium: 0 to 96): the windows show, design and save those. Any other
+// named no steel in the list and was designed with the table's default grade.
+Refusal plate_grade_refusal(const BRAMID_2_INPUT& in) {
+  const struct {
+    int kind;
+    const int* grade;
+    const char* name;
+  } plates[] = {{in.holzart_sh, &in.guete_sh, "Güte des Seitenholzes (guete_sh)"},
+                {in.holzart_mh, &in.guete_mh, "Güte des Mittelholzes (guete_mh)"}};
+  for (const auto& p : plates) {
+    if (!Is_Metal_Plate(p.kind) || Material_Grade_Name(p.kind, *p.grade)[0] != '\0' || place_of(p.grade) < 0) continue;
+    const bool steel = p.kind == MAT_STEEL_PLATE;
+    return {place_of(p.grade), QString::fromUtf8(p.name) +
+                                   QStringLiteral(" = %1 ist keine Güte, die die Materialtabelle für ein %2 nennt "
+                                                  "(%3)")
+                                       .arg(*p.grade)
+                                       .arg(steel ? QStringLiteral("Stahlblech") : QStringLiteral("Aluminiumblech"),
+                                            steel ? QStringLiteral("0 bis 43") : QStringLiteral("0 bis 96"))};
+  }
+  return {};
+}
+
 // The fields checked against each other once the file is read: the first
 // number refused, with its place and why; none when they agree.
 Refusal cross_field_refusal(const BRAMID_2_DATA& data) {
   const BRAMID_2_INPUT& in = data.input;
+  if (const Refusal grade = plate_grade_refusal(in); grade.offset >= 0) return grade;
   // The angle between the members, the middle member's less the side
   // member's, is a field of -360° to 360°.
   const double between = Kept_Decimals_Value(in.alfa_mh - in.alfa_sh, kMemberAngleDecimals);

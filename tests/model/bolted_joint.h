@@ -9,6 +9,8 @@
 #include "bramid_2_data.h"
 #include "fastener_types.h"
 #include "holzgueten.h"
+#include "nad_ec3.h"
+#include "nad_record.h"
 
 struct BoltedJoint {
   BRAMID_2_DATA& d = bramid_2_data;
@@ -67,4 +69,19 @@ struct BoltedJoint {
   }
   BoltedJoint(const BoltedJoint&) = delete;
   BoltedJoint& operator=(const BoltedJoint&) = delete;
+};
+
+// The active EN 1993 block with γM0 = 1.0 (the German annex's) for the span
+// of a test.
+struct SteelFactorOne {
+  NAD_EC3_PARAM ec3{};
+  NAD_EC3_PARAM* saved = Activ_NAD_EC3;
+  SteelFactorOne() {
+    NAD_EC3_Defaults(&ec3);
+    ec3.ec3_1.gamma_m0 = 1.0;
+    Activ_NAD_EC3 = &ec3;
+  }
+  ~SteelFactorOne() { Activ_NAD_EC3 = saved; }
+  SteelFactorOne(const SteelFactorOne&) = delete;
+  SteelFactorOne& operator=(const SteelFactorOne&) = delete;
 };

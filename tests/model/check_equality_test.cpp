@@ -32,6 +32,17 @@
 // the message lists of the two joints of nails lost the codes of the
 // penetration rules that the axial part ran a second time (86 and 137, or 137
 // and note 88, each twice: 16 codes for 12; 8 codes and 8 notes for 6 and 6).
+// Recorded again when a steel plate of grade 1 to 3 came to be designed with
+// the steel its list names, S355 (f_y 355, f_u 490), no longer with steel
+// number 1 (S235JRG1: 235, 360): only steel_middle_single_simplified (a
+// middle plate of grade 1) changed. Its plate's utilisations times 235/355
+// (EN 1993-1-1, 6.2.1(7): sigma / f_y; 0.0326355 to 0.0216038, 0.0660149 to
+// 0.0437000); the bearing (EN 1993-1-8, Table 3.4, F_b,Rk = k1 alpha_b f_u d
+// t): at the edge bolt, which governs, alpha_b = e1/(3 d0) = 0.272 stays
+// below f_ub/f_u, so F_b,Rk grows with f_u, 9233.99 N times 490/360 to
+// 12568.49 N, and the utilisation falls by 360/490, 0.0495068 to 0.0363724;
+// the inner bolt's alpha_b becomes f_ub/f_u = 400/490 = 0.8163, F_b,Rk = 2.5
+// · 400 · 16 · 10 = 160000 N (was 2.5 · 1.0 · 16 · 360 · 10 = 144000 N).
 // Values are compared
 // bit for bit (17 significant digits); the per-combination lines carry a
 // 64-bit FNV-1a hash of the exact bits of every fastener, bearing and member

@@ -223,6 +223,17 @@ TEST_F(FileValues, AValueTheWindowCannotHoldIsRefusedWithItsField) {
       {&demo, "\n 28.000000 90.000000 44.000000 44.000000\n", "\n 28.000000 20.000000 44.000000 44.000000\n",
        "Zeile 95: Einschraubwinkel in ° (einschraubwinkel_frei) (Einzelnachweis) = 20 liegt unter 30, dem kleinsten "
        "Wert des Eingabefeldes (0 steht für \"nicht gesetzt\")"},
+      // a plate's grade that the material table does not name (the windows
+      // show none; the design took the table's default grade for it)
+      {&v104, "\n 2 0 12 1 5 1 2 3\n", "\n 2 0 12 44 5 1 2 3\n",
+       "Zeile 2: Güte des Seitenholzes (guete_sh) = 44 ist keine Güte, die die Materialtabelle für ein Stahlblech "
+       "nennt (0 bis 43)"},
+      {&demo, "\n 2 12 0 5 5 1 1 2\n", "\n 2 12 0 5 -1 1 1 2\n",
+       "Zeile 2: Güte des Mittelholzes (guete_mh) = -1 ist keine Güte, die die Materialtabelle für ein Stahlblech "
+       "nennt (0 bis 43)"},
+      {&demo, "\n 2 12 0 5 5 1 1 2\n", "\n 2 16 0 5 97 1 1 2\n",
+       "Zeile 2: Güte des Mittelholzes (guete_mh) = 97 ist keine Güte, die die Materialtabelle für ein "
+       "Aluminiumblech nennt (0 bis 96)"},
       // the angle between the members beyond the field's ±360°
       {&v104, " 10.00 120.13 12.346 0.000 ", " 10.00 120.13 12.346 400.000 ",
        "Zeile 3: Winkel zwischen Kraft und Faser im Mittelholz in ° (alfa_mh) = 400: der Winkel zwischen den "

@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "bolted_joint.h"
 #include "bramid_2_data.h"
 #include "check_members.h"
+#include "material_names.h"
 #include "nad_ec3.h"
 #include "nad_record.h"
+#include "stguete.h"
 
 namespace {
 
@@ -125,6 +128,21 @@ TEST(MemberShear, TheGoverningSectionIsNamed) {
   EXPECT_DOUBLE_EQ(o.V, 10.0);
 }
 
+// The bolted joint's middle member made a steel plate of 10 mm and the grade
+// given, two M16 bolts 78 mm apart across it in the normal holes of EN
+// 1090-2 (d0 18 mm), the member checks on.
+void steel_middle_plate(BRAMID_2_INPUT* in, int grade) {
+  in->holzart_mh = MAT_STEEL_PLATE;
+  in->guete_mh = grade;
+  in->t_mh = 10;
+  in->nw_staebe = 1;
+  in->zeilen = 2;
+  in->vm_dy = 78;
+  in->vm_raster.d = 16;
+  in->vm_raster.bolzen_index = 4;
+  in->vm_raster.blech_loch = PLATE_HOLE_NORMAL;
+}
+
 // A steel middle plate S235 (f_y = 235, γM0 = 1.0) of 10 × 200 mm between
 // two C24 side members of 40 × 240 mm, two M16 bolts at y = ±39 mm across
 // it:
@@ -143,11 +161,7 @@ TEST(MemberShear, TheGoverningSectionIsNamed) {
 //   kNm the same edge stress in tension.
 // Tolerance 0.0005 N/mm², 1e-5 in U, 1e-6 mm² for the areas.
 TEST(PlateCheck, TheGoverningEdgeCarriesNormalForceAndMoment) {
-  NAD_EC3_PARAM ec3{};
-  NAD_EC3_Defaults(&ec3);
-  ec3.ec3_1.gamma_m0 = 1.0;
-  NAD_EC3_PARAM* saved = Activ_NAD_EC3;
-  Activ_NAD_EC3 = &ec3;
+  const SteelFactorOne gamma_m0;
   struct Case {
     int shear_planes;
     double sign, A_n_side;
@@ -158,19 +172,11 @@ TEST(PlateCheck, TheGoverningEdgeCarriesNormalForceAndMoment) {
     const double sign = c.sign;
     BoltedJoint j(0.0, 0.0);
     BRAMID_2_INPUT& in = j.d.input;
+    steel_middle_plate(&in, 0);  // S235
     in.schnittig = in.vm_raster.schnittig = c.shear_planes;
-    in.holzart_mh = MAT_STEEL_PLATE;
-    in.guete_mh = 0;  // S235
-    in.t_mh = 10;
     in.b_sh = 240;
-    in.nw_staebe = 1;
     in.seitig_mh = 2;
     in.seitig_sh = 1;
-    in.zeilen = 2;
-    in.vm_dy = 78;
-    in.vm_raster.d = 16;
-    in.vm_raster.bolzen_index = 4;
-    in.vm_raster.blech_loch = PLATE_HOLE_NORMAL;
     in.vm_raster.l = c.shear_planes == 2 ? 90 : 50;
     j.d.lasten[0].staebe[3].N = -30.0 * sign;
     j.d.lasten[0].staebe[3].M = 2.0 * sign;
@@ -188,7 +194,52 @@ TEST(PlateCheck, TheGoverningEdgeCarriesNormalForceAndMoment) {
     EXPECT_NEAR(cr.ausnutzung, 51.0292 / 235.0, 1e-5);
     EXPECT_NEAR(cr.ausnutzung, 0.217146, 1e-5);
   }
-  Activ_NAD_EC3 = saved;
+}
+
+// The steel of a plate's grade is the one its name states: grades 0 to 3 are
+// the two entries of the steel list (0 "S235 (St37)", 1 to 3 "S355
+// (St52)"), every higher grade the steel of that number. The plate's check
+// takes its f_y (f_y,d = f_y / gamma_M0, gamma_M0 = 1.0 here; EN 1993-1-1,
+// 6.1) and the bearing its f_u (EN 1993-1-8, Table 3.4), from the Eurocode
+// table of the steels, t = 10 mm below t1 = 40 mm. By hand, the values of
+// the steel table: grade 0 S235 235, 360; grades 1 to 3 S355 355, 490
+// (before: the steels numbered 1 to 3, S235JRG1, S235JRG2, S235J0, 235 and
+// 360 each, beside the name S355); grade 6 S275 275, 410; grade 29 "S235
+// (1052)" 240, 360. Every other grade the table names: the values of the
+// steel whose name (the list's table) is the plate's. Exact.
+TEST(PlateCheck, EachGradeIsDesignedWithTheSteelItsNameStates) {
+  const SteelFactorOne gamma_m0;
+  const struct {
+    int grade;
+    double f_y, f_u;
+  } by_hand[] = {{0, 235, 360}, {1, 355, 490}, {2, 355, 490}, {3, 355, 490}, {6, 275, 410}, {29, 240, 360}};
+  for (int grade = 0; grade <= 43; ++grade) {
+    SCOPED_TRACE(grade);
+    const std::string name = Material_Grade_Name(MAT_STEEL_PLATE, grade);
+    ASSERT_FALSE(name.empty());
+    // The steel of that name in the list's table, its values in the
+    // Eurocode table.
+    const STEEL_GRADE* named = nullptr;
+    for (int number = 0; number <= 43 && !named; ++number)
+      if (name == Steel_Grade_Name(number)) named = Steel_Grade_Record(number | STEEL_EN_TABLE);
+    ASSERT_NE(named, nullptr) << name;
+    double f_y = named->f_y_1, f_u = named->f_u;
+    for (const auto& h : by_hand) {
+      if (h.grade != grade) continue;
+      EXPECT_EQ(f_y, h.f_y);
+      EXPECT_EQ(f_u, h.f_u);
+      f_y = h.f_y, f_u = h.f_u;
+    }
+    BoltedJoint j(0.0, 0.0);
+    steel_middle_plate(&j.d.input, grade);
+    j.d.lasten[0].staebe[2].N = -30.0;
+    j.d.lasten[0].staebe[3].N = 30.0;
+    ASSERT_EQ(j.d.check_nachweise(0), 0);
+    ASSERT_EQ(j.d.cal_nachweise(nullptr, nullptr, 1), 0);
+    ASSERT_FALSE(j.d.member_case_results[MH_RECHTS].isEmpty());
+    EXPECT_EQ(j.d.member_case_results[MH_RECHTS][0].f_y_d, f_y);
+    EXPECT_EQ(j.d.lochleibung_massgebend.f_u, f_u);
+  }
 }
 
 // C24 middle member 48 × 108 mm in tension, short-term: k_mod 0.9, γM = 1.3, one M12

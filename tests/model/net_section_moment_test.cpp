@@ -22,19 +22,6 @@
 
 namespace {
 
-// The active EN 1993 block with γM0 = 1.0 (the German annex's) for the span
-// of a test.
-struct SteelFactorOne {
-  NAD_EC3_PARAM ec3{};
-  NAD_EC3_PARAM* saved = Activ_NAD_EC3;
-  SteelFactorOne() {
-    NAD_EC3_Defaults(&ec3);
-    ec3.ec3_1.gamma_m0 = 1.0;
-    Activ_NAD_EC3 = &ec3;
-  }
-  ~SteelFactorOne() { Activ_NAD_EC3 = saved; }
-};
-
 // Two C24 side members 60/240 beside a middle S235 plate 10/240, dowels 12
 // (the plate drilled to d: holes of 12 mm) in a grid of 2 rows and 4 columns at 72/60 mm (columns at x = ±36, ±108,
 // rows at y = ±30); the side members' bar comes in from the left with N =

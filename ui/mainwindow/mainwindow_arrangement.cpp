@@ -102,7 +102,9 @@ void MainWindowBramid_2::set_vm_anordnung_typ() {
   set_kreis1_active();
   set_kreis2_active();
   if (circles) {
-    adopt_connection_fastener();
+    // A position opened on circles keeps their fasteners as read (one never
+    // chosen is refused by the design, as zq-printlist refuses it).
+    if (!opening_) adopt_connection_fastener();
     if (inputs_connected_) plot_ansicht();
   }
   show_group_messages();
@@ -412,7 +414,7 @@ void MainWindowBramid_2::apply_limit(LimitField which, const ArrangementLimits& 
       sb_vm_dx->setEnabled(!cb_dx_min->isChecked());
       const double before = sb_vm_dx->value();
       sb_vm_dx->setMaximum(999.0);
-      apply_minimum(sb_vm_dx, l.dx, l.dx_reason, cb_dx_min->isChecked(),
+      apply_minimum(sb_vm_dx, l.dx, l.dx_reason, cb_dx_min->isChecked() && !opening_,
                     form_ranges_.value(sb_vm_dx, {1.0, 999.0}).first);
       if (sb_vm_dx->value() != before) arrangement_moved_by_limits_.dx = sb_vm_dx->value();
       break;
@@ -420,7 +422,7 @@ void MainWindowBramid_2::apply_limit(LimitField which, const ArrangementLimits& 
     case LimitField::Dy: {
       sb_vm_dy->setEnabled(!cb_dy_min->isChecked());
       const double before = sb_vm_dy->value();
-      apply_minimum(sb_vm_dy, l.dy, l.dy_reason, cb_dy_min->isChecked(),
+      apply_minimum(sb_vm_dy, l.dy, l.dy_reason, cb_dy_min->isChecked() && !opening_,
                     form_ranges_.value(sb_vm_dy, {1.0, 999.0}).first);
       if (sb_vm_dy->value() != before) arrangement_moved_by_limits_.dy = sb_vm_dy->value();
       break;

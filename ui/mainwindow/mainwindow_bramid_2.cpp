@@ -514,6 +514,7 @@ void MainWindowBramid_2::build_dialogs() {
 void MainWindowBramid_2::first_transfer() {
   // No input widget is connected yet: the slots run so that the dependent
   // enablings, limits and lists match the record read.
+  opening_ = true;
   data2maske();
   set_auto_unterleg();
   set_tree_blech_duebel();
@@ -530,6 +531,8 @@ void MainWindowBramid_2::first_transfer() {
   set_arrangement_limits();
   set_nw_stab();
   set_ueberstand(0);
+  note_form_values_shown();
+  opening_ = false;
 }
 
 void MainWindowBramid_2::connect_load_table_and_exit() {

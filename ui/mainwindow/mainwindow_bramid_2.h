@@ -413,6 +413,20 @@ class MainWindowBramid_2 : public QMainWindow,
   void capacity_table_to_record();
   void capacity_lists_to_record();
   void apply_shear_plane_rule();
+  // The fields of the resistance mask that only the sub-forms hold (the
+  // user-defined fasteners' sizes, each form's washer, the screw-in angle of
+  // the proprietary screws' form; no design takes them from there) are
+  // saved as read while the forms show what they showed when the position
+  // was opened: a form's least value shown for a 0 never entered (1 mm, 30°)
+  // or the washer the design takes shown in the form of the fastener type
+  // is no input of the engineer. mask_read_: the mask as read; mask_shown_:
+  // as the forms gave it right after opening (note_form_values_shown, the
+  // end of the first transfer).
+  void note_form_values_shown();
+  void keep_form_values_as_read(VM_DATA_MASKE* m) const;
+  VM_DATA_MASKE mask_read_{};
+  VM_DATA_MASKE mask_shown_{};
+  bool mask_kept_ = false;
   // A circle in use whose fastener was never chosen takes the fastener the
   // connection already has (the grid's, or the other circle's).
   void adopt_connection_fastener();
@@ -543,6 +557,12 @@ class MainWindowBramid_2 : public QMainWindow,
   QTreeWidgetItem* last_type_item_ = nullptr;
   // Set once every input widget is connected (end of construction).
   bool inputs_connected_ = false;
+  // Set while the first transfer moves the record read into the widgets: the
+  // page rules that run then set their enablings, lists and limits but move
+  // no value read (a "min" box's spacing, the minimum-width boxes of the
+  // connection mode, a circle's fastener, the automatic balance of the
+  // loads), so that the window designs and saves the position as read.
+  bool opening_ = false;
   // Set when loadSettings restored a saved geometry.
   bool geometry_restored_ = false;
   // Set by the data object's data_saved() during a save action.

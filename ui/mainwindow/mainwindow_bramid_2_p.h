@@ -8,6 +8,8 @@
 #include "fastener_types.h"
 #include "vm_fastener_form.h"
 
+class QComboBox;
+
 // Records the entry of a slot in the trace set by
 // MainWindowBramid_2::set_slot_trace (nothing happens without one).
 class SlotTrace {
@@ -32,6 +34,14 @@ extern bool vorgebohrt_12_8_1_8_was_checked;
 constexpr int kSteelPlate = 12;
 constexpr int kAluminiumPlate = 16;
 constexpr int kSoftwood = 0;
+
+// Chooses a steel or aluminium plate's grade as read (the grade combo of its
+// member, filled for the material): the entry that holds the grade; a steel
+// grade 0 to 3 the entry of the steel it names (grade 0 S235, 1 to 3 S355),
+// which takes the grade as its data; any other grade the material table
+// names an entry of its own, so that it is shown, designed and saved as
+// read. A grade the table does not name chooses nothing.
+void show_plate_grade(QComboBox* box, int material, int grade);
 
 // Wrapping width of the design-message texts beside the fastener options.
 constexpr int kOptionTextWidth = 40;

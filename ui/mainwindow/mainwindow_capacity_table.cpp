@@ -6,10 +6,13 @@
 #include <QIcon>
 #include <QStandardItemModel>
 
+#include <array>
+
 #include "bramid_2_data.h"
 #include "capacity_values.h"
 #include "mainwindow_bramid_2.h"
 #include "mainwindow_bramid_2_p.h"
+#include "vesk_spinbox.h"
 #include "vm_records.h"
 
 namespace {
@@ -99,6 +102,20 @@ void take_radios(std::initializer_list<RadioCode> radios, int* field) {
       return;
     }
   }
+}
+
+// The definition of an axis (first value, increment, first length, length
+// increment) and its assignment. An axis that runs over its list keeps the
+// definition as read until a field is changed (an axis never entered keeps
+// its 0, which the fields show as 1.0; nothing designs it) and the
+// assignment 0 of such an axis, which runs over its list as 1 does; an
+// equidistant axis takes the values it shows.
+void take_axis(QRadioButton* equidistant, QRadioButton* listed, const std::array<VESKSpinBox*, 4>& fields,
+               const std::array<double*, 4>& values, int* assignment) {
+  const bool list = listed->isChecked();
+  for (std::size_t i = 0; i < fields.size(); ++i) *values[i] = list ? fields[i]->kept_value() : fields[i]->value();
+  if (list && *assignment == 0 && !Capacity_Axis_Runs_Equidistant(0, *values[0], *values[1])) return;
+  take_radios({{equidistant, 0}, {listed, 1}}, assignment);
 }
 
 }  // namespace
@@ -204,10 +221,12 @@ void MainWindowBramid_2::capacity_table_to_widgets() {
              in.tabs_art);
   set_radios({{rb_tabs_aequidistand, 0}, {rb_tabs_werte, 1}},
              shown_assignment(in.tabs_verteilung, in.tabs_min, in.tabs_delta, in.tabs_anzahl));
-  sb_tabs_mind->setValue(in.tabs_min);
-  sb_tabs_dd->setValue(in.tabs_delta);
-  sb_tabs_minl->setValue(in.tabs_min_l);
-  sb_tabs_dl->setValue(in.tabs_delta_l);
+  // An axis's definition as read, also the 0 of one never entered, which
+  // the fields (from 1.0) show as their least value.
+  sb_tabs_mind->set_kept_value(in.tabs_min);
+  sb_tabs_dd->set_kept_value(in.tabs_delta);
+  sb_tabs_minl->set_kept_value(in.tabs_min_l);
+  sb_tabs_dl->set_kept_value(in.tabs_delta_l);
   sb_tabs_Anzahl->setValue(static_cast<int>(in.tabs_anzahl));
   for (int i = 0; i < in.tabs_anzahl && i < kListRows; ++i) new_tabs_zeile(in.tabs_werte_1[i], in.tabs_werte_2[i]);
   set_radios({{rb_tabz_d_l, 0},
@@ -228,10 +247,10 @@ void MainWindowBramid_2::capacity_table_to_widgets() {
               {rb_zelle_fhad_SH, 6},
               {rb_zelle_fhad_MH, 7}},
              in.zelle);
-  sb_tabz_mind->setValue(in.tabz_min);
-  sb_tabz_dd->setValue(in.tabz_delta);
-  sb_tabz_minl->setValue(in.tabz_min_l);
-  sb_tabz_dl->setValue(in.tabz_delta_l);
+  sb_tabz_mind->set_kept_value(in.tabz_min);
+  sb_tabz_dd->set_kept_value(in.tabz_delta);
+  sb_tabz_minl->set_kept_value(in.tabz_min_l);
+  sb_tabz_dl->set_kept_value(in.tabz_delta_l);
   sb_tabz_Anzahl->setValue(static_cast<int>(in.tabz_anzahl));
   for (int i = 0; i < in.tabz_anzahl && i < kListRows; ++i) new_tabz_zeile(in.tabz_werte_1[i], in.tabz_werte_2[i]);
   show_equidistant_values();
@@ -246,11 +265,8 @@ void MainWindowBramid_2::capacity_table_to_record() {
                {rb_tabs_alfa_MH, 4},
                {rb_tabs_alfa_sum, 5}},
               &in.tabs_art);
-  take_radios({{rb_tabs_aequidistand, 0}, {rb_tabs_werte, 1}}, &in.tabs_verteilung);
-  in.tabs_min = sb_tabs_mind->value();
-  in.tabs_delta = sb_tabs_dd->value();
-  in.tabs_min_l = sb_tabs_minl->value();
-  in.tabs_delta_l = sb_tabs_dl->value();
+  take_axis(rb_tabs_aequidistand, rb_tabs_werte, {sb_tabs_mind, sb_tabs_dd, sb_tabs_minl, sb_tabs_dl},
+            {&in.tabs_min, &in.tabs_delta, &in.tabs_min_l, &in.tabs_delta_l}, &in.tabs_verteilung);
   take_radios({{rb_tabz_d_l, 0},
                {rb_tabz_d_SH, 1},
                {rb_tabz_d_MH, 2},
@@ -258,7 +274,8 @@ void MainWindowBramid_2::capacity_table_to_record() {
                {rb_tabz_alfa_MH, 4},
                {rb_tabz_alfa_sum, 5}},
               &in.tabz_art);
-  take_radios({{rb_tabz_aequidistand, 0}, {rb_tabz_werte, 1}}, &in.tabz_verteilung);
+  take_axis(rb_tabz_aequidistand, rb_tabz_werte, {sb_tabz_mind, sb_tabz_dd, sb_tabz_minl, sb_tabz_dl},
+            {&in.tabz_min, &in.tabz_delta, &in.tabz_min_l, &in.tabz_delta_l}, &in.tabz_verteilung);
   take_radios({{rb_zelle_FvRk, 0},
                {rb_zelle_FvRd, 1},
                {rb_zelle_FaxRk, 2},
@@ -268,10 +285,6 @@ void MainWindowBramid_2::capacity_table_to_record() {
                {rb_zelle_fhad_SH, 6},
                {rb_zelle_fhad_MH, 7}},
               &in.zelle);
-  in.tabz_min = sb_tabz_mind->value();
-  in.tabz_delta = sb_tabz_dd->value();
-  in.tabz_min_l = sb_tabz_minl->value();
-  in.tabz_delta_l = sb_tabz_dl->value();
 }
 
 void MainWindowBramid_2::capacity_lists_to_record() {

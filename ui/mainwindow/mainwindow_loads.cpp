@@ -672,12 +672,16 @@ void MainWindowBramid_2::set_auto_sum_last() {
           for (QStandardItem* cell : cells)
             if (cell && cell->isEnabled() && !cell->data(kTypedRole).isValid()) cell->setData(cell->text(), kTypedRole);
           typed_loads_member_ = auto_sh ? 0 : 1;
-          last.set_equilibrium(b);
-          const NODE_BAR& bar = last.staebe[b];
-          LoadValues::Bar& kept = values.bars[b];
-          balanced |= set_number(cells[0], bar.N, kept.N);
-          balanced |= set_number(cells[1], bar.M, kept.M);
-          balanced |= set_number(cells[2], bar.V, kept.V);
+          // A position opened keeps the loads it holds, as zq-printlist
+          // designs them; the balance follows from the next change.
+          if (!opening_) {
+            last.set_equilibrium(b);
+            const NODE_BAR& bar = last.staebe[b];
+            LoadValues::Bar& kept = values.bars[b];
+            balanced |= set_number(cells[0], bar.N, kept.N);
+            balanced |= set_number(cells[1], bar.M, kept.M);
+            balanced |= set_number(cells[2], bar.V, kept.V);
+          }
         }
         for (QStandardItem* cell : cells)
           if (cell && cell->isEnabled() == balancing) {

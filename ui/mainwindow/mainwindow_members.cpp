@@ -14,6 +14,7 @@
 #include "mainwindow_bramid_2.h"
 #include "mainwindow_bramid_2_p.h"
 #include "mainwindow_rules.h"
+#include "material_names.h"
 #include "nad_record.h"
 #include "stguete.h"
 
@@ -31,6 +32,26 @@ void fill_grades(QComboBox* box, int material) {
     box->addItems(grade_name_list(material));
   }
 }
+
+}  // namespace
+
+void show_plate_grade(QComboBox* box, int material, int grade) {
+  int index = box->findData(grade);
+  if (index < 0 && material == kSteelPlate) {
+    index = box->findData(Steel_Plate_Steel(grade));
+    if (index >= 0) box->setItemData(index, grade);
+  }
+  if (index < 0) {
+    const QString name = qstring_from_dos(Material_Grade_Name(material, grade));
+    if (!name.isEmpty()) {
+      box->addItem(name, grade);
+      index = box->count() - 1;
+    }
+  }
+  box->setCurrentIndex(index);
+}
+
+namespace {
 
 void set_item_enabled(QComboBox* box, int index, bool enabled) {
   auto* model = qobject_cast<QStandardItemModel*>(box->model());

@@ -72,8 +72,13 @@ void MainWindowBramid_2::set_berechnungsmodus(int index) {
 
   if (connection) {
     action_cal_auto->setChecked(false);
-    cb_b_SH_min->setChecked(false);
-    cb_b_MH_min->setChecked(false);
+    // A switch to the connection mode unchecks the minimum widths of the
+    // resistance mode; a position opened in the connection mode keeps what it
+    // holds (no rule of this mode reads the boxes).
+    if (!opening_) {
+      cb_b_SH_min->setChecked(false);
+      cb_b_MH_min->setChecked(false);
+    }
   } else {
     lbl_delta->setEnabled(true);
     sb_delta->setEnabled(true);

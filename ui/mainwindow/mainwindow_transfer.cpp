@@ -58,6 +58,64 @@ void select_data(QComboBox* box, int value, int fallback) {
   box->setCurrentIndex(index >= 0 ? index : fallback);
 }
 
+// The fields of a mask that only the sub-forms hold: the sizes of the
+// user-defined fasteners, the washers of each form and the screw-in angle of
+// the proprietary screws' form. The design takes the mask's design values
+// (d, l, lef, d1, dk, du, ...), which the window writes from the form of the
+// fastener type; a field of another form, or one never entered (0, which a
+// form beginning at 1 or 30 shows as its least value), is nothing the design
+// takes.
+constexpr double VM_DATA_MASKE::*kFormReals[] = {
+    &VM_DATA_MASKE::frei_nagel_d,          &VM_DATA_MASKE::frei_nagel_l,       &VM_DATA_MASKE::frei_nagel_dk,
+    &VM_DATA_MASKE::frei_sondernagel_d,    &VM_DATA_MASKE::frei_sondernagel_l, &VM_DATA_MASKE::frei_sondernagel_lef,
+    &VM_DATA_MASKE::frei_sondernagel_dk,   &VM_DATA_MASKE::frei_klammer_d,     &VM_DATA_MASKE::frei_klammer_lef,
+    &VM_DATA_MASKE::frei_klammer_l,        &VM_DATA_MASKE::frei_klammer_br,    &VM_DATA_MASKE::frei_schraube_d,
+    &VM_DATA_MASKE::frei_schraube_d1,      &VM_DATA_MASKE::frei_schraube_l,    &VM_DATA_MASKE::frei_schraube_lef,
+    &VM_DATA_MASKE::frei_schraube_dk,      &VM_DATA_MASKE::frei_schraube_du,   &VM_DATA_MASKE::du_frei,
+    &VM_DATA_MASKE::einschraubwinkel_frei, &VM_DATA_MASKE::du_unterleg,        &VM_DATA_MASKE::du_duebel};
+constexpr int VM_DATA_MASKE::*kFormSwitches[] = {&VM_DATA_MASKE::frei_schraube_unterleg,
+                                                 &VM_DATA_MASKE::frei_schraube_du_auto,
+                                                 &VM_DATA_MASKE::unterleg,
+                                                 &VM_DATA_MASKE::du_auto,
+                                                 &VM_DATA_MASKE::du_unterleg_auto,
+                                                 &VM_DATA_MASKE::du_duebel_auto};
+
+// The washer form of the mask's fastener type: its diameter, its automatic
+// switch and, for the screws, whether the washer is used (the bolt's and the
+// connector's always is).
+struct WasherForm {
+  double VM_DATA_MASKE::*du = nullptr;
+  int VM_DATA_MASKE::*automatic = nullptr;
+  int VM_DATA_MASKE::*used = nullptr;
+};
+WasherForm washer_form_of(int type) {
+  if (type == FT_BOLT) return {&VM_DATA_MASKE::du_unterleg, &VM_DATA_MASKE::du_unterleg_auto, nullptr};
+  if (Is_Connector(type)) return {&VM_DATA_MASKE::du_duebel, &VM_DATA_MASKE::du_duebel_auto, nullptr};
+  if (Is_Wood_Screw(type))
+    return {&VM_DATA_MASKE::frei_schraube_du, &VM_DATA_MASKE::frei_schraube_du_auto,
+            &VM_DATA_MASKE::frei_schraube_unterleg};
+  if (Is_Catalogue_Self_Tapping_Screw(type) && type != FT_SPAX_T_TG)
+    return {&VM_DATA_MASKE::du_frei, &VM_DATA_MASKE::du_auto, &VM_DATA_MASKE::unterleg};
+  return {};
+}
+
+// The mask as its forms show it: the washer form of its type with the washer
+// the design takes (du, du_auto_calc, unterleg_calc), as the reader of the
+// input file designs it, where the form's own values differ (a file written
+// by hand). A bolt's or connector's washer is always used; one of no
+// diameter keeps the form's own (the form takes the automatic size).
+VM_DATA_MASKE shown_in_forms(const VM_DATA_MASKE& m) {
+  VM_DATA_MASKE shown = m;
+  const WasherForm w = washer_form_of(m.vm_typ);
+  if (!w.du) return shown;
+  if (w.used) shown.*w.used = m.unterleg_calc != 0 ? 1 : 0;
+  if (m.unterleg_calc != 0 && m.du > 0.0) {
+    shown.*w.du = m.du;
+    shown.*w.automatic = m.du_auto_calc != 0 ? 1 : 0;
+  }
+  return shown;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -235,7 +293,7 @@ void MainWindowBramid_2::data2maske() {
   // 12. to 17.
   fill_cb_Holzguete_sh(false);
   if (material_type_sh() == kSteelPlate || material_type_sh() == kAluminiumPlate)
-    select_data(cb_holzguete_sh, in.guete_sh, -1);
+    show_plate_grade(cb_holzguete_sh, material_type_sh(), in.guete_sh);
   else
     cb_holzguete_sh->setCurrentIndex(in.guete_sh);
   select_data(cob_nkl_mh, in.nkl_mh, -1);
@@ -250,7 +308,7 @@ void MainWindowBramid_2::data2maske() {
   set_checked(cb_buendig_l2_MH, in.buendig_l2_mh);
   fill_cb_Holzguete_mh(false);
   if (material_type_mh() == kSteelPlate || material_type_mh() == kAluminiumPlate)
-    select_data(cb_holzguete_mh, in.guete_mh, -1);
+    show_plate_grade(cb_holzguete_mh, material_type_mh(), in.guete_mh);
   else
     cb_holzguete_mh->setCurrentIndex(in.guete_mh);
   sb_alfa_faser->setValue(in.alfa_sh);
@@ -272,7 +330,8 @@ void MainWindowBramid_2::data2maske() {
   // 24., 25., 30. The user screws, user-defined fasteners, washers and the
   // special-nail classes; the staple's angle to the grain is the side
   // member's, kept whole as read.
-  fastener_values_to_forms(m, fastener_form());
+  mask_read_ = m;
+  fastener_values_to_forms(shown_in_forms(m), fastener_form());
   vm_ben_klammer->ui.sb_winkel_faser->set_kept_value(in.alfa_klammer_sh);
 
   // 26. to 28.
@@ -411,6 +470,7 @@ void MainWindowBramid_2::maske2data() {
   // screws and the special-nail classes; the staple's angle to the grain in
   // both members.
   fastener_values_from_forms(fastener_form(), &m);
+  keep_form_values_as_read(&m);
   in.alfa_klammer_sh = vm_ben_klammer->ui.sb_winkel_faser->kept_value();
   // The middle member's crown angle from the angles as typed, as the reader
   // of the input file derives it (50.2 - 20.2 is 30, not 30.000000000000004
@@ -426,7 +486,9 @@ void MainWindowBramid_2::maske2data() {
   fastener_options_from_form(fastener_form(), &m,
                              [this](const QWidget* box) { return box->isVisibleTo(tab_verbindungsmittel); });
   m.bolzen_index = vm_duebel->ui.cob_bolzen->currentIndex();
-  m.f_uk = sb_frei_fuk->value();
+  // f_u,k where the design takes it; a grade that gives the strength (the
+  // field then shows the grade's) leaves the record's value as it stands.
+  if (Fastener_Takes_f_uk(m)) m.f_uk = sb_frei_fuk->value();
   capacity_lists_to_record();
 
   // 27., 28.
@@ -483,6 +545,20 @@ void MainWindowBramid_2::maske2data() {
   in.zug_na4 = checked(rb_zug_NA4);
   in.nw_verbindungsmittel = checked(cb_nw_verbindungsmittel);
   in.mit_kh = checked(cb_mit_kh);
+}
+
+void MainWindowBramid_2::note_form_values_shown() {
+  mask_shown_ = bramid_2_data.input.vm_maske;
+  fastener_values_from_forms(fastener_form(), &mask_shown_);
+  mask_kept_ = true;
+}
+
+void MainWindowBramid_2::keep_form_values_as_read(VM_DATA_MASKE* m) const {
+  if (!mask_kept_) return;
+  for (double VM_DATA_MASKE::*f : kFormReals)
+    if (m->*f == mask_shown_.*f) m->*f = mask_read_.*f;
+  for (int VM_DATA_MASKE::*f : kFormSwitches)
+    if (m->*f == mask_shown_.*f) m->*f = mask_read_.*f;
 }
 
 void MainWindowBramid_2::apply_shear_plane_rule() {
