@@ -45,16 +45,16 @@ class FileValuesWindow : public DemoWindowTest {
 };
 
 // The dowel of the demo's single check typed into its file as 12.37 mm, a
-// diameter its list does not have (zq-printlist designed it, F_v,Rk 7731.8
-// N, and stated "d = 12.4 mm"; the window showed 12 mm, designed 7441.0 N
-// and its save wrote 12.00). Now zq-printlist ends with 2, the window says
-// so through the platform layer when it opens the position, and the file
-// stays as it is: the save the engineer may still make keeps it beside the
-// new one, byte for byte.
+// diameter its list does not have, the position in the mode of that single
+// fastener (zq-printlist designed it, F_v,Rk 7731.8 N, and stated "d = 12.4
+// mm"; the window showed 12 mm, designed 7441.0 N and its save wrote 12.00).
+// Now zq-printlist ends with 2, the window says so through the platform
+// layer when it opens the position, and the file stays as it is: the save
+// the engineer may still make keeps it beside the new one, byte for byte.
 TEST_F(FileValuesWindow, AValueTheWindowCannotHoldIsRefusedByBothAndTheFileKept) {
   as_the_program();
-  const std::string text =
-      replaced(scratch.read("demo.inp"), "\n 12.00 0.00 0.00 130.000", "\n 12.37 0.00 0.00 130.000");
+  const std::string single = replaced(scratch.read("demo.inp"), "\n 2 0 0 0 0 0\n3\n", "\n 0 0 0 0 0 0\n3\n");
+  const std::string text = replaced(single, "\n 12.00 0.00 0.00 130.000", "\n 12.37 0.00 0.00 130.000");
   scratch.write("Demo_01.inp", text);
   const std::string message =
       "Fehler beim Lesen der Eingabedatei in Zeile 6: Durchmesser d in mm (Einzelnachweis) = 12.37 ist nicht der "
