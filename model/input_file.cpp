@@ -799,16 +799,21 @@ class Step {
     const QString why = number_refusal(r_, r_.rule_of(f.at), value, real, r_.word);
     if (!why.isEmpty()) refused_ = {f.line, why};
   }
-  // The next word: blanks skipped, then every byte up to a blank or the end
-  // of the file (the blank stays). False at the end of the file.
+  // Blanks skipped up to the field's word: its line noted, the word read
+  // last emptied. False at the end of the file.
+  bool word_start(Field& f) {
+    if (r_.src.skip_blanks() == EOF) return false;
+    f.line = r_.last_line = r_.src.line();
+    r_.word.clear();
+    return true;
+  }
+  // The next word: every byte up to a blank or the end of the file (the
+  // blank stays). False at the end of the file.
   bool next_word(Field& f) {
+    if (!word_start(f)) return false;
     Source& s = r_.src;
-    if (s.skip_blanks() == EOF) return false;
-    f.line = r_.last_line = s.line();
-    std::string& text = r_.word;
-    text.clear();
     int c;
-    while ((c = s.peek()) != EOF && !blank(c)) text.push_back(static_cast<char>(s.get()));
+    while ((c = s.peek()) != EOF && !blank(c)) r_.word.push_back(static_cast<char>(s.get()));
     return true;
   }
   // "%lf", but the number must be the whole word: "%lf" takes the "5" of
@@ -871,11 +876,9 @@ class Step {
   // its own place. A word that does not begin like a number is left for the
   // caller, as "%d" leaves it.
   bool whole_number(Field& f) {
+    if (!word_start(f)) return false;
     Source& s = r_.src;
-    if (s.skip_blanks() == EOF) return false;
-    f.line = r_.last_line = s.line();
     std::string& text = r_.word;
-    text.clear();
     int c = s.peek();
     bool negative = false;
     if (c == '+' || c == '-') {
@@ -933,7 +936,7 @@ int Step::scan() {
       continue;
     }
     if (*p != '%' || field >= count_) break;
-    const long width = std::strtol(p + 1, nullptr, 10);
+    const long width = digit(static_cast<unsigned char>(p[1])) ? std::strtol(p + 1, nullptr, 10) : 0;
     while (*p && *p != 'd' && *p != 'f' && *p != 's') ++p;
     if (!*p) break;
     Field& f = fields_[field++];
@@ -1678,46 +1681,38 @@ int read_body(Reading& r, Reader& rd, BRAMID_2_DATA& data, int& v, READ_COMBINAT
       else
         load_rules.add(&bar.k_mod, "k_mod", kBarKmodNone, kBarKmodHigh).of_combination(b + 1);
     }
+    // A tested step of a combination: read whole and taken.
+    const auto taken = [&](Step& step, int want) {
+      const int got = step.scan();
+      const bool accepted = step.accepted();
+      return rd.step(got, want) && accepted;
+    };
     r.logging = false;
     for (int i = 0; i < n; ++i) {
       r.combination = i + 1;
       last = KNOTEN_SCHNITTGROESSEN();
       READ_COMBINATIONS::Places places{};
-      {
-        Step step(r, " %99s", words[0]);
-        const int got = step.scan();
-        const bool taken = step.accepted();
-        if (!rd.step(got, 1) || !taken) break;
-      }
+      Step name(r, " %99s", words[0]);
+      if (!taken(name, 1)) break;
       last.name = name_from_word(words[0]);
-      {
-        Step step(r, "%d", &last.kled);
-        const int got = step.scan();
-        const bool taken = step.accepted();
-        if (!rd.step(got, 1) || !taken) break;
-      }
+      Step kled(r, "%d", &last.kled);
+      if (!taken(kled, 1)) break;
       bool whole = true;
       for (int b = 0; b < kStaebe && whole; ++b) {
         NODE_BAR& bar = last.staebe[b];
-        {
-          Step step(r, " %99s", words[1 + b]);
-          const int got = step.scan();
-          const bool taken = step.accepted();
-          whole = rd.step(got, 1) && taken;
-        }
+        Step bar_name(r, " %99s", words[1 + b]);
+        whole = taken(bar_name, 1);
         if (!whole) break;
         bar.name = name_from_word(words[1 + b]);
-        Step step(r, "%d%lf%lf%lf%lf", &bar.nummer, &bar.M, &bar.V, &bar.N, &bar.k_mod);
-        const int got = step.scan();
-        const bool taken = step.accepted();
-        whole = rd.step(got, 5) && taken;
+        Step values(r, "%d%lf%lf%lf%lf", &bar.nummer, &bar.M, &bar.V, &bar.N, &bar.k_mod);
+        whole = taken(values, 5);
         // The first force or moment of the bar that is not 0, in the order
         // of the file: a load there is refused where the members bring no
         // such bar to the node.
         const double loads[3] = {bar.M, bar.V, bar.N};
         for (int j = 0; j < 3 && whole; ++j)
           if (loads[j] != 0.0) {
-            places.load_line[b] = step.line(1 + j);
+            places.load_line[b] = values.line(1 + j);
             break;
           }
       }

@@ -34,10 +34,7 @@
 
 namespace {
 
-using mainwindow_test::DemoWindowTest;
 using W = MainWindowBramid_2;
-
-const std::string kDemoDir = std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo";
 
 // Where the input file keeps a value: its line (from 1) and its word on it
 // (from 0).
@@ -192,20 +189,8 @@ const FieldCase kCases[] = {
 // clang-format on
 constexpr int kCaseCount = static_cast<int>(std::size(kCases));
 
-class FieldRanges : public DemoWindowTest {
+class FieldRanges : public mainwindow_test::DemoProgramTest {
  protected:
-  // The position Demo_01 as the program opens it: its title from its
-  // description, the window's list "window.oli".
-  void as_the_program() {
-    copy_into_scratch(kDemoDir + "/Demo_01.txt", "Demo_01.txt");
-    std::snprintf(component_id, sizeof component_id, "Demo");
-    position_caption = QStringLiteral("Position 1: Anschluss Zugstab an Stütze");
-    std::snprintf(oli_path, sizeof oli_path, "%s", scratch.file("window.oli").c_str());
-  }
-  // zq-printlist on the position: its exit code; its list "printlist.oli".
-  int printlist(std::string* output = nullptr) {
-    return mainwindow_test::run_printlist(scratch.file("Demo_01.inp"), scratch.file("printlist.oli"), output);
-  }
   // The demo in the mode given.
   std::string demo_in_mode(int mode) { return with_word(scratch.read("demo.inp"), {57, 0}, std::to_string(mode)); }
   // The position's text as the window opens it, designs it and saves it;

@@ -17,10 +17,6 @@
 
 namespace {
 
-using mainwindow_test::DemoWindowTest;
-
-const std::string kDemoDir = std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo";
-
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
   EXPECT_NE(at, std::string::npos) << from;
@@ -28,21 +24,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-class FileValuesWindow : public DemoWindowTest {
- protected:
-  // The position Demo_01 as the program opens it: its title from its
-  // description, its list "window.oli".
-  void as_the_program() {
-    copy_into_scratch(kDemoDir + "/Demo_01.txt", "Demo_01.txt");
-    std::snprintf(component_id, sizeof component_id, "Demo");
-    position_caption = QStringLiteral("Position 1: Anschluss Zugstab an Stütze");
-    std::snprintf(oli_path, sizeof oli_path, "%s", scratch.file("window.oli").c_str());
-  }
-  // zq-printlist on the position: its exit code; its list "printlist.oli".
-  int printlist(std::string* output = nullptr) {
-    return mainwindow_test::run_printlist(scratch.file("Demo_01.inp"), scratch.file("printlist.oli"), output);
-  }
-};
+using FileValuesWindow = mainwindow_test::DemoProgramTest;
 
 // The dowel of the demo's single check typed into its file as 12.37 mm, a
 // diameter its list does not have, the position in the mode of that single
