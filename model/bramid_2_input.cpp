@@ -31,9 +31,12 @@ BRAMID_2_INPUT* set_input_defaults(BRAMID_2_INPUT* input) {
   std::memcpy(in.tabelle_alt, tabelle, sizeof tabelle);
   in.norm_ec5 = 1;
 
-  VM_DATA_MASKE& m = in.vm_maske;  // a bolt of 7 mm
+  // A bolt M6: the first row of the bolts' list, which vm_index 0 chooses
+  // and the window shows (a diameter of 7 mm, which no row holds, the
+  // window showed and saved as 6 mm).
+  VM_DATA_MASKE& m = in.vm_maske;
   m.vm_typ = 30;
-  m.d = 7.0;
+  m.d = 6.0;
   m.l = 50.0;
   m.lef = 10.0;
   m.du = 60.0;

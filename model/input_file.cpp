@@ -36,6 +36,7 @@
 #include "codepage.h"
 #include "dos_text.h"
 #include "holzgueten.h"
+#include "input_ranges.h"
 #include "material_names.h"
 #include "message_box.h"
 #include "nad_legacy.h"
@@ -397,6 +398,69 @@ class Reader {
   }
 };
 
+// The blanks and digits of the C locale, in which the file is read.
+bool blank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool digit(int c) { return c >= '0' && c <= '9'; }
+
+// The bytes of the file, read in blocks, with the line each stands on: the
+// line of every number is known where it is read, and the reading never asks
+// the file where it is.
+class Source {
+ public:
+  explicit Source(FILE* file) : file_(file) {
+    const long at = std::ftell(file);
+    base_ = at > 0 ? at : 0;
+  }
+  Source(const Source&) = delete;
+  Source& operator=(const Source&) = delete;
+  // The next byte, EOF at the end of the file.
+  int peek() { return pos_ < end_ || fill() ? static_cast<unsigned char>(buffer_[pos_]) : EOF; }
+  int get() {
+    if (pos_ == end_ && !fill()) return EOF;
+    const int c = static_cast<unsigned char>(buffer_[pos_++]);
+    if (c == '\n') ++line_;
+    return c;
+  }
+  // The byte k places after the next one (0: the next one).
+  int ahead(std::size_t k) {
+    while (end_ - pos_ <= k && fill()) {
+    }
+    return end_ - pos_ > k ? static_cast<unsigned char>(buffer_[pos_ + k]) : EOF;
+  }
+  // The line of the next byte (counted from 1).
+  int line() const { return line_; }
+  // Blanks skipped: the next byte, EOF at the end of the file.
+  int skip_blanks() {
+    int c;
+    while ((c = peek()) != EOF && blank(c)) get();
+    return c;
+  }
+  // The file at the first byte not read, for what reads on from there.
+  void settle() {
+    std::clearerr(file_);
+    std::fseek(file_, static_cast<long>(base_ + static_cast<long long>(pos_)), SEEK_SET);
+  }
+
+ private:
+  bool fill() {
+    if (pos_ > 0) {
+      std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
+      base_ += static_cast<long long>(pos_);
+      end_ -= pos_;
+      pos_ = 0;
+    }
+    if (end_ == buffer_.size()) return false;
+    const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+    end_ += got;
+    return got > 0;
+  }
+  FILE* file_;
+  std::vector<char> buffer_ = std::vector<char>(std::size_t{1} << 16);
+  std::size_t pos_ = 0, end_ = 0;
+  long long base_ = 0;  // the offset of the buffer's first byte in the file
+  int line_ = 1;
+};
+
 // ---------------------------------------------------------------------------
 // What the numbers of the file may be. The reader decides for every road
 // (the window's open, zq-printlist): a value the window's field cannot hold
@@ -404,101 +468,174 @@ class Reader {
 // changes. A real that is no finite number (nan, inf, or beyond a double:
 // 1e400) is never taken, nor a number outside the range of its field, with
 // more decimals than the file keeps of it, or in a form the program never
-// writes (an exponent, a hexadecimal number, a plus sign): the reading
-// stops there as at a damaged place, the fields of that step keep their
-// defaults, and the message names the line and the field. The ranges are
-// those of the window's fields (0 may stand for "not set" where the field
-// begins above it), wider where the program itself writes other values; a
-// value without a field (a factor the calculation sets anew, a reserve)
-// need only be finite and written as the program writes it.
+// writes (an exponent, a hexadecimal number, a plus sign). The ranges are
+// those of the window's fields (input_ranges.h; 0 may stand for "not set"
+// where the field begins above it), wider where the program itself writes
+// other values; a value without a field (a factor the calculation sets anew,
+// a reserve) need only be finite and written as the program writes it.
+//
+// A number is checked where it is read; what one field may hold by another
+// one read after it (the angle between the members, a diameter by its list,
+// a load by the members at the node) is checked once the file is read, on
+// the record as a whole, with the line each field was read from. The first
+// number refused in the file stops the reading there: the fields of its line
+// and of every line after it keep the defaults of a new position, and the
+// message names the line and the field.
+
+constexpr double kAny = std::numeric_limits<double>::infinity();
 
 struct FieldRule {
   const void* field;
   const char* label;  // UTF-8
-  QString suffix;     // which fastener group, combination or bar
+  QString suffix;     // which fastener group
   double low, high;
-  QString outside;  // why a value outside low .. high cannot be, where the range does not say it
   // The decimals the file keeps of the field (those its window's field
-  // takes); a real with more is refused.
+  // takes); a real with more is refused. -1: any.
   int decimals = kMostDecimals;
   // 0 stands for "not set" besides the range (a field whose window begins
   // above 0, of a fastener group or an arrangement not in use).
   bool unset_zero = false;
+  // A field of the load combination being read: -1 none, 0 the
+  // combination's own, 1 to 4 of its bar.
+  int bar = -1;
 };
 
-// The rules of the read in progress, found by the field's address.
-std::vector<FieldRule> field_rules;
-
-constexpr double kAny = std::numeric_limits<double>::infinity();
-
-// The first number refused: where it stands in the file and why.
+// A number refused: the line it stands on and why (line 0: none).
 struct Refusal {
-  long offset = -1;
+  int line = 0;
   QString text;
+  bool any() const { return line > 0; }
 };
-Refusal refusal;
 
-bool refused() { return refusal.offset >= 0; }
-
-// Rules added for the lifetime of the object (the fields of one combination
-// or one fastener group).
-class ScopedRules {
+// One reading of a file: the rules of its fields, the first number refused,
+// and every value the reading wrote into the data object with the value it
+// replaced and the line it came from. Nothing of it outlives the reading.
+class Reading {
  public:
-  ScopedRules() : size_(field_rules.size()) {}
-  ~ScopedRules() { field_rules.resize(size_); }
-  ScopedRules(const ScopedRules&) = delete;
-  ScopedRules& operator=(const ScopedRules&) = delete;
+  explicit Reading(FILE* file) : src(file) {}
+
+  Source src;
+  std::vector<FieldRule> rules;
+  Refusal refusal;
+  // The line of the first place where a step of the unchecked part stopped
+  // at a word that is no number of its field (0: none).
+  int stuck_line = 0;
+  // Whether the values read are the data object's (those of a load
+  // combination are read into a record of their own, and kept or not as a
+  // whole).
+  bool logging = true;
+  int combination = 0;  // the number of the load combination being read
+  int last_line = 1;    // the line of the word read last
+  std::string word;     // the word read last
+
+  bool refused() const { return refusal.any(); }
+  void refuse(int line, const QString& why) {
+    if (!refused()) refusal = {line, why};
+  }
+
+  const FieldRule* rule_of(const void* field) const {
+    for (auto it = rules.rbegin(); it != rules.rend(); ++it)
+      if (it->field == field) return &*it;
+    return nullptr;
+  }
+  // The field of a rule as a refusal names it.
+  QString field_name(const FieldRule* rule, const char* without) const {
+    if (!rule) return QString::fromUtf8(without);
+    QString name = QString::fromUtf8(rule->label) + rule->suffix;
+    if (rule->bar > 0) name += QStringLiteral(", Stab %1").arg(rule->bar);
+    if (rule->bar >= 0) name += QStringLiteral(" der Lastfallkombination %1").arg(combination);
+    return name;
+  }
+
+  // The reading writes `size` bytes at `at` that held `before`, from the
+  // line given; `read`: a number or name of the file (not a value the
+  // reading derives).
+  void written(void* at, const void* before, std::size_t size, int line, bool read) {
+    const std::size_t offset = bytes_.size();
+    const auto* b = static_cast<const unsigned char*>(before);
+    bytes_.insert(bytes_.end(), b, b + size);
+    written_.push_back({at, size, offset, line, read});
+  }
+  // A value the reading sets itself, after the word read last.
   template <typename T>
-  ScopedRules& add(const T* field, const char* label, double low = -kAny, double high = kAny,
-                   const QString& suffix = QString(), const QString& outside = QString()) {
-    field_rules.push_back({field, label, suffix, low, high, outside});
+  void set(T& field, T value) {
+    written(&field, &field, sizeof field, last_line, false);
+    field = value;
+  }
+  // Before the reading changes the bytes at `at` itself.
+  void keep(void* at, std::size_t size) { written(at, at, size, last_line, false); }
+  // The line the field was read from, 0 when it was not read (or read after
+  // a place where the reading got stuck, out of step).
+  int place_of(const void* field) const {
+    for (auto it = written_.rbegin(); it != written_.rend(); ++it)
+      if (it->read && it->at == field) return stuck_line && it->line >= stuck_line ? 0 : it->line;
+    return 0;
+  }
+  // Every value written from the line on gets back what it replaced: the
+  // record as a reading that stopped before that line leaves it.
+  void revert_from(int line) {
+    for (auto it = written_.rbegin(); it != written_.rend(); ++it)
+      if (it->line >= line) std::memcpy(it->at, bytes_.data() + it->bytes, it->size);
+  }
+
+ private:
+  struct Written {
+    void* at;
+    std::size_t size, bytes;
+    int line;
+    bool read;
+  };
+  std::vector<Written> written_;
+  std::vector<unsigned char> bytes_;
+};
+
+// Rules added for the lifetime of the object (the fields of the record, of
+// one fastener group or of the load combinations).
+class RuleScope {
+ public:
+  explicit RuleScope(Reading& r) : rules_(r.rules), size_(r.rules.size()) {}
+  ~RuleScope() { rules_.resize(size_); }
+  RuleScope(const RuleScope&) = delete;
+  RuleScope& operator=(const RuleScope&) = delete;
+  template <typename T>
+  RuleScope& add(const T* field, const char* label, double low = -kAny, double high = kAny,
+                 const QString& suffix = QString()) {
+    rules_.push_back({field, label, suffix, low, high});
+    return *this;
+  }
+  // A field of a window: its range and the decimals the file keeps.
+  template <typename T>
+  RuleScope& add(const T* field, const char* label, const INPUT_FIELD_RANGE& range, const QString& suffix = QString()) {
+    rules_.push_back({field, label, suffix, range.low, range.high, range.decimals});
     return *this;
   }
   // The field added last keeps so many decimals.
-  ScopedRules& kept(int decimals) {
-    field_rules.back().decimals = decimals;
+  RuleScope& kept(int decimals) {
+    rules_.back().decimals = decimals;
     return *this;
   }
   // The field added last may also hold 0, "not set".
-  ScopedRules& or_unset() {
-    field_rules.back().unset_zero = true;
+  RuleScope& or_unset() {
+    rules_.back().unset_zero = true;
+    return *this;
+  }
+  // The field added last is one of the load combination being read: its own
+  // (0) or of its bar (1 to 4).
+  RuleScope& of_combination(int bar) {
+    rules_.back().bar = bar;
     return *this;
   }
 
  private:
+  std::vector<FieldRule>& rules_;
   std::size_t size_;
 };
 
-const FieldRule* rule_of(const void* field) {
-  for (auto it = field_rules.rbegin(); it != field_rules.rend(); ++it)
-    if (it->field == field) return &*it;
-  return nullptr;
-}
-
 QString shown_number(double v) { return QString::number(v, 'g', 12); }
 
-// The field of a rule as a refusal names it.
-QString field_name(const FieldRule* rule, const char* without) {
-  return rule ? QString::fromUtf8(rule->label) + rule->suffix : QString::fromUtf8(without);
-}
-
-// Why the value cannot be taken; empty when it can.
-QString refusal_text(const FieldRule* rule, double value, bool real) {
-  const QString name = field_name(rule, "Reservewert");
-  if (real && !std::isfinite(value))
-    return name + QStringLiteral(" = ") + shown_number(value) + QStringLiteral(" ist keine endliche Zahl");
-  if (!rule || (value >= rule->low && value <= rule->high) || (rule->unset_zero && value == 0.0)) return QString();
-  if (!rule->outside.isEmpty())
-    return name + QStringLiteral(" = ") + shown_number(value) + QStringLiteral(" ") + rule->outside;
-  // A field that may be unset holds 0 or its range: a value between is
-  // below the least its window's field takes.
-  if (rule->unset_zero && value > 0.0 && value < rule->low)
-    return name + QStringLiteral(" = ") + shown_number(value) + QStringLiteral(" liegt unter ") +
-           shown_number(rule->low) + QStringLiteral(", dem kleinsten Wert des Eingabefeldes (0 steht für \"nicht ") +
-           QStringLiteral("gesetzt\")");
-  return name + QStringLiteral(" = ") + shown_number(value) + QStringLiteral(" liegt nicht in ") +
-         shown_number(rule->unset_zero ? std::min(0.0, rule->low) : rule->low) + QStringLiteral(" bis ") +
-         shown_number(rule->high);
+// A word of the file as a message shows it: cut to 40 bytes.
+QString shown_word(const std::string& word) {
+  return cp437::to_qstring(word.substr(0, 40)) + (word.size() > 40 ? QStringLiteral("...") : QString());
 }
 
 // The decimals of a number as written: the digits after its point, less
@@ -520,7 +657,7 @@ bool written_form(const std::string& word, bool real) {
   std::size_t i = word.empty() || word[0] != '-' ? 0 : 1;
   const auto digits = [&] {
     const std::size_t start = i;
-    while (i < word.size() && word[i] >= '0' && word[i] <= '9') ++i;
+    while (i < word.size() && digit(word[i])) ++i;
     return i > start;
   };
   if (!digits()) return false;
@@ -530,39 +667,64 @@ bool written_form(const std::string& word, bool real) {
   return digits() && i == word.size();
 }
 
-// Why a number that is in range cannot be taken as the word gives it;
-// empty when it can.
-QString written_text(const FieldRule* rule, const std::string& word, bool real) {
-  const QString name = field_name(rule, "Reservewert");
-  const QString shown = cp437::to_qstring(word.substr(0, 40)) + (word.size() > 40 ? QStringLiteral("...") : QString());
-  if (!written_form(word, real))
-    return name + QStringLiteral(" = ") + shown +
+// The number a refusal states: as the file holds it, without the trailing
+// zeros of its decimals ("0.0000001", "0.50" as 0.5); a word in a form the
+// program does not write as the number it stands for ("1e400" is inf).
+QString shown_value(const std::string& word, double value, bool real) {
+  if (!written_form(word, real)) return shown_number(value);
+  std::string w = word;
+  if (real && w.find('.') != std::string::npos) {
+    while (w.back() == '0') w.pop_back();
+    if (w.back() == '.') w.pop_back();
+  }
+  return shown_word(w);
+}
+
+// Why the number, read from `word`, cannot be taken; empty when it can.
+QString number_refusal(const Reading& r, const FieldRule* rule, double value, bool real, const std::string& word) {
+  const bool finite = !real || std::isfinite(value);
+  const bool inside = !rule || (value >= rule->low && value <= rule->high) || (rule->unset_zero && value == 0.0);
+  const bool form = written_form(word, real);
+  const int kept = rule ? rule->decimals : kMostDecimals;
+  const bool decimals = !real || kept < 0 || written_decimals(word) <= kept;
+  if (finite && inside && form && decimals) return QString();
+  const QString name = r.field_name(rule, "Reservewert");
+  const QString shown = shown_value(word, value, real);
+  if (!finite) return name + QStringLiteral(" = ") + shown + QStringLiteral(" ist keine endliche Zahl");
+  if (!inside) {
+    // A field that may be unset holds 0 or its range: a value between is
+    // below the least its window's field takes.
+    if (rule->unset_zero && value > 0.0 && value < rule->low)
+      return name + QStringLiteral(" = ") + shown + QStringLiteral(" liegt unter ") + shown_number(rule->low) +
+             QStringLiteral(", dem kleinsten Wert des Eingabefeldes (0 steht für \"nicht gesetzt\")");
+    return name + QStringLiteral(" = ") + shown + QStringLiteral(" liegt nicht in ") +
+           shown_number(rule->unset_zero ? std::min(0.0, rule->low) : rule->low) + QStringLiteral(" bis ") +
+           shown_number(rule->high);
+  }
+  if (!form)
+    return name + QStringLiteral(" = ") + shown_word(word) +
            (real ? QStringLiteral(" ist keine Zahl, wie die Eingabedatei sie schreibt (Ziffern mit Dezimalpunkt, "
                                   "ohne Exponent)")
                  : QStringLiteral(" ist keine ganze Zahl, wie die Eingabedatei sie schreibt (Ziffern ohne "
                                   "Vorzeichen \"+\")"));
-  const int kept = rule ? rule->decimals : kMostDecimals;
-  if (real && kept >= 0 && written_decimals(word) > kept)
-    return name + QStringLiteral(" = ") + shown +
-           (kept == 0 ? QStringLiteral(" ist keine ganze Zahl")
-                      : QStringLiteral(" hat mehr als %1 Nachkommastellen, die die Eingabedatei hält").arg(kept));
-  return QString();
+  return name + QStringLiteral(" = ") + shown_word(word) +
+         (kept == 0 ? QStringLiteral(" ist keine ganze Zahl")
+                    : QStringLiteral(" hat mehr als %1 Nachkommastellen, die die Eingabedatei hält").arg(kept));
 }
 
 // Why a word that stands where a number belongs is none ("x", "5,5",
 // "12mm"): the field and the word, which is shown cut to 40 bytes.
-QString not_a_number_text(const FieldRule* rule, const std::string& word) {
-  QString shown = cp437::to_qstring(word.substr(0, 40));
-  if (word.size() > 40) shown += QStringLiteral("...");
-  QString text = field_name(rule, "Reservewert") + QStringLiteral(" = ") + shown + QStringLiteral(" ist keine Zahl");
+QString not_a_number_text(const Reading& r, const FieldRule* rule, const std::string& word) {
+  QString text =
+      r.field_name(rule, "Reservewert") + QStringLiteral(" = ") + shown_word(word) + QStringLiteral(" ist keine Zahl");
   if (word.find(',') != std::string::npos) text += QStringLiteral(" (das Dezimalzeichen ist der Punkt)");
   return text;
 }
 
 // Why a word that stands where a whole number belongs cannot be taken: it
 // is no whole number ("1e308", "2.5"), or one beyond an int.
-QString integer_refusal_text(const FieldRule* rule, const QString& word, bool digits) {
-  const QString name = field_name(rule, "Reservewert");
+QString integer_refusal_text(const Reading& r, const FieldRule* rule, const QString& word, bool digits) {
+  const QString name = r.field_name(rule, "Reservewert");
   if (!digits) return name + QStringLiteral(" = ") + word + QStringLiteral(" ist keine ganze Zahl");
   const double low = rule ? std::max(rule->low, double(INT_MIN)) : INT_MIN;
   const double high = rule ? std::min(rule->high, double(INT_MAX)) : INT_MAX;
@@ -570,79 +732,44 @@ QString integer_refusal_text(const FieldRule* rule, const QString& word, bool di
          QStringLiteral(" bis ") + shown_number(high);
 }
 
-void refuse_at(long offset, const QString& why) {
-  if (refused()) return;
-  refusal.offset = offset;
-  refusal.text = why;
-}
-
-// A number that a check of the whole file refused (a field against another
-// one read later): the file is read a second time and stops at it, as at a
-// number refused on its own.
-Refusal planned_refusal;
-
-// Where the numbers of the read in progress stand in the file, by field.
-struct ReadPlace {
-  const void* field;
-  long offset;
-};
-std::vector<ReadPlace> read_places;
-
-// The offset of the field's number read last, -1 when none was read.
-long place_of(const void* field) {
-  for (auto it = read_places.rbegin(); it != read_places.rend(); ++it)
-    if (it->field == field) return it->offset;
-  return -1;
-}
-
 // The fields of one step with the values they held before it was read.
 // scan() reads them as fscanf with the step's format does, except that a
-// whole number must stand as a word of its own. After the read, accepted()
-// checks the numbers that were read, in order; at the first one refused the
-// step's fields get their former values back and the refusal is
-// remembered.
-class StepFields {
+// number must be the whole word, and checks each number as it is read. A
+// step with a word that is no number of its field, or a number refused, is
+// taken back whole (accepted() is false; the first such word or number is
+// the reading's refusal); a step taken writes its values into the record
+// with the line of each.
+class Step {
  public:
+  static constexpr int kMostFields = 16;
   template <typename... P>
-  explicit StepFields(const char* format, P*... fields) : format_(format) {
-    fields_.reserve(sizeof...(P));
+  Step(Reading& r, const char* format, P*... fields) : r_(r), format_(format) {
+    static_assert(sizeof...(P) <= kMostFields, "a step of more fields than the file has on a line");
     (keep(fields), ...);
   }
+  Step(const Step&) = delete;
+  Step& operator=(const Step&) = delete;
   // The number of fields read, as fscanf counts them (0 at the end of the
   // file).
-  int scan(FILE* file) {
-    ::flockfile(file);
-    const int got = scan_locked(file);
-    ::funlockfile(file);
-    return got;
-  }
-  bool accepted(FILE* file, int got) {
-    if (word_refused_) return take_back();
-    for (int i = 0; i < got && i < static_cast<int>(fields_.size()); ++i) {
-      const Field& f = fields_[static_cast<std::size_t>(i)];
-      // A field that a check of the whole file refused (a second reading):
-      // the reading stops there as at a number refused on its own.
-      if (planned_refusal.offset >= 0 && f.word_at == planned_refusal.offset) {
-        refuse_at(f.word_at, planned_refusal.text);
-        return take_back();
-      }
-      if (f.kind == Field::Word) continue;
-      const bool real = f.kind == Field::Real;
-      const double value = real ? *static_cast<double*>(f.at) : *static_cast<int*>(f.at);
-      const FieldRule* rule = rule_of(f.at);
-      QString why = refusal_text(rule, value, real);
-      if (why.isEmpty()) why = written_text(rule, f.word, real);
-      if (why.isEmpty()) continue;
-      const long at = std::ftell(file);
-      refuse_at(f.word_at >= 0 ? f.word_at : at > 0 ? at - 1 : 0, why);
-      return take_back();
+  int scan();
+  bool accepted() {
+    if (word_refused_ || refused_.any()) {
+      if (refused_.any()) r_.refuse(refused_.line, refused_.text);
+      take_back();
+      return false;
     }
-    for (int i = 0; i < got && i < static_cast<int>(fields_.size()); ++i) {
-      const Field& f = fields_[static_cast<std::size_t>(i)];
-      read_places.push_back({f.at, f.word_at});
+    if (r_.logging) {
+      for (int i = 0; i < got_; ++i) {
+        Field& f = fields_[i];
+        if (f.kind == Field::Real) r_.written(f.at, &f.before_real, sizeof(double), f.line, true);
+        if (f.kind == Field::Integer) r_.written(f.at, &f.before_integer, sizeof(int), f.line, true);
+      }
     }
     return true;
   }
+  int size() const { return count_; }
+  // The line the i-th field was read from.
+  int line(int i) const { return fields_[i].line; }
 
  private:
   struct Field {
@@ -650,86 +777,62 @@ class StepFields {
     void* at;
     double before_real;
     int before_integer;
-    std::string word;   // as it stands in the file
-    long word_at = -1;  // its offset in the file
+    int line;
   };
-  int scan_locked(FILE* file) {
-    int got = 0;
-    std::size_t field = 0;
-    for (const char* p = format_; *p; ++p) {
-      if (blank(static_cast<unsigned char>(*p))) {
-        skip_blanks(file);
-        continue;
-      }
-      if (*p != '%' || field >= fields_.size()) break;
-      const long width = std::strtol(p + 1, nullptr, 10);
-      while (*p && *p != 'd' && *p != 'f' && *p != 's') ++p;
-      if (!*p) break;
-      Field& f = fields_[field++];
-      if (*p == 'd') {
-        if (!whole_number(file, f)) return got;
-      } else if (*p == 'f') {
-        if (!real_number(file, f)) return got;
-      } else if (!name_word(file, f, width > 0 ? width : LONG_MAX)) {
-        return got;
-      }
-      ++got;
-    }
-    return got;
-  }
-  void keep(double* p) { fields_.push_back({Field::Real, p, *p, 0, {}, -1}); }
-  void keep(int* p) { fields_.push_back({Field::Integer, p, 0.0, *p, {}, -1}); }
-  void keep(char* p) { fields_.push_back({Field::Word, p, 0.0, 0, {}, -1}); }
-  bool take_back() {
-    for (const Field& g : fields_) {
+  void keep(double* p) { fields_[count_++] = {Field::Real, p, *p, 0, 0}; }
+  void keep(int* p) { fields_[count_++] = {Field::Integer, p, 0.0, *p, 0}; }
+  void keep(char* p) { fields_[count_++] = {Field::Word, p, 0.0, 0, 0}; }
+  void take_back() {
+    for (int i = 0; i < count_; ++i) {
+      const Field& g = fields_[i];
       if (g.kind == Field::Real) *static_cast<double*>(g.at) = g.before_real;
       if (g.kind == Field::Integer) *static_cast<int*>(g.at) = g.before_integer;
     }
-    return false;
   }
-  // The blanks and digits of the C locale, in which the file is read.
-  static bool blank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-  static bool digit(int c) { return c >= '0' && c <= '9'; }
-  static int skip_blanks(FILE* file) {
-    int c;
-    do {
-      c = getc_unlocked(file);
-    } while (c != EOF && blank(c));
-    if (c != EOF) std::ungetc(c, file);
-    return c;
+  void refuse_word(int line, const QString& why) {
+    r_.refuse(line, why);
+    word_refused_ = true;
   }
-  // The next word: blanks skipped, then every byte up to a blank or the end
-  // of the file; its offset in the file through at. False at the end of the
-  // file.
-  static bool next_word(FILE* file, std::string& word, long& at) {
-    if (skip_blanks(file) == EOF) return false;
-    at = std::ftell(file);
-    word.clear();
-    int c;
-    while ((c = getc_unlocked(file)) != EOF && !blank(c)) word.push_back(static_cast<char>(c));
-    if (c != EOF) std::ungetc(c, file);
+  // The number of the field as read: checked, the first refusal of the step
+  // kept.
+  void check(const Field& f, double value, bool real) {
+    if (refused_.any()) return;
+    const QString why = number_refusal(r_, r_.rule_of(f.at), value, real, r_.word);
+    if (!why.isEmpty()) refused_ = {f.line, why};
+  }
+  // Blanks skipped up to the field's word: its line noted, the word read
+  // last emptied. False at the end of the file.
+  bool word_start(Field& f) {
+    if (r_.src.skip_blanks() == EOF) return false;
+    f.line = r_.last_line = r_.src.line();
+    r_.word.clear();
     return true;
   }
-  void refuse_word(long at, const QString& why) {
-    refuse_at(at >= 0 ? at : 0, why);
-    word_refused_ = true;
+  // The next word: every byte up to a blank or the end of the file (the
+  // blank stays). False at the end of the file.
+  bool next_word(Field& f) {
+    if (!word_start(f)) return false;
+    Source& s = r_.src;
+    int c;
+    while ((c = s.peek()) != EOF && !blank(c)) r_.word.push_back(static_cast<char>(s.get()));
+    return true;
   }
   // "%lf", but the number must be the whole word: "%lf" takes the "5" of
   // "5,5" and leaves ",5" to the next field, and stops at a word that is no
   // number, so that the read broke off later or at the end of the step
   // without a word of which field held what. Such a word is refused at its
   // own place, naming its field.
-  bool real_number(FILE* file, Field& f) {
-    std::string& text = f.word;
-    long& at = f.word_at;
-    if (!next_word(file, text, at)) return false;
+  bool real_number(Field& f) {
+    if (!next_word(f)) return false;
+    const std::string& text = r_.word;
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (text.empty() || end != text.c_str() + text.size()) {
-      refuse_word(at, not_a_number_text(rule_of(f.at), text));
+      refuse_word(f.line, not_a_number_text(r_, r_.rule_of(f.at), text));
       return false;
     }
     *static_cast<double*>(f.at) = value;
+    check(f, value, true);
     return true;
   }
   // "%Ns": a name, one word that ends its line. A longer word, or one that
@@ -737,29 +840,33 @@ class StepFields {
   // program writes both as bytes of the word), was taken cut or split, and
   // the rest read as the next field: the read broke off lines later. Such a
   // name is refused at its own line, naming its field.
-  bool name_word(FILE* file, Field& f, long width) {
-    std::string text;
-    long& at = f.word_at;
-    if (!next_word(file, text, at)) return false;
-    const QString name = field_name(rule_of(f.at), "Name");
+  bool name_word(Field& f, long width) {
+    if (!next_word(f)) return false;
+    const std::string& text = r_.word;
     if (static_cast<long>(text.size()) > width) {
-      refuse_word(
-          at,
-          QStringLiteral("%1 hat %2 Bytes, die Eingabedatei hält höchstens %3").arg(name).arg(text.size()).arg(width));
+      refuse_word(f.line, QStringLiteral("%1 hat %2 Bytes, die Eingabedatei hält höchstens %3")
+                              .arg(r_.field_name(r_.rule_of(f.at), "Name"))
+                              .arg(text.size())
+                              .arg(width));
       return false;
     }
     // The rest of the line: blanks and a carriage return may end it.
+    Source& s = r_.src;
     int c;
     int between = 0;
-    while ((c = getc_unlocked(file)) != EOF && c != '\n' && blank(c)) between = between ? between : c;
-    if (c != EOF) std::ungetc(c, file);
+    while ((c = s.peek()) != EOF && c != '\n' && blank(c)) {
+      between = between ? between : c;
+      s.get();
+    }
     if (c != EOF && c != '\n') {
       const QString what = between == '\t'  ? QStringLiteral("einen Tabulator")
                            : between == ' ' ? QStringLiteral("ein Leerzeichen")
                                             : QStringLiteral("ein Steuerzeichen");
-      refuse_word(at, QStringLiteral("%1 enthält %2 (nach \"%3\")").arg(name, what, cp437::to_qstring(text)));
+      refuse_word(f.line, QStringLiteral("%1 enthält %2 (nach \"%3\")")
+                              .arg(r_.field_name(r_.rule_of(f.at), "Name"), what, cp437::to_qstring(text)));
       return false;
     }
+    if (r_.logging) r_.written(f.at, f.at, kWordSize, f.line, true);
     std::memcpy(f.at, text.data(), text.size());
     static_cast<char*>(f.at)[text.size()] = '\0';
     return true;
@@ -769,107 +876,135 @@ class StepFields {
   // number beyond an int comes in as another one. Such a word is refused at
   // its own place. A word that does not begin like a number is left for the
   // caller, as "%d" leaves it.
-  bool whole_number(FILE* file, Field& f) {
-    int c = skip_blanks(file) == EOF ? EOF : getc_unlocked(file);
-    f.word_at = c == EOF ? -1 : std::ftell(file) - 1;
-    char text[40];
-    std::size_t length = 0, kept = 0;
-    const auto take = [&](int ch) {
-      if (kept < sizeof text) text[kept++] = static_cast<char>(ch);
-      ++length;
-    };
+  bool whole_number(Field& f) {
+    if (!word_start(f)) return false;
+    Source& s = r_.src;
+    std::string& text = r_.word;
+    int c = s.peek();
     bool negative = false;
     if (c == '+' || c == '-') {
       negative = c == '-';
-      take(c);
-      c = getc_unlocked(file);
+      text.push_back(static_cast<char>(s.get()));
+      c = s.peek();
     }
     if (c == EOF || !digit(c)) {
       // No number: refused at its place, naming its field.
       if (c == EOF) return false;
-      const long start = std::ftell(file) - 1 - static_cast<long>(length);
-      std::string rest(text, kept);
-      rest.push_back(static_cast<char>(c));
-      while ((c = getc_unlocked(file)) != EOF && !blank(c)) rest.push_back(static_cast<char>(c));
-      if (c != EOF) std::ungetc(c, file);
-      refuse_word(start, not_a_number_text(rule_of(f.at), rest));
+      while ((c = s.peek()) != EOF && !blank(c)) text.push_back(static_cast<char>(s.get()));
+      refuse_word(f.line, not_a_number_text(r_, r_.rule_of(f.at), text));
       return false;
     }
     long long value = 0;
     bool beyond = false;
-    for (; c != EOF && digit(c); c = getc_unlocked(file)) {
-      take(c);
+    for (; c != EOF && digit(c); c = s.peek()) {
+      text.push_back(static_cast<char>(s.get()));
       if (value > (LLONG_MAX - 9) / 10)
         beyond = true;
       else
         value = 10 * value + (c - '0');
     }
     bool whole = true;
-    for (; c != EOF && !blank(c); c = getc_unlocked(file)) {
-      take(c);
+    for (; c != EOF && !blank(c); c = s.peek()) {
+      text.push_back(static_cast<char>(s.get()));
       whole = false;
     }
-    if (c != EOF) std::ungetc(c, file);
     if (negative) value = -value;
     if (whole && !beyond && value >= INT_MIN && value <= INT_MAX) {
       *static_cast<int*>(f.at) = static_cast<int>(value);
-      f.word.assign(text, kept);
+      check(f, static_cast<double>(value), false);
       return true;
     }
-    const QString shown =
-        QString::fromLatin1(text, static_cast<int>(kept)) + (length > kept ? QStringLiteral("...") : QString());
-    const long end = std::ftell(file);
-    refuse_word(end >= static_cast<long>(length) ? end - static_cast<long>(length) : 0,
-                integer_refusal_text(rule_of(f.at), shown, whole));
+    const QString shown = QString::fromLatin1(text.data(), static_cast<int>(std::min<std::size_t>(text.size(), 40))) +
+                          (text.size() > 40 ? QStringLiteral("...") : QString());
+    refuse_word(f.line, integer_refusal_text(r_, r_.rule_of(f.at), shown, whole));
     return false;
   }
+
+  Reading& r_;
   const char* format_;
+  Field fields_[kMostFields];
+  int count_ = 0;
+  int got_ = 0;
   bool word_refused_ = false;
-  std::vector<Field> fields_;
+  Refusal refused_;
 };
 
-#define STEP(n, format, ...)                          \
-  do {                                                \
-    StepFields fields_(format, __VA_ARGS__);          \
-    const int got_ = fields_.scan(file);              \
-    const bool taken_ = fields_.accepted(file, got_); \
-    if (!rd.step(got_, (n)) || !taken_) return 0;     \
+int Step::scan() {
+  int field = 0;
+  for (const char* p = format_; *p; ++p) {
+    if (blank(static_cast<unsigned char>(*p))) {
+      r_.src.skip_blanks();
+      continue;
+    }
+    if (*p != '%' || field >= count_) break;
+    const long width = digit(static_cast<unsigned char>(p[1])) ? std::strtol(p + 1, nullptr, 10) : 0;
+    while (*p && *p != 'd' && *p != 'f' && *p != 's') ++p;
+    if (!*p) break;
+    Field& f = fields_[field++];
+    if (*p == 'd') {
+      if (!whole_number(f)) break;
+    } else if (*p == 'f') {
+      if (!real_number(f)) break;
+    } else if (!name_word(f, width > 0 ? width : LONG_MAX)) {
+      break;
+    }
+    ++got_;
+  }
+  return got_;
+}
+
+#define STEP(n, format, ...)                      \
+  do {                                            \
+    Step step_(r, format, __VA_ARGS__);           \
+    const int got_ = step_.scan();                \
+    const bool taken_ = step_.accepted();         \
+    if (!rd.step(got_, (n)) || !taken_) return 0; \
   } while (0)
 #define STEP_UNCOUNTED(n, format, ...)                   \
   do {                                                   \
-    StepFields fields_(format, __VA_ARGS__);             \
-    const int got_ = fields_.scan(file);                 \
-    const bool taken_ = fields_.accepted(file, got_);    \
+    Step step_(r, format, __VA_ARGS__);                  \
+    const int got_ = step_.scan();                       \
+    const bool taken_ = step_.accepted();                \
     if (!rd.step(got_, (n), false) || !taken_) return 0; \
+  } while (0)
+
+// Untested step: fields that are not found keep their values. A step that
+// stops at a word which is no number, rather than at the end of the file,
+// leaves the reader stuck on that word: every later untested step would find
+// nothing and the rest of the record would silently keep its defaults, which
+// the next save would write over the user's file. The first such place is
+// remembered, so that the file is reported as damaged.
+void loose_step(Reading& r, int got, int want) {
+  if (got >= want || r.stuck_line) return;
+  r.src.skip_blanks();
+  r.stuck_line = r.src.line();
+}
+
+// After a refused number nothing more is read: the fields from there on keep
+// their defaults.
+#define LOOSE(format, ...)                                   \
+  do {                                                       \
+    if (r.refused()) break;                                  \
+    Step step_(r, format, __VA_ARGS__);                      \
+    const int got_ = step_.scan();                           \
+    if (step_.accepted()) loose_step(r, got_, step_.size()); \
   } while (0)
 
 // The load-duration classes "ständig" (0) to "frei" (8).
 constexpr int kLoadClasses = 9;
-constexpr double kLength = 999.0;             // mm: thicknesses, fastener sizes, grid spacings
-constexpr double kPlateHoleClearance = 10.0;  // mm: the clearance of a plate's hole (the input's range)
-constexpr double kLongLength = 9999.0;        // mm: widths, member lengths, radii
-constexpr double kTensileStrength = 9999.0;   // N/mm²: f_u,k of a fastener (the fields' range)
-constexpr double kTurns = 720.0;              // degrees: an angle and a difference of two
-constexpr double kTurn = 360.0;               // degrees: the angle fields of the window
-constexpr double kSheetCentimetres = 99.99;   // cm: the drawings' fields of the options
-// The least values of the window's fields: a size of a fastener group's
-// form or of the arrangement 1 mm, a tensile strength 1 N/mm², a screw-in
-// angle 30°, a radius 10 mm.
-constexpr double kLeastSize = 1.0;
-constexpr double kLeastScrewInAngle = 30.0;
-constexpr double kLeastRadius = 10.0;
-// The capacity table's first values and steps: the fields begin at 1 (0
-// stands for an axis never entered, which runs over its list).
-constexpr double kCapacityStep = 999.0;
+constexpr double kLength = 999.0;  // mm: the sizes of a fastener group as the window derives them
+constexpr double kTurn = 360.0;    // degrees: the angle of the connection template
 // The capacity table holds at most kTabWerte values per axis.
 constexpr double kCapacityCount = kTabWerte;
-// The transparency sliders of the drawings, in per cent.
-constexpr double kSliderMost = 100.0;
 
+// The angle of the middle member, the sum of the side member's and the angle
+// between the members (each a field of its own).
+constexpr INPUT_FIELD_RANGE kMiddleMemberAngleRange{kMemberAngleRange.low * 2, kMemberAngleRange.high * 2,
+                                                    kMemberAngleDecimals};
 // The rules of one fastener group's fields; which: the group's name. The
 // sizes of its forms begin at 1 mm as their fields do; a group not in use
 // (the connection's groups start at 0) holds 0 there.
-void add_mask_rules(ScopedRules& r, VM_DATA_MASKE& k, const QString& which) {
+void add_mask_rules(RuleScope& r, VM_DATA_MASKE& k, const QString& which) {
   const QString s = QStringLiteral(" (") + which + QStringLiteral(")");
   constexpr int n = kFastenerValueDecimals;
   r.add(&k.vm_seitig, "Eintreibseite (vm_seitig)", 0, 3, s)
@@ -888,8 +1023,7 @@ void add_mask_rules(ScopedRules& r, VM_DATA_MASKE& k, const QString& which) {
       .kept(n)
       .add(&k.d1, "Kerndurchmesser d_1 in mm", 0, kLength, s)
       // The fastener page and the fastener dialog take 1 to 9999 N/mm².
-      .add(&k.f_uk, "Zugfestigkeit f_u,k in N/mm²", kLeastSize, kTensileStrength, s)
-      .kept(n)
+      .add(&k.f_uk, "Zugfestigkeit f_u,k in N/mm²", kTensileStrengthRange, s)
       .or_unset();
   const struct {
     double* field;
@@ -916,15 +1050,12 @@ void add_mask_rules(ScopedRules& r, VM_DATA_MASKE& k, const QString& which) {
       {&k.du_unterleg, "Durchmesser der Unterlegscheibe in mm"},
       {&k.du_duebel, "Scheibendurchmesser des Dübels in mm"},
   };
-  for (const auto& size : sizes) r.add(size.field, size.label, kLeastSize, kLength, s).kept(n).or_unset();
-  r.add(&k.einschraubwinkel_frei, "Einschraubwinkel in ° (einschraubwinkel_frei)", kLeastScrewInAngle, 90, s)
-      .kept(n)
+  for (const auto& size : sizes) r.add(size.field, size.label, kFastenerSizeRange, s).or_unset();
+  r.add(&k.einschraubwinkel_frei, "Einschraubwinkel in ° (einschraubwinkel_frei)", kScrewInAngleRange, s)
       .or_unset()
-      .add(&k.winkel_abstaende, "Winkel der Abstände in ° (winkel_abstaende)", -kTurns, kTurns, s)
-      .kept(n)
+      .add(&k.winkel_abstaende, "Winkel der Abstände in ° (winkel_abstaende)", kGroupStapleCrownRange, s)
       .add(&k.blech_loch, "Loch im Blech (blech_loch)", 0, PLATE_HOLE_KINDS - 1, s)
-      .add(&k.blech_lochspiel, "Lochspiel im Blech in mm (blech_lochspiel)", 0, kPlateHoleClearance, s)
-      .kept(kPlateHoleClearanceDecimals);
+      .add(&k.blech_lochspiel, "Lochspiel im Blech in mm (blech_lochspiel)", kPlateHoleClearanceRange, s);
   // Whole numbers: the switches of the forms' check boxes and radio buttons
   // 0 or 1, the others without limits of their own (named in the message
   // of a word that is no whole number).
@@ -981,10 +1112,8 @@ void add_mask_rules(ScopedRules& r, VM_DATA_MASKE& k, const QString& which) {
         {&b->l_ef, "Gewindelänge an der Spitze in mm"},
         {&b->d_washer, "Scheibendurchmesser d_u in mm"},
     };
-    for (const auto& size : sizes)
-      r.add(size.field, size.label, kLeastSize, kLength, t).kept(kUserScrewDecimals).or_unset();
-    r.add(&b->insertion_angle, "Einschraubwinkel in °", kLeastScrewInAngle, 90, t)
-        .kept(kUserScrewDecimals)
+    for (const auto& size : sizes) r.add(size.field, size.label, kUserScrewSizeRange, t).or_unset();
+    r.add(&b->insertion_angle, "Einschraubwinkel in °", kUserScrewAngleRange, t)
         .or_unset()
         .add(&b->option_1, "Formoption 1", -kAny, kAny, t)
         .add(&b->head_kind, "Kopfform", -kAny, kAny, t)
@@ -999,7 +1128,7 @@ void add_mask_rules(ScopedRules& r, VM_DATA_MASKE& k, const QString& which) {
 
 // Files before version 102 keep no insertion angles: the reader puts 90°
 // in their place, so the numbers there need only be finite.
-void relax_replaced_angles(ScopedRules& r, VM_DATA_MASKE& k) {
+void relax_replaced_angles(RuleScope& r, VM_DATA_MASKE& k) {
   r.add(&k.einschraubwinkel, "Einschraubwinkel (einschraubwinkel)")
       .kept(-1)
       .add(&k.einschraubwinkel_frei, "Einschraubwinkel (einschraubwinkel_frei)")
@@ -1012,28 +1141,24 @@ void relax_replaced_angles(ScopedRules& r, VM_DATA_MASKE& k) {
 
 // The rules of the input record's fields outside the fastener groups and of
 // the data object's.
-void add_input_rules(ScopedRules& r, BRAMID_2_DATA& data) {
+void add_input_rules(RuleScope& r, BRAMID_2_DATA& data) {
   BRAMID_2_INPUT& in = data.input;
   r.add(&in.schnittig, "Anzahl der Scherfugen (schnittig)", 1, 2)
       .add(&in.nkl_sh, "Nutzungsklasse des Seitenholzes (nkl_sh)", 1, 3)
       .add(&in.nkl_mh, "Nutzungsklasse des Mittelholzes (nkl_mh)", 1, 3)
       .add(&in.kled, "Klasse der Lasteinwirkungsdauer (kled)", 0, kLoadClasses - 1)
-      .add(&in.t_sh, "Dicke des Seitenholzes in mm (t_sh)", kLeastSize, kLength)
-      .kept(kMemberThicknessDecimals)
-      .add(&in.t_mh, "Dicke des Mittelholzes in mm (t_mh)", kLeastSize, kLength)
-      .kept(kMemberThicknessDecimals)
+      .add(&in.t_sh, "Dicke des Seitenholzes in mm (t_sh)", kMemberThicknessRange)
+      .add(&in.t_mh, "Dicke des Mittelholzes in mm (t_mh)", kMemberThicknessRange)
       // The side member's angle is the field's; the middle member's the sum
-      // of it and the angle between the members (each ±360°).
-      .add(&in.alfa_sh, "Winkel zwischen Kraft und Faser im Seitenholz in ° (alfa_sh)", -kTurn, kTurn)
-      .kept(kMemberAngleDecimals)
-      .add(&in.alfa_mh, "Winkel zwischen Kraft und Faser im Mittelholz in ° (alfa_mh)", -kTurns, kTurns)
-      .kept(kMemberAngleDecimals)
-      .add(&in.alfa_klammer_sh, "Winkel zwischen Klammerrücken und Faser im Seitenholz in ° (alfa_klammer_sh)", -kTurns,
-           kTurns)
-      .kept(kStapleCrownDecimals)
-      // Derived from the angles after the reading, whatever the file states.
-      .add(&in.alfa_klammer_mh, "Winkel zwischen Klammerrücken und Faser im Mittelholz in ° (alfa_klammer_mh)", -kTurns,
-           kTurns)
+      // of it and the angle between the members (each a field of ±360°).
+      .add(&in.alfa_sh, "Winkel zwischen Kraft und Faser im Seitenholz in ° (alfa_sh)", kMemberAngleRange)
+      .add(&in.alfa_mh, "Winkel zwischen Kraft und Faser im Mittelholz in ° (alfa_mh)", kMiddleMemberAngleRange)
+      .add(&in.alfa_klammer_sh, "Winkel zwischen Klammerrücken und Faser im Seitenholz in ° (alfa_klammer_sh)",
+           kStapleCrownRange)
+      // No field of its own: derived from the angles after the reading,
+      // whatever the file states (the window writes the side member's less
+      // the angle between the members for every fastener, up to ±1080°).
+      .add(&in.alfa_klammer_mh, "Winkel zwischen Klammerrücken und Faser im Mittelholz in ° (alfa_klammer_mh)")
       .kept(kStapleCrownDecimals)
       .add(&in.faktor_genau, "Beiwert des Fließmoments (faktor_genau)")
       .kept(kMethodFactorDecimals)
@@ -1048,12 +1173,9 @@ void add_input_rules(ScopedRules& r, BRAMID_2_DATA& data) {
       .add(&in.verfahren, "Berechnungsverfahren (verfahren)", 0, 2)
       .add(&in.zusatz_wert, "Zusatzwert (zusatz_wert)")
       .kept(kFastenerDiameterDecimals)
-      .add(&in.graf_breite, "Breite der Zeichnungen in cm (graf_breite)", 0, kSheetCentimetres)
-      .kept(kPrintOptionDecimals)
-      .add(&in.graf_hoehe, "Höhe der Zeichnungen in cm (graf_hoehe)", 0, kSheetCentimetres)
-      .kept(kPrintOptionDecimals)
-      .add(&in.a1_wert, "vorgegebener Abstand a1 in mm (a1_wert)", 0, kLength)
-      .kept(kPrintOptionDecimals)
+      .add(&in.graf_breite, "Breite der Zeichnungen in cm (graf_breite)", kDrawingSizeRange)
+      .add(&in.graf_hoehe, "Höhe der Zeichnungen in cm (graf_hoehe)", kDrawingSizeRange)
+      .add(&in.a1_wert, "vorgegebener Abstand a1 in mm (a1_wert)", kGivenSpacingRange)
       .add(&in.tabs_anzahl, "Anzahl der Tabellenspalten (tabs_anzahl)", 0, kCapacityCount)
       .kept(kCountDecimals)
       .add(&in.tabz_anzahl, "Anzahl der Tabellenzeilen (tabz_anzahl)", 0, kCapacityCount)
@@ -1061,44 +1183,32 @@ void add_input_rules(ScopedRules& r, BRAMID_2_DATA& data) {
       .add(&in.anzahl_vm, "Anzahl der Verbindungsmittel (anzahl_vm)", 0, INT_MAX)
       .kept(kCountDecimals)
       .add(&in.berechnungsmodus, "Berechnungsart (berechnungsmodus)", 0, 2)
-      .add(&in.vm_dx, "Abstand im Raster in mm (vm_dx)", kLeastSize, kLength)
-      .kept(kArrangementDecimals)
+      .add(&in.vm_dx, "Abstand im Raster in mm (vm_dx)", kGridSpacingRange)
       .or_unset()
-      .add(&in.vm_dy, "Abstand im Raster in mm (vm_dy)", kLeastSize, kLength)
-      .kept(kArrangementDecimals)
+      .add(&in.vm_dy, "Abstand im Raster in mm (vm_dy)", kGridSpacingRange)
       .or_unset()
-      .add(&in.b_sh, "Breite des Seitenholzes in mm (b_sh)", kLeastSize, kLongLength)
-      .kept(kMemberLengthDecimals)
+      .add(&in.b_sh, "Breite des Seitenholzes in mm (b_sh)", kMemberWidthRange)
       .or_unset()
-      .add(&in.b_mh, "Breite des Mittelholzes in mm (b_mh)", kLeastSize, kLongLength)
-      .kept(kMemberLengthDecimals)
+      .add(&in.b_mh, "Breite des Mittelholzes in mm (b_mh)", kMemberWidthRange)
       .or_unset()
-      .add(&in.l1_sh, "Länge des Seitenholzes in mm (l1_sh)", 0, kLongLength)
-      .kept(kMemberLengthDecimals)
-      .add(&in.l2_sh, "Länge des Seitenholzes in mm (l2_sh)", 0, kLongLength)
-      .kept(kMemberLengthDecimals)
-      .add(&in.l1_mh, "Länge des Mittelholzes in mm (l1_mh)", 0, kLongLength)
-      .kept(kMemberLengthDecimals)
-      .add(&in.l2_mh, "Länge des Mittelholzes in mm (l2_mh)", 0, kLongLength)
-      .kept(kMemberLengthDecimals)
+      .add(&in.l1_sh, "Länge des Seitenholzes in mm (l1_sh)", kMemberLengthRange)
+      .add(&in.l2_sh, "Länge des Seitenholzes in mm (l2_sh)", kMemberLengthRange)
+      .add(&in.l1_mh, "Länge des Mittelholzes in mm (l1_mh)", kMemberLengthRange)
+      .add(&in.l2_mh, "Länge des Mittelholzes in mm (l2_mh)", kMemberLengthRange)
       .add(&in.anordnung, "Anordnung der Verbindungsmittel (anordnung)", 0, 4)
-      .add(&in.zeilen, "Zeilen des Rasters (zeilen)", 1, 999)
+      .add(&in.zeilen, "Zeilen des Rasters (zeilen)", kGridCountRange)
       .or_unset()
-      .add(&in.spalten, "Spalten des Rasters (spalten)", 1, 999)
+      .add(&in.spalten, "Spalten des Rasters (spalten)", kGridCountRange)
       .or_unset()
-      .add(&in.r1, "Radius von Kreis 1 in mm (r1)", kLeastRadius, kLongLength)
-      .kept(kArrangementDecimals)
+      .add(&in.r1, "Radius von Kreis 1 in mm (r1)", kCircleRadiusRange)
       .or_unset()
-      .add(&in.r2, "Radius von Kreis 2 in mm (r2)", kLeastRadius, kLongLength)
-      .kept(kArrangementDecimals)
+      .add(&in.r2, "Radius von Kreis 2 in mm (r2)", kCircleRadiusRange)
       .or_unset()
-      .add(&in.r1_alfa, "Winkel der ersten Stelle auf Kreis 1 in ° (r1_alfa)", -kTurn, kTurn)
-      .kept(kArrangementDecimals)
-      .add(&in.r2_alfa, "Winkel der ersten Stelle auf Kreis 2 in ° (r2_alfa)", -kTurn, kTurn)
-      .kept(kArrangementDecimals)
-      .add(&in.n_r1, "Verbindungsmittel auf Kreis 1 (n_r1)", 1, 999)
+      .add(&in.r1_alfa, "Winkel der ersten Stelle auf Kreis 1 in ° (r1_alfa)", kCircleStartAngleRange)
+      .add(&in.r2_alfa, "Winkel der ersten Stelle auf Kreis 2 in ° (r2_alfa)", kCircleStartAngleRange)
+      .add(&in.n_r1, "Verbindungsmittel auf Kreis 1 (n_r1)", kCircleCountRange)
       .or_unset()
-      .add(&in.n_r2, "Verbindungsmittel auf Kreis 2 (n_r2)", 1, 999)
+      .add(&in.n_r2, "Verbindungsmittel auf Kreis 2 (n_r2)", kCircleCountRange)
       .or_unset()
       .add(&in.seitig_sh, "Seitenhölzer (seitig_sh)", 0, 2)
       .add(&in.seitig_mh, "Mittelholz (seitig_mh)", 0, 2)
@@ -1106,10 +1216,10 @@ void add_input_rules(ScopedRules& r, BRAMID_2_DATA& data) {
       .add(&in.reserve_d3, "Reservewert (reserve_d3)")
       .add(&data.vorlage_winkel, "Winkel der Vorlage in ° (vorlage_winkel)", -kTurn, kTurn)
       .kept(kTemplateAngleDecimals)
-      .add(&data.slider_sh, "Schieber des Seitenholzes (slider_sh)", 0, kSliderMost)
-      .add(&data.slider_mh, "Schieber des Mittelholzes (slider_mh)", 0, kSliderMost);
+      .add(&data.slider_sh, "Schieber des Seitenholzes (slider_sh)", kSliderRange)
+      .add(&data.slider_mh, "Schieber des Mittelholzes (slider_mh)", kSliderRange);
   // The capacity table's first values and steps: 0 for an axis never
-  // entered, else the fields' 1 to 999.
+  // entered, else the range of the fields.
   const struct {
     double* field;
     const char* label;
@@ -1123,8 +1233,7 @@ void add_input_rules(ScopedRules& r, BRAMID_2_DATA& data) {
       {&in.tabz_min_l, "erste Zeilenlänge der Tabelle (tabz_min_l)"},
       {&in.tabz_delta_l, "Längenschritt der Tabellenzeilen (tabz_delta_l)"},
   };
-  for (const auto& step : steps)
-    r.add(step.field, step.label, 1, kCapacityStep).kept(kCapacityTableDecimals).or_unset();
+  for (const auto& step : steps) r.add(step.field, step.label, kCapacityStepRange).or_unset();
   // The switches of the window's check boxes and radio buttons: 0 or 1.
   const struct {
     int* field;
@@ -1208,57 +1317,6 @@ void add_input_rules(ScopedRules& r, BRAMID_2_DATA& data) {
   add_mask_rules(r, in.vm_maske, QStringLiteral("Einzelnachweis"));
 }
 
-// Untested step: fields that are not found keep their values. A step that
-// stops at a word which is no number, rather than at the end of the file,
-// leaves the reader stuck on that word: every later untested step would find
-// nothing and the rest of the record would silently keep its defaults, which
-// the next save would write over the user's file. The first such place is
-// remembered, so that the file is reported as damaged.
-long loose_stuck_at = -1;
-
-int conversions(const char* format) {
-  int n = 0;
-  for (const char* p = format; *p; ++p)
-    if (*p == '%') ++n;
-  return n;
-}
-
-void loose_step(FILE* file, int got, const char* format) {
-  if (got >= conversions(format) || loose_stuck_at >= 0) return;
-  int c;
-  do {
-    c = std::fgetc(file);
-  } while (c != EOF && std::isspace(c));
-  if (c == EOF) {
-    std::clearerr(file);
-  } else {
-    std::ungetc(c, file);
-  }
-  loose_stuck_at = std::ftell(file);
-}
-
-// After a refused number nothing more is read: the fields from there on keep
-// their defaults.
-#define LOOSE(format, ...)                                            \
-  do {                                                                \
-    if (refused()) break;                                             \
-    StepFields fields_(format, __VA_ARGS__);                          \
-    const int got_ = fields_.scan(file);                              \
-    if (fields_.accepted(file, got_)) loose_step(file, got_, format); \
-  } while (0)
-
-// The line (counted from 1) that holds the byte at the given offset.
-int line_at(FILE* file, long offset) {
-  std::rewind(file);
-  int line = 1;
-  for (long i = 0; i < offset; ++i) {
-    const int c = std::fgetc(file);
-    if (c == EOF) break;
-    if (c == '\n') ++line;
-  }
-  return line;
-}
-
 void decode_word(char* word) {
   word[kWordSize - 1] = '\0';
   Decode_Stored_Name(word);
@@ -1271,14 +1329,14 @@ QString name_from_word(char* word) {
 
 // Drops up to `count` whole tokens "96"; the first other token stays for the
 // next read.
-void skip_tokens_96(FILE* file, int count) {
+void skip_tokens_96(Reading& r, int count) {
+  Source& s = r.src;
   for (int i = 0; i < count; ++i) {
-    const long at = std::ftell(file);
-    char token[32];
-    if (std::fscanf(file, " %31s", token) != 1 || std::strcmp(token, "96") != 0) {
-      if (at >= 0) std::fseek(file, at, SEEK_SET);
-      return;
-    }
+    s.skip_blanks();
+    const int after = s.ahead(2);
+    if (s.ahead(0) != '9' || s.ahead(1) != '6' || (after != EOF && !blank(after))) return;
+    s.get();
+    s.get();
   }
 }
 
@@ -1365,7 +1423,7 @@ void legacy_index(BRAMID_2_INPUT& in) {
 
 // Head line 52/55 and 53/56 of one user screw (ints without du_auto before
 // version 32).
-int read_screw(FILE* file, Reader& rd, int v, BENUTZER_SCHRAUBE& b) {
+int read_screw(Reading& r, Reader& rd, int v, BENUTZER_SCHRAUBE& b) {
   STEP(1, " %99s", b.name);
   decode_word(b.name);
   if (v >= 32) {
@@ -1380,7 +1438,7 @@ int read_screw(FILE* file, Reader& rd, int v, BENUTZER_SCHRAUBE& b) {
   return 1;
 }
 
-void read_free_fasteners(FILE* file, VM_DATA_MASKE& k) {
+void read_free_fasteners(Reading& r, VM_DATA_MASKE& k) {
   LOOSE(" %d %lf %lf %lf", &k.frei_nagel, &k.frei_nagel_d, &k.frei_nagel_l, &k.frei_nagel_dk);
   LOOSE(" %d %lf %lf %lf %lf", &k.frei_sondernagel, &k.frei_sondernagel_d, &k.frei_sondernagel_l,
         &k.frei_sondernagel_lef, &k.frei_sondernagel_dk);
@@ -1391,11 +1449,11 @@ void read_free_fasteners(FILE* file, VM_DATA_MASKE& k) {
         &k.frei_schraube_du);
 }
 
-void read_mask_screw(FILE* file, BENUTZER_SCHRAUBE& b) {
-  if (!refused()) {
-    StepFields fields(" %99s", b.name);
-    const int got = fields.scan(file);
-    if (fields.accepted(file, got) && got == 1) decode_word(b.name);
+void read_mask_screw(Reading& r, BENUTZER_SCHRAUBE& b) {
+  if (!r.refused()) {
+    Step step(r, " %99s", b.name);
+    const int got = step.scan();
+    if (step.accepted() && got == 1) decode_word(b.name);
   }
   LOOSE(" %d %d %d %d %d %d %d %d", &b.option_1, &b.head_kind, &b.thread_kind, &b.tip_kind, &b.stainless, &b.washer,
         &b.option_2, &b.option_3);
@@ -1404,11 +1462,11 @@ void read_mask_screw(FILE* file, BENUTZER_SCHRAUBE& b) {
 }
 
 // One fastener group's block; which names the group in a refusal.
-void read_mask_block(FILE* file, int v, VM_DATA_MASKE* mask, const QString& which) {
-  if (!file || !mask) return;
+void read_mask_block(Reading& r, int v, VM_DATA_MASKE* mask, const QString& which) {
+  if (!mask) return;
   CLocale c;
   VM_DATA_MASKE& k = *mask;
-  ScopedRules rules;
+  RuleScope rules(r);
   if (!which.isEmpty()) add_mask_rules(rules, k, which);
   if (v <= 101) relax_replaced_angles(rules, k);
   LOOSE(" %d", &k.vm_seitig);
@@ -1421,13 +1479,19 @@ void read_mask_block(FILE* file, int v, VM_DATA_MASKE* mask, const QString& whic
   LOOSE(" %d %d %d", &k.vm_index, &k.l_index, &k.bolzen_index);
   LOOSE(" %d %lf %d %lf", &k.u_art, &k.d1, &k.fasersaettigung, &k.f_uk);
   LOOSE(" %d", &k.rostfrei_calc);
-  read_mask_screw(file, k.benutzer_1);
-  read_mask_screw(file, k.benutzer_2);
-  if (v <= 101) k.benutzer_1.insertion_angle = k.benutzer_2.insertion_angle = 90.0;
-  read_free_fasteners(file, k);
+  read_mask_screw(r, k.benutzer_1);
+  read_mask_screw(r, k.benutzer_2);
+  if (v <= 101) {
+    r.set(k.benutzer_1.insertion_angle, 90.0);
+    r.set(k.benutzer_2.insertion_angle, 90.0);
+  }
+  read_free_fasteners(r, k);
   LOOSE(" %d %d %d %d %d", &k.stahlart, &k.unterleg, &k.du_auto, &k.du_unterleg_auto, &k.du_duebel_auto);
   LOOSE(" %lf %lf %lf %lf", &k.du_frei, &k.einschraubwinkel_frei, &k.du_unterleg, &k.du_duebel);
-  if (v <= 101) k.einschraubwinkel = k.einschraubwinkel_frei = 90.0;
+  if (v <= 101) {
+    r.set(k.einschraubwinkel, 90.0);
+    r.set(k.einschraubwinkel_frei, 90.0);
+  }
   if (v >= 104) {
     // The plate's hole and its clearance in the first two reserves.
     int drop[4];
@@ -1440,8 +1504,8 @@ void read_mask_block(FILE* file, int v, VM_DATA_MASKE* mask, const QString& whic
 }
 
 // Why a load on bar `end` cannot be taken when the members of the file
-// bring no such bar to the node (`members`: their sides as a first reading
-// of the file found them; `in`: shear planes and materials as read).
+// bring no such bar to the node (`members`: their sides as read; `in`:
+// shear planes and materials as read).
 QString absent_bar_text(const BRAMID_2_INPUT& in, const BRAMID_2_INPUT& members, int end) {
   const bool side = end < MH_LINKS;
   const int seitig = side ? members.seitig_sh : members.seitig_mh;
@@ -1453,15 +1517,27 @@ QString absent_bar_text(const BRAMID_2_INPUT& in, const BRAMID_2_INPUT& members,
            seitig == 1 ? QStringLiteral("links") : QStringLiteral("rechts"));
 }
 
+// The load combinations of the file, read into a list of their own: the
+// data object's list is replaced only when the file's stands (a reading
+// that stops before the count leaves the list as it was).
+struct READ_COMBINATIONS {
+  int count_line = 0;  // the line of the count of combinations (0: not read)
+  QList<KNOTEN_SCHNITTGROESSEN> list;
+  // Where each combination stands: the line of its last word, and of each
+  // bar the line of its first force or moment that is not 0 (0: none).
+  struct Places {
+    int last_line;
+    int load_line[kStaebe];
+  };
+  std::vector<Places> places;
+};
+
 // The steps of the file up to its annex block; 1 when every tested step read
-// what it asked for, 0 at the first that did not. With `members` (the sides
-// of the members as a first reading of the same file found them, which the
-// file holds only after the combinations) a force or moment on a bar that
-// does not meet at the node is refused at its line.
-int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v, const BRAMID_2_INPUT* members = nullptr) {
+// what it asked for, 0 at the first that did not.
+int read_body(Reading& r, Reader& rd, BRAMID_2_DATA& data, int& v, READ_COMBINATIONS& combinations) {
   BRAMID_2_INPUT& in = data.input;
   VM_DATA_MASKE& m = in.vm_maske;
-  ScopedRules rules;
+  RuleScope rules(r);
   add_input_rules(rules, data);
   int type_copy = 0, n = 0;
   rules.add(&v, "Version der Eingabedatei")
@@ -1482,19 +1558,18 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v, const BRAMID_
   if (v == 1) {
     STEP(1, " %d", &in.verfahren);
   } else {
-    double r = 0.0;
-    ScopedRules sketch;
+    double sketch = 0.0;
+    RuleScope sketch_rule(r);
     // Written as a whole number; files before the connection mode (version
     // 100) hold a real here (12.7 is 12, as read).
-    sketch.add(&r, "Skizze der Schnittgrößen (skizze_snidef)").kept(v < 100 ? -1 : kCountDecimals);
-    STEP(2, " %d %lf", &in.verfahren, &r);
-    const double t = r >= -2147483648.0 && r < 2147483648.0 ? r : 0.0;
-    data.skizze_snidef = static_cast<int>(t);
-    if (data.skizze_snidef > 95) data.skizze_snidef = 0;
+    sketch_rule.add(&sketch, "Skizze der Schnittgrößen (skizze_snidef)").kept(v < 100 ? -1 : kCountDecimals);
+    STEP(2, " %d %lf", &in.verfahren, &sketch);
+    const double t = sketch >= -2147483648.0 && sketch < 2147483648.0 ? sketch : 0.0;
+    r.set(data.skizze_snidef, static_cast<int>(t) > 95 ? 0 : static_cast<int>(t));
   }
   STEP(8, " %d %d %d %d %d %d %d %d", &m.vm_typ, &type_copy, &in.vm_index_alt, &in.vm_index_alt_2, &m.vorgebohrt,
        &m.tfkl_ausziehen, &m.tfkl_kopf, &m.frei);
-  if (v <= 14 && type_copy == FT_STAPLE && in.verfahren == 1) in.verfahren = 2;  // staples: design-value method
+  if (v <= 14 && type_copy == FT_STAPLE && in.verfahren == 1) r.set(in.verfahren, 2);  // staples: design values
   STEP(6, " %lf %lf %lf %lf %lf %lf", &m.d, &m.dk, &m.du, &m.l, &m.lef, &in.zusatz_wert);
   if (v <= 5) {
     STEP(7, " %d %d %d %d %d %d %d", &m.rax_erhoehung, &m.verfahren_10_6_4, &m.geharzt, &m.passbolzen, &in.reserve_i1,
@@ -1516,8 +1591,8 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v, const BRAMID_
     for (int i = 0; i < kTabWerte; ++i)
       STEP(4, " %lf %lf %lf %lf", &in.tabs_werte_1[i], &in.tabs_werte_2[i], &in.tabz_werte_1[i], &in.tabz_werte_2[i]);
   }
-  if (in.tabs_anzahl < 1.0) in.tabs_anzahl = 1.0;
-  if (in.tabz_anzahl < 1.0) in.tabz_anzahl = 1.0;
+  if (in.tabs_anzahl < 1.0) r.set(in.tabs_anzahl, 1.0);
+  if (in.tabz_anzahl < 1.0) r.set(in.tabz_anzahl, 1.0);
   if (v >= 5) {
     STEP(6, " %d %lf %lf %lf %lf %lf", &in.tabellenmodus, &in.tabelle_alt[0], &in.tabelle_alt[1], &in.tabelle_alt[2],
          &in.tabelle_alt[3], &in.tabelle_alt[4]);
@@ -1525,31 +1600,32 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v, const BRAMID_
     STEP(2, " %d %lf", &in.tabellenmodus, &in.tabelle_alt[0]);
   }
   if (v >= 8) STEP(1, " %d ", &m.du_auto_calc);
-  m.mindestdicke_t = 1;
-  in.berechnungsmodus = in.tabellenmodus ? 1 : 0;
+  r.set(m.mindestdicke_t, 1);
+  r.set(in.berechnungsmodus, in.tabellenmodus ? 1 : 0);
   if (v >= 9) STEP(2, " %d %d ", &m.mindestdicke_t, &m.unterleg_calc);
-  m.vorgebohrt_12_8_1_8 = 0;
+  r.set(m.vorgebohrt_12_8_1_8, 0);
   if (v >= 10) STEP(1, " %d ", &m.vorgebohrt_12_8_1_8);
-  m.einschraubwinkel = 90.0;
+  r.set(m.einschraubwinkel, 90.0);
   if (v >= 11) {
     STEP(1, " %lf", &m.einschraubwinkel);
-    if (v <= 101) m.einschraubwinkel = 90.0;
+    if (v <= 101) r.set(m.einschraubwinkel, 90.0);
   }
-  m.douglasie = 0;
+  r.set(m.douglasie, 0);
   if (v >= 12) STEP(1, " %d", &m.douglasie);
   if (v >= 13) STEP_UNCOUNTED(1, " %d", &m.fichte_tanne_kiefer);
   if (v >= 17) {
     STEP(1, " %d", &in.norm_ec5);
   } else {
-    in.norm_ec5 = 0;
+    r.set(in.norm_ec5, 0);
   }
   if (v >= 18) {
     STEP(3, " %d %d %d", &m.vm_index, &m.l_index, &m.bolzen_index);
   } else {
+    r.keep(&m, sizeof m);
     legacy_index(in);
   }
-  in.zusatz_schalter = 1;
-  in.anzahl_vm = 1.0;
+  r.set(in.zusatz_schalter, 1);
+  r.set(in.anzahl_vm, 1.0);
   if (v >= 19) STEP(5, " %lf %d %lf %d %lf", &in.anzahl_vm, &m.u_art, &m.d1, &m.fasersaettigung, &m.f_uk);
   if (v >= 21) STEP(1, " %lf", &in.gamma_m_mh);
   if (v >= 20) STEP(4, " %lf %lf %lf %lf", &in.tabs_min_l, &in.tabs_delta_l, &in.tabz_min_l, &in.tabz_delta_l);
@@ -1561,65 +1637,98 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v, const BRAMID_
   if (v >= 26) STEP(1, "%d", &in.reserve_i2);
   if (v >= 28) STEP(1, "%d", &m.rostfrei_calc);
   if (v >= 30) {
-    if (!read_screw(file, rd, v, m.benutzer_1)) return 0;
-    if (!read_screw(file, rd, v, m.benutzer_2)) return 0;
+    if (!read_screw(r, rd, v, m.benutzer_1)) return 0;
+    if (!read_screw(r, rd, v, m.benutzer_2)) return 0;
   } else {
+    r.keep(&m.benutzer_1, sizeof m.benutzer_1);
+    r.keep(&m.benutzer_2, sizeof m.benutzer_2);
     Default_User_Screw(43, &m.benutzer_1);
     Default_User_Screw(44, &m.benutzer_2);
   }
-  in.berechnungsmodus = in.tabellenmodus;
+  r.set(in.berechnungsmodus, in.tabellenmodus);
   if (v >= 40) {
     STEP(6, " %d %d %d %d %d %d", &in.berechnungsmodus, &in.reserve_i11[0], &in.reserve_i11[1], &in.reserve_i11[2],
          &in.reserve_i11[3], &in.zuganschluss);
     STEP(1, "%d", &n);
-    data.lasten.clear();
-    for (int i = 0; i < n; ++i) {
-      KNOTEN_SCHNITTGROESSEN last;
-      ScopedRules rules;
-      const QString combination = QStringLiteral(" der Lastfallkombination %1").arg(i + 1);
-      // A class that no list knows is no refusal: the load table takes
-      // "kurz" for it and tells the engineer.
-      rules.add(&last.kled, "Klasse der Lasteinwirkungsdauer", -kAny, kAny, combination);
-      // The names, each in a word of its own, so that a refusal names it.
-      char words[1 + kStaebe][kWordSize];
-      rules.add(words[0], "Name", -kAny, kAny, combination);
-      for (int b = 0; b < kStaebe; ++b) {
-        NODE_BAR& bar = last.staebe[b];
-        const QString of_bar = QStringLiteral(", Stab %1").arg(b + 1) + combination;
-        rules.add(words[1 + b], "Name", -kAny, kAny, of_bar);
-        // A bar that does not meet at the node has no row in the load table
-        // nor in the list, and no load: the window would drop one unseen.
-        const bool absent = members && !Member_End_Present(*members, b);
-        const double limit = absent ? 0.0 : kBarLoadLimit;
-        const QString outside = absent ? absent_bar_text(in, *members, b) : QString();
-        rules.add(&bar.N, "Normalkraft N in kN", -limit, limit, of_bar, outside)
-            .add(&bar.V, "Querkraft V in kN", -limit, limit, of_bar, outside)
-            .add(&bar.M, "Moment M in kNm", -limit, limit, of_bar, outside)
-            .add(&bar.nummer, "Nummer", -kAny, kAny, of_bar);
-        // A steel or aluminium plate takes no k_mod (it joins with its
-        // timber's): its row's value is read whatever it holds, as the load
-        // table leaves 0 there. A timber member's row holds 0 where its
-        // material has no factor for the class.
-        if (Is_Metal_Plate(b < MH_LINKS ? in.holzart_sh : in.holzart_mh))
-          rules.add(&bar.k_mod, "k_mod", -kAny, kAny, of_bar);
-        else
-          rules.add(&bar.k_mod, "k_mod", kBarKmodNone, kBarKmodHigh, of_bar);
-      }
-      STEP(1, " %99s", words[0]);
-      last.name = name_from_word(words[0]);
-      STEP(1, "%d", &last.kled);
-      for (int b = 0; b < kStaebe; ++b) {
-        NODE_BAR& bar = last.staebe[b];
-        STEP(1, " %99s", words[1 + b]);
-        bar.name = name_from_word(words[1 + b]);
-        STEP(5, "%d%lf%lf%lf%lf", &bar.nummer, &bar.M, &bar.V, &bar.N, &bar.k_mod);
-      }
-      data.lasten.append(last);
+    combinations.count_line = r.last_line;
+    // Each combination is read into a record of its own, which is kept when
+    // it was read whole: the rules of its fields are those of that record,
+    // named with the number of the combination read.
+    KNOTEN_SCHNITTGROESSEN last;
+    char words[1 + kStaebe][kWordSize];
+    RuleScope load_rules(r);
+    // A class that no list knows is no refusal: the load table takes "kurz"
+    // for it and tells the engineer.
+    load_rules.add(&last.kled, "Klasse der Lasteinwirkungsdauer").of_combination(0);
+    // The names, each in a word of its own, so that a refusal names it.
+    load_rules.add(words[0], "Name").of_combination(0);
+    for (int b = 0; b < kStaebe; ++b) {
+      NODE_BAR& bar = last.staebe[b];
+      load_rules.add(words[1 + b], "Name").of_combination(b + 1);
+      load_rules.add(&bar.N, "Normalkraft N in kN", -kBarLoadLimit, kBarLoadLimit)
+          .of_combination(b + 1)
+          .add(&bar.V, "Querkraft V in kN", -kBarLoadLimit, kBarLoadLimit)
+          .of_combination(b + 1)
+          .add(&bar.M, "Moment M in kNm", -kBarLoadLimit, kBarLoadLimit)
+          .of_combination(b + 1)
+          .add(&bar.nummer, "Nummer")
+          .of_combination(b + 1);
+      // A steel or aluminium plate takes no k_mod (it joins with its
+      // timber's): its row's value is read whatever it holds, as the load
+      // table leaves 0 there. A timber member's row holds 0 where its
+      // material has no factor for the class.
+      if (Is_Metal_Plate(b < MH_LINKS ? in.holzart_sh : in.holzart_mh))
+        load_rules.add(&bar.k_mod, "k_mod").of_combination(b + 1);
+      else
+        load_rules.add(&bar.k_mod, "k_mod", kBarKmodNone, kBarKmodHigh).of_combination(b + 1);
     }
+    // A tested step of a combination: read whole and taken.
+    const auto taken = [&](Step& step, int want) {
+      const int got = step.scan();
+      const bool accepted = step.accepted();
+      return rd.step(got, want) && accepted;
+    };
+    r.logging = false;
+    for (int i = 0; i < n; ++i) {
+      r.combination = i + 1;
+      last = KNOTEN_SCHNITTGROESSEN();
+      READ_COMBINATIONS::Places places{};
+      Step name(r, " %99s", words[0]);
+      if (!taken(name, 1)) break;
+      last.name = name_from_word(words[0]);
+      Step kled(r, "%d", &last.kled);
+      if (!taken(kled, 1)) break;
+      bool whole = true;
+      for (int b = 0; b < kStaebe && whole; ++b) {
+        NODE_BAR& bar = last.staebe[b];
+        Step bar_name(r, " %99s", words[1 + b]);
+        whole = taken(bar_name, 1);
+        if (!whole) break;
+        bar.name = name_from_word(words[1 + b]);
+        Step values(r, "%d%lf%lf%lf%lf", &bar.nummer, &bar.M, &bar.V, &bar.N, &bar.k_mod);
+        whole = taken(values, 5);
+        // The first force or moment of the bar that is not 0, in the order
+        // of the file: a load there is refused where the members bring no
+        // such bar to the node.
+        const double loads[3] = {bar.M, bar.V, bar.N};
+        for (int j = 0; j < 3 && whole; ++j)
+          if (loads[j] != 0.0) {
+            places.load_line[b] = values.line(1 + j);
+            break;
+          }
+      }
+      if (!whole) break;
+      places.last_line = r.last_line;
+      combinations.list.append(last);
+      combinations.places.push_back(places);
+    }
+    r.logging = true;
+    r.combination = 0;
+    if (combinations.list.size() < n) return 0;
     LOOSE(" %d%d%lf%d", &in.einheit_n1, &in.einheit_n2, &in.vm_dx, &in.reserve_i6);
   }
   if (v >= 50) {
-    read_free_fasteners(file, m);
+    read_free_fasteners(r, m);
     LOOSE(" %d %d %d %d %d %d", &m.stahlart, &m.unterleg, &m.du_auto, &in.reserve_i10, &m.du_unterleg_auto,
           &m.du_duebel_auto);
     LOOSE(" %lf %lf %lf %lf", &m.du_frei, &m.einschraubwinkel_frei, &m.du_unterleg, &m.du_duebel);
@@ -1629,6 +1738,7 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v, const BRAMID_
     LOOSE(" %lf %lf %d %d %d", &in.reserve_d2, &in.reserve_d3, &in.reserve_i7, &in.reserve_i8, &in.reserve_i9);
   } else {
     // The user-defined fastener of older files becomes the one of its kind.
+    r.keep(&m, sizeof m);
     m.du_duebel = m.du;
     m.du_unterleg = m.du_duebel;
     if (m.frei) {
@@ -1659,7 +1769,7 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v, const BRAMID_
     }
   }
   if (v >= 100) {
-    skip_tokens_96(file, 50);
+    skip_tokens_96(r, 50);
     LOOSE(" %lf %lf %lf %lf", &in.l1_sh, &in.l2_sh, &in.l1_mh, &in.l2_mh);
     LOOSE(" %d %d %d %d", &in.buendig_l1_sh, &in.buendig_l2_sh, &in.buendig_l1_mh, &in.buendig_l2_mh);
     int drop[10];
@@ -1670,20 +1780,21 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v, const BRAMID_
     LOOSE(" %d %d %d", &in.reserve_i3, &in.reserve_i4, &drop[0]);
     LOOSE(" %d %d %d %d", &in.n_r1, &in.n_r2, &drop[0], &in.reserve_i5);
     int n_r2_slot = 0, n_r1_last = 0;
-    if (!refused()) {
-      ScopedRules circle;
+    if (!r.refused()) {
+      RuleScope circle(r);
       circle.add(&n_r2_slot, "Anzahl auf Kreis 2 maximal (n_r2_max)").add(&n_r1_last, "Reservewert");
-      static const char kFormat[] = " %d %d %d %d %d";
-      StepFields fields(kFormat, &in.n_r1_max, &n_r2_slot, &n_r1_last, &in.seitig_sh, &in.seitig_mh);
-      const int got = fields.scan(file);
-      if (fields.accepted(file, got) && got >= 2)
-        in.n_r2_max = n_r2_slot >= kNr2MaxOffset ? (n_r2_slot - kNr2MaxOffset ? 1 : 0) : 0;
+      Step step(r, " %d %d %d %d %d", &in.n_r1_max, &n_r2_slot, &n_r1_last, &in.seitig_sh, &in.seitig_mh);
+      const int got = step.scan();
+      if (step.accepted()) {
+        if (got >= 2) r.set(in.n_r2_max, n_r2_slot >= kNr2MaxOffset ? (n_r2_slot - kNr2MaxOffset ? 1 : 0) : 0);
+        loose_step(r, got, step.size());
+      }
     }
     LOOSE(" %d %d %d %d", &in.rand_sh_o_zug, &in.rand_sh_u_zug, &in.rand_mh_o_zug, &in.rand_mh_u_zug);
     LOOSE(" %d %d %d %d", &in.rand_sh_l_zug, &in.rand_sh_r_zug, &in.rand_mh_l_zug, &in.rand_mh_r_zug);
-    read_mask_block(file, v, &in.vm_raster, QStringLiteral("Raster"));
-    read_mask_block(file, v, &in.vm_kreis1, QStringLiteral("Kreis 1"));
-    read_mask_block(file, v, &in.vm_kreis2, QStringLiteral("Kreis 2"));
+    read_mask_block(r, v, &in.vm_raster, QStringLiteral("Raster"));
+    read_mask_block(r, v, &in.vm_kreis1, QStringLiteral("Kreis 1"));
+    read_mask_block(r, v, &in.vm_kreis2, QStringLiteral("Kreis 2"));
     // From version 104 on the reserve after zug_na4 holds the plate's hole
     // of the single fastener, the fourth real of the line of vm_dy its
     // clearance; older files state no hole (after_reading gives each group
@@ -1694,12 +1805,12 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v, const BRAMID_
       LOOSE(" %d %d %d %d %d %d %d %d %d %d", &drop[0], &drop[1], &drop[2], &drop[3], &drop[4], &drop[5], &drop[6],
             &drop[7], &drop[8], &drop[9]);
     if (v <= 102) {
-      in.zug_na1 = 1;
-      in.zug_na4 = 0;
+      r.set(in.zug_na1, 1);
+      r.set(in.zug_na4, 0);
     }
     // The reserves of these lines are written as whole numbers (96).
     double rdrop[10] = {};
-    ScopedRules reserves;
+    RuleScope reserves(r);
     for (double& reserve : rdrop) reserves.add(&reserve, "Reservewert").kept(kCountDecimals);
     LOOSE(" %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &in.vm_dy, &in.r1_alfa, &in.r2_alfa,
           v >= 104 ? &m.blech_lochspiel : &rdrop[0], &rdrop[1], &rdrop[2], &rdrop[3], &rdrop[4], &rdrop[5], &rdrop[6]);
@@ -1707,11 +1818,11 @@ int read_body(FILE* file, Reader& rd, BRAMID_2_DATA& data, int& v, const BRAMID_
       LOOSE(" %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &rdrop[0], &rdrop[1], &rdrop[2], &rdrop[3], &rdrop[4],
             &rdrop[5], &rdrop[6], &rdrop[7], &rdrop[8], &rdrop[9]);
   } else {
-    data.slider_mh = 100;
-    data.slider_sh = 100;
-    data.vorlage_winkel = 90.0;
+    r.set(data.slider_mh, 100);
+    r.set(data.slider_sh, 100);
+    r.set(data.vorlage_winkel, 90.0);
   }
-  return refused() ? 0 : 1;
+  return r.refused() ? 0 : 1;
 }
 
 // Moves a stored index of an older file by a few steps; an index that a
@@ -1745,6 +1856,14 @@ QString mask_field(const char* label, const QString& which) {
   return QString::fromUtf8(label) + QStringLiteral(" (") + which + QStringLiteral(")");
 }
 
+// The bolt of the record of a new position of earlier versions: 7 mm on
+// the first row of the bolts' list, which holds 6 mm (M6). Their writers
+// wrote it into every position made from that record (the benchmark's, the
+// tests', those of other programs), in the modes of one fastener too, where
+// zq-printlist designed 7 mm and the window showed, designed and saved the
+// row's 6 mm.
+bool Earlier_Default_Bolt(const VM_DATA_MASKE& m) { return m.vm_typ == FT_BOLT && m.vm_index == 0 && m.d == 7.0; }
+
 // A dowel, a bolt and a connector take their diameter from the window's
 // list alone: the single fastener (paired) the entry of the row the mask
 // chose (the connector its d_c), which the window takes anew at every
@@ -1752,12 +1871,12 @@ QString mask_field(const char* label, const QString& which) {
 // row its list does not have; a group of the connection, which the window
 // keeps as read and its dialog offers from the list, a diameter of the list
 // (0 while it is not set). Any other diameter the windows would not keep.
-Refusal listed_diameter_refusal(const VM_DATA_MASKE& k, const QString& which, bool paired) {
+Refusal listed_diameter_refusal(const Reading& r, const VM_DATA_MASKE& k, const QString& which, bool paired) {
   const int type = k.vm_typ;
   if (type != FT_DOWEL && type != FT_BOLT && !Is_Connector(type)) return {};
   const int rows = std::min(Fastener_Catalogue_Count(type), static_cast<int>(CATALOGUE_MAX_ROWS));
   if (rows <= 0) return {};  // no list: the window keeps the diameter
-  const long d_at = place_of(&k.d), row_at = place_of(&k.vm_index);
+  const int d_at = r.place_of(&k.d), row_at = r.place_of(&k.vm_index);
   // The list's diameters as the file keeps them.
   std::vector<double> diameters;
   QStringList list;
@@ -1769,16 +1888,16 @@ Refusal listed_diameter_refusal(const VM_DATA_MASKE& k, const QString& which, bo
   const QString all = list.join(QStringLiteral(", "));
   const QString d_name = mask_field("Durchmesser d in mm", which);
   if (!paired) {
-    if (listed || k.d == 0.0 || d_at < 0) return {};
+    if (listed || k.d == 0.0 || !d_at) return {};
     return {d_at, d_name + QStringLiteral(" = %1 ist kein Durchmesser der Liste (%2 mm)").arg(shown_number(k.d), all)};
   }
   if (k.vm_index < 0 || k.vm_index >= rows) {
-    if ((k.vm_index == -1 && k.d == 0.0) || row_at < 0) return {};
+    if ((k.vm_index == -1 && k.d == 0.0) || !row_at) return {};
     return {row_at, mask_field("Katalogzeile (vm_index)", which) +
                         QStringLiteral(" = %1 liegt nicht in 0 bis %2").arg(k.vm_index).arg(rows - 1)};
   }
   const double chosen = diameters[static_cast<std::size_t>(k.vm_index)];
-  if (k.d == chosen || d_at < 0) return {};
+  if (k.d == chosen || !d_at || Earlier_Default_Bolt(k)) return {};
   return {d_at, d_name + QStringLiteral(" = %1 ist nicht der Durchmesser der gewählten Zeile der Liste "
                                         "(Katalogzeile %2: %3 mm; die Liste hält %4 mm)")
                              .arg(shown_number(k.d))
@@ -1790,7 +1909,7 @@ Refusal listed_diameter_refusal(const VM_DATA_MASKE& k, const QString& which, bo
 // (steel: the pick list's grades 0 to 3 and the steel numbers 4 to 43;
 // aluminium: 0 to 96): the windows show, design and save those. Any other
 // named no steel in the list and was designed with the table's default grade.
-Refusal plate_grade_refusal(const BRAMID_2_INPUT& in) {
+Refusal plate_grade_refusal(const Reading& r, const BRAMID_2_INPUT& in) {
   const struct {
     int kind;
     const int* grade;
@@ -1798,41 +1917,119 @@ Refusal plate_grade_refusal(const BRAMID_2_INPUT& in) {
   } plates[] = {{in.holzart_sh, &in.guete_sh, "Güte des Seitenholzes (guete_sh)"},
                 {in.holzart_mh, &in.guete_mh, "Güte des Mittelholzes (guete_mh)"}};
   for (const auto& p : plates) {
-    if (!Is_Metal_Plate(p.kind) || Material_Grade_Name(p.kind, *p.grade)[0] != '\0' || place_of(p.grade) < 0) continue;
+    if (!Is_Metal_Plate(p.kind) || Material_Grade_Name(p.kind, *p.grade)[0] != '\0' || !r.place_of(p.grade)) continue;
     const bool steel = p.kind == MAT_STEEL_PLATE;
-    return {place_of(p.grade), QString::fromUtf8(p.name) +
-                                   QStringLiteral(" = %1 ist keine Güte, die die Materialtabelle für ein %2 nennt "
-                                                  "(%3)")
-                                       .arg(*p.grade)
-                                       .arg(steel ? QStringLiteral("Stahlblech") : QStringLiteral("Aluminiumblech"),
-                                            steel ? QStringLiteral("0 bis 43") : QStringLiteral("0 bis 96"))};
+    return {r.place_of(p.grade), QString::fromUtf8(p.name) +
+                                     QStringLiteral(" = %1 ist keine Güte, die die Materialtabelle für ein %2 nennt "
+                                                    "(%3)")
+                                         .arg(*p.grade)
+                                         .arg(steel ? QStringLiteral("Stahlblech") : QStringLiteral("Aluminiumblech"),
+                                              steel ? QStringLiteral("0 bis 43") : QStringLiteral("0 bis 96"))};
   }
   return {};
 }
 
-// The fields checked against each other once the file is read: the first
-// number refused, with its place and why; none when they agree.
-Refusal cross_field_refusal(const BRAMID_2_DATA& data) {
-  const BRAMID_2_INPUT& in = data.input;
-  if (const Refusal grade = plate_grade_refusal(in); grade.offset >= 0) return grade;
+// The first of two refusals in the file (a on a tie).
+Refusal first_of(const Refusal& a, const Refusal& b) {
+  if (!b.any() || (a.any() && a.line <= b.line)) return a;
+  return b;
+}
+
+// The fields of a file read whole checked against each other: the first
+// number refused, with its line and why; none when they agree.
+Refusal cross_field_refusal(const Reading& r, const BRAMID_2_INPUT& in) {
+  // A plate's grade stands on line 2, before every other field checked here.
+  Refusal first = plate_grade_refusal(r, in);
   // The angle between the members, the middle member's less the side
-  // member's, is a field of -360° to 360°.
+  // member's, is a field of its own (sb_delta).
   const double between = Kept_Decimals_Value(in.alfa_mh - in.alfa_sh, kMemberAngleDecimals);
-  if (!(between >= -kTurn && between <= kTurn) && place_of(&in.alfa_mh) >= 0)
-    return {place_of(&in.alfa_mh),
-            QStringLiteral("Winkel zwischen Kraft und Faser im Mittelholz in ° (alfa_mh) = %1: der Winkel zwischen "
-                           "den Hölzern (alfa_mh - alfa_sh = %2) liegt nicht in -360 bis 360")
-                .arg(shown_number(in.alfa_mh), shown_number(between))};
-  const std::pair<const VM_DATA_MASKE*, QString> masks[] = {{&in.vm_maske, QStringLiteral("Einzelnachweis")},
-                                                            {&in.vm_raster, QStringLiteral("Raster")},
-                                                            {&in.vm_kreis1, QStringLiteral("Kreis 1")},
-                                                            {&in.vm_kreis2, QStringLiteral("Kreis 2")}};
-  Refusal first;
-  for (const auto& [mask, which] : masks) {
-    const Refusal r = listed_diameter_refusal(*mask, which, mask == &in.vm_maske);
-    if (r.offset >= 0 && (first.offset < 0 || r.offset < first.offset)) first = r;
-  }
+  if (!(between >= kMemberAngleRange.low && between <= kMemberAngleRange.high) && r.place_of(&in.alfa_mh))
+    first = first_of(
+        first,
+        Refusal{r.place_of(&in.alfa_mh),
+                QStringLiteral("Winkel zwischen Kraft und Faser im Mittelholz in ° (alfa_mh) = %1: der Winkel zwischen "
+                               "den Hölzern (alfa_mh - alfa_sh = %2) liegt nicht in %3 bis %4")
+                    .arg(shown_number(in.alfa_mh), shown_number(between), shown_number(kMemberAngleRange.low),
+                         shown_number(kMemberAngleRange.high))});
+  // A diameter that the window cannot show refuses the position only where
+  // the position designs it: the single fastener in the modes of one
+  // fastener and the capacity table, a group of the connection where its
+  // arrangement places it. Elsewhere the window shows the row its mask
+  // chose, as it did, and no road designs either.
+  const bool connection = in.berechnungsmodus == BERECHNUNG_ANSCHLUSS;
+  const struct {
+    const VM_DATA_MASKE* mask;
+    const char* which;
+    bool designed;
+  } masks[] = {{&in.vm_maske, "Einzelnachweis", !connection},
+               {&in.vm_raster, "Raster", connection && in.anordnung >= 0 && in.anordnung <= 2},
+               {&in.vm_kreis1, "Kreis 1", connection && (in.anordnung == 3 || in.anordnung == 4)},
+               {&in.vm_kreis2, "Kreis 2", connection && in.anordnung == 4}};
+  for (const auto& g : masks)
+    if (g.designed)
+      first =
+          first_of(first, listed_diameter_refusal(r, *g.mask, QString::fromLatin1(g.which), g.mask == &in.vm_maske));
   return first;
+}
+
+// A force or moment of a combination on a bar that the members bring not to
+// the node (their sides as read: a reading that stopped before them has
+// both sides, every bar there): the first in the file, refused at its line.
+Refusal absent_load_refusal(const Reading& r, const BRAMID_2_INPUT& in, const READ_COMBINATIONS& combinations) {
+  BRAMID_2_INPUT members = in;
+  if (!r.place_of(&in.seitig_sh)) members.seitig_sh = 0;
+  if (!r.place_of(&in.seitig_mh)) members.seitig_mh = 0;
+  if (members.seitig_sh == 0 && members.seitig_mh == 0) return {};
+  for (std::size_t i = 0; i < combinations.places.size(); ++i) {
+    const READ_COMBINATIONS::Places& places = combinations.places[i];
+    for (int b = 0; b < kStaebe; ++b) {
+      if (!places.load_line[b] || Member_End_Present(members, b)) continue;
+      const NODE_BAR& bar = combinations.list[static_cast<int>(i)].staebe[b];
+      const struct {
+        const char* label;
+        double value;
+      } loads[] = {{"Moment M in kNm", bar.M}, {"Querkraft V in kN", bar.V}, {"Normalkraft N in kN", bar.N}};
+      for (const auto& load : loads) {
+        if (load.value == 0.0) continue;
+        return {places.load_line[b],
+                QString::fromUtf8(load.label) +
+                    QStringLiteral(", Stab %1 der Lastfallkombination %2 = ").arg(b + 1).arg(static_cast<int>(i) + 1) +
+                    shown_number(load.value) + QStringLiteral(" ") + absent_bar_text(in, members, b)};
+      }
+    }
+  }
+  return {};
+}
+
+// The line (counted from 1) that holds the byte at the given offset.
+int line_at(FILE* file, long offset) {
+  std::rewind(file);
+  int line = 1;
+  for (long i = 0; i < offset; ++i) {
+    const int c = std::fgetc(file);
+    if (c == EOF) break;
+    if (c == '\n') ++line;
+  }
+  return line;
+}
+
+// A file of the record of a new position of earlier versions designs, in
+// the modes of one fastener, the bolt the window shows: the first row's,
+// 6 mm (Earlier_Default_Bolt). Named in a message of its own; empty where
+// nothing changes (the connection does not design that bolt, and the
+// window's save writes the row's diameter).
+QString earlier_default_bolt(BRAMID_2_INPUT& in) {
+  VM_DATA_MASKE& m = in.vm_maske;
+  if (in.berechnungsmodus == BERECHNUNG_ANSCHLUSS || !Earlier_Default_Bolt(m)) return QString();
+  const double row = Kept_Decimals_Value(Fastener_Diameter(FT_BOLT, 0), kFastenerDiameterDecimals);
+  const QString change = QStringLiteral(
+                             "Der Bolzen des Einzelnachweises von 7 mm, den frühere Versionen für jede neue Position "
+                             "vorgaben, steht in keiner Zeile der Liste der Bolzen. Er wird wie im Fenster mit dem "
+                             "Durchmesser der gewählten Zeile 0 bemessen: Durchmesser d in mm (Einzelnachweis): %1 "
+                             "\u2192 %2.")
+                             .arg(shown_number(m.d), shown_number(row));
+  m.d = row;
+  return change;
 }
 
 // The message of a read that stopped at a line: what was read before it
@@ -1853,8 +2050,6 @@ QString with_changes(const QString& message, const QStringList& changes) {
   return message + QStringLiteral("\n\nWerte außerhalb ihrer Eingabegrenzen wurden geändert:\n") + changes.join('\n');
 }
 
-// Post-processing of a file read whole (the file is still open for the
-// annex block).
 // The hole in a plate that a group of a file before version 104, which
 // states none, was designed with: a dowel drilled to d, a bolt in the normal
 // holes of EN 1090-2, Table 11 (a fitted one stands in a hole of its d
@@ -1864,36 +2059,6 @@ int Plate_Hole_Before_104(int type) {
   if (type == FT_BOLT) return PLATE_HOLE_NORMAL;
   return PLATE_HOLE_D_PLUS_1;
 }
-
-// The fields of the data object beside its input record that a read of the
-// file sets, as they were before it: a second read starts from them.
-class DataKeptByFile {
- public:
-  explicit DataKeptByFile(const BRAMID_2_DATA& d)
-      : lasten_(d.lasten),
-        skizze_snidef_(d.skizze_snidef),
-        import_mat_(d.import_mat),
-        vorlage_(d.vorlage),
-        sum_last_(d.sum_last),
-        import_geo_(d.import_geo),
-        koor_vm_(d.koor_vm),
-        vorlage_winkel_(d.vorlage_winkel) {}
-  void restore(BRAMID_2_DATA& d) const {
-    d.lasten = lasten_;
-    d.skizze_snidef = skizze_snidef_;
-    d.import_mat = import_mat_;
-    d.vorlage = vorlage_;
-    d.sum_last = sum_last_;
-    d.import_geo = import_geo_;
-    d.koor_vm = koor_vm_;
-    d.vorlage_winkel = vorlage_winkel_;
-  }
-
- private:
-  QList<KNOTEN_SCHNITTGROESSEN> lasten_;
-  int skizze_snidef_, import_mat_, vorlage_, sum_last_, import_geo_, koor_vm_;
-  double vorlage_winkel_;
-};
 
 void after_reading(FILE* file, BRAMID_2_DATA& data, int v) {
   BRAMID_2_INPUT& in = data.input;
@@ -1933,22 +2098,23 @@ void after_reading(FILE* file, BRAMID_2_DATA& data, int v) {
     for (VM_DATA_MASKE* k : masks) k->blech_loch = Plate_Hole_Before_104(k->vm_typ);
   // A staple's crown angle to the middle member is no input of its own: the
   // side member's less the angle between the members, which the window
-  // derives from its fields at every calculation and save. The file keeps
-  // it with two decimals (30.00 for 29.996, which is below the 30° of EN
-  // 1995-1-1, 8.4(5)); derived here from the angles it keeps whole, the
-  // list of the file designs what the window designs. (Another fastener has
-  // no crown: its record keeps what the file states, which no rule reads.)
+  // derives from its fields at every calculation and save (for every
+  // fastener: up to 720 + 360 = 1080°, which the reader takes whatever it
+  // is). The file keeps it with two decimals (30.00 for 29.996, which is
+  // below the 30° of EN 1995-1-1, 8.4(5)); derived here from the angles it
+  // keeps whole, the list of the file designs what the window designs.
+  // (Another fastener has no crown: its record keeps what the file states,
+  // which no rule reads.)
   if (m.vm_typ == FT_STAPLE) in.alfa_klammer_mh = Staple_Crown_Middle(in, in.alfa_klammer_sh);
 }
 
 }  // namespace
 
 void read_vm_maske(FILE* file, int v, VM_DATA_MASKE* mask) {
-  refusal = Refusal();
-  read_places.clear();
-  read_mask_block(file, v, mask, QString());
-  refusal = Refusal();
-  read_places.clear();
+  if (!file || !mask) return;
+  Reading r(file);
+  read_mask_block(r, v, mask, QString());
+  r.src.settle();
 }
 
 int load_catalogues() {
@@ -2007,46 +2173,40 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
     return 1;
   }
   Reader rd;
+  Reading r(file);
   int v = 0;
   int ok;
   QStringList changes;
-  const DataKeptByFile before(*this);
-  // One reading of the file from its start. A second reading knows what the
-  // first found only after the place it concerns: the sides of the members
-  // (`members`), which the file holds after the combinations, and a field
-  // refused against another one read after it (`planned`).
-  const auto read_from_start = [&](const BRAMID_2_INPUT* members, const Refusal& planned) {
-    rd = Reader();
-    v = 0;
-    loose_stuck_at = -1;
-    refusal = Refusal();
-    planned_refusal = planned;
-    read_places.clear();
+  READ_COMBINATIONS combinations;
+  {
+    CLocale c;
     // Both members visible unless the file says otherwise: a file that breaks
     // off before its line of the sliders shows its members.
     slider_sh = slider_mh = 100;
-    const int got = read_body(file, rd, *this, v, members);
-    planned_refusal = Refusal();
-    return got;
-  };
-  {
-    CLocale c;
-    ok = read_from_start(nullptr, Refusal());
-    // A field refused against another one read after it, or a load on a bar
-    // that does not meet at the node: the file is read again from its start
-    // and stops at that field, as at a number refused on its own (what
-    // stands before it is read, every value from it on has its default).
-    const Refusal cross = ok && loose_stuck_at < 0 ? cross_field_refusal(*this) : Refusal();
-    const bool absent_loads = Loads_On_Absent_Bars(input, lasten);
-    if (cross.offset >= 0 || absent_loads) {
-      const BRAMID_2_INPUT members = input;
-      set_input_defaults(&input);
-      before.restore(*this);
-      std::clearerr(file);
-      std::rewind(file);
-      ok = read_from_start(absent_loads ? &members : nullptr, cross);
-      if (cross.offset >= 0 && !refused()) refusal = cross;
-      if (refused()) ok = 0;
+    ok = read_body(r, rd, *this, v, combinations);
+    r.src.settle();
+    // The record as a whole: a field refused against another one read after
+    // it (of a file read whole), a load on a bar that does not meet at the
+    // node. The first number refused in the file stops the reading there,
+    // whether refused where it was read or here: every value read from its
+    // line on gets back what it replaced, the defaults of a new position.
+    Refusal first = r.refusal;
+    if (ok && !r.stuck_line) first = first_of(first, cross_field_refusal(r, input));
+    first = first_of(first, absent_load_refusal(r, input, combinations));
+    if (first.any()) {
+      r.refusal = first;
+      r.revert_from(first.line);
+      ok = 0;
+    }
+    // The combinations that stand: those read whole before that line, in
+    // place of the list's when the file's count of them stands.
+    if (combinations.count_line && (!first.any() || combinations.count_line < first.line)) {
+      int kept = 0;
+      while (kept < combinations.list.size() &&
+             (!first.any() || combinations.places[static_cast<std::size_t>(kept)].last_line < first.line))
+        ++kept;
+      combinations.list.erase(combinations.list.begin() + kept, combinations.list.end());
+      lasten.swap(combinations.list);
     }
     changes = replaced_values(input);
     // From version 23 on every file ends with its annex block: a file without
@@ -2067,18 +2227,18 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
     refresh_nad_pointers();
     // A refused number names its own line and field, unless the reader was
     // stuck at a word before it: from there on it read out of step.
-    const bool stuck_first = loose_stuck_at >= 0 && (!refused() || loose_stuck_at <= refusal.offset);
-    const int line = stuck_first ? line_at(file, loose_stuck_at) : refused() ? line_at(file, refusal.offset) : rd.line;
+    const bool stuck_first = r.stuck_line && (!r.refused() || r.stuck_line <= r.refusal.line);
+    const int line = stuck_first ? r.stuck_line : r.refused() ? r.refusal.line : rd.line;
     std::fclose(file);
     read_failed_ = 1;
     platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"),
-                          with_changes(read_error_text(line, stuck_first ? QString() : refusal.text), changes));
+                          with_changes(read_error_text(line, stuck_first ? QString() : r.refusal.text), changes));
     return 0;
   }
   // Read to its end, but with a damaged place: the fields after it keep
   // their defaults. Reported as a read error, so that the next save keeps
   // the file as it was.
-  const int damaged_line = loose_stuck_at >= 0 ? line_at(file, loose_stuck_at) : 0;
+  const int damaged_line = r.stuck_line;
   std::fclose(file);
   read_failed_ = damaged_line ? 1 : 0;
   // Grades of older files.
@@ -2101,6 +2261,8 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
         platform::BoxIcon::Warning, QStringLiteral("Hinweis"),
         with_changes(QStringLiteral("Die Eingabedatei \"%1\" ist beschädigt.").arg(QString::fromLocal8Bit(path)),
                      changes));
+  const QString bolt = earlier_default_bolt(input);
+  if (!bolt.isEmpty()) platform::message_box(platform::BoxIcon::Information, QStringLiteral("Hinweis"), bolt);
   return 1;
 }
 

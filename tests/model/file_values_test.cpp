@@ -149,6 +149,11 @@ INSTANTIATE_TEST_SUITE_P(Shares, FileValuesNumbers, ::testing::Range(0, kNumberS
 TEST_F(FileValues, AValueTheWindowCannotHoldIsRefusedWithItsField) {
   const std::string demo = demo_file();
   const std::string v104 = fixture("input_v104.inp");
+  // The demo as a position of its single fastener (it checks the
+  // connection), which designs the dowel of that mask; the fixture with its
+  // grid placed (it holds two circles), which designs the grid's bolt.
+  const std::string demo_single = replaced(demo, "\n 2 0 0 0 0 0\n3\n", "\n 0 0 0 0 0 0\n3\n");
+  const std::string v104_grid = replaced(v104, "\n 4  0  2  3  1", "\n 0  0  2  3  1");
   const struct {
     const std::string* file;
     const char* from;
@@ -157,17 +162,17 @@ TEST_F(FileValues, AValueTheWindowCannotHoldIsRefusedWithItsField) {
   } cases[] = {
       // The dowel of the single check: d from its list (row 3, 12 mm); 12.37
       // and 16 are no diameter of that row.
-      {&demo, "\n 12.00 0.00 0.00 130.000", "\n 12.37 0.00 0.00 130.000",
+      {&demo_single, "\n 12.00 0.00 0.00 130.000", "\n 12.37 0.00 0.00 130.000",
        "Zeile 6: Durchmesser d in mm (Einzelnachweis) = 12.37 ist nicht der Durchmesser der gewählten Zeile der "
        "Liste (Katalogzeile 3: 12 mm; die Liste hält 6, 8, 10, 12, 16, 20, 24 mm)"},
-      {&demo, "\n 12.00 0.00 0.00 130.000", "\n 16.00 0.00 0.00 130.000",
+      {&demo_single, "\n 12.00 0.00 0.00 130.000", "\n 16.00 0.00 0.00 130.000",
        "Zeile 6: Durchmesser d in mm (Einzelnachweis) = 16 ist nicht der Durchmesser der gewählten Zeile der "
        "Liste (Katalogzeile 3: 12 mm; die Liste hält 6, 8, 10, 12, 16, 20, 24 mm)"},
       // a row the list does not have
-      {&demo, "\n 3 0 3\n", "\n 7 0 3\n",
+      {&demo_single, "\n 3 0 3\n", "\n 7 0 3\n",
        "Zeile 45: Katalogzeile (vm_index) (Einzelnachweis) = 7 liegt nicht in 0 bis 6"},
       // the grid's bolt: a diameter of the bolts' list (its dialog offers no other)
-      {&v104, "\n 12.00 0.00 0.00 0.000 0.000\n", "\n 12.50 0.00 0.00 0.000 0.000\n",
+      {&v104_grid, "\n 12.00 0.00 0.00 0.000 0.000\n", "\n 12.50 0.00 0.00 0.000 0.000\n",
        "Zeile 101: Durchmesser d in mm (Raster) = 12.5 ist kein Durchmesser der Liste (6, 8, 10, 12, 16, 20, 24, 30 "
        "mm)"},
       // one decimal more than the file keeps: a thickness "%.2lf", a width "%lf"
@@ -199,6 +204,13 @@ TEST_F(FileValues, AValueTheWindowCannotHoldIsRefusedWithItsField) {
        "Zeile 11: Anzahl der Tabellenspalten (tabs_anzahl) = 31 liegt nicht in 0 bis 30"},
       {&demo, "\n 0 0 0.000000 0 360.000000 1.300000\n", "\n -2 0 0.000000 0 360.000000 1.300000\n",
        "Zeile 46: Anzahl der Verbindungsmittel (anzahl_vm) = -2 liegt nicht in 0 bis 2147483647"},
+      // the capacity table's first value beyond the field's 100 (zq-printlist
+      // designed 120, the window showed and saved 99.99)
+      {&demo, "\n 8.00 2.00 4.00 8.00 2.00 4.00\n", "\n 120.00 2.00 4.00 8.00 2.00 4.00\n",
+       "Zeile 11: erster Spaltenwert der Tabelle (tabs_min) = 120 liegt nicht in 0 bis 100"},
+      // a value below the field's range as the file holds it, not as "1e-07"
+      {&demo, "\n 60.00 10.00 0.000", "\n 0.0000001 10.00 0.000",
+       "Zeile 3: Dicke des Seitenholzes in mm (t_sh) = 0.0000001 liegt nicht in 1 bis 999"},
       // below the field's resolution: "0.0000001" has seven decimals, "1e-7"
       // is no number as the file writes it
       {&demo, "\n 700.000000 200.000000", "\n 0.0000001 200.000000",
@@ -250,13 +262,55 @@ TEST_F(FileValues, AValueTheWindowCannotHoldIsRefusedWithItsField) {
   BRAMID_2_DATA d;
   BRAMID_2_INPUT defaults;
   set_input_defaults(&defaults);
-  ASSERT_EQ(read(d, replaced(demo, "\n 12.00 0.00 0.00 130.000", "\n 12.37 0.00 0.00 130.000")), 0);
+  ASSERT_EQ(read(d, replaced(demo_single, "\n 12.00 0.00 0.00 130.000", "\n 12.37 0.00 0.00 130.000")), 0);
   EXPECT_EQ(d.input.t_sh, 60.0);                       // line 3
   EXPECT_EQ(d.input.vm_maske.vm_typ, FT_DOWEL);        // line 5
   EXPECT_EQ(d.input.vm_maske.d, defaults.vm_maske.d);  // line 6
   EXPECT_EQ(d.input.vm_maske.vm_index, defaults.vm_maske.vm_index);
   EXPECT_EQ(d.input.vm_raster.d, 0.0);  // the connection's groups start at 0
   EXPECT_TRUE(d.lasten.isEmpty());
+}
+
+// A diameter the window's list cannot show refuses a position only where
+// the position designs that fastener: the single fastener in the modes of
+// one fastener and the capacity table, a group of the connection where its
+// arrangement places it. Elsewhere no road designs it, and the file reads
+// whole (before, the demo's connection refused a single fastener it never
+// designs at line 6, and the window opened it with the defaults of a new
+// position from there on).
+TEST_F(FileValues, ADiameterTheListCannotShowRefusesOnlyWhereThePositionDesignsIt) {
+  const std::string demo = demo_file();                // the connection: a grid of dowels of 12 mm
+  const std::string v104 = fixture("input_v104.inp");  // the connection: two circles, a grid bolt of 12 mm
+  const struct {
+    const std::string* file;
+    const char* from;
+    const char* to;
+    double (*value)(const BRAMID_2_DATA&);
+    double want;
+  } cases[] = {
+      // the single fastener: a dowel of 12.37 mm, a row beyond the list
+      {&demo, "\n 12.00 0.00 0.00 130.000", "\n 12.37 0.00 0.00 130.000",
+       [](const BRAMID_2_DATA& d) { return d.input.vm_maske.d; }, 12.37},
+      {&demo, "\n 3 0 3\n", "\n 7 0 3\n", [](const BRAMID_2_DATA& d) { return double(d.input.vm_maske.vm_index); },
+       7.0},
+      // the grid's bolt of the fixture's circles, and of the demo's grid in
+      // its mode of the single fastener
+      {&v104, "\n 12.00 0.00 0.00 0.000 0.000\n", "\n 12.50 0.00 0.00 0.000 0.000\n",
+       [](const BRAMID_2_DATA& d) { return d.input.vm_raster.d; }, 12.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    BRAMID_2_DATA d;
+    EXPECT_EQ(read(d, replaced(*c.file, c.from, c.to)), 1);
+    EXPECT_FALSE(platform::was_recorded("Message_Box"));
+    EXPECT_EQ(c.value(d), c.want);
+  }
+  // The demo's grid of dowels in the mode of its single fastener.
+  const std::string single = replaced(demo, "\n 2 0 0 0 0 0\n3\n", "\n 0 0 0 0 0 0\n3\n");
+  BRAMID_2_DATA d;
+  EXPECT_EQ(read(d, replaced(single, "\n 29 2 0 0 0 0\n 12.00 0.00", "\n 29 2 0 0 0 0\n 12.50 0.00")), 1);
+  EXPECT_EQ(d.input.vm_raster.d, 12.5);
+  EXPECT_FALSE(platform::was_recorded("Message_Box"));
 }
 
 // What the fields hold is read whole, in every form the program and its
@@ -318,6 +372,11 @@ TEST_F(FileValues, WhatTheFieldsHoldIsReadWhole) {
        {{"\n 48.000000 0.000000 0.000000", "\n 48.000000 -359.999999 0.000000"}},
        [](const BRAMID_2_DATA& d) { return d.input.r1_alfa; },
        -359.999999},
+      // the capacity table's first value at the field's 100
+      {&demo,
+       {{"\n 8.00 2.00 4.00 8.00 2.00 4.00\n", "\n 100.00 2.00 4.00 8.00 2.00 4.00\n"}},
+       [](const BRAMID_2_DATA& d) { return d.input.tabs_min; },
+       100.0},
       {&demo,
        {{"\n 8.00 2.00 4.00 8.00 2.00 4.00\n", "\n 8.00 2.00 30.00 8.00 2.00 4.00\n"}},
        [](const BRAMID_2_DATA& d) { return d.input.tabs_anzahl; },

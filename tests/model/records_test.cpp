@@ -44,7 +44,10 @@ TEST(InputDefaults, MaskOfTheSingleFastenerModesIsABolt) {
   EXPECT_EQ(in.anzahl_vm, 0.0);
 
   EXPECT_EQ(in.vm_maske.vm_typ, 30);
-  EXPECT_EQ(in.vm_maske.d, 7.0);
+  // A bolt of the list's first row, M6, which the window shows for
+  // vm_index 0 (7 mm, which no row of the list holds, the reader refused).
+  EXPECT_EQ(in.vm_maske.vm_index, 0);
+  EXPECT_EQ(in.vm_maske.d, 6.0);
   EXPECT_EQ(in.vm_maske.l, 50.0);
   EXPECT_EQ(in.vm_maske.lef, 10.0);
   EXPECT_EQ(in.vm_maske.du, 60.0);

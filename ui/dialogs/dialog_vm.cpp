@@ -76,7 +76,7 @@ Dialog_vm::Dialog_vm() : QDialog(nullptr) {
   fill_fastener_grade_lists(cob_vm_guete, cob_sd_guete);
   set_up_plate_hole_inputs(cob_blech_loch, sb_blech_lochspiel);
   // A group keeps its staple's crown angle as winkel_abstaende.
-  keep_file_decimals(fastener_form(), kFastenerValueDecimals);
+  keep_file_ranges(fastener_form(), kGroupStapleCrownRange);
   make_connections();
   set_up_button_box();
   connect_change_rule();

@@ -4,12 +4,18 @@
 
 #include "bramid_2_data.h"
 #include "dialog_window.h"
+#include "input_ranges.h"
 #include "numeric.h"
 #include "reduvorore.h"
 
 OptionsDialog::OptionsDialog() : QDialog(nullptr) {
   Window_Dialog_Resources_Init();
   setupUi(this);
+  // The ranges of the model's table, which the reader of the input file
+  // takes too (the decimals are the form's, those the file keeps).
+  for (QDoubleSpinBox* size : {sb_graf_breite, sb_graf_hoehe})
+    size->setRange(kDrawingSizeRange.low, kDrawingSizeRange.high);
+  sb_a1->setRange(kGivenSpacingRange.low, kGivenSpacingRange.high);
   init_input();
   Set_Dialog_Button_Icons(buttonBox);
   // After the form's accepted() -> accept(): OK hides the dialog, then stores.

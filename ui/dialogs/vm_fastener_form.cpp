@@ -419,36 +419,42 @@ void set_up_plate_hole_inputs(QComboBox* holes, VESKSpinBox* clearance) {
   // 0.1 d of the catalogue's nails has two decimals (4.2 mm: 0.42 mm), of a
   // staple three (1.53 mm: 0.153 mm): the field takes the clearance as the
   // file keeps it, so that the limit is decided on the value as typed.
-  clearance->keep_typed_decimals(kPlateHoleClearanceDecimals, 1);
+  clearance->keep_typed_decimals(kPlateHoleClearanceRange.decimals, 1);
+  clearance->setRange(kPlateHoleClearanceRange.low, kPlateHoleClearanceRange.high);
 }
 
-void keep_file_decimals(const VM_FASTENER_FORM& f, int staple_crown_decimals) {
-  // The decimals a field always shows are those of its form.
-  const auto keep = [](VESKSpinBox* field, int kept) { field->keep_typed_decimals(kept, field->decimals()); };
-  constexpr int n = kFastenerValueDecimals;
-  keep(f.sb_frei_fuk, n);
-  for (VESKSpinBox* field :
-       {f.vm_ben_nagel->ui.sb_frei_nagel_d, f.vm_ben_nagel->ui.sb_frei_nagel_l, f.vm_ben_nagel->ui.sb_frei_nagel_dk})
-    keep(field, n);
+void keep_field_range(VESKSpinBox* field, const INPUT_FIELD_RANGE& range) {
+  // The decimals a field always shows are those of its form; the range is
+  // set after the decimals, which would round it.
+  field->keep_typed_decimals(range.decimals, field->decimals());
+  field->setRange(range.low, range.high);
+}
+
+void keep_file_ranges(const VM_FASTENER_FORM& f, const INPUT_FIELD_RANGE& staple_crown) {
+  const auto keep = [](std::initializer_list<VESKSpinBox*> fields, const INPUT_FIELD_RANGE& range) {
+    for (VESKSpinBox* field : fields) keep_field_range(field, range);
+  };
+  keep({f.sb_frei_fuk}, kTensileStrengthRange);
+  keep({f.vm_ben_nagel->ui.sb_frei_nagel_d, f.vm_ben_nagel->ui.sb_frei_nagel_l, f.vm_ben_nagel->ui.sb_frei_nagel_dk},
+       kFastenerSizeRange);
   const Ui::vm_benutzer_sondernagel& special = f.vm_ben_sondernagel->ui;
-  for (VESKSpinBox* field : {special.sb_d, special.sb_l, special.sb_lef, special.sb_dk}) keep(field, n);
+  keep({special.sb_d, special.sb_l, special.sb_lef, special.sb_dk}, kFastenerSizeRange);
   const Ui::vm_benutzer_klammer& staple = f.vm_ben_klammer->ui;
-  for (VESKSpinBox* field : {staple.sb_d, staple.sb_l, staple.sb_lef, staple.sb_br}) keep(field, n);
-  keep(staple.sb_winkel_faser, staple_crown_decimals);
+  keep({staple.sb_d, staple.sb_l, staple.sb_lef, staple.sb_br}, kFastenerSizeRange);
+  keep({staple.sb_winkel_faser}, staple_crown);
   const Ui::vm_benutzer_schraube& screw = f.vm_ben_schraube->ui;
-  for (VESKSpinBox* field : {screw.sb_frei_schraube_d, screw.sb_frei_schraube_d1, screw.sb_frei_schraube_l,
-                             screw.sb_frei_schraube_lef, screw.sb_frei_schraube_dk, screw.sb_frei_schraube_du})
-    keep(field, n);
-  for (VESKSpinBox* field : {f.vm_spax_assy->ui.sb_einschraubwinkel, f.vm_spax_assy->ui.sb_frei_du,
-                             f.vm_unterleg->ui.sb_du, f.vm_duebel->ui.sb_du})
-    keep(field, n);
+  keep({screw.sb_frei_schraube_d, screw.sb_frei_schraube_d1, screw.sb_frei_schraube_l, screw.sb_frei_schraube_lef,
+        screw.sb_frei_schraube_dk, screw.sb_frei_schraube_du},
+       kFastenerSizeRange);
+  keep({f.vm_spax_assy->ui.sb_frei_du, f.vm_unterleg->ui.sb_du, f.vm_duebel->ui.sb_du}, kFastenerSizeRange);
+  keep({f.vm_spax_assy->ui.sb_einschraubwinkel}, kScrewInAngleRange);
   const Ui::vm_benutzer_assy& assy = f.vm_ben_assy->ui;
   const Ui::vm_benutzer_spax& spax = f.vm_ben_spax->ui;
-  for (VESKSpinBox* field :
-       {assy.sb_ben_d, assy.sb_ben_dk, assy.sb_ben_d1, assy.sb_ben_l, assy.sb_ben_lef_k, assy.sb_ben_lef_s,
-        assy.sb_ben_du, assy.sb_ben_beta, spax.sb_ben_d, spax.sb_ben_dk, spax.sb_ben_d1, spax.sb_ben_l,
-        spax.sb_ben_lef_k, spax.sb_ben_lef_s, spax.sb_ben_du, spax.sb_ben_beta})
-    keep(field, kUserScrewDecimals);
+  keep({assy.sb_ben_d, assy.sb_ben_dk, assy.sb_ben_d1, assy.sb_ben_l, assy.sb_ben_lef_k, assy.sb_ben_lef_s,
+        assy.sb_ben_du, spax.sb_ben_d, spax.sb_ben_dk, spax.sb_ben_d1, spax.sb_ben_l, spax.sb_ben_lef_k,
+        spax.sb_ben_lef_s, spax.sb_ben_du},
+       kUserScrewSizeRange);
+  keep({assy.sb_ben_beta, spax.sb_ben_beta}, kUserScrewAngleRange);
 }
 
 void set_fastener_option_captions(const VM_FASTENER_FORM& f) {

@@ -23,6 +23,7 @@
 
 #include <QString>
 
+#include "input_ranges.h"
 #include "vm_data_maske.h"
 
 class QBoxLayout;
@@ -264,14 +265,18 @@ void fill_fastener_grade_lists(QComboBox* grades, QComboBox* dowel_grades);
 // decimal the input file keeps (more are refused with a message when the
 // edit ends), shown with one at least.
 void set_up_plate_hole_inputs(QComboBox* holes, VESKSpinBox* clearance);
-// The number fields of the form and its sub-forms take every decimal the
-// input file keeps of their values as typed (input_file.h; more are refused
-// with a message when the edit ends) and show a value read whole, with the
-// decimals of their form at least: f_u,k, the user-defined nail, special
-// nail, staple and wood screw, the washers and the screw-in angle, the user
-// ASSY and SPAX screws; the staple's angle between crown and grain with
-// `staple_crown_decimals`, which the window's record keeps of it.
-void keep_file_decimals(const VM_FASTENER_FORM& f, int staple_crown_decimals);
+// A number field of the input record: the range of its row of the model's
+// table (input_ranges.h), which the reader of the input file takes too, and
+// every decimal the input file keeps of its value as typed (more are refused
+// with a message when the edit ends), a value read whole shown with the
+// decimals of its form at least.
+void keep_field_range(VESKSpinBox* field, const INPUT_FIELD_RANGE& range);
+// The number fields of the form and its sub-forms by keep_field_range: f_u,k,
+// the user-defined nail, special nail, staple and wood screw, the washers and
+// the screw-in angle, the user ASSY and SPAX screws; the staple's angle
+// between crown and grain with `staple_crown`, the row of the record that
+// keeps it (the window's resistance modes, a group of the connection).
+void keep_file_ranges(const VM_FASTENER_FORM& f, const INPUT_FIELD_RANGE& staple_crown);
 // The captions of the option boxes, message lines wrapped at the form's
 // width.
 void set_fastener_option_captions(const VM_FASTENER_FORM& f);

@@ -10,6 +10,7 @@
 #include "arrangement_spacings.h"
 #include "bramid_2_data.h"
 #include "dialog_vm.h"
+#include "input_ranges.h"
 #include "layout.h"
 #include "mainwindow_bramid_2.h"
 #include "mainwindow_bramid_2_p.h"
@@ -413,9 +414,9 @@ void MainWindowBramid_2::apply_limit(LimitField which, const ArrangementLimits& 
     case LimitField::Dx: {
       sb_vm_dx->setEnabled(!cb_dx_min->isChecked());
       const double before = sb_vm_dx->value();
-      sb_vm_dx->setMaximum(999.0);
+      sb_vm_dx->setMaximum(kGridSpacingRange.high);
       apply_minimum(sb_vm_dx, l.dx, l.dx_reason, cb_dx_min->isChecked() && !opening_,
-                    form_ranges_.value(sb_vm_dx, {1.0, 999.0}).first);
+                    form_ranges_.value(sb_vm_dx, {kGridSpacingRange.low, kGridSpacingRange.high}).first);
       if (sb_vm_dx->value() != before) arrangement_moved_by_limits_.dx = sb_vm_dx->value();
       break;
     }
@@ -423,7 +424,7 @@ void MainWindowBramid_2::apply_limit(LimitField which, const ArrangementLimits& 
       sb_vm_dy->setEnabled(!cb_dy_min->isChecked());
       const double before = sb_vm_dy->value();
       apply_minimum(sb_vm_dy, l.dy, l.dy_reason, cb_dy_min->isChecked() && !opening_,
-                    form_ranges_.value(sb_vm_dy, {1.0, 999.0}).first);
+                    form_ranges_.value(sb_vm_dy, {kGridSpacingRange.low, kGridSpacingRange.high}).first);
       if (sb_vm_dy->value() != before) arrangement_moved_by_limits_.dy = sb_vm_dy->value();
       break;
     }
@@ -441,8 +442,8 @@ void MainWindowBramid_2::apply_limit(LimitField which, const ArrangementLimits& 
       const int n = first ? l.n1_max : l.n2_max;
       // Without a spacing (no fastener chosen for the circle) there is no
       // limit and nothing to fill. A toggle of the "max" box fills the count.
-      if (n >= 999) {
-        field->setMaximum(999.0);
+      if (n >= kCircleCountRange.high) {
+        field->setMaximum(kCircleCountRange.high);
         field->set_limit_reasons(QString(), QString());
         break;
       }

@@ -119,7 +119,7 @@ MainWindowBramid_2::MainWindowBramid_2() : QMainWindow(nullptr) {
   // 4. The form.
   MainWindow_Resources_Init();
   setupUi(this);
-  keep_page_decimals();
+  keep_page_ranges();
   keep_form_ranges();
 
   // 5., 6.
@@ -162,7 +162,7 @@ MainWindowBramid_2::MainWindowBramid_2() : QMainWindow(nullptr) {
   fill_fastener_grade_lists(cob_vm_guete, cob_sd_guete);
   set_up_plate_hole_inputs(cob_blech_loch, sb_blech_lochspiel);
   // The resistance modes keep the staple's crown angle as alfa_klammer_sh.
-  keep_file_decimals(fastener_form(), kStapleCrownDecimals);
+  keep_file_ranges(fastener_form(), kStapleCrownRange);
 
   // 20., 21.
   build_capacity_tables();

@@ -405,7 +405,7 @@ class MainWindowBramid_2 : public QMainWindow,
   // The number fields of the pages take every decimal the input file keeps
   // of their values as typed (input_file.h) and show a value read whole,
   // with the decimals of the form at least.
-  void keep_page_decimals();
+  void keep_page_ranges();
   // Settles what is still being typed: a number outside its field's range is
   // refused, a number in an open table editor is taken into its cell.
   void finish_typed_inputs();

@@ -11,6 +11,7 @@
 #include "dialog_vm.h"
 #include "dos_text.h"
 #include "input_file.h"
+#include "input_ranges.h"
 #include "mainwindow_bramid_2.h"
 #include "mainwindow_bramid_2_p.h"
 #include "mainwindow_rules.h"
@@ -116,7 +117,7 @@ void MainWindowBramid_2::fill_cb_Holzguete_mh(bool Set_t_MH_min_max) {
 
 void MainWindowBramid_2::set_t_sh() {
   TRACE_SLOT();
-  sb_t_sh->setRange(1.0, 999.0);
+  sb_t_sh->setRange(kMemberThicknessRange.low, kMemberThicknessRange.high);
   // Simpson connector nails and screws ask a minimum side-plate thickness.
   const int type = current_tree_type();
   const double minimum = simpson_plate_min_thickness(
@@ -127,7 +128,7 @@ void MainWindowBramid_2::set_t_sh() {
 
 void MainWindowBramid_2::set_t_mh() {
   TRACE_SLOT();
-  sb_t_mh->setRange(1.0, 999.0);
+  sb_t_mh->setRange(kMemberThicknessRange.low, kMemberThicknessRange.high);
   apply_thickness_rule(sb_t_mh, material_type_mh(), cb_holzguete_mh->currentIndex());
 }
 

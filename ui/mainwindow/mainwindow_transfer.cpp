@@ -18,6 +18,7 @@
 #include "dos_text.h"
 #include "fastener_types.h"
 #include "input_file.h"
+#include "input_ranges.h"
 #include "mainwindow_bramid_2.h"
 #include "mainwindow_bramid_2_p.h"
 #include "mainwindow_rules.h"
@@ -213,21 +214,29 @@ int MainWindowBramid_2::current_tree_type(bool* has_item) const {
 }
 
 // ---------------------------------------------------------------------------
-// The decimals of the fields.
+// The ranges and decimals of the fields.
 
-void MainWindowBramid_2::keep_page_decimals() {
-  // The decimals a field always shows are those of the form.
-  const auto keep = [](std::initializer_list<VESKSpinBox*> fields, int kept) {
-    for (VESKSpinBox* field : fields) field->keep_typed_decimals(kept, field->decimals());
+void MainWindowBramid_2::keep_page_ranges() {
+  // The model's table of the fields' ranges, which the reader of the input
+  // file takes too: what the file holds, the fields show.
+  const auto keep = [](std::initializer_list<VESKSpinBox*> fields, const INPUT_FIELD_RANGE& range) {
+    for (VESKSpinBox* field : fields) keep_field_range(field, range);
   };
-  keep({sb_t_sh, sb_t_mh}, kMemberThicknessDecimals);
-  keep({sb_b_sh, sb_b_mh, sb_l1_SH, sb_l2_SH, sb_l1_MH, sb_l2_MH}, kMemberLengthDecimals);
+  keep({sb_t_sh, sb_t_mh}, kMemberThicknessRange);
+  keep({sb_b_sh, sb_b_mh}, kMemberWidthRange);
+  keep({sb_l1_SH, sb_l2_SH, sb_l1_MH, sb_l2_MH}, kMemberLengthRange);
   // The angle between the members is the difference of their angles.
-  keep({sb_alfa_faser, sb_delta, sb_alfa_sh, sb_alfa_mh}, kMemberAngleDecimals);
-  keep({sb_vm_dx, sb_vm_dy, sb_r1, sb_r2, sb_r1_alfa, sb_r2_alfa}, kArrangementDecimals);
-  keep({sb_n_r1, sb_n_r2}, kCircleCountDecimals);
+  keep({sb_alfa_faser, sb_delta, sb_alfa_sh, sb_alfa_mh}, kMemberAngleRange);
+  keep({sb_vm_dx, sb_vm_dy}, kGridSpacingRange);
+  keep({sb_r1, sb_r2}, kCircleRadiusRange);
+  keep({sb_r1_alfa, sb_r2_alfa}, kCircleStartAngleRange);
+  keep({sb_n_r1, sb_n_r2}, kCircleCountRange);
   keep({sb_tabs_mind, sb_tabs_dd, sb_tabs_minl, sb_tabs_dl, sb_tabz_mind, sb_tabz_dd, sb_tabz_minl, sb_tabz_dl},
-       kCapacityTableDecimals);
+       kCapacityStepRange);
+  for (QSpinBox* count : {sb_zeilen, sb_spalten})
+    count->setRange(static_cast<int>(kGridCountRange.low), static_cast<int>(kGridCountRange.high));
+  for (QSlider* slider : {sl_SH, sl_MH, sl_SH_2, sl_MH_2})
+    slider->setRange(static_cast<int>(kSliderRange.low), static_cast<int>(kSliderRange.high));
 }
 
 // ---------------------------------------------------------------------------

@@ -17,10 +17,6 @@
 
 namespace {
 
-using mainwindow_test::DemoWindowTest;
-
-const std::string kDemoDir = std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo";
-
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
   EXPECT_NE(at, std::string::npos) << from;
@@ -28,33 +24,19 @@ std::string replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-class FileValuesWindow : public DemoWindowTest {
- protected:
-  // The position Demo_01 as the program opens it: its title from its
-  // description, its list "window.oli".
-  void as_the_program() {
-    copy_into_scratch(kDemoDir + "/Demo_01.txt", "Demo_01.txt");
-    std::snprintf(component_id, sizeof component_id, "Demo");
-    position_caption = QStringLiteral("Position 1: Anschluss Zugstab an Stütze");
-    std::snprintf(oli_path, sizeof oli_path, "%s", scratch.file("window.oli").c_str());
-  }
-  // zq-printlist on the position: its exit code; its list "printlist.oli".
-  int printlist(std::string* output = nullptr) {
-    return mainwindow_test::run_printlist(scratch.file("Demo_01.inp"), scratch.file("printlist.oli"), output);
-  }
-};
+using FileValuesWindow = mainwindow_test::DemoProgramTest;
 
 // The dowel of the demo's single check typed into its file as 12.37 mm, a
-// diameter its list does not have (zq-printlist designed it, F_v,Rk 7731.8
-// N, and stated "d = 12.4 mm"; the window showed 12 mm, designed 7441.0 N
-// and its save wrote 12.00). Now zq-printlist ends with 2, the window says
-// so through the platform layer when it opens the position, and the file
-// stays as it is: the save the engineer may still make keeps it beside the
-// new one, byte for byte.
+// diameter its list does not have, the position in the mode of that single
+// fastener (zq-printlist designed it, F_v,Rk 7731.8 N, and stated "d = 12.4
+// mm"; the window showed 12 mm, designed 7441.0 N and its save wrote 12.00).
+// Now zq-printlist ends with 2, the window says so through the platform
+// layer when it opens the position, and the file stays as it is: the save
+// the engineer may still make keeps it beside the new one, byte for byte.
 TEST_F(FileValuesWindow, AValueTheWindowCannotHoldIsRefusedByBothAndTheFileKept) {
   as_the_program();
-  const std::string text =
-      replaced(scratch.read("demo.inp"), "\n 12.00 0.00 0.00 130.000", "\n 12.37 0.00 0.00 130.000");
+  const std::string single = replaced(scratch.read("demo.inp"), "\n 2 0 0 0 0 0\n3\n", "\n 0 0 0 0 0 0\n3\n");
+  const std::string text = replaced(single, "\n 12.00 0.00 0.00 130.000", "\n 12.37 0.00 0.00 130.000");
   scratch.write("Demo_01.inp", text);
   const std::string message =
       "Fehler beim Lesen der Eingabedatei in Zeile 6: Durchmesser d in mm (Einzelnachweis) = 12.37 ist nicht der "

@@ -196,6 +196,24 @@ class DemoWindowTest : public WindowTest {
   }
 };
 
+// The demo as the program opens it (Demo_01 with its description, the
+// window's list "window.oli") beside zq-printlist on the same file.
+class DemoProgramTest : public DemoWindowTest {
+ protected:
+  // The position Demo_01 as the program opens it: its title from its
+  // description, its list "window.oli".
+  void as_the_program() {
+    copy_into_scratch(std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/Demo_01.txt", "Demo_01.txt");
+    std::snprintf(component_id, sizeof component_id, "Demo");
+    position_caption = QStringLiteral("Position 1: Anschluss Zugstab an Stütze");
+    std::snprintf(oli_path, sizeof oli_path, "%s", scratch.file("window.oli").c_str());
+  }
+  // zq-printlist on the position: its exit code; its list "printlist.oli".
+  int printlist(std::string* output = nullptr) {
+    return run_printlist(scratch.file("Demo_01.inp"), scratch.file("printlist.oli"), output);
+  }
+};
+
 // The same with the window's settings file, scratch "demo.ini".
 class DemoWindowIniTest : public DemoWindowTest {
  protected:
