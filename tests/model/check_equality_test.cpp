@@ -27,6 +27,14 @@
 // came to take half the hole's bearing (the hole bears both shear planes):
 // only the aluminium_middle joint changed, its fasteners' utilisation from
 // 0.174 to 0.211 (the plate's F_b,Rk / 2 governs where the timber did).
+// Recorded again when the design value beside an aluminium plate came to be
+// min(k_mod F_v,Rk,timber / gamma_M; F_b,Rk / (2 gamma_M2)), the metal's
+// bearing without k_mod: only aluminium_middle changed, its fasteners'
+// utilisation from 0.211 to 0.174; M10 bolts beside 6 mm of aluminium (f_u
+// 220): F_b,Rk = 1.66 · 0.4 · 220 · 10 · 6 = 8764.8 N, a fastener at k_mod
+// 0.9 F_v,Rd = 8764.8 / 2.5 = 3505.92 N for 0.9 · 4382.4 / 1.25 = 3155.33 N;
+// at k_mod 0.6 the timber's 0.6 F_v,Rk,timber / 1.3 where it lies below
+// 3505.92 N, for 0.6 · 4382.4 / 1.25 = 2103.55 N.
 // Values are compared
 // bit for bit (17 significant digits); the per-combination lines carry a
 // 64-bit FNV-1a hash of the exact bits of every fastener, bearing and member
