@@ -107,6 +107,15 @@
 // the library gives only resin-coated staples); so does the connector part
 // of a ring or toothed plate where neither EN nor the library reduces it for
 // the thicknesses (k1 = 1).
+//
+// A third draw takes the first's joints beside an aluminium plate (nails,
+// special nails, wood screws, staples, dowels and bolts; side plates, two
+// side plates, middle plates, the plate as member 2) in all three methods
+// with k_mod 0.6 to 1.1: the plate's hole bearing by EN 1999-1-1, Table 8.5
+// (F_b,Rk = k1 alpha_b f_u d t at the plate's least distances, gamma_M2 of
+// Table 8.1, no k_mod) bounds F_v,Rk and F_v,Rd of the timber's rules, which
+// lie below EN's equations above in the exact and design-value methods with
+// (A8) an aluminium plate classed as a steel plate of t / ∛3.
 #include <gtest/gtest.h>
 
 #include <algorithm>
