@@ -172,7 +172,12 @@ const char* group_name(const BRAMID_2_INPUT& in, const VM_DATA_MASKE* m) {
 std::string steel_source(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e) {
   const bool grade = (Is_Dowel_Or_Bolt(c.type) || Is_Connector(c.type)) && c.bolt_grade >= 0;
   if (grade) return safe(Steel_Grade_Name(c.bolt_grade));
-  if (Is_Self_Tapping_Screw(c.type)) return "Zulassung";
+  // The approved screws: the simplified method's reduction takes the
+  // approvals' 400 N/mm²; the record holds the program's fixed value, which
+  // their yield moment of the approval does not read.
+  if (Is_Self_Tapping_Screw(c.type))
+    return e.f_u_k != c.f_u_k ? "Zulassung"
+                              : "vom Programm angesetzt, keine Eingabe; M╬\\y,Rk╬r nach der Zulassung"_dos;
   if (c.type == FT_NAIL) return "für Nägel vom Programm angesetzt, keine Eingabe"_dos;
   if (Is_Plate_Nail(c.type)) return "für den Nagel der Zulassung vom Programm angesetzt, keine Eingabe"_dos;
   const std::string typed = Stated_Decimals_Text(c.f_u_k, 0);

@@ -316,25 +316,33 @@ TEST_F(AluminiumLines, TheCapacityTableStatesTheBoundOfItsCells) {
 
 // The source of each fastener's f_u,k in the connection's values: a nail's
 // 600 N/mm² is the program's (nobody typed it), a staple's wire at least
-// 800 N/mm² (typed 600), a wood screw's as typed.
+// 800 N/mm² (typed 600), a wood screw's as typed, a SPAX screw's the
+// program's in the exact method (its yield moment is the approval's) and
+// the approval's 400 N/mm² in the simplified method's reduction.
 TEST_F(AluminiumLines, EachSteelStrengthNamesWhereItComesFrom) {
   struct Case {
     int type;
     double f_uk;
     const char* text;
+    int method = 1;
   } cases[] = {
       {FT_NAIL, 1.0, "f╬\\u,k╬r = 600 N/mm╬/2╬r (für Nägel vom Programm angesetzt, keine Eingabe)"},
       {FT_STAPLE, 600.0,
        "f╬\\u,k╬r = 800 N/mm╬/2╬r (Klammerdraht mit mindestens 800 N/mm╬/2╬r nach DIN EN 1995-1-1, Gl. (8.29), "
        "eingegeben 600)"},
       {2, 500.0, "f╬\\u,k╬r = 500 N/mm╬/2╬r (Eingabe)"},
+      {FT_SPAX_S_TG, 1.0,
+       "f╬\\u,k╬r = 600 N/mm╬/2╬r (vom Programm angesetzt, keine Eingabe; M╬\\y,Rk╬r nach der Zulassung)"},
+      {FT_SPAX_S_TG, 1.0, "f╬\\u,k╬r = 400 N/mm╬/2╬r (Zulassung)", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     Read(kShortNail);
+    in().verfahren = c.method;
     VM_DATA_MASKE& m = in().vm_raster;
     m.vm_typ = c.type;
     m.f_uk = c.f_uk;
+    if (c.type == FT_SPAX_S_TG) m.vm_index = m.l_index = 0;
     if (c.type == FT_STAPLE) {
       m.d = 1.8;
       m.dk = 11.0;
