@@ -279,7 +279,8 @@ TEST(AluminiumBound, SimplifiedMethodThroughASidePlateIsBoundToo) {
 // of a typed f_u,k of 100 N/mm² through 6061 T6 (f_u 290) 3 mm into C24 60
 // mm: alpha_b = min(0.40; 100 / 290) = 0.34483, F_b,Rk = 1.66 · 0.34483 · 290
 // · 6 · 3 = 1.66 · 100 · 18 = 2988.0 N (before, alpha_b 0.40: 3466.08 N).
-// Tolerance 1e-9 relative.
+// With f_u,k 400 N/mm²: alpha_b = min(0.40; 400 / 290) = 0.40, F_b,Rk =
+// 1.66 · 0.40 · 290 · 18 = 3466.08 N as before. Tolerance 1e-9 relative.
 TEST(AluminiumBound, AWeakFastenersSteelLowersAlphaB) {
   AnnexGuard annex(1);
   VM_CALC_PARAM c = side_plate(2, 6.0, 80, 0, k6061T6, 3.0, MAT_SOFTWOOD, 5, 60);
