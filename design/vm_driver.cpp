@@ -67,11 +67,11 @@ bool metal(int32_t kind) { return Is_Metal_Plate(kind); }
 thread_local bool many_loads = false;
 
 // The simplified and exact methods take F_v_Rd = k_mod F_v_Rk / gamma_M in
-// the sums and design values whenever gamma_M > 0; the design-value kernel's F_v_Rd is then
-// read only by the hole bearing of an aluminium member.
+// the sums and design values whenever gamma_M > 0; the design-value kernel's
+// F_v_Rd is then not read (the bearing of an aluminium plate bounds the
+// complete value afterwards).
 bool design_kernel_unread(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
-  return many_loads && (c.method == 0 || c.method == 1) && r.gamma_M > 0.0 && c.kind_1 != MAT_ALU_PLATE &&
-         c.kind_2 != MAT_ALU_PLATE;
+  return many_loads && (c.method == 0 || c.method == 1) && r.gamma_M > 0.0;
 }
 bool small_fastener(int32_t type) { return Is_Nail_Staple_Or_Screw(type); }
 
@@ -233,22 +233,60 @@ void second_axial_part(FASTENER_GROUP_DESIGN* g, const VM_CALC_PARAM& c, double 
 // N/mm² for its 600).
 double bolt_strength(const VM_CALC_PARAM& c) { return Fastener_Steel_f_u(c); }
 
-// Hole bearing of an aluminium plate member of grade g and thickness t for a
-// bolt of diameter d. F_b_Rk is the hole's; the plate's hole carries the
-// forces of `planes` shear planes (a middle plate of two shear planes both),
-// so that a shear plane's capacity is limited by F_b_Rk / planes.
+// Hole bearing of an aluminium plate member of grade g and thickness t for
+// the fastener of diameter d in its hole (EN 1999-1-1, Table 8.5, k1 and
+// alpha_b at the least distances, alpha_b at most f_ub / f_u) and its design
+// value F_b,Rd = F_b,Rk / gamma_M2 (Table 8.1, bearing of plates; no k_mod:
+// a resistance of the metal). The plate's hole carries the forces of
+// `planes` shear planes (a middle plate of two shear planes both): a shear
+// plane takes at most F_b,Rk / planes.
 void aluminium_check(const VM_CALC_PARAM& c, int32_t grade, double t, double d, int32_t planes,
                      Erg_Verbindungsmittel* r) {
   // Bearing of an aluminium plate: gamma_M2 (EN 1999-1-1, Table 8.1), not the
   // factor of instability gamma_M1.
   r->gamma_M_alu = Vm_Ec9()->gamma_m2;
   r->alu_f_u = Alu_Grade_fu(grade & 0xFFFF);
-  const double x = Hole_Bearing(d, c.fitted_bolt, r->alu_f_u, &r->alu_k1, &r->alu_alpha_b);
+  double x = Hole_Bearing(d, c.fitted_bolt, r->alu_f_u, &r->alu_k1, &r->alu_alpha_b);
+  // A fastener's steel below 0.4 f_u of the alloy lowers alpha_b.
+  const double steel = bolt_strength(c) / r->alu_f_u;
+  if (steel < r->alu_alpha_b) {
+    r->alu_alpha_b = steel;
+    x = r->alu_k1 * (r->alu_f_u * steel);
+  }
   r->F_b_Rk = x * d * t;
   r->F_b_Rd = r->gamma_M_alu > 0.0 ? r->F_b_Rk / r->gamma_M_alu : 0.0;
   r->alu_planes = planes;
-  const double per_plane_k = r->F_b_Rk / planes, per_plane_d = r->F_b_Rd / planes;
-  // The bearing of the metal limits the whole fastener, its rope share too.
+}
+
+// The bearing of the aluminium member whose hole holds the fastener (a
+// toothed plate's bolt); false where neither member is an aluminium plate
+// (two metal plates are refused before).
+bool aluminium_member(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
+  const double d = Is_Toothed_Plate(c.type) ? c.bolt_d : c.d;
+  if (c.kind_1 == MAT_ALU_PLATE)
+    aluminium_check(c, c.grade_1, c.t_1, d, 1, r);
+  else if (c.kind_2 == MAT_ALU_PLATE)
+    aluminium_check(c, c.grade_2, c.t_2, d, c.n_shear == 2 ? 2 : 1, r);
+  else
+    return false;
+  return true;
+}
+
+// The bearing of an aluminium plate bounds the whole fastener beside it: its
+// lateral part with the rope share, after every factor of the timber's rules
+// (the raise by 20 %, a staple's crown). F_v,Rk = min(F_v,Rk of the timber,
+// F_b,Rk / planes), F_v,Rd = min(F_v,Rd of the timber, F_b,Rk / (planes
+// gamma_M2)); where the plate governs, mode 30 and, for F_v,Rk, gamma_M2.
+// The timber's values stay in the record (the list states both).
+void aluminium_bound(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
+  r->F_v_Rk_timber = r->F_v_Rk;
+  r->F_v_Rd_timber = r->F_v_Rd;
+  r->dF_rope_timber = r->dF_rope;
+  r->gamma_M_timber = r->gamma_M;
+  r->mode_k_timber = r->mode_k;
+  r->mode_d_timber = r->mode_d;
+  if (!aluminium_member(c, r)) return;
+  const double per_plane_k = r->F_b_Rk / r->alu_planes, per_plane_d = r->F_b_Rd / r->alu_planes;
   if (per_plane_k < r->F_v_Rk) {
     r->F_v_Rk = per_plane_k;
     r->mode_k = 30;
@@ -262,23 +300,9 @@ void aluminium_check(const VM_CALC_PARAM& c, int32_t grade, double t, double d, 
   }
 }
 
-// The bearing of an aluminium member for the fastener in its hole (a
-// toothed plate's bolt comes as a bolt record of its own).
-void aluminium_member_1(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
-  if (c.kind_1 == MAT_ALU_PLATE) aluminium_check(c, c.grade_1, c.t_1, c.d, 1, r);
-}
-void aluminium_member_2(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
-  if (c.kind_2 == MAT_ALU_PLATE) aluminium_check(c, c.grade_2, c.t_2, c.d, c.n_shear == 2 ? 2 : 1, r);
-}
-
 // Partial factor of the simplified method.
 void simplified_gamma(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
-  if (r->mode_k == 30)
-    r->gamma_M = Vm_Ec9()->gamma_m2;
-  else if (c.method >= 0 && c.method <= 2)
-    r->gamma_M = 1.1;
-  else
-    r->gamma_M = Vm_Ec5()->gamma_m_connections;
+  r->gamma_M = c.method >= 0 && c.method <= 2 ? 1.1 : Vm_Ec5()->gamma_m_connections;
 }
 
 // The rope share that the design kernels of the design-value method may add
@@ -378,7 +402,7 @@ int32_t side_plate_pair(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
 
 // The failure-mode kernels of the exact and design-value methods by the
 // members: two timber members (a staple as two nails), a metal side plate,
-// a metal middle plate; then the hole bearing of an aluminium member 1.
+// a metal middle plate.
 // Returns a positive design status, else 0 with *status the status.
 int32_t failure_modes(const VM_CALC_PARAM& c, const PairRule& pair, double f_ub, Erg_Verbindungsmittel* r,
                       int32_t* status) {
@@ -398,9 +422,7 @@ int32_t failure_modes(const VM_CALC_PARAM& c, const PairRule& pair, double f_ub,
     side_plate_pair(c, r);
   } else {
     st = middle_plate_pair(c, pair.t1, f_ub, r);
-    aluminium_member_2(c, r);
   }
-  aluminium_member_1(c, r);
   *status = st;
   return st > 0 ? st : 0;
 }
@@ -499,7 +521,6 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, const FASTENER_LENGTHS& L, Erg_
       f.f_u = f_ub;
       r->F_v_Rk = Plate_Middle_Lateral(f, side_member(c, *r, t1), r);
       if (c.n_shear == 2) r->t1_lateral = t1;
-      aluminium_member_2(c, r);
     }
     simplified_gamma(c, r);
     return 0;
@@ -556,13 +577,11 @@ int32_t dowel_lateral(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t*
       r->F_v_Rk = Dowel_Lateral(c.n_shear, j.f, j.m1, j.m2, r);
     } else if (!metal1) {
       r->F_v_Rk = Plate_Middle_Lateral(j.f, j.m1, r);
-      aluminium_member_2(c, r);
     } else {
       r->F_v_Rk =
           Plate_Side_Dowel_Lateral(c.n_shear, j.f, c.d, Plate_Hole_Of_Record(c).tolerance, c.t_1, c.kind_1, j.m2, r);
     }
     simplified_gamma(c, r);
-    aluminium_member_1(c, r);
     return 0;
   }
   return failure_modes(c, {c.type, c.d, 0, c.threaded_rod, c.t_1, c.t_2, f_ub}, f_ub, r, status);
@@ -798,25 +817,19 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
   // Sums and design values, F_Rd = k_mod F_Rk / gamma_M (EN 1995-1-1,
   // 2.4.3), k_mod the root of the members' values (2.3.2.1(2)). The
   // failure-mode methods' values hold their rope share already; the
-  // simplified method adds its share (limited by its lateral part) here. The
-  // hole bearing of an aluminium plate gains nothing from the rope effect.
+  // simplified method adds its share (limited by its lateral part) here.
   if (failure_modes) {
     r.dF_rope = held_k * flat;
     r.dF_rope_d = held_d * flat;
   } else {
     r.dF_rope *= flat;
-    if (r.mode_k != 30) r.F_v_Rk += r.dF_rope;
+    r.F_v_Rk += r.dF_rope;
   }
-  if (r.mode_k == 30) r.dF_rope = 0.0;
-  r.F_Rk = r.F_v_Rk + r.F_c_Rk;
   const double k = std::sqrt(r.k_mod_1 * r.k_mod_2);
-  if (c.method == 0 || c.method == 1) {
-    // The hole bearing of an aluminium plate is a resistance of the metal
-    // (EN 1999-1-1, Table 8.5): a short load duration must not raise it, so
-    // k_mod above 1 does not apply to it.
-    const double k_v = r.mode_k == 30 ? std::min(k, 1.0) : k;
-    r.F_v_Rd = r.gamma_M > 0.0 ? k_v * r.F_v_Rk / r.gamma_M : k_v * r.F_v_Rd;
-  }
+  if (c.method == 0 || c.method == 1) r.F_v_Rd = r.gamma_M > 0.0 ? k * r.F_v_Rk / r.gamma_M : k * r.F_v_Rd;
+  // The hole bearing of an aluminium plate bounds the complete values, last.
+  if (g->small || Is_Dowel_Or_Bolt(c.type) || Is_Toothed_Plate(c.type)) aluminium_bound(c, &r);
+  r.F_Rk = r.F_v_Rk + r.F_c_Rk;
   // A connector factor that was not given falls back to gamma_M of
   // connections of the annex, never to a division by zero.
   if (!(r.gamma_M_conn > 0.0)) r.gamma_M_conn = Vm_Ec5()->gamma_m_connections;
@@ -825,7 +838,7 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
   // Forces in kN where the caller asked for them.
   if (c.result_in_kN) {
     for (double* v : {&r.F_c_Rk, &r.F_c_Rd, &r.F_v_Rk, &r.F_v_Rd, &r.F_Rk, &r.F_Rd, &r.F_ax_Rk, &r.F_ax_Rd, &r.dF_rope,
-                      &r.dF_rope_d})
+                      &r.dF_rope_d, &r.F_v_Rk_timber, &r.F_v_Rd_timber, &r.dF_rope_timber})
       *v *= 0.001;
   }
   // A negative design status is the result, else 0.

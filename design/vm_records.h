@@ -254,9 +254,20 @@ struct Erg_Verbindungsmittel {
   double gamma_M_alu;   // partial factor of aluminium
   double alu_k1;        // k1 and alpha_b of the hole-bearing rule
   double alu_alpha_b;
-  double F_b_Rk;         // characteristic hole-bearing resistance
-  double F_b_Rd;         // F_b_Rk / gamma_M_alu
-  int32_t alu_planes;    // shear planes whose forces that hole carries: a shear plane takes F_b_Rk / alu_planes
+  double F_b_Rk;       // characteristic hole-bearing resistance
+  double F_b_Rd;       // F_b_Rk / gamma_M_alu
+  int32_t alu_planes;  // shear planes whose forces that hole carries: a shear plane takes F_b_Rk / alu_planes
+  // The fastener's values of the timber's rules, before the bearing of an
+  // aluminium plate bounds them: F_v_Rk = min(F_v_Rk_timber, F_b_Rk /
+  // alu_planes), F_v_Rd = min(F_v_Rd_timber, F_b_Rd / alu_planes). Without an
+  // aluminium plate they equal F_v_Rk, F_v_Rd, dF_rope, gamma_M, mode_k and
+  // mode_d.
+  double F_v_Rk_timber;
+  double F_v_Rd_timber;   // k_mod F_v_Rk_timber / gamma_M_timber, or the design-value method's own
+  double dF_rope_timber;  // the rope share F_v_Rk_timber holds
+  double gamma_M_timber;
+  int32_t mode_k_timber;
+  int32_t mode_d_timber;
   int32_t embed_status;  // message code the last kernel left
   double dF_rope_d;      // rope-effect share that F_v_Rd holds (design-value method)
   int32_t mode_k_thin;   // an interpolated plate: the thin plate's mode of mode_k (else 0)

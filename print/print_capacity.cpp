@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "alguete.h"
 #include "calc_param.h"
 #include "capacity_values.h"
 #include "catalogue.h"
@@ -18,6 +19,7 @@
 #include "print_internal.h"
 #include "print_list.h"
 #include "veskgrft.h"
+#include "vm_annex.h"
 #include "vm_driver.h"
 #include "vm_factors.h"
 #include "vm_messages.h"
@@ -202,6 +204,34 @@ void fastener_block(BRAMID_2_DATA* data, FILE* file, int R, int C) {
     OliText(file, "%s", "Die Schertragfähigkeit wird für ein senkrecht eingebrachtes Verbindungsmittel berechnet"_dos);
   if (Is_Wood_Screw(type) && !(m.stahl_guete >= 22 && m.stahl_guete <= 27))
     Print_Line(file, "f╬\\uk╬r = %s N/mm╬/2╬r"_dos, Stated_Decimals_Text(m.f_uk, 0).c_str());
+}
+
+// Beside an aluminium plate every capacity of the table is bounded by the
+// plate's hole bearing (EN 1999-1-1, Table 8.5), the design value without
+// k_mod: the rule with the plate's values, d of each cell (and t where the
+// table varies the plate's thickness), so that each cell can be recomputed.
+void aluminium_rule_line(FILE* file, const BRAMID_2_INPUT& in, int R, int C, int kind) {
+  const bool side = in.holzart_sh == MAT_ALU_PLATE;
+  if (!side && in.holzart_mh != MAT_ALU_PLATE) return;
+  if (kind != 0 && kind != 1) return;
+  const int n = !side && in.schnittig == 2 ? 2 : 1;
+  const int varied_t = side ? kThicknessSide : kThicknessMiddle;
+  const std::string t =
+      R == varied_t || C == varied_t ? std::string("t") : Stated_Decimals_Text(side ? in.t_sh : in.t_mh, 1);
+  const NAD_EC9_PARAM* ec9 = Vm_Ec9();
+  const double f_u = Alu_Grade_fu((side ? in.guete_sh : in.guete_mh) & 0xFFFF);
+  Print_Line(
+      file,
+      "Neben dem Aluminiumblech: %s = min(%s,Holz╬r; F╬\\b,Rk╬r%s) mit F╬\\b,Rk╬r = k╬\\1╬r ║╬\\b╬r f╬\\u╬r d t = "
+      "1,66 ∙ min(0,40; f╬\\ub╬r/f╬\\u╬r) ∙ %s ∙ d ∙ %s (DIN EN 1999-1-1, Tab. 8.5)"_dos,
+      kind == 0 ? "F╬\\v,Rk╬r"_dos : "F╬\\v,Rd╬r"_dos, kind == 0 ? "F╬\\v,Rk"_dos : "F╬\\v,Rd"_dos,
+      kind == 0 ? (n == 2 ? " / 2" : "") : (n == 2 ? " / (2 └╬\\M2╬r)"_dos : " / └╬\\M2╬r"_dos),
+      Stated_Decimals_Text(f_u, 0).c_str(), t.c_str());
+  if (kind == 1)
+    Print_Line(
+        file,
+        "└╬\\M2╬r = %.2lf (DIN EN 1999-1-1, Tab. 8.1), ohne k╬\\mod╬r: die Lochleibung ist ein Widerstand des Metalls"_dos,
+        ec9 != nullptr ? ec9->gamma_m2 : 0.0);
 }
 
 // The varied quantity written into the input record.
@@ -541,6 +571,7 @@ void Print_Capacity_Table(BRAMID_2_DATA* data, FILE* file) {
   // Many or wide columns are written in parts, each with the row labels.
   OliTabelle(file, n_cols + 1, n_rows, c.data(), nullptr, nullptr, 0, OLI_TAB_FIT_WIDTH, nullptr, nullptr, 0, nullptr);
   Print_Line(file, "Alle Werte pro %s╬r"_dos, T == 1 ? "Klammer" : "Scherfläche"_dos);
+  aluminium_rule_line(file, in, R, C, kind);
   if (!explanation.empty()) OliText(file, "%s", explanation.c_str());
   if (failed) {
     OliText(file, "%s", "Negative Ergebniswerte bedeuten einen Fehler bei der Berechnung");

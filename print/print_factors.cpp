@@ -41,9 +41,8 @@ std::string factors_text(const std::vector<double>& normal, const std::vector<do
   return out;
 }
 
-// Where the lateral partial factor of a design comes from.
-const char* lateral_factor_source(const VM_CALC_PARAM& record, const Erg_Verbindungsmittel& erg) {
-  if (erg.mode_k == 30) return "Lochleibung Aluminium, DIN EN 1999-1-1";
+// Where the lateral partial factor of the timber's rules comes from.
+const char* lateral_factor_source(const VM_CALC_PARAM& record) {
   if (record.method == 0) return "vereinfachter Nachweis, DIN EN 1995-1-1/NA, NA.8.2.4";
   return "Verbindungen, DIN EN 1995-1-1, Tab. 2.3";
 }
@@ -61,6 +60,15 @@ void connector_lines(BRAMID_2_DATA* data, FILE* file, int j, const VM_CALC_PARAM
       OliText(file, "%s", lines[i].c_str());
   }
   if (lines.empty() || worked || record.method == 2 || !(R > 0.0) || Is_Ring_Or_Shear_Plate(record.type)) return;
+  if (Aluminium_Bound_Applies(erg)) {
+    // The bolt's part as the plate's bearing bounds it (stated above).
+    Print_Line(
+        file,
+        "Nr. %d: F╬\\v,Rd╬r = F╬\\v,Rd,Bolzen╬r + k╬\\mod╬r F╬\\c,Rk╬r / └╬\\M,Dübel╬r = (%.1lf + %.2lf ∙ %.1lf / "
+        "%.2lf) N x %d Scherfläche(n) = %.4lf kN"_dos,
+        j + 1, erg.F_v_Rd, k_mod, erg.F_c_Rk, erg.gamma_M_conn, data->input.schnittig == 2 ? 2 : 1, R * 0.001);
+    return;
+  }
   Print_Line(file,
              "Nr. %d: F╬\\v,Rd╬r = k╬\\mod╬r (F╬\\v,Rk╬r / └╬\\M╬r + F╬\\c,Rk╬r / └╬\\M,Dübel╬r) = %.2lf (%.1lf / "
              "%.2lf + %.1lf / "
@@ -102,6 +110,11 @@ void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int a, const std::v
             "M╬\\y,d╬r = M╬\\y,k╬r / └╬\\M,s╬r: k╬\\mod╬r = %.2lf, └╬\\M,1╬r = %.2lf, └╬\\M,2╬r = %.2lf, └╬\\M,s╬r = "
             "%.2lf"_dos,
             k_mod, record.gamma_M_1, record.gamma_M_2, record.gamma_M_steel);
+    if (Aluminium_Bound_Applies(erg))
+      OliText(file,
+              "neben dem Aluminiumblech F╬\\v,Rd╬r = min(F╬\\v,Rd,Holz╬r; F╬\\b,Rk╬r / (n └╬\\M2╬r)) mit └╬\\M2╬r = "
+              "%.2lf (Lochleibung ohne k╬\\mod╬r, DIN EN 1999-1-1, Tab. 8.1), n = %d (Scherfugen am Loch)"_dos,
+              erg.gamma_M_alu, erg.alu_planes);
     connector_lines(data, file, j, record, erg, k_mod, results[static_cast<size_t>(j)].R, false);
     return;
   }
@@ -109,25 +122,39 @@ void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int a, const std::v
   char part[300];
   // Rings and shear plates have no bolt part: the connector's factor is that
   // of F_v,Rd (the factor of a bolt part, 1 before any design, does not
-  // apply).
+  // apply). Beside an aluminium plate the timber's factor, and the plate's
+  // bearing bounds the value.
   const bool connector_only = Is_Ring_Or_Shear_Plate(record.type);
-  const double gamma = connector_only ? erg.gamma_M_conn : erg.gamma_M;
+  const bool alu = Aluminium_Bound_Applies(erg);
+  const double gamma = connector_only ? erg.gamma_M_conn : alu ? erg.gamma_M_timber : erg.gamma_M;
   std::snprintf(part, sizeof part,
-                "F╬\\v,Rd╬r = k╬\\mod╬r F╬\\v,Rk╬r / └╬\\M╬r mit k╬\\mod╬r = %.2lf (Lastkombination, DIN EN 1995-1-1, "
-                "Gl. (2.6)), └╬\\M╬r = %.2lf (%s)"_dos,
-                k_mod, gamma, connector_only ? Connector_Gamma_Source() : lateral_factor_source(record, erg));
+                alu ? "F╬\\v,Rd╬r = min(k╬\\mod╬r F╬\\v,Rk,Holz╬r / └╬\\M╬r; F╬\\b,Rk╬r / (n └╬\\M2╬r)) mit "
+                      "k╬\\mod╬r = %.2lf (Lastkombination, DIN EN 1995-1-1, Gl. (2.6)), └╬\\M╬r = %.2lf (%s)"_dos
+                    : "F╬\\v,Rd╬r = k╬\\mod╬r F╬\\v,Rk╬r / └╬\\M╬r mit k╬\\mod╬r = %.2lf (Lastkombination, DIN EN "
+                      "1995-1-1, Gl. (2.6)), └╬\\M╬r = %.2lf (%s)"_dos,
+                k_mod, gamma, connector_only ? Connector_Gamma_Source() : lateral_factor_source(record));
   text = part;
-  if (!connector_only && erg.F_c_Rk > 0.0 && std::fabs(erg.gamma_M_conn - erg.gamma_M) > 1e-9) {
+  if (alu) {
+    // The plate's factors in a paragraph of their own (a paragraph holds
+    // 255 bytes).
+    OliText(file, "%s", text.c_str());
+    std::snprintf(part, sizeof part,
+                  "└╬\\M2╬r = %.2lf (Lochleibung des Aluminiumblechs ohne k╬\\mod╬r, DIN EN 1999-1-1, Tab. 8.1), n = "
+                  "%d (Scherfugen am Loch des Blechs)"_dos,
+                  erg.gamma_M_alu, erg.alu_planes);
+    text = part;
+  }
+  if (!connector_only && erg.F_c_Rk > 0.0 && std::fabs(erg.gamma_M_conn - gamma) > 1e-9) {
     std::snprintf(part, sizeof part, ", Dübelanteil mit └╬\\M╬r = %.2lf (%s)"_dos, erg.gamma_M_conn,
                   Connector_Gamma_Source());
     text += part;
   }
   // One fastener worked through, where the table's capacity is k_mod times
-  // the characteristic one over γM (not for the hole bearing of aluminium,
-  // whose k_mod is limited to 1).
+  // the characteristic one over γM (beside an aluminium plate the lines of
+  // each group's fastener values work the bound through).
   const VM_ERGEBNIS& e = results[static_cast<size_t>(j)];
   const double expected = gamma > 0.0 ? k_mod * e.R_k / gamma : 0.0;
-  const bool worked = erg.mode_k != 30 && e.R > 0.0 && std::fabs(expected - e.R) <= 1e-9 * e.R;
+  const bool worked = !alu && e.R > 0.0 && std::fabs(expected - e.R) <= 1e-9 * e.R;
   if (worked) {
     std::snprintf(part, sizeof part, "; Nr. %d: F╬\\v,Rk╬r = %.4lf kN => F╬\\v,Rd╬r = %.4lf kN"_dos, j + 1,
                   e.R_k * 0.001, e.R * 0.001);
@@ -175,9 +202,24 @@ void Print_Member_Factors(BRAMID_2_DATA* data, FILE* file, int member, const std
             factors.c_str());
 }
 
-void Print_Bearing_Factor(FILE* file, double gamma_m2) {
-  OliText(file, "F╬\\b,Rd╬r = F╬\\b,Rk╬r / └╬\\M2╬r (DIN EN 1993-1-8, Tab. 3.4) mit └╬\\M2╬r = %.2lf (Tab. 2.1)"_dos,
-          gamma_m2);
+const char* Bearing_Rule(const BRAMID_2_INPUT& in) {
+  const int plate = Is_Metal_Plate(in.holzart_sh) ? in.holzart_sh : in.holzart_mh;
+  return plate == MAT_ALU_PLATE ? "DIN EN 1999-1-1, Tab. 8.5" : "DIN EN 1993-1-8, Tab. 3.4";
+}
+
+void Print_Bearing_Factor(FILE* file, double gamma_m2, const BRAMID_2_INPUT& in) {
+  const int plate = Is_Metal_Plate(in.holzart_sh) ? in.holzart_sh : in.holzart_mh;
+  // The check takes gamma_M2 of the annex's block of EN 1993 for an
+  // aluminium plate as well (EN 1999-1-1, Table 8.1 recommends the same
+  // 1.25 for bearing); the line says whose it is.
+  if (plate == MAT_ALU_PLATE)
+    OliText(file,
+            "F╬\\b,Rd╬r = F╬\\b,Rk╬r / └╬\\M2╬r (DIN EN 1999-1-1, Tab. 8.5) mit └╬\\M2╬r = %.2lf (der Wert "
+            "└╬\\M2╬r des Anhangs zu DIN EN 1993-1-8, Tab. 2.1)"_dos,
+            gamma_m2);
+  else
+    OliText(file, "F╬\\b,Rd╬r = F╬\\b,Rk╬r / └╬\\M2╬r (DIN EN 1993-1-8, Tab. 3.4) mit └╬\\M2╬r = %.2lf (Tab. 2.1)"_dos,
+            gamma_m2);
 }
 
 double Load_Table_Gamma(const BRAMID_2_INPUT& in, int end, int kled) {

@@ -165,11 +165,25 @@ const char* group_name(const BRAMID_2_INPUT& in, const VM_DATA_MASKE* m) {
   return "Raster";
 }
 
-// Where the fastener's f_u,k comes from.
-std::string steel_source(const VM_CALC_PARAM& c) {
+// Where the f_u,k the design took (e.f_u_k) comes from: the fastener's steel
+// grade, its approval, the value the program sets for the type (a nail's,
+// an approved plate nail's 600 N/mm²; a staple's wire at least 800 N/mm²),
+// or the input (the record's f_u_k, as the fastener's form shows it).
+std::string steel_source(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e) {
   const bool grade = (Is_Dowel_Or_Bolt(c.type) || Is_Connector(c.type)) && c.bolt_grade >= 0;
   if (grade) return safe(Steel_Grade_Name(c.bolt_grade));
-  if (Is_Self_Tapping_Screw(c.type)) return "Zulassung";
+  // The approved screws: the simplified method's reduction takes the
+  // approvals' 400 N/mm²; the record holds the program's fixed value, which
+  // their yield moment of the approval does not read.
+  if (Is_Self_Tapping_Screw(c.type))
+    return e.f_u_k != c.f_u_k ? "Zulassung"
+                              : "vom Programm angesetzt, keine Eingabe; M╬\\y,Rk╬r nach der Zulassung"_dos;
+  if (c.type == FT_NAIL) return "für Nägel vom Programm angesetzt, keine Eingabe"_dos;
+  if (Is_Plate_Nail(c.type)) return "für den Nagel der Zulassung vom Programm angesetzt, keine Eingabe"_dos;
+  const std::string typed = Stated_Decimals_Text(c.f_u_k, 0);
+  if (c.type == FT_STAPLE && e.f_u_k > c.f_u_k)
+    return "Klammerdraht mit mindestens 800 N/mm╬/2╬r nach DIN EN 1995-1-1, Gl. (8.29), eingegeben "_dos + typed;
+  if (e.f_u_k != c.f_u_k) return "vom Programm angesetzt, eingegeben " + typed;
   return "Eingabe";
 }
 
@@ -343,8 +357,11 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   if (!side && !Plate_Is_Classed(m.vm_typ, PLATE_MEMBER_2, Group_Shear_Planes(m, in.schnittig))) {
     const char* name = two ? "Mittenblech" : "Blech";
     plate_hole_line(file, name, Mask_Plate_Hole(m));
+    // A staple's legs: eq. (8.7) with the plate as the middle member.
     Print_Line(file, "%s t = %s mm: jede Blechdicke%s"_dos, name, Stated_Decimals_Text(in.t_mh, 1).c_str(),
-               exact ? ", Gl. (8.11) (DIN EN 1995-1-1, 8.2.3)" : ", NA.8.2.5");
+               !exact                  ? ", NA.8.2.5"
+               : m.vm_typ == FT_STAPLE ? ", Klammern nach Gl. (8.7) mit dem Blech als Mittenholz"
+                                       : ", Gl. (8.11) (DIN EN 1995-1-1, 8.2.3)");
     return;
   }
   const int kind = side ? in.holzart_sh : in.holzart_mh;
@@ -364,20 +381,23 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   // The hole the plate is classified by, the same that its bearing, its net
   // section and its minimum spacings take.
   plate_hole_line(file, name, p.hole);
+  // A staple's legs are designed by eq. (8.6) (the plate as the side member),
+  // not by the plate's equations: its own line says so (Print_Staple_Lines).
+  const bool plate_equations = exact && m.vm_typ != FT_STAPLE;
   char eq[120] = "";
   if (p.cls == 0 && p.by_clearance) {
-    if (exact) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thin_eq);
+    if (plate_equations) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thin_eq);
     Print_Line(file,
                "%s t = %s mm: dünnes Blech, da das Lochspiel von %s mm nicht unter 0,1 d = %s mm liegt "
                "(dickes Blech nur mit Lochspiel < 0,1 d, DIN EN 1995-1-1, 8.2.3(1))%s"_dos,
                name, t_text.c_str(), Clearance_Text(p.hole.tolerance).c_str(), tenth.c_str(), eq);
   } else if (p.cls == 0) {
-    if (exact) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thin_eq);
+    if (plate_equations) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thin_eq);
     const FIGURES_APART half = Typed_Figures_Apart(t, 0.5 * dr, false, 1, 2);
     Print_Line(file, "%s t = %s mm ≤ 0,5 d = %s mm: dünnes Blech (DIN EN 1995-1-1, 8.2.3(1))%s"_dos, name,
                half.value.toLatin1().constData(), half.limit.toLatin1().constData(), eq);
   } else if (p.cls == 2) {
-    if (exact) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thick_eq);
+    if (plate_equations) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thick_eq);
     // The annex's rule of load class 3 holds whatever the hole; thick by the
     // standard, the plate is at least d thick and its hole close.
     if (p.x < 0.0)
@@ -397,7 +417,8 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
                  Clearance_Text(p.hole.tolerance).c_str(), tenth.c_str(), eq);
     }
   } else {
-    if (exact) std::snprintf(eq, sizeof eq, "; dünn nach Gl. (%s), dick nach Gl. (%s)"_dos, thin_eq, thick_eq);
+    if (plate_equations)
+      std::snprintf(eq, sizeof eq, "; dünn nach Gl. (%s), dick nach Gl. (%s)"_dos, thin_eq, thick_eq);
     Print_Line(file,
                "%s t = %s mm zwischen 0,5 d und d, Lochspiel %s mm < 0,1 d = %s mm: F╬\\v,Rk╬r = (1 - x) "
                "F╬\\v,Rk,dünn╬r + x F╬\\v,Rk,dick╬r mit x = 2 t / d - 1 = %.3lf (DIN EN 1995-1-1, 8.2.3(1))%s"_dos,
@@ -470,7 +491,7 @@ void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int l
     return;
   }
   Print_Line(file, "f╬\\u,k╬r = %s N/mm╬/2╬r (%s)"_dos, Stated_Decimals_Text(e.f_u_k, 0).c_str(),
-             steel_source(c).c_str());
+             steel_source(c, e).c_str());
   yield_moment_line(file, c, e);
   const double rho_1 = swapped ? e.rho_k_2 : e.rho_k_1, rho_2 = swapped ? e.rho_k_1 : e.rho_k_2;
   const double f_1 = swapped ? e.f_h2_k : e.f_h1_k, f_2 = swapped ? e.f_h1_k : e.f_h2_k;
@@ -494,6 +515,8 @@ void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int l
     const std::string refusal = Wood_Screw_Withdrawal_Refusal_Text(c, e, swapped ? name_1 : name_2);
     if (!refusal.empty()) OliText(file, "%s", refusal.c_str());
   }
+  // The bearing of an aluminium plate that bounds each fastener of the group.
+  Print_Aluminium_Bound_Lines(file, c, e, where.c_str(), in.anordnung == 4 ? 0.85 : 1.0);
   if (Is_Toothed_Plate(c.type)) {
     OliText(file, "%s",
             "Zahnscheibendübel mit Bolzen: je Reihe n╬\\ef,Dübel╬r F╬\\c,Rd╬r + n╬\\ef,Bolzen╬r F╬\\v,Rd,Bolzen╬r, die "
@@ -548,11 +571,41 @@ std::string staple_leg_text(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel&
   return text;
 }
 
+// A staple through a metal plate in the failure-mode methods: each leg is
+// designed as a nail between two timber members by eq. (8.6) (one shear
+// plane) or (8.7) (two), the plate a member of its thickness with the
+// timber's embedment strength, not by the plate's equations (8.9) to (8.13):
+// on the safe side where the plate is not thicker than 0.4 times the timber
+// member (eq. (8.9 a) takes 0.4 f_h t2 d, eq. (8.6 a) f_h t_plate d; the
+// modes with hinges give no more than (8.9 b), (8.10 d)). Its line states
+// that, and mode (a) with its figures where it governs.
+void staple_plate_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, const char* where) {
+  const bool plate_1 = Is_Metal_Plate(c.kind_1), plate_2 = Is_Metal_Plate(c.kind_2);
+  if (c.method == 0 || (!plate_1 && !plate_2)) return;
+  const double t_plate = plate_1 ? c.t_1 : c.t_2;
+  const double f_h = plate_1 ? e.f_h2_k : e.f_h1_k;
+  const bool two = c.n_shear == 2;
+  Print_Line(file,
+             "Klammer durch das Blech: jeder Schenkel nach Gl. (%s) (DIN EN 1995-1-1, 8.2.2) wie zwischen zwei "
+             "Hölzern, das Blech mit t = %s mm und f╬\\h,k╬r = %s N/mm╬/2╬r des Holzes, nicht nach Gl. (8.9) bis "
+             "(8.13) des Blechs (auf der sicheren Seite)"_dos,
+             two ? "8.7" : "8.6", Stated_Decimals_Text(t_plate, 1).c_str(), Stated_Decimals_Text(f_h, 2, 2).c_str());
+  const int mode = c.method == 2 && e.mode_d != 0 ? e.mode_d : e.mode_k;
+  if (mode == 1 && plate_1 && !two) {
+    const double leg = f_h * t_plate * c.d;
+    Print_Line(file,
+               "%sGl. (8.6 a) f╬\\h,1,k╬r t╬\\1╬r d = %s ∙ %s ∙ %s = %.1lf N je Schenkel, t╬\\1╬r die Blechdicke"_dos,
+               where, Stated_Decimals_Text(f_h, 2, 2).c_str(), Stated_Decimals_Text(t_plate, 1).c_str(),
+               Stated_Decimals_Text(c.d, 2).c_str(), leg);
+  }
+}
+
 }  // namespace
 
 void Print_Staple_Lines(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, const char* under_crown,
                         const char* where) {
   if (c.type != FT_STAPLE) return;
+  staple_plate_line(file, c, e, where);
   // The crown's angle to the grain of the timber under it (member 1 of the
   // design) and the factor of 8.4(5) the design takes from it.
   if (under_crown)
@@ -569,6 +622,88 @@ void Print_Staple_Lines(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindung
              "F╬\\v,Rk╬r = %s ∙ 2 ∙ F╬\\v,Rk,Schenkel╬r: zwei Schenkel, jeder ein Nagel mit d = %s mm (DIN EN "
              "1995-1-1, 8.4(5))%s = %.1lf N je Klammer und Scherfuge"_dos,
              factor, Stated_Decimals_Text(c.d, 2).c_str(), leg.c_str(), e.F_v_Rk);
+}
+
+bool Aluminium_Bound_Applies(const Erg_Verbindungsmittel& e) { return e.alu_planes >= 1 && e.F_b_Rk > 0.0; }
+
+Erg_Verbindungsmittel Timber_Values(const Erg_Verbindungsmittel& e) {
+  Erg_Verbindungsmittel t = e;
+  t.F_v_Rk = e.F_v_Rk_timber;
+  t.F_v_Rd = e.F_v_Rd_timber;
+  t.dF_rope = e.dF_rope_timber;
+  t.gamma_M = e.gamma_M_timber;
+  t.mode_k = e.mode_k_timber;
+  t.mode_d = e.mode_d_timber;
+  return t;
+}
+
+void Print_Aluminium_Bound_Lines(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, const char* where,
+                                 double factor) {
+  if (!Aluminium_Bound_Applies(e)) return;
+  const int n = e.alu_planes;
+  const double d = Is_Toothed_Plate(c.type) ? c.bolt_d : c.d;
+  const double t = c.kind_1 == MAT_ALU_PLATE ? c.t_1 : c.t_2;
+  // The plate's bearing with its factors (EN 1999-1-1, Table 8.5).
+  std::string line = "Lochleibung des Aluminiumblechs: F╬\\b,Rk╬r = k╬\\1╬r ║╬\\b╬r f╬\\u╬r d t = "_dos;
+  line += Stated_Decimals_Text(e.alu_k1, 2) + " ∙ "_dos + Stated_Decimals_Text(e.alu_alpha_b, 2) + " ∙ "_dos +
+          Stated_Decimals_Text(e.alu_f_u, 0) + " ∙ "_dos + Stated_Decimals_Text(d, 1) + " ∙ "_dos +
+          Stated_Decimals_Text(t, 1);
+  char part[260];
+  std::snprintf(part, sizeof part, " = %.1lf N (DIN EN 1999-1-1, Tab. 8.5)", e.F_b_Rk);
+  line += part;
+  if (n == 2) {
+    std::snprintf(part, sizeof part,
+                  "; das Loch des Mittenblechs trägt beide Scherfugen: F╬\\b,Rk╬r / 2 = %.1lf N je Scherfläche"_dos,
+                  0.5 * e.F_b_Rk);
+    line += part;
+  }
+  OliText(file, "%s", line.c_str());
+  // k1 and alpha_b at the plate's least distances (the hole's own d0 cancels).
+  Print_Line(file,
+             "k╬\\1╬r = min(2,8 e╬\\2╬r/d╬\\0╬r - 1,7; 1,4 p╬\\2╬r/d╬\\0╬r - 1,7; 2,5) = min(2,8 ∙ 1,2 - 1,7; 1,4 "
+             "∙ 2,4 - 1,7; 2,5) = %.2lf mit den kleinsten Abständen des Blechs e╬\\2╬r = 1,2 d╬\\0╬r, p╬\\2╬r = "
+             "2,4 d╬\\0╬r"_dos,
+             e.alu_k1);
+  Print_Line(file,
+             "║╬\\b╬r = min(e╬\\1╬r/(3 d╬\\0╬r); p╬\\1╬r/(3 d╬\\0╬r) - 0,25; f╬\\ub╬r/f╬\\u╬r; 1,0) = min(1,2 / 3; "
+             "2,2 / 3 - 0,25; %s / %s; 1,0) = %s mit e╬\\1╬r = 1,2 d╬\\0╬r, p╬\\1╬r = 2,2 d╬\\0╬r"_dos,
+             Stated_Decimals_Text(Fastener_Steel_f_u(c), 0).c_str(), Stated_Decimals_Text(e.alu_f_u, 0).c_str(),
+             Stated_Decimals_Text(e.alu_alpha_b, 2).c_str());
+  // The bound, the timber's values beside the plate's share of a shear
+  // plane; the plate's design value without k_mod.
+  const char* share = n == 2 ? " / 2" : "";
+  const double plate_k = e.F_b_Rk / n, plate_d = e.gamma_M_alu > 0.0 ? e.F_b_Rk / (n * e.gamma_M_alu) : 0.0;
+  const double bound_k = std::min(e.F_v_Rk_timber, plate_k), bound_d = std::min(e.F_v_Rd_timber, plate_d);
+  const auto circles = [&](double v) {
+    if (factor == 1.0) return std::string();
+    char text[80];
+    std::snprintf(text, sizeof text, " ∙ 0,85 (zwei Kreise) = %.1lf N"_dos, factor * v);
+    return std::string(text);
+  };
+  const char* per = c.type == FT_STAPLE ? "Klammer" : "Scherfläche"_dos;
+  Print_Line(file, "%sF╬\\v,Rk╬r = min(F╬\\v,Rk,Holz╬r; F╬\\b,Rk╬r%s) = min(%.1lf; %.1lf) = %.1lf N%s je %s"_dos, where,
+             share, e.F_v_Rk_timber, plate_k, bound_k, circles(bound_k).c_str(), per);
+  char plate_text[80];
+  if (n == 2)
+    std::snprintf(plate_text, sizeof plate_text, "%.1lf / (2 ∙ %.2lf)"_dos, e.F_b_Rk, e.gamma_M_alu);
+  else
+    std::snprintf(plate_text, sizeof plate_text, "%.1lf / %.2lf", e.F_b_Rk, e.gamma_M_alu);
+  const char* plate_rule = n == 2 ? "F╬\\b,Rk╬r / (2 └╬\\M2╬r)"_dos : "F╬\\b,Rk╬r / └╬\\M2╬r"_dos;
+  if (c.method == 2) {
+    Print_Line(file, "%sF╬\\v,Rd╬r = min(F╬\\v,Rd,Holz╬r; %s) = min(%.1lf; %s) = %.1lf N%s je %s"_dos, where,
+               plate_rule, e.F_v_Rd_timber, plate_text, bound_d, circles(bound_d).c_str(), per);
+  } else {
+    const double k_mod = std::sqrt(e.k_mod_1 * e.k_mod_2);
+    Print_Line(file,
+               "%sF╬\\v,Rd╬r = min(k╬\\mod╬r F╬\\v,Rk,Holz╬r / └╬\\M╬r; %s) = min(%.2lf ∙ %.1lf / %.2lf; %s) = "
+               "min(%.1lf; %.1lf) = %.1lf N%s je %s"_dos,
+               where, plate_rule, k_mod, e.F_v_Rk_timber, e.gamma_M_timber, plate_text, e.F_v_Rd_timber, plate_d,
+               bound_d, circles(bound_d).c_str(), per);
+  }
+  Print_Line(file,
+             "└╬\\M2╬r = %.2lf (DIN EN 1999-1-1, Tab. 8.1): die Lochleibung ist ein Widerstand des Metalls und "
+             "nimmt kein k╬\\mod╬r; sie begrenzt den ganzen Wert des Verbindungsmittels mit Seilwirkung"_dos,
+             e.gamma_M_alu);
 }
 
 void Print_Fastener_Values(BRAMID_2_DATA* data, FILE* file) {

@@ -198,6 +198,21 @@ std::string Failure_Mode_Text(int mode, int thin_mode, double x);
 // its value, after where ("Nr. 1, LK 1: "). Nothing for other types.
 void Print_Staple_Lines(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, const char* under_crown,
                         const char* where);
+// Whether the design of a fastener was bounded by the hole bearing of an
+// aluminium plate (a member is one: F_b_Rk and its shear planes stated).
+bool Aluminium_Bound_Applies(const Erg_Verbindungsmittel& e);
+// The design's values of the timber's rules before that bound (F_v,Rk,
+// F_v,Rd, the rope share, gamma_M, the modes), the rest as designed.
+Erg_Verbindungsmittel Timber_Values(const Erg_Verbindungsmittel& e);
+// The lines of that bound (EN 1999-1-1, Table 8.5): F_b,Rk = k1 alpha_b f_u
+// d t with its factors and their rule at the plate's least distances, the
+// share of a shear plane, F_v,Rk = min(F_v,Rk,Holz; F_b,Rk / n) and F_v,Rd =
+// min(k_mod F_v,Rk,Holz / gamma_M; F_b,Rk / (n gamma_M2)) (the design-value
+// method: min(F_v,Rd,Holz; ...)) with their figures; where ("Nr. 1, LK 1: ")
+// before the fastener's values, factor the one the capacities of the record
+// hold (0.85 of two circles). Nothing without an aluminium plate.
+void Print_Aluminium_Bound_Lines(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, const char* where,
+                                 double factor);
 // The force-to-grain angle line of a member, for staples with the crown.
 // The staple's crown angle and the reductions it brings on member 1 (the
 // timber under the crown) or the middle member.
@@ -233,8 +248,12 @@ const char* Connector_Gamma_Source();
 // Under a member's heading: the partial factor of its check in the printed
 // combinations (rows: their indexes).
 void Print_Member_Factors(BRAMID_2_DATA* data, FILE* file, int member, const std::vector<int>& rows);
-// Under a combination of the bearing check: γM2 of its F_b,Rd.
-void Print_Bearing_Factor(FILE* file, double gamma_m2);
+// Under a combination of the bearing check: γM2 of its F_b,Rd, with the rule
+// of the plate's material (Bearing_Rule).
+void Print_Bearing_Factor(FILE* file, double gamma_m2, const BRAMID_2_INPUT& in);
+// The rule of the bearing of the connection's plate: "DIN EN 1999-1-1, Tab.
+// 8.5" for aluminium, else "DIN EN 1993-1-8, Tab. 3.4".
+const char* Bearing_Rule(const BRAMID_2_INPUT& in);
 // The partial factor in the load table beside a member end: the one its own
 // check takes in a combination of the class (a plate's γM0).
 double Load_Table_Gamma(const BRAMID_2_INPUT& input, int end, int kled);

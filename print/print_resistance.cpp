@@ -230,33 +230,17 @@ void penetration_lines(FILE* file, const VM_CALC_PARAM& rec, const Erg_Verbindun
         n_eff, t_pen_mm.c_str(), sign, d4_mm.c_str());
 }
 
-// The hole bearing of an aluminium plate member that limits the fastener
-// (EN 1999-1-1, Table 8.5), with the share of a shear plane where a middle
-// plate's hole carries two.
-void aluminium_bearing_line(FILE* file, const VM_CALC_PARAM& rec, const Erg_Verbindungsmittel& e) {
-  if (e.alu_planes < 1 || !(e.F_b_Rk > 0.0)) return;
-  const double t = rec.kind_1 == MAT_ALU_PLATE ? rec.t_1 : rec.t_2;
-  std::string line = "Lochleibung des Aluminiumblechs: F╬\\b,Rk╬r = k╬\\1╬r ║╬\\b╬r f╬\\u╬r d t = "_dos;
-  line += Stated_Decimals_Text(e.alu_k1, 2) + " ∙ "_dos + Stated_Decimals_Text(e.alu_alpha_b, 2) + " ∙ "_dos +
-          Stated_Decimals_Text(e.alu_f_u, 0) + " ∙ "_dos + Stated_Decimals_Text(rec.d, 1) + " ∙ "_dos +
-          Stated_Decimals_Text(t, 1);
-  char tail[200];
-  std::snprintf(tail, sizeof tail, " = %.1lf N (DIN EN 1999-1-1, Tab. 8.5)", e.F_b_Rk);
-  line += tail;
-  if (e.alu_planes == 2) {
-    std::snprintf(tail, sizeof tail,
-                  "; das Loch des Mittenblechs trägt beide Scherfugen: F╬\\b,Rk╬r / 2 = %.1lf N je Scherfläche"_dos,
-                  0.5 * e.F_b_Rk);
-    line += tail;
-  }
-  OliText(file, "%s", line.c_str());
-}
-
 // The lateral resistance lines.
-void lateral_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM& rec, const Erg_Verbindungsmittel& e) {
+void lateral_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM& rec,
+                   const Erg_Verbindungsmittel& design) {
   const int type = rec.type;
   const int method = in.verfahren;
   const char* cw = "F╬\\v,R"_dos;
+  // Beside an aluminium plate the lines state the timber's values
+  // ("F_v,Rk,Holz"), then the plate's bearing that bounds them.
+  const bool alu = Aluminium_Bound_Applies(design);
+  const Erg_Verbindungsmittel e = alu ? Timber_Values(design) : design;
+  const char* sfx = alu ? ",Holz" : "";
   const char* per = type == FT_STAPLE ? "Klammer" : "Scherfläche"_dos;
   const bool rope = std::fabs(e.dF_rope) >= 0.00001;
   const int mode = method == 2 && e.mode_d != 0 ? e.mode_d : e.mode_k;
@@ -291,25 +275,28 @@ void lateral_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM& re
     yield_line();
     if (method == 1 || method == 2) {
       if (!rope)
-        Print_Line(file, "Bolzen: Maßgebend ist %s, └╬\\M╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N╬r%s"_dos,
-                   label.c_str(), e.gamma_M, cw, e.F_v_Rk, cw, e.F_v_Rd, "");
+        Print_Line(file,
+                   "Bolzen: Maßgebend ist %s, └╬\\M╬r = %.2lf, ╬b%sk%s╬r╬b = %.1lf N, ╬b%sd%s╬r╬b = %.1lf N╬r%s"_dos,
+                   label.c_str(), e.gamma_M, cw, sfx, e.F_v_Rk, cw, sfx, e.F_v_Rd, "");
       else
         Print_Line(file,
-                   "Bolzen: Maßgebend ist %s, └╬\\M╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N + úR╬\\k╬r╬b (%.1lf N) = %.1lf N, "
-                   "╬b%sd╬r╬b = %.1lf N╬r%s"_dos,
-                   label.c_str(), e.gamma_M, cw, without_rope, e.dF_rope, e.F_v_Rk, cw, e.F_v_Rd, "");
+                   "Bolzen: Maßgebend ist %s, └╬\\M╬r = %.2lf, ╬b%sk%s╬r╬b = %.1lf N + úR╬\\k╬r╬b (%.1lf N) = %.1lf N, "
+                   "╬b%sd%s╬r╬b = %.1lf N╬r%s"_dos,
+                   label.c_str(), e.gamma_M, cw, sfx, without_rope, e.dF_rope, e.F_v_Rk, cw, sfx, e.F_v_Rd, "");
     } else {
       if (e.red_factor < 1.0)
         Print_Line(file, "Abminderung von R╬\\k╬r mit f = %.3lf da ╬\\vorh╬rt <  t╬\\req╬r"_dos, e.red_factor);
       if (!rope)
-        Print_Line(file, "Bolzen: └╬\\M╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N╬r%s"_dos, e.gamma_M, cw,
-                   e.F_v_Rk, cw, e.F_v_Rd, "");
+        Print_Line(file, "Bolzen: └╬\\M╬r = %.2lf, ╬b%sk%s╬r╬b = %.1lf N, ╬b%sd%s╬r╬b = %.1lf N╬r%s"_dos, e.gamma_M, cw,
+                   sfx, e.F_v_Rk, cw, sfx, e.F_v_Rd, "");
       else
-        Print_Line(file,
-                   "Bolzen: └╬\\M╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N + ú%sk╬r╬b (%.1lf N) = %.1lf N, ╬b%sd╬r╬b = %.1lf N "
-                   "╬r%s"_dos,
-                   e.gamma_M, cw, without_rope, cw, e.dF_rope, e.F_v_Rk, cw, e.F_v_Rd, "");
+        Print_Line(
+            file,
+            "Bolzen: └╬\\M╬r = %.2lf, ╬b%sk%s╬r╬b = %.1lf N + ú%sk%s╬r╬b (%.1lf N) = %.1lf N, ╬b%sd%s╬r╬b = %.1lf N "
+            "╬r%s"_dos,
+            e.gamma_M, cw, sfx, without_rope, cw, sfx, e.dF_rope, e.F_v_Rk, cw, sfx, e.F_v_Rd, "");
     }
+    if (alu) Print_Aluminium_Bound_Lines(file, rec, design, "", 1.0);
     Print_Line(file,
                "Dübel: └╬\\M╬r = %.2lf (%s), k╬\\1╬r = %.2lf, k╬\\2╬r = %.2lf, k╬\\3╬r = %.2lf ê ╬b%sk╬r╬b = %.1lf "
                "N, ╬b%sd╬r╬b = %.1lf N"_dos,
@@ -322,25 +309,26 @@ void lateral_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM& re
   yield_line();
   if (method == 1 || method == 2) {
     if (!rope) {
-      Print_Line(file, "Maßgebend ist %s, └╬\\M╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N je %s╬r%s"_dos,
-                 label.c_str(), e.gamma_M, cw, e.F_v_Rk, cw, e.F_v_Rd, per, "");
+      Print_Line(file, "Maßgebend ist %s, └╬\\M╬r = %.2lf, ╬b%sk%s╬r╬b = %.1lf N, ╬b%sd%s╬r╬b = %.1lf N je %s╬r%s"_dos,
+                 label.c_str(), e.gamma_M, cw, sfx, e.F_v_Rk, cw, sfx, e.F_v_Rd, per, "");
     } else {
-      Print_Line(file, "Maßgebend ist %s, └╬\\M╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N + ú%sk╬r╬b (%.1lf N) = %.1lf N"_dos,
-                 label.c_str(), e.gamma_M, cw, without_rope, cw, e.dF_rope, e.F_v_Rk);
-      Print_Line(file, "╬b%sd╬r╬b = %.1lf N je %s╬r%s"_dos, cw, e.F_v_Rd, per, "");
+      Print_Line(file, "Maßgebend ist %s, └╬\\M╬r = %.2lf, ╬b%sk%s╬r╬b = %.1lf N + ú%sk%s╬r╬b (%.1lf N) = %.1lf N"_dos,
+                 label.c_str(), e.gamma_M, cw, sfx, without_rope, cw, sfx, e.dF_rope, e.F_v_Rk);
+      Print_Line(file, "╬b%sd%s╬r╬b = %.1lf N je %s╬r%s"_dos, cw, sfx, e.F_v_Rd, per, "");
     }
   } else {
     if (e.red_factor < 1.0)
-      Print_Line(file, "Abminderung von %sk╬r mit f = %.3lf da ╬\\vorh╬rt <  t╬\\req╬r"_dos, cw, e.red_factor);
+      Print_Line(file, "Abminderung von %sk%s╬r mit f = %.3lf da ╬\\vorh╬rt <  t╬\\req╬r"_dos, cw, sfx, e.red_factor);
     if (!rope)
-      Print_Line(file, "╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N╬r ╬bje %s╬r, └╬\\M╬r = %.2lf%s"_dos, cw, e.F_v_Rk, cw,
-                 e.F_v_Rd, per, e.gamma_M, "");
+      Print_Line(file, "╬b%sk%s╬r╬b = %.1lf N, ╬b%sd%s╬r╬b = %.1lf N╬r ╬bje %s╬r, └╬\\M╬r = %.2lf%s"_dos, cw, sfx,
+                 e.F_v_Rk, cw, sfx, e.F_v_Rd, per, e.gamma_M, "");
     else
-      Print_Line(file,
-                 "╬b%sk╬r╬b = %.1lf N + ú%sk╬r╬b (%.1lf N) = %.1lf N, ╬b%sd╬r╬b = %.1lf N je %s╬r, └╬\\M╬r = %.2lf"_dos,
-                 cw, without_rope, cw, e.dF_rope, e.F_v_Rk, cw, e.F_v_Rd, per, e.gamma_M);
+      Print_Line(
+          file,
+          "╬b%sk%s╬r╬b = %.1lf N + ú%sk%s╬r╬b (%.1lf N) = %.1lf N, ╬b%sd%s╬r╬b = %.1lf N je %s╬r, └╬\\M╬r = %.2lf"_dos,
+          cw, sfx, without_rope, cw, sfx, e.dF_rope, e.F_v_Rk, cw, sfx, e.F_v_Rd, per, e.gamma_M);
   }
-  aluminium_bearing_line(file, rec, e);
+  if (alu) Print_Aluminium_Bound_Lines(file, rec, design, "", 1.0);
 }
 
 // The withdrawal paragraphs (print-option bit 2).

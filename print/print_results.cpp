@@ -82,8 +82,11 @@ int Print_Fastener_Results(BRAMID_2_DATA* data, FILE* file, int a, const std::ve
   // shear plane come from the design of the pair, made again.
   const bool redesign = file && detailed;
 
+  // Beside an aluminium plate the timber's design value per shear plane,
+  // which its bearing bounds, stands beside the capacities.
+  const bool alu = detailed && (in.holzart_sh == MAT_ALU_PLATE || in.holzart_mh == MAT_ALU_PLATE);
   std::vector<double> F_M(n), F_MH(n), F_MV(n), F_H(n), F_V(n), F(n), alpha(n), f_h(n), f_red(n), R(n), U_nef(n),
-      U_F(n), R_k_plane(n), R_k(n);
+      U_F(n), R_k_plane(n), R_k(n), timber_d(n);
   std::vector<std::string> labels(n);
   int toothed = -1;  // the governing toothed-plate connector, for its parts
   double u_max = 0.0;
@@ -99,7 +102,7 @@ int Print_Fastener_Results(BRAMID_2_DATA* data, FILE* file, int a, const std::ve
     F_V[i] = k.F_C * 0.001;
     F[i] = k.F * 0.001;
     alpha[i] = k.winkel * kRadToDeg;
-    f_h[i] = f_red[i] = R_k_plane[i] = OLI_NO_VALUE;
+    f_h[i] = f_red[i] = R_k_plane[i] = timber_d[i] = OLI_NO_VALUE;
     int thin_mode = 0;
     if (redesign && e.code == 0) {
       Erg_Verbindungsmittel erg{};
@@ -115,6 +118,10 @@ int Print_Fastener_Results(BRAMID_2_DATA* data, FILE* file, int a, const std::ve
         // Per shear plane (with the connector part and the 0.85 of two
         // circles), as the check's capacity holds it.
         R_k_plane[i] = erg.F_Rk * 0.001;
+        // The bolt's part of a toothed plate, which the bearing bounds; with
+        // the 0.85 of two circles as the column beside it.
+        if (alu && Aluminium_Bound_Applies(erg))
+          timber_d[i] = (in.anordnung == 4 ? 0.85 : 1.0) * erg.F_v_Rd_timber * 0.001;
       }
     }
     labels[i] = mode_label(e, thin_mode);
@@ -146,7 +153,7 @@ int Print_Fastener_Results(BRAMID_2_DATA* data, FILE* file, int a, const std::ve
   // the fastener's number, so that both stay within the page: the parts of
   // the force from the moment and in all, then the resultant beside the
   // design of the fastener and its utilisations.
-  Columns parts(6), c(11);
+  Columns parts(6), c(13);
   int kf = 0, k = 0;
   parts[kf++].width = 3;
   c[k++].width = 3;
@@ -166,6 +173,7 @@ int Print_Fastener_Results(BRAMID_2_DATA* data, FILE* file, int a, const std::ve
       Set_Column(c[k++], "f╬\\red╬r"_dos, "-", 6, 3, f_red.data());
     // The capacities in N (three decimals of kN): the row holds F_v,Rk per
     // shear plane and in all beside F_v,Rd.
+    if (alu) Set_Column(c[k++], "F╬\\v,Rd,Holz╬r"_dos, "kN", 7, 3, timber_d.data());
     Set_Column(c[k++], "F╬\\v,Rk╬r"_dos, "kN", 7, 3, R_k_plane.data());
     Set_Column(c[k++], "▓F╬\\v,Rk╬r"_dos, "kN", 7, 3, R_k.data());
     Set_Column(c[k++], "F╬\\v,Rd╬r"_dos, "kN", 7, 3, R.data());
@@ -190,6 +198,20 @@ int Print_Fastener_Results(BRAMID_2_DATA* data, FILE* file, int a, const std::ve
     Write_Table(file, parts, kf, n, nullptr, kf + 1);
     OliText(file, "%s",
             "F╬\\v,Rk╬r je Scherfuge, ▓F╬\\v,Rk╬r und F╬\\v,Rd╬r des Verbindungsmittels (alle Scherfugen)"_dos);
+    if (alu) {
+      OliText(file, "%s",
+              "F╬\\v,Rd,Holz╬r je Scherfuge nach den Regeln des Holzes; die Lochleibung des Aluminiumblechs "
+              "begrenzt ihn: F╬\\v,Rd╬r = ▓F╬\\v,Rk╬r / F╬\\v,Rk╬r ∙ min(F╬\\v,Rd,Holz╬r; F╬\\b,Rk╬r / (n "
+              "└╬\\M2╬r)), F╬\\v,Rk╬r = min(F╬\\v,Rk,Holz╬r; F╬\\b,Rk╬r / n) (Werte oben)"_dos);
+      if (Is_Toothed_Plate(type))
+        OliText(file, "%s",
+                "Zahnscheibendübel: F╬\\v,Rd,Holz╬r ist der Bolzenanteil, F╬\\v,Rd╬r = ▓F╬\\v,Rk╬r / "
+                "F╬\\v,Rk╬r ∙ (min(F╬\\v,Rd,Holz╬r; F╬\\b,Rk╬r / (n └╬\\M2╬r)) + F╬\\c,Rd╬r)"_dos);
+      if (in.anordnung == 4)
+        OliText(file, "%s",
+                "zwei Kreise: F╬\\v,Rd,Holz╬r der Tabelle mit 0,85, ebenso F╬\\b,Rk╬r / (n └╬\\M2╬r) im "
+                "Vergleich"_dos);
+    }
   }
   Write_Table(file, c, k, n, nullptr, k + 1);
   // A toothed-plate connector's two parts with their own effective numbers:
@@ -463,10 +485,10 @@ void bearing_values_lines(FILE* file, BRAMID_2_DATA* data) {
           "e╬\\1╬r = e╬\\2╬r = %.1lf mm für jedes Loch: der kleinste Abstand aller Löcher zum Blechrand%s, nicht "
           "der Abstand des einzelnen Lochs, in und quer zu jeder Kraft angesetzt (auf der sicheren Seite)"_dos,
           b.e1, nearest.c_str());
-  OliText(file, "%s",
+  OliText(file,
           "F╬\\b,Rk╬r = k╬\\1╬r ║╬\\b╬r d f╬\\u╬r t; ║╬\\b╬r = min(f╬\\ub╬r/f╬\\u╬r; 1,0; e╬\\1╬r/(3 "
-          "d╬\\0╬r)) am Ende, min(f╬\\ub╬r/f╬\\u╬r; 1,0; p╬\\1╬r/(3 d╬\\0╬r) - 0,25) innen (DIN EN 1993-1-8, "
-          "Tab. 3.4)"_dos);
+          "d╬\\0╬r)) am Ende, min(f╬\\ub╬r/f╬\\u╬r; 1,0; p╬\\1╬r/(3 d╬\\0╬r) - 0,25) innen (%s)"_dos,
+          Bearing_Rule(in));
   OliText(file, "%s",
           in.holzart_sh == MAT_STEEL_PLATE || in.holzart_mh == MAT_STEEL_PLATE
               ? "k╬\\1╬r = min(2,8 e╬\\2╬r/d╬\\0╬r - 1,7; 1,4 p╬\\2╬r/d╬\\0╬r - 1,7; 2,5) am Rand, min(1,4 "
@@ -643,7 +665,7 @@ int Print_Ergebnisse_Lochleibung(BRAMID_2_DATA* data, FILE* file, int a) {
                       .arg(Member_Group_Label(group, data->input)))
                   .c_str());
   }
-  Print_Bearing_Factor(file, lf.gamma_m2);
+  Print_Bearing_Factor(file, lf.gamma_m2, data->input);
   Columns c(7);
   c[0].width = 3;
   Set_Column(c[1], "F╬\\toti╬r"_dos, "kN", 7, 2, F.data());
@@ -686,10 +708,10 @@ void Print_Bearing_Chapter(BRAMID_2_DATA* data, FILE* file) {
             spacing_text(b.p1_2, 0).c_str(), spacing_text(b.p2_2, 2).c_str(), b.alpha_b_innen_2, b.k1_innen_2,
             b.F_b_innen_2 * 0.001, b.k1_rand_2);
   }
-  OliText(file, "%s",
-          "Lage nach DIN EN 1993-1-8, Tab. 3.4: in Kraftrichtung Ende (║╬\\b╬r aus e╬\\1╬r) oder innen "
-          "(║╬\\b╬r aus p╬\\1╬r), quer zur Kraft Rand (k╬\\1╬r aus e╬\\2╬r und p╬\\2╬r) oder innen "
-          "(k╬\\1╬r aus p╬\\2╬r)"_dos);
+  OliText(file,
+          "Lage nach %s: in Kraftrichtung Ende (║╬\\b╬r aus e╬\\1╬r) oder innen (║╬\\b╬r aus p╬\\1╬r), quer "
+          "zur Kraft Rand (k╬\\1╬r aus e╬\\2╬r und p╬\\2╬r) oder innen (k╬\\1╬r aus p╬\\2╬r)"_dos,
+          Bearing_Rule(data->input));
   OliText(file, "%s",
           "min: die Kraft verläuft nicht längs einer Reihe von Verbindungsmitteln, es gilt der kleinere Wert "
           "beider Lagen"_dos);

@@ -278,9 +278,14 @@ TEST(DesignFastener, AluminiumSidePlateHoleBearingGoverns) {
   EXPECT_EQ(r.mode_k, 30);
   EXPECT_DOUBLE_EQ(r.gamma_M, 1.15);
   EXPECT_NEAR(r.F_v_Rk, 4621.44, 0.01);
-  EXPECT_NEAR(r.F_v_Rd, 0.8 * 4621.44 / 1.15, 0.01);
+  // F_v,Rd = min(k_mod F_v,Rk,timber / gamma_M; F_b,Rk / gamma_M2) = min(0.8 ·
+  // 7798.845 / 1.3; 4621.44 / 1.15) = min(4799.29; 4018.64): the plate's,
+  // without k_mod (a resistance of the metal, EN 1999-1-1, Table 8.5). Before,
+  // k_mod 0.8 lowered it to 3214.91.
+  EXPECT_NEAR(r.F_v_Rd, 4621.44 / 1.15, 0.01);
+  EXPECT_NEAR(r.F_v_Rk_timber, 7798.845, 0.01);
   // A very short load (k_mod 1.1 of the timber) does not raise the metal's
-  // bearing resistance: F_b,Rd = F_b,Rk / gamma_M.
+  // bearing resistance either: F_b,Rd = F_b,Rk / gamma_M2.
   c.load_duration = 4;
   ASSERT_EQ(Design_Fastener(c, &r), 0);
   EXPECT_EQ(r.mode_k, 30);

@@ -122,6 +122,15 @@
 // the library gives only resin-coated staples); so does the connector part
 // of a ring or toothed plate where neither EN nor the library reduces it for
 // the thicknesses (k1 = 1).
+//
+// A third draw takes the first's joints beside an aluminium plate (nails,
+// special nails, wood screws, staples, dowels and bolts; side plates, two
+// side plates, middle plates, the plate as member 2) in all three methods
+// with k_mod 0.6 to 1.1: the plate's hole bearing by EN 1999-1-1, Table 8.5
+// (F_b,Rk = k1 alpha_b f_u d t at the plate's least distances, gamma_M2 of
+// Table 8.1, no k_mod) bounds F_v,Rk and F_v,Rd of the timber's rules, which
+// lie below EN's equations above in the exact and design-value methods with
+// (A8) an aluminium plate classed as a steel plate of t / ∛3.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,6 +142,7 @@
 #include <string>
 #include <vector>
 
+#include "alguete.h"
 #include "annex_guard.h"
 #include "catalogue.h"
 #include "connector_catalogues.h"
@@ -235,17 +245,18 @@ enum FAMILY {
 enum LAYOUT { TIMBER_SINGLE, TIMBER_DOUBLE, SIDE_PLATE, SIDE_PLATES, MIDDLE_PLATE, POINT_PLATE, LAYOUTS };
 const char* const kFamilyName[] = {"nail",   "special nail", "wood screw",    "dowel",         "bolt",
                                    "staple", "ring A1",      "toothed plate", "shear plate B1"};
-const char* const kLayoutName[] = {"timber 1 plane",        "timber 2 planes",    "steel side plate",
-                                   "two steel side plates", "steel middle plate", "steel plate as member 2"};
+const char* const kLayoutName[] = {"timber 1 plane",  "timber 2 planes", "side plate",
+                                   "two side plates", "middle plate",    "plate as member 2"};
 
 struct DRAW {
   FAMILY family;
   LAYOUT layout;
   VM_CALC_PARAM c;
-  const GRADE* g1;  // null for a steel plate
+  const GRADE* g1;  // null for a metal plate
   const GRADE* g2;
   double f_u;        // the fastener's own steel
   double h_e = 0.0;  // connectors: embedment depth (d_c is the record's d)
+  bool alu = false;  // the plate is of aluminium (its alloy the record's grade)
 };
 
 // A value in [a, b) and an index below n, from the generator alone (the
@@ -260,11 +271,31 @@ struct DRAWS {
   }
 };
 
-DRAW draw_joint(DRAWS& g) {
+// A joint of the first comparison; with `aluminium` a joint beside an
+// aluminium plate: a side plate, side plates or a middle plate (nails, special
+// nails, wood screws and staples through a side or middle plate, a staple
+// through a side plate), in all three methods, service classes 1 and 2
+// (k_mod 0.6 to 1.1), any alloy of the material table.
+DRAW draw_joint(DRAWS& g, bool aluminium = false) {
   DRAW j{};
-  j.family = static_cast<FAMILY>(g.pick(FAMILIES));
-  const bool small = j.family <= WOOD_SCREW;
-  if (small) {
+  j.alu = aluminium;
+  if (aluminium) {
+    static const FAMILY families[] = {NAIL, SPECIAL_NAIL, WOOD_SCREW, DOWEL, BOLT, STAPLE};
+    j.family = g.any(families);
+    static const LAYOUT small_layouts[] = {SIDE_PLATE, MIDDLE_PLATE};
+    static const LAYOUT bolt_layouts[] = {SIDE_PLATE, SIDE_PLATES, MIDDLE_PLATE, POINT_PLATE};
+    if (j.family == STAPLE)
+      j.layout = SIDE_PLATE;
+    else if (j.family <= WOOD_SCREW)
+      j.layout = g.any(small_layouts);
+    else
+      j.layout = g.any(bolt_layouts);
+  } else {
+    j.family = static_cast<FAMILY>(g.pick(FAMILIES));
+  }
+  const bool small = j.family <= WOOD_SCREW || j.family == STAPLE;
+  if (aluminium) {
+  } else if (small) {
     const LAYOUT small_layouts[] = {TIMBER_SINGLE, TIMBER_DOUBLE, SIDE_PLATE};
     j.layout = g.any(small_layouts);
   } else {
@@ -296,6 +327,12 @@ DRAW draw_joint(DRAWS& g) {
       d = g.any(dowel_d);
       type = FT_DOWEL;
       break;
+    case STAPLE: {
+      static const double staple_d[] = {1.53, 1.8, 2.0};
+      d = g.any(staple_d);
+      type = FT_STAPLE;
+      break;
+    }
     default:
       // Bolts in plates from M12 to M30 as well: their plates' holes take
       // the clearances of EN 1993-1-8.
@@ -304,12 +341,12 @@ DRAW draw_joint(DRAWS& g) {
       break;
   }
   VM_CALC_PARAM& c = j.c;
-  c = driver_record(type, d, 0.0, 1 + g.pick(2));
+  c = driver_record(type, d, 0.0, aluminium ? g.pick(3) : 1 + g.pick(2));
   c.insertion_angle = 90.0;
   c.rope_effect = g.pick(2);
   c.load_duration = g.pick(5);
-  c.service_class_1 = 1 + g.pick(3);
-  c.service_class_2 = 1 + g.pick(3);
+  c.service_class_1 = 1 + g.pick(aluminium ? 2 : 3);
+  c.service_class_2 = 1 + g.pick(aluminium ? 2 : 3);
   c.gamma_M_1 = c.gamma_M_2 = kGammaM;
   c.gamma_M_steel = kGammaSteel;
   c.n_shear = j.layout == TIMBER_DOUBLE || j.layout == SIDE_PLATES || j.layout == MIDDLE_PLATE ? 2 : 1;
@@ -318,7 +355,14 @@ DRAW draw_joint(DRAWS& g) {
   j.g1 = plate_1 ? nullptr : &g.any(kGrades);
   j.g2 = plate_2 ? nullptr : &g.any(kGrades);
   auto timber = [&](const GRADE* gr, int32_t* kind, int32_t* grade, double* t, double* alpha) {
-    if (gr == nullptr) {
+    if (gr == nullptr && aluminium) {
+      // Any alloy of the table, from thin to thick (an aluminium plate is
+      // thick from 1.44 d on, A8).
+      *kind = MAT_ALU_PLATE;
+      *grade = g.pick(ALU_BUILTIN_COUNT);
+      *t = g.uni(std::max(1.0, 0.3 * d), 2.2 * d);
+      *alpha = 0.0;
+    } else if (gr == nullptr) {
       *kind = MAT_STEEL_PLATE;
       *grade = 0;
       *t = g.uni(std::max(1.0, 0.3 * d), 1.6 * d);
@@ -326,7 +370,9 @@ DRAW draw_joint(DRAWS& g) {
     } else {
       *kind = gr->kind;
       *grade = gr->grade;
-      *t = g.uni(std::max(2.0 * d, 8.0), 15.0 * d);
+      // A staple or a nail not predrilled is refused in solid timber below
+      // 14 d (8.19): the staples drawn lie above it.
+      *t = g.uni(std::max(j.family == STAPLE ? 14.0 * d : 2.0 * d, 8.0), 15.0 * d);
       *alpha = g.uni(0.0, 90.0);
     }
   };
@@ -334,7 +380,22 @@ DRAW draw_joint(DRAWS& g) {
   timber(j.g2, &c.kind_2, &c.grade_2, &c.t_2, &c.alpha_2);
   // The fastener: length (small fasteners by the penetration drawn), head,
   // thread, steel.
-  if (small) {
+  if (j.family == STAPLE) {
+    // A staple of wire of 800 N/mm² (or 600, which the library raises to
+    // 800), its crown on and beside 30° to member 2's grain under it (the
+    // plate lies on member 1's side: the crown's own member is the plate,
+    // 90° to no grain).
+    c.l = c.t_1 + g.uni(4.0 * d, c.t_2 + 2.0 * d);
+    c.d_head = 6.5 * d;
+    c.l_ef = 0.7 * c.l;
+    static const double wire_fu[] = {600.0, 800.0};
+    c.f_u_k = g.any(wire_fu);
+    c.bolt_grade = -1;
+    j.f_u = 800.0;
+    static const double crown[] = {0.0, 15.0, 30.0, 45.0, 90.0};
+    c.theta_1 = g.any(crown);
+    c.theta_2 = c.theta_1;
+  } else if (small) {
     const double through = c.t_1 + (c.n_shear == 2 ? c.t_2 : 0.0);
     const double beyond = c.n_shear == 2 ? c.t_1 : c.t_2;
     c.l = through + g.uni(4.0 * d, beyond + 2.0 * d);
@@ -423,8 +484,11 @@ double en_capacity(const DRAW& j, double f1, double f2, double t1, double t2, do
   // in the default hole of d + 1 mm (the hole the plate's bearing takes), a
   // fitted bolt in a hole of d. (A2) load class 3 A to C on 2 mm and more.
   const double clearance = j.family == BOLT && c.fitted_bolt ? 0.0 : 1.0;
-  const bool class3 = c.type >= 22 && c.type <= 24 && t_p >= 2.0;
-  const double x = class3 ? 1.0 : en::thick_plate_share(t_p, d, clearance);
+  // (A8) an aluminium plate is classed as a steel plate of t / ∛3 (the bending
+  // stiffness of E = 70000 against 210000 N/mm²): thick from ∛3 d = 1.44 d.
+  const double t_class = j.alu ? t_p / std::cbrt(3.0) : t_p;
+  const bool class3 = c.type >= 22 && c.type <= 24 && t_class >= 2.0;
+  const double x = class3 ? 1.0 : en::thick_plate_share(t_class, d, clearance);
   const bool two = j.layout == SIDE_PLATES;
   const double thin = en::smallest(two ? en::thin_double(f, t, d, M, c_f) : en::thin_single(f, t, d, M, c_f), rope);
   const double thick = en::smallest(two ? en::thick_double(f, t, d, M, c_f) : en::thick_single(f, t, d, M, c_f), rope);
@@ -582,9 +646,16 @@ std::string describe(const DRAW& j, const Erg_Verbindungsmittel& r, const EN_VAL
       "  EN      F_v,Rk %.1f F_v,Rd %.1f",
       kFamilyName[j.family], c.type, c.d, c.l, c.l_ef, j.f_u, c.bolt_grade, c.f_u_k, c.fitted_bolt, c.threaded_rod,
       c.predrilled, kLayoutName[j.layout], c.method, c.rope_effect, c.service_class_1, c.service_class_2,
-      c.load_duration, c.theta_1, c.theta_2, j.g1 ? j.g1->name : "steel plate", c.t_1, c.alpha_1,
-      j.g2 ? j.g2->name : "steel plate", c.t_2, c.alpha_2, r.F_v_Rk, r.F_v_Rd, r.F_c_Rk, r.mode_k, r.mode_d, r.dF_rope,
-      r.F_ax_Rk, r.plate_class, r.plate_interp, en.F_v_Rk, en.F_v_Rd);
+      c.load_duration, c.theta_1, c.theta_2,
+      j.g1    ? j.g1->name
+      : j.alu ? "aluminium plate"
+              : "steel plate",
+      c.t_1, c.alpha_1,
+      j.g2    ? j.g2->name
+      : j.alu ? "aluminium plate"
+              : "steel plate",
+      c.t_2, c.alpha_2, r.F_v_Rk, r.F_v_Rd, r.F_c_Rk, r.mode_k, r.mode_d, r.dF_rope, r.F_ax_Rk, r.plate_class,
+      r.plate_interp, en.F_v_Rk, en.F_v_Rd);
   return s;
 }
 
@@ -629,6 +700,172 @@ TEST(EnComparison, RandomJointsNeverExceedTheEquationsOfSection8) {
   EXPECT_GT(axial.compared, 1000);
   EXPECT_GT(axial.thread_cut, 100);
   EXPECT_GT(axial.below_six_d, 10);
+}
+
+// ---- Beside an aluminium plate ---------------------------------------------
+
+// EN 1999-1-1, Table 8.5: the bearing resistance of one fastener in the
+// plate's hole, F_b,Rk = k1 alpha_b f_u d t, with the plate's least distances
+// of the library (e1 = e2 = 1.2 d0, p1 = 2.2 d0, p2 = 2.4 d0; d0 = d + 1 mm, d
+// for a fitted bolt): k1 = min(2.8 e2/d0 - 1.7; 1.4 p2/d0 - 1.7; 2.5),
+// alpha_b = min(e1/(3 d0); p1/(3 d0) - 1/4; f_ub/f_u; 1).
+double en_alu_bearing(double d, bool fitted, double f_u, double f_ub, double t) {
+  const double d0 = fitted ? d : d + 1.0;
+  const double e1 = 1.2 * d0, e2 = 1.2 * d0, p1 = 2.2 * d0, p2 = 2.4 * d0;
+  const double k1 = std::min({2.8 * e2 / d0 - 1.7, 1.4 * p2 / d0 - 1.7, 2.5});
+  const double alpha_b = std::min({e1 / (3.0 * d0), p1 / (3.0 * d0) - 0.25, f_ub / f_u, 1.0});
+  return k1 * alpha_b * f_u * d * t;
+}
+
+// An alloy of f_u 1e9 N/mm²: its bearing 1.66 f_ub d t (alpha_b = f_ub /
+// f_u) lies far above the timber's but for the thinnest plates.
+class NeverBoundingAlloy {
+ public:
+  NeverBoundingAlloy() {
+    ALU_GRADE g = *Alu_Grade_Record(0);
+    g.id = 0x7F01;
+    g.f_u = 1e9;
+    id_ = Alu_Grade_Add(&g);
+  }
+  ~NeverBoundingAlloy() { Alu_Grade_Remove(id_); }
+  int id() const { return id_; }
+
+ private:
+  int id_ = 0;
+};
+
+// Joints beside an aluminium plate (draw_joint with aluminium) in all three
+// methods, k_mod 0.6 to 1.1: the plate's bearing bounds the whole fastener,
+// its rope share and every factor of the timber's rules included, F_v,Rk =
+// min(F_v,Rk,timber; F_b,Rk / n) and F_v,Rd = min(F_v,Rd,timber; F_b,Rk /
+// (n gamma_M2)), n the shear planes whose forces the hole carries (2 for a
+// middle plate in two shear planes), gamma_M2 = 1.25 (EN 1999-1-1, Table 8.1)
+// and no k_mod: a resistance of the metal. F_v,Rd,timber = k_mod
+// F_v,Rk,timber / gamma_M (gamma_M 1.1 in the simplified method of the
+// annex, 1.3 in the exact one); the design-value method's own value, the
+// failure modes of design values. The timber's values are those of the
+// same joint beside an alloy that never bounds, and in the exact and
+// design-value methods they lie below EN's equations of section 8 above
+// (with (A8)). Each joint is designed a second time on the road of the
+// connection check (Design_Fastener_Group, then Design_Fastener_Load, a load
+// of other angles first), which must give the same figures to the bit.
+TEST(EnComparison, RandomJointsBesideAluminiumPlatesAreBoundByTheHoleBearing) {
+  AnnexGuard annex(1);
+  annex.ec5().gamma_m_glulam = kGammaM;
+  const double gamma_M2 = annex.ec9().gamma_m2;
+  ASSERT_DOUBLE_EQ(gamma_M2, 1.25);
+  const NeverBoundingAlloy strong;
+  DRAWS draws;
+  draws.rng.seed(20270314u);
+  int designed = 0, failed = 0;
+  int per_family[ALL] = {}, per_method[3] = {}, per_layout[LAYOUTS] = {};
+  int plate_k = 0, plate_d = 0, plate_k_only = 0, plate_d_only = 0;
+  auto fail = [&](int i, const std::string& why, const DRAW& j, const Erg_Verbindungsmittel& r, const EN_VALUES& en) {
+    if (++failed <= 25) ADD_FAILURE() << "joint " << i << " " << why << ": " << describe(j, r, en);
+  };
+  const auto same = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(b), 1.0); };
+  for (int i = 0; i < 8000; ++i) {
+    const DRAW j = draw_joint(draws, true);
+    const VM_CALC_PARAM& c = j.c;
+    Erg_Verbindungsmittel r{};
+    const int code = Design_Fastener(c, &r);
+    // The same joint beside the strong alloy: the timber's values, which no
+    // alloy changes (where the strong alloy bounds as well, its record's).
+    VM_CALC_PARAM timber_joint = c;
+    (c.kind_1 == MAT_ALU_PLATE ? timber_joint.grade_1 : timber_joint.grade_2) = strong.id();
+    Erg_Verbindungsmittel t{};
+    const int timber_code = Design_Fastener(timber_joint, &t);
+    if (code != timber_code) fail(i, "refused otherwise than the timber joint", j, r, {t.F_v_Rk, t.F_v_Rd});
+    if (code != 0) continue;
+    if (t.mode_k != 30 && t.mode_d != 30) {
+      if (t.F_v_Rk_timber != t.F_v_Rk || t.F_v_Rd_timber != t.F_v_Rd) fail(i, "timber joint bounded", j, t, {});
+    } else {
+      t.F_v_Rk = t.F_v_Rk_timber;
+      t.F_v_Rd = t.F_v_Rd_timber;
+      t.mode_k = t.mode_k_timber;
+      t.gamma_M = t.gamma_M_timber;
+      t.dF_rope = t.dF_rope_timber;
+    }
+    if (!(r.F_v_Rk > 0.0) || !(r.F_v_Rd > 0.0)) {
+      fail(i, "designed at 0", j, r, {0.0, 0.0});
+      continue;
+    }
+    ++designed;
+    ++per_family[j.family];
+    ++per_method[c.method];
+    ++per_layout[j.layout];
+    // The hole's bearing by Table 8.5 and the shear planes it carries.
+    const bool plate_1 = c.kind_1 == MAT_ALU_PLATE;
+    const double f_u = Alu_Grade_fu(plate_1 ? c.grade_1 : c.grade_2);
+    const double F_b_Rk = en_alu_bearing(c.d, c.fitted_bolt != 0, f_u, j.f_u, plate_1 ? c.t_1 : c.t_2);
+    const int n = j.layout == MIDDLE_PLATE ? 2 : 1;
+    const EN_VALUES bound{F_b_Rk / n, F_b_Rk / (n * gamma_M2)};
+    if (!same(r.F_b_Rk, F_b_Rk) || r.alu_planes != n)
+      fail(i, "bearing " + std::to_string(r.F_b_Rk) + " of " + std::to_string(r.alu_planes) + " planes", j, r, bound);
+    // The timber's values: k_mod F_v,Rk / gamma_M but in the design-value
+    // method, below EN's in the exact methods.
+    const GRADE& wood = j.g1 != nullptr ? *j.g1 : *j.g2;
+    const double k_mod = k_mod_of(wood, j.g1 != nullptr ? c.service_class_1 : c.service_class_2, c.load_duration);
+    if (c.method != 2 && !same(t.F_v_Rd, k_mod * t.F_v_Rk / (c.method == 0 ? 1.1 : kGammaM)))
+      fail(i, "timber's F_v,Rd not k_mod F_v,Rk / gamma_M", j, t, {t.F_v_Rk, k_mod * t.F_v_Rk / kGammaM});
+    if (c.method != 0) {
+      const EN_VALUES en = en_values(j, t.F_ax_Rk);
+      if (t.F_v_Rk > en.F_v_Rk * (1.0 + kTolerance) || t.F_v_Rd > en.F_v_Rd * (1.0 + kTolerance))
+        fail(i, "timber above EN", j, t, en);
+    }
+    // The bound: the smaller of the timber's and the plate's, in every
+    // method, the timber's values kept in the record.
+    const EN_VALUES due{std::min(t.F_v_Rk, bound.F_v_Rk), std::min(t.F_v_Rd, bound.F_v_Rd)};
+    if (!same(r.F_v_Rk, due.F_v_Rk) || !same(r.F_v_Rd, due.F_v_Rd)) fail(i, "not the bound", j, r, due);
+    if (r.F_v_Rk > bound.F_v_Rk * (1.0 + 1e-12) || r.F_v_Rd > bound.F_v_Rd * (1.0 + 1e-12))
+      fail(i, "above the plate's bearing", j, r, bound);
+    if (!same(r.F_v_Rk_timber, t.F_v_Rk) || !same(r.F_v_Rd_timber, t.F_v_Rd) || r.mode_k_timber != t.mode_k ||
+        !same(r.dF_rope_timber, t.dF_rope) || !same(r.gamma_M_timber, t.gamma_M))
+      fail(i, "timber values not kept", j, r, {t.F_v_Rk, t.F_v_Rd});
+    const bool governs_k = bound.F_v_Rk < t.F_v_Rk, governs_d = bound.F_v_Rd < t.F_v_Rd;
+    if ((r.mode_k == 30) != governs_k || (r.mode_d == 30) != governs_d ||
+        (governs_k && (r.gamma_M != gamma_M2 || r.dF_rope != 0.0)) || (!governs_k && r.gamma_M != t.gamma_M))
+      fail(
+          i,
+          "mode " + std::to_string(r.mode_k) + "/" + std::to_string(r.mode_d) + " gamma_M " + std::to_string(r.gamma_M),
+          j, r, due);
+    if (!same(r.F_Rd, r.F_v_Rd + r.F_c_Rd) || !same(r.F_Rk, r.F_v_Rk + r.F_c_Rk)) fail(i, "sums", j, r, due);
+    plate_k += governs_k;
+    plate_d += governs_d;
+    plate_k_only += governs_k && !governs_d;
+    plate_d_only += governs_d && !governs_k;
+    // The connection check's road: the group once, a load of other angles,
+    // then this one.
+    FASTENER_GROUP_DESIGN group;
+    Erg_Verbindungsmittel other{}, load{};
+    if (Design_Fastener_Group(c, &group) != 0 ||
+        Design_Fastener_Load(&group, c.alpha_1 + 35.0, c.alpha_2 + 20.0, c.k_mod_given, c.compute_k_mod, &other) != 0 ||
+        Design_Fastener_Load(&group, c.alpha_1, c.alpha_2, c.k_mod_given, c.compute_k_mod, &load) != 0) {
+      fail(i, "refused on the connection's road", j, r, due);
+      continue;
+    }
+    if (load.F_v_Rk != r.F_v_Rk || load.F_v_Rd != r.F_v_Rd || load.F_Rd != r.F_Rd || load.mode_k != r.mode_k ||
+        load.gamma_M != r.gamma_M || load.dF_rope != r.dF_rope || load.F_v_Rk_timber != r.F_v_Rk_timber ||
+        load.F_v_Rd_timber != r.F_v_Rd_timber || (c.method == 2 && load.mode_d != r.mode_d))
+      fail(i,
+           "the connection's road gives F_v,Rk " + std::to_string(load.F_v_Rk) + " F_v,Rd " +
+               std::to_string(load.F_v_Rd),
+           j, r, due);
+  }
+  Calc_Messages_Clear();
+  EXPECT_EQ(failed, 0) << "of " << designed << " designed joints";
+  // Every family, method and layout is drawn many times, and the plate and
+  // the timber each govern either value, also one without the other.
+  for (const FAMILY f : {NAIL, SPECIAL_NAIL, WOOD_SCREW, DOWEL, BOLT, STAPLE})
+    EXPECT_GT(per_family[f], 200) << kFamilyName[f];
+  for (int m = 0; m < 3; ++m) EXPECT_GT(per_method[m], 1000) << "method " << m;
+  for (const LAYOUT l : {SIDE_PLATE, SIDE_PLATES, MIDDLE_PLATE, POINT_PLATE})
+    EXPECT_GT(per_layout[l], 200) << kLayoutName[l];
+  EXPECT_GT(plate_k, 300);
+  EXPECT_GT(plate_d, 300);
+  EXPECT_GT(designed - plate_d, 300);
+  EXPECT_GT(plate_k_only, 20);
+  EXPECT_GT(plate_d_only, 20);
 }
 
 // ---- The second comparison: panels, LVL, staples and connectors -----------

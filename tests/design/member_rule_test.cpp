@@ -31,7 +31,14 @@ using namespace member_rule;
 // between two panels 1114.6 N). Since then, C2 and C11 with an aluminium
 // middle plate in two shear planes take for their bolt's shear plane half
 // the hole's bearing (the hole bears both): 786.0 N less each (C2 16392.8 N
-// before).
+// before). And the design value of that bolt is min(k_mod F_v,Rk,timber /
+// gamma_M; F_b,Rk / (2 gamma_M2)), the metal's bearing without k_mod: M12
+// (f_u 600, hole 13 mm) in C24 60 mm, mode g of eq. (8.11) f_h t d
+// [sqrt(2 + 4 M_y / (f_h d t²)) - 1] = 10028.827 N (f_h = 0.082 · 0.87 ·
+// 350 = 24.969, M_y = 0.3 · 600 · 12^2.6 = 115118.13), F_b,Rk = 1.66 · 0.4 ·
+// 290 · 12 · 8 = 18485.76 N: min(0.8 · 10028.827 / 1.3; 18485.76 / 2.5) =
+// 6171.586 N for 0.8 · 9242.88 / 1.25 = 5915.443 N before, F_Rd +256.143 N
+// each (C2 9831.727 N before, C11 11354.726 N).
 struct BEFORE {
   int type;
   const char* side;
@@ -208,7 +215,7 @@ const BEFORE kBefore[] = {
     {32, "Holz", "Stahl", 1, 0, 14500.951293525428, 8923.662334477187},
     {32, "Holz", "Stahl", 2, 0, 16392.787819218422, 10087.869427211339},
     {32, "Holz", "Aluminium", 1, 0, 13555.033030678929, 8341.558788110111},
-    {32, "Holz", "Aluminium", 2, 0, 15606.841030678926, 9831.7269111870337},
+    {32, "Holz", "Aluminium", 2, 0, 15606.841030678926, 10087.869427211339},
     {32, "Platte", "Holz", 1, 0, 11090.079955689635, 6383.8891670953453},
     {32, "Platte", "Holz", 2, 0, 11090.079955689635, 6383.8891670953453},
     {32, "Platte", "Platte", 1, 0, 9677.6751135378436, 5211.0558303665312},
@@ -240,7 +247,7 @@ const BEFORE kBefore[] = {
     {33, "Holz", "Stahl", 1, 0, 16975.825027678344, 10446.661555494364},
     {33, "Holz", "Stahl", 2, 0, 18867.661553371341, 11610.868648228516},
     {33, "Holz", "Aluminium", 1, 0, 16029.906764831845, 9864.5580091272896},
-    {33, "Holz", "Aluminium", 2, 0, 18081.714764831842, 11354.72613220421},
+    {33, "Holz", "Aluminium", 2, 0, 18081.714764831842, 11610.868648228516},
     {33, "Platte", "Holz", 1, 25, 0, 0},
     {33, "Platte", "Holz", 2, 25, 0, 0},
     {33, "Platte", "Platte", 1, 25, 0, 0},

@@ -340,10 +340,13 @@ TEST(MiddlePlatePenetration, AnAluminiumMiddlePlatesHoleBearsBothShearPlanes) {
     EXPECT_NEAR(r.F_b_Rk, F_b_Rk, 1e-9 * F_b_Rk);
     EXPECT_EQ(r.mode_k, 30);
     EXPECT_NEAR(r.F_v_Rk, F_b_Rk / k.planes, 1e-9 * F_b_Rk);
-    // The design-value method compares F_b,Rd itself; the others take
-    // F_v,Rd = k_mod F_v,Rk / gamma_M with the plate's gamma_M2.
-    const double k_mod = k.method == 2 ? 1.0 : kKmod;
-    EXPECT_NEAR(r.F_v_Rd, k_mod * F_b_Rk / 1.25 / k.planes, 1e-9 * F_b_Rk);
+    // F_v,Rd = min(k_mod F_v,Rk,timber / gamma_M; F_b,Rk / (planes
+    // gamma_M2)) in every method: the plate's F_b,Rk / (planes 1.25), without
+    // k_mod (a resistance of the metal), below the timber's 0.8 · 10.5 kN /
+    // 1.3 = 6.5 kN. Before, the simplified and exact methods took k_mod 0.8
+    // of it as well.
+    EXPECT_NEAR(r.F_v_Rd, F_b_Rk / 1.25 / k.planes, 1e-9 * F_b_Rk);
+    EXPECT_EQ(r.mode_d, 30);
   }
   Calc_Messages_Clear();
 }

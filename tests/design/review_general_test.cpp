@@ -332,9 +332,11 @@ const DRIVER_CASE kDriverCases[] = {
     // gamma_M2 = 1.25 of Table 8.1 (bearing of plates), not gamma_M1 = 1.1.
     // M12 bolt 4.6 not fitted, 2 mm plate 6061 T6 (f_u 290): d0 = 13,
     // k1 = 1.66, alpha_b = 0.4 at the least distances:
-    // F_b,Rk = 1.66 · 0.4 · 290 · 12 · 2 = 4621.44 N (below the timber modes);
-    // F_v,Rd = 0.8 · 4621.44/1.25 = 2957.722 N (k_mod 0.8 of the timber kept,
-    // as it lowers the value).
+    // F_b,Rk = 1.66 · 0.4 · 290 · 12 · 2 = 4621.44 N (below the timber modes,
+    // thin plate mode b 1.15 sqrt(2 M_y f_h d) = 7798.845 N);
+    // F_v,Rd = min(k_mod F_v,Rk,timber / gamma_M; F_b,Rk / gamma_M2) =
+    // min(0.8 · 7798.845 / 1.3; 4621.44 / 1.25) = 3697.152 N: the metal's
+    // bearing takes no k_mod (it was 0.8 · 4621.44 / 1.25 = 2957.722 N).
     {"aluminium hole bearing takes the bearing factor",
      30,
      12,
@@ -349,7 +351,7 @@ const DRIVER_CASE kDriverCases[] = {
      },
      {MODE(mode_k, 30)},
      {VALUE(F_b_Rk, 4621.44, 0.01), VALUE(gamma_M, 1.25, kExact), VALUE(F_b_Rd, 4621.44 / 1.25, 0.01),
-      VALUE(F_v_Rd, 2957.722, 0.01)}},
+      VALUE(F_v_Rd, 3697.152, 0.01)}},
     // A fitted M16 bolt 4.6 in one shear plane, C24 t1 = 100 at 0° as member 1
     // and a 4 mm steel plate as member 2 (thin: t <= 0.5 d). It is the joint of
     // a thin side plate, eq. (8.9): a = 0.4 · 24.108 · 100 · 16 = 15429.12,

@@ -43,6 +43,14 @@
 // 12568.49 N, and the utilisation falls by 360/490, 0.0495068 to 0.0363724;
 // the inner bolt's alpha_b becomes f_ub/f_u = 400/490 = 0.8163, F_b,Rk = 2.5
 // · 400 · 16 · 10 = 160000 N (was 2.5 · 1.0 · 16 · 360 · 10 = 144000 N).
+// Recorded again when the design value beside an aluminium plate came to be
+// min(k_mod F_v,Rk,timber / gamma_M; F_b,Rk / (2 gamma_M2)), the metal's
+// bearing without k_mod: only aluminium_middle changed, its fasteners'
+// utilisation from 0.211 to 0.174; M10 bolts beside 6 mm of aluminium (f_u
+// 220): F_b,Rk = 1.66 · 0.4 · 220 · 10 · 6 = 8764.8 N, a fastener at k_mod
+// 0.9 F_v,Rd = 8764.8 / 2.5 = 3505.92 N for 0.9 · 4382.4 / 1.25 = 3155.33 N;
+// at k_mod 0.6 the timber's 0.6 F_v,Rk,timber / 1.3 where it lies below
+// 3505.92 N, for 0.6 · 4382.4 / 1.25 = 2103.55 N.
 // Values are compared
 // bit for bit (17 significant digits); the per-combination lines carry a
 // 64-bit FNV-1a hash of the exact bits of every fastener, bearing and member

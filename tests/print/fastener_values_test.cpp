@@ -550,9 +550,10 @@ TEST_F(FastenerValues, TheSimplifiedMiddlePlateJointTakesTheEmbedmentStrengthThe
 // and the half that each of the two shear planes takes, and F_v,Rk is that
 // half. Dowel d 12 through C24 60 mm / aluminium 3 mm / C24 60 mm, exact
 // method, resistance of one fastener: F_b,Rk = 1.66 ∙ 0.4 ∙ f_u ∙ 12 ∙ 3
-// (k1 and alpha_b of the annex's spacings), F_v,Rk = F_b,Rk / 2. Before, a
-// shear plane took the whole F_b,Rk and no line stated it. Tolerance: the
-// printed decimals.
+// (k1 and alpha_b of the annex's spacings), F_v,Rk = F_b,Rk / 2, the bound
+// of the timber's value stated in a line of its own (aluminium_lines_test.cpp
+// recomputes it). Before, a shear plane took the whole F_b,Rk and no line
+// stated it. Tolerance: the printed decimals.
 TEST_F(FastenerValues, AnAluminiumMiddlePlatesBearingIsStatedAndHalvedForEachShearPlane) {
   Read(kShortNail);
   in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
@@ -577,9 +578,13 @@ TEST_F(FastenerValues, AnAluminiumMiddlePlatesBearingIsStatedAndHalvedForEachShe
   EXPECT_NE(line.find(Stated_Decimals_Text(f_u, 0) + " ∙ 12.0 ∙ 3.0 = "), std::string::npos) << line;
   EXPECT_NEAR(Number_After(line, " ∙ 12.0 ∙ 3.0 = "), F_b_Rk, 0.05) << line;
   EXPECT_NEAR(Number_After(line, "beide Scherfugen: F╬\\b,Rk╬r / 2 = "), F_b_Rk / 2.0, 0.05) << line;
-  EXPECT_NEAR(Number_After(text, "Maßgebend ist Alu-Lochleibungsspannung, └╬\\M╬r = 1.25, ╬bF╬\\v,Rk╬r╬b = "),
-              F_b_Rk / 2.0, 0.05)
-      << text;
+  // The bound: F_v,Rk = min(F_v,Rk,Holz; F_b,Rk / 2) = min(timber; F_b,Rk /
+  // 2) = F_b,Rk / 2 (the lines above state the timber's value as
+  // "F_v,Rk,Holz").
+  const size_t bound = text.find("F╬\\v,Rk╬r = min(F╬\\v,Rk,Holz╬r; F╬\\b,Rk╬r / 2) = min(");
+  ASSERT_NE(bound, std::string::npos) << text;
+  const std::string bound_line = text.substr(bound, text.find('\n', bound) - bound);
+  EXPECT_NEAR(Number_After(bound_line.substr(bound_line.rfind(") = ")), ") = "), F_b_Rk / 2.0, 0.05) << bound_line;
 }
 
 }  // namespace
