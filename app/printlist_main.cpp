@@ -12,7 +12,11 @@
 // the input cannot be read, 3 when the list cannot be written; 4 when the
 // list was written, but not with the national annex as the position asks
 // for it (not installed, its file unusable, values of it replaced): the list
-// says so where it names the annex, and standard error says it too; 5 when
+// says so where it names the annex, and standard error says it too; 4 also
+// when the reading took values otherwise than the input states them (values
+// of a damaged file replaced, the bolt of an earlier version's new position
+// designed as the window designs it): the list says so at its head, each
+// value as stated and as taken, and standard error says it too; 5 when
 // the list was written, but without a verdict for all it holds: a design
 // the fastener rules refused (a member without k_mod, a case without a
 // rule) stands in place of a result, or a connection's list holds no check
@@ -217,6 +221,10 @@ int main(int argc, char** argv) {
   // there, but a script must not take it for the position's own.
   const std::vector<std::string> notes = NAD_Activation_Notes();
   for (const std::string& note : notes) std::fprintf(stderr, "zq-printlist: %s\n", cp437::to_utf8(note).c_str());
+  // Designed with values other than the input file states (the reading's
+  // message said so on standard error, the list says so at its head): no
+  // list of the position as it stands.
+  const bool taken = !bramid_2_data.reading_notes().isEmpty();
   // A design refused: the list says why in place of the result, and a
   // script that signs lists of exit code 0 never passes it.
   const std::vector<std::string> refusals = Print_List_Refusals();
@@ -229,5 +237,5 @@ int main(int argc, char** argv) {
   }
   if (damaged) return kExitDamaged;
   if (!refusals.empty()) return kExitNoVerdict;
-  return notes.empty() ? 0 : 4;
+  return notes.empty() && !taken ? 0 : 4;
 }

@@ -10,6 +10,7 @@
 #include <QPolygonF>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <vector>
 
@@ -96,6 +97,12 @@ class BRAMID_2_DATA : public QObject {
   int write_input_file(const char* path);
   // Reads the input file of the given path (see read_data).
   int read_input_file(const char* path);
+  // The values the last reading took otherwise than the file states them,
+  // as its messages say them (values replaced, the bolt of an earlier
+  // version's new position designed as the window designs it): each note its
+  // lead sentence, then one change a line ("field: value of the file →
+  // value taken"); empty after a reading that took every value as stated.
+  const QList<QStringList>& reading_notes() const { return reading_notes_; }
 
   // Connection checks: shared operations (check_shared.cpp).
   // The smallest distance of a fastener to the outline of the metal plate
@@ -315,6 +322,7 @@ class BRAMID_2_DATA : public QObject {
   // Set when the last read stopped at an error: the file on disk then holds
   // more than the record, and is kept beside it before it is overwritten.
   int read_failed_ = 0;
+  QList<QStringList> reading_notes_;
   // The ends and edges the fasteners' forces load, kept from one
   // arrangement check to the next (arrangement_check.cpp).
   EDGE_LOAD_MEMO edge_loads_;

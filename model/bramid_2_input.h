@@ -117,6 +117,9 @@ struct BRAMID_2_INPUT {
   int reserve_i13, reserve_i14;            // kept by the file (tail line 8)
 };
 
+// The grade of the new position's bolt: FK 4.6 (the steel grades' 23).
+constexpr int kNewPositionBoltGrade = 23;
+
 // Sets the whole record to zero, then the defaults; returns the record.
 BRAMID_2_INPUT* set_input_defaults(BRAMID_2_INPUT* input);
 

@@ -46,6 +46,7 @@
 #include "pick_lists.h"
 #include "safe_file.h"
 #include "startup_values.h"
+#include "stguete.h"
 #include "stored_names.h"
 #include "vm_factors.h"
 
@@ -1534,6 +1535,16 @@ struct READ_COMBINATIONS {
 
 // The steps of the file up to its annex block; 1 when every tested step read
 // what it asked for, 0 at the first that did not.
+// The fields a file of an earlier version does not keep read as they did
+// before the record of a new position held a connection of one fastener
+// and members of 36 mm: 0, as that record held them (the windows show and
+// save them at their fields' least values; no list designs them, and a
+// connection of such a file was designed without a row).
+void keep_earlier_defaults(Reading& r, std::initializer_list<double*> reals, std::initializer_list<int*> ints = {}) {
+  for (double* field : reals) r.set(*field, 0.0);
+  for (int* field : ints) r.set(*field, 0);
+}
+
 int read_body(Reading& r, Reader& rd, BRAMID_2_DATA& data, int& v, READ_COMBINATIONS& combinations) {
   BRAMID_2_INPUT& in = data.input;
   VM_DATA_MASKE& m = in.vm_maske;
@@ -1599,10 +1610,19 @@ int read_body(Reading& r, Reader& rd, BRAMID_2_DATA& data, int& v, READ_COMBINAT
   } else if (v == 4) {
     STEP(2, " %d %lf", &in.tabellenmodus, &in.tabelle_alt[0]);
   }
-  if (v >= 8) STEP(1, " %d ", &m.du_auto_calc);
+  // A file that keeps no washer switches (before versions 8 and 9) reads
+  // as it did before the record of a new position held its bolt's washer:
+  // without one, its diameter not automatic.
+  if (v >= 8)
+    STEP(1, " %d ", &m.du_auto_calc);
+  else
+    r.set(m.du_auto_calc, 0);
   r.set(m.mindestdicke_t, 1);
   r.set(in.berechnungsmodus, in.tabellenmodus ? 1 : 0);
-  if (v >= 9) STEP(2, " %d %d ", &m.mindestdicke_t, &m.unterleg_calc);
+  if (v >= 9)
+    STEP(2, " %d %d ", &m.mindestdicke_t, &m.unterleg_calc);
+  else
+    r.set(m.unterleg_calc, 0);
   r.set(m.vorgebohrt_12_8_1_8, 0);
   if (v >= 10) STEP(1, " %d ", &m.vorgebohrt_12_8_1_8);
   r.set(m.einschraubwinkel, 90.0);
@@ -1726,6 +1746,8 @@ int read_body(Reading& r, Reader& rd, BRAMID_2_DATA& data, int& v, READ_COMBINAT
     r.combination = 0;
     if (combinations.list.size() < n) return 0;
     LOOSE(" %d%d%lf%d", &in.einheit_n1, &in.einheit_n2, &in.vm_dx, &in.reserve_i6);
+  } else {
+    keep_earlier_defaults(r, {&in.vm_dx});
   }
   if (v >= 50) {
     read_free_fasteners(r, m);
@@ -1737,6 +1759,7 @@ int read_body(Reading& r, Reader& rd, BRAMID_2_DATA& data, int& v, READ_COMBINAT
           &in.b_sh_min, &in.b_mh_min);
     LOOSE(" %lf %lf %d %d %d", &in.reserve_d2, &in.reserve_d3, &in.reserve_i7, &in.reserve_i8, &in.reserve_i9);
   } else {
+    keep_earlier_defaults(r, {&in.b_sh, &in.b_mh});
     // The user-defined fastener of older files becomes the one of its kind.
     r.keep(&m, sizeof m);
     m.du_duebel = m.du;
@@ -1821,6 +1844,7 @@ int read_body(Reading& r, Reader& rd, BRAMID_2_DATA& data, int& v, READ_COMBINAT
     r.set(data.slider_mh, 100);
     r.set(data.slider_sh, 100);
     r.set(data.vorlage_winkel, 90.0);
+    keep_earlier_defaults(r, {&in.r1, &in.r2, &in.vm_dy}, {&in.zeilen, &in.spalten, &in.n_r1, &in.n_r2});
   }
   return r.refused() ? 0 : 1;
 }
@@ -2014,22 +2038,60 @@ int line_at(FILE* file, long offset) {
 }
 
 // A file of the record of a new position of earlier versions designs, in
-// the modes of one fastener, the bolt the window shows: the first row's,
-// 6 mm (Earlier_Default_Bolt). Named in a message of its own; empty where
-// nothing changes (the connection does not design that bolt, and the
-// window's save writes the row's diameter).
-QString earlier_default_bolt(BRAMID_2_INPUT& in) {
+// the modes of one fastener, the bolt the window shows and designs
+// (Earlier_Default_Bolt): the first row's 6 mm; for the grade 0 (S235JR,
+// f_u,k 360 N/mm²) that the window's list of bolt grades lacks, the FK 4.6
+// (400 N/mm²) it shows in its place; and, where the file uses no washer,
+// the washer of the bolt's form, which the window designs every bolt with
+// (of the washer table's size where the form's diameter is automatic or
+// not set: 22 mm for M6). Named in a message of its own, one change a line
+// (field, value of the file, value now); empty where nothing changes (the
+// connection does not design that bolt, and the window's save writes what
+// it designs).
+QStringList earlier_default_bolt(BRAMID_2_INPUT& in) {
   VM_DATA_MASKE& m = in.vm_maske;
-  if (in.berechnungsmodus == BERECHNUNG_ANSCHLUSS || !Earlier_Default_Bolt(m)) return QString();
+  if (in.berechnungsmodus == BERECHNUNG_ANSCHLUSS || !Earlier_Default_Bolt(m)) return QStringList();
+  QStringList changes;
+  const auto changed = [&changes](const char* label, const QString& before, const QString& now) {
+    changes << QString::fromUtf8(label) + QStringLiteral(": ") + before + QStringLiteral(" \u2192 ") + now;
+  };
   const double row = Kept_Decimals_Value(Fastener_Diameter(FT_BOLT, 0), kFastenerDiameterDecimals);
-  const QString change = QStringLiteral(
-                             "Der Bolzen des Einzelnachweises von 7 mm, den frühere Versionen für jede neue Position "
-                             "vorgaben, steht in keiner Zeile der Liste der Bolzen. Er wird wie im Fenster mit dem "
-                             "Durchmesser der gewählten Zeile 0 bemessen: Durchmesser d in mm (Einzelnachweis): %1 "
-                             "\u2192 %2.")
-                             .arg(shown_number(m.d), shown_number(row));
+  changed("Durchmesser d in mm (Einzelnachweis)", shown_number(m.d), shown_number(row));
   m.d = row;
-  return change;
+  if (m.stahl_guete == 0) {
+    const auto grade = [](int id) {
+      const STEEL_GRADE* g = Steel_Grade_Record(id);
+      return QStringLiteral("%1 (%2, f_u,k = %3 N/mm\u00b2)")
+          .arg(id)
+          .arg(qstring_from_dos(Steel_Grade_Name(id)), shown_number(g ? g->f_u : 0.0));
+    };
+    changed("Stahlgüte (stahl_guete)", grade(0), grade(kNewPositionBoltGrade));
+    m.stahl_guete = kNewPositionBoltGrade;
+  }
+  if (m.unterleg_calc == 0 || !(m.du > 0.0)) {
+    // The bolt's washer form: automatic where so switched or without a
+    // diameter, else its diameter.
+    const bool automatic = m.du_unterleg_auto != 0 || !(m.du_unterleg > 0.0);
+    const double du = automatic ? Washer_Outer_Diameter(m.d, 0) : m.du_unterleg;
+    if (m.unterleg_calc != 1)
+      changed("Unterlegscheibe der Berechnung (unterleg_calc)", QString::number(m.unterleg_calc), QStringLiteral("1"));
+    if (m.du_auto_calc != (automatic ? 1 : 0))
+      changed("Scheibendurchmesser automatisch (du_auto_calc)", QString::number(m.du_auto_calc),
+              QString::number(automatic ? 1 : 0));
+    if (m.du != du) changed("Scheibendurchmesser d_u in mm", shown_number(m.du), shown_number(du));
+    m.unterleg_calc = 1;
+    m.du_auto_calc = automatic ? 1 : 0;
+    m.du = du;
+  }
+  changes.prepend(QStringLiteral(
+      "Der Bolzen des Einzelnachweises von 7 mm, den frühere Versionen für jede neue Position vorgaben, steht in "
+      "keiner Zeile der Liste der Bolzen. Er wird bemessen, wie ihn das Fenster zeigt und bemisst:"));
+  return changes;
+}
+
+// A note of the reading as one message: its lead, then its changes.
+QString note_message(const QStringList& note) {
+  return note.value(0) + QStringLiteral(" ") + note.mid(1).join(QStringLiteral("; ")) + QStringLiteral(".");
 }
 
 // The message of a read that stopped at a line: what was read before it
@@ -2143,6 +2205,7 @@ int load_catalogues() {
 int BRAMID_2_DATA::read_input_file(const char* path) {
   load_catalogues();
   set_input_defaults(&input);
+  reading_notes_.clear();
   // Opened without waiting for the writer of a FIFO, read only when it is a
   // regular file.
   int open_error = ENOENT;
@@ -2256,13 +2319,20 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
                           with_changes(read_error_text(damaged_line), changes));
     return 0;
   }
-  if (!changes.isEmpty())
+  if (!changes.isEmpty()) {
     platform::message_box(
         platform::BoxIcon::Warning, QStringLiteral("Hinweis"),
         with_changes(QStringLiteral("Die Eingabedatei \"%1\" ist beschädigt.").arg(QString::fromLocal8Bit(path)),
                      changes));
-  const QString bolt = earlier_default_bolt(input);
-  if (!bolt.isEmpty()) platform::message_box(platform::BoxIcon::Information, QStringLiteral("Hinweis"), bolt);
+    reading_notes_ << (QStringList{QStringLiteral(
+                           "Die Eingabedatei ist beschädigt; Werte außerhalb ihrer Eingabegrenzen wurden geändert:")}
+                       << changes);
+  }
+  const QStringList bolt = earlier_default_bolt(input);
+  if (!bolt.isEmpty()) {
+    platform::message_box(platform::BoxIcon::Information, QStringLiteral("Hinweis"), note_message(bolt));
+    reading_notes_ << bolt;
+  }
   return 1;
 }
 

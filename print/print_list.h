@@ -51,7 +51,9 @@ void Print_List_Print(BRAMID_2_DATA* data);
 // arrangement could not be checked, a single fastener with moments, no check
 // chosen, no loads: the list says so at its head and in place of the
 // results), *message then saying why; else -1 with the reason in *message
-// (UTF-8, may be null).
+// (UTF-8, may be null). The values that the reading took otherwise than the
+// file states them (BRAMID_2_DATA::reading_notes) are said at the list's
+// head, marked.
 int Print_List_Calculate_And_Write(BRAMID_2_DATA* data, std::string* message);
 
 // The refusals that the list last written holds in place of results, each

@@ -106,6 +106,8 @@ void fill(BRAMID_2_DATA& d) {
   in.tabs_werte_1[0] = 6.0;
   m.mindestdicke_t = 1;
   m.unterleg_calc = 1;
+  m.du = 60.0;  // a washer of its own diameter, not the table's
+  m.du_auto_calc = 0;
   m.vm_index = 4;
   m.bolzen_index = 4;
   in.anzahl_vm = 3.0;

@@ -33,7 +33,11 @@ TEST(InputDefaults, MaskOfTheSingleFastenerModesIsABolt) {
   EXPECT_EQ(in.vm_index_alt, 12);
   EXPECT_EQ(in.zusatz_wert, 20.0);
   EXPECT_EQ(in.reserve_i1, 1);
-  EXPECT_EQ(in.zusatz_schalter, 0);
+  // As every reading sets them.
+  EXPECT_EQ(in.zusatz_schalter, 1);
+  EXPECT_EQ(in.tabs_anzahl, 1.0);
+  EXPECT_EQ(in.tabz_anzahl, 1.0);
+  EXPECT_EQ(in.druck_optionen, 4);
   EXPECT_EQ(in.graf_breite, 15.0);
   EXPECT_EQ(in.graf_hoehe, 10.0);
   const double tabelle[5] = {2.0, 10.0, 2.0, 10.0, 2.0};
@@ -50,10 +54,30 @@ TEST(InputDefaults, MaskOfTheSingleFastenerModesIsABolt) {
   EXPECT_EQ(in.vm_maske.d, 6.0);
   EXPECT_EQ(in.vm_maske.l, 50.0);
   EXPECT_EQ(in.vm_maske.lef, 10.0);
-  EXPECT_EQ(in.vm_maske.du, 60.0);
   EXPECT_EQ(in.vm_maske.dk, 30.0);
   EXPECT_EQ(in.vm_maske.einschraubwinkel, 90.0);
   EXPECT_EQ(in.vm_maske.benutzer_1.name[0], '\0');
+  // Its grade and washer as the window shows and designs a bolt: FK 4.6 (the
+  // grade 0, S235JR, is none of the bolts' list), the washer of the table
+  // for M6 (d_u = 22 mm), automatic (60 mm without a washer in use, with
+  // which the list of the file designed none).
+  EXPECT_EQ(in.vm_maske.stahl_guete, 23);
+  EXPECT_EQ(in.vm_maske.unterleg_calc, 1);
+  EXPECT_EQ(in.vm_maske.du_auto_calc, 1);
+  EXPECT_EQ(in.vm_maske.du, 22.0);
+  // Members, grid and circles at the least values the window's fields take
+  // (0 it showed as those): widths 36 mm, 2 x a4 = 2 x 3 d for M6; one row
+  // and column, one fastener on each circle of 10 mm, spacings 1 mm.
+  EXPECT_EQ(in.b_sh, 36.0);
+  EXPECT_EQ(in.b_mh, 36.0);
+  EXPECT_EQ(in.zeilen, 1);
+  EXPECT_EQ(in.spalten, 1);
+  EXPECT_EQ(in.n_r1, 1);
+  EXPECT_EQ(in.n_r2, 1);
+  EXPECT_EQ(in.r1, 10.0);
+  EXPECT_EQ(in.r2, 10.0);
+  EXPECT_EQ(in.vm_dx, 1.0);
+  EXPECT_EQ(in.vm_dy, 1.0);
 
   // The three masks of the connection mode are all zero (type 0, nails).
   VM_DATA_MASKE zero;

@@ -154,11 +154,13 @@ TEST_F(ReviewInputFile, HugeGridAndCircleCountsAreRefusedAtTheirLine) {
     const char* says;
   };
   const Case cases[] = {
-      {" 0  0  2147483647  2  1  0  0  0   0  0\n", " 6  10  96  0\n", 0, 0, 0, 0, 0, 0,
+      // refused: the record of a new position from the line on (one row
+      // and column, one fastener on each circle)
+      {" 0  0  2147483647  2  1  0  0  0   0  0\n", " 6  10  96  0\n", 0, 0, 1, 1, 1, 1,
        "Zeile 91: Zeilen des Rasters (zeilen) = 2147483647 liegt nicht in 0 bis 999."},
-      {" 1  0  3  1000  1  0  0  0   0  0\n", " 6  10  96  0\n", 0, 0, 0, 0, 0, 0,
+      {" 1  0  3  1000  1  0  0  0   0  0\n", " 6  10  96  0\n", 0, 0, 1, 1, 1, 1,
        "Zeile 91: Spalten des Rasters (spalten) = 1000 liegt nicht in 0 bis 999."},
-      {" 4  0  2  3  1  0  0  0   0  0\n", " 2147483647  99999  96  0\n", 0, 4, 2, 3, 0, 0,
+      {" 4  0  2  3  1  0  0  0   0  0\n", " 2147483647  99999  96  0\n", 0, 4, 2, 3, 1, 1,
        "Zeile 95: Verbindungsmittel auf Kreis 1 (n_r1) = 2147483647 liegt nicht in 0 bis 999."},
       // the largest values the fields take are kept
       {" 2  0  999  1  1  0  0  0   0  0\n", " 999  999  96  0\n", 1, 2, 999, 1, 999, 999, ""},

@@ -32,19 +32,19 @@ TEST_F(InputData, PlateClassesByThickness) {
   };
   const Case cases[] = {
       {12, PLATE_HOLE_TIGHT, 2.0,
-       "t = 2.0 mm, b = 0 mm, dünnes Blech (Loch d╬\\0╬r = 4.0 mm, Lochspiel 0.0 mm < 0,1 d)"},
+       "t = 2.0 mm, b = 36 mm, dünnes Blech (Loch d╬\\0╬r = 4.0 mm, Lochspiel 0.0 mm < 0,1 d)"},
       {12, PLATE_HOLE_TIGHT, 3.0, "t = 3.0 mm, Blech gemäß NA 8.2.5(NA.1)"},
       {12, PLATE_HOLE_TIGHT, 4.0,
-       "t = 4.0 mm, b = 0 mm, dickes Blech (Loch d╬\\0╬r = 4.0 mm, Lochspiel 0.0 mm < 0,1 d)"},
+       "t = 4.0 mm, b = 36 mm, dickes Blech (Loch d╬\\0╬r = 4.0 mm, Lochspiel 0.0 mm < 0,1 d)"},
       // As typed: 5.77 ≥ 1.4422·4 = 5.769 thick, 5.76 just below it between
       // (both read "t = 5.8 mm" before, beside two classes).
-      {16, PLATE_HOLE_TIGHT, 5.77, "t = 5.77 mm, b = 0 mm, dickes Blech"},
+      {16, PLATE_HOLE_TIGHT, 5.77, "t = 5.77 mm, b = 36 mm, dickes Blech"},
       {16, PLATE_HOLE_TIGHT, 5.76, "t = 5.76 mm, Blech gemäß NA 8.2.5(NA.1)"},
       {12, PLATE_HOLE_D_PLUS_1, 4.0,
-       "t = 4.0 mm, b = 0 mm, dünnes Blech (Loch d╬\\0╬r = 5.0 mm, Lochspiel 1.0 mm ≥ 0,1 d)"},
+       "t = 4.0 mm, b = 36 mm, dünnes Blech (Loch d╬\\0╬r = 5.0 mm, Lochspiel 1.0 mm ≥ 0,1 d)"},
       {12, PLATE_HOLE_D_PLUS_1, 3.0,
-       "t = 3.0 mm, b = 0 mm, dünnes Blech (Loch d╬\\0╬r = 5.0 mm, Lochspiel 1.0 mm ≥ 0,1 d)"},
-      {16, PLATE_HOLE_D_PLUS_1, 5.77, "t = 5.77 mm, b = 0 mm, dünnes Blech"},
+       "t = 3.0 mm, b = 36 mm, dünnes Blech (Loch d╬\\0╬r = 5.0 mm, Lochspiel 1.0 mm ≥ 0,1 d)"},
+      {16, PLATE_HOLE_D_PLUS_1, 5.77, "t = 5.77 mm, b = 36 mm, dünnes Blech"},
   };
   for (const Case& c : cases) {
     in().holzart_sh = c.kind;
@@ -81,7 +81,7 @@ TEST_F(InputData, TimberSideMembersWithMiddlePlate) {
   in().k_mod_sh = in().k_mod_mh = 0.0;
   const std::string text = general_data();
   EXPECT_NE(text.find("Seitenhölzer"), std::string::npos);
-  EXPECT_NE(text.find("╦╬\\k╬r = 350 kg/m╬/3╬r, t/b = 30.0/0.0 mm"), std::string::npos);
+  EXPECT_NE(text.find("╦╬\\k╬r = 350 kg/m╬/3╬r, t/b = 30.0/36.0 mm"), std::string::npos);
   EXPECT_EQ(text.find("k╬\\mod"), std::string::npos);
   EXPECT_NE(text.find("Mittenblech"), std::string::npos);
   EXPECT_NE(text.find("t = 8.0 mm, Blech gemäß NA 8.2.5"), std::string::npos);

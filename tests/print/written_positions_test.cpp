@@ -107,8 +107,8 @@ TEST_F(WrittenPositions, TheRecordOfANewPositionReadsInEveryMode) {
 // circle 2's 2 + n_r2_max or, older still, n_r1_max. Each reads whole in the
 // connection mode, where the bolt of the single fastener is not designed; in
 // the mode of that fastener, which zq-printlist designed with 7 mm while the
-// window showed, designed and saved the row's 6 mm, each now designs the
-// window's 6 mm and says so.
+// window showed, designed and saved the row's 6 mm with FK 4.6 and its
+// washer of 22 mm, each now designs the window's bolt and says so.
 TEST_F(WrittenPositions, TheRecordOfANewPositionAsVersions104And103WroteItReads) {
   const std::string v104 = zqtest::read_file(std::string(ZQ_TEST_DATA_DIR) + "/default_record_v104.inp");
   ASSERT_EQ(v104.substr(0, 5), " 104\n");
@@ -125,8 +125,10 @@ TEST_F(WrittenPositions, TheRecordOfANewPositionAsVersions104And103WroteItReads)
   } files[] = {{"104", &v104}, {"103", &v103}, {"103, n_r1_max three times", &v103_older}};
   const std::string note =
       "Message_Box Hinweis: Der Bolzen des Einzelnachweises von 7 mm, den frühere Versionen für jede neue Position "
-      "vorgaben, steht in keiner Zeile der Liste der Bolzen. Er wird wie im Fenster mit dem Durchmesser der "
-      "gewählten Zeile 0 bemessen: Durchmesser d in mm (Einzelnachweis): 7 \u2192 6.";
+      "vorgaben, steht in keiner Zeile der Liste der Bolzen. Er wird bemessen, wie ihn das Fenster zeigt und bemisst: "
+      "Durchmesser d in mm (Einzelnachweis): 7 \u2192 6; Stahlgüte (stahl_guete): 0 (S235JR (St37-2), f_u,k = 360 "
+      "N/mm²) \u2192 23 (FK 4.6, f_u,k = 400 N/mm²); Unterlegscheibe der Berechnung (unterleg_calc): 0 \u2192 1; "
+      "Scheibendurchmesser automatisch (du_auto_calc): 0 \u2192 1; Scheibendurchmesser d_u in mm: 60 \u2192 22.";
   for (const auto& f : files) {
     SCOPED_TRACE(f.name);
     {
@@ -135,6 +137,8 @@ TEST_F(WrittenPositions, TheRecordOfANewPositionAsVersions104And103WroteItReads)
       expect_read(*f.text, *data, f.name);
       EXPECT_EQ(data->input.berechnungsmodus, BERECHNUNG_EINZEL_VM);
       EXPECT_EQ(data->input.vm_maske.d, 6.0);
+      EXPECT_EQ(data->input.vm_maske.stahl_guete, 23);
+      EXPECT_EQ(data->input.vm_maske.du, 22.0);
       EXPECT_TRUE(platform::was_recorded(note));
     }
     // The connection: the bolt is not designed, and stays as the file holds it.

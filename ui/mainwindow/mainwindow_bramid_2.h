@@ -419,14 +419,26 @@ class MainWindowBramid_2 : public QMainWindow,
   // saved as read while the forms show what they showed when the position
   // was opened: a form's least value shown for a 0 never entered (1 mm, 30°)
   // or the washer the design takes shown in the form of the fastener type
-  // is no input of the engineer. mask_read_: the mask as read; mask_shown_:
-  // as the forms gave it right after opening (note_form_values_shown, the
-  // end of the first transfer).
+  // is no input of the engineer. So are the user screw blocks of the types
+  // not chosen (an ASSY block while no user ASSY screw is designed, a SPAX
+  // block likewise), which the design takes only for their own type.
+  // mask_read_: the mask as read; mask_shown_: as the forms gave it right
+  // after opening (note_form_values_shown, the end of the first transfer).
   void note_form_values_shown();
   void keep_form_values_as_read(VM_DATA_MASKE* m) const;
   VM_DATA_MASKE mask_read_{};
   VM_DATA_MASKE mask_shown_{};
   bool mask_kept_ = false;
+  // Likewise the members' widths and the sizes of the grid and the circles,
+  // which their fields show at least at the field's least value (a width at
+  // least as the fastener's edge distances ask in the mode of one fastener):
+  // a 0 that an earlier version's file never set (no connection was designed
+  // with it) or a width below that least value is designed and saved as read
+  // while the field shows what it showed when the position was opened.
+  void arrangement_sizes_from_fields(BRAMID_2_INPUT* in) const;
+  void keep_arrangement_sizes_as_read(BRAMID_2_INPUT* in) const;
+  BRAMID_2_INPUT sizes_read_{};
+  BRAMID_2_INPUT sizes_shown_{};
   // A circle in use whose fastener was never chosen takes the fastener the
   // connection already has (the grid's, or the other circle's).
   void adopt_connection_fastener();

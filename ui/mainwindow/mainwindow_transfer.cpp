@@ -74,6 +74,22 @@ constexpr double VM_DATA_MASKE::*kFormReals[] = {
     &VM_DATA_MASKE::frei_schraube_d1,      &VM_DATA_MASKE::frei_schraube_l,    &VM_DATA_MASKE::frei_schraube_lef,
     &VM_DATA_MASKE::frei_schraube_dk,      &VM_DATA_MASKE::frei_schraube_du,   &VM_DATA_MASKE::du_frei,
     &VM_DATA_MASKE::einschraubwinkel_frei, &VM_DATA_MASKE::du_unterleg,        &VM_DATA_MASKE::du_duebel};
+// The user screw blocks as their forms give them: designed for their own
+// type alone (a user ASSY screw, a user SPAX screw), nothing of the design
+// elsewhere.
+struct UserScrewForm {
+  USER_SCREW VM_DATA_MASKE::*block;
+  int type;
+};
+constexpr UserScrewForm kUserScrewForms[] = {{&VM_DATA_MASKE::benutzer_1, FT_ASSY_USER},
+                                             {&VM_DATA_MASKE::benutzer_2, FT_SPAX_USER}};
+constexpr double USER_SCREW::*kUserScrewReals[] = {
+    &USER_SCREW::d,         &USER_SCREW::d_head, &USER_SCREW::d1,       &USER_SCREW::l,
+    &USER_SCREW::l_ef_head, &USER_SCREW::l_ef,   &USER_SCREW::d_washer, &USER_SCREW::insertion_angle};
+constexpr int USER_SCREW::*kUserScrewInts[] = {&USER_SCREW::head_kind, &USER_SCREW::thread_kind, &USER_SCREW::tip_kind,
+                                               &USER_SCREW::stainless, &USER_SCREW::washer,      &USER_SCREW::option_2,
+                                               &USER_SCREW::option_3};
+
 constexpr int VM_DATA_MASKE::*kFormSwitches[] = {&VM_DATA_MASKE::frei_schraube_unterleg,
                                                  &VM_DATA_MASKE::frei_schraube_du_auto,
                                                  &VM_DATA_MASKE::unterleg,
@@ -340,6 +356,7 @@ void MainWindowBramid_2::data2maske() {
   // special-nail classes; the staple's angle to the grain is the side
   // member's, kept whole as read.
   mask_read_ = m;
+  sizes_read_ = in;
   fastener_values_to_forms(shown_in_forms(m), fastener_form());
   vm_ben_klammer->ui.sb_winkel_faser->set_kept_value(in.alfa_klammer_sh);
 
@@ -501,8 +518,8 @@ void MainWindowBramid_2::maske2data() {
   capacity_lists_to_record();
 
   // 27., 28.
-  in.b_sh = sb_b_sh->value();
-  in.b_mh = sb_b_mh->value();
+  arrangement_sizes_from_fields(&in);
+  keep_arrangement_sizes_as_read(&in);
   in.b_sh_min = checked(cb_b_SH_min);
   in.b_mh_min = checked(cb_b_MH_min);
   take_radios({{rb_anordnung_raster_ortho_SH, 0},
@@ -512,16 +529,10 @@ void MainWindowBramid_2::maske2data() {
                {rb_anordnung_2kreis, 4}},
               &in.anordnung);
   in.zeige_vm_bereich = checked(cb_show_allowd_vm_area);
-  in.zeilen = sb_zeilen->value();
-  in.spalten = sb_spalten->value();
   in.dx_min = checked(cb_dx_min);
   in.dy_min = checked(cb_dy_min);
-  in.r1 = sb_r1->value();
-  in.r2 = sb_r2->value();
   in.r1_alfa = sb_r1_alfa->value();
   in.r2_alfa = sb_r2_alfa->value();
-  in.n_r1 = static_cast<int>(sb_n_r1->value());
-  in.n_r2 = static_cast<int>(sb_n_r2->value());
   in.n_r1_max = checked(cb_n_r1_max);
   in.n_r2_max = checked(cb_n_r2_max);
   in.rand_sh_o_zug = checked(cb_rand_SH_o_zug);
@@ -532,8 +543,6 @@ void MainWindowBramid_2::maske2data() {
   in.rand_mh_u_zug = checked(cb_rand_MH_u_zug);
   in.rand_mh_l_zug = checked(cb_rand_MH_l_zug);
   in.rand_mh_r_zug = checked(cb_rand_MH_r_zug);
-  in.vm_dx = sb_vm_dx->value();
-  in.vm_dy = sb_vm_dy->value();
 
   // 29., 30.
   take_radios({{rb_li_SH, 1}, {rb_re_SH, 2}, {rb_lire_SH, 0}}, &in.seitig_sh);
@@ -559,7 +568,39 @@ void MainWindowBramid_2::maske2data() {
 void MainWindowBramid_2::note_form_values_shown() {
   mask_shown_ = bramid_2_data.input.vm_maske;
   fastener_values_from_forms(fastener_form(), &mask_shown_);
+  sizes_shown_ = bramid_2_data.input;
+  arrangement_sizes_from_fields(&sizes_shown_);
   mask_kept_ = true;
+}
+
+namespace {
+// The sizes that their fields show at least at the field's least value.
+constexpr double BRAMID_2_INPUT::*kArrangementSizes[] = {&BRAMID_2_INPUT::b_sh,  &BRAMID_2_INPUT::b_mh,
+                                                         &BRAMID_2_INPUT::r1,    &BRAMID_2_INPUT::r2,
+                                                         &BRAMID_2_INPUT::vm_dx, &BRAMID_2_INPUT::vm_dy};
+constexpr int BRAMID_2_INPUT::*kArrangementCounts[] = {&BRAMID_2_INPUT::zeilen, &BRAMID_2_INPUT::spalten,
+                                                       &BRAMID_2_INPUT::n_r1, &BRAMID_2_INPUT::n_r2};
+}  // namespace
+
+void MainWindowBramid_2::arrangement_sizes_from_fields(BRAMID_2_INPUT* in) const {
+  in->b_sh = sb_b_sh->value();
+  in->b_mh = sb_b_mh->value();
+  in->zeilen = sb_zeilen->value();
+  in->spalten = sb_spalten->value();
+  in->r1 = sb_r1->value();
+  in->r2 = sb_r2->value();
+  in->n_r1 = static_cast<int>(sb_n_r1->value());
+  in->n_r2 = static_cast<int>(sb_n_r2->value());
+  in->vm_dx = sb_vm_dx->value();
+  in->vm_dy = sb_vm_dy->value();
+}
+
+void MainWindowBramid_2::keep_arrangement_sizes_as_read(BRAMID_2_INPUT* in) const {
+  if (!mask_kept_) return;
+  for (double BRAMID_2_INPUT::*f : kArrangementSizes)
+    if (in->*f == sizes_shown_.*f) in->*f = sizes_read_.*f;
+  for (int BRAMID_2_INPUT::*f : kArrangementCounts)
+    if (in->*f == sizes_shown_.*f) in->*f = sizes_read_.*f;
 }
 
 void MainWindowBramid_2::keep_form_values_as_read(VM_DATA_MASKE* m) const {
@@ -568,6 +609,16 @@ void MainWindowBramid_2::keep_form_values_as_read(VM_DATA_MASKE* m) const {
     if (m->*f == mask_shown_.*f) m->*f = mask_read_.*f;
   for (int VM_DATA_MASKE::*f : kFormSwitches)
     if (m->*f == mask_shown_.*f) m->*f = mask_read_.*f;
+  for (const UserScrewForm& form : kUserScrewForms) {
+    if (m->vm_typ == form.type) continue;
+    USER_SCREW& now = m->*form.block;
+    const USER_SCREW &shown = mask_shown_.*form.block, &read = mask_read_.*form.block;
+    for (double USER_SCREW::*f : kUserScrewReals)
+      if (now.*f == shown.*f) now.*f = read.*f;
+    for (int USER_SCREW::*f : kUserScrewInts)
+      if (now.*f == shown.*f) now.*f = read.*f;
+    if (std::strncmp(now.name, shown.name, sizeof now.name) == 0) std::memcpy(now.name, read.name, sizeof now.name);
+  }
 }
 
 void MainWindowBramid_2::apply_shear_plane_rule() {

@@ -106,6 +106,7 @@ class PlateClearanceLimit : public dialogs_test::FastenerDialogTest {
     in.alfa_sh = in.alfa_mh = 0.0;
     in.norm_ec5 = 1;
     in.verfahren = 1;
+    in.faktor_genau = 1.1;
     in.kled = 2;
     in.nkl_sh = in.nkl_mh = 1;
     VM_DATA_MASKE& m = in.vm_maske;

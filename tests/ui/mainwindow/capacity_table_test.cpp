@@ -27,8 +27,11 @@ TEST_F(CapacityTable, EquidistantColumnsShowAndStoreTheirValues) {
   w->mode_combo->setCurrentIndex(1);
   choose_type(0);  // nails: diameter and length
   w->rb_tabs_d_l->setChecked(true);
-  // A list typed first.
+  // A list typed first, in place of the new position's one row.
   w->rb_tabs_werte->setChecked(true);
+  ASSERT_EQ(w->model_tabs->rowCount(), 1);
+  w->tabs_click(w->model_tabs->index(0, 2));
+  ASSERT_EQ(w->model_tabs->rowCount(), 0);
   w->pb_tabs_new->click();
   w->pb_tabs_new->click();
   // Then equidistant: d = 3.0, 4.0, 5.0 with l = 60, 70, 80.

@@ -213,6 +213,11 @@ TEST_F(FastenerPage, ValueListsHoldThirtyRowsAndDeleteOnClick) {
   MainWindowBramid_2* w = window.get();
   w->mode_combo->setCurrentIndex(1);  // the page of the capacity table is open in mode 1 only
   w->rb_tabs_werte->setChecked(true);
+  // The new position's one row of each list deleted: empty lists.
+  ASSERT_EQ(w->model_tabs->rowCount(), 1);
+  w->tabs_click(w->model_tabs->index(0, 2));
+  ASSERT_EQ(w->model_tabz->rowCount(), 1);
+  w->tabz_click(w->model_tabz->index(0, 2));
   for (int i = 0; i < 31; ++i) w->pb_tabs_new->click();
   ASSERT_EQ(w->model_tabs->rowCount(), 30);
   EXPECT_EQ(w->model_tabs->rowCount(), 30);
