@@ -2089,9 +2089,9 @@ QStringList earlier_default_bolt(BRAMID_2_INPUT& in) {
   return changes;
 }
 
-// A note of the reading as one message: its lead, then its changes.
+// A note of the reading as one message: its lead, then a line a change.
 QString note_message(const QStringList& note) {
-  return note.value(0) + QStringLiteral(" ") + note.mid(1).join(QStringLiteral("; ")) + QStringLiteral(".");
+  return note.value(0) + QStringLiteral("\n\n") + note.mid(1).join(QStringLiteral("\n"));
 }
 
 // The message of a read that stopped at a line: what was read before it
