@@ -95,7 +95,8 @@ TEST_F(NewPosition, TheRecordAsVersion104WroteItDesignsTheWindowsBoltOnBothRoads
   open(scratch.file("Demo_01.inp"));
   EXPECT_TRUE(platform::was_recorded(
       "Message_Box Hinweis: Der Bolzen des Einzelnachweises von 7 mm, den frühere Versionen für jede neue Position "
-      "vorgaben, steht in keiner Zeile der Liste der Bolzen. Er wird bemessen, wie ihn das Fenster zeigt und bemisst:\n\n"
+      "vorgaben, steht in keiner Zeile der Liste der Bolzen. Er wird bemessen, wie ihn das Fenster zeigt und "
+      "bemisst:\n\n"
       "Durchmesser d in mm (Einzelnachweis): 7 \u2192 6\nStahlgüte (stahl_guete): 0 (S235JR (St37-2), f_u,k = 360 "
       "N/mm²) \u2192 23 (FK 4.6, f_u,k = 400 N/mm²)\nUnterlegscheibe der Berechnung (unterleg_calc): 0 \u2192 1\n"
       "Scheibendurchmesser automatisch (du_auto_calc): 0 \u2192 1\nScheibendurchmesser d_u in mm: 60 \u2192 22"));
