@@ -1533,18 +1533,18 @@ struct READ_COMBINATIONS {
   std::vector<Places> places;
 };
 
-// The steps of the file up to its annex block; 1 when every tested step read
-// what it asked for, 0 at the first that did not.
 // The fields a file of an earlier version does not keep read as they did
 // before the record of a new position held a connection of one fastener
-// and members of 36 mm: 0, as that record held them (the windows show and
-// save them at their fields' least values; no list designs them, and a
+// and members of 36 mm: 0, as that record held them (the window shows them
+// at their fields' least values and designs and saves them as read; a
 // connection of such a file was designed without a row).
 void keep_earlier_defaults(Reading& r, std::initializer_list<double*> reals, std::initializer_list<int*> ints = {}) {
   for (double* field : reals) r.set(*field, 0.0);
   for (int* field : ints) r.set(*field, 0);
 }
 
+// The steps of the file up to its annex block; 1 when every tested step read
+// what it asked for, 0 at the first that did not.
 int read_body(Reading& r, Reader& rd, BRAMID_2_DATA& data, int& v, READ_COMBINATIONS& combinations) {
   BRAMID_2_INPUT& in = data.input;
   VM_DATA_MASKE& m = in.vm_maske;

@@ -246,9 +246,8 @@ int Calculate_Print_Results_Noted(BRAMID_2_DATA* data, const char* check_note) {
       Print_To_File(file, " \n");
     }
     // What was designed otherwise than the file states it, before anything
-    // of the design.
-    // The lead marked, then a line for each change, its arrow in words (the
-    // list's code page has none).
+    // of the design: the lead marked, then a line for each change, its arrow
+    // in words (the list's code page has none).
     if (file_notes)
       for (const QStringList& note : *file_notes)
         for (qsizetype i = 0; i < note.size(); ++i) {
