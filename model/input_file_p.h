@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -97,8 +98,20 @@ class Source {
     }
     return end_ - pos_ > k ? static_cast<unsigned char>(buffer_[pos_ + k]) : EOF;
   }
-  // The line of the next byte (counted from 1).
+  // The line of the next byte (counted from 1), and its offset in the file.
   int line() const { return line_; }
+  long long offset() const { return base_ + static_cast<long long>(pos_); }
+  // The bytes up to a blank or the end of the file appended to `word` (a
+  // word holds no line end).
+  void take_word(std::string& word) {
+    for (;;) {
+      std::size_t i = pos_;
+      while (i < end_ && !blank(static_cast<unsigned char>(buffer_[i]))) ++i;
+      word.append(buffer_.data() + pos_, i - pos_);
+      pos_ = i;
+      if (i < end_ || !fill()) return;
+    }
+  }
   // Blanks skipped: the next byte, EOF at the end of the file.
   int skip_blanks() {
     int c;
@@ -109,6 +122,21 @@ class Source {
   void settle() {
     std::clearerr(file_);
     std::fseek(file_, static_cast<long>(base_ + static_cast<long long>(pos_)), SEEK_SET);
+  }
+  // The word that begins at `at` in the file (up to a blank, at most `most`
+  // bytes), as the file holds it: read again from the file, which stays
+  // where it was (a message states a number as written without the reading
+  // keeping every word).
+  std::string word_at(long long at, std::size_t most) {
+    std::string word;
+    const long back = std::ftell(file_);
+    if (at >= 0 && std::fseek(file_, static_cast<long>(at), SEEK_SET) == 0) {
+      int c;
+      while (word.size() < most && (c = std::fgetc(file_)) != EOF && !blank(c)) word.push_back(static_cast<char>(c));
+    }
+    std::clearerr(file_);
+    std::fseek(file_, back, SEEK_SET);
+    return word;
   }
 
  private:
@@ -190,6 +218,9 @@ class Reading {
   // The line of the first place where a step of the unchecked part stopped
   // at a word that is no number of its field (0: none).
   int stuck_line = 0;
+  // Where the file ended before a field that a step asked for: the line in
+  // which it ends and the field that is missing (the first such place).
+  Refusal end;
   // Whether the values read are the data object's (those of a load
   // combination are read into a record of their own, and kept or not as a
   // whole).
@@ -219,12 +250,12 @@ class Reading {
 
   // The reading writes `size` bytes at `at` that held `before`, from the
   // line given; `read`: a number or name of the file (not a value the
-  // reading derives).
-  void written(void* at, const void* before, std::size_t size, int line, bool read) {
+  // reading derives), which begins at `word` in the file.
+  void written(void* at, const void* before, std::size_t size, int line, bool read, long long word = -1) {
     const std::size_t offset = bytes_.size();
     const auto* b = static_cast<const unsigned char*>(before);
     bytes_.insert(bytes_.end(), b, b + size);
-    written_.push_back({at, size, offset, line, read});
+    written_.push_back({at, size, offset, line, read, word});
   }
   // A value the reading sets itself, after the word read last.
   template <typename T>
@@ -241,6 +272,13 @@ class Reading {
       if (it->read && it->at == field) return stuck_line && it->line >= stuck_line ? 0 : it->line;
     return 0;
   }
+  // The number the field was read from as the file holds it (empty when it
+  // was not read), up to `most` bytes.
+  std::string word_of(const void* field, std::size_t most) {
+    for (auto it = written_.rbegin(); it != written_.rend(); ++it)
+      if (it->read && it->at == field) return src.word_at(it->word, most);
+    return std::string();
+  }
   // Every value written from the line on gets back what it replaced: the
   // record as a reading that stopped before that line leaves it.
   void revert_from(int line) {
@@ -254,6 +292,7 @@ class Reading {
     std::size_t size, bytes;
     int line;
     bool read;
+    long long word;  // the offset of the number in the file (-1: none)
   };
   std::vector<Written> written_;
   std::vector<unsigned char> bytes_;
@@ -308,10 +347,12 @@ struct READ_COMBINATIONS {
   int count_line = 0;  // the line of the count of combinations (0: not read)
   QList<KNOTEN_SCHNITTGROESSEN> list;
   // Where each combination stands: the line of its last word, and of each
-  // bar the line of its first force or moment that is not 0 (0: none).
+  // bar the line of its first force or moment that is not 0 (0: none) and
+  // where that number begins in the file.
   struct Places {
     int last_line;
     int load_line[kStaebe];
+    long long load_at[kStaebe];
   };
   std::vector<Places> places;
 };
@@ -335,6 +376,48 @@ void add_load_rules(RuleScope& r, const BRAMID_2_INPUT& in, KNOTEN_SCHNITTGROESS
 QString shown_number(double v);
 // A word of the file as a message shows it: cut to 40 bytes.
 QString shown_word(const std::string& word);
+// The number of a field as the file holds it; `value` where it was not read.
+QString shown_read(Reading& r, const void* field, double value);
+// The form and the decimals of a number as the file holds it, and whether
+// its field takes it: inline, for they decide every number of the file.
+// The decimals of a number as written: the digits after its point, less
+// the trailing zeros (60.000 has none, "%lf" writes six of 60).
+inline int written_decimals(const std::string& word) {
+  const std::size_t point = word.find('.');
+  if (point == std::string::npos) return 0;
+  std::size_t end = word.size();
+  while (end > point + 1 && word[end - 1] == '0') --end;
+  return static_cast<int>(end - point - 1);
+}
+
+// A number in a form the program writes: an optional minus, digits, and
+// for a real a point with digits after it ("%d", "%.Nlf"). Neither an
+// exponent ("1e-7"), a hexadecimal number ("0x5"), a plus sign nor a point
+// without digits on both sides: C formatted input took them, the window's
+// fields do not, and a save wrote another number.
+inline bool written_form(const std::string& word, bool real) {
+  std::size_t i = word.empty() || word[0] != '-' ? 0 : 1;
+  const auto digits = [&] {
+    const std::size_t start = i;
+    while (i < word.size() && digit(word[i])) ++i;
+    return i > start;
+  };
+  if (!digits()) return false;
+  if (i == word.size()) return true;
+  if (!real || word[i] != '.') return false;
+  ++i;
+  return digits() && i == word.size();
+}
+
+// Whether the number read from `word` can be taken: finite, inside its
+// field's range (or 0 where that stands for "not set"), written as the
+// program writes it, with no more decimals than the file keeps of it.
+inline bool number_taken(const FieldRule* rule, double value, bool real, const std::string& word) {
+  const bool finite = !real || std::isfinite(value);
+  const bool inside = !rule || (value >= rule->low && value <= rule->high) || (rule->unset_zero && value == 0.0);
+  const int kept = rule ? rule->decimals : kMostDecimals;
+  return finite && inside && written_form(word, real) && (!real || kept < 0 || written_decimals(word) <= kept);
+}
 // Why the number, read from `word`, cannot be taken; empty when it can.
 QString number_refusal(const Reading& r, const FieldRule* rule, double value, bool real, const std::string& word);
 // Why a word that stands where a number belongs is none.
@@ -345,16 +428,18 @@ QString integer_refusal_text(const Reading& r, const FieldRule* rule, const QStr
 // The first of two refusals in the file (a on a tie).
 Refusal first_of(const Refusal& a, const Refusal& b);
 // The fields of a file read whole checked against each other.
-Refusal cross_field_refusal(const Reading& r, const BRAMID_2_INPUT& in);
+Refusal cross_field_refusal(Reading& r, const BRAMID_2_INPUT& in);
 // A force or moment of a combination on a bar that the members bring not to
 // the node.
-Refusal absent_load_refusal(const Reading& r, const BRAMID_2_INPUT& in, const READ_COMBINATIONS& combinations);
+Refusal absent_load_refusal(Reading& r, const BRAMID_2_INPUT& in, const READ_COMBINATIONS& combinations);
 // The values the file may hold but the program does not take, replaced: a
 // line a replacement.
-QStringList replaced_values(BRAMID_2_INPUT& in);
+QStringList replaced_values(Reading& r, BRAMID_2_INPUT& in);
 
 // The messages of a reading.
 QString note_message(const QStringList& note);
+// Why the reading stopped where the file ends: the field that is missing.
+QString missing_field_text(const Reading& r, const FieldRule* rule);
 QString read_error_text(int line, const QString& reason = QString());
 QString with_changes(const QString& message, const QStringList& changes);
 

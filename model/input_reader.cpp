@@ -74,15 +74,19 @@ class Step {
     if (r_.logging) {
       for (int i = 0; i < got_; ++i) {
         Field& f = fields_[i];
-        if (f.kind == Field::Real) r_.written(f.at, &f.before_real, sizeof(double), f.line, true);
-        if (f.kind == Field::Integer) r_.written(f.at, &f.before_integer, sizeof(int), f.line, true);
+        if (f.kind == Field::Real) r_.written(f.at, &f.before_real, sizeof(double), f.line, true, f.offset);
+        if (f.kind == Field::Integer) r_.written(f.at, &f.before_integer, sizeof(int), f.line, true, f.offset);
       }
     }
     return true;
   }
   int size() const { return count_; }
-  // The line the i-th field was read from.
+  // The line the i-th field was read from, and where its word begins in the
+  // file.
   int line(int i) const { return fields_[i].line; }
+  long long offset(int i) const { return fields_[i].offset; }
+  // The i-th field.
+  const void* field(int i) const { return fields_[i].at; }
 
  private:
   struct Field {
@@ -91,10 +95,11 @@ class Step {
     double before_real;
     int before_integer;
     int line;
+    long long offset;  // of its word in the file
   };
-  void keep(double* p) { fields_[count_++] = {Field::Real, p, *p, 0, 0}; }
-  void keep(int* p) { fields_[count_++] = {Field::Integer, p, 0.0, *p, 0}; }
-  void keep(char* p) { fields_[count_++] = {Field::Word, p, 0.0, 0, 0}; }
+  void keep(double* p) { fields_[count_++] = {Field::Real, p, *p, 0, 0, -1}; }
+  void keep(int* p) { fields_[count_++] = {Field::Integer, p, 0.0, *p, 0, -1}; }
+  void keep(char* p) { fields_[count_++] = {Field::Word, p, 0.0, 0, 0, -1}; }
   void take_back() {
     for (int i = 0; i < count_; ++i) {
       const Field& g = fields_[i];
@@ -109,7 +114,7 @@ class Step {
   // The number of the field as read: checked, the first refusal of the step
   // kept.
   void check(const Field& f, double value, bool real) {
-    if (refused_.any()) return;
+    if (refused_.any() || number_taken(r_.rule_of(f.at), value, real, r_.word)) return;
     const QString why = number_refusal(r_, r_.rule_of(f.at), value, real, r_.word);
     if (!why.isEmpty()) refused_ = {f.line, why};
   }
@@ -118,6 +123,7 @@ class Step {
   bool word_start(Field& f) {
     if (r_.src.skip_blanks() == EOF) return false;
     f.line = r_.last_line = r_.src.line();
+    f.offset = r_.src.offset();
     r_.word.clear();
     return true;
   }
@@ -125,9 +131,7 @@ class Step {
   // blank stays). False at the end of the file.
   bool next_word(Field& f) {
     if (!word_start(f)) return false;
-    Source& s = r_.src;
-    int c;
-    while ((c = s.peek()) != EOF && !blank(c)) r_.word.push_back(static_cast<char>(s.get()));
+    r_.src.take_word(r_.word);
     return true;
   }
   // "%lf", but the number must be the whole word: "%lf" takes the "5" of
@@ -191,36 +195,26 @@ class Step {
   // caller, as "%d" leaves it.
   bool whole_number(Field& f) {
     if (!word_start(f)) return false;
-    Source& s = r_.src;
     std::string& text = r_.word;
-    int c = s.peek();
-    bool negative = false;
-    if (c == '+' || c == '-') {
-      negative = c == '-';
-      text.push_back(static_cast<char>(s.get()));
-      c = s.peek();
-    }
-    if (c == EOF || !digit(c)) {
+    r_.src.take_word(text);
+    const bool negative = text[0] == '-';
+    std::size_t i = text[0] == '+' || negative ? 1 : 0;
+    if (i == text.size() || !digit(static_cast<unsigned char>(text[i]))) {
+      // The file ends after a sign, as "%d" ends there.
+      if (i == text.size() && r_.src.peek() == EOF) return false;
       // No number: refused at its place, naming its field.
-      if (c == EOF) return false;
-      while ((c = s.peek()) != EOF && !blank(c)) text.push_back(static_cast<char>(s.get()));
       refuse_word(f.line, not_a_number_text(r_, r_.rule_of(f.at), text));
       return false;
     }
     long long value = 0;
     bool beyond = false;
-    for (; c != EOF && digit(c); c = s.peek()) {
-      text.push_back(static_cast<char>(s.get()));
+    for (; i < text.size() && digit(static_cast<unsigned char>(text[i])); ++i) {
       if (value > (LLONG_MAX - 9) / 10)
         beyond = true;
       else
-        value = 10 * value + (c - '0');
+        value = 10 * value + (text[i] - '0');
     }
-    bool whole = true;
-    for (; c != EOF && !blank(c); c = s.peek()) {
-      text.push_back(static_cast<char>(s.get()));
-      whole = false;
-    }
+    const bool whole = i == text.size();
     if (negative) value = -value;
     if (whole && !beyond && value >= INT_MIN && value <= INT_MAX) {
       *static_cast<int*>(f.at) = static_cast<int>(value);
@@ -266,19 +260,34 @@ int Step::scan() {
   return got_;
 }
 
-#define STEP(n, format, ...)                      \
-  do {                                            \
-    Step step_(r, format, __VA_ARGS__);           \
-    const int got_ = step_.scan();                \
-    const bool taken_ = step_.accepted();         \
-    if (!rd.step(got_, (n)) || !taken_) return 0; \
+// A step that found the end of the file before all its fields: the line in
+// which the file ends and the first field missing, the first such place of
+// the reading. (A step that stopped at a word refused that word.)
+void note_end(Reading& r, const Step& step, int got) {
+  if (got >= step.size() || r.end.any() || r.refused()) return;
+  if (r.src.skip_blanks() != EOF) return;
+  r.end = {r.src.line(), missing_field_text(r, r.rule_of(step.field(got)))};
+}
+
+#define STEP(n, format, ...)              \
+  do {                                    \
+    Step step_(r, format, __VA_ARGS__);   \
+    const int got_ = step_.scan();        \
+    const bool taken_ = step_.accepted(); \
+    if (!rd.step(got_, (n)) || !taken_) { \
+      note_end(r, step_, got_);           \
+      return 0;                           \
+    }                                     \
   } while (0)
-#define STEP_UNCOUNTED(n, format, ...)                   \
-  do {                                                   \
-    Step step_(r, format, __VA_ARGS__);                  \
-    const int got_ = step_.scan();                       \
-    const bool taken_ = step_.accepted();                \
-    if (!rd.step(got_, (n), false) || !taken_) return 0; \
+#define STEP_UNCOUNTED(n, format, ...)           \
+  do {                                           \
+    Step step_(r, format, __VA_ARGS__);          \
+    const int got_ = step_.scan();               \
+    const bool taken_ = step_.accepted();        \
+    if (!rd.step(got_, (n), false) || !taken_) { \
+      note_end(r, step_, got_);                  \
+      return 0;                                  \
+    }                                            \
   } while (0)
 
 // Untested step: fields that are not found keep their values. A step that
@@ -287,20 +296,21 @@ int Step::scan() {
 // nothing and the rest of the record would silently keep its defaults, which
 // the next save would write over the user's file. The first such place is
 // remembered, so that the file is reported as damaged.
-void loose_step(Reading& r, int got, int want) {
-  if (got >= want || r.stuck_line) return;
+void loose_step(Reading& r, const Step& step, int got) {
+  if (got >= step.size() || r.stuck_line) return;
+  note_end(r, step, got);
   r.src.skip_blanks();
   r.stuck_line = r.src.line();
 }
 
 // After a refused number nothing more is read: the fields from there on keep
 // their defaults.
-#define LOOSE(format, ...)                                   \
-  do {                                                       \
-    if (r.refused()) break;                                  \
-    Step step_(r, format, __VA_ARGS__);                      \
-    const int got_ = step_.scan();                           \
-    if (step_.accepted()) loose_step(r, got_, step_.size()); \
+#define LOOSE(format, ...)                            \
+  do {                                                \
+    if (r.refused()) break;                           \
+    Step step_(r, format, __VA_ARGS__);               \
+    const int got_ = step_.scan();                    \
+    if (step_.accepted()) loose_step(r, step_, got_); \
   } while (0)
 
 void decode_word(char* word) {
@@ -582,11 +592,14 @@ int read_load_combinations(Reading& r, Reader& rd, BRAMID_2_INPUT& in, READ_COMB
   char words[1 + kStaebe][kWordSize];
   RuleScope load_rules(r);
   add_load_rules(load_rules, in, last, words);
-  // A tested step of a combination: read whole and taken.
+  // A tested step of a combination: read whole and taken. One that found
+  // the end of the file names the field of the combination it lacks.
   const auto taken = [&](Step& step, int want) {
     const int got = step.scan();
     const bool accepted = step.accepted();
-    return rd.step(got, want) && accepted;
+    const bool whole = rd.step(got, want) && accepted;
+    if (!whole) note_end(r, step, got);
+    return whole;
   };
   r.logging = false;
   for (int i = 0; i < n; ++i) {
@@ -614,6 +627,7 @@ int read_load_combinations(Reading& r, Reader& rd, BRAMID_2_INPUT& in, READ_COMB
       for (int j = 0; j < 3 && whole; ++j)
         if (loads[j] != 0.0) {
           places.load_line[b] = values.line(1 + j);
+          places.load_at[b] = values.offset(1 + j);
           break;
         }
     }
@@ -666,7 +680,7 @@ void read_arrangement(Reading& r, BRAMID_2_DATA& data) {
     const int got = step.scan();
     if (step.accepted()) {
       if (got >= 2) r.set(in.n_r2_max, n_r2_slot >= kNr2MaxOffset ? (n_r2_slot - kNr2MaxOffset ? 1 : 0) : 0);
-      loose_step(r, got, step.size());
+      loose_step(r, step, got);
     }
   }
   LOOSE(" %d %d %d %d", &in.rand_sh_o_zug, &in.rand_sh_u_zug, &in.rand_mh_o_zug, &in.rand_mh_u_zug);
@@ -891,7 +905,7 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
       combinations.list.erase(combinations.list.begin() + kept, combinations.list.end());
       lasten.swap(combinations.list);
     }
-    changes = replaced_values(input);
+    changes = replaced_values(r, input);
     // From version 23 on every file ends with its annex block: a file without
     // it, or cut inside it, has lost the name of its annex. That is a read
     // error at the line where the file ends, like a cut anywhere else.
@@ -915,11 +929,17 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
     // A refused number names its own line and field, unless the reader was
     // stuck at a word before it: from there on it read out of step.
     const bool stuck_first = r.stuck_line && (!r.refused() || r.stuck_line <= r.refusal.line);
-    const int line = stuck_first ? r.stuck_line : r.refused() ? r.refusal.line : rd.line;
+    // The first place that stopped it: the word where the reader got stuck
+    // (the end of the file there: the field it lacks), a number refused, the
+    // end of the file before a field a step asked for, the step counted.
+    const Refusal at = stuck_first   ? Refusal{r.stuck_line, r.end.line == r.stuck_line ? r.end.text : QString()}
+                         : r.refused() ? r.refusal
+                       : r.end.any() ? r.end
+                                     : Refusal{rd.line, QString()};
     std::fclose(file);
     read_failed_ = 1;
     platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"),
-                          with_changes(read_error_text(line, stuck_first ? QString() : r.refusal.text), changes));
+                          with_changes(read_error_text(at.line, at.text), changes));
     return 0;
   }
   // Read to its end, but with a damaged place: the fields after it keep
@@ -932,8 +952,9 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
   upgrade_grades(input, v);
   refresh_nad_pointers();
   if (damaged_line) {
-    platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"),
-                          with_changes(read_error_text(damaged_line), changes));
+    platform::message_box(
+        platform::BoxIcon::Information, QStringLiteral("Fehler"),
+        with_changes(read_error_text(damaged_line, r.end.line == damaged_line ? r.end.text : QString()), changes));
     return 0;
   }
   if (!changes.isEmpty()) {

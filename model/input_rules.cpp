@@ -396,60 +396,32 @@ QString shown_word(const std::string& word) {
 
 namespace {
 
-// The decimals of a number as written: the digits after its point, less
-// the trailing zeros (60.000 has none, "%lf" writes six of 60).
-int written_decimals(const std::string& word) {
-  const std::size_t point = word.find('.');
-  if (point == std::string::npos) return 0;
-  std::size_t end = word.size();
-  while (end > point + 1 && word[end - 1] == '0') --end;
-  return static_cast<int>(end - point - 1);
-}
-
-// A number in a form the program writes: an optional minus, digits, and
-// for a real a point with digits after it ("%d", "%.Nlf"). Neither an
-// exponent ("1e-7"), a hexadecimal number ("0x5"), a plus sign nor a point
-// without digits on both sides: C formatted input took them, the window's
-// fields do not, and a save wrote another number.
-bool written_form(const std::string& word, bool real) {
-  std::size_t i = word.empty() || word[0] != '-' ? 0 : 1;
-  const auto digits = [&] {
-    const std::size_t start = i;
-    while (i < word.size() && digit(word[i])) ++i;
-    return i > start;
-  };
-  if (!digits()) return false;
-  if (i == word.size()) return true;
-  if (!real || word[i] != '.') return false;
-  ++i;
-  return digits() && i == word.size();
-}
-
-// The number a refusal states: as the file holds it, without the trailing
-// zeros of its decimals ("0.0000001", "0.50" as 0.5); a word in a form the
-// program does not write as the number it stands for ("1e400" is inf).
-QString shown_value(const std::string& word, double value, bool real) {
-  if (!written_form(word, real)) return shown_number(value);
-  std::string w = word;
-  if (real && w.find('.') != std::string::npos) {
-    while (w.back() == '0') w.pop_back();
-    if (w.back() == '.') w.pop_back();
-  }
-  return shown_word(w);
+// The range of a field as a refusal states it: the least and the largest
+// value its window's field takes (input_ranges.h), and where the file may
+// hold 0 for "not set", that 0 beside them.
+QString range_text(const FieldRule* rule, double low, double high) {
+  QString text = shown_number(low) + QStringLiteral(" bis ") + shown_number(high);
+  if (rule && rule->unset_zero) text += QStringLiteral(" (0 steht für \"nicht gesetzt\")");
+  return text;
 }
 
 }  // namespace
 
-// Why the number, read from `word`, cannot be taken; empty when it can.
+QString shown_read(Reading& r, const void* field, double value) {
+  const std::string word = r.word_of(field, 41);
+  return word.empty() ? shown_number(value) : shown_word(word);
+}
+
+// Why the number, read from `word`, cannot be taken; empty when it can. The
+// number is stated as the file holds it ("0.50", "1e-7", "+2", "1e400").
 QString number_refusal(const Reading& r, const FieldRule* rule, double value, bool real, const std::string& word) {
+  if (number_taken(rule, value, real, word)) return QString();
   const bool finite = !real || std::isfinite(value);
   const bool inside = !rule || (value >= rule->low && value <= rule->high) || (rule->unset_zero && value == 0.0);
   const bool form = written_form(word, real);
   const int kept = rule ? rule->decimals : kMostDecimals;
-  const bool decimals = !real || kept < 0 || written_decimals(word) <= kept;
-  if (finite && inside && form && decimals) return QString();
   const QString name = r.field_name(rule, "Reservewert");
-  const QString shown = shown_value(word, value, real);
+  const QString shown = shown_word(word);
   if (!finite) return name + QStringLiteral(" = ") + shown + QStringLiteral(" ist keine endliche Zahl");
   if (!inside) {
     // A field that may be unset holds 0 or its range: a value between is
@@ -458,8 +430,7 @@ QString number_refusal(const Reading& r, const FieldRule* rule, double value, bo
       return name + QStringLiteral(" = ") + shown + QStringLiteral(" liegt unter ") + shown_number(rule->low) +
              QStringLiteral(", dem kleinsten Wert des Eingabefeldes (0 steht für \"nicht gesetzt\")");
     return name + QStringLiteral(" = ") + shown + QStringLiteral(" liegt nicht in ") +
-           shown_number(rule->unset_zero ? std::min(0.0, rule->low) : rule->low) + QStringLiteral(" bis ") +
-           shown_number(rule->high);
+           range_text(rule, rule->low, rule->high);
   }
   if (!form)
     return name + QStringLiteral(" = ") + shown_word(word) +
@@ -488,8 +459,7 @@ QString integer_refusal_text(const Reading& r, const FieldRule* rule, const QStr
   if (!digits) return name + QStringLiteral(" = ") + word + QStringLiteral(" ist keine ganze Zahl");
   const double low = rule ? std::max(rule->low, double(INT_MIN)) : INT_MIN;
   const double high = rule ? std::min(rule->high, double(INT_MAX)) : INT_MAX;
-  return name + QStringLiteral(" = ") + word + QStringLiteral(" liegt nicht in ") + shown_number(low) +
-         QStringLiteral(" bis ") + shown_number(high);
+  return name + QStringLiteral(" = ") + word + QStringLiteral(" liegt nicht in ") + range_text(rule, low, high);
 }
 
 namespace {
@@ -520,7 +490,7 @@ QString mask_field(const char* label, const QString& which) {
 // row its list does not have; a group of the connection, which the window
 // keeps as read and its dialog offers from the list, a diameter of the list
 // (0 while it is not set). Any other diameter the windows would not keep.
-Refusal listed_diameter_refusal(const Reading& r, const VM_DATA_MASKE& k, const QString& which, bool paired) {
+Refusal listed_diameter_refusal(Reading& r, const VM_DATA_MASKE& k, const QString& which, bool paired) {
   const int type = k.vm_typ;
   if (type != FT_DOWEL && type != FT_BOLT && !Is_Connector(type)) return {};
   const int rows = std::min(Fastener_Catalogue_Count(type), static_cast<int>(CATALOGUE_MAX_ROWS));
@@ -538,18 +508,21 @@ Refusal listed_diameter_refusal(const Reading& r, const VM_DATA_MASKE& k, const 
   const QString d_name = mask_field("Durchmesser d in mm", which);
   if (!paired) {
     if (listed || k.d == 0.0 || !d_at) return {};
-    return {d_at, d_name + QStringLiteral(" = %1 ist kein Durchmesser der Liste (%2 mm)").arg(shown_number(k.d), all)};
+    return {d_at,
+            d_name + QStringLiteral(" = %1 ist kein Durchmesser der Liste (%2 mm)").arg(shown_read(r, &k.d, k.d), all)};
   }
   if (k.vm_index < 0 || k.vm_index >= rows) {
     if ((k.vm_index == -1 && k.d == 0.0) || !row_at) return {};
-    return {row_at, mask_field("Katalogzeile (vm_index)", which) +
-                        QStringLiteral(" = %1 liegt nicht in 0 bis %2").arg(k.vm_index).arg(rows - 1)};
+    return {
+        row_at,
+        mask_field("Katalogzeile (vm_index)", which) +
+            QStringLiteral(" = %1 liegt nicht in 0 bis %2").arg(shown_read(r, &k.vm_index, k.vm_index)).arg(rows - 1)};
   }
   const double chosen = diameters[static_cast<std::size_t>(k.vm_index)];
   if (k.d == chosen || !d_at || Earlier_Default_Bolt(k)) return {};
   return {d_at, d_name + QStringLiteral(" = %1 ist nicht der Durchmesser der gewählten Zeile der Liste "
                                         "(Katalogzeile %2: %3 mm; die Liste hält %4 mm)")
-                             .arg(shown_number(k.d))
+                             .arg(shown_read(r, &k.d, k.d))
                              .arg(k.vm_index)
                              .arg(shown_number(chosen), all)};
 }
@@ -558,7 +531,7 @@ Refusal listed_diameter_refusal(const Reading& r, const VM_DATA_MASKE& k, const 
 // (steel: the pick list's grades 0 to 3 and the steel numbers 4 to 43;
 // aluminium: 0 to 96): the windows show, design and save those. Any other
 // named no steel in the list and was designed with the table's default grade.
-Refusal plate_grade_refusal(const Reading& r, const BRAMID_2_INPUT& in) {
+Refusal plate_grade_refusal(Reading& r, const BRAMID_2_INPUT& in) {
   const struct {
     int kind;
     const int* grade;
@@ -571,7 +544,7 @@ Refusal plate_grade_refusal(const Reading& r, const BRAMID_2_INPUT& in) {
     return {r.place_of(p.grade), QString::fromUtf8(p.name) +
                                      QStringLiteral(" = %1 ist keine Güte, die die Materialtabelle für ein %2 nennt "
                                                     "(%3)")
-                                         .arg(*p.grade)
+                                         .arg(shown_read(r, p.grade, *p.grade))
                                          .arg(steel ? QStringLiteral("Stahlblech") : QStringLiteral("Aluminiumblech"),
                                               steel ? QStringLiteral("0 bis 43") : QStringLiteral("0 bis 96"))};
   }
@@ -588,7 +561,7 @@ Refusal first_of(const Refusal& a, const Refusal& b) {
 
 // The fields of a file read whole checked against each other: the first
 // number refused, with its line and why; none when they agree.
-Refusal cross_field_refusal(const Reading& r, const BRAMID_2_INPUT& in) {
+Refusal cross_field_refusal(Reading& r, const BRAMID_2_INPUT& in) {
   // A plate's grade stands on line 2, before every other field checked here.
   Refusal first = plate_grade_refusal(r, in);
   // The angle between the members, the middle member's less the side
@@ -600,8 +573,8 @@ Refusal cross_field_refusal(const Reading& r, const BRAMID_2_INPUT& in) {
         Refusal{r.place_of(&in.alfa_mh),
                 QStringLiteral("Winkel zwischen Kraft und Faser im Mittelholz in ° (alfa_mh) = %1: der Winkel zwischen "
                                "den Hölzern (alfa_mh - alfa_sh = %2) liegt nicht in %3 bis %4")
-                    .arg(shown_number(in.alfa_mh), shown_number(between), shown_number(kMemberAngleRange.low),
-                         shown_number(kMemberAngleRange.high))});
+                    .arg(shown_read(r, &in.alfa_mh, in.alfa_mh), shown_number(between),
+                         shown_number(kMemberAngleRange.low), shown_number(kMemberAngleRange.high))});
   // A diameter that the window cannot show refuses the position only where
   // the position designs it: the single fastener in the modes of one
   // fastener and the capacity table, a group of the connection where its
@@ -626,7 +599,7 @@ Refusal cross_field_refusal(const Reading& r, const BRAMID_2_INPUT& in) {
 // A force or moment of a combination on a bar that the members bring not to
 // the node (their sides as read: a reading that stopped before them has
 // both sides, every bar there): the first in the file, refused at its line.
-Refusal absent_load_refusal(const Reading& r, const BRAMID_2_INPUT& in, const READ_COMBINATIONS& combinations) {
+Refusal absent_load_refusal(Reading& r, const BRAMID_2_INPUT& in, const READ_COMBINATIONS& combinations) {
   BRAMID_2_INPUT members = in;
   if (!r.place_of(&in.seitig_sh)) members.seitig_sh = 0;
   if (!r.place_of(&in.seitig_mh)) members.seitig_mh = 0;
@@ -645,7 +618,8 @@ Refusal absent_load_refusal(const Reading& r, const BRAMID_2_INPUT& in, const RE
         return {places.load_line[b],
                 QString::fromUtf8(load.label) +
                     QStringLiteral(", Stab %1 der Lastfallkombination %2 = ").arg(b + 1).arg(static_cast<int>(i) + 1) +
-                    shown_number(load.value) + QStringLiteral(" ") + absent_bar_text(in, members, b)};
+                    shown_word(r.src.word_at(places.load_at[b], 41)) + QStringLiteral(" ") +
+                    absent_bar_text(in, members, b)};
       }
     }
   }
@@ -657,7 +631,7 @@ Refusal absent_load_refusal(const Reading& r, const BRAMID_2_INPUT& in, const RE
 // returned as one line for the message of the read, since the user computes
 // with the value now. (Numbers outside the range of their field are refused
 // by the reader itself.)
-QStringList replaced_values(BRAMID_2_INPUT& in) {
+QStringList replaced_values(Reading& r, BRAMID_2_INPUT& in) {
   QStringList changes;
   // The factor of the exact and the design method divides the yield moment
   // of the fastener, M_y,Rd = M_y,Rk / gamma_M (EN 1995-1-1, 8.2.2); no input
@@ -665,7 +639,7 @@ QStringList replaced_values(BRAMID_2_INPUT& in) {
   // its characteristic value. Such a value takes the program's 1.1.
   if (!(in.faktor_genau >= 1.0)) {
     changes << QStringLiteral("Beiwert des Fließmoments (faktor_genau): %1 \u2192 %2")
-                   .arg(shown_number(in.faktor_genau), shown_number(1.1));
+                   .arg(shown_read(r, &in.faktor_genau, in.faktor_genau), shown_number(1.1));
     in.faktor_genau = 1.1;
   }
   return changes;
@@ -674,6 +648,10 @@ QStringList replaced_values(BRAMID_2_INPUT& in) {
 // A note of the reading as one message: its lead, then a line a change.
 QString note_message(const QStringList& note) {
   return note.value(0) + QStringLiteral("\n\n") + note.mid(1).join(QStringLiteral("\n"));
+}
+
+QString missing_field_text(const Reading& r, const FieldRule* rule) {
+  return r.field_name(rule, "Reservewert") + QStringLiteral(" fehlt: die Eingabedatei endet hier");
 }
 
 // The message of a read that stopped at a line: what was read before it

@@ -245,17 +245,19 @@ QStringList earlier_default_bolt(BRAMID_2_INPUT& in) {
   const auto changed = [&changes](const char* label, const QString& before, const QString& now) {
     changes << QString::fromUtf8(label) + QStringLiteral(": ") + before + QStringLiteral(" \u2192 ") + now;
   };
+  // Each field named as the window labels it: the fastener page's "d" and
+  // "Güte" and the bolt's washer form "Unterlegscheibe" with its "d_U" and
+  // "automatisch"; a grade by the name its list shows.
   const double row = Kept_Decimals_Value(Fastener_Diameter(FT_BOLT, 0), kFastenerDiameterDecimals);
-  changed("Durchmesser d in mm (Einzelnachweis)", shown_number(m.d), shown_number(row));
+  changed("Verbindungsmittel, d in mm", shown_number(m.d), shown_number(row));
   m.d = row;
   if (m.stahl_guete == 0) {
     const auto grade = [](int id) {
       const STEEL_GRADE* g = Steel_Grade_Record(id);
-      return QStringLiteral("%1 (%2, f_u,k = %3 N/mm\u00b2)")
-          .arg(id)
+      return QStringLiteral("%1, f_u,k = %2 N/mm\u00b2")
           .arg(qstring_from_dos(Steel_Grade_Name(id)), shown_number(g ? g->f_u : 0.0));
     };
-    changed("Stahlgüte (stahl_guete)", grade(0), grade(kNewPositionBoltGrade));
+    changed("Verbindungsmittel, Güte", grade(0), grade(kNewPositionBoltGrade));
     m.stahl_guete = kNewPositionBoltGrade;
   }
   if (m.unterleg_calc == 0 || !(m.du > 0.0)) {
@@ -263,12 +265,11 @@ QStringList earlier_default_bolt(BRAMID_2_INPUT& in) {
     // diameter, else its diameter.
     const bool automatic = m.du_unterleg_auto != 0 || !(m.du_unterleg > 0.0);
     const double du = automatic ? Washer_Outer_Diameter(m.d, 0) : m.du_unterleg;
-    if (m.unterleg_calc != 1)
-      changed("Unterlegscheibe der Berechnung (unterleg_calc)", QString::number(m.unterleg_calc), QStringLiteral("1"));
+    const auto yes_no = [](bool yes) { return yes ? QStringLiteral("ja") : QStringLiteral("nein"); };
+    if (m.unterleg_calc != 1) changed("Unterlegscheibe", QStringLiteral("ohne"), QStringLiteral("mit"));
     if (m.du_auto_calc != (automatic ? 1 : 0))
-      changed("Scheibendurchmesser automatisch (du_auto_calc)", QString::number(m.du_auto_calc),
-              QString::number(automatic ? 1 : 0));
-    if (m.du != du) changed("Scheibendurchmesser d_u in mm", shown_number(m.du), shown_number(du));
+      changed("Unterlegscheibe, automatisch", yes_no(m.du_auto_calc != 0), yes_no(automatic));
+    if (m.du != du) changed("Unterlegscheibe, d_U in mm", shown_number(m.du), shown_number(du));
     m.unterleg_calc = 1;
     m.du_auto_calc = automatic ? 1 : 0;
     m.du = du;
