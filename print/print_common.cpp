@@ -13,10 +13,13 @@
 #include "oliescape.h"
 #include "olve.h"
 #include "print_internal.h"
+#include "stguete.h"
 #include "vm_angles.h"
 #include "vm_axial.h"
+#include "vm_embedment.h"
 #include "vm_messages.h"
 #include "vm_records.h"
+#include "vm_withdrawal.h"
 #include "zoliplot.h"
 #include "zoliwrt.h"
 
@@ -376,6 +379,44 @@ WITHDRAWAL_TEXTS Withdrawal_Texts(const VM_CALC_PARAM& c, const Erg_Verbindungsm
     w.head = text;
   }
   return w;
+}
+
+std::string Bolt_Withdrawal_Text(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e) {
+  if (c.type != FT_BOLT || Is_Metal_Plate(c.kind_1) || Is_Metal_Plate(c.kind_2)) return std::string();
+  const double d = c.d, D = c.d_washer, F = e.F_ax_Rk;
+  const double A = static_cast<double>(Washer_Area(d, D));
+  if (!(A > 0.0) || !(F > 0.0)) return std::string();
+  // The bolt's steel: its grade, or the strength typed.
+  double f_ub = c.f_u_k;
+  if (c.bolt_grade >= 0) {
+    const STEEL_GRADE* grade = Steel_Grade_Record(c.bolt_grade);
+    f_ub = grade != nullptr ? grade->f_u : 0.0;
+  }
+  const double A_s = Bolt_Stress_Area(d), tension = 0.9 * f_ub * A_s;
+  const double A_printed = Printed(A, 2);
+  char text[400];
+  if (F < tension - 0.05) {
+    // The washer's bearing governs: f_c,90,k as the design took it, with the
+    // decimals that give F back.
+    const double f_c90 = F / (3.0 * A);
+    const int decimals = Factor_Decimals(
+        f_c90, 2, [A_printed](double f) { return 3.0 * f * A_printed; }, Printed(F, 1), 1);
+    std::snprintf(text, sizeof text,
+                  "F╬\\ax,Rk╬r = min(3 f╬\\c,90,k╬r A; 0,9 f╬\\ub╬r A╬\\s╬r) = min(3 ∙ %.*lf ∙ %.2lf; 0,9 ∙ %.0lf ∙ "
+                  "%.1lf) = min(%.1lf; %.1lf) = %.1lf N, A = π/4 (d╬\\u╬r╬/2╬r - (d + 1)╬/2╬r) = π/4 (%s╬/2╬r - "
+                  "%s╬/2╬r) (EN 1995-1-1, 8.5.2(2); 1993-1-8, Tab. 3.4)"_dos,
+                  decimals, f_c90, A_printed, f_ub, A_s, F, tension, F, Stated_Decimals_Text(D, 0).c_str(),
+                  Stated_Decimals_Text(d + 1.0, 0).c_str());
+  } else if (std::fabs(F - tension) <= 0.05 + 1e-6 * F) {
+    std::snprintf(text, sizeof text,
+                  "F╬\\ax,Rk╬r = 0,9 f╬\\ub╬r A╬\\s╬r = 0,9 ∙ %.0lf ∙ %.1lf = %.1lf N (Zugtragfähigkeit des Bolzens, "
+                  "DIN EN 1993-1-8, Tab. 3.4; kleiner als 3 f╬\\c,90,k╬r A der Unterlegscheibe d╬\\u╬r = %s mm, DIN "
+                  "EN 1995-1-1, 8.5.2(2))"_dos,
+                  f_ub, A_s, F, Stated_Decimals_Text(D, 0).c_str());
+  } else {
+    return std::string();
+  }
+  return text;
 }
 
 void Print_Thread_In_Point_Member_Line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e,

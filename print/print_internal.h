@@ -134,6 +134,13 @@ struct WITHDRAWAL_TEXTS {
 };
 WITHDRAWAL_TEXTS Withdrawal_Texts(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e);
 
+// A bolt's withdrawal between timber members with its rule and values
+// (EN 1995-1-1, 8.5.2(2); EN 1993-1-8, Table 3.4): "F_ax,Rk = min(3 f_c,90,k
+// A; 0,9 f_ub A_s) = ..." with the washer's area and the tensile stress area
+// of the thread, where the printed figures give the design's value back;
+// empty otherwise (a metal plate under head or nut, no washer).
+std::string Bolt_Withdrawal_Text(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e);
+
 // Names of the members in the print list (code page 437).
 // Member 1 (the side member, both side members in double shear).
 const char* Member_1_Name(int shear_planes, int material_kind);

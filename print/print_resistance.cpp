@@ -384,6 +384,8 @@ void withdrawal_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM&
                "╬bAusziehwiderstand: F╬\\head,k╬r = %.1lf N, F╬\\ax,k╬r = %.1lf N %s ╬bê ╬b%sk╬r╬b = %.1lf N, "
                "╬b%sd╬r╬b = %.1lf N"_dos,
                e.F_head_side, e.F_ax_point, rupture, ax, e.F_ax_Rk, ax, e.F_ax_Rd);
+    const std::string rule = Bolt_Withdrawal_Text(rec, e);
+    if (!rule.empty()) OliText(file, "%s", rule.c_str());
   } else if (const std::string refusal = Wood_Screw_Withdrawal_Refusal_Text(rec, e, member_2); !refusal.empty()) {
     // A wood screw without enough thread in the point's member.
     Print_Line(file, "╬bAusziehwiderstand:╬r %s"_dos, refusal.c_str());

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "../design/design_records.h"
 #include "build_paths.h"
 #include "codepage.h"
 #include "print_fixture.h"
@@ -30,25 +31,6 @@ namespace printtest {
 namespace {
 
 const std::string kShortNail = std::string(ZQ_TEST_DATA_DIR) + "/short_nail.inp";
-
-// The numbers of a text in the order printed (decimals with a point; a
-// comma of a factor such as "0,7" gives two numbers, which the tests do not
-// read).
-std::vector<double> Figures(const std::string& text) {
-  std::vector<double> v;
-  static const std::regex number("-?[0-9]+(\\.[0-9]+)?");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
-    v.push_back(std::stod(it->str()));
-  return v;
-}
-
-// The first line of a text that holds `what`, from `what` on; empty where
-// none does.
-std::string Line_From(const std::string& list, const std::string& what, size_t from = 0) {
-  const size_t at = list.find(what, from);
-  if (at == std::string::npos) return std::string();
-  return list.substr(at, list.find('\n', at) - at);
-}
 
 // The paragraph after the first one that holds `what` (a paragraph's text
 // is the line of the list that begins with a blank).
@@ -259,31 +241,13 @@ TEST(StaplesThroughPlates, TheSimplifiedMethodTakesTwoLegs) {
   std::mt19937 random(84);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   for (int draw = 0; draw < 200; ++draw) {
-    VM_CALC_PARAM c{};
-    c.type = FT_STAPLE;
-    c.d = c.d_b = 1.2 + 0.8 * unit(random);
-    c.t_1 = 1.0 + 4.0 * unit(random);
-    const double depth = 12 * c.d + (30 - 12 * c.d) * unit(random);
-    c.l = c.t_1 + depth;
-    c.t_2 = 60;
+    const double d = 1.2 + 0.8 * unit(random), t_p = 1.0 + 4.0 * unit(random);
+    const double depth = 12 * d + (30 - 12 * d) * unit(random);
+    // Simplified method, C24 (grade 5) of 60 mm behind a steel plate S235.
+    VM_CALC_PARAM c = with_steel_side_plate(driver_record(FT_STAPLE, d, t_p + depth, 0), t_p, MAT_SOFTWOOD, 5, 60);
     c.f_u_k = 800;
     c.theta_1 = c.theta_2 = 90 * unit(random);
     c.insertion_angle = 90;
-    c.n_shear = 1;
-    c.method = 0;
-    c.kind_1 = MAT_STEEL_PLATE;
-    c.grade_1 = 0;
-    c.kind_2 = MAT_SOFTWOOD;
-    c.grade_2 = 5;  // C24
-    c.service_class_1 = c.service_class_2 = 1;
-    c.load_duration = 2;
-    c.compute_k_mod = 1;
-    c.k_mod_given = -1;
-    c.gamma_M_1 = c.gamma_M_2 = 1.3;
-    c.gamma_M_steel = 1.1;
-    c.bolt_grade = -1;
-    c.d_washer = -1;
-    c.moisture = 12;
     c.predrilled = draw % 2;  // a record that holds the flag: a staple is driven all the same
     SCOPED_TRACE("d " + std::to_string(c.d) + ", t_p " + std::to_string(c.t_1) + ", depth " + std::to_string(depth) +
                  ", crown " + std::to_string(c.theta_1));
@@ -430,6 +394,33 @@ TEST_F(ComputedLines, TheHeadSideStatesTheRuleThatGaveIt) {
   EXPECT_NE(held.find("der Kopf liegt auf dem Blech: kein Kopfdurchziehen"), std::string::npos);
   EXPECT_EQ(plate.find("f╬\\head,k╬r = 0.0"), std::string::npos) << plate;
   EXPECT_NEAR(After(held, "F╬\\ax,k╬r = "), After(plate, "F╬\\ax,Rk╬r╬b = "), 0.05);
+}
+
+// A bolt's withdrawal states its rule: the new position's bolt M6 (FK 4.6,
+// washer 22 mm) between C24 members, F_ax,Rk = min(3 f_c,90,k A; 0.9 f_ub
+// A_s) (EN 1995-1-1, 8.5.2(2); EN 1993-1-8, Table 3.4). By hand: A = π/4
+// (22² - 7²) = 341.65 mm², f_c,90,k = 2.5 N/mm² (C24, EN 338), A_s = 20.1 mm²
+// (M6, ISO 898-1), f_ub = 400 N/mm²: min(3 ∙ 2.5 ∙ 341.65; 0.9 ∙ 400 ∙ 20.1)
+// = min(2562.4; 7236.0) = 2562.4 N. Before, the list gave F_head,k = F_ax,k =
+// 2562.4 N without a rule. Tolerance: the printed decimals.
+TEST_F(ComputedLines, ABoltsWithdrawalStatesItsRule) {
+  int code = -1;
+  const std::string list = New_Position(BERECHNUNG_EINZEL_VM, &code);
+  EXPECT_EQ(code, 0);
+  const std::string line = Line_From(list, "F╬\\ax,Rk╬r = min(3 f╬\\c,90,k╬r A; 0,9 f╬\\ub╬r A╬\\s╬r) = min(3 ∙ ");
+  ASSERT_FALSE(line.empty()) << list;
+  // f ∙ A; 0,9 ∙ f_ub ∙ A_s) = min(a; b) = F (the comma of "0,9" parts
+  // its digits)
+  const std::vector<double> f = Figures(line.substr(line.find("= min(3 ∙ ") + 10));
+  ASSERT_GE(f.size(), 9u) << line;
+  EXPECT_NEAR(3 * f[0] * f[1], f[6], 0.05) << line;
+  EXPECT_NEAR(0.9 * f[4] * f[5], f[7], 0.05) << line;
+  EXPECT_NEAR(std::min(f[6], f[7]), f[8], 1e-9) << line;
+  EXPECT_NEAR(f[1], M_PI / 4 * (22 * 22 - 7 * 7), 0.005);
+  EXPECT_NEAR(f[0], 2.5, 0.005);
+  EXPECT_NEAR(f[5], 20.1, 1e-9);
+  EXPECT_NEAR(f[8], 3 * 2.5 * M_PI / 4 * (22 * 22 - 7 * 7), 0.05);
+  EXPECT_NE(line.find("(EN 1995-1-1, 8.5.2(2); 1993-1-8, Tab. 3.4)"), std::string::npos) << line;
 }
 
 // A nail's withdrawal for a short penetration (EN 1995-1-1, 8.3.2(7)): a
