@@ -715,6 +715,14 @@ void Print_Bearing_Chapter(BRAMID_2_DATA* data, FILE* file) {
   OliText(file, "%s",
           "min: die Kraft verläuft nicht längs einer Reihe von Verbindungsmitteln, es gilt der kleinere Wert "
           "beider Lagen"_dos);
+  // Beside an aluminium plate each fastener's bound takes the least place:
+  // the same hole, the same value.
+  if (data->input.holzart_sh == MAT_ALU_PLATE || data->input.holzart_mh == MAT_ALU_PLATE)
+    for (const LOCHLEIBUNG_MASSGEBEND::GRUPPE& g : b.gruppen)
+      OliText(file,
+              "%s%sLage min, die jedes Verbindungsmittel neben dem Aluminiumblech begrenzt: ║╬\\b╬r = %.2lf, "
+              "k╬\\1╬r = %.2lf => F╬\\b,Rk╬r = %.2lf kN"_dos,
+              dos(g.name).c_str(), g.name.isEmpty() ? "" : ": ", g.alpha_b_min, g.k1_min, g.F_b_min * 0.001);
   if (data->sni_alle) {
     for (int j = 0; j < data->lasten.size(); ++j) Print_Ergebnisse_Lochleibung(data, file, j);
   } else if (b.lastfall >= 0) {
