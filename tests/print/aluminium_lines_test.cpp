@@ -214,9 +214,14 @@ TEST_F(AluminiumLines, TheResistanceOfOneFastenerStatesTheBoundItsFiguresGive) {
 // first fastener; the table states each fastener's F_v,Rd,Holz per shear
 // plane beside F_v,Rk per shear plane, sum F_v,Rk and F_v,Rd (all shear
 // planes): F_v,Rk <= F_b,Rk / 2 and F_v,Rd = sum F_v,Rk / F_v,Rk · min(F_v,Rd,Holz;
-// F_b,Rk / (2 γM2)) of each row. By hand: F_b,Rk = 1.66 · 0.40 · 250 · 12 ·
-// 4.6 = 9163.2 N, per shear plane 4581.6 N, design 3665.28 N; k_mod 0.9 of
-// the demo's wind combination.
+// F_b,Rk / (2 γM2)) of each row. By hand, with the arrangement's distances
+// (EN 1999-1-1, Table 8.5; the list states them: e1 = e2 = 52 mm to the
+// plate's edge, p1 = p2 = 48 mm, d0 = 12 mm): k1 = min(2.8 · 52/12 - 1.7;
+// 1.4 · 48/12 - 1.7; 2.5) = 2.5, alpha_b = min(52/36; 48/36 - 0.25; 360/250;
+// 1.0) = 1.0, F_b,Rk = 2.5 · 1.0 · 250 · 12 · 4.6 = 34500.0 N, per shear
+// plane 17250.0 N, design 13800.0 N (before, at the least distances of Table
+// 8.2: 1.66 · 0.40 · 250 · 12 · 4.6 = 9163.2 N); k_mod 0.9 of the demo's wind
+// combination.
 TEST_F(AluminiumLines, TheConnectionStatesTheBoundOfEveryFastener) {
   for (int method = 0; method < 3; ++method) {
     SCOPED_TRACE(method);
@@ -230,7 +235,7 @@ TEST_F(AluminiumLines, TheConnectionStatesTheBoundOfEveryFastener) {
     const std::string dos = Printlist_Of_Position();
     const std::string list = Utf8(dos);
     const double F_b_Rk = Check_Bearing_Line(list);
-    EXPECT_NEAR(F_b_Rk, 9163.2, 0.05);
+    EXPECT_NEAR(F_b_Rk, 34500.0, 0.05);
     // The first fastener's bound, stated under the group's values.
     const std::string rd = Line_From(list, "Nr. 1, ");
     EXPECT_NE(rd.find("F╬\\v,Rk╬r = min(F╬\\v,Rk,Holz╬r; F╬\\b,Rk╬r / 2) = min("), std::string::npos) << rd;
@@ -309,10 +314,9 @@ TEST_F(AluminiumLines, TheFastenersBoundIsTheBearingChaptersLeastPlace) {
     ASSERT_FALSE(tables.empty());
     int rows = 0;
     for (const std::string& row : tables.back().rows) {
-      const std::vector<double> n = Row_Numbers(row);
-      ASSERT_GE(n.size(), 5u) << row;
-      // Nr, F_toti, alpha_b, k1, F_b,Rd, U: F_b,Rd is the fourth number
-      // from the end... the row's last two are F_b,Rd and U.
+      // Nr, F_toti, (the place), alpha_b, k1, F_b,Rd, U.
+      const std::vector<double> n = Figures(Without_Escapes(row));
+      ASSERT_EQ(n.size(), 6u) << row;
       EXPECT_GE(n[n.size() - 2], F_b_Rk * 0.001 / gamma_M2 - 0.005) << row;
       ++rows;
     }
