@@ -78,8 +78,8 @@ class BRAMID_2_DATA : public QObject {
   // The arrangement's distances in an aluminium plate that the bound of each
   // fastener takes (Arrangement_Plate_Distances), set by the fastener check.
   PLATE_DISTANCES plate_distances{};
-  VM_REIHEN reihen_1;                                    // fastener rows along member 1
-  VM_REIHEN reihen_2;                                    // fastener rows along member 2
+  VM_REIHEN reihen_1;  // fastener rows along member 1
+  VM_REIHEN reihen_2;  // fastener rows along member 2
 
   // Load-duration class names by index; flag chooses the text of class 5.
   QString kled_name(int index, int flag) const;

@@ -718,7 +718,7 @@ void Print_Aluminium_Bound_Lines(FILE* file, const VM_CALC_PARAM& c, const Erg_V
     Print_Line(file,
                "Klammer: zwei Schenkel in zwei Löchern des Blechs (DIN EN 1995-1-1, 8.4(5))%s: 2 F╬\\b,Rk╬r%s = %.1lf "
                "N je Klammer und Scherfläche"_dos,
-               n == 2 ? ", das Mittenblech trägt beide Scherfugen" : "", n == 2 ? " / 2" : "", e.F_b_Rk_share);
+               n == 2 ? ", das Mittenblech trägt beide Scherfugen"_dos : "", n == 2 ? " / 2" : "", e.F_b_Rk_share);
   bearing_factor_lines(file, e);
   // The bound, the timber's values beside the plate's share of a shear
   // plane; the plate's design value without k_mod.

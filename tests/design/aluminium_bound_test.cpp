@@ -2,7 +2,8 @@
 // in every method: F_v,Rk = min(F_v,Rk,timber; F_b,Rk / n) and F_v,Rd =
 // min(F_v,Rd,timber; F_b,Rk / (n gamma_M2)), F_b,Rk = k1 alpha_b f_u d t
 // (EN 1999-1-1, Table 8.5; k1 = 1.66 and alpha_b = 0.40 at the plate's least
-// distances e1 = e2 = 1.2 d0, p1 = 2.2 d0, p2 = 2.4 d0), n the shear planes
+// distances e1 = e2 = 1.2 d0, p1 = 2.2 d0, p2 = 2.4 d0, or at the distances
+// of the connection's arrangement), a staple with its two holes, n the shear planes
 // whose forces the hole carries (2 for a middle plate in two shear planes),
 // gamma_M2 = 1.25 (Table 8.1) without k_mod (a resistance of the metal), the
 // timber's values with their rope share and after every factor of the
@@ -299,6 +300,38 @@ TEST(AluminiumBound, AWeakFastenersSteelLowersAlphaB) {
   ASSERT_EQ(Design_Fastener(c, &r), 0);
   EXPECT_DOUBLE_EQ(r.alu_alpha_b, 0.4);
   EXPECT_NEAR(r.F_b_Rk, 3466.08, 3466.08 * 1e-9);
+}
+
+// A staple beside an aluminium middle plate, simplified method: its two
+// legs stand in two holes (EN 1995-1-1, 8.4(5)). Staple 2.0 x 70 (wire 800
+// N/mm², crown along the grain: 0.7) through C24 40 mm / 5005 O 3.0 mm / C24
+// 40 mm, k_mod 0.8:
+//   the timber: 0.7 · 2 sqrt(M_y f_h d) = 0.7 · 2 sqrt(1455.088 · 23.31164 ·
+//          2) = 364.648 N (M_y = 240 d^2.6 (8.29), f_h = 0.082 rho_k d^-0.3
+//          (8.15)), design 0.8 · 364.648 / 1.1 = 265.199 N
+//   F_b,Rk = 1.66 · 0.40 · 100 · 2.0 · 3.0 = 398.400 N a hole; the middle
+//          plate bears both shear planes, the staple two holes: 2 · 398.4 / 2
+//          = 398.400 N, design 318.720 N per shear plane
+//   F_v,Rk = min(364.648; 398.400) = 364.648 N, F_v,Rd = 265.199 N: the
+//          timber's. Before, one hole: 398.4 / 2 = 199.200 N, F_v,Rd 159.360 N
+//          (the plate's). Tolerance 0.001 N.
+TEST(AluminiumBound, AStaplesTwoLegsStandInTwoHoles) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = middle_plate(FT_STAPLE, 2.0, 70, 0, MAT_SOFTWOOD, 5, 40, k5005O, 3.0, 0.8);
+  c.f_u_k = 800;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NEAR(r.F_v_Rk_timber, 364.648, 0.001);
+  EXPECT_NEAR(r.F_v_Rd_timber, 265.199, 0.001);
+  EXPECT_NEAR(r.F_b_Rk, 398.400, 0.001);
+  EXPECT_EQ(r.alu_holes, 2);
+  EXPECT_EQ(r.alu_planes, 2);
+  EXPECT_NEAR(r.F_b_Rk_share, 398.400, 0.001);
+  EXPECT_NEAR(r.F_b_Rd_share, 318.720, 0.001);
+  EXPECT_NEAR(r.F_v_Rk, 364.648, 0.001);
+  EXPECT_NEAR(r.F_v_Rd, 265.199, 0.001);
+  EXPECT_NE(r.mode_k, 30);
+  EXPECT_NE(r.mode_d, 30);
 }
 
 // In the connection the bound takes the distances of the arrangement, the

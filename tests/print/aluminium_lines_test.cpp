@@ -2,7 +2,8 @@
 // aluminium plate and for a staple through a steel plate, from the file as
 // zq-printlist writes it: the plate's hole bearing F_b,Rk = k1 alpha_b f_u d
 // t (EN 1999-1-1, Table 8.5) with the rule of k1 and alpha_b at the plate's
-// least distances, and the bound F_v,Rk = min(F_v,Rk,Holz; F_b,Rk / n),
+// least distances (one fastener, the capacity table) or at the arrangement's
+// (the connection, the bearing chapter's least place), and the bound F_v,Rk = min(F_v,Rk,Holz; F_b,Rk / n),
 // F_v,Rd = min(k_mod F_v,Rk,Holz / gamma_M; F_b,Rk / (n gamma_M2)), in the
 // resistance of one fastener, the connection (each fastener's row of its
 // table) and the capacity table; the bearing chapter of an aluminium plate
@@ -107,8 +108,7 @@ class AluminiumLines : public PrintTest {
     // their decimals.
     const double k1_digit = 0.5 * std::pow(10.0, -Decimals(line, f[0])),
                  alpha_digit = 0.5 * std::pow(10.0, -Decimals(line, f[1]));
-    EXPECT_NEAR(f[0] * f[1] * f[2] * f[3] * f[4], f[5],
-                0.05 + f[5] * (1e-3 + k1_digit / f[0] + alpha_digit / f[1]))
+    EXPECT_NEAR(f[0] * f[1] * f[2] * f[3] * f[4], f[5], 0.05 + f[5] * (1e-3 + k1_digit / f[0] + alpha_digit / f[1]))
         << line;
     if (line.find("beide Scherfugen") != std::string::npos) {
       EXPECT_NEAR(Number_After(line, "F╬\\b,Rk╬r / 2 = "), f[5] / 2.0, 0.051) << line;
@@ -308,7 +308,8 @@ TEST_F(AluminiumLines, TheFastenersBoundIsTheBearingChaptersLeastPlace) {
     EXPECT_NEAR(F_b, F_b_Rk * 0.001, 0.005 + 0.00005) << least;
     // No hole of the chapter's table bears less: F_b,Rd of each row (kN, two
     // decimals) at least F_b,Rk / gamma_M2 of the bound.
-    const double gamma_M2 = Number_After(list, "F╬\\b,Rd╬r = F╬\\b,Rk╬r / └╬\\M2╬r (DIN EN 1999-1-1, Tab. 8.5) mit └╬\\M2╬r = ");
+    const double gamma_M2 =
+        Number_After(list, "F╬\\b,Rd╬r = F╬\\b,Rk╬r / └╬\\M2╬r (DIN EN 1999-1-1, Tab. 8.5) mit └╬\\M2╬r = ");
     ASSERT_DOUBLE_EQ(gamma_M2, 1.25);
     const std::vector<Table> tables = Tables_With(dos, "Lage");
     ASSERT_FALSE(tables.empty());
