@@ -91,6 +91,17 @@ class AluminiumLines : public PrintTest {
     m.vorgebohrt = 0;
     m.rax_erhoehung = 1;
   }
+  // The demo's grid of nine dowels d 12 through C24 / aluminium 6106 T6 4.6
+  // mm / C24, two shear planes, the detailed list, in the method.
+  void Demo_Beside_6106(int method) {
+    Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
+    data().nw_vm_ausfuhrlich = 1;
+    in().schnittig = 2;
+    in().holzart_mh = MAT_ALU_PLATE;
+    in().guete_mh = 80;  // 6106 T6
+    in().t_mh = 4.6;
+    in().verfahren = method;
+  }
   // The F_b,Rk line's figures k1, alpha_b, f_u, d, t and F_b,Rk recomputed:
   // their product is the printed F_b,Rk; the share of a shear plane its
   // half. Returns the printed F_b,Rk.
@@ -225,13 +236,7 @@ TEST_F(AluminiumLines, TheResistanceOfOneFastenerStatesTheBoundItsFiguresGive) {
 TEST_F(AluminiumLines, TheConnectionStatesTheBoundOfEveryFastener) {
   for (int method = 0; method < 3; ++method) {
     SCOPED_TRACE(method);
-    Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
-    data().nw_vm_ausfuhrlich = 1;
-    in().schnittig = 2;
-    in().holzart_mh = MAT_ALU_PLATE;
-    in().guete_mh = 80;  // 6106 T6
-    in().t_mh = 4.6;
-    in().verfahren = method;
+    Demo_Beside_6106(method);
     const std::string dos = Printlist_Of_Position();
     const std::string list = Utf8(dos);
     const double F_b_Rk = Check_Bearing_Line(list);
@@ -284,14 +289,8 @@ TEST_F(AluminiumLines, TheConnectionStatesTheBoundOfEveryFastener) {
 TEST_F(AluminiumLines, TheFastenersBoundIsTheBearingChaptersLeastPlace) {
   for (int method = 0; method < 3; ++method) {
     SCOPED_TRACE(method);
-    Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
-    data().nw_vm_ausfuhrlich = 1;
-    in().schnittig = 2;
-    in().holzart_mh = MAT_ALU_PLATE;
-    in().guete_mh = 80;  // 6106 T6
-    in().t_mh = 4.6;
+    Demo_Beside_6106(method);
     in().nw_staebe = 1;
-    in().verfahren = method;
     const std::string dos = Printlist_Of_Position();
     const std::string list = Utf8(dos);
     const double F_b_Rk = Check_Bearing_Line(list);
