@@ -643,9 +643,10 @@ Erg_Verbindungsmittel Timber_Values(const Erg_Verbindungsmittel& e) {
 
 namespace {
 
-// A distance of the arrangement as its term prints it: "-" for a spacing
-// without a neighbour (infinite, it bounds nothing).
-std::string distance_text(double a) { return std::isfinite(a) ? Stated_Decimals_Text(a, 1) : std::string("-"); }
+// A distance of the arrangement as its term prints it, at most two decimals
+// (a paragraph holds 255 characters): "-" for a spacing without a neighbour
+// (infinite, it bounds nothing).
+std::string distance_text(double a) { return std::isfinite(a) ? Stated_Decimals_Text(a, 1, 2) : std::string("-"); }
 
 // k1 and alpha_b as the design took them (e.alu_k1, e.alu_alpha_b), with the
 // distances they took: the least of the plate (EN 1999-1-1, Table 8.2; the

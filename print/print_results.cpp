@@ -203,6 +203,10 @@ int Print_Fastener_Results(BRAMID_2_DATA* data, FILE* file, int a, const std::ve
               "F╬\\v,Rd,Holz╬r je Scherfuge nach den Regeln des Holzes; die Lochleibung des Aluminiumblechs "
               "begrenzt ihn: F╬\\v,Rd╬r = ▓F╬\\v,Rk╬r / F╬\\v,Rk╬r ∙ min(F╬\\v,Rd,Holz╬r; F╬\\b,Rk╬r / (n "
               "└╬\\M2╬r)), F╬\\v,Rk╬r = min(F╬\\v,Rk,Holz╬r; F╬\\b,Rk╬r / n) (Werte oben)"_dos);
+      if (type == FT_STAPLE)
+        OliText(file, "%s",
+                "Klammer: F╬\\b,Rk╬r für beide Schenkel in zwei Löchern, 2 F╬\\b,Rk╬r eines Lochs (DIN EN 1995-1-1, "
+                "8.4(5))"_dos);
       if (Is_Toothed_Plate(type))
         OliText(file, "%s",
                 "Zahnscheibendübel: F╬\\v,Rd,Holz╬r ist der Bolzenanteil, F╬\\v,Rd╬r = ▓F╬\\v,Rk╬r / "
