@@ -40,6 +40,11 @@ enum {
   // instantaneous actions; the free class).
   NO_LOAD_DURATION_K_MOD_CODE = 175,
   FASTENER_RULED_OUT_BY_MEMBERS_CODE = 176,
+  // The driver's refusal of a fastener beside an aluminium plate whose hole
+  // bears nothing at the arrangement's distances (k1 or alpha_b of EN
+  // 1999-1-1, Table 8.5 not above 0: a hole nearer to the plate's edge than
+  // 0.61 d0 or to its neighbour than 0.75 d0).
+  ALUMINIUM_HOLE_REFUSED_CODE = 177,
 };
 
 // The member (1 or 2) whose material has no k_mod in its service class for

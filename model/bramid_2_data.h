@@ -75,8 +75,11 @@ class BRAMID_2_DATA : public QObject {
   MEMBER_RESULT member_results[4];                       // one per BRAMID_2_STAB_TYP
   QVector<MEMBER_CASE_RESULT> member_case_results[4];    // per member and load combination
   VM_CALC_PARAM calc_param;                              // the record of the fastener designed last
-  VM_REIHEN reihen_1;                                    // fastener rows along member 1
-  VM_REIHEN reihen_2;                                    // fastener rows along member 2
+  // The arrangement's distances in an aluminium plate that the bound of each
+  // fastener takes (Arrangement_Plate_Distances), set by the fastener check.
+  PLATE_DISTANCES plate_distances{};
+  VM_REIHEN reihen_1;  // fastener rows along member 1
+  VM_REIHEN reihen_2;  // fastener rows along member 2
 
   // Load-duration class names by index; flag chooses the text of class 5.
   QString kled_name(int index, int flag) const;
@@ -221,7 +224,9 @@ class BRAMID_2_DATA : public QObject {
   // when asked. The data object's record and the check's results stay as
   // they are. Returns the design's message code, -1 for a pair the check
   // did not design.
-  int fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* erg, VM_CALC_PARAM* record = nullptr);
+  // With `circles` false the design's own values, without the 0.85.
+  int fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* erg, VM_CALC_PARAM* record = nullptr,
+                      bool circles = true);
   // The results of every fastener (position order) in load combination
   // lastfall of the last fastener check, worked out again as the check
   // worked them out (it keeps only each combination's governing values);

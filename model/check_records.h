@@ -350,6 +350,10 @@ struct LOCHLEIBUNG_MASSGEBEND {
     double d = 0.0, d0 = 0.0, f_ub = 0.0;
     double F_b_rand = 0.0, F_b_innen = 0.0, alpha_b_rand = 0.0, alpha_b_innen = 0.0, k1_rand = 0.0, k1_innen = 0.0;
     double F_b_innen_2 = 0.0, alpha_b_innen_2 = 0.0, k1_rand_2 = 0.0, k1_innen_2 = 0.0;
+    // The least place of all ("min"): the values of a fastener whose place
+    // is not known, which the bound of each fastener beside an aluminium
+    // plate takes.
+    double F_b_min = 0.0, alpha_b_min = 0.0, k1_min = 0.0;
   };
   QVector<GRUPPE> gruppen;
   QVector<int> gruppe_von;

@@ -41,6 +41,12 @@ std::string factors_text(const std::vector<double>& normal, const std::vector<do
   return out;
 }
 
+// A staple stands with its two legs in two holes of an aluminium plate: its
+// F_b,Rk in the bound is that of both.
+const char* staple_holes(const Erg_Verbindungsmittel& erg) {
+  return erg.alu_holes == 2 ? ", F╬\\b,Rk╬r der Klammer: 2 Löcher"_dos : "";
+}
+
 // Where the lateral partial factor of the timber's rules comes from.
 const char* lateral_factor_source(const VM_CALC_PARAM& record) {
   if (record.method == 0) return "vereinfachter Nachweis, DIN EN 1995-1-1/NA, NA.8.2.4";
@@ -120,8 +126,8 @@ void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int a, const std::v
     if (Aluminium_Bound_Applies(erg))
       OliText(file,
               "neben dem Aluminiumblech F╬\\v,Rd╬r = min(F╬\\v,Rd,Holz╬r; F╬\\b,Rk╬r / (n └╬\\M2╬r)) mit └╬\\M2╬r = "
-              "%.2lf (Lochleibung ohne k╬\\mod╬r, DIN EN 1999-1-1, Tab. 8.1), n = %d (Scherfugen am Loch)"_dos,
-              erg.gamma_M_alu, erg.alu_planes);
+              "%.2lf (Lochleibung ohne k╬\\mod╬r, DIN EN 1999-1-1, Tab. 8.1), n = %d (Scherfugen am Loch)%s"_dos,
+              erg.gamma_M_alu, erg.alu_planes, staple_holes(erg));
     connector_lines(data, file, j, record, erg, k_mod, results[static_cast<size_t>(j)].R, false);
     return;
   }
@@ -147,8 +153,8 @@ void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int a, const std::v
     OliText(file, "%s", text.c_str());
     std::snprintf(part, sizeof part,
                   "└╬\\M2╬r = %.2lf (Lochleibung des Aluminiumblechs ohne k╬\\mod╬r, DIN EN 1999-1-1, Tab. 8.1), n = "
-                  "%d (Scherfugen am Loch des Blechs)"_dos,
-                  erg.gamma_M_alu, erg.alu_planes);
+                  "%d (Scherfugen am Loch des Blechs)%s"_dos,
+                  erg.gamma_M_alu, erg.alu_planes, staple_holes(erg));
     text = part;
   }
   if (!connector_only && erg.F_c_Rk > 0.0 && std::fabs(erg.gamma_M_conn - gamma) > 1e-9) {

@@ -209,6 +209,10 @@ int Print_Fastener_Results(BRAMID_2_DATA* data, FILE* file, int a, const std::ve
               "F╬\\v,Rd,Holz╬r je Scherfuge nach den Regeln des Holzes; die Lochleibung des Aluminiumblechs "
               "begrenzt ihn: F╬\\v,Rd╬r = ▓F╬\\v,Rk╬r / F╬\\v,Rk╬r ∙ min(F╬\\v,Rd,Holz╬r; F╬\\b,Rk╬r / (n "
               "└╬\\M2╬r)), F╬\\v,Rk╬r = min(F╬\\v,Rk,Holz╬r; F╬\\b,Rk╬r / n) (Werte oben)"_dos);
+      if (type == FT_STAPLE)
+        OliText(file, "%s",
+                "Klammer: F╬\\b,Rk╬r für beide Schenkel in zwei Löchern, 2 F╬\\b,Rk╬r eines Lochs (DIN EN 1995-1-1, "
+                "8.4(5))"_dos);
       if (Is_Toothed_Plate(type))
         OliText(file, "%s",
                 "Zahnscheibendübel: F╬\\v,Rd,Holz╬r ist der Bolzenanteil, F╬\\v,Rd╬r = ▓F╬\\v,Rk╬r / "
@@ -723,6 +727,14 @@ void Print_Bearing_Chapter(BRAMID_2_DATA* data, FILE* file) {
   OliText(file, "%s",
           "min: die Kraft verläuft nicht längs einer Reihe von Verbindungsmitteln, es gilt der kleinere Wert "
           "beider Lagen"_dos);
+  // Beside an aluminium plate each fastener's bound takes the least place:
+  // the same hole, the same value.
+  if (data->input.holzart_sh == MAT_ALU_PLATE || data->input.holzart_mh == MAT_ALU_PLATE)
+    for (const LOCHLEIBUNG_MASSGEBEND::GRUPPE& g : b.gruppen)
+      OliText(file,
+              "%s%sLage min, die jedes Verbindungsmittel neben dem Aluminiumblech begrenzt: ║╬\\b╬r = %.2lf, "
+              "k╬\\1╬r = %.2lf => F╬\\b,Rk╬r = %.2lf kN"_dos,
+              dos(g.name).c_str(), g.name.isEmpty() ? "" : ": ", g.alpha_b_min, g.k1_min, g.F_b_min * 0.001);
   if (data->sni_alle) {
     for (int j = 0; j < data->lasten.size(); ++j) Print_Ergebnisse_Lochleibung(data, file, j);
   } else if (b.lastfall >= 0) {
