@@ -83,6 +83,10 @@ NO_CHECK connection_without_check(BRAMID_2_DATA* data, const char* check_note) {
   if (!material.isEmpty())
     return {"ein Werkstoff hat in seiner Nutzungsklasse nicht für jede Lastkombination einen Modifikationsbeiwert kmod",
             dos(material), material};
+  // A plate its grade gives no strengths for at its thickness: no design
+  // of the connection.
+  const QString plate = data->plate_refusal();
+  if (!plate.isEmpty()) return {"ein Blech hat bei seiner Dicke keine Festigkeiten seiner Güte", dos(plate), plate};
   // A fastener its members are not made for: no design of the connection.
   const QString fastener = data->fastener_member_refusal();
   if (!fastener.isEmpty())
