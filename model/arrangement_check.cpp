@@ -552,10 +552,10 @@ QString BRAMID_2_DATA::fastener_member_refusal() const {
 QString BRAMID_2_DATA::arrangement_message(bool limiting_only) {
   const QString material = material_refusal();
   if (!material.isEmpty()) return material;
-  const QString plate = plate_refusal();
-  if (!plate.isEmpty()) return plate;
   const QString fastener = fastener_member_refusal();
   if (!fastener.isEmpty()) return fastener;
+  const QString plate = plate_refusal();
+  if (!plate.isEmpty()) return plate;
   if (vm_gruppe.positionen.isEmpty()) return no_fastener_text(limiting_only);
   return arrangement_refusal();
 }

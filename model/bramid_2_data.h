@@ -220,9 +220,9 @@ class BRAMID_2_DATA : public QObject {
   // value its grade does not give.
   QString plate_refusal() const;
   // The message of an arrangement that cannot be checked: a member without
-  // k_mod (material_refusal), a plate without strengths at its thickness
-  // (plate_refusal), a fastener the members rule out
-  // (fastener_member_refusal), no fastener placed (no_fastener_text), else
+  // k_mod (material_refusal), a fastener the members rule out
+  // (fastener_member_refusal), a plate without strengths at its thickness
+  // (plate_refusal), no fastener placed (no_fastener_text), else
   // arrangement_refusal.
   QString arrangement_message(bool limiting_only = false);
   // The whole design record of fastener vm in load combination lastfall of

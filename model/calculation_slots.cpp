@@ -81,20 +81,20 @@ int BRAMID_2_DATA::check_nachweise(int show_message) {
     if (show_message) platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"), material);
     return 1;
   }
-  // A plate whose grade gives no strengths at its thickness: nothing of the
-  // connection is designed with a value the grade does not give.
-  const QString plate = plate_refusal();
-  if (!plate.isEmpty()) {
-    results_current = 0;
-    if (show_message) platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"), plate);
-    return 1;
-  }
   // A fastener its members are not made for (the fastener tree greys it):
   // the connection is not designed.
   const QString fastener = fastener_member_refusal();
   if (!fastener.isEmpty()) {
     results_current = 0;
     if (show_message) platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"), fastener);
+    return 1;
+  }
+  // A plate whose grade gives no strengths at its thickness: nothing of the
+  // connection is designed with a value the grade does not give.
+  const QString plate = plate_refusal();
+  if (!plate.isEmpty()) {
+    results_current = 0;
+    if (show_message) platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"), plate);
     return 1;
   }
   // The group and the load distribution first: which ends and edges of the
