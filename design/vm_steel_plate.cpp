@@ -16,7 +16,8 @@
 namespace {
 
 constexpr double kSqrt2 = 1.4142135623730951;
-// Reference thickness of aluminium plates relative to steel: 1.4422 d.
+// Reference thickness of aluminium plates relative to steel: 1.4422 d
+// (Alu_Plate_Diameter).
 constexpr double kAluFactor = 1.4422495703074083;
 
 // f_h = 0.082 (1 - 0.01 d) rho / (k90 sin² alpha + cos² alpha), EN 1995-1-1
@@ -378,11 +379,13 @@ int32_t Plate_Class_Of_Hole(int32_t type, int32_t plate_kind, double d, double t
   return cls;
 }
 
+double Alu_Plate_Diameter(double d) { return kAluFactor * d; }
+
 int32_t Plate_Thickness_Class(int32_t type, int32_t plate_kind, double d, double t_p, double* factor) {
   int32_t cls = PLATE_THICK;
   double x = 1.0;
   const bool alu = plate_kind == MAT_ALU_PLATE;
-  const double dr = alu ? kAluFactor * d : d;
+  const double dr = alu ? Alu_Plate_Diameter(d) : d;
   if (Is_Plate_Nail(type)) {
     x = -1.0;
   } else if (Plate_Class_By_Approval(type, plate_kind, t_p)) {

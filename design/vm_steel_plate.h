@@ -52,6 +52,12 @@ enum PLATE_CLASS { PLATE_THIN = 0, PLATE_BETWEEN = 1, PLATE_THICK = 2 };
 // factor -1. *factor (optional): 0 thin, x between, 1 thick, -1 for 45, 46.
 int32_t Plate_Thickness_Class(int32_t type, int32_t plate_kind, double d, double t_p, double* factor);
 
+// The diameter d' that an aluminium plate is classed by in place of d:
+// 3^(1/3) d = 1.4422 d, a plate of the same bending stiffness as a steel
+// plate of d (E_steel / E_aluminium = 210000 / 70000 = 3). A rule of the
+// program: EN 1995-1-1, 8.2.3(1) names steel plates only.
+double Alu_Plate_Diameter(double d);
+
 // The hole d0 of a fastener in a steel or aluminium plate (mm): the one hole
 // that the design classifies the plate by (EN 1995-1-1 8.2.3(1)) and that
 // the plate's bearing, its net section and its minimum spacings take (EN

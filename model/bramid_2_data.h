@@ -212,9 +212,20 @@ class BRAMID_2_DATA : public QObject {
   // Bemessung möglich, da ..."; empty when the members allow every group's
   // fastener. The connection is then not designed, whatever its arrangement.
   QString fastener_member_refusal() const;
+  // The steel and aluminium plates of the connection that their grade gives
+  // no strengths for at their thickness (plate_strength.h: a steel plate
+  // thicker than its table's ranges, an aluminium plate outside its alloy's
+  // range, EN 1999-1-1, Table 3.2): one line a plate, "Mittenblech:
+  // Stahlblech S355 (St52): t = 90 mm > 80 mm; die Stahltabelle und DIN EN
+  // 1993-1-1, Tab. 3.1 geben fy und fu der Güte nur bis t = 80 mm; die
+  // Verbindung kann nicht bemessen werden."; empty where every plate has
+  // them. The connection is then not designed: no check of it would take a
+  // value its grade does not give.
+  QString plate_refusal() const;
   // The message of an arrangement that cannot be checked: a member without
   // k_mod (material_refusal), a fastener the members rule out
-  // (fastener_member_refusal), no fastener placed (no_fastener_text), else
+  // (fastener_member_refusal), a plate without strengths at its thickness
+  // (plate_refusal), no fastener placed (no_fastener_text), else
   // arrangement_refusal.
   QString arrangement_message(bool limiting_only = false);
   // The whole design record of fastener vm in load combination lastfall of

@@ -566,19 +566,10 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   if (groups.isEmpty()) return -1;
 
   const bool sh_plate = Is_Metal_Plate(in.holzart_sh);
-  const int plate_kind = sh_plate ? in.holzart_sh : in.holzart_mh;
-  const int plate_grade = sh_plate ? in.guete_sh : in.guete_mh;
-  double f_u = 0.0;
-  if (plate_kind == MAT_STEEL_PLATE) {
-    // The steel the plate's grade names (grades 1 to 3: S355, as the list
-    // names them).
-    const STEEL_GRADE* g =
-        Steel_Grade_Record(Steel_Plate_Steel(plate_grade) | (Activ_NAD_EC5 != nullptr ? STEEL_EN_TABLE : 0));
-    if (g != nullptr) f_u = g->f_u;
-  } else if (plate_kind == MAT_ALU_PLATE) {
-    const ALU_GRADE* g = Alu_Grade_Record(plate_grade);
-    if (g != nullptr) f_u = g->f_u;
-  }
+  // The plate's f_u at its thickness (plate_strength.h); 0 where its grade
+  // gives none (the connection refuses it before, plate_refusal): no
+  // bearing resistance, not verifiable.
+  const double f_u = Member_Plate_Strength(in, sh_plate ? kSideMembers : kMiddleMember).f_u;
 
   // The tensile strength of a group's fastener: the steel its own design
   // takes (a nail's 600 N/mm², not the 1 N/mm² that the fastener dialog's

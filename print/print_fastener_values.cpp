@@ -153,7 +153,12 @@ void Print_Plate_Class_Line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_
     line += ", dünnes Blech"_dos;
   } else if (in.norm_ec5) {
     line += ", Blech gemäß NA 8.2.5(NA.1)"_dos;
-    if (width_and_factor) {
+    if (width_and_factor && kind == MAT_ALU_PLATE) {
+      // Aluminium: x from d' = 3^(1/3) d (Alu_Plate_Diameter).
+      std::snprintf(part, sizeof part, ", interpoliert mit x = 2 t / d' - 1 = %.3lf (d' = %s mm)", p.x,
+                    Stated_Decimals_Text(Alu_Plate_Diameter(p.hole.d), 3, 3).c_str());
+      line += part;
+    } else if (width_and_factor) {
       std::snprintf(part, sizeof part, ", interpoliert mit x = %.3lf", p.x);
       line += part;
     }
@@ -377,7 +382,10 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   const double t = side ? in.t_sh : in.t_mh;
   const MASK_PLATE_CLASS p = Mask_Plate_Class(m, kind, t);
   const double d = p.hole.d;
-  const double dr = kind == MAT_ALU_PLATE ? 1.4422495703074083 * d : d;
+  // An aluminium plate is classed by d' = 3^(1/3) d (Alu_Plate_Diameter).
+  const bool alu = kind == MAT_ALU_PLATE;
+  const double dr = alu ? Alu_Plate_Diameter(d) : d;
+  const char* dn = alu ? "d'" : "d";
   // The limit with the decimals in which the clearance is judged against it
   // (0.153 mm for a staple 1.53 read "0.15 mm" beside a clearance of 0.15
   // mm "<" it).
@@ -390,6 +398,12 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   // The hole the plate is classified by, the same that its bearing, its net
   // section and its minimum spacings take.
   plate_hole_line(file, name, p.hole);
+  if (alu && !(p.cls == 2 && (p.x < 0.0 || Plate_Class_By_Approval(m.vm_typ, kind, t))))
+    Print_Line(
+        file,
+        "%s aus Aluminium: d' = 3╬/1/3╬r ∙ d = 1,4422 ∙ %s = %s mm statt d in den Grenzen 0,5 d und d "
+        "(E╬\\Stahl╬r / E╬\\Alu╬r = 3; Regel des Programms, DIN EN 1995-1-1, 8.2.3(1) nennt nur Stahlbleche)"_dos,
+        name, Stated_Decimals_Text(d, 1).c_str(), Stated_Decimals_Text(dr, 3, 3).c_str());
   // A staple's legs are designed by eq. (8.6) (the plate as the side member),
   // not by the plate's equations: its own line says so (Print_Staple_Lines).
   const bool plate_equations = exact && m.vm_typ != FT_STAPLE;
@@ -403,8 +417,8 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   } else if (p.cls == 0) {
     if (plate_equations) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thin_eq);
     const FIGURES_APART half = Typed_Figures_Apart(t, 0.5 * dr, false, 1, 2);
-    Print_Line(file, "%s t = %s mm ≤ 0,5 d = %s mm: dünnes Blech (DIN EN 1995-1-1, 8.2.3(1))%s"_dos, name,
-               half.value.toLatin1().constData(), half.limit.toLatin1().constData(), eq);
+    Print_Line(file, "%s t = %s mm ≤ 0,5 %s = %s mm: dünnes Blech (DIN EN 1995-1-1, 8.2.3(1))%s"_dos, name,
+               half.value.toLatin1().constData(), dn, half.limit.toLatin1().constData(), eq);
   } else if (p.cls == 2) {
     if (plate_equations) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thick_eq);
     // The annex's rule of load class 3 holds whatever the hole; thick by the
@@ -420,18 +434,18 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
     else {
       const FIGURES_APART at_least = Typed_Figures_Apart(t, dr, true, 1, 2);
       Print_Line(file,
-                 "%s t = %s mm ≥ d = %s mm, Lochspiel %s mm < 0,1 d = %s mm: dickes Blech (DIN EN "
+                 "%s t = %s mm ≥ %s = %s mm, Lochspiel %s mm < 0,1 d = %s mm: dickes Blech (DIN EN "
                  "1995-1-1, 8.2.3(1))%s"_dos,
-                 name, at_least.value.toLatin1().constData(), at_least.limit.toLatin1().constData(),
+                 name, at_least.value.toLatin1().constData(), dn, at_least.limit.toLatin1().constData(),
                  Clearance_Text(p.hole.tolerance).c_str(), tenth.c_str(), eq);
     }
   } else {
     if (plate_equations)
       std::snprintf(eq, sizeof eq, "; dünn nach Gl. (%s), dick nach Gl. (%s)"_dos, thin_eq, thick_eq);
     Print_Line(file,
-               "%s t = %s mm zwischen 0,5 d und d, Lochspiel %s mm < 0,1 d = %s mm: F╬\\v,Rk╬r = (1 - x) "
-               "F╬\\v,Rk,dünn╬r + x F╬\\v,Rk,dick╬r mit x = 2 t / d - 1 = %.3lf (DIN EN 1995-1-1, 8.2.3(1))%s"_dos,
-               name, t_text.c_str(), Clearance_Text(p.hole.tolerance).c_str(), tenth.c_str(), p.x, eq);
+               "%s t = %s mm zwischen 0,5 %s und %s, Lochspiel %s mm < 0,1 d = %s mm: F╬\\v,Rk╬r = (1 - x) "
+               "F╬\\v,Rk,dünn╬r + x F╬\\v,Rk,dick╬r mit x = 2 t / %s - 1 = %.3lf (DIN EN 1995-1-1, 8.2.3(1))%s"_dos,
+               name, t_text.c_str(), dn, dn, Clearance_Text(p.hole.tolerance).c_str(), tenth.c_str(), dn, p.x, eq);
   }
 }
 

@@ -69,14 +69,18 @@ VM_CALC_PARAM side_plate(int type, double d, double l, int method, int alloy, do
   return c;
 }
 
-// The alloys of the cases: 6106 T6 (f_u 250), 6061 T4 < 25 mm (180), 3005
-// H26 (195), 6061 T6/T651 (290), 5005 O/H111 (100) of EN 1999-1-1, Table 3.2.
-constexpr int k6106T6 = 80, k6061T4 = 64, k3005H26 = 7, k6061T6 = 37, k5005O = 12;
+// The alloys of the cases: 6106 T6 (f_u 250), 6061 T4 < 25 mm (180), 6063
+// T6 <= 25 mm (195), 6061 T6/T651 (290), 5005 O/H111 (100) of EN 1999-1-1,
+// Table 3.2, each within its thickness range at the plate of its case (the
+// cases of 195 N/mm² took 3005 H26, whose range 0 .. 3 mm gives no strength
+// at 4.6 mm: refused now; 6063 T6 has the same f_u, every figure stays).
+constexpr int k6106T6 = 80, k6061T4 = 64, k6063T6 = 70, k6061T6 = 37, k5005O = 12;
 
 TEST(AluminiumBound, TheAlloysOfTheCases) {
   EXPECT_DOUBLE_EQ(Alu_Grade_fu(k6106T6), 250.0);
   EXPECT_DOUBLE_EQ(Alu_Grade_fu(k6061T4), 180.0);
-  EXPECT_DOUBLE_EQ(Alu_Grade_fu(k3005H26), 195.0);
+  EXPECT_DOUBLE_EQ(Alu_Grade_fu(k6063T6), 195.0);
+  EXPECT_DOUBLE_EQ(Alu_Grade_t_max(k6063T6), 25.0);
   EXPECT_DOUBLE_EQ(Alu_Grade_fu(k6061T6), 290.0);
   EXPECT_DOUBLE_EQ(Alu_Grade_fu(k5005O), 100.0);
 }
@@ -152,7 +156,7 @@ TEST(AluminiumBound, ExactMethodNeverAboveTheTimbersDesignValue) {
 // Simplified method with the rope effect: the plate bounds the rope share
 // too, and the raise by 20 % comes before the bound. A smooth nail 2.8 x 110
 // (head 6.2 mm, not predrilled) through C30 49.6 mm (rho_k 380) / aluminium
-// 3005 H26 4.6 mm / C30 49.6 mm, k_mod 1.1:
+// 6063 T6 4.6 mm / C30 49.6 mm, k_mod 1.1:
 //   f_h,k  = 0.082 · 380 · 2.8^-0.3 = 22.87968 N/mm², M_y,Rk = 0.3 · 600 ·
 //          2.8^2.6 = 2617.480 Nmm; t_req = 29.40 mm < 49.6 mm: k = 1
 //   lateral part 2 sqrt(M_y f_h d) = 818.985 N
@@ -172,7 +176,7 @@ TEST(AluminiumBound, ExactMethodNeverAboveTheTimbersDesignValue) {
 // lateral part came first, the raise after it). Tolerance 0.001 N.
 TEST(AluminiumBound, SimplifiedMethodTheHoleBoundsTheRopeShareAndTheRaise) {
   AnnexGuard annex(1);
-  VM_CALC_PARAM c = middle_plate(FT_NAIL, 2.8, 110, 0, MAT_SOFTWOOD, 7, 49.6, k3005H26, 4.6, 1.1);
+  VM_CALC_PARAM c = middle_plate(FT_NAIL, 2.8, 110, 0, MAT_SOFTWOOD, 7, 49.6, k6063T6, 4.6, 1.1);
   c.d_head = 6.2;
   c.rope_effect = 1;
   Erg_Verbindungsmittel r{};

@@ -356,11 +356,16 @@ DRAW draw_joint(DRAWS& g, bool aluminium = false) {
   j.g2 = plate_2 ? nullptr : &g.any(kGrades);
   auto timber = [&](const GRADE* gr, int32_t* kind, int32_t* grade, double* t, double* alpha) {
     if (gr == nullptr && aluminium) {
-      // Any alloy of the table, from thin to thick (an aluminium plate is
-      // thick from 1.44 d on, A8).
+      // Any alloy of the table whose thickness range holds the plate, from
+      // thin to thick (an aluminium plate is thick from 1.44 d on, A8;
+      // outside its range an alloy gives no strength and the design
+      // refuses it, ALU_PLATE_THICKNESS_CODE).
       *kind = MAT_ALU_PLATE;
-      *grade = g.pick(ALU_BUILTIN_COUNT);
       *t = g.uni(std::max(1.0, 0.3 * d), 2.2 * d);
+      std::vector<int32_t> fitting;
+      for (int32_t id = 0; id < ALU_BUILTIN_COUNT; ++id)
+        if (Alu_Grade_t_min(id) <= *t && *t <= Alu_Grade_t_max(id)) fitting.push_back(id);
+      *grade = fitting[static_cast<size_t>(g.pick(static_cast<int>(fitting.size())))];
       *alpha = 0.0;
     } else if (gr == nullptr) {
       *kind = MAT_STEEL_PLATE;
@@ -744,6 +749,9 @@ class NeverBoundingAlloy {
     ALU_GRADE g = *Alu_Grade_Record(0);
     g.id = 0x7F01;
     g.f_u = 1e9;
+    // Of every thickness the joints draw.
+    g.t_min = 0.0;
+    g.t_max = 1000.0;
     id_ = Alu_Grade_Add(&g);
   }
   ~NeverBoundingAlloy() { Alu_Grade_Remove(id_); }

@@ -69,6 +69,16 @@
 // 0.9 the combination's largest utilisation 0.0775 to 0.0644, at 1.1 0.1136
 // to 0.0819); the fasteners' utilisation 0.174 of k_mod 0.6, the timber's
 // before as now, stays to the bit.
+// Recorded again when a plate's member check came to hold its net section's
+// ultimate resistance 0.9 f_u / gamma_M2 beside the yield (EN 1993-1-1,
+// 6.2.3(2); EN 1999-1-1, 6.2.3(1)), in two fields of each member's record
+// (f_u_d, ausnutzung_u, the record's two reserves before): the hashes of the
+// joints with a plate and member checks changed by these two fields alone
+// (the hash with them zeroed is the one recorded before) but for 18 of the
+// 1,000 combinations of aluminium_middle (3004 H14, 6 mm: 0.9 · 220 / 1.25 =
+// 158.40 < 180 / 1.10 = 163.64 N/mm²), where the normal stress against the
+// fracture now governs the plate; every summary line, the members' largest
+// utilisations included, stayed to the bit.
 // Values are compared
 // bit for bit (17 significant digits); the per-combination lines carry a
 // 64-bit FNV-1a hash of the exact bits of every fastener, bearing and member

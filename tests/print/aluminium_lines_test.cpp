@@ -50,17 +50,19 @@ int Decimals(const std::string& line, double figure) {
 class AluminiumLines : public PrintTest {
  protected:
   // The smooth nail 2.8 x 110 (head 6.2 mm, not predrilled), two
-  // shear planes through C30 49.6 mm / aluminium 3005 H26 4.6 mm / C30 49.6
-  // mm, the force along the grain, rope effect on, load very short (k_mod
-  // 1.1), resistance of one fastener in the method.
-  void Nail_Beside_3005(int method) {
+  // shear planes through C30 49.6 mm / aluminium 4.6 mm / C30 49.6 mm, the
+  // force along the grain, rope effect on, load very short (k_mod 1.1),
+  // resistance of one fastener in the method. The alloy is 6063 T6 <= 25 mm
+  // (f_u 195): the 3005 H26 (f_u 195 too) holds for 0 .. 3 mm only
+  // and is refused at 4.6 mm (EN 1999-1-1, Table 3.2); every figure stays.
+  void Nail_Beside_6063(int method) {
     Read(kShortNail);
     in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
     in().schnittig = 2;
     in().guete_sh = 7;  // C30
     in().t_sh = 49.6;
     in().holzart_mh = MAT_ALU_PLATE;
-    in().guete_mh = 7;  // 3005 H26
+    in().guete_mh = 70;  // 6063 T6 <= 25 mm
     in().t_mh = 4.6;
     in().kled = 4;
     in().verfahren = method;
@@ -163,7 +165,7 @@ class AluminiumLines : public PrintTest {
 TEST_F(AluminiumLines, TheResistanceOfOneFastenerStatesTheBoundItsFiguresGive) {
   for (int method = 0; method < 3; ++method) {
     SCOPED_TRACE(method);
-    Nail_Beside_3005(method);
+    Nail_Beside_6063(method);
     const std::string list = Utf8(Printlist_Of_Position());
     const double F_b_Rk = Check_Bearing_Line(list);
     const std::string rk = Line_From(list, "F╬\\v,Rk╬r = min(F╬\\v,Rk,Holz╬r; F╬\\b,Rk╬r / 2) = min(");
