@@ -156,7 +156,8 @@ struct FASTENER_LENGTHS {
   double t_pen;          // the rules' point-side penetration, across the members
   // The lateral joint: t1 of the side members (in two shear planes the
   // smaller of t_1 and t_pen), the point-side thickness and the length and
-  // thread the lateral kernels read.
+  // thread the lateral kernels read (in one shear plane cut where the point
+  // leaves member 2, the thread beyond its face cut with it).
   double t1;
   double p;
   double l;
@@ -171,6 +172,7 @@ struct FASTENER_LENGTHS {
   double penetration;         // the fastener inside the point's member, across the members
   double thread_point;        // the thread (profiled length, coated length) inside the point's member, along the axis
   double thread_head;         // the thread inside member 1, along the axis
+  double shank_point;  // the smooth shank (the fastener less its thread) inside the point's member, along the axis
 };
 
 // The result record of one design. The driver clears it before it computes;

@@ -209,9 +209,10 @@ void yield_moment_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungs
                "M╬\\y,Rk╬r = 0,15 f╬\\u,k╬r d╬/2,6╬r = 0,15 ∙ %s ∙ %s╬/2,6╬r = %.0lf Nmm (Holzschraube mit dem "
                "Nenndurchmesser, DIN EN 1995-1-1/NA)"_dos,
                Stated_Decimals_Text(e.f_u_k, 0).c_str(), Stated_Decimals_Text(d, 1).c_str(), e.M_y_Rk);
-    // Through a plate with a smooth shank of 4 d and more in the timber.
-    const double shank = Wood_Screw_Shank_In_Timber(c);
-    if (Is_Metal_Plate(c.kind_1) && Wood_Screw_Shank_Counts(type, d, shank))
+    // Through a plate with a smooth shank of 4 d and more in the timber, as
+    // it lies there (the design's lengths), where the design took it.
+    const double shank = e.lengths.shank_point;
+    if (Side_Plate_Shank_Moment(c, e.lengths))
       Print_Line(file,
                  "glatter Schaft von %s mm ≥ 4 d im Holz: M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬/2,6╬r = %.0lf Nmm in Gl. "
                  "(8.10 d, e) (DIN EN 1995-1-1, 8.7.1(2))"_dos,

@@ -547,10 +547,10 @@ EN_VALUES en_values(const DRAW& j, double F_ax, bool* no_rule = nullptr) {
   if (small) {
     if (c.n_shear == 2) {
       t1 = std::min(c.t_1, c.l - c.t_1 - c.t_2);
-      shank_in_point = c.l - c.l_ef - c.t_1 - c.t_2;
+      shank_in_point = en::shank_in_member(c.l, c.l_ef, c.l - c.t_1 - c.t_2, c.t_1);
     } else {
       t2 = std::min(c.t_2, c.l - c.t_1);
-      shank_in_point = c.l - c.l_ef - c.t_1;
+      shank_in_point = en::shank_in_member(c.l, c.l_ef, c.l - c.t_1, c.t_2);
     }
   }
   // Embedment, each member with its own density and rule.
@@ -561,7 +561,7 @@ EN_VALUES en_values(const DRAW& j, double F_ax, bool* no_rule = nullptr) {
   // Yield moment; (A1) wood screws 0.15 f_u d^2.6 unless a smooth shank of
   // 4 d reaches into the member of the point (EN 8.7.1(2)); staples 240
   // d^2.6 a leg (8.29).
-  const bool shank = j.family == WOOD_SCREW && shank_in_point >= 4.0 * d;
+  const bool shank = j.family == WOOD_SCREW && en::shank_diameter_counts(shank_in_point, d);
   const double M = staple                             ? en::staple_yield_moment(d)
                    : j.family == WOOD_SCREW && !shank ? 0.5 * en::yield_moment(j.f_u, d)
                                                       : en::yield_moment(j.f_u, d);
