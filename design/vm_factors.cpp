@@ -186,16 +186,16 @@ const char* Equation_Label(int32_t n) {
   }
   // Letters of the failure modes: timber-to-timber a..f (single shear) and
   // g, h, j, k (double shear); steel plates as EN 1995-1-1, 8.2.3: (8.9) a,
-  // b; (8.10) c f_h t d, d with sqrt(2 + 4 M_y/(f_h d t²)), e 2.3 sqrt(M_y
-  // f_h d); (8.11) f, g, h; (8.12) j, k; (8.13) l, m. A value between a thin
+  // b; (8.10) c with sqrt(2 + 4 M_y/(f_h d t²)), d 2.3 sqrt(M_y f_h d), e
+  // f_h t d; (8.11) f, g, h; (8.12) j, k; (8.13) l, m. A value between a thin
   // and a thick plate carries the letter of its thick part.
   struct Mode {
     int32_t code;
     char letter;
   };
   static const Mode plate_modes[] = {
-      {11, 'a'}, {12, 'b'}, {13, 'c'}, {14, 'd'}, {15, 'e'}, {16, 'f'}, {17, 'g'}, {18, 'h'}, {19, 'j'},
-      {20, 'k'}, {21, 'l'}, {22, 'm'}, {23, 'l'}, {24, 'm'}, {27, 'c'}, {28, 'd'}, {29, 'e'},
+      {11, 'a'}, {12, 'b'}, {13, 'e'}, {14, 'c'}, {15, 'd'}, {16, 'f'}, {17, 'g'}, {18, 'h'}, {19, 'j'},
+      {20, 'k'}, {21, 'l'}, {22, 'm'}, {23, 'l'}, {24, 'm'}, {27, 'e'}, {28, 'c'}, {29, 'd'},
   };
   int letter;
   if (n <= 8)

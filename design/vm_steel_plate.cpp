@@ -153,10 +153,10 @@ void side_plate_modes(SidePlate* sp, const SideModes& in) {
     const PlateValue a = plate_mode(0.4 * f_h * t * d, false, rope, MODE_THIN_A);
     const PlateValue b = plate_mode(c_f * std::sqrt(2.0 * M_y * f_h * d), true, rope, MODE_THIN_B);
     thin = lower(a, b);
-    // Thick plate, eq. (8.10): c f_h t d, d with the hinge in the fastener,
-    // e with two hinges (c_f 2 sqrt(M_y f_h d) = 2.3 sqrt(M_y f_h d)).
-    const double c = f_h * t * d;
-    const double dm_hinge = f_h * t * d * (std::sqrt(2.0 + 4.0 * M_s / (f_h * d * t * t)) - 1.0);
+    // Thick plate, eq. (8.10): c with one hinge in the fastener, d with two
+    // (c_f 2 sqrt(M_y f_h d) = 2.3 sqrt(M_y f_h d)), e f_h t d.
+    const double embedment = f_h * t * d;
+    const double one_hinge = f_h * t * d * (std::sqrt(2.0 + 4.0 * M_s / (f_h * d * t * t)) - 1.0);
     double dv = 2.0 * std::sqrt(M_s * f_h * d);
     if (wood_screw) {
       // Hinge in the smooth shank only when the shank reaches far enough into
@@ -168,10 +168,10 @@ void side_plate_modes(SidePlate* sp, const SideModes& in) {
           design_limit ? ts * f_h * d + std::sqrt(2.0 * M_y * f_h * d) : ts * f_h * d + 2.0 * std::sqrt(M_y * f_h * d);
       dv = std::min(dv, limit);
     }
-    const double e = c_f * dv;
-    thick = lower(plate_mode(c, false, rope, MODE_THICK_C), plate_mode(dm_hinge, true, rope, MODE_THICK_D));
-    const PlateValue e_mode = plate_mode(e, true, rope, MODE_THICK_E);
-    if (e_mode.R < thick.R) thick = e_mode;
+    const double two_hinges = c_f * dv;
+    thick = lower(plate_mode(embedment, false, rope, MODE_THICK_E), plate_mode(one_hinge, true, rope, MODE_THICK_C));
+    const PlateValue d_mode = plate_mode(two_hinges, true, rope, MODE_THICK_D);
+    if (d_mode.R < thick.R) thick = d_mode;
   } else if (n == 2) {
     thin = lower(plate_mode(0.5 * f_h * t * d, false, rope, MODE_THIN_J),
                  plate_mode(c_f * std::sqrt(2.0 * M_y * f_h * d), true, rope, MODE_THIN_K));

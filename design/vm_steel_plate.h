@@ -24,9 +24,9 @@
 enum PLATE_MODE {
   MODE_THIN_A = 11,    // side plate, single shear, thin: (8.9 a) 0.4 f_h t d
   MODE_THIN_B = 12,    // (8.9 b) 1.15 sqrt(2 M_y f_h d)
-  MODE_THICK_C = 13,   // side plate, single shear, thick: (8.10 c) f_h t d
-  MODE_THICK_D = 14,   // (8.10 d) f_h t d (sqrt(2 + 4 M_y / (f_h d t²)) - 1)
-  MODE_THICK_E = 15,   // (8.10 e) 2.3 sqrt(M_y f_h d)
+  MODE_THICK_E = 13,   // side plate, single shear, thick: (8.10 e) f_h t d
+  MODE_THICK_C = 14,   // (8.10 c) f_h t d (sqrt(2 + 4 M_y / (f_h d t²)) - 1)
+  MODE_THICK_D = 15,   // (8.10 d) 2.3 sqrt(M_y f_h d)
   MODE_MIDDLE_F = 16,  // middle plate: (8.11 f), (8.11 g), (8.11 h)
   MODE_MIDDLE_G = 17,
   MODE_MIDDLE_H = 18,
@@ -36,9 +36,9 @@ enum PLATE_MODE {
   MODE_THICK_M = 22,
   MODE_BETWEEN_L = 23,  // double shear, between: the thick part's equation
   MODE_BETWEEN_M = 24,
-  MODE_BETWEEN_C = 27,  // single shear, between: the thick part's equation
-  MODE_BETWEEN_D = 28,
-  MODE_BETWEEN_E = 29,
+  MODE_BETWEEN_E = 27,  // single shear, between: the thick part's equation
+  MODE_BETWEEN_C = 28,
+  MODE_BETWEEN_D = 29,
 };
 
 // Plate classes.

@@ -215,7 +215,7 @@ void yield_moment_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungs
     if (Side_Plate_Shank_Moment(c, e.lengths))
       Print_Line(file,
                  "glatter Schaft von %s mm ≥ 4 d im Holz: M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬/2,6╬r = %.0lf Nmm in Gl. "
-                 "(8.10 d, e) (DIN EN 1995-1-1, 8.7.1(2))"_dos,
+                 "(8.10 c, d) (DIN EN 1995-1-1, 8.7.1(2))"_dos,
                  Stated_Decimals_Text(shank, 1).c_str(), Yield_Moment_Round(d, e.f_u_k));
   } else if (type == FT_BOLT && c.threaded_rod) {
     Print_Line(file,
@@ -871,7 +871,7 @@ STAPLE_SUM staple_leg_sum(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e
 // timber's embedment strength, not by the plate's equations (8.9) to (8.13):
 // on the safe side where the plate is not thicker than 0.4 times the timber
 // member (eq. (8.9 a) takes 0.4 f_h t2 d, eq. (8.6 a) f_h t_plate d; the
-// modes with hinges give no more than (8.9 b), (8.10 d)). Its line states
+// modes with hinges give no more than (8.9 b), (8.10 c, d)). Its line states
 // that, and mode (a) with its figures where it governs.
 void staple_plate_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, const char* where) {
   const bool plate_1 = Is_Metal_Plate(c.kind_1), plate_2 = Is_Metal_Plate(c.kind_2);

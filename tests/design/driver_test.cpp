@@ -97,7 +97,7 @@ TEST(DesignFastener, GivenModificationFactor) {
   ASSERT_EQ(Design_Fastener(c, &r), 0);
   EXPECT_DOUBLE_EQ(r.k_mod_1, 0.9);
   EXPECT_DOUBLE_EQ(r.k_mod_2, 0.9);
-  // thick plate, eq. (8.10 e): 2.3 sqrt(M_y f_h d) = 10523.210
+  // thick plate, eq. (8.10 d): 2.3 sqrt(M_y f_h d) = 10523.210
   EXPECT_EQ(r.mode_k, 15);
   EXPECT_NEAR(r.F_v_Rk, 10523.210, 0.05);
   EXPECT_NEAR(r.F_v_Rd, 0.9 * 10523.210 / 1.3, 0.05);

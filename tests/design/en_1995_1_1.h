@@ -200,7 +200,7 @@ inline bool shank_diameter_counts(double shank_in_point_member, double d) { retu
 // 8.7.1(4), (5): the embedment of a screw above 6 mm by the bolt rules of
 // 8.5.1, of 6 mm and less by the nail rules of 8.3.1.
 inline bool screw_takes_bolt_rules(double d) { return d > 6.0; }
-// eq. (8.10 e) of a thick plate: the hinge in the timber lies where the
+// eq. (8.10 d) of a thick plate: the hinge in the timber lies where the
 // shear force vanishes, F / (f_h d) from the plate, with F = 2 sqrt(M f_h d)
 // the capacity of the two hinges: 2 sqrt(M / (f_h d)) deep.
 inline double thick_plate_hinge_depth(double M, double f, double d) { return 2.0 * std::sqrt(M / (f * d)); }

@@ -119,7 +119,7 @@ TEST(JointCases, EveryCrownRuleReadsTheAngleBetweenTheLines) {
 // at 11°: each member by its own density, as Kerto behind a plate. f_h =
 // 0.082 rho 6^-0.3 (8.16): 22.9937 and 34.9697 N/mm²; M_y = 0.3 · 600 ·
 // 6^2.6 = 18987.41 Nmm (8.14). Drilled to d, the plate of t = d is thick
-// (8.2.3(1)): (8.10 e) 2.3 sqrt(M_y f_h d) = 3722.556 and 4590.733 N governs
+// (8.2.3(1)): (8.10 d) 2.3 sqrt(M_y f_h d) = 3722.556 and 4590.733 N governs
 // (d: 6199.7, 9295.7; c: 14348.1, 21821.1). In the default hole of d + 1 mm
 // the plate is thin: (8.9 b) 1.15 sqrt(2 M_y f_h d) = 2632.244 and 3246.138
 // N. The simplified method of the annex: c_s sqrt(2 M_y f_h d) with the same

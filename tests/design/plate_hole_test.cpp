@@ -207,8 +207,8 @@ TEST(PlateHole, AConnectorsBoltBesideAPlateTakesTheClassOfItsHole) {
 // M_y = 0.3 · 400 · 16^2.6 = 162141.13 (8.30); x = 2 · 10/16 - 1 = 0.25 with
 // a clearance below 0.1 d = 1.6 mm (8.2.3(1)): F_v,Rk = 0.75 min(a, b) + 0.25
 // min(c, d, e) with (8.9) a = 0.4 f_h t d = 12196.352, b = 1.15 sqrt(2 M_y
-// f_h d) = 12784.961 and (8.10) c = f_h t d = 30490.88, d = f_h t d (sqrt(2 +
-// 4 M_y/(f_h d t²)) - 1) = 15406.602, e = 2.3 sqrt(M_y f_h d) = 18080.666:
+// f_h d) = 12784.961 and (8.10) e = f_h t d = 30490.88, c = f_h t d (sqrt(2 +
+// 4 M_y/(f_h d t²)) - 1) = 15406.602, d = 2.3 sqrt(M_y f_h d) = 18080.666:
 // 12998.914 N; the connector 18 d_c^1.5 = 8787.393 N (8.72, k1 = k2 = k3 =
 // 1). The plate's spacings (EN 1993-1-8, Table 3.3) 2.4 d0 and 1.2 d0: d0 =
 // 16 mm drilled to d, 17 mm by default. Tolerance 0.05 N, 1e-9 mm.

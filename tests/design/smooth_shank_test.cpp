@@ -95,12 +95,12 @@ TEST(SmoothShank, TheLengthsHoldTheShankAndTheThreadAsTheyLieInTheTimber) {
 //           and more in the timber): 12658.274 Nmm (d 6), 26743.313 Nmm
 //           (d 8); the thread's 0.15 f_u d^2.6 otherwise (the annex's nominal
 //           diameter): 6329.137 Nmm, 13371.657 Nmm;
-//   (8.10 e) 2.3 sqrt(M_y f_h d), (8.10 d) f_h t d (sqrt(2 + 4 M_y / (f_h d
+//   (8.10 d) 2.3 sqrt(M_y f_h d), (8.10 c) f_h t d (sqrt(2 + 4 M_y / (f_h d
 //           t²)) - 1), (8.9 b) 1.15 sqrt(2 M_y f_h d); between a thin and a
 //           thick plate (1 - x) F_thin + x F_thick (8.2.3(1)).
-// - 6 x 106, thread 45, 6 mm: the shank 55 mm, (8.10 e) 2595.428 N (before
+// - 6 x 106, thread 45, 6 mm: the shank 55 mm, (8.10 d) 2595.428 N (before
 //   1835.245 N with the thread's moment: +41.4 %);
-// - 8 x 140, thread 60, 10 mm: the shank 60 mm (the whole timber), (8.10 e)
+// - 8 x 140, thread 60, 10 mm: the shank 60 mm (the whole timber), (8.10 d)
 //   5466.575 N (before 3865.452 N);
 // - the same 6 x 106 through 4 mm (x = 2 · 4/6 - 1 = 1/3): thin (8.9 b)
 //   with the thread 1297.720 N, thick 2595.428 N: 1730.289 N (before
@@ -109,11 +109,11 @@ TEST(SmoothShank, TheLengthsHoldTheShankAndTheThreadAsTheyLieInTheTimber) {
 //   0.386722, the annex's aluminium thickness), the timber's part 1799.570
 //   N (before 1505.589 N);
 // - the point inside the timber (6 x 60, thread 30, t = 54 mm): the shank
-//   24 mm = 4 d, (8.10 d) 2574.771 N, as before;
+//   24 mm = 4 d, (8.10 c) 2574.771 N, as before;
 // - the thread 31 of 60: the shank 23 mm < 4 d: the thread's moment,
-//   (8.10 e) 1835.245 N, as before;
+//   (8.10 d) 1835.245 N, as before;
 // - the shank ending inside the plate (6 x 106, thread 102): none in the
-//   timber, the thread's (8.10 e) 1835.245 N, as before.
+//   timber, the thread's (8.10 d) 1835.245 N, as before.
 // F_v,Rd = k_mod F_v,Rk / gamma_M = 0.8 F_v,Rk / 1.3 (eq. (2.17)).
 TEST(SmoothShank, TheExactMethodTakesTheShankAsItLiesInTheTimber) {
   AnnexGuard annex(1);
@@ -123,10 +123,10 @@ TEST(SmoothShank, TheExactMethodTakesTheShankAsItLiesInTheTimber) {
     double F_v_Rk;
     int mode;
   } cases[] = {
-      {6, 106, 45, 6, 12, 2595.428, MODE_THICK_E},   {8, 140, 60, 10, 12, 5466.575, MODE_THICK_E},
-      {6, 106, 45, 4, 12, 1730.289, MODE_BETWEEN_E}, {6, 106, 45, 6, 16, 1799.570, MODE_BETWEEN_E},
-      {6, 60, 30, 6, 12, 2574.771, MODE_THICK_D},    {6, 60, 31, 6, 12, 1835.245, MODE_THICK_E},
-      {6, 106, 102, 6, 12, 1835.245, MODE_THICK_E},
+      {6, 106, 45, 6, 12, 2595.428, MODE_THICK_D},   {8, 140, 60, 10, 12, 5466.575, MODE_THICK_D},
+      {6, 106, 45, 4, 12, 1730.289, MODE_BETWEEN_D}, {6, 106, 45, 6, 16, 1799.570, MODE_BETWEEN_D},
+      {6, 60, 30, 6, 12, 2574.771, MODE_THICK_C},    {6, 60, 31, 6, 12, 1835.245, MODE_THICK_D},
+      {6, 106, 102, 6, 12, 1835.245, MODE_THICK_D},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << "d " << k.d << " x " << k.l << " thread " << k.l_ef << " plate " << k.t_plate
@@ -144,7 +144,7 @@ TEST(SmoothShank, TheExactMethodTakesTheShankAsItLiesInTheTimber) {
 // 1.3 f_h,k, M_y,d = M_y,k / 1.1 (the annex's design values, f_u 400), the
 // modes without 1.15; F_v,Rk its characteristic values without 1.15.
 // Tolerance 0.05 N.
-// - 6 x 106, thread 45, 6 mm: (8.10 e) 2 sqrt(M_y,d f_h,d d) = 1688.061 N
+// - 6 x 106, thread 45, 6 mm: (8.10 d) 2 sqrt(M_y,d f_h,d d) = 1688.061 N
 //   (before 1193.639 N), F_v,Rk 2 sqrt(M_y f_h d) = 2256.894 N (before
 //   1595.865 N);
 // - 8 x 140, thread 60, 10 mm: 3555.449 N (before 1777.724 N, the shank of
@@ -163,7 +163,7 @@ TEST(SmoothShank, TheDesignValueMethodTakesTheShankAsItLiesInTheTimber) {
     ASSERT_EQ(Design_Fastener(c, &r), 0);
     EXPECT_NEAR(r.F_v_Rd, k.F_v_Rd, 0.05);
     EXPECT_NEAR(r.F_v_Rk, k.F_v_Rk, 0.05);
-    EXPECT_EQ(r.mode_d, MODE_THICK_E);
+    EXPECT_EQ(r.mode_d, MODE_THICK_D);
   }
 }
 
@@ -226,7 +226,7 @@ namespace {
 // Every designed joint: F_v,Rk and F_v,Rd (beside aluminium those of the
 // timber, before the plate's hole bearing bounds them) at most 0.5 ‰ above
 // EN. And where EN and the library take the same moment, equal to EN
-// within 0.5 ‰: a thick plate whose timber holds the hinge of (8.10 e) in
+// within 0.5 ‰: a thick plate whose timber holds the hinge of (8.10 d) in
 // the screw's shank or its thread alone (the hinge 2 sqrt(M / (f_h d)) deep,
 // no deeper than the shank reaches, or no shank of 4 d), a thin plate
 // without a shank of 4 d, and between them both; timber to timber of one
@@ -284,7 +284,9 @@ SCREW_DRAW draw_screw(DRAWS& g) {
     c.alpha_1 = g.uni(0.0, 90.0);
   } else {
     c.kind_1 = j.side == STEEL ? MAT_STEEL_PLATE : MAT_ALU_PLATE;
-    c.grade_1 = 0;
+    // Aluminium 6082 T6 (L), sheets to 100 mm: its strength bounds the
+    // hole, never the timber's values compared here.
+    c.grade_1 = j.side == STEEL ? 0 : 95;
     c.t_1 = g.uni(std::max(1.0, 0.3 * d), (j.side == STEEL ? 1.6 : 2.2) * d);
     c.plate_hole = g.pick(3) == 0 ? PLATE_HOLE_D_PLUS_1 : PLATE_HOLE_TIGHT;
     j.clearance = c.plate_hole == PLATE_HOLE_TIGHT ? 0.0 : 1.0;
@@ -361,7 +363,7 @@ EN_SCREW en_screw(const SCREW_DRAW& j) {
   v.F_v_Rk = plate(f2, M_k, c_f);
   v.F_v_Rd = c.method == 1 ? k2 * v.F_v_Rk / 1.3 : plate(k2 * f2 / 1.3, M_d, 1.0);
   // Where the library takes EN's moment: the thin part without a shank of 4
-  // d, the thick part with its hinge of (8.10 e) inside the shank, or no
+  // d, the thick part with its hinge of (8.10 d) inside the shank, or no
   // shank of 4 d and the hinge inside the timber.
   const double f_hinge = c.method == 1 ? f2 : k2 * f2 / 1.3;
   const double M_hinge = c.method == 1 ? M_k : M_d;

@@ -86,13 +86,13 @@ TEST(SidePlate, SingleShearTable) {
   }
 }
 
-// The rope share in the modes that carry it (eq. (8.9 b), (8.10 d, e),
+// The rope share in the modes that carry it (eq. (8.9 b), (8.10 c, d),
 // (8.12 k), (8.13 m)), each at most 25 % of its Johansen part for a bolt, the
 // smallest complete value governing; between a thin and a thick plate the
 // two complete capacities are interpolated (8.2.3(1)). Tolerance 0.05 N.
 // Fitted bolt d 12, f_u 360, C24 at 0° (the dowel's values), share 100 N:
-// thick plate, timber 20 mm: c = 6061.440 (no rope) below d 6477.137 + 100;
-// timber 80 mm: e = 10523.210 + 100 = 10623.210 below d 11242.936 + 100.
+// thick plate, timber 20 mm: e = 6061.440 (no rope) below c 6477.137 + 100;
+// timber 80 mm: d = 10523.210 + 100 = 10623.210 below c 11242.936 + 100.
 // Fitted bolt d 10, f_u 400 (M_y = 47772.860), two outer plates of 8.1 mm,
 // GL28h (rho 425) 52.6 mm at 8°: f_h = 0.082 · 0.9 · 425 / (1.5 sin²8 +
 // cos²8) = 31.06416 (8.31); F_ax,Rk 8712 N, share 2178 N.

@@ -15,12 +15,11 @@
 //
 // The list of this program holds every figure of the old one. It compares
 // line by line but for what changed since on purpose, each named below: the
-// hole is stated anew (its source and the class's note), the thick plate's
-// modes carry EN's letters (code 15, 2.3 sqrt(M_y f_h d), was "Gl.(d)", is
-// "Gl.(e)"), two headings of the governing combination were added, the
-// bearing's edge distance is worded anew, and the single plate's bearing
-// takes the fastener's force once (the old list took it twice: 12.22 kN
-// for the 6.11 kN of the fastener table) -- of its rows the force and the
+// hole is stated anew (its source and the class's note), two headings of
+// the governing combination were added, the bearing's edge distance is
+// worded anew, and the single plate's bearing takes the fastener's force
+// once (the old list took it twice: 12.22 kN for the 6.11 kN of the
+// fastener table) -- of its rows the force and the
 // utilisation are left out, its resistance compared. The fastener table
 // stands in two tables of the same rows now (the force's parts, then the
 // resultant with the design; one table ran past the page), each
@@ -69,13 +68,6 @@ std::string Kept(std::string line, bool old_list) {
   const size_t close = line.find("), Lochspiel");
   if (line.rfind(" Blech: Loch", 0) == 0 && open != std::string::npos && close != std::string::npos)
     line.replace(open + 5, close - open - 5, "...");
-  // EN's letters of the thick plate's modes 13, 14, 15: c, d, e (were e, c, d).
-  if (old_list) {
-    for (auto [was, is] : {std::pair{"Gl.(e)", "Gl.(C)"}, {"Gl.(c)", "Gl.(D)"}, {"Gl.(d)", "Gl.(E)"}})
-      for (size_t at; (at = line.find(was)) != std::string::npos;) line.replace(at, 6, is);
-    for (auto [was, is] : {std::pair{"Gl.(C)", "Gl.(c)"}, {"Gl.(D)", "Gl.(d)"}, {"Gl.(E)", "Gl.(e)"}})
-      for (size_t at; (at = line.find(was)) != std::string::npos;) line.replace(at, 6, is);
-  }
   // The bearing's resistance is named F_b,Rd (EN 1993-1-8) with its table.
   if (old_list) {
     if (line == " F╬\\v,Rd╬r = F╬\\b,Rk╬r / └╬\\M2╬r mit └╬\\M2╬r = 1.25 (DIN EN 1993-1-8, Tab. 2.1)")

@@ -33,7 +33,7 @@ class PlateHoleList : public PrintTest {
   }
 };
 
-// By hand (EN 1995-1-1, eq. (8.9) b = 1.15 sqrt(2 M_y f_h d), eq. (8.10) e =
+// By hand (EN 1995-1-1, eq. (8.9) b = 1.15 sqrt(2 M_y f_h d), eq. (8.10) d =
 // 2.3 sqrt(M_y f_h d); no rope effect; the nails' embedment takes no angle):
 // - nail 4.2 x 100 (f_u 600) through 5 mm into GL24h: f_h = 20.526, M_y =
 //   7511.40; in the default hole of 5.2 mm (1 mm >= 0.42): thin, 1.309 kN;
@@ -65,7 +65,7 @@ TEST_F(PlateHoleList, TheListNamesTheHoleAndTheClassItGives) {
       {"nail, drilled to d", FT_NAIL, 4.2, 100, 0, 600, 5, -1, PLATE_HOLE_TIGHT,
        "t = 5.0 mm, b = 200 mm, dickes Blech (Loch d╬\\0╬r = 4.2 mm, Lochspiel 0.0 mm < 0,1 d)",
        "Loch d╬\\0╬r = 4.2 mm für d = 4.2 mm (Blech passgenau gebohrt, Loch wie d)",
-       "t = 5.0 mm ≥ d = 4.20 mm, Lochspiel 0.0 mm < 0,1 d = 0.42 mm: dickes Blech", "Gl.(e)", 1.851},
+       "t = 5.0 mm ≥ d = 4.20 mm, Lochspiel 0.0 mm < 0,1 d = 0.42 mm: dickes Blech", "Gl.(d)", 1.851},
       {"wood screw, default hole", 5, 8, 80, 80, 400, 10, 5, PLATE_HOLE_D_PLUS_1,
        "t = 10.0 mm, b = 200 mm, dünnes Blech (Loch d╬\\0╬r = 9.0 mm, Lochspiel 1.0 mm ≥ 0,1 d)",
        "Loch d╬\\0╬r = 9.0 mm für d = 8.0 mm (d + 1 mm, Vorgabe nach DIN EN 1995-1-1/NA, 8.6 (NA.7))",
@@ -151,8 +151,8 @@ TEST_F(PlateHoleList, TheDefaultHoleCitesTheAnnexOnlyWhereItsSwitchIsOn) {
 // 1 = 0.082 (1 - 0.01 · 17) 350 = 23.821 (8.32), M_y = 0.3 · 400 · 16^2.6 =
 // 162141.1 (8.30); t = 10 between 0.5 d and d, clearance 0 < 0.1 d: x = 2 ·
 // 10/16 - 1 = 0.25 (8.2.3(1)); thin (8.9) a = 0.4 f_h t d = 12196.35 (b =
-// 1.15 sqrt(2 M_y f_h d) = 12784.96), thick (8.10) d = f_h t d (sqrt(2 + 4
-// M_y/(f_h d t²)) - 1) = 15406.60 (c 30490.88, e 18080.67): F_v,Rk = 0.75 ·
+// 1.15 sqrt(2 M_y f_h d) = 12784.96), thick (8.10) c = f_h t d (sqrt(2 + 4
+// M_y/(f_h d t²)) - 1) = 15406.60 (e 30490.88, d 18080.67): F_v,Rk = 0.75 ·
 // 12196.35 + 0.25 · 15406.60 = 12998.9 N; the connector 18 d_c^1.5 =
 // 8787.4 N (8.72, k1 = k2 = k3 = 1), 21.786 kN in all. The plate's spacings
 // 2.4 d0 = 38.4 mm, 1.2 d0 = 19.2 mm (EN 1993-1-8, Table 3.3); its bearing
@@ -197,7 +197,7 @@ TEST_F(PlateHoleList, APlateAsMember2InOneShearPlaneHoldsTheBoltOfAToothedPlate)
   const Table t = Fastener_Table(dos);
   ASSERT_EQ(t.rows.size(), 2u);
   for (const std::string& row : t.rows) {
-    const std::vector<double> after = Row_Numbers(row, "Gl.(a/d)");
+    const std::vector<double> after = Row_Numbers(row, "Gl.(a/c)");
     ASSERT_FALSE(after.empty()) << row;
     EXPECT_NEAR(after[0], 21.786, 0.0015) << row;
   }
@@ -208,7 +208,7 @@ TEST_F(PlateHoleList, APlateAsMember2InOneShearPlaneHoldsTheBoltOfAToothedPlate)
   in().vm_maske = m;
   const std::string single = Utf8(Printlist_Of_Position());
   EXPECT_NE(single.find(material), std::string::npos) << single;
-  EXPECT_NE(single.find("Gl. (8.9 a) und Gl. (8.10 d), interpoliert mit x = 0.250"), std::string::npos) << single;
+  EXPECT_NE(single.find("Gl. (8.9 a) und Gl. (8.10 c), interpoliert mit x = 0.250"), std::string::npos) << single;
   EXPECT_NE(single.find("F╬\\v,Rk╬r╬b = 12998.9 N"), std::string::npos) << single;
 
   // The capacity table over the angle and the side member's thickness: the

@@ -53,7 +53,7 @@ class SmoothShankLine : public PrintTest {
 };
 
 // The list states the shank the design took and its moment, and a checker
-// recomputes F_v,Rk from the printed values alone: (8.10 e) 2.3 sqrt(M_y,Rk
+// recomputes F_v,Rk from the printed values alone: (8.10 d) 2.3 sqrt(M_y,Rk
 // f_h,k d) with M_y,Rk and f_h,k as printed and d of the input (tolerance:
 // the printed f_h,k's half hundredth, 0.03 %, and F_v,Rk's tenth of a newton
 // in kN); by hand from eq. (8.15) or (8.32) and 0.3 f_u d^2.6, tolerance
@@ -82,7 +82,7 @@ TEST_F(SmoothShankLine, TheListStatesTheShankTheDesignTookAndItsCapacityFollows)
     std::snprintf(line, sizeof line,
                   "glatter Schaft von %.1f mm ≥ 4 d im Holz: M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬/2,6╬r = ", k.shank);
     ASSERT_NE(text.find(line), std::string::npos) << text;
-    EXPECT_NE(text.find("Nmm in Gl. (8.10 d, e) (DIN EN 1995-1-1, 8.7.1(2))"), std::string::npos) << text;
+    EXPECT_NE(text.find("Nmm in Gl. (8.10 c, d) (DIN EN 1995-1-1, 8.7.1(2))"), std::string::npos) << text;
     const double M_s = Number_After(text, line);
     const double f_h = Number_After(text, k.f_h_before);
     EXPECT_NEAR(M_s, k.M_s, 1e-9) << text;

@@ -55,16 +55,16 @@ struct Row {
 // By hand, rho_k = 350 kg/m³:
 // - nails (smooth, not predrilled, f_u 600): f_h = 0.082 rho_k d^-0.3 (8.15),
 //   M_y = 0.3 f_u d^2.6 (8.14); the timber thickness is the penetration
-//   l - t (57, 56, 93 mm), in which (8.10) c and d exceed e;
+//   l - t (57, 56, 93 mm), in which (8.10) e and c exceed d;
 // - the wood screw 6 x 100 (f_u 400, thread l_ef = 60 mm, a smooth shank of
 //   100 - 6 - 60 = 34 mm >= 4 d in the timber): f_h by (8.15), M_y = 0.15
 //   f_u d^2.6 = 6329.14 (thread) in (8.9 b), M_y,s = 0.3 f_u d^2.6 =
-//   12658.27 (shank) in (8.10 e);
+//   12658.27 (shank) in (8.10 d);
 // - dowels (S235, f_u 360) f_h = 0.082 (1 - 0.01 d) rho_k (8.32), bolts
 //   (4.6, f_u 400) the same with the timber hole d + 1; M_y = 0.3 f_u d^2.6
 //   (8.30);
 // thin: (8.9 b) 1.15 sqrt(2 M_y f_h d) (below (8.9 a) 0.4 f_h t d); thick:
-// (8.10 e) 2.3 sqrt(M_y f_h d) (below c = f_h t d and d):
+// (8.10 d) 2.3 sqrt(M_y f_h d) (below e = f_h t d and c):
 //   d   fastener      f_h      M_y        thin      thick
 //   3   nail          20.642   3131.75    716.21    1012.87
 //   4   nail          18.935   6616.50   1151.30    1628.19
