@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "alguete.h"
@@ -139,35 +140,40 @@ double compression_perpendicular(const VM_CALC_PARAM& c) {
 
 // The lengths of the fastener in the joint, worked out once for a design and
 // read by the lateral and the axial part (EN 1995-1-1 8.3.1.1, 8.3.2,
-// 8.7.2): for a nail, staple or screw from the penetration rules (not
-// predrilled; the rule hands the threaded-rod switch on as the fitted-bolt
-// flag), which decide the member that holds the point; the others read the
-// point side's thickness only.
-FASTENER_LENGTHS joint_lengths(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r) {
+// 8.7.2): for a nail, staple or screw from the penetration rules, run once
+// on the record as typed with its predrilling and the fastener's own steel
+// (a staple's wire at least 800 N/mm²), whose state and t_pen decide the
+// member that holds the point and whose effective shear planes and required
+// thicknesses the lateral part takes (*pen); the others read the point
+// side's thickness only.
+FASTENER_LENGTHS joint_lengths(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& r, PENETRATION* pen) {
+  *pen = PENETRATION{c.t_2, 0, 0.0, 0.0, 0.0};
   if (!small_fastener(c.type)) return Point_Inside_Lengths(c, c.t_2);
-  PENETRATION pen{};
-  pen.t_pen = c.t_2;
   Joint j = joint_of(c, r);
-  j.f.predrilled = 0;
-  j.f.fitted = c.threaded_rod;
-  const int32_t state = Penetration_And_Reduction(c.n_shear, j.f, j.m1, j.m2, &pen);
-  return Fastener_Lengths(c, state, pen.t_pen);
+  j.f.f_u = Fastener_Steel_f_u(c);
+  j.f.fitted = 0;
+  const int32_t state = Penetration_And_Reduction(c.n_shear, j.f, j.m1, j.m2, pen);
+  return Fastener_Lengths(c, state, pen->t_pen);
 }
 
-// The fastener as the axial part reads it: its own length and thread (the
-// lateral part cuts the record's length to the joint it designs; where the
-// fastener and its thread lie, the lengths say). Before, the axial part read
-// the cut length: in two shear planes a nail 4.2 x 100 through 60 / 5 / 60 mm
-// was withdrawn over 2 t_pen - t_1 = 10 mm for its 35 mm, and in one shear
-// plane a point standing out of member 2 was moved back to its face with the
-// thread.
-VM_CALC_PARAM axial_fastener(const FASTENER_GROUP_DESIGN* g, const VM_CALC_PARAM& c) {
-  VM_CALC_PARAM a = c;
-  if (g != nullptr && small_fastener(c.type)) {
-    a.l = g->calc.l;
-    a.l_ef = std::min(g->calc.l_ef, g->calc.l);
-  }
-  return a;
+// The codes and notes that the message lists gained since they held `codes`
+// and `notes` (the first eight of each), taken out of the lists.
+PENETRATION_MESSAGES take_messages_since(int32_t codes, int32_t notes) {
+  PENETRATION_MESSAGES m{};
+  constexpr int32_t kept = static_cast<int32_t>(std::size(m.codes));
+  for (int32_t i = codes; i < calc_messages.n_codes && m.n_codes < kept; ++i)
+    m.codes[m.n_codes++] = calc_messages.codes[i];
+  for (int32_t i = notes; i < calc_messages.n_notes && m.n_notes < kept; ++i)
+    m.notes[m.n_notes++] = calc_messages.notes[i];
+  calc_messages.n_codes = codes;
+  calc_messages.n_notes = notes;
+  return m;
+}
+
+// Writes the kept codes and notes into the message lists again.
+void add_messages(const PENETRATION_MESSAGES& m) {
+  for (int32_t i = 0; i < m.n_codes; ++i) Calc_Message_Add_Code(m.codes[i]);
+  for (int32_t i = 0; i < m.n_notes; ++i) Calc_Message_Add_Note(m.notes[i]);
 }
 
 // Axial capacity and the rope-effect share F_ax,Rk/4 with its limit
@@ -428,10 +434,9 @@ int32_t failure_modes(const VM_CALC_PARAM& c, const PairRule& pair, double f_ub,
 }
 
 // The rope share that the failure-mode kernels may add (dF_rope before they
-// run): the axial part of the fastener as the lateral part hands it to the
-// kernels (its head as the lateral part leaves it, its own length and thread
-// where the group's lengths put them), the same axial part that the sums take
-// afterwards.
+// run): the axial part of the fastener as the lateral part leaves the record
+// (its head; its own length and thread, where the group's lengths put them),
+// the same axial part that the sums take afterwards.
 struct RopeCandidate {
   FASTENER_GROUP_DESIGN* g;
   double f_c90;
@@ -447,49 +452,18 @@ void RopeCandidate::operator()(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r)
   // The same axial part runs again after the lateral part, with its
   // messages: these are dropped.
   const int32_t n_codes = calc_messages.n_codes, n_notes = calc_messages.n_notes;
-  const VM_CALC_PARAM a = axial_fastener(g, c);
   if (g->many_loads)
-    second_axial_part(g, a, f_c90, r);
+    second_axial_part(g, c, f_c90, r);
   else
-    axial_part(a, g->lengths, f_c90, r);
+    axial_part(c, g->lengths, f_c90, r);
   calc_messages.n_codes = n_codes;
   calc_messages.n_notes = n_notes;
 }
 
-// The lateral part of nails, staples and screws (EN 1995-1-1, 8.3.1, 8.4,
-// 8.7.1), in the joint the group's lengths give. Returns a refusal code (6,
-// 7, 8), a positive design status, or 0 with *status the design status.
-int32_t small_fastener_lateral(VM_CALC_PARAM& c, const FASTENER_LENGTHS& L, Erg_Verbindungsmittel* r, int32_t* status,
-                               const RopeCandidate& rope) {
-  if (c.type == FT_STAPLE) c.f_u_k = Fastener_Steel_f_u(c);
-  if (c.d <= 0.0 || c.l <= 0.0) return 0;
-  // The penetration rules with the record's predrilling give the required
-  // thicknesses, the effective shear planes and their messages; the
-  // penetration is the lengths' (the same rule on the same record).
-  Joint pj = joint_of(c, *r);
-  pj.f.fitted = 0;
-  PENETRATION pen{r->t_pen, 0, 0.0, r->t1_req, r->t2_req};
-  const int32_t state = Penetration_And_Reduction(c.n_shear, pj.f, pj.m1, pj.m2, &pen);
-  const int32_t n_eff = pen.n_shear_eff;
-  r->t_pen = L.t_pen;
-  r->t1_req = pen.t1_req;
-  r->t2_req = pen.t2_req;
-  r->n_shear_eff = n_eff;
-  c.d_b = c.d;
-  const int32_t refusal = Penetration_Refusal(c.n_shear, n_eff, r->t_pen, c.d, state);
-  if (refusal != 0) return refusal;
-  c.d_head = std::max(c.d_head, c.d);
-  // Length and the thicknesses handed to the kernels (the lengths' lateral
-  // joint): in one shear plane the point side's penetration p; in two the
-  // middle member and, in the failure modes, t1 the smaller of the head side
-  // and the point side's penetration (EN 1995-1-1 8.3.1.1(7), Figure 8.4).
-  const double p = L.p;
-  const double t1 = L.t1;
-  c.l = L.l;
-  c.l_ef = L.l_ef;
-  rope(c, r);
-  // The joint the kernels read: the length as cut above, the point-side
-  // thickness p.
+// The kernels of nails, staples and screws in their lateral joint: the
+// record `c` of that joint (its length and thread cut to the members), the
+// point side's thickness p and t1 of the side members in two shear planes.
+int32_t small_fastener_kernels(const VM_CALC_PARAM& c, double p, double t1, Erg_Verbindungsmittel* r, int32_t* status) {
   Joint j = joint_of(c, *r);
   j.m2.t = p;
   const bool metal1 = metal(c.kind_1), metal2 = metal(c.kind_2);
@@ -527,6 +501,39 @@ int32_t small_fastener_lateral(VM_CALC_PARAM& c, const FASTENER_LENGTHS& L, Erg_
   }
   if (c.n_shear == 2 && !metal1) r->t1_lateral = t1;
   return failure_modes(c, {c.type, c.d, c.predrilled, c.threaded_rod, t1, p, c.f_u_k}, f_ub, r, status);
+}
+
+// The lateral part of nails, staples and screws (EN 1995-1-1, 8.3.1, 8.4,
+// 8.7.1), in the joint the group's lengths give. Returns a refusal code (6,
+// 7, 8), a positive design status, or 0 with *status the design status.
+int32_t small_fastener_lateral(VM_CALC_PARAM& c, const FASTENER_GROUP_DESIGN& g, Erg_Verbindungsmittel* r,
+                               int32_t* status, const RopeCandidate& rope) {
+  if (c.type == FT_STAPLE) c.f_u_k = Fastener_Steel_f_u(c);
+  if (c.d <= 0.0 || c.l <= 0.0) return 0;
+  // The penetration rules' outcome, worked out with the group's lengths:
+  // t_pen, the effective shear planes, the required thicknesses and their
+  // messages.
+  const FASTENER_LENGTHS& L = g.lengths;
+  const PENETRATION& pen = g.penetration;
+  add_messages(g.penetration_messages);
+  r->t_pen = L.t_pen;
+  r->t1_req = pen.t1_req;
+  r->t2_req = pen.t2_req;
+  r->n_shear_eff = pen.n_shear_eff;
+  c.d_b = c.d;
+  const int32_t refusal = Penetration_Refusal(c.n_shear, pen.n_shear_eff, L.t_pen, c.d, L.state);
+  if (refusal != 0) return refusal;
+  c.d_head = std::max(c.d_head, c.d);
+  rope(c, r);
+  // The kernels design the lengths' lateral joint: in one shear plane the
+  // point side's penetration p, the length cut where the point leaves member
+  // 2; in two the middle member and, in the failure modes, t1 the smaller of
+  // the head side and the point side's penetration (EN 1995-1-1 8.3.1.1(7),
+  // Figure 8.4). The record keeps the fastener's own length.
+  VM_CALC_PARAM joint = c;
+  joint.l = L.l;
+  joint.l_ef = L.l_ef;
+  return small_fastener_kernels(joint, L.p, L.t1, r, status);
 }
 
 // The values of the result record that belong to member 1 and member 2.
@@ -639,7 +646,7 @@ void ring_or_shear_plate(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
 // *status is the design kernel's status. The rope share the kernels may add
 // comes from `rope` on the record as the kernels read it.
 int32_t lateral_part(VM_CALC_PARAM& c, Erg_Verbindungsmittel* r, int32_t* status, const RopeCandidate& rope) {
-  if (small_fastener(c.type)) return small_fastener_lateral(c, rope.g->lengths, r, status, rope);
+  if (small_fastener(c.type)) return small_fastener_lateral(c, *rope.g, r, status, rope);
   if (Is_Dowel_Or_Bolt(c.type)) {
     c.d_b = c.d;
     rope(c, r);
@@ -733,8 +740,16 @@ int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP
   // fastener's lengths in the joint, the family and whether its axial values
   // are complete.
   if (!Is_Screw(c.type)) c.insertion_angle = 90.0;
+  // A nail's, staple's or screw's thread no longer than the fastener, as its
+  // lengths take it.
+  if (small_fastener(c.type)) c.l_ef = std::min(c.l_ef, c.l);
   g->f_c90 = compression_perpendicular(c);
-  g->lengths = joint_lengths(c, r);
+  {
+    // The penetration rules' messages belong to each load's lateral part.
+    const int32_t n_codes = calc_messages.n_codes, n_notes = calc_messages.n_notes;
+    g->lengths = joint_lengths(c, r, &g->penetration);
+    g->penetration_messages = take_messages_since(n_codes, n_notes);
+  }
   if (small_fastener(c.type)) r.lengths = g->lengths;
   g->small = small_fastener(c.type) ? 1 : 0;
   g->axial_complete = Axial_Values_Complete(c.type);
@@ -746,14 +761,12 @@ int32_t group_part(const VM_CALC_PARAM& calc, bool with_spacings, FASTENER_GROUP
 // lateral parts, the sums and design values (EN 1995-1-1, 2.4.3).
 int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_deg, double k_mod_given,
                   int32_t compute_k_mod, Erg_Verbindungsmittel* result) {
-  // The working copy: the fields that the lateral part changes come back
-  // from the group's record.
+  // The working copy: the fields that the lateral part changes (a staple's
+  // steel, the head, the bolt's diameter) come back from the group's record.
   VM_CALC_PARAM& c = g->work;
   c.f_u_k = g->calc.f_u_k;
   c.d_b = g->calc.d_b;
   c.d_head = g->calc.d_head;
-  c.l = g->calc.l;
-  c.l_ef = g->calc.l_ef;
   c.alpha_1 = alpha_1_deg;
   c.alpha_2 = alpha_2_deg;
   c.k_mod_given = k_mod_given;
@@ -806,14 +819,13 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
   }
   // Axial part again on the record as it now stands (the lateral
   // part changes neither the members nor the type: f_c90 stays).
-  const VM_CALC_PARAM axial = axial_fastener(g, c);
   const double flat = Staple_Crown_Factor(c);  // EN 1995-1-1, 8.4(3)
   r.F_v_Rk *= flat;
   r.F_v_Rd *= flat;
   if (g->many_loads)
-    second_axial_part(g, axial, f_c90, &r);
+    second_axial_part(g, c, f_c90, &r);
   else
-    axial_part(axial, g->lengths, f_c90, &r);
+    axial_part(c, g->lengths, f_c90, &r);
   // Sums and design values, F_Rd = k_mod F_Rk / gamma_M (EN 1995-1-1,
   // 2.4.3), k_mod the root of the members' values (2.3.2.1(2)). The
   // failure-mode methods' values hold their rope share already; the

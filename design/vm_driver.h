@@ -9,6 +9,7 @@
 
 #include "vm_axial.h"
 #include "vm_records.h"
+#include "vm_simplified.h"
 
 // Returns 0 when computed; a positive message code when the input checks
 // refuse the case (the result record is then untouched), when the
@@ -29,16 +30,25 @@
 // N/mm and kg/m³. Allocates nothing and reads no file.
 int32_t Design_Fastener(VM_CALC_PARAM calc, Erg_Verbindungsmittel* result);
 
+// The message codes and notes of the penetration rules of one design (at
+// most six codes and two notes).
+struct PENETRATION_MESSAGES {
+  int32_t n_codes, n_notes;
+  int32_t codes[8], notes[8];
+};
+
 // The work of a design split for a fastener group that is designed for many
 // loads (the connection check): what depends neither on the force-to-grain
 // angles nor on k_mod is done once by Design_Fastener_Group (input checks,
 // densities, slip modulus, the strength perpendicular to the grain, the
-// lengths of a nail, staple or screw in the joint); Design_Fastener_Load then gives, for one
+// lengths of a nail, staple or screw in the joint from the one run of its
+// penetration rules); Design_Fastener_Load then gives, for one
 // pair of angles and one k_mod, exactly the result record Design_Fastener
 // gives for the record with those angles and that k_mod, except the minimum
 // spacings (a_1, a_2, spacing_status_1/2 stay 0: they do not depend on the
-// load and the check does not read them), the message lists (emptied and
-// filled by the load's rules only) and, in the simplified and exact methods,
+// load and the check does not read them), the message lists (emptied for
+// the load; they lack the codes of the kernels left out) and, in the
+// simplified and exact methods,
 // the values that only the design-value kernels write and that the design
 // values of these methods do not read (F_v_Rd before the design values, mode_d,
 // M_y_d, f_h1_d, f_h2_d, beta_d): those kernels are left out unless an
@@ -50,7 +60,14 @@ struct FASTENER_GROUP_DESIGN {
   int32_t code;                // the input checks' code (0: the group can be designed)
   double f_c90;                // compression strength perpendicular to the grain (N/mm²)
   FASTENER_LENGTHS lengths;    // the fastener's lengths in the joint, read by the lateral and the axial part
-  double k_mod_1, k_mod_2;     // k_mod of the members' materials and load duration
+  // The penetration rules' outcome for a nail, staple or screw (run once,
+  // in the group part): their state and t_pen are the lengths', their
+  // effective shear planes and required thicknesses the lateral part's, and
+  // the codes and notes they wrote go to each load's message lists where its
+  // lateral part takes the outcome.
+  PENETRATION penetration;
+  PENETRATION_MESSAGES penetration_messages;
+  double k_mod_1, k_mod_2;  // k_mod of the members' materials and load duration
   // The record after the first axial part, for the last k_mod pair asked.
   int32_t axial_valid;
   double axial_k_mod_1, axial_k_mod_2;

@@ -229,3 +229,5 @@ long double Gypsum_Range_Value(double x, int32_t kind) {
 double Staple_Crown_Factor(const VM_CALC_PARAM& c) {
   return c.type == FT_STAPLE && Staple_Crown_Acute_Deg(c.theta_1) <= 30.0 ? 0.7 : 1.0;
 }
+
+double Staple_Legs(int32_t type) { return type == FT_STAPLE ? 2.0 : 1.0; }

@@ -65,3 +65,6 @@ inline constexpr double kStapleWireLeastTensileStrength = 800.0;
 // carries 0.7 of its lateral capacity and rope share; 1 for every other
 // fastener and crown angle.
 double Staple_Crown_Factor(const VM_CALC_PARAM& c);
+// EN 1995-1-1, 8.4(5): a staple per shear plane carries as two nails of the
+// leg's diameter (2); every other fastener as itself (1).
+double Staple_Legs(int32_t type);

@@ -7,6 +7,7 @@
 #include "vm_embedment.h"
 #include "vm_factors.h"
 #include "vm_johansen.h"
+#include "vm_nails.h"
 #include "vm_screws.h"
 #include "vm_simplified.h"
 #include "vm_spacing.h"
@@ -53,6 +54,15 @@ PlateEmbedment small_fastener_embedment(const JOINT_FASTENER& f, const JOINT_MEM
   Embedment_Strengths(f.type, f.d, f.predrilled, no_member, at_angle, &f1, &e.f_h);
   e.k90 = Embedment_Bolt_Class(f.type, f.d, f.predrilled) ? K90_Factor(f.d, timber.kind) : 0.0;
   return e;
+}
+
+// A staple is driven, never predrilled: its legs bear as the staple
+// kernels take them (EN 1995-1-1, 8.4; Staple_Lateral). A record that holds
+// the flag (a file's mask of an earlier nail) does not raise f_h.
+JOINT_FASTENER driven_as_designed(const JOINT_FASTENER& f) {
+  JOINT_FASTENER g = f;
+  if (g.type == FT_STAPLE) g.predrilled = 0;
+  return g;
 }
 
 // Yield moment of the simplified plate kernels before the wood-screw halving.
@@ -390,7 +400,8 @@ int32_t Plate_Thickness_Class(int32_t type, int32_t plate_kind, double d, double
   return cls;
 }
 
-double Plate_Middle_Lateral(const JOINT_FASTENER& f, const JOINT_MEMBER& timber, Erg_Verbindungsmittel* result) {
+double Plate_Middle_Lateral(const JOINT_FASTENER& fastener, const JOINT_MEMBER& timber, Erg_Verbindungsmittel* result) {
+  const JOINT_FASTENER f = driven_as_designed(fastener);
   const int32_t type = f.type;
   const double d = f.d, t = timber.t;
   // 1. Yield moment and required thickness 4.6 sqrt(M_y/(d f_h)).
@@ -404,7 +415,7 @@ double Plate_Middle_Lateral(const JOINT_FASTENER& f, const JOINT_MEMBER& timber,
                                ? small_fastener_embedment(f, timber)
                                : plate_embedment(d, timber.kind, timber.rho_k, timber.alpha_rad);
   const double k = thickness_reduction(t, t_req);
-  double R = k * std::sqrt(2.0 * M_y * e.f_h * d) * kSqrt2;
+  double R = Staple_Legs(type) * k * std::sqrt(2.0 * M_y * e.f_h * d) * kSqrt2;
   if (std::isnan(R)) R = 0.0;
   write_plate_values(result, f.f_u, M_y, k, e, t_req, true);
   return R;
@@ -451,8 +462,9 @@ double Plate_Side_Dowel_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, d
   return R;
 }
 
-double Plate_Side_Small_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, const JOINT_MEMBER& plate,
+double Plate_Side_Small_Lateral(int32_t shear_planes, const JOINT_FASTENER& fastener, const JOINT_MEMBER& plate,
                                 double tolerance, const JOINT_MEMBER& timber, Erg_Verbindungsmittel* result) {
+  const JOINT_FASTENER f = driven_as_designed(fastener);
   const int32_t type = f.type;
   const double d = f.d;
   double x = 0.0;
@@ -484,7 +496,7 @@ double Plate_Side_Small_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, c
   const JOINT_MEMBER no_member{NO_MEMBER_KIND, NO_MEMBER_GRADE, 0.0, 0.0, 0.0, nullptr};
   const JOINT_MEMBER at_angle{timber.kind, timber.grade, timber.t, timber.rho_k, timber.alpha_rad, nullptr};
   Embedment_Strengths(type, d, f.predrilled, no_member, at_angle, &f1, &f_h);
-  double R = k * c_s * std::sqrt(2.0 * M_y * f_h * d);
+  double R = Staple_Legs(type) * k * c_s * std::sqrt(2.0 * M_y * f_h * d);
   if (std::isnan(R)) R = 0.0;
   if (result != nullptr) {
     result->plate_class = cls;

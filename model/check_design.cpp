@@ -226,6 +226,7 @@ QString BRAMID_2_DATA::driving_side_text(const VM_DATA_MASKE& mask, bool swapped
 
 QString BRAMID_2_DATA::design_failure_text(int code, const VM_CALC_PARAM& record, bool swapped,
                                            const VM_DATA_MASKE* mask) {
+  if (mask != nullptr && !Fastener_Chosen(*mask)) return No_Fastener_Text();
   const QString side = mask != nullptr ? driving_side_text(*mask, swapped) : QString();
   return side + member_failure_text(code, record, swapped);
 }
@@ -327,8 +328,8 @@ QVector<FASTENER_FAILURE> BRAMID_2_DATA::fastener_failures(int lastfall, const s
 
 int BRAMID_2_DATA::group_design_message(const VM_DATA_MASKE& mask, QString* text) {
   if (text) text->clear();
-  if (!(mask.d > 0.0)) {
-    if (text) *text = QStringLiteral("kein Verbindungsmittel gewählt");
+  if (!Fastener_Chosen(mask)) {
+    if (text) *text = No_Fastener_Text();
     return -1;
   }
   // The sides the fasteners are driven from: the middle member's side as

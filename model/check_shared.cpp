@@ -475,6 +475,24 @@ PENETRATION_TEXT Penetration_Text(int type, double d, double t_pen, bool message
   return out;
 }
 
+bool Fastener_Chosen(const VM_DATA_MASKE& mask) { return mask.d > 0.0; }
+
+QString No_Fastener_Text() { return QStringLiteral("kein Verbindungsmittel gewählt"); }
+
+QString Group_Not_Designable_Text(const BRAMID_2_INPUT& in, const VM_DATA_MASKE* mask, const QString& why) {
+  const QString group = mask == &in.vm_kreis1   ? QStringLiteral("Kreis 1")
+                        : mask == &in.vm_kreis2 ? QStringLiteral("Kreis 2")
+                                                : QStringLiteral("Verbindungsmittel");
+  return group + QStringLiteral(" nicht nachweisbar: ") + why;
+}
+
+QString Too_Long_Text(int type, int penetration_state) {
+  if (penetration_state != 4 || !Is_Nail_Staple_Or_Screw(type)) return QString();
+  if (Is_Screw(type)) return QStringLiteral("Schraube ist zu lang => kürzere Schraube wählen!");
+  const QString word = type == FT_STAPLE ? QStringLiteral("Klammer") : QStringLiteral("Nagel");
+  return QStringLiteral("%1 ist zu lang => kürzeren %1 wählen!").arg(word);
+}
+
 bool Calc_Message_Written(int code) {
   const int n = std::min<int>(calc_messages.n_codes, CALC_MESSAGE_LIST_SIZE);
   for (int i = 0; i < n; ++i)

@@ -200,6 +200,25 @@ struct PENETRATION_TEXT {
 };
 PENETRATION_TEXT Penetration_Text(int type, double d, double t_pen, bool message_137, const QString& t_pen_symbol);
 
+// Whether a fastener group has a fastener: a diameter above 0 (the groups
+// of a new position's connection have none). Of a group without one the
+// window and the list say "kein Verbindungsmittel gewählt"
+// (No_Fastener_Text) and state nothing of a fastener.
+bool Fastener_Chosen(const VM_DATA_MASKE& mask);
+QString No_Fastener_Text();
+// Why a fastener group cannot be designed, as the window's arrangement page
+// and the list say it: "Verbindungsmittel nicht nachweisbar: <why>" of the
+// grid (and of the mask of the single-fastener modes), "Kreis 1 (2) nicht
+// nachweisbar: <why>" of a circle.
+QString Group_Not_Designable_Text(const BRAMID_2_INPUT& in, const VM_DATA_MASKE* mask, const QString& why);
+
+// What the list and the window say of a nail, staple or screw that passes
+// through all its members (penetration state 4 of Penetration_Check): "Schraube
+// ist zu lang => kürzere Schraube wählen!", "Nagel ist zu lang => kürzeren
+// Nagel wählen!", "Klammer ist zu lang => kürzeren Klammer wählen!"; empty for
+// any other state or fastener.
+QString Too_Long_Text(int type, int penetration_state);
+
 // Whether the design library's message list holds the code (after a design).
 bool Calc_Message_Written(int code);
 

@@ -29,13 +29,12 @@ double field_shows(double v, const INPUT_FIELD_RANGE& r) {
 
 QString number(double v) { return QString::number(v, 'g', 12); }
 
+// A grade by the name its list shows (a grade of no list by its number).
 QString grade_text(int id) {
-  if (id == kFreeTensileStrength) return QStringLiteral("%1 (fuk frei)").arg(id);
+  if (id == kFreeTensileStrength) return QStringLiteral("fuk frei");
   const STEEL_GRADE* g = Steel_Grade_Record(id);
   if (!g) return QString::number(id);
-  return QStringLiteral("%1 (%2, f_u,k = %3 N/mm\u00b2)")
-      .arg(id)
-      .arg(qstring_from_dos(Steel_Grade_Name(id)), number(g->f_u));
+  return QStringLiteral("%1, f_u,k = %2 N/mm\u00b2").arg(qstring_from_dos(Steel_Grade_Name(id)), number(g->f_u));
 }
 
 // The lines of the changes, each "label: value of the file → value shown".
@@ -81,23 +80,24 @@ void take_catalogue_row(Changes& c, VM_DATA_MASKE& m) {
   if (!catalogue || catalogue->count <= 0) return;  // no list: the mask stands
   const FASTENER_ROW* row = fastener_catalogue_row(m.vm_typ, m.vm_index);
   if (!row) {
-    c.take("d in mm (keine Zeile der Liste gewählt)", &m.d, 0.0);
+    c.take("Verbindungsmittel, d in mm (keine Zeile der Liste gewählt)", &m.d, 0.0);
     return;
   }
-  c.take_listed("d in mm", &m.d, row->d, kFastenerDiameterDecimals);
+  c.take_listed("Verbindungsmittel, d in mm", &m.d, row->d, kFastenerDiameterDecimals);
   if (row_length_count(row) > 0) {
     double l = 0.0;
     if (row_length(row, m.l_index, &l)) {
-      c.take_listed("l in mm", &m.l, l, kFastenerLengthDecimals);
+      c.take_listed("Verbindungsmittel, l in mm", &m.l, l, kFastenerLengthDecimals);
     } else {
-      c.take("l in mm (keine Länge der Liste gewählt)", &m.l, 0.0);
+      c.take("Verbindungsmittel, l in mm (keine Länge der Liste gewählt)", &m.l, 0.0);
     }
   }
   double l_ef = 0.0;
   if (row_effective_length(row, m.l_index, &l_ef))
-    c.take_listed("l_ef in mm (Katalog)", &m.lef, l_ef, kFastenerLengthDecimals);
-  if (!Is_Plate_Nail(m.vm_typ)) c.take_listed("d_1 in mm (Katalog)", &m.d1, row->d1, kFastenerValueDecimals);
-  c.take_listed("d_Kopf in mm (Katalog)", &m.dk, row->dk, kFastenerDiameterDecimals);
+    c.take_listed("Verbindungsmittel, l_ef in mm (Katalog)", &m.lef, l_ef, kFastenerLengthDecimals);
+  if (!Is_Plate_Nail(m.vm_typ))
+    c.take_listed("Verbindungsmittel, d_1 in mm (Katalog)", &m.d1, row->d1, kFastenerValueDecimals);
+  c.take_listed("Verbindungsmittel, d_Kopf in mm (Katalog)", &m.dk, row->dk, kFastenerDiameterDecimals);
 }
 
 // The user screw of type 43 (ASSY form) or 44 (SPAX form): the block the
@@ -106,7 +106,7 @@ void take_user_screw(Changes& c, VM_DATA_MASKE& m) {
   const bool assy = m.vm_typ == FT_ASSY_USER;
   USER_SCREW& s = assy ? m.benutzer_1 : m.benutzer_2;
   const QByteArray family =
-      assy ? QByteArrayLiteral("Benutzerschraube ASSY ") : QByteArrayLiteral("Benutzerschraube SPAX ");
+      assy ? QByteArrayLiteral("Benutzerschraube ASSY, ") : QByteArrayLiteral("Benutzerschraube SPAX, ");
   const struct {
     double* v;
     const char* label;
@@ -157,14 +157,13 @@ void take_washer(Changes& c, VM_DATA_MASKE& m) {
       field_shows(w.automatic ? Washer_Outer_Diameter(d, Automatic_Washer_Series(m.vm_typ, m.u_art != 1)) : w.du,
                   kFastenerSizeRange);
   if (m.unterleg_calc && m.du == du) return;
-  if (!m.unterleg_calc) {
-    c.add("Unterlegscheibe", QStringLiteral("ohne"), QStringLiteral("mit d_U = %1 mm").arg(number(du)));
-    m.unterleg_calc = 1;
-    m.du = du;
-  } else {
-    c.take("Unterlegscheibe d_U in mm", &m.du, du);
-  }
+  if (!m.unterleg_calc) c.add("Unterlegscheibe", QStringLiteral("ohne"), QStringLiteral("mit"));
+  m.unterleg_calc = 1;
+  const auto yes_no = [](int yes) { return yes ? QStringLiteral("ja") : QStringLiteral("nein"); };
+  if ((m.du_auto_calc != 0) != (w.automatic != 0))
+    c.add("Unterlegscheibe, automatisch", yes_no(m.du_auto_calc), yes_no(w.automatic));
   m.du_auto_calc = w.automatic;
+  c.take("Unterlegscheibe, d_U in mm", &m.du, du);
 }
 
 // The bolt of a connector as its list shows it: the stored bolt where the
@@ -186,7 +185,7 @@ void take_connector_bolt(Changes& c, VM_DATA_MASKE& m) {
   const double before =
       m.bolzen_index >= 0 && m.bolzen_index < Bolt_Diameters.count ? Bolt_Diameters.d[m.bolzen_index] : 0.0;
   const double now = shown >= 0 ? Bolt_Diameters.d[shown] : 0.0;
-  c.add("Bolzen d in mm", number(before), number(now));
+  c.add("Bolzen, d in mm", number(before), number(now));
   m.bolzen_index = shown;
 }
 
@@ -199,7 +198,7 @@ void take_grade_and_strength(Changes& c, VM_DATA_MASKE& m) {
   const int t = m.vm_typ;
   const int shown = Shown_Fastener_Grade(t, m.stahl_guete);
   if ((Is_Dowel_Or_Bolt(t) || Is_Connector(t)) && shown != kFreeTensileStrength && shown != m.stahl_guete) {
-    c.add(Is_Connector(t) ? "Bolzen Güte" : "Güte", grade_text(m.stahl_guete), grade_text(shown));
+    c.add(Is_Connector(t) ? "Bolzen, Güte" : "Verbindungsmittel, Güte", grade_text(m.stahl_guete), grade_text(shown));
     m.stahl_guete = shown;
   }
   if (!Fastener_Takes_f_uk(m) || t == FT_STAPLE) return;
@@ -212,10 +211,10 @@ void take_grade_and_strength(Changes& c, VM_DATA_MASKE& m) {
   if (f_uk == m.f_uk || (!Is_Dowel_Or_Bolt(t) && f_uk < kRefusedBelow && m.f_uk < kRefusedBelow)) return;
   // The wood screw's grade that gives it.
   if (grade && shown != m.stahl_guete) {
-    c.add("Güte", grade_text(m.stahl_guete), grade_text(shown));
+    c.add("Verbindungsmittel, Güte", grade_text(m.stahl_guete), grade_text(shown));
     m.stahl_guete = shown;
   }
-  c.take("f_u,k in N/mm\u00b2", &m.f_uk, f_uk);
+  c.take("Verbindungsmittel, f_u,k in N/mm\u00b2", &m.f_uk, f_uk);
 }
 
 }  // namespace
@@ -278,40 +277,41 @@ QStringList Single_Fastener_As_Shown(VM_DATA_MASKE* mask) {
   Changes c;
   const int t = m.vm_typ;
   if (t == FT_NAIL) {
-    take_sizes(c, m, {{&VM_DATA_MASKE::d, "Nagel d in mm"}, {&VM_DATA_MASKE::l, "Nagel l in mm"}});
+    take_sizes(c, m, {{&VM_DATA_MASKE::d, "Nagel, d in mm"}, {&VM_DATA_MASKE::l, "Nagel, l in mm"}});
     // The head the design takes (a user-defined nail's own where the mask
     // has none).
     const double head = Mask_Head_Diameter(m), shown = field_shows(head, kFastenerSizeRange);
     if (head != shown) {
-      c.add("Nagel d_Kopf in mm", number(head), number(shown));
+      c.add("Nagel, d_Kopf in mm", number(head), number(shown));
       m.dk = shown;
     }
   } else if (Is_Classed_Special_Nail(t)) {
     take_sizes(c, m,
-               {{&VM_DATA_MASKE::d, "Sondernagel d in mm"},
-                {&VM_DATA_MASKE::l, "Sondernagel l in mm"},
-                {&VM_DATA_MASKE::lef, "Sondernagel l_ef in mm"},
-                {&VM_DATA_MASKE::dk, "Sondernagel d_Kopf in mm"}});
+               {{&VM_DATA_MASKE::d, "Sondernagel, d in mm"},
+                {&VM_DATA_MASKE::l, "Sondernagel, l in mm"},
+                {&VM_DATA_MASKE::lef, "Sondernagel, l_ef in mm"},
+                {&VM_DATA_MASKE::dk, "Sondernagel, d_Kopf in mm"}});
   } else if (t == FT_STAPLE) {
     take_sizes(c, m,
-               {{&VM_DATA_MASKE::d, "Klammer d in mm"},
-                {&VM_DATA_MASKE::l, "Klammer l in mm"},
-                {&VM_DATA_MASKE::lef, "Klammer l_ef in mm"},
-                {&VM_DATA_MASKE::dk, "Klammer b_Rücken in mm"}});
+               {{&VM_DATA_MASKE::d, "Klammer, d in mm"},
+                {&VM_DATA_MASKE::l, "Klammer, l in mm"},
+                {&VM_DATA_MASKE::lef, "Klammer, l_ef in mm"},
+                {&VM_DATA_MASKE::dk, "Klammer, b_Rücken in mm"}});
   } else if (Is_Wood_Screw(t)) {
     take_sizes(c, m,
-               {{&VM_DATA_MASKE::d, "Holzschraube d in mm"},
-                {&VM_DATA_MASKE::d1, "Holzschraube d_1 in mm"},
-                {&VM_DATA_MASKE::l, "Holzschraube l in mm"},
-                {&VM_DATA_MASKE::lef, "Holzschraube l_ef in mm"},
-                {&VM_DATA_MASKE::dk, "Holzschraube d_Kopf in mm"}});
+               {{&VM_DATA_MASKE::d, "Holzschraube, d in mm"},
+                {&VM_DATA_MASKE::d1, "Holzschraube, d_1 in mm"},
+                {&VM_DATA_MASKE::l, "Holzschraube, l in mm"},
+                {&VM_DATA_MASKE::lef, "Holzschraube, l_ef in mm"},
+                {&VM_DATA_MASKE::dk, "Holzschraube, d_Kopf in mm"}});
   } else if (Is_Catalogue_Self_Tapping_Screw(t) || Is_Plate_Nail(t)) {
     take_catalogue_row(c, m);
   } else if (Is_User_Screw(t)) {
     take_user_screw(c, m);
   }
   if (Is_Catalogue_Self_Tapping_Screw(t))
-    c.take("Einschraubwinkel in \u00b0", &m.einschraubwinkel, field_shows(m.einschraubwinkel, kScrewInAngleRange));
+    c.take("Verbindungsmittel, Einschraubwinkel in \u00b0", &m.einschraubwinkel,
+           field_shows(m.einschraubwinkel, kScrewInAngleRange));
   if (Is_Connector(t)) take_connector_bolt(c, m);
   take_grade_and_strength(c, m);
   take_washer(c, m);

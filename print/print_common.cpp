@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <string_view>
 
 #include <QStringList>
@@ -12,8 +13,13 @@
 #include "oliescape.h"
 #include "olve.h"
 #include "print_internal.h"
+#include "stguete.h"
+#include "vm_angles.h"
 #include "vm_axial.h"
+#include "vm_embedment.h"
+#include "vm_messages.h"
 #include "vm_records.h"
+#include "vm_withdrawal.h"
 #include "zoliplot.h"
 #include "zoliwrt.h"
 
@@ -197,6 +203,219 @@ std::string Wood_Screw_Withdrawal_Refusal_Text(const VM_CALC_PARAM& c, const Erg
                   "Einschraubtiefe t╬\\pen╬r = %s mm < 6 d = %s mm => kein Ausziehwiderstand und keine Seilwirkung "
                   "(DIN EN 1995-1-1, 8.7.2(3))"_dos,
                   f.value.toLatin1().constData(), f.limit.toLatin1().constData());
+  return text;
+}
+
+namespace {
+
+// Whether a value worked out from printed figures gives the design's value
+// back within the printed figures' rounding.
+bool gives_back(double worked, double value) { return std::fabs(worked - value) <= 0.002 * std::fabs(value) + 0.1; }
+
+// The short penetration's factor of a nail's withdrawal (EN 1995-1-1,
+// 8.3.2(7)) as the design takes it, with its text; factor 1 and no text
+// where none applies.
+struct SHORT_FACTOR {
+  double factor = 1.0;
+  std::string text;
+};
+SHORT_FACTOR short_factor(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e) {
+  SHORT_FACTOR f;
+  const double d = c.d, l = e.l_ef_point;
+  if (!(d > 0.0)) return f;
+  char text[300];
+  if (c.type == FT_NAIL && l < 12.0 * d) {
+    f.factor = std::max(0.0, l / (4.0 * d) - 2.0);
+    std::snprintf(text, sizeof text,
+                  "Glattschaftiger Nagel mit t╬\\pen╬r = %s mm < 12 d = %s mm: F╬\\ax,k╬r und F╬\\head,k╬r mal "
+                  "(t╬\\pen╬r / (4 d) - 2) = (%s / (4 ∙ %s) - 2) = %s (DIN EN 1995-1-1, 8.3.2(7))"_dos,
+                  Stated_Decimals_Text(l, 1).c_str(), Stated_Decimals_Text(12.0 * d, 1).c_str(),
+                  Stated_Decimals_Text(l, 1).c_str(), Stated_Decimals_Text(d, 1).c_str(),
+                  Stated_Decimals_Text(f.factor, 3).c_str());
+    f.text = text;
+  } else if (Is_Classed_Special_Nail(c.type) && l < 8.0 * d) {
+    f.factor = std::max(0.0, 0.5 * l / d - 3.0);
+    const FIGURES_APART six = Typed_Figures_Apart(l, 6.0 * d, false, 1);
+    if (f.factor > 0.0)
+      std::snprintf(text, sizeof text,
+                    "Sondernagel mit l╬\\ef╬r = %s mm zwischen 6 d und 8 d = %s mm: F╬\\ax,k╬r mal (l╬\\ef╬r / (2 "
+                    "d) - 3) = (%s / (2 ∙ %s) - 3) = %s (DIN EN 1995-1-1, 8.3.2(7))"_dos,
+                    Stated_Decimals_Text(l, 1).c_str(), Stated_Decimals_Text(8.0 * d, 1).c_str(),
+                    Stated_Decimals_Text(l, 1).c_str(), Stated_Decimals_Text(d, 1).c_str(),
+                    Stated_Decimals_Text(f.factor, 3).c_str());
+    else
+      std::snprintf(text, sizeof text,
+                    "Sondernagel mit l╬\\ef╬r = %s mm ≤ 6 d = %s mm im Bauteil der Spitze: (l╬\\ef╬r / (2 d) - 3) "
+                    "≤ 0 => F╬\\ax,k╬r = 0, kein Ausziehwiderstand (DIN EN 1995-1-1, 8.3.2(7): Sondernägel mit "
+                    "mindestens 6 d)"_dos,
+                    six.value.toLatin1().constData(), six.limit.toLatin1().constData());
+    f.text = text;
+  }
+  return f;
+}
+
+}  // namespace
+
+WITHDRAWAL_TEXTS Withdrawal_Texts(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e) {
+  WITHDRAWAL_TEXTS w;
+  const int type = c.type;
+  const bool nail = type == FT_NAIL, special = Is_Classed_Special_Nail(type), staple = type == FT_STAPLE,
+             wood_screw = Is_Wood_Screw(type);
+  if (!nail && !special && !staple && !wood_screw) return w;
+  const double d = c.d, f_ax = e.f_ax_k, f_head = e.f_head_k, l = e.l_ef_point;
+  const std::string d_text = Stated_Decimals_Text(d, 1);
+  // A refusal of the axial part: its message (a wood screw's has its own
+  // line, Wood_Screw_Withdrawal_Refusal_Text).
+  if (wood_screw && Wood_Screw_Withdrawal_Refusal(c, e.lengths) != WOOD_SCREW_WITHDRAWS) return w;
+  if (!wood_screw && e.F_ax_Rk == 0.0 && f_ax == 0.0 && e.F_ax_point == 0.0 &&
+      (e.embed_status == 148 || e.embed_status == 149 || e.embed_status == 151)) {
+    const char* message = Calc_Message_Text(e.embed_status);
+    std::string text = message ? message : "";
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    w.reason = "kein Ausziehwiderstand: "_dos + text;
+    return w;
+  }
+  const SHORT_FACTOR sf = short_factor(c, e);
+  w.reason = sf.text;
+  // The crown's factor of a staple's withdrawal and head (the annex's rule
+  // for a crown at less than 30° to the grain of either member).
+  const double crown =
+      staple && (Staple_Crown_Acute_Deg(c.theta_1) < 30.0 || Staple_Crown_Acute_Deg(c.theta_2) < 30.0) ? 0.7 : 1.0;
+  char text[300];
+  // The point side.
+  const std::string f_ax_text = Stated_Decimals_Text(f_ax, 2, 3), l_text = Stated_Decimals_Text(l, 1, 3);
+  if (nail || special) {
+    const double v = f_ax * d * l * sf.factor;
+    if (gives_back(v, e.F_ax_point)) {
+      if (sf.factor < 1.0)
+        std::snprintf(text, sizeof text, "F╬\\ax,k╬r = f╬\\ax,k╬r d %s ∙ %s = %s ∙ %s ∙ %s ∙ %s = %.1lf N"_dos,
+                      nail ? "t╬\\pen╬r"_dos : "l╬\\ef╬r"_dos, Stated_Decimals_Text(sf.factor, 3).c_str(),
+                      f_ax_text.c_str(), d_text.c_str(), l_text.c_str(), Stated_Decimals_Text(sf.factor, 3).c_str(),
+                      e.F_ax_point);
+      else
+        std::snprintf(text, sizeof text, "F╬\\ax,k╬r = f╬\\ax,k╬r d %s = %s ∙ %s ∙ %s = %.1lf N"_dos,
+                      nail ? "t╬\\pen╬r"_dos : "l╬\\ef╬r"_dos, f_ax_text.c_str(), d_text.c_str(), l_text.c_str(),
+                      e.F_ax_point);
+      w.point = text;
+    }
+  } else if (staple) {
+    const double v = 2.0 * f_ax * d * l * crown;
+    if (gives_back(v, e.F_ax_point)) {
+      std::snprintf(text, sizeof text, "F╬\\ax,k╬r = %s2 f╬\\ax,k╬r d l = %s2 ∙ %s ∙ %s ∙ %s = %.1lf N"_dos,
+                    crown < 1.0 ? "0,7 ∙ "_dos : "", crown < 1.0 ? "0,7 ∙ "_dos : "", f_ax_text.c_str(),
+                    Stated_Decimals_Text(d, 2).c_str(), l_text.c_str(), e.F_ax_point);
+      w.point = text;
+    }
+  } else {
+    const double s = std::sin(c.insertion_angle * std::numbers::pi / 180.0);
+    const double co = std::cos(c.insertion_angle * std::numbers::pi / 180.0);
+    const double k_d = e.k_d > 0.0 ? e.k_d : 1.0;
+    const double v = f_ax * d * l * k_d / (1.2 * co * co + s * s);
+    if (gives_back(v, e.F_ax_point)) {
+      if (std::fabs(s - 1.0) < 1e-12 && k_d == 1.0)
+        std::snprintf(text, sizeof text, "F╬\\ax,k╬r = f╬\\ax,k╬r d l╬\\ef╬r = %s ∙ %s ∙ %s = %.1lf N (Gl. (8.38))"_dos,
+                      f_ax_text.c_str(), d_text.c_str(), l_text.c_str(), e.F_ax_point);
+      else
+        std::snprintf(text, sizeof text,
+                      "F╬\\ax,k╬r = f╬\\ax,k╬r d l╬\\ef╬r k╬\\d╬r / (1,2 cos╬/2╬r╗ + sin╬/2╬r╗) = %s ∙ %s ∙ %s ∙ "
+                      "%.3lf / (1,2 cos╬/2╬r%s° + sin╬/2╬r%s°) = %.1lf N (Gl. (8.38))"_dos,
+                      f_ax_text.c_str(), d_text.c_str(), l_text.c_str(), k_d,
+                      Stated_Decimals_Text(c.insertion_angle, 0).c_str(),
+                      Stated_Decimals_Text(c.insertion_angle, 0).c_str(), e.F_ax_point);
+      w.point = text;
+    }
+  }
+  // The head side.
+  const double F_head = e.F_head_side;
+  if (Is_Metal_Plate(c.kind_1)) {
+    // The head lies on the plate: no pull-through, the point side governs.
+    w.head_parameter = false;
+    std::snprintf(text, sizeof text,
+                  "F╬\\head,k╬r = F╬\\ax,k╬r = %.1lf N (der Kopf liegt auf dem Blech: kein Kopfdurchziehen)"_dos,
+                  F_head);
+    w.head = text;
+    return w;
+  }
+  if (wood_screw && c.d_washer > c.d_head) {
+    // A washer wider than the head bears on the timber (as EN 1995-1-1,
+    // 8.5.2(2) takes it of a bolt's washer): 3 f_c,90,k A.
+    w.head_parameter = false;
+    const double D = c.d_washer, A = std::numbers::pi / 4.0 * (D * D - (d + 1.0) * (d + 1.0));
+    const double f_c90 = A > 0.0 ? F_head / (3.0 * A) : 0.0;
+    // The area with two decimals, f_c,90,k with those that give F_head,k
+    // back as printed.
+    const double A_printed = Printed(A, 2);
+    const int decimals = Factor_Decimals(
+        f_c90, 2, [A_printed](double f) { return 3.0 * f * A_printed; }, Printed(F_head, 1), 1);
+    std::snprintf(text, sizeof text,
+                  "F╬\\head,k╬r = 3 f╬\\c,90,k╬r A = 3 ∙ %.*lf ∙ %.2lf = %.1lf N, A = π/4 (d╬\\u╬r╬/2╬r - (d + 1 "
+                  "mm)╬/2╬r) = π/4 (%s╬/2╬r - %s╬/2╬r) mm╬/2╬r (Unterlegscheibe statt Kopfdurchziehen, wie DIN EN "
+                  "1995-1-1, 8.5.2(2))"_dos,
+                  decimals, f_c90, A_printed, F_head, Stated_Decimals_Text(D, 0).c_str(),
+                  Stated_Decimals_Text(d + 1.0, 1).c_str());
+    w.head = text;
+    return w;
+  }
+  // The head the design took: at least the shank (a crown at least d wide).
+  const double d_k = std::max(c.d_head, d);
+  const double head = staple ? d_k * d : d_k * d_k;
+  const double head_factor = (staple ? crown : 1.0) * (nail ? sf.factor : 1.0);
+  if (gives_back(f_head * head * head_factor, F_head)) {
+    std::string factor_text;
+    if (head_factor < 1.0) {
+      char f[40];
+      std::snprintf(f, sizeof f, " ∙ %s"_dos, Stated_Decimals_Text(head_factor, 3).c_str());
+      factor_text = f;
+    }
+    const std::string f_head_text = Stated_Decimals_Text(f_head, 2, 3);
+    if (staple)
+      std::snprintf(text, sizeof text, "F╬\\head,k╬r = f╬\\head,k╬r b d%s = %s ∙ %s ∙ %s%s = %.1lf N (Kopfziehen)"_dos,
+                    factor_text.c_str(), f_head_text.c_str(), Stated_Decimals_Text(d_k, 1).c_str(),
+                    Stated_Decimals_Text(d, 2).c_str(), factor_text.c_str(), F_head);
+    else
+      std::snprintf(
+          text, sizeof text, "F╬\\head,k╬r = f╬\\head,k╬r d╬\\k╬r╬/2╬r%s = %s ∙ %s╬/2╬r%s = %.1lf N (Kopfziehen)"_dos,
+          factor_text.c_str(), f_head_text.c_str(), Stated_Decimals_Text(d_k, 1).c_str(), factor_text.c_str(), F_head);
+    w.head = text;
+  }
+  return w;
+}
+
+std::string Bolt_Withdrawal_Text(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e) {
+  if (c.type != FT_BOLT || Is_Metal_Plate(c.kind_1) || Is_Metal_Plate(c.kind_2)) return std::string();
+  const double d = c.d, D = c.d_washer, F = e.F_ax_Rk;
+  const double A = static_cast<double>(Washer_Area(d, D));
+  if (!(A > 0.0) || !(F > 0.0)) return std::string();
+  // The bolt's steel: its grade, or the strength typed.
+  double f_ub = c.f_u_k;
+  if (c.bolt_grade >= 0) {
+    const STEEL_GRADE* grade = Steel_Grade_Record(c.bolt_grade);
+    f_ub = grade != nullptr ? grade->f_u : 0.0;
+  }
+  const double A_s = Bolt_Stress_Area(d), tension = 0.9 * f_ub * A_s;
+  const double A_printed = Printed(A, 2);
+  char text[400];
+  if (F < tension - 0.05) {
+    // The washer's bearing governs: f_c,90,k as the design took it, with the
+    // decimals that give F back.
+    const double f_c90 = F / (3.0 * A);
+    const int decimals = Factor_Decimals(
+        f_c90, 2, [A_printed](double f) { return 3.0 * f * A_printed; }, Printed(F, 1), 1);
+    std::snprintf(text, sizeof text,
+                  "F╬\\ax,Rk╬r = min(3 f╬\\c,90,k╬r A; 0,9 f╬\\ub╬r A╬\\s╬r) = min(3 ∙ %.*lf ∙ %.2lf; 0,9 ∙ %.0lf ∙ "
+                  "%.1lf) = min(%.1lf; %.1lf) = %.1lf N, A = π/4 (d╬\\u╬r╬/2╬r - (d + 1)╬/2╬r) = π/4 (%s╬/2╬r - "
+                  "%s╬/2╬r) (EN 1995-1-1, 8.5.2(2); 1993-1-8, Tab. 3.4)"_dos,
+                  decimals, f_c90, A_printed, f_ub, A_s, F, tension, F, Stated_Decimals_Text(D, 0).c_str(),
+                  Stated_Decimals_Text(d + 1.0, 0).c_str());
+  } else if (std::fabs(F - tension) <= 0.05 + 1e-6 * F) {
+    std::snprintf(text, sizeof text,
+                  "F╬\\ax,Rk╬r = 0,9 f╬\\ub╬r A╬\\s╬r = 0,9 ∙ %.0lf ∙ %.1lf = %.1lf N (Zugtragfähigkeit des Bolzens, "
+                  "DIN EN 1993-1-8, Tab. 3.4; kleiner als 3 f╬\\c,90,k╬r A der Unterlegscheibe d╬\\u╬r = %s mm, DIN "
+                  "EN 1995-1-1, 8.5.2(2))"_dos,
+                  f_ub, A_s, F, Stated_Decimals_Text(D, 0).c_str());
+  } else {
+    return std::string();
+  }
   return text;
 }
 

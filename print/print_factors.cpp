@@ -102,6 +102,13 @@ void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int a, const std::v
   VM_CALC_PARAM record{};
   if (data->fastener_design(a, j, &erg, &record) != 0) return;
   const double k_mod = le.k_mod;
+  // The governing mode of this fastener worked through with its values: of
+  // the design value in the design-value method (its mode is the table's
+  // "Fall"), and of the characteristic value.
+  char where[32];
+  std::snprintf(where, sizeof where, "Nr. %d: ", j + 1);
+  if (record.method == 2) Print_Mode_Value_Lines(file, record, erg, true, where);
+  Print_Mode_Value_Lines(file, record, erg, false, where);
   if (record.method == 2) {
     // The design-value method: the design values of the embedment strengths
     // and of the yield moment enter the equations.

@@ -136,9 +136,16 @@ void Print_Plate_Class_Line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_
   char part[120];
   std::snprintf(part, sizeof part, ", t = %s mm", Stated_Decimals_Text(t, 1).c_str());
   line += part;
-  if (width_and_factor && p.cls != PLATE_BETWEEN) {
+  if (width_and_factor && (p.cls != PLATE_BETWEEN || !Fastener_Chosen(m))) {
     std::snprintf(part, sizeof part, ", b = %s mm", Stated_Decimals_Text(side ? in.b_sh : in.b_mh, 0).c_str());
     line += part;
+  }
+  // A plate is classed by the fastener's hole: without a fastener it has no
+  // class.
+  if (!Fastener_Chosen(m)) {
+    line += dos(QStringLiteral(", nicht eingestuft (") + No_Fastener_Text() + QStringLiteral(")"));
+    OliText(file, "%s", line.c_str());
+    return;
   }
   if (p.cls == PLATE_THICK) {
     line += ", dickes Blech";
@@ -224,7 +231,9 @@ double own_embedment(const VM_CALC_PARAM& c, int kind, int grade, double t, doub
   const double d = Is_Connector(c.type) ? c.bolt_d : c.d;
   JOINT_MEMBER m{kind, grade, t, rho, 0.0, nullptr};
   double f1 = 0.0, f2 = 0.0;
-  Embedment_Strengths(type, Fastener_Hole_Diameter(type, d, c.fitted_bolt), c.predrilled, m, m, &f1, &f2);
+  // A staple is driven, as the design takes it, whatever the record holds.
+  const int predrilled = c.type == FT_STAPLE ? 0 : c.predrilled;
+  Embedment_Strengths(type, Fastener_Hole_Diameter(type, d, c.fitted_bolt), predrilled, m, m, &f1, &f2);
   return f1;
 }
 
@@ -514,6 +523,16 @@ void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int l
   if (c.rope_effect == 1) {
     const std::string refusal = Wood_Screw_Withdrawal_Refusal_Text(c, e, swapped ? name_1 : name_2);
     if (!refusal.empty()) OliText(file, "%s", refusal.c_str());
+    // The rope's F_ax,Rk = min(F_head,k; F_ax,k) with the rules of both
+    // sides, and why the point side withdraws less or nothing.
+    if (Axial_Check_Applies(c.type, c.resin_coated, c.predrilled, c.fitted_bolt, c.kind_1, c.kind_2)) {
+      const WITHDRAWAL_TEXTS w = Withdrawal_Texts(c, e);
+      if (!w.reason.empty()) OliText(file, "%s", w.reason.c_str());
+      if (!w.head.empty() && !w.point.empty())
+        Print_Line(file, "F╬\\ax,Rk╬r = min(F╬\\head,k╬r; F╬\\ax,k╬r) = %.1lf N mit:"_dos, e.F_ax_Rk);
+      if (!w.head.empty()) OliText(file, "%s", w.head.c_str());
+      if (!w.point.empty()) OliText(file, "%s", w.point.c_str());
+    }
   }
   // The bearing of an aluminium plate that bounds each fastener of the group.
   Print_Aluminium_Bound_Lines(file, c, e, where.c_str(), in.anordnung == 4 ? 0.85 : 1.0);
@@ -529,6 +548,9 @@ void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int l
 }  // namespace
 
 bool Designed_Predrilled_Record(const VM_CALC_PARAM& c) {
+  // A staple is driven: its legs bear as not predrilled whatever the record
+  // holds (EN 1995-1-1, 8.4).
+  if (c.type == FT_STAPLE) return false;
   return c.predrilled != 0 || Wood_Screw_Predrilled_By_Rule(c.type, c.d);
 }
 
@@ -552,6 +574,180 @@ std::string Failure_Mode_Text(int mode, int thin_mode, double x) {
 
 namespace {
 
+// The inputs of a failure mode's equation.
+struct MODE_INPUTS {
+  double f_h1, f_h2, t1, t2, d, M_y, c_d, c_f;
+};
+
+// The value of a failure mode as the kernels compute it (vm_johansen,
+// vm_steel_plate), without the rope share, and its equation in symbols;
+// 0 and no text for a code without one equation.
+double mode_value(int mode, const MODE_INPUTS& v, std::string* symbols) {
+  const double f1 = v.f_h1, f2 = v.f_h2, t1 = v.t1, t2 = v.t2, d = v.d, M = v.M_y;
+  const double beta = f1 > 0.0 ? f2 / f1 : 0.0;
+  // Side plates bear in member 2, a middle plate in member 1.
+  const bool side = (mode >= 11 && mode <= 15) || (mode >= 19 && mode <= 22);
+  const double f = side ? f2 : f1, t = side ? t2 : t1;
+  const std::string ft = "f╬\\h,k╬r t d"_dos;
+  switch (mode) {
+    case 1:
+    case 7:
+      *symbols = "f╬\\h,1,k╬r t╬\\1╬r d"_dos;
+      return f1 * t1 * d;
+    case 2:
+      *symbols = "f╬\\h,2,k╬r t╬\\2╬r d"_dos;
+      return f2 * t2 * d;
+    case 8:
+      *symbols = "0,5 f╬\\h,2,k╬r t╬\\2╬r d"_dos;
+      return 0.5 * f2 * t2 * d;
+    case 3: {
+      const double r = t1 > 0.0 ? t2 / t1 : 0.0;
+      *symbols =
+          "f╬\\h,1,k╬r t╬\\1╬r d / (1 + ╗) [√(╗ + 2╗╬/2╬r(1 + r + r╬/2╬r) + ╗╬/3╬rr╬/2╬r) - ╗(1 + r)], r = "
+          "t╬\\2╬r / t╬\\1╬r"_dos;
+      return (f1 * t1 * d / (1.0 + beta)) *
+             (std::sqrt(beta + 2.0 * beta * beta * (1.0 + r + r * r) + beta * beta * beta * r * r) - beta * (1.0 + r));
+    }
+    case 4:
+    case 9:
+      *symbols =
+          "c f╬\\h,1,k╬r t╬\\1╬r d / (2 + ╗) [√(2╗(1 + ╗) + 4╗(2 + ╗) M╬\\y╬r / (f╬\\h,1,k╬r d t╬\\1╬r╬/2╬r)) "
+          "- ╗]"_dos;
+      return v.c_d * (f1 * t1 * d / (2.0 + beta)) *
+             (std::sqrt(2.0 * beta * (1.0 + beta) + 4.0 * beta * (2.0 + beta) * M / (f1 * d * t1 * t1)) - beta);
+    case 5:
+      *symbols =
+          "c f╬\\h,1,k╬r t╬\\2╬r d / (1 + 2╗) [√(2╗╬/2╬r(1 + ╗) + 4╗(1 + 2╗) M╬\\y╬r / (f╬\\h,1,k╬r d "
+          "t╬\\2╬r╬/2╬r)) - ╗]"_dos;
+      return v.c_d * (f1 * t2 * d / (1.0 + 2.0 * beta)) *
+             (std::sqrt(2.0 * beta * beta * (1.0 + beta) + 4.0 * beta * (1.0 + 2.0 * beta) * M / (f1 * d * t2 * t2)) -
+              beta);
+    case 6:
+    case 10:
+      *symbols = "c √(2╗ / (1 + ╗)) √(2 M╬\\y╬r f╬\\h,1,k╬r d)"_dos;
+      return v.c_f * std::sqrt(2.0 * beta / (1.0 + beta)) * std::sqrt(2.0 * M * f1 * d);
+    case 11:
+      *symbols = "0,4 " + ft;
+      return 0.4 * f * t * d;
+    case 13:
+    case 16:
+      *symbols = ft;
+      return f * t * d;
+    case 19:
+    case 21:
+      *symbols = "0,5 " + ft;
+      return 0.5 * f * t * d;
+    case 12:
+    case 20:
+      *symbols = "c √(2 M╬\\y╬r f╬\\h,k╬r d)"_dos;
+      return v.c_f * std::sqrt(2.0 * M * f * d);
+    case 14:
+    case 17:
+      *symbols = ft + " [√(2 + 4 M╬\\y╬r / (f╬\\h,k╬r d t╬/2╬r)) - 1]"_dos;
+      return f * t * d * (std::sqrt(2.0 + 4.0 * M / (f * d * t * t)) - 1.0);
+    case 15:
+    case 18:
+    case 22:
+      *symbols = "c ∙ 2 √(M╬\\y╬r f╬\\h,k╬r d)"_dos;
+      return v.c_f * 2.0 * std::sqrt(M * f * d);
+    default:
+      return 0.0;
+  }
+}
+
+}  // namespace
+
+std::string Mode_Value_Text(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& design, bool design_values) {
+  if (c.type == FT_STAPLE || Is_Ring_Or_Shear_Plate(c.type) || c.raise_lateral_20 || c.raise_lateral_20_b)
+    return std::string();
+  if (c.method != 1 && c.method != 2) return std::string();
+  const Erg_Verbindungsmittel e = Aluminium_Bound_Applies(design) ? Timber_Values(design) : design;
+  const int mode = design_values ? e.mode_d : e.mode_k;
+  const double rope = design_values ? e.dF_rope_d : e.dF_rope;
+  const double value = (design_values ? e.F_v_Rd : e.F_v_Rk) - rope;
+  if (mode < 1 || mode > 22 || !(value > 0.0)) return std::string();
+  const bool exact = c.method == 1 && !design_values;
+  const double c_d = exact ? 1.05 : 1.0, c_f = exact ? 1.15 : 1.0;
+  const double d = Is_Toothed_Plate(c.type) ? c.bolt_d : c.d;
+  const double f1 = design_values ? e.f_h1_d : e.f_h1_k, f2 = design_values ? e.f_h2_d : e.f_h2_k;
+  const double M = design_values ? e.M_y_d : e.M_y_Rk;
+  // The thicknesses the kernels took: the members', or for a nail, staple
+  // or screw the lengths in the joint (t1 of two shear planes, the point's
+  // penetration).
+  const double t1s[] = {c.t_1, e.t1_lateral, e.lengths.t1};
+  const double t2s[] = {c.t_2, e.lengths.p, e.t_pen, std::min(c.t_2, e.t_pen)};
+  for (double t1 : t1s) {
+    if (!(t1 > 0.0)) continue;
+    for (double t2 : t2s) {
+      if (!(t2 > 0.0)) continue;
+      std::string symbols;
+      // Each figure with the decimals it is printed with.
+      const MODE_INPUTS v{Printed(f1, 3), Printed(f2, 3), Printed(t1, 2), Printed(t2, 2), d, Printed(M, 0), c_d, c_f};
+      const double worked = mode_value(mode, v, &symbols);
+      if (symbols.empty() || std::fabs(worked - value) > 0.0005 * value + 0.05) continue;
+      // The factor c of the equation, and in the symbols the design values'
+      // subscripts.
+      char factor[16];
+      std::snprintf(factor, sizeof factor, "%s",
+                    mode == 4 || mode == 5 || mode == 9 ? (exact ? "1,05" : "1,0") : (exact ? "1,15" : "1,0"));
+      const size_t at = symbols.find("c ");
+      if (at == 0) symbols = std::string(factor) + symbols.substr(1);
+      if (design_values) {
+        for (const char* k : {",k╬r"_dos, "y╬r"_dos}) {
+          const std::string from = k;
+          const std::string to = from == ",k╬r"_dos ? std::string(",d╬r"_dos) : std::string("y,d╬r"_dos);
+          for (size_t p = symbols.find(from); p != std::string::npos; p = symbols.find(from, p + to.size()))
+            symbols.replace(p, from.size(), to);
+        }
+      } else {
+        const std::string from = "y╬r"_dos, to = "y,Rk╬r"_dos;
+        for (size_t p = symbols.find(from); p != std::string::npos; p = symbols.find(from, p + to.size()))
+          symbols.replace(p, from.size(), to);
+      }
+      const bool side = (mode >= 11 && mode <= 15) || (mode >= 19 && mode <= 22);
+      const bool middle = mode >= 16 && mode <= 18;
+      const char* sub = design_values ? "d" : "k";
+      char inputs[200];
+      if (side || middle)
+        std::snprintf(inputs, sizeof inputs, "f╬\\h,%s╬r = %.3lf N/mm╬/2╬r, t = %.2lf mm"_dos, sub,
+                      side ? v.f_h2 : v.f_h1, side ? v.t2 : v.t1);
+      else
+        std::snprintf(inputs, sizeof inputs,
+                      "f╬\\h,1,%s╬r = %.3lf, f╬\\h,2,%s╬r = %.3lf N/mm╬/2╬r, ╗ = f╬\\h,2╬r / f╬\\h,1╬r, t╬\\1╬r = "
+                      "%.2lf, t╬\\2╬r = %.2lf mm"_dos,
+                      sub, v.f_h1, sub, v.f_h2, v.t1, v.t2);
+      // Two lines (a paragraph holds 255 characters): the equation with its
+      // value, then its figures.
+      char text[400];
+      std::snprintf(text, sizeof text, "F╬\\v,R%s╬r nach %s = %s = %.1lf N"_dos, sub, Equation_Label(mode),
+                    symbols.c_str(), worked);
+      std::string out = text;
+      if (std::fabs(rope) >= 0.00001) {
+        char r[80];
+        std::snprintf(r, sizeof r, " + úF╬\\v,R%s╬r %.1lf N = %.1lf N"_dos, sub, rope, worked + rope);
+        out += r;
+      }
+      std::snprintf(text, sizeof text, "\nmit %s, d = %s mm, M╬\\y,%s╬r = %.0lf Nmm%s"_dos, inputs,
+                    Stated_Decimals_Text(d, 1).c_str(), design_values ? "d" : "Rk", v.M_y,
+                    c.method == 2 && !design_values ? " (Beiwerte 1,0 wie im Bemessungswerte-Verfahren)" : "");
+      out += text;
+      return out;
+    }
+  }
+  return std::string();
+}
+
+void Print_Mode_Value_Lines(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, bool design,
+                            const char* where) {
+  const std::string text = Mode_Value_Text(c, e, design);
+  if (text.empty()) return;
+  const size_t cut = text.find('\n');
+  Print_Line(file, "%s%s", where, text.substr(0, cut).c_str());
+  if (cut != std::string::npos) OliText(file, "%s", text.substr(cut + 1).c_str());
+}
+
+namespace {
+
 // "maßgebend Gl. (8.6 f) mit 423.6 N je Schenkel => F_v,Rk = 0,7 ∙ 2 ∙ 423.6
 // N": the failure mode of one leg of a staple and its capacity per shear
 // plane, the staple's F_v,Rk without the crown's factor and halved (both
@@ -569,6 +765,85 @@ std::string staple_leg_text(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel&
   std::snprintf(text, sizeof text, "maßgebend Gl. (%s %c) mit %.*lf N je Schenkel => F╬\\v,Rk╬r = %s ∙ 2 ∙ %.*lf N"_dos,
                 equation, mode_letter(mode), decimals, leg, factor, decimals, leg);
   return text;
+}
+
+// The rule of one leg's value in the simplified method, with the values the
+// design took, where they give the leg's value back (the design's kernel by
+// the members): "k c_s √(2 M_y,Rk f_h,k d) = 1.000 ∙ 1.00 ∙ √(2 ∙ 1106 ∙ 24.06
+// ∙ 1.80) (NA.8.2.5)"; empty where they do not.
+std::string staple_leg_rule(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, double leg) {
+  if (c.method != 0 || !(leg > 0.0)) return std::string();
+  const double d = c.d, M_y = e.M_y_Rk, k = e.red_factor;
+  const std::string d_text = Stated_Decimals_Text(d, 2);
+  char text[260] = "";
+  // Each figure as the line prints it, so that the product of the printed
+  // figures gives the leg's value as printed.
+  const auto fits = [leg](double value) { return std::fabs(value - leg) <= 0.0005 * leg + 0.05; };
+  if (Is_Metal_Plate(c.kind_1)) {
+    const double f_h = e.f_h2_k, c_s = e.plate_factor;
+    if (fits(k * c_s * std::sqrt(2.0 * M_y * f_h * d)))
+      std::snprintf(text, sizeof text,
+                    "k c╬\\s╬r √(2 M╬\\y,Rk╬r f╬\\h,k╬r d) = %.3lf ∙ %.2lf ∙ √(2 ∙ %.0lf ∙ %.2lf ∙ %s) (NA.8.2.5, "
+                    "Blech außen)"_dos,
+                    k, c_s, M_y, f_h, d_text.c_str());
+  } else if (Is_Metal_Plate(c.kind_2)) {
+    const double f_h = e.f_h1_k;
+    if (fits(k * 2.0 * std::sqrt(M_y * f_h * d)))
+      std::snprintf(text, sizeof text,
+                    "k ∙ 2 √(M╬\\y,Rk╬r f╬\\h,k╬r d) = %.3lf ∙ 2 √(%.0lf ∙ %.2lf ∙ %s) (NA.8.2.5, Blech innen)"_dos, k,
+                    M_y, f_h, d_text.c_str());
+  } else if (Is_Timber_Or_Glulam(c.kind_1)) {
+    const double f_h = e.f_h1_k, beta = f_h > 0.0 ? e.f_h2_k / f_h : 0.0;
+    if (c.kind_1 == MAT_SOFTWOOD && c.kind_2 == MAT_SOFTWOOD) {
+      if (fits(k * std::sqrt(2.0 * M_y * f_h * d)))
+        std::snprintf(text, sizeof text,
+                      "k √(2 M╬\\y,Rk╬r f╬\\h,1,k╬r d) = %.3lf ∙ √(2 ∙ %.0lf ∙ %.2lf ∙ %s) (NA.8.2.4)"_dos, k, M_y, f_h,
+                      d_text.c_str());
+    } else if (fits(k * std::sqrt(2.0 * beta / (1.0 + beta)) * std::sqrt(2.0 * M_y * f_h * d))) {
+      std::snprintf(text, sizeof text,
+                    "k √(2 ╗/(1 + ╗)) √(2 M╬\\y,Rk╬r f╬\\h,1,k╬r d) = %.3lf ∙ √(2 ∙ %.3lf / (1 + %.3lf)) ∙ √(2 ∙ %.0lf "
+                    "∙ %.2lf ∙ %s) (NA.8.2.4)"_dos,
+                    k, beta, beta, M_y, f_h, d_text.c_str());
+    }
+  }
+  return text;
+}
+
+// A staple's F_v,Rk worked through from one leg's value without a share of
+// the rope effect, where the design took the staple as two legs, then the
+// raise (1,2) and the rope share ΔF_v,Rk, and the crown's factor on all of
+// it (EN 1995-1-1, 8.4(5)): F_v,Rk = f_crown (f_raise 2 F_v,Rk,Schenkel +
+// ΔF_v,Rk). Two lines: the leg with its rule where its figures give it back
+// ("F_v,Rk,Schenkel = k c_s √(...) = ... = 234.5 N je Schenkel"), and the
+// sum ("F_v,Rk = 0,7 ∙ 2 ∙ 234.5 N = 328.3 N"); none without a value.
+struct STAPLE_SUM {
+  std::string leg, sum;
+};
+STAPLE_SUM staple_leg_sum(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, double crown_factor,
+                          const char* factor) {
+  if (!(crown_factor > 0.0) || !(e.F_v_Rk > 0.0)) return {};
+  const bool raised = c.raise_lateral_20 || c.raise_lateral_20_b;
+  const double raise = raised && c.kind_1 != MAT_GYPSUM_FIBREBOARD ? 1.2 : 1.0;
+  const double rope = e.dF_rope / crown_factor;
+  const double leg = (e.F_v_Rk / crown_factor - rope) / (raise * 2.0);
+  const bool with_rope = std::fabs(rope) >= 0.00001;
+  // The leg with the decimals that give the staple's F_v,Rk as printed.
+  const int decimals = Factor_Decimals(
+      leg, 1, [=](double l) { return crown_factor * (raise * 2.0 * l + Printed(rope, 1)); }, Printed(e.F_v_Rk, 1), 1);
+  const std::string rule = staple_leg_rule(c, e, leg);
+  STAPLE_SUM out;
+  char text[300];
+  std::snprintf(text, sizeof text, "F╬\\v,Rk,Schenkel╬r = %s%s%.*lf N je Schenkel"_dos, rule.c_str(),
+                rule.empty() ? "" : " = ", decimals, leg);
+  out.leg = text;
+  const std::string raise_text = raise > 1.0 ? "1,2 ∙ "_dos : std::string();
+  if (with_rope)
+    std::snprintf(text, sizeof text, "F╬\\v,Rk╬r = %s ∙ (%s2 ∙ %.*lf N + úF╬\\v,Rk╬r %.1lf N)"_dos, factor,
+                  raise_text.c_str(), decimals, leg, rope);
+  else
+    std::snprintf(text, sizeof text, "F╬\\v,Rk╬r = %s ∙ %s2 ∙ %.*lf N"_dos, factor, raise_text.c_str(), decimals, leg);
+  out.sum = text;
+  return out;
 }
 
 // A staple through a metal plate in the failure-mode methods: each leg is
@@ -602,9 +877,13 @@ void staple_plate_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungs
 
 }  // namespace
 
-void Print_Staple_Lines(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, const char* under_crown,
-                        const char* where) {
+void Print_Staple_Lines(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& design,
+                        const char* under_crown, const char* where) {
   if (c.type != FT_STAPLE) return;
+  // Beside an aluminium plate the timber's value, which the plate's bearing
+  // bounds in the lines of the bound.
+  const bool alu = Aluminium_Bound_Applies(design);
+  const Erg_Verbindungsmittel e = alu ? Timber_Values(design) : design;
   staple_plate_line(file, c, e, where);
   // The crown's angle to the grain of the timber under it (member 1 of the
   // design) and the factor of 8.4(5) the design takes from it.
@@ -613,15 +892,32 @@ void Print_Staple_Lines(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindung
                under_crown);
   const double k = Staple_Crown_Factor(c);
   const char* factor = k < 1.0 ? "0,7" : "1,0";
-  // The failure modes take each leg as a nail of the staple's diameter; a
-  // raised capacity or the simplified method give no value of one leg.
+  // The failure modes take each leg as a nail of the staple's diameter,
+  // their complete value with its share of the rope effect; the simplified
+  // method and a raised capacity are worked through from the leg's value
+  // without it.
   const bool raised = c.raise_lateral_20 || c.raise_lateral_20_b;
-  std::string leg = c.method != 0 && !raised ? staple_leg_text(c, e, k, factor) : std::string();
-  leg = leg.empty() ? std::string(": F╬\\v,Rk╬r"_dos) : std::string("; ") + where + leg;
+  const char* holz = alu ? ",Holz" : "";
+  if (c.method != 0 && !raised) {
+    std::string leg = staple_leg_text(c, e, k, factor);
+    leg = leg.empty() ? std::string(": F╬\\v,Rk╬r"_dos) : std::string("; ") + where + leg;
+    Print_Line(file,
+               "F╬\\v,Rk%s╬r = %s ∙ 2 ∙ F╬\\v,Rk,Schenkel╬r: zwei Schenkel, jeder ein Nagel mit d = %s mm (DIN EN "
+               "1995-1-1, 8.4(5))%s = %.1lf N je Klammer und Scherfuge"_dos,
+               holz, factor, Stated_Decimals_Text(c.d, 2).c_str(), leg.c_str(), e.F_v_Rk);
+    return;
+  }
+  const char* raise = raised && c.kind_1 != MAT_GYPSUM_FIBREBOARD ? "1,2 ∙ "_dos : "";
+  const bool rope = std::fabs(e.dF_rope) >= 0.00001;
   Print_Line(file,
-             "F╬\\v,Rk╬r = %s ∙ 2 ∙ F╬\\v,Rk,Schenkel╬r: zwei Schenkel, jeder ein Nagel mit d = %s mm (DIN EN "
-             "1995-1-1, 8.4(5))%s = %.1lf N je Klammer und Scherfuge"_dos,
-             factor, Stated_Decimals_Text(c.d, 2).c_str(), leg.c_str(), e.F_v_Rk);
+             "F╬\\v,Rk%s╬r = %s ∙ %s%s2 ∙ F╬\\v,Rk,Schenkel╬r%s: zwei Schenkel, jeder ein Nagel mit d = %s mm (DIN EN "
+             "1995-1-1, 8.4(5))"_dos,
+             holz, factor, rope ? "(" : "", raise, rope ? " + úF╬\\v,Rk╬r)"_dos : "",
+             Stated_Decimals_Text(c.d, 2).c_str());
+  const STAPLE_SUM sum = staple_leg_sum(c, e, k, factor);
+  if (sum.leg.empty()) return;
+  Print_Line(file, "%s%s", where, sum.leg.c_str());
+  Print_Line(file, "%s%s = %.1lf N je Klammer und Scherfuge"_dos, where, sum.sum.c_str(), e.F_v_Rk);
 }
 
 bool Aluminium_Bound_Applies(const Erg_Verbindungsmittel& e) { return e.alu_planes >= 1 && e.F_b_Rk > 0.0; }

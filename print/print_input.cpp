@@ -302,6 +302,12 @@ void bolt_washer_lines(FILE* file, const VM_DATA_MASKE& m, double d) {
 void Print_Fastener_Description(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* mask) {
   if (!data || !mask) return;
   const BRAMID_2_INPUT& in = data->input;
+  // A group without a fastener (a new position's connection): what is
+  // missing, in the window's words, and nothing of a fastener.
+  if (!Fastener_Chosen(*mask)) {
+    OliTextMarked(file, dos(Group_Not_Designable_Text(in, mask, No_Fastener_Text())).c_str(), 0);
+    return;
+  }
   const VM_DATA_MASKE& m = *mask;
   const int type = m.vm_typ;
   const std::string name = safe(Fastener_Type_Name(type, 0));

@@ -114,6 +114,33 @@ std::string Wood_Screw_Withdrawal_Refusal_Text(const VM_CALC_PARAM& c, const Erg
 void Print_Thread_In_Point_Member_Line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e,
                                        const char* member_2);
 
+// The withdrawal of a nail, special nail, staple or wood screw worked
+// through with the rule and the values the design took (EN 1995-1-1, 8.3.2,
+// 8.4, 8.7.2), each text only where its printed figures give the design's
+// value back:
+// - point: "F_ax,k = f_ax,k d l_ef = 2.9 ∙ 2.8 ∙ 49.6 = 401.1 N", with the
+//   factor of a short penetration where it applies (smooth nails (t_pen /
+//   (4 d) - 2) from 8 d to 12 d, special nails (l_ef / (2 d) - 3) from 6 d
+//   to 8 d, 8.3.2(7));
+// - head: "F_head,k = f_head,k d_k² = ...", or the rule that gave F_head,k
+//   without f_head,k (a washer's bearing 3 f_c,90,k A, a head in a metal
+//   plate); head_parameter whether f_head,k enters it;
+// - reason: why the point side withdraws nothing (a special nail's profiled
+//   length of 6 d or less, the design's refusal of the axial part with its
+//   message), or the short penetration's factor.
+struct WITHDRAWAL_TEXTS {
+  std::string point, head, reason;
+  bool head_parameter = true;
+};
+WITHDRAWAL_TEXTS Withdrawal_Texts(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e);
+
+// A bolt's withdrawal between timber members with its rule and values
+// (EN 1995-1-1, 8.5.2(2); EN 1993-1-8, Table 3.4): "F_ax,Rk = min(3 f_c,90,k
+// A; 0,9 f_ub A_s) = ..." with the washer's area and the tensile stress area
+// of the thread, where the printed figures give the design's value back;
+// empty otherwise (a metal plate under head or nut, no washer).
+std::string Bolt_Withdrawal_Text(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e);
+
 // Names of the members in the print list (code page 437).
 // Member 1 (the side member, both side members in double shear).
 const char* Member_1_Name(int shear_planes, int material_kind);
@@ -190,6 +217,20 @@ std::string Failure_Mode_Label(int mode, int thin_mode);
 // interpolated between a thin and a thick plate "Gl. (8.12 k) und Gl. (8.13
 // m), interpoliert mit x = 0.333".
 std::string Failure_Mode_Text(int mode, int thin_mode, double x);
+// The governing failure mode's value worked through with the figures the
+// design took ("Gl.(f): F_v,Rk = 1,15 √(2 ╗/(1 + ╗)) √(2 M_y,Rk f_h,1,k d)
+// mit M_y,Rk = 69071 Nmm, f_h,1,k = 25.256 N/mm², ╗ = 1.000, d = 12.0 mm =
+// 7441.0 N"): of the characteristic value (mode_k; the factors 1.05 and 1.15
+// of EN 1995-1-1, eq. (8.6) to (8.13), in the design-value method 1,0 as
+// its kernels take them) or of the design value (mode_d, with f_h,d and
+// M_y,d, factors 1,0). A rope share stands beside it. Empty where the
+// figures do not give the design's value back (an interpolated plate, a
+// staple, a raised capacity, a wood screw's shank limit).
+// Two lines, parted by "\n": the equation with its value, then its figures.
+std::string Mode_Value_Text(const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, bool design);
+// Mode_Value_Text as paragraphs, the first after `where` ("Nr. 1, LK 1: ").
+void Print_Mode_Value_Lines(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, bool design,
+                            const char* where);
 // How a staple's F_v,Rk per shear plane follows (EN 1995-1-1, 8.4(5)): the
 // crown's angle to the grain of the timber under it (under_crown, member 1
 // of the design; no line where null, as where the materials state it) with

@@ -208,6 +208,11 @@ void Print_Row_Effective_Numbers(BRAMID_2_DATA* data, FILE* file) {
   const std::vector<VM_ERGEBNIS> results = data->fastener_results(a);
   const int n = std::min(static_cast<int>(positions.size()), static_cast<int>(results.size()));
   if (n == 0) return;
+  // Rows of fasteners only where a group has one (a new position's grid has
+  // none).
+  if (std::none_of(positions.begin(), positions.begin() + n,
+                   [](const VM_POSITION& p) { return p.maske && Fastener_Chosen(*p.maske); }))
+    return;
   // The fastener record of each group of fasteners (grid, circle 1, circle 2).
   std::vector<std::pair<const VM_DATA_MASKE*, VM_CALC_PARAM>> records;
   auto record_of = [&](int j) -> const VM_CALC_PARAM* {

@@ -194,7 +194,7 @@ void penetration_lines(FILE* file, const VM_CALC_PARAM& rec, const Erg_Verbindun
     if (state == 0)
       Print_Line(file, "%s endet in der Seitenholz 1 => längeren %s wählen!"_dos, word, word);
     else if (state == 4)
-      Print_Line(file, "%s ist zu lang => kürzeren %s wählen!"_dos, word, word);
+      OliText(file, "%s", dos(Too_Long_Text(type, state)).c_str());
     else if (n == 1)
       Print_Line(file, "%s endet in Seitenholz 2, Einschlagtiefe t╬\\pen╬r = %s mm %s 4 d = %s mm, %d Scherfläche"_dos,
                  word, t_pen_mm.c_str(), sign, d4_mm.c_str(), n_eff);
@@ -215,7 +215,7 @@ void penetration_lines(FILE* file, const VM_CALC_PARAM& rec, const Erg_Verbindun
                       : "Schraube endet in der Seitenholz 1 => längere %s wählen!"_dos,
                "Schraube");
   else if (state == 4)
-    OliText(file, "%s", "Schraube ist zu lang => kürzere Schraube wählen!"_dos);
+    OliText(file, "%s", dos(Too_Long_Text(type, state)).c_str());
   else if (n == 1)
     Print_Line(file,
                "Schraube endet in Seitenholz 2, Einschraubtiefe t╬\\pen╬r = %s mm %s 4 d = %s mm, %d Scherfläche"_dos,
@@ -307,7 +307,28 @@ void lateral_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM& re
     return;
   }
   yield_line();
-  if (method == 1 || method == 2) {
+  if (method == 2) {
+    // The design-value method: the mode that governs its design value, and
+    // the characteristic value with its own mode and the factors 1,0 of the
+    // method's kernels; each worked through below.
+    const int thin_k = e.mode_k_thin;
+    const std::string label_k =
+        e.mode_k >= 1 && e.mode_k <= 30 ? Failure_Mode_Text(e.mode_k, thin_k, e.plate_interp) : "---";
+    Print_Line(file,
+               "Bemessungswerte-Verfahren: maßgebend für F╬\\v,Rd╬r ist %s, └╬\\M╬r = %.2lf, ╬b%sd%s╬r╬b = %.1lf N je "
+               "%s╬r"_dos,
+               label.c_str(), e.gamma_M, cw, sfx, e.F_v_Rd, per);
+    if (!rope)
+      Print_Line(file, "╬b%sk%s╬r╬b = %.1lf N je %s╬r (kleinster Wert %s, Beiwerte 1,0 wie im Verfahren)"_dos, cw, sfx,
+                 e.F_v_Rk, per, label_k.c_str());
+    else
+      Print_Line(file,
+                 "╬b%sk%s╬r╬b = %.1lf N + ú%sk%s╬r╬b (%.1lf N) = %.1lf N je %s╬r (kleinster Wert %s, Beiwerte 1,0 wie "
+                 "im Verfahren)"_dos,
+                 cw, sfx, without_rope, cw, sfx, e.dF_rope, e.F_v_Rk, per, label_k.c_str());
+    Print_Mode_Value_Lines(file, rec, design, true, "");
+    Print_Mode_Value_Lines(file, rec, design, false, "");
+  } else if (method == 1) {
     if (!rope) {
       Print_Line(file, "Maßgebend ist %s, └╬\\M╬r = %.2lf, ╬b%sk%s╬r╬b = %.1lf N, ╬b%sd%s╬r╬b = %.1lf N je %s╬r%s"_dos,
                  label.c_str(), e.gamma_M, cw, sfx, e.F_v_Rk, cw, sfx, e.F_v_Rd, per, "");
@@ -316,6 +337,7 @@ void lateral_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM& re
                  label.c_str(), e.gamma_M, cw, sfx, without_rope, cw, sfx, e.dF_rope, e.F_v_Rk);
       Print_Line(file, "╬b%sd%s╬r╬b = %.1lf N je %s╬r%s"_dos, cw, sfx, e.F_v_Rd, per, "");
     }
+    Print_Mode_Value_Lines(file, rec, design, false, "");
   } else {
     if (e.red_factor < 1.0)
       Print_Line(file, "Abminderung von %sk%s╬r mit f = %.3lf da ╬\\vorh╬rt <  t╬\\req╬r"_dos, cw, sfx, e.red_factor);
@@ -362,21 +384,36 @@ void withdrawal_lines(FILE* file, const BRAMID_2_INPUT& in, const VM_CALC_PARAM&
                "╬bAusziehwiderstand: F╬\\head,k╬r = %.1lf N, F╬\\ax,k╬r = %.1lf N %s ╬bê ╬b%sk╬r╬b = %.1lf N, "
                "╬b%sd╬r╬b = %.1lf N"_dos,
                e.F_head_side, e.F_ax_point, rupture, ax, e.F_ax_Rk, ax, e.F_ax_Rd);
+    const std::string rule = Bolt_Withdrawal_Text(rec, e);
+    if (!rule.empty()) OliText(file, "%s", rule.c_str());
   } else if (const std::string refusal = Wood_Screw_Withdrawal_Refusal_Text(rec, e, member_2); !refusal.empty()) {
     // A wood screw without enough thread in the point's member.
     Print_Line(file, "╬bAusziehwiderstand:╬r %s"_dos, refusal.c_str());
     Print_Line(file, "╬bê ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N"_dos, ax, e.F_ax_Rk, ax, e.F_ax_Rd);
   } else {
-    Print_Line(file,
-               "╬bAusziehwiderstand:╬r f╬\\ax,k╬r = %.1lf N/mm╬/2╬r, f╬\\head,k╬r = %.1lf N/mm╬/2╬r, l╬\\ef╬r = %s "
-               "mm"_dos,
-               e.f_ax_k, e.f_head_k, Stated_Decimals_Text(e.l_ef_point, 1, 3).c_str());
+    // The rules and values of both sides where the design's figures follow
+    // from them; f_head,k only where it enters F_head,k.
+    const WITHDRAWAL_TEXTS w = Withdrawal_Texts(rec, e);
+    if (w.head_parameter)
+      Print_Line(file,
+                 "╬bAusziehwiderstand:╬r f╬\\ax,k╬r = %.1lf N/mm╬/2╬r, f╬\\head,k╬r = %.1lf N/mm╬/2╬r, l╬\\ef╬r = "
+                 "%s mm"_dos,
+                 e.f_ax_k, e.f_head_k, Stated_Decimals_Text(e.l_ef_point, 1, 3).c_str());
+    else
+      Print_Line(file, "╬bAusziehwiderstand:╬r f╬\\ax,k╬r = %.1lf N/mm╬/2╬r, l╬\\ef╬r = %s mm"_dos, e.f_ax_k,
+                 Stated_Decimals_Text(e.l_ef_point, 1, 3).c_str());
     Print_Thread_In_Point_Member_Line(file, rec, e, member_2);
+    if (!w.reason.empty()) OliText(file, "%s", w.reason.c_str());
     // The member that holds the point: in two shear planes the second side
     // member where the fastener reaches it.
-    Print_Line(file, "ê F╬\\head,k╬r = %.1lf N (Kopfziehen), F╬\\ax,k╬r = %.1lf N (Auszugskraft %s) %s"_dos,
-               e.F_head_side, e.F_ax_point, Point_Member_Name(rec, e, member_2), rupture);
-    Print_Line(file, "╬bê ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N"_dos, ax, e.F_ax_Rk, ax, e.F_ax_Rd);
+    if (!w.head.empty()) OliText(file, "%s", w.head.c_str());
+    if (!w.point.empty())
+      Print_Line(file, "%s (Auszugskraft %s) %s"_dos, w.point.c_str(), Point_Member_Name(rec, e, member_2), rupture);
+    if (w.head.empty() || w.point.empty())
+      Print_Line(file, "ê F╬\\head,k╬r = %.1lf N (Kopfziehen), F╬\\ax,k╬r = %.1lf N (Auszugskraft %s) %s"_dos,
+                 e.F_head_side, e.F_ax_point, Point_Member_Name(rec, e, member_2), rupture);
+    Print_Line(file, "╬bê ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N%s"_dos, ax, e.F_ax_Rk, ax, e.F_ax_Rd,
+               w.head.empty() || w.point.empty() ? "" : " (F╬\\ax,Rk╬r = min(F╬\\head,k╬r; F╬\\ax,k╬r))"_dos);
   }
   if (Is_Screw(type)) {
     OliText(file, "%s",

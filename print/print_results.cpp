@@ -198,6 +198,12 @@ int Print_Fastener_Results(BRAMID_2_DATA* data, FILE* file, int a, const std::ve
     Write_Table(file, parts, kf, n, nullptr, kf + 1);
     OliText(file, "%s",
             "F╬\\v,Rk╬r je Scherfuge, ▓F╬\\v,Rk╬r und F╬\\v,Rd╬r des Verbindungsmittels (alle Scherfugen)"_dos);
+    // The design-value method: "Fall" names the mode of F_v,Rd; F_v,Rk is
+    // the least characteristic value with the method's factors 1,0.
+    if (method == 2 && with_label)
+      OliText(file, "%s",
+              "Bemessungswerte-Verfahren: Fall ist der Versagensfall, der F╬\\v,Rd╬r gibt; F╬\\v,Rk╬r ist der "
+              "kleinste charakteristische Wert mit den Beiwerten 1,0 des Verfahrens (beide oben ausgerechnet)"_dos);
     if (alu) {
       OliText(file, "%s",
               "F╬\\v,Rd,Holz╬r je Scherfuge nach den Regeln des Holzes; die Lochleibung des Aluminiumblechs "
@@ -371,6 +377,8 @@ std::string connector_area_text(const VM_DATA_MASKE* m, double F) {
 // the list (Fastener_Area_Deduction; a plate: its hole over its thickness).
 std::string deduction_text(const VM_DATA_MASKE* m, const MEMBER_HOLE& h, bool plate, bool side, double t) {
   const int type = m ? m->vm_typ : FT_NONE;
+  // A group without a fastener has no hole.
+  if (m && !Fastener_Chosen(*m)) return dos(QStringLiteral("kein Loch, ") + No_Fastener_Text());
   const AREA_DEDUCTION& a = h.parts;
   // Both side members, or a middle member's two faces: twice the one.
   const bool twice = h.count > 1.5;

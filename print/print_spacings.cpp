@@ -42,6 +42,25 @@ void text_line(FILE* file, const QString& line, bool marked) {
 
 void Print_Arrangement_Spacings(BRAMID_2_DATA* data, FILE* file) {
   if (!data || data->vm_gruppe.positionen.isEmpty()) return;
+  // A group without a fastener has no minimums: the chapter says what is
+  // missing, and nothing of spacings that were not checked.
+  const BRAMID_2_INPUT& in = data->input;
+  QStringList missing;
+  const bool grid_arrangement = in.anordnung >= 0 && in.anordnung <= 2;
+  std::vector<const VM_DATA_MASKE*> groups_of_arrangement{grid_arrangement ? &in.vm_raster : &in.vm_kreis1};
+  if (in.anordnung == 4) groups_of_arrangement.push_back(&in.vm_kreis2);
+  for (const VM_DATA_MASKE* mask : groups_of_arrangement)
+    if (!Fastener_Chosen(*mask)) missing << Group_Not_Designable_Text(in, mask, No_Fastener_Text());
+  if (!missing.isEmpty()) {
+    OliHeading(file, 1, "%s", "Mindestabstände der Anordnung"_dos);
+    OLI_setBookmark(file, 1, "Mindestabstaende der Anordnung");
+    for (const QString& line : missing) OliTextMarked(file, dos(line).c_str(), 0);
+    text_line(file,
+              QStringLiteral("Ohne Verbindungsmittel gibt es keine Mindestabstände: die Abstände der Anordnung "
+                             "sind nicht geprüft."),
+              false);
+    return;
+  }
   const QVector<SPACING_LINE> lines = data->arrangement_spacing_lines();
   if (lines.isEmpty()) return;
   OliHeading(file, 1, "%s", "Mindestabstände der Anordnung"_dos);

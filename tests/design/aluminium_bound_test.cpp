@@ -249,11 +249,12 @@ TEST(AluminiumBound, DesignValueMethodTheSmallerOfBothInEachValue) {
 //   F_v,Rk = 557.760 N (mode 30), F_v,Rd = 446.208 N.
 // Before: 1085.059 N and 789.134 N, no bound on this road (+95 %, +77 %).
 // A staple 2.0 x 50 (wire 800 N/mm²) through 5005 O 0.6 mm into C24 60 mm,
-// its crown at 20° (0.7, 8.4(3)), the plate thin: F_v,Rk,timber = 0.7
-// sqrt(2 · 240 · 2^2.6 · 23.31164 · 2) = 0.7 · 368.350 = 257.845 N (f_h =
-// 0.082 · 350 · 2^-0.3), F_b,Rk = 1.66 · 0.40 · 100 · 2 · 0.6 = 79.680 N:
-// F_v,Rk = 79.680 N, the bound after the crown's factor (before: 257.845 N,
-// no bound). Tolerance 0.001 N.
+// its crown at 20° (0.7, 8.4(5)), the plate thin, two legs each a nail of d
+// (8.4(5)): F_v,Rk,timber = 0.7 · 2 sqrt(2 · 240 · 2^2.6 · 23.31164 · 2) =
+// 0.7 · 2 · 368.350 = 515.690 N (f_h = 0.082 · 350 · 2^-0.3; it took one leg,
+// 257.845 N), F_b,Rk = 1.66 · 0.40 · 100 · 2 · 0.6 = 79.680 N: F_v,Rk = 79.680
+// N, the bound after the crown's factor (before the bound: 257.845 N, no
+// bound). Tolerance 0.001 N.
 TEST(AluminiumBound, SimplifiedMethodThroughASidePlateIsBoundToo) {
   AnnexGuard annex(1);
   VM_CALC_PARAM c = side_plate(FT_NAIL, 4.2, 60, 0, k5005O, 2.0, MAT_SOFTWOOD, 5, 60);
@@ -270,7 +271,7 @@ TEST(AluminiumBound, SimplifiedMethodThroughASidePlateIsBoundToo) {
   s.f_u_k = 800;
   s.theta_1 = s.theta_2 = 20;
   ASSERT_EQ(Design_Fastener(s, &r), 0);
-  EXPECT_NEAR(r.F_v_Rk_timber, 257.845, 0.001);
+  EXPECT_NEAR(r.F_v_Rk_timber, 515.690, 0.001);
   EXPECT_NEAR(r.F_v_Rk, 79.680, 0.001);
   EXPECT_NEAR(r.F_v_Rd, 79.68 / kGammaM2, 0.001);
 }

@@ -32,6 +32,12 @@
 // the message lists of the two joints of nails lost the codes of the
 // penetration rules that the axial part ran a second time (86 and 137, or 137
 // and note 88, each twice: 16 codes for 12; 8 codes and 8 notes for 6 and 6).
+// Recorded again when the penetration rules came to run once for a design
+// (they ran for the lengths and again for the lateral part, with and without
+// the predrilling; their state and t_pen, which do not read it, agreed):
+// every value stayed to the bit; the same two message lists lost the codes
+// of the second run (its own check and that of the required thickness t2,req
+// of a plain nail: 12 codes for 8; 6 codes and 6 notes for 4 and 4).
 // Recorded again when a steel plate of grade 1 to 3 came to be designed with
 // the steel its list names, S355 (f_y 355, f_u 490), no longer with steel
 // number 1 (S235JRG1: 235, 360): only steel_middle_single_simplified (a

@@ -153,7 +153,7 @@ TEST_F(DamagedInputFile, ANumberThatIsNotFiniteOrOutsideItsFieldStopsTheReadAtIt
        "Zeile 6: Durchmesser d in mm (Einzelnachweis) = inf ist keine endliche Zahl."},
       // drawings (line 8): beyond a double
       {" 15.00 10.00\n", " 1e400 10.00\n",
-       "Zeile 8: Breite der Zeichnungen in cm (graf_breite) = inf ist keine endliche Zahl."},
+       "Zeile 8: Breite der Zeichnungen in cm (graf_breite) = 1e400 ist keine endliche Zahl."},
       // capacity table (line 12)
       {" 6.00 0.00 0.00 0.00\n", " 6.00 0.00 nan 0.00\n",
        "Zeile 12: Zeilenwert der Tabelle (tabz_werte_1) = nan ist keine endliche Zahl."},
@@ -163,18 +163,19 @@ TEST_F(DamagedInputFile, ANumberThatIsNotFiniteOrOutsideItsFieldStopsTheReadAtIt
       {" 2 0.000000 0.000000 -10.000000 0.800000\n", " 2 0.000000 0.000000 -10.000000 -7.5\n",
        "Zeile 66: k_mod, Stab 3 der Lastfallkombination 1 = -7.5 liegt nicht in 0 bis 2."},
       {" 0 1.500000 -2.250000 10.000000 0.900000\n", " 0 1.500000 -2.250000 1e9 0.900000\n",
-       "Zeile 62: Normalkraft N in kN, Stab 1 der Lastfallkombination 1 = 1000000000 liegt nicht in -9999 bis 9999."},
+       "Zeile 62: Normalkraft N in kN, Stab 1 der Lastfallkombination 1 = 1e9 liegt nicht in -9999 bis 9999."},
       // members of the connection (line 87) and their lengths (line 89)
       {" 0 0 0 160.000000 200.000000 0 1\n", " 0 0 0 1e300 200.000000 0 1\n",
-       "Zeile 87: Breite des Seitenholzes in mm (b_sh) = 1e+300 liegt nicht in 0 bis 9999."},
+       "Zeile 87: Breite des Seitenholzes in mm (b_sh) = 1e300 liegt nicht in 1 bis 9999 (0 steht für \"nicht "
+       "gesetzt\")."},
       {" 960.000000 500.000000", " 960.000000 -1e300",
-       "Zeile 89: Länge des Seitenholzes in mm (l2_sh) = -1e+300 liegt nicht in 0 bis 9999."},
+       "Zeile 89: Länge des Seitenholzes in mm (l2_sh) = -1e300 liegt nicht in 0 bis 9999."},
       // arrangement (line 91)
       {" 4  0  2  3  1  0  0  0   0  0\n", " 4  0  2147483647  3  1  0  0  0   0  0\n",
-       "Zeile 91: Zeilen des Rasters (zeilen) = 2147483647 liegt nicht in 0 bis 999."},
+       "Zeile 91: Zeilen des Rasters (zeilen) = 2147483647 liegt nicht in 1 bis 999 (0 steht für \"nicht gesetzt\")."},
       // the grid's fastener (line 101)
       {" 12.00 0.00 0.00 0.000 0.000\n", " -nan 0.00 0.00 0.000 0.000\n",
-       "Zeile 101: Durchmesser d in mm (Raster) = nan ist keine endliche Zahl."},
+       "Zeile 101: Durchmesser d in mm (Raster) = -nan ist keine endliche Zahl."},
       // the reserve of the tail (line 168)
       {" 35.000000 0.000000 18.000000 0.300000 96", " 35.000000 0.000000 18.000000 0.300000 inf",
        "Zeile 168: Reservewert = inf ist keine endliche Zahl."},
@@ -183,13 +184,14 @@ TEST_F(DamagedInputFile, ANumberThatIsNotFiniteOrOutsideItsFieldStopsTheReadAtIt
       {" 15.500000 2 0.000000 96", " 15.500000 4 0.000000 96",
        "Zeile 120: Loch im Blech (blech_loch) (Raster) = 4 liegt nicht in 0 bis 3."},
       {" 15.500000 2 0.000000 96", " 15.500000 2 -0.500000 96",
-       "Zeile 120: Lochspiel im Blech in mm (blech_lochspiel) (Raster) = -0.5 liegt nicht in 0 bis 10."},
+       "Zeile 120: Lochspiel im Blech in mm (blech_lochspiel) (Raster) = -0.500000 liegt nicht in 0 bis 10."},
       {" 15.500000 2 0.000000 96", " 15.500000 2 nan 96",
        "Zeile 120: Lochspiel im Blech in mm (blech_lochspiel) (Raster) = nan ist keine endliche Zahl."},
       {" 1  1  0 2 0 1 0 1 3 96\n", " 1  1  0 2 0 1 0 1 -1 96\n",
        "Zeile 165: Loch im Blech (blech_loch) (Einzelnachweis) = -1 liegt nicht in 0 bis 3."},
       {" 35.000000 0.000000 18.000000 0.300000 96", " 35.000000 0.000000 18.000000 12.000000 96",
-       "Zeile 168: Lochspiel im Blech in mm (blech_lochspiel) (Einzelnachweis) = 12 liegt nicht in 0 bis 10."},
+       "Zeile 168: Lochspiel im Blech in mm (blech_lochspiel) (Einzelnachweis) = 12.000000 liegt nicht in 0 bis "
+       "10."},
   };
   const std::string whole = fixture("input_v104.inp");
   for (const auto& c : cases) {
@@ -329,7 +331,7 @@ TEST_F(DamagedInputFile, AValueTheProgramReplacesIsNamedInTheMessageOfTheRead) {
   const std::string path = dir.file("B1_01.inp");
   EXPECT_TRUE(platform::was_recorded("Message_Box Hinweis: Die Eingabedatei \"" + path +
                                      "\" ist beschädigt.\n\nWerte außerhalb ihrer Eingabegrenzen wurden geändert:\n"
-                                     "Beiwert des Fließmoments (faktor_genau): 0.01 → 1.1"));
+                                     "Beiwert des Fließmoments (faktor_genau): 0.010 → 1.1"));
 
   // With a read error the changes stand below its message.
   platform::clear_recorded();
@@ -337,7 +339,7 @@ TEST_F(DamagedInputFile, AValueTheProgramReplacesIsNamedInTheMessageOfTheRead) {
   EXPECT_EQ(d.read_input_file(dir.file("B1_01.inp").c_str()), 0);
   EXPECT_TRUE(
       platform::was_recorded("\n\nWerte außerhalb ihrer Eingabegrenzen wurden geändert:\n"
-                             "Beiwert des Fließmoments (faktor_genau): 0.01 → 1.1"));
+                             "Beiwert des Fließmoments (faktor_genau): 0.010 → 1.1"));
   // A whole file within its limits says nothing.
   platform::clear_recorded();
   dir.write("B1_01.inp", fixture("input_v103.inp"));

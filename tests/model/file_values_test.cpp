@@ -166,14 +166,14 @@ TEST_F(FileValues, AValueTheWindowCannotHoldIsRefusedWithItsField) {
        "Zeile 6: Durchmesser d in mm (Einzelnachweis) = 12.37 ist nicht der Durchmesser der gewählten Zeile der "
        "Liste (Katalogzeile 3: 12 mm; die Liste hält 6, 8, 10, 12, 16, 20, 24 mm)"},
       {&demo_single, "\n 12.00 0.00 0.00 130.000", "\n 16.00 0.00 0.00 130.000",
-       "Zeile 6: Durchmesser d in mm (Einzelnachweis) = 16 ist nicht der Durchmesser der gewählten Zeile der "
+       "Zeile 6: Durchmesser d in mm (Einzelnachweis) = 16.00 ist nicht der Durchmesser der gewählten Zeile der "
        "Liste (Katalogzeile 3: 12 mm; die Liste hält 6, 8, 10, 12, 16, 20, 24 mm)"},
       // a row the list does not have
       {&demo_single, "\n 3 0 3\n", "\n 7 0 3\n",
        "Zeile 45: Katalogzeile (vm_index) (Einzelnachweis) = 7 liegt nicht in 0 bis 6"},
       // the grid's bolt: a diameter of the bolts' list (its dialog offers no other)
       {&v104_grid, "\n 12.00 0.00 0.00 0.000 0.000\n", "\n 12.50 0.00 0.00 0.000 0.000\n",
-       "Zeile 101: Durchmesser d in mm (Raster) = 12.5 ist kein Durchmesser der Liste (6, 8, 10, 12, 16, 20, 24, 30 "
+       "Zeile 101: Durchmesser d in mm (Raster) = 12.50 ist kein Durchmesser der Liste (6, 8, 10, 12, 16, 20, 24, 30 "
        "mm)"},
       // one decimal more than the file keeps: a thickness "%.2lf", a width "%lf"
       {&demo, "\n 60.00 10.00 0.000", "\n 60.007 10.00 0.000",
@@ -184,15 +184,17 @@ TEST_F(FileValues, AValueTheWindowCannotHoldIsRefusedWithItsField) {
        "Eingabedatei hält"},
       // below the field's least value: a thickness, a width, a radius, f_u,k
       {&demo, "\n 60.00 10.00 0.000", "\n 0.50 10.00 0.000",
-       "Zeile 3: Dicke des Seitenholzes in mm (t_sh) = 0.5 liegt nicht in 1 bis 999"},
+       "Zeile 3: Dicke des Seitenholzes in mm (t_sh) = 0.50 liegt nicht in 1 bis 999"},
       {&demo, " 200.000000 200.000000 0 0\n", " 0.500000 200.000000 0 0\n",
-       "Zeile 97: Breite des Seitenholzes in mm (b_sh) = 0.5 liegt unter 1, dem kleinsten Wert des Eingabefeldes (0 "
+       "Zeile 97: Breite des Seitenholzes in mm (b_sh) = 0.500000 liegt unter 1, dem kleinsten Wert des "
+       "Eingabefeldes (0 "
        "steht für \"nicht gesetzt\")"},
       {&demo, "\n 100.000000 60.000000 0.000000\n", "\n 5.000000 60.000000 0.000000\n",
-       "Zeile 103: Radius von Kreis 1 in mm (r1) = 5 liegt unter 10, dem kleinsten Wert des Eingabefeldes (0 steht "
-       "für \"nicht gesetzt\")"},
+       "Zeile 103: Radius von Kreis 1 in mm (r1) = 5.000000 liegt unter 10, dem kleinsten Wert des Eingabefeldes (0 "
+       "steht für \"nicht gesetzt\")"},
       {&demo, "\n 0 0.000000 0 360.000000\n", "\n 0 0.000000 0 0.500000\n",
-       "Zeile 116: Zugfestigkeit f_u,k in N/mm² (Raster) = 0.5 liegt unter 1, dem kleinsten Wert des Eingabefeldes "
+       "Zeile 116: Zugfestigkeit f_u,k in N/mm² (Raster) = 0.500000 liegt unter 1, dem kleinsten Wert des "
+       "Eingabefeldes "
        "(0 steht für \"nicht gesetzt\")"},
       // counts: the capacity table's columns (a whole number of at most 30),
       // the number of fasteners
@@ -201,13 +203,16 @@ TEST_F(FileValues, AValueTheWindowCannotHoldIsRefusedWithItsField) {
       {&demo, "\n 8.00 2.00 4.00 8.00 2.00 4.00\n", "\n 8.00 2.00 -77777.5 8.00 2.00 4.00\n",
        "Zeile 11: Anzahl der Tabellenspalten (tabs_anzahl) = -77777.5 liegt nicht in 0 bis 30"},
       {&demo, "\n 8.00 2.00 4.00 8.00 2.00 4.00\n", "\n 8.00 2.00 31.00 8.00 2.00 4.00\n",
-       "Zeile 11: Anzahl der Tabellenspalten (tabs_anzahl) = 31 liegt nicht in 0 bis 30"},
+       "Zeile 11: Anzahl der Tabellenspalten (tabs_anzahl) = 31.00 liegt nicht in 0 bis 30"},
       {&demo, "\n 0 0 0.000000 0 360.000000 1.300000\n", "\n -2 0 0.000000 0 360.000000 1.300000\n",
        "Zeile 46: Anzahl der Verbindungsmittel (anzahl_vm) = -2 liegt nicht in 0 bis 2147483647"},
       // the capacity table's first value beyond the field's 100 (zq-printlist
-      // designed 120, the window showed and saved 99.99)
+      // designed 120, the window showed and saved 99.99): the field's range
+      // 1 to 100 stated, with the 0 of an axis never entered (it read "0 bis
+      // 100")
       {&demo, "\n 8.00 2.00 4.00 8.00 2.00 4.00\n", "\n 120.00 2.00 4.00 8.00 2.00 4.00\n",
-       "Zeile 11: erster Spaltenwert der Tabelle (tabs_min) = 120 liegt nicht in 0 bis 100"},
+       "Zeile 11: erster Spaltenwert der Tabelle (tabs_min) = 120.00 liegt nicht in 1 bis 100 (0 steht für \"nicht "
+       "gesetzt\")"},
       // a value below the field's range as the file holds it, not as "1e-07"
       {&demo, "\n 60.00 10.00 0.000", "\n 0.0000001 10.00 0.000",
        "Zeile 3: Dicke des Seitenholzes in mm (t_sh) = 0.0000001 liegt nicht in 1 bis 999"},
@@ -233,8 +238,8 @@ TEST_F(FileValues, AValueTheWindowCannotHoldIsRefusedWithItsField) {
        "Zeile 175: Nachweis der Stäbe (nw_staebe) = 2 liegt nicht in 0 bis 1"},
       // a screw-in angle below the field's 30°
       {&demo, "\n 28.000000 90.000000 44.000000 44.000000\n", "\n 28.000000 20.000000 44.000000 44.000000\n",
-       "Zeile 95: Einschraubwinkel in ° (einschraubwinkel_frei) (Einzelnachweis) = 20 liegt unter 30, dem kleinsten "
-       "Wert des Eingabefeldes (0 steht für \"nicht gesetzt\")"},
+       "Zeile 95: Einschraubwinkel in ° (einschraubwinkel_frei) (Einzelnachweis) = 20.000000 liegt unter 30, dem "
+       "kleinsten Wert des Eingabefeldes (0 steht für \"nicht gesetzt\")"},
       // a plate's grade that the material table does not name (the windows
       // show none; the design took the table's default grade for it)
       {&v104, "\n 2 0 12 1 5 1 2 3\n", "\n 2 0 12 44 5 1 2 3\n",
@@ -246,9 +251,36 @@ TEST_F(FileValues, AValueTheWindowCannotHoldIsRefusedWithItsField) {
       {&demo, "\n 2 12 0 5 5 1 1 2\n", "\n 2 16 0 5 97 1 1 2\n",
        "Zeile 2: Güte des Mittelholzes (guete_mh) = 97 ist keine Güte, die die Materialtabelle für ein "
        "Aluminiumblech nennt (0 bis 96)"},
+      // A refusal states the number as the file holds it, in every field:
+      // its digits and trailing zeros as written, a form the program does
+      // not write as it stands, also where the field is refused against one
+      // read after it (a diameter by its list, a row beyond the list, a
+      // plate's grade). Before, about 35 fields restated it ("t_sh = 0.5"
+      // for "0.50", "r1 = 5" for "5.000", "= 1e-07", "= 2" for "+2", "= 16"
+      // for "16.0", "= 7" for "07", "= 44" for "044"); at the edges of t_sh
+      // (1 to 999, two decimals) a hundredth beyond each.
+      {&demo, "\n 60.00 10.00 0.000", "\n 0.99 10.00 0.000",
+       "Zeile 3: Dicke des Seitenholzes in mm (t_sh) = 0.99 liegt nicht in 1 bis 999"},
+      {&demo, "\n 60.00 10.00 0.000", "\n 999.01 10.00 0.000",
+       "Zeile 3: Dicke des Seitenholzes in mm (t_sh) = 999.01 liegt nicht in 1 bis 999"},
+      {&demo, "\n 60.00 10.00 0.000", "\n 1e-7 10.00 0.000",
+       "Zeile 3: Dicke des Seitenholzes in mm (t_sh) = 1e-7 liegt nicht in 1 bis 999"},
+      {&demo, "\n 100.000000 60.000000 0.000000\n", "\n 5.000 60.000000 0.000000\n",
+       "Zeile 103: Radius von Kreis 1 in mm (r1) = 5.000 liegt unter 10, dem kleinsten Wert des Eingabefeldes (0 "
+       "steht für \"nicht gesetzt\")"},
+      {&demo, "\n 1  1  1 0 0 1 0 0 1 96\n", "\n 1  +2  1 0 0 1 0 0 1 96\n",
+       "Zeile 175: Nachweis der Stäbe (nw_staebe) = +2 liegt nicht in 0 bis 1"},
+      {&demo_single, "\n 12.00 0.00 0.00 130.000", "\n 16.0 0.00 0.00 130.000",
+       "Zeile 6: Durchmesser d in mm (Einzelnachweis) = 16.0 ist nicht der Durchmesser der gewählten Zeile der "
+       "Liste (Katalogzeile 3: 12 mm; die Liste hält 6, 8, 10, 12, 16, 20, 24 mm)"},
+      {&demo_single, "\n 3 0 3\n", "\n 07 0 3\n",
+       "Zeile 45: Katalogzeile (vm_index) (Einzelnachweis) = 07 liegt nicht in 0 bis 6"},
+      {&demo, "\n 2 12 0 5 5 1 1 2\n", "\n 2 12 0 5 044 1 1 2\n",
+       "Zeile 2: Güte des Mittelholzes (guete_mh) = 044 ist keine Güte, die die Materialtabelle für ein Stahlblech "
+       "nennt (0 bis 43)"},
       // the angle between the members beyond the field's ±360°
       {&v104, " 10.00 120.13 12.346 0.000 ", " 10.00 120.13 12.346 400.000 ",
-       "Zeile 3: Winkel zwischen Kraft und Faser im Mittelholz in ° (alfa_mh) = 400: der Winkel zwischen den "
+       "Zeile 3: Winkel zwischen Kraft und Faser im Mittelholz in ° (alfa_mh) = 400.000: der Winkel zwischen den "
        "Hölzern (alfa_mh - alfa_sh = 387.654) liegt nicht in -360 bis 360"},
   };
   for (const auto& c : cases) {
@@ -399,6 +431,15 @@ TEST_F(FileValues, WhatTheFieldsHoldIsReadWhole) {
        {{"\n 12.00 0.00 0.00 130.000", "\n 0.00 0.00 0.00 130.000"}, {"\n 3 0 3\n", "\n -1 0 3\n"}},
        [](const BRAMID_2_DATA& d) { return d.input.vm_maske.d; },
        0.0},
+      // the edges of t_sh, 1 and 999 mm
+      {&demo,
+       {{"\n 60.00 10.00 0.000", "\n 1.00 10.00 0.000"}},
+       [](const BRAMID_2_DATA& d) { return d.input.t_sh; },
+       1.0},
+      {&demo,
+       {{"\n 60.00 10.00 0.000", "\n 999.00 10.00 0.000"}},
+       [](const BRAMID_2_DATA& d) { return d.input.t_sh; },
+       999.0},
       // the grid's bolt of 12 mm, its dialog's row not chosen (row 0)
       {&v104, {}, [](const BRAMID_2_DATA& d) { return d.input.vm_raster.d; }, 12.0},
   };
@@ -410,6 +451,98 @@ TEST_F(FileValues, WhatTheFieldsHoldIsReadWhole) {
     EXPECT_EQ(read(d, text), 1);
     EXPECT_FALSE(platform::was_recorded("Message_Box"));
     EXPECT_EQ(c.value(d), c.want);
+  }
+}
+
+// The capacity table's first values and steps take 1 to 100 as their fields
+// do, or 0 for an axis never entered: a value beyond the field states its
+// range, 1 to 100 (it read "0 bis 100", a range the field does not take),
+// one between 0 and 1 the field's least value. At the edges: 0.00, 1.00 and
+// 100.00 read; -0.01, 0.99 and 100.01 are refused; the first of the line of
+// the values (tabs_min) and the last of the line of the lengths
+// (tabz_delta_l) alike.
+TEST_F(FileValues, ACapacityTableValueBeyondItsFieldStatesTheFieldsRange) {
+  const std::string demo = demo_file();
+  const std::string values = "\n 8.00 2.00 4.00 8.00 2.00 4.00\n";
+  const std::string lengths = "\n 60.00 20.00 60.00 20.00\n";
+  const struct {
+    const std::string* line;
+    const char* to;
+    const char* message;  // empty: read
+  } cases[] = {
+      {&values, "\n 100.01 2.00 4.00 8.00 2.00 4.00\n",
+       "Zeile 11: erster Spaltenwert der Tabelle (tabs_min) = 100.01 liegt nicht in 1 bis 100 (0 steht für \"nicht "
+       "gesetzt\")"},
+      {&values, "\n 0.99 2.00 4.00 8.00 2.00 4.00\n",
+       "Zeile 11: erster Spaltenwert der Tabelle (tabs_min) = 0.99 liegt unter 1, dem kleinsten Wert des "
+       "Eingabefeldes (0 steht für \"nicht gesetzt\")"},
+      {&values, "\n -0.01 2.00 4.00 8.00 2.00 4.00\n",
+       "Zeile 11: erster Spaltenwert der Tabelle (tabs_min) = -0.01 liegt nicht in 1 bis 100 (0 steht für \"nicht "
+       "gesetzt\")"},
+      {&values, "\n 100.00 2.00 4.00 8.00 2.00 4.00\n", ""},
+      {&values, "\n 1.00 2.00 4.00 8.00 2.00 4.00\n", ""},
+      {&values, "\n 0.00 2.00 4.00 8.00 2.00 4.00\n", ""},
+      {&lengths, "\n 60.00 20.00 60.00 120.00\n",
+       "Zeile 47: Längenschritt der Tabellenzeilen (tabz_delta_l) = 120.00 liegt nicht in 1 bis 100 (0 steht für "
+       "\"nicht gesetzt\")"},
+      {&lengths, "\n 60.00 20.00 60.00 100.01\n",
+       "Zeile 47: Längenschritt der Tabellenzeilen (tabz_delta_l) = 100.01 liegt nicht in 1 bis 100 (0 steht für "
+       "\"nicht gesetzt\")"},
+      {&lengths, "\n 60.00 20.00 60.00 100.00\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    const std::string text = replaced(demo, *c.line, c.to);
+    if (*c.message) {
+      expect_refused(text, c.message);
+      continue;
+    }
+    BRAMID_2_DATA d;
+    EXPECT_EQ(read(d, text), 1);
+    EXPECT_FALSE(platform::was_recorded("Message_Box"));
+  }
+}
+
+// A file that ends early is refused at the line in which it ends, naming
+// the field that is missing: inside the load combinations the combination
+// and its value, in the head the field of the line that follows, after the
+// combinations the first field of the unchecked part. The combinations read
+// whole before the end stand. Before, the reading named the count of its
+// steps, six lines past the end from line 44 on (three steps each on lines
+// 43 and 44, two on 46), and no field: a file cut after the count of
+// combinations (line 58) was refused "in Zeile 64".
+TEST_F(FileValues, AFileThatEndsEarlyIsRefusedWhereItEndsNamingTheMissingField) {
+  const std::string demo = demo_file();
+  // The demo's first `lines` lines, each with its line end.
+  const auto first_lines = [&demo](int lines) {
+    std::size_t end = 0;
+    for (int i = 0; i < lines; ++i) end = demo.find('\n', end) + 1;
+    return demo.substr(0, end);
+  };
+  const struct {
+    std::string text;
+    const char* message;
+    int combinations;  // read whole and kept
+  } cases[] = {
+      {"", "Zeile 1: Version der Eingabedatei fehlt", 0},
+      {first_lines(43), "Zeile 44: Einschraubwinkel in ° (einschraubwinkel) (Einzelnachweis) fehlt", 0},
+      {first_lines(58), "Zeile 59: Name der Lastfallkombination 1 fehlt", 0},
+      {first_lines(59), "Zeile 60: Klasse der Lasteinwirkungsdauer der Lastfallkombination 1 fehlt", 0},
+      {first_lines(60), "Zeile 61: Name, Stab 1 der Lastfallkombination 1 fehlt", 0},
+      {first_lines(61), "Zeile 62: Nummer, Stab 1 der Lastfallkombination 1 fehlt", 0},
+      // cut in its line, without a line end: M and V of bar 1 read
+      {first_lines(61) + " 0 0.000000 0.000000",
+       "Zeile 62: Normalkraft N in kN, Stab 1 der Lastfallkombination 1 fehlt", 0},
+      {first_lines(78), "Zeile 79: Name der Lastfallkombination 3 fehlt", 2},
+      {first_lines(87), "Zeile 88: Nummer, Stab 4 der Lastfallkombination 3 fehlt", 2},
+      {first_lines(88), "Zeile 89: Verbindungsmittel einer Einheit (einheit_n1) fehlt", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    expect_refused(c.text, std::string(c.message) + ": die Eingabedatei endet hier");
+    BRAMID_2_DATA d;
+    EXPECT_EQ(read(d, c.text), 0);
+    EXPECT_EQ(d.lasten.size(), c.combinations);
   }
 }
 

@@ -627,11 +627,13 @@ TEST_F(InputFile, TruncatedV103FileKeepsWhatWasRead) {
   EXPECT_EQ(d.input.t_mh, 120.13);
   EXPECT_EQ(d.input.berechnungsmodus, 2);
   EXPECT_TRUE(d.lasten.isEmpty());
-  // Head: R1 to R9 are 9 steps, the table 32, then R11 to R16, R18 to R25
-  // (R17 is not counted): 9 + 32 + 6 + 8 = 55 counted steps, six steps of the
-  // two screws, R27, R28 and the name: the kled of the first combination is
-  // read at line 1 + 55 + 6 + 3 = 65.
-  EXPECT_TRUE(platform::was_recorded("Fehler beim Lesen der Eingabedatei in Zeile 65"));
+  // The file ends after the first combination's name (line 59) with its
+  // line end: at line 60, before that combination's load-duration class.
+  // (The reading counted its steps and named line 65, six lines past the
+  // end: lines 43, 44 and 46 hold several steps each.)
+  EXPECT_TRUE(platform::was_recorded(
+      "Fehler beim Lesen der Eingabedatei in Zeile 60: Klasse der Lasteinwirkungsdauer der Lastfallkombination 1 "
+      "fehlt: die Eingabedatei endet hier."));
 }
 
 TEST_F(InputFile, SaveAfterAReadErrorKeepsTheOriginalBesideIt) {

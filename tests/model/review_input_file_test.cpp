@@ -157,11 +157,12 @@ TEST_F(ReviewInputFile, HugeGridAndCircleCountsAreRefusedAtTheirLine) {
       // refused: the record of a new position from the line on (one row
       // and column, one fastener on each circle)
       {" 0  0  2147483647  2  1  0  0  0   0  0\n", " 6  10  96  0\n", 0, 0, 1, 1, 1, 1,
-       "Zeile 91: Zeilen des Rasters (zeilen) = 2147483647 liegt nicht in 0 bis 999."},
+       "Zeile 91: Zeilen des Rasters (zeilen) = 2147483647 liegt nicht in 1 bis 999 (0 steht für \"nicht gesetzt\")."},
       {" 1  0  3  1000  1  0  0  0   0  0\n", " 6  10  96  0\n", 0, 0, 1, 1, 1, 1,
-       "Zeile 91: Spalten des Rasters (spalten) = 1000 liegt nicht in 0 bis 999."},
+       "Zeile 91: Spalten des Rasters (spalten) = 1000 liegt nicht in 1 bis 999 (0 steht für \"nicht gesetzt\")."},
       {" 4  0  2  3  1  0  0  0   0  0\n", " 2147483647  99999  96  0\n", 0, 4, 2, 3, 1, 1,
-       "Zeile 95: Verbindungsmittel auf Kreis 1 (n_r1) = 2147483647 liegt nicht in 0 bis 999."},
+       "Zeile 95: Verbindungsmittel auf Kreis 1 (n_r1) = 2147483647 liegt nicht in 1 bis 999 (0 steht für \"nicht "
+       "gesetzt\")."},
       // the largest values the fields take are kept
       {" 2  0  999  1  1  0  0  0   0  0\n", " 999  999  96  0\n", 1, 2, 999, 1, 999, 999, ""},
       {" 2  0  1  999  1  0  0  0   0  0\n", " 1  1  96  0\n", 1, 2, 1, 999, 1, 1, ""},
@@ -201,7 +202,8 @@ TEST_F(ReviewInputFile, AbsurdMemberSizesAreRefusedAtTheirLine) {
     const char* says;
   } cases[] = {
       {" 0 0 0 1e300 nan 0 1\n", " 960.000000 500.000000 500.000000 500.000000\n",
-       "Zeile 87: Breite des Seitenholzes in mm (b_sh) = 1e+300 liegt nicht in 0 bis 9999."},
+       "Zeile 87: Breite des Seitenholzes in mm (b_sh) = 1e300 liegt nicht in 1 bis 9999 (0 steht für \"nicht "
+       "gesetzt\")."},
       {" 0 0 0 160.000000 nan 0 1\n", " 960.000000 500.000000 500.000000 500.000000\n",
        "Zeile 87: Breite des Mittelholzes in mm (b_mh) = nan ist keine endliche Zahl."},
       {" 0 0 0 160.000000 200.000000 0 1\n", " 2147483647 -1e300 500.5 10000\n",

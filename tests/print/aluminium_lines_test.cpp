@@ -28,24 +28,6 @@ namespace {
 // (user-defined, predrilled), written by the program's writer.
 const std::string kShortNail = std::string(ZQ_TEST_DATA_DIR) + "/short_nail.inp";
 
-// The numbers of a text in the order printed ("1.66", "250", "0,85" as 0
-// and 85 is not met: the lines print decimals with a point).
-std::vector<double> Figures(const std::string& text) {
-  std::vector<double> v;
-  static const std::regex number("[0-9]+(\\.[0-9]+)?");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
-    v.push_back(std::stod(it->str()));
-  return v;
-}
-
-// The first line of the list (UTF-8) that holds a text, from the text on;
-// empty where none does.
-std::string Line_From(const std::string& list, const std::string& what, size_t from = 0) {
-  const size_t at = list.find(what, from);
-  if (at == std::string::npos) return std::string();
-  return list.substr(at, list.find('\n', at) - at);
-}
-
 // The figures of a bound line after its rule: the part after the second
 // "= min(".
 std::vector<double> Bound_Figures(const std::string& line) {

@@ -146,6 +146,14 @@ std::vector<std::string> Kept_Lines(const std::string& list, bool old_list) {
       i += 3;
       continue;
     }
+    // The governing failure mode of a fastener worked through, two
+    // paragraphs stated anew: its equation and value, and its figures.
+    if (!old_list && ((lines[i].rfind(" Nr. ", 0) == 0 && lines[i].find(" nach Gl.(") != std::string::npos) ||
+                      lines[i].rfind(" mit f╬\\h,", 0) == 0)) {
+      kept.resize(kept.size() - 5);
+      i += 3;
+      continue;
+    }
     // The utilisation of the bearing, from the force it took.
     if (lines[i].rfind(" Maximale Ausnutzung der Lochleibungsskräfte", 0) == 0) continue;
     kept.push_back(Kept(lines[i], old_list));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <sstream>
 
 #include "build_paths.h"
@@ -175,6 +176,20 @@ std::vector<double> Row_Numbers(std::string row, const std::string& after) {
     row = at == std::string::npos ? std::string() : row.substr(at + after.size());
   }
   return Numbers(Without_Escapes(row));
+}
+
+std::vector<double> Figures(const std::string& text) {
+  std::vector<double> v;
+  static const std::regex number("[0-9]+(\\.[0-9]+)?");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+    v.push_back(std::stod(it->str()));
+  return v;
+}
+
+std::string Line_From(const std::string& list, const std::string& what, size_t from) {
+  const size_t at = list.find(what, from);
+  if (at == std::string::npos) return std::string();
+  return list.substr(at, list.find('\n', at) - at);
 }
 
 int Count(const std::string& text, const std::string& what) {

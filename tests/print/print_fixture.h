@@ -61,6 +61,14 @@ std::vector<double> Row_Numbers(std::string row, const std::string& after = std:
 // turned into a blank.
 std::string Without_Escapes(const std::string& row);
 
+// The numbers of a text in the order printed (decimals with a point; the
+// comma of a factor such as "0,85" parts it into two numbers).
+std::vector<double> Figures(const std::string& text);
+
+// The first line of a text that holds `what`, from `what` on; empty where
+// none does.
+std::string Line_From(const std::string& list, const std::string& what, size_t from = 0);
+
 // Occurrences of a text.
 int Count(const std::string& text, const std::string& what);
 

@@ -112,6 +112,9 @@ TEST_F(Results, FastenerVerdicts) {
   text = Utf8(fasteners());
   EXPECT_NE(text.find("U╬\\max╬r = 1.01 > 1 => ╬bNachweis nicht erfüllt"), std::string::npos);
   EXPECT_NE(text.find("╬b!!"), std::string::npos);
+  // A dowel that the design refused (a group without a fastener says so
+  // instead).
+  in().vm_raster.d = 12.0;
   one_fastener(29, 1, 2e100, 2e100, 7);
   text = Utf8(fasteners());
   EXPECT_NE(text.find("nicht ermittelbar > 1 => ╬bNachweis nicht erfüllt"), std::string::npos);

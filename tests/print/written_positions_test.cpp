@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,9 +128,9 @@ TEST_F(WrittenPositions, TheRecordOfANewPositionAsVersions104And103WroteItReads)
       "Message_Box Hinweis: Der Bolzen des Einzelnachweises von 7 mm, den frühere Versionen für jede neue Position "
       "vorgaben, steht in keiner Zeile der Liste der Bolzen. Er wird bemessen, wie ihn das Fenster zeigt und "
       "bemisst:\n\n"
-      "Durchmesser d in mm (Einzelnachweis): 7 \u2192 6\nStahlgüte (stahl_guete): 0 (S235JR (St37-2), f_u,k = 360 "
-      "N/mm²) \u2192 23 (FK 4.6, f_u,k = 400 N/mm²)\nUnterlegscheibe der Berechnung (unterleg_calc): 0 \u2192 1\n"
-      "Scheibendurchmesser automatisch (du_auto_calc): 0 \u2192 1\nScheibendurchmesser d_u in mm: 60 \u2192 22";
+      "Verbindungsmittel, d in mm: 7 \u2192 6\nVerbindungsmittel, Güte: S235JR (St37-2), f_u,k = 360 N/mm² \u2192 "
+      "FK 4.6, f_u,k = 400 N/mm²\nUnterlegscheibe: ohne \u2192 mit\nUnterlegscheibe, automatisch: nein \u2192 ja\n"
+      "Unterlegscheibe, d_U in mm: 60 \u2192 22";
   for (const auto& f : files) {
     SCOPED_TRACE(f.name);
     {
@@ -149,6 +150,62 @@ TEST_F(WrittenPositions, TheRecordOfANewPositionAsVersions104And103WroteItReads)
     EXPECT_EQ(data->input.berechnungsmodus, BERECHNUNG_ANSCHLUSS);
     EXPECT_EQ(data->input.vm_maske.d, 7.0);
     EXPECT_FALSE(platform::was_recorded("Message_Box"));
+  }
+}
+
+// The note on the bolt of earlier versions' new positions names each field
+// as the window labels it (the fastener page's "d" and "Güte", the bolt's
+// washer form "Unterlegscheibe" with "d_U" and "automatisch"), a grade by the
+// name its list shows, and only what changes: at the edges, a file whose bolt
+// has the window's grade and washer (the diameter alone), a washer form of
+// its own size (not automatic), a washer the file took as automatic in
+// place of that form's. Before, the lines named the file's fields
+// ("Stahlgüte (stahl_guete): 0 (...) \u2192 23 (...)", "Unterlegscheibe der
+// Berechnung (unterleg_calc): 0 \u2192 1", "Scheibendurchmesser automatisch
+// (du_auto_calc)", "Scheibendurchmesser d_u in mm").
+TEST_F(WrittenPositions, TheNoteOnTheEarlierBoltNamesTheFieldsAsTheWindowLabelsThem) {
+  const std::string v104 = zqtest::read_file(std::string(ZQ_TEST_DATA_DIR) + "/default_record_v104.inp");
+  const std::string lead =
+      "Message_Box Hinweis: Der Bolzen des Einzelnachweises von 7 mm, den frühere Versionen für jede neue Position "
+      "vorgaben, steht in keiner Zeile der Liste der Bolzen. Er wird bemessen, wie ihn das Fenster zeigt und "
+      "bemisst:\n\n";
+  // The bolt's grade FK 4.6 (23) and its washer of 22 mm, automatic.
+  std::string windows = replaced_all(v104, "\n 0 0 0 0 0 1 0 0\n", "\n 0 0 0 0 0 1 23 0\n");
+  windows = replaced_all(windows, "\n 7.00 30.00 60.00 ", "\n 7.00 30.00 22.00 ");
+  windows = replaced_all(windows, "\n 0 0 0 0\n 90.000000 0 0 1\n", "\n 1 0 1 0\n 90.000000 0 0 1\n");
+  // The washer form of the bolt with 30.5 mm of its own.
+  const std::string own_form = replaced_all(v104, "\n 0.000000 0.000000 0.000000 0.000000\n 0 0 0\n",
+                                            "\n 0.000000 0.000000 30.500000 0.000000\n 0 0 0\n");
+  const std::string automatic_in_file =
+      replaced_all(own_form, "\n 0 0 0 0\n 90.000000 0 0 1\n", "\n 1 0 0 0\n 90.000000 0 0 1\n");
+  const struct {
+    const char* name;
+    const std::string* text;
+    const char* lines;
+  } cases[] = {
+      {"the record of earlier versions", &v104,
+       "Verbindungsmittel, d in mm: 7 \u2192 6\nVerbindungsmittel, Güte: S235JR (St37-2), f_u,k = 360 N/mm² \u2192 FK "
+       "4.6, f_u,k = 400 N/mm²\nUnterlegscheibe: ohne \u2192 mit\nUnterlegscheibe, automatisch: nein \u2192 ja\n"
+       "Unterlegscheibe, d_U in mm: 60 \u2192 22"},
+      {"grade and washer as the window's", &windows, "Verbindungsmittel, d in mm: 7 \u2192 6"},
+      {"a washer form of 30.5 mm", &own_form,
+       "Verbindungsmittel, d in mm: 7 \u2192 6\nVerbindungsmittel, Güte: S235JR (St37-2), f_u,k = 360 N/mm² \u2192 FK "
+       "4.6, f_u,k = 400 N/mm²\nUnterlegscheibe: ohne \u2192 mit\nUnterlegscheibe, d_U in mm: 60 \u2192 30.5"},
+      {"automatic in the file, not in the form", &automatic_in_file,
+       "Verbindungsmittel, d in mm: 7 \u2192 6\nVerbindungsmittel, Güte: S235JR (St37-2), f_u,k = 360 N/mm² \u2192 FK "
+       "4.6, f_u,k = 400 N/mm²\nUnterlegscheibe: ohne \u2192 mit\nUnterlegscheibe, automatisch: ja \u2192 nein\n"
+       "Unterlegscheibe, d_U in mm: 60 \u2192 30.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto data = std::make_unique<BRAMID_2_DATA>();
+    EXPECT_EQ(read(*c.text, *data), 1);
+    // The message as a whole: the lead and exactly these lines.
+    const std::vector<std::string> said = platform::recorded();
+    EXPECT_NE(std::find(said.begin(), said.end(), lead + c.lines), said.end()) << (said.empty() ? "" : said.back());
+    EXPECT_EQ(data->input.vm_maske.d, 6.0);
+    EXPECT_EQ(data->input.vm_maske.stahl_guete, 23);
+    EXPECT_EQ(data->input.vm_maske.unterleg_calc, 1);
   }
 }
 

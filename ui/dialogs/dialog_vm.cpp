@@ -391,6 +391,7 @@ void Dialog_vm::display_nachweise_vm() {
     VM_RESULT_VALUES values = result_values_of(erg);
     values.refusal_detail = refusal_detail(code, *vm_maske, erg);
     values.axial_note = axial_note(*vm_maske, erg);
+    values.penetration_note = penetration_note(*vm_maske, erg);
     show_design_result(vm_erg_widerstand, vm_erg_duebel, vm_erg_fehler, code, values, type,
                        vm_ben_assy->ui.cob_ben_gewinde->currentIndex(), vm_ben_spax->ui.cob_ben_gewinde->currentIndex(),
                        refusal);

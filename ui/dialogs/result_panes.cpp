@@ -52,6 +52,7 @@ void show_fastener(VM_ERG_WIDERSTAND* widerstand, const VM_RESULT_VALUES& v, boo
   ui.lbw_FvRd_druck->setText(full_thread ? force_text(v.fax_druck_rd) : QStringLiteral("---"));
   QStringList notes;
   if (v.hinweis_code != 0) notes << design_message_text2(v.hinweis_code, kLineWidth);
+  if (!v.penetration_note.isEmpty()) notes << v.penetration_note;
   if (!v.axial_note.isEmpty()) notes << v.axial_note;
   if (!notes.isEmpty()) {
     ui.lb_message->setText(notes.join(QLatin1Char('\n')));

@@ -27,6 +27,11 @@ struct VM_RESULT_VALUES {
   // and the lateral design stands (axial_note of vm_result_values.h), shown
   // as a note below the values; empty for none.
   QString axial_note;
+  // That a nail, staple or screw passes through all its members and a
+  // shorter one is to be chosen, as the print list says it
+  // (penetration_note of vm_result_values.h), shown as a note below the
+  // values before the axial one; empty for none.
+  QString penetration_note;
   // Under a refusal: the field and the value that fail, where the refusal's
   // text names neither (refusal_detail of vm_result_values.h); empty for none.
   QString refusal_detail;

@@ -72,3 +72,9 @@ QString axial_note(const VM_DATA_MASKE& mask, const Erg_Verbindungsmittel& erg) 
                f.value, f.limit);
   return design_text_for_widget(cp437::from_qstring(text).constData(), kNoteWidth);
 }
+
+QString penetration_note(const VM_DATA_MASKE& mask, const Erg_Verbindungsmittel& erg) {
+  const QString text = Too_Long_Text(mask.vm_typ, erg.lengths.state);
+  if (text.isEmpty()) return QString();
+  return design_text_for_widget(cp437::from_qstring(text).constData(), kNoteWidth);
+}

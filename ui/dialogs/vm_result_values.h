@@ -28,3 +28,9 @@ QString refusal_detail(int code, const VM_DATA_MASKE& mask, const Erg_Verbindung
 // (DIN EN 1995-1-1, 8.7.2(3))"), wrapped for the panes; empty for every
 // other design.
 QString axial_note(const VM_DATA_MASKE& mask, const Erg_Verbindungsmittel& erg);
+
+// What the print list says of a nail, staple or screw that passes through
+// all its members (penetration state 4 of the design): "Schraube ist zu lang
+// => kürzere Schraube wählen!" (Too_Long_Text), wrapped for the panes; empty
+// for every other design.
+QString penetration_note(const VM_DATA_MASKE& mask, const Erg_Verbindungsmittel& erg);

@@ -9,6 +9,7 @@
 #include "angles.h"
 #include "arrangement_spacings.h"
 #include "bramid_2_data.h"
+#include "check_shared.h"
 #include "dialog_vm.h"
 #include "input_ranges.h"
 #include "layout.h"
@@ -162,11 +163,11 @@ void MainWindowBramid_2::show_group_messages() {
     members_into_record(&in);
     QString text;
     if (grid && bramid_2_data.group_design_message(in.vm_raster, &text) != 0)
-      raster << QStringLiteral("Verbindungsmittel nicht nachweisbar: ") + text;
+      raster << Group_Not_Designable_Text(in, &in.vm_raster, text);
     if (one && bramid_2_data.group_design_message(in.vm_kreis1, &text) != 0)
-      kreis << QStringLiteral("Kreis 1 nicht nachweisbar: ") + text;
+      kreis << Group_Not_Designable_Text(in, &in.vm_kreis1, text);
     if (two && bramid_2_data.group_design_message(in.vm_kreis2, &text) != 0)
-      kreis << QStringLiteral("Kreis 2 nicht nachweisbar: ") + text;
+      kreis << Group_Not_Designable_Text(in, &in.vm_kreis2, text);
   }
   // The spacings that the arrangement's inputs break (the check refuses
   // such an arrangement).

@@ -165,6 +165,7 @@ void MainWindowBramid_2::display_nachweise_widerstand(QObject* obj) {
   VM_RESULT_VALUES values = result_values_of(erg);
   values.refusal_detail = refusal_detail(code, bramid_2_data.input.vm_maske, erg);
   values.axial_note = axial_note(bramid_2_data.input.vm_maske, erg);
+  values.penetration_note = penetration_note(bramid_2_data.input.vm_maske, erg);
   const int type = current_tree_type();
   const int assy_thread = vm_ben_assy->ui.cob_ben_gewinde->currentIndex();
   const int spax_thread = vm_ben_spax->ui.cob_ben_gewinde->currentIndex();

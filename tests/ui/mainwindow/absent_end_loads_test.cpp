@@ -76,9 +76,9 @@ const MissingEnd kMissingEnds[] = {
 };
 
 const Component kComponents[] = {
-    {"Normalkraft N in kN", &NODE_BAR::N, 12.5, "12.5"},
-    {"Querkraft V in kN", &NODE_BAR::V, -2.25, "-2.25"},
-    {"Moment M in kNm", &NODE_BAR::M, 5.0, "5"},
+    {"Normalkraft N in kN", &NODE_BAR::N, 12.5, "12.500000"},
+    {"Querkraft V in kN", &NODE_BAR::V, -2.25, "-2.250000"},
+    {"Moment M in kNm", &NODE_BAR::M, 5.0, "5.000000"},
 };
 
 // Each member end the arrangement lacks, each of N, V and M on it: refused

@@ -1,8 +1,12 @@
-// The window's number fields at each edge of their range, the model's table
-// (input_ranges.h) that the reader of the input file takes too: a position
-// saved with the field at the edge opens in the window with that value, is
-// designed the same by the window and by zq-printlist, and the window's save
-// writes it unchanged, so that it reopens as it was. And the staple's crown
+// The window's number fields at each edge of their range, the ranges written
+// out below as numbers (least, greatest, decimals) so that a wrong row of the
+// model's table (input_ranges.h), which the window and the reader of the
+// input file both take, fails here: a position saved with the field at the
+// edge opens in the window with that value, is designed the same by the
+// window and by zq-printlist, and the window's save writes it unchanged, so
+// that it reopens as it was; one step beyond the edge the reader refuses it
+// at its line, stating the number as written and the field's range. And the
+// staple's crown
 // angle of the resistance modes at its edges against the angle between the
 // members at the opposite edge, which the window saves as their difference
 // (up to 1080°): read back and designed as the window designed it. Before,
@@ -25,10 +29,12 @@
 #include <string>
 #include <vector>
 
+#include "bramid_2_data.h"
 #include "calc_param.h"
 #include "input_file.h"
 #include "input_ranges.h"
 #include "options_dialog.h"
+#include "platform.h"
 #include "vm_subforms.h"
 #include "window_fixture.h"
 
@@ -76,6 +82,13 @@ std::string written(double v, int decimals) {
   return text;
 }
 
+// A limit as a message states it ("1", "99.99", "-360").
+std::string shown(double v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
 double shown_value(QWidget* field) {
   if (auto* box = qobject_cast<VESKSpinBox*>(field)) return box->kept_value();
   if (auto* box = qobject_cast<QSpinBox*>(field)) return box->value();
@@ -92,8 +105,10 @@ std::pair<double, double> range_of(QWidget* field) {
   return {0.0, 0.0};
 }
 
-// One number field of the window: its widget, its row of the table, the mode
-// the position is designed in and where the file keeps the value.
+// One number field of the window: its widget, its range (least, greatest,
+// decimals the file keeps: the numbers of its row of input_ranges.h, written
+// out), the mode the position is designed in and where the file keeps the
+// value.
 struct FieldCase {
   const char* name;
   std::function<QWidget*(W*)> field;
@@ -114,77 +129,77 @@ struct FieldCase {
 // width the window sets in the single fastener's mode).
 // clang-format off
 const FieldCase kCases[] = {
-    {"t_sh", [](W* w) -> QWidget* { return w->sb_t_sh; }, kMemberThicknessRange, BERECHNUNG_EINZEL_VM, {3, 0}},
-    {"t_mh", [](W* w) -> QWidget* { return w->sb_t_mh; }, kMemberThicknessRange, BERECHNUNG_EINZEL_VM, {3, 1}},
-    {"alfa_sh", [](W* w) -> QWidget* { return w->sb_alfa_faser; }, kMemberAngleRange, BERECHNUNG_EINZEL_VM, {3, 2}, false, {3, 3}},
-    {"b_sh", [](W* w) -> QWidget* { return w->sb_b_sh; }, kMemberWidthRange, BERECHNUNG_ANSCHLUSS, {97, 3}},
-    {"b_mh", [](W* w) -> QWidget* { return w->sb_b_mh; }, kMemberWidthRange, BERECHNUNG_ANSCHLUSS, {97, 4}},
-    {"l1_sh", [](W* w) -> QWidget* { return w->sb_l1_SH; }, kMemberLengthRange, BERECHNUNG_ANSCHLUSS, {99, 0}},
-    {"l2_sh", [](W* w) -> QWidget* { return w->sb_l2_SH; }, kMemberLengthRange, BERECHNUNG_ANSCHLUSS, {99, 1}},
-    {"l1_mh", [](W* w) -> QWidget* { return w->sb_l1_MH; }, kMemberLengthRange, BERECHNUNG_ANSCHLUSS, {99, 2}},
-    {"l2_mh", [](W* w) -> QWidget* { return w->sb_l2_MH; }, kMemberLengthRange, BERECHNUNG_ANSCHLUSS, {99, 3}},
-    {"vm_dx", [](W* w) -> QWidget* { return w->sb_vm_dx; }, kGridSpacingRange, BERECHNUNG_ANSCHLUSS, {89, 2}},
-    {"vm_dy", [](W* w) -> QWidget* { return w->sb_vm_dy; }, kGridSpacingRange, BERECHNUNG_ANSCHLUSS, {178, 0}},
-    {"zeilen", [](W* w) -> QWidget* { return w->sb_zeilen; }, kGridCountRange, BERECHNUNG_ANSCHLUSS, {101, 2}, true},
-    {"spalten", [](W* w) -> QWidget* { return w->sb_spalten; }, kGridCountRange, BERECHNUNG_ANSCHLUSS, {101, 3}, true},
-    {"r1", [](W* w) -> QWidget* { return w->sb_r1; }, kCircleRadiusRange, BERECHNUNG_ANSCHLUSS, {103, 0}},
-    {"r2", [](W* w) -> QWidget* { return w->sb_r2; }, kCircleRadiusRange, BERECHNUNG_ANSCHLUSS, {103, 1}},
-    {"n_r1", [](W* w) -> QWidget* { return w->sb_n_r1; }, kCircleCountRange, BERECHNUNG_ANSCHLUSS, {105, 0}, true},
-    {"n_r2", [](W* w) -> QWidget* { return w->sb_n_r2; }, kCircleCountRange, BERECHNUNG_ANSCHLUSS, {105, 1}, true},
-    {"r1_alfa", [](W* w) -> QWidget* { return w->sb_r1_alfa; }, kCircleStartAngleRange, BERECHNUNG_ANSCHLUSS, {178, 1}},
-    {"r2_alfa", [](W* w) -> QWidget* { return w->sb_r2_alfa; }, kCircleStartAngleRange, BERECHNUNG_ANSCHLUSS, {178, 2}},
-    {"slider_sh", [](W* w) -> QWidget* { return w->sl_SH; }, kSliderRange, BERECHNUNG_ANSCHLUSS, {102, 0}, true},
-    {"slider_mh", [](W* w) -> QWidget* { return w->sl_MH; }, kSliderRange, BERECHNUNG_ANSCHLUSS, {102, 1}, true},
-    {"tabs_min", [](W* w) -> QWidget* { return w->sb_tabs_mind; }, kCapacityStepRange, BERECHNUNG_TABELLE, {11, 0}},
-    {"tabs_delta", [](W* w) -> QWidget* { return w->sb_tabs_dd; }, kCapacityStepRange, BERECHNUNG_TABELLE, {11, 1}},
-    {"tabz_min", [](W* w) -> QWidget* { return w->sb_tabz_mind; }, kCapacityStepRange, BERECHNUNG_TABELLE, {11, 3}},
-    {"tabz_delta", [](W* w) -> QWidget* { return w->sb_tabz_dd; }, kCapacityStepRange, BERECHNUNG_TABELLE, {11, 4}},
-    {"tabs_min_l", [](W* w) -> QWidget* { return w->sb_tabs_minl; }, kCapacityStepRange, BERECHNUNG_TABELLE, {47, 0}},
-    {"tabs_delta_l", [](W* w) -> QWidget* { return w->sb_tabs_dl; }, kCapacityStepRange, BERECHNUNG_TABELLE, {47, 1}},
-    {"tabz_min_l", [](W* w) -> QWidget* { return w->sb_tabz_minl; }, kCapacityStepRange, BERECHNUNG_TABELLE, {47, 2}},
-    {"tabz_delta_l", [](W* w) -> QWidget* { return w->sb_tabz_dl; }, kCapacityStepRange, BERECHNUNG_TABELLE, {47, 3}},
-    {"f_uk", [](W* w) -> QWidget* { return w->sb_frei_fuk; }, kTensileStrengthRange, BERECHNUNG_EINZEL_VM, {46, 4}},
-    {"frei_nagel_d", [](W* w) -> QWidget* { return w->vm_ben_nagel->ui.sb_frei_nagel_d; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {90, 1}},
-    {"frei_nagel_l", [](W* w) -> QWidget* { return w->vm_ben_nagel->ui.sb_frei_nagel_l; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {90, 2}},
-    {"frei_nagel_dk", [](W* w) -> QWidget* { return w->vm_ben_nagel->ui.sb_frei_nagel_dk; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {90, 3}},
-    {"frei_sondernagel_d", [](W* w) -> QWidget* { return w->vm_ben_sondernagel->ui.sb_d; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {91, 1}},
-    {"frei_sondernagel_l", [](W* w) -> QWidget* { return w->vm_ben_sondernagel->ui.sb_l; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {91, 2}},
-    {"frei_sondernagel_lef", [](W* w) -> QWidget* { return w->vm_ben_sondernagel->ui.sb_lef; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {91, 3}},
-    {"frei_sondernagel_dk", [](W* w) -> QWidget* { return w->vm_ben_sondernagel->ui.sb_dk; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {91, 4}},
-    {"frei_klammer_d", [](W* w) -> QWidget* { return w->vm_ben_klammer->ui.sb_d; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {92, 1}},
-    {"frei_klammer_l", [](W* w) -> QWidget* { return w->vm_ben_klammer->ui.sb_l; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {92, 2}},
-    {"frei_klammer_lef", [](W* w) -> QWidget* { return w->vm_ben_klammer->ui.sb_lef; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {92, 3}},
-    {"frei_klammer_br", [](W* w) -> QWidget* { return w->vm_ben_klammer->ui.sb_br; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {92, 4}},
-    {"frei_schraube_d", [](W* w) -> QWidget* { return w->vm_ben_schraube->ui.sb_frei_schraube_d; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {93, 3}},
-    {"frei_schraube_d1", [](W* w) -> QWidget* { return w->vm_ben_schraube->ui.sb_frei_schraube_d1; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {93, 4}},
-    {"frei_schraube_l", [](W* w) -> QWidget* { return w->vm_ben_schraube->ui.sb_frei_schraube_l; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {93, 5}},
-    {"frei_schraube_lef", [](W* w) -> QWidget* { return w->vm_ben_schraube->ui.sb_frei_schraube_lef; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {93, 6}},
-    {"frei_schraube_dk", [](W* w) -> QWidget* { return w->vm_ben_schraube->ui.sb_frei_schraube_dk; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {93, 7}},
-    {"frei_schraube_du", [](W* w) -> QWidget* { return w->vm_ben_schraube->ui.sb_frei_schraube_du; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {93, 8}},
-    {"du_frei", [](W* w) -> QWidget* { return w->vm_spax_assy->ui.sb_frei_du; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {95, 0}},
-    {"einschraubwinkel_frei", [](W* w) -> QWidget* { return w->vm_spax_assy->ui.sb_einschraubwinkel; }, kScrewInAngleRange, BERECHNUNG_EINZEL_VM, {95, 1}},
-    {"du_unterleg", [](W* w) -> QWidget* { return w->vm_unterleg->ui.sb_du; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {95, 2}},
-    {"du_duebel", [](W* w) -> QWidget* { return w->vm_duebel->ui.sb_du; }, kFastenerSizeRange, BERECHNUNG_EINZEL_VM, {95, 3}},
-    {"assy_d", [](W* w) -> QWidget* { return w->vm_ben_assy->ui.sb_ben_d; }, kUserScrewSizeRange, BERECHNUNG_EINZEL_VM, {53, 0}},
-    {"assy_d1", [](W* w) -> QWidget* { return w->vm_ben_assy->ui.sb_ben_d1; }, kUserScrewSizeRange, BERECHNUNG_EINZEL_VM, {53, 1}},
-    {"assy_dk", [](W* w) -> QWidget* { return w->vm_ben_assy->ui.sb_ben_dk; }, kUserScrewSizeRange, BERECHNUNG_EINZEL_VM, {53, 2}},
-    {"assy_l", [](W* w) -> QWidget* { return w->vm_ben_assy->ui.sb_ben_l; }, kUserScrewSizeRange, BERECHNUNG_EINZEL_VM, {53, 3}},
-    {"assy_lef_k", [](W* w) -> QWidget* { return w->vm_ben_assy->ui.sb_ben_lef_k; }, kUserScrewSizeRange, BERECHNUNG_EINZEL_VM, {53, 4}},
-    {"assy_lef_s", [](W* w) -> QWidget* { return w->vm_ben_assy->ui.sb_ben_lef_s; }, kUserScrewSizeRange, BERECHNUNG_EINZEL_VM, {53, 5}},
-    {"assy_du", [](W* w) -> QWidget* { return w->vm_ben_assy->ui.sb_ben_du; }, kUserScrewSizeRange, BERECHNUNG_EINZEL_VM, {53, 6}},
-    {"assy_beta", [](W* w) -> QWidget* { return w->vm_ben_assy->ui.sb_ben_beta; }, kUserScrewAngleRange, BERECHNUNG_EINZEL_VM, {53, 7}},
-    {"spax_d", [](W* w) -> QWidget* { return w->vm_ben_spax->ui.sb_ben_d; }, kUserScrewSizeRange, BERECHNUNG_EINZEL_VM, {56, 0}},
-    {"spax_d1", [](W* w) -> QWidget* { return w->vm_ben_spax->ui.sb_ben_d1; }, kUserScrewSizeRange, BERECHNUNG_EINZEL_VM, {56, 1}},
-    {"spax_dk", [](W* w) -> QWidget* { return w->vm_ben_spax->ui.sb_ben_dk; }, kUserScrewSizeRange, BERECHNUNG_EINZEL_VM, {56, 2}},
-    {"spax_l", [](W* w) -> QWidget* { return w->vm_ben_spax->ui.sb_ben_l; }, kUserScrewSizeRange, BERECHNUNG_EINZEL_VM, {56, 3}},
-    {"spax_lef_k", [](W* w) -> QWidget* { return w->vm_ben_spax->ui.sb_ben_lef_k; }, kUserScrewSizeRange, BERECHNUNG_EINZEL_VM, {56, 4}},
-    {"spax_lef_s", [](W* w) -> QWidget* { return w->vm_ben_spax->ui.sb_ben_lef_s; }, kUserScrewSizeRange, BERECHNUNG_EINZEL_VM, {56, 5}},
-    {"spax_du", [](W* w) -> QWidget* { return w->vm_ben_spax->ui.sb_ben_du; }, kUserScrewSizeRange, BERECHNUNG_EINZEL_VM, {56, 6}},
-    {"spax_beta", [](W* w) -> QWidget* { return w->vm_ben_spax->ui.sb_ben_beta; }, kUserScrewAngleRange, BERECHNUNG_EINZEL_VM, {56, 7}},
-    {"blech_lochspiel", [](W* w) -> QWidget* { return w->sb_blech_lochspiel; }, kPlateHoleClearanceRange, BERECHNUNG_EINZEL_VM, {178, 3}},
-    {"graf_breite", [](W* w) -> QWidget* { return w->options_dialog->sb_graf_breite; }, kDrawingSizeRange, BERECHNUNG_EINZEL_VM, {8, 0}},
-    {"graf_hoehe", [](W* w) -> QWidget* { return w->options_dialog->sb_graf_hoehe; }, kDrawingSizeRange, BERECHNUNG_EINZEL_VM, {8, 1}},
-    {"a1_wert", [](W* w) -> QWidget* { return w->options_dialog->sb_a1; }, kGivenSpacingRange, BERECHNUNG_EINZEL_VM, {9, 1}},
+    {"t_sh", [](W* w) -> QWidget* { return w->sb_t_sh; }, {1.0, 999.0, 2}, BERECHNUNG_EINZEL_VM, {3, 0}},
+    {"t_mh", [](W* w) -> QWidget* { return w->sb_t_mh; }, {1.0, 999.0, 2}, BERECHNUNG_EINZEL_VM, {3, 1}},
+    {"alfa_sh", [](W* w) -> QWidget* { return w->sb_alfa_faser; }, {-360.0, 360.0, 3}, BERECHNUNG_EINZEL_VM, {3, 2}, false, {3, 3}},
+    {"b_sh", [](W* w) -> QWidget* { return w->sb_b_sh; }, {1.0, 9999.0, 6}, BERECHNUNG_ANSCHLUSS, {97, 3}},
+    {"b_mh", [](W* w) -> QWidget* { return w->sb_b_mh; }, {1.0, 9999.0, 6}, BERECHNUNG_ANSCHLUSS, {97, 4}},
+    {"l1_sh", [](W* w) -> QWidget* { return w->sb_l1_SH; }, {0.0, 9999.0, 6}, BERECHNUNG_ANSCHLUSS, {99, 0}},
+    {"l2_sh", [](W* w) -> QWidget* { return w->sb_l2_SH; }, {0.0, 9999.0, 6}, BERECHNUNG_ANSCHLUSS, {99, 1}},
+    {"l1_mh", [](W* w) -> QWidget* { return w->sb_l1_MH; }, {0.0, 9999.0, 6}, BERECHNUNG_ANSCHLUSS, {99, 2}},
+    {"l2_mh", [](W* w) -> QWidget* { return w->sb_l2_MH; }, {0.0, 9999.0, 6}, BERECHNUNG_ANSCHLUSS, {99, 3}},
+    {"vm_dx", [](W* w) -> QWidget* { return w->sb_vm_dx; }, {1.0, 999.0, 6}, BERECHNUNG_ANSCHLUSS, {89, 2}},
+    {"vm_dy", [](W* w) -> QWidget* { return w->sb_vm_dy; }, {1.0, 999.0, 6}, BERECHNUNG_ANSCHLUSS, {178, 0}},
+    {"zeilen", [](W* w) -> QWidget* { return w->sb_zeilen; }, {1.0, 999.0, 0}, BERECHNUNG_ANSCHLUSS, {101, 2}, true},
+    {"spalten", [](W* w) -> QWidget* { return w->sb_spalten; }, {1.0, 999.0, 0}, BERECHNUNG_ANSCHLUSS, {101, 3}, true},
+    {"r1", [](W* w) -> QWidget* { return w->sb_r1; }, {10.0, 9999.0, 6}, BERECHNUNG_ANSCHLUSS, {103, 0}},
+    {"r2", [](W* w) -> QWidget* { return w->sb_r2; }, {10.0, 9999.0, 6}, BERECHNUNG_ANSCHLUSS, {103, 1}},
+    {"n_r1", [](W* w) -> QWidget* { return w->sb_n_r1; }, {1.0, 999.0, 0}, BERECHNUNG_ANSCHLUSS, {105, 0}, true},
+    {"n_r2", [](W* w) -> QWidget* { return w->sb_n_r2; }, {1.0, 999.0, 0}, BERECHNUNG_ANSCHLUSS, {105, 1}, true},
+    {"r1_alfa", [](W* w) -> QWidget* { return w->sb_r1_alfa; }, {-360.0, 360.0, 6}, BERECHNUNG_ANSCHLUSS, {178, 1}},
+    {"r2_alfa", [](W* w) -> QWidget* { return w->sb_r2_alfa; }, {-360.0, 360.0, 6}, BERECHNUNG_ANSCHLUSS, {178, 2}},
+    {"slider_sh", [](W* w) -> QWidget* { return w->sl_SH; }, {0.0, 100.0, 0}, BERECHNUNG_ANSCHLUSS, {102, 0}, true},
+    {"slider_mh", [](W* w) -> QWidget* { return w->sl_MH; }, {0.0, 100.0, 0}, BERECHNUNG_ANSCHLUSS, {102, 1}, true},
+    {"tabs_min", [](W* w) -> QWidget* { return w->sb_tabs_mind; }, {1.0, 100.0, 2}, BERECHNUNG_TABELLE, {11, 0}},
+    {"tabs_delta", [](W* w) -> QWidget* { return w->sb_tabs_dd; }, {1.0, 100.0, 2}, BERECHNUNG_TABELLE, {11, 1}},
+    {"tabz_min", [](W* w) -> QWidget* { return w->sb_tabz_mind; }, {1.0, 100.0, 2}, BERECHNUNG_TABELLE, {11, 3}},
+    {"tabz_delta", [](W* w) -> QWidget* { return w->sb_tabz_dd; }, {1.0, 100.0, 2}, BERECHNUNG_TABELLE, {11, 4}},
+    {"tabs_min_l", [](W* w) -> QWidget* { return w->sb_tabs_minl; }, {1.0, 100.0, 2}, BERECHNUNG_TABELLE, {47, 0}},
+    {"tabs_delta_l", [](W* w) -> QWidget* { return w->sb_tabs_dl; }, {1.0, 100.0, 2}, BERECHNUNG_TABELLE, {47, 1}},
+    {"tabz_min_l", [](W* w) -> QWidget* { return w->sb_tabz_minl; }, {1.0, 100.0, 2}, BERECHNUNG_TABELLE, {47, 2}},
+    {"tabz_delta_l", [](W* w) -> QWidget* { return w->sb_tabz_dl; }, {1.0, 100.0, 2}, BERECHNUNG_TABELLE, {47, 3}},
+    {"f_uk", [](W* w) -> QWidget* { return w->sb_frei_fuk; }, {1.0, 9999.0, 6}, BERECHNUNG_EINZEL_VM, {46, 4}},
+    {"frei_nagel_d", [](W* w) -> QWidget* { return w->vm_ben_nagel->ui.sb_frei_nagel_d; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {90, 1}},
+    {"frei_nagel_l", [](W* w) -> QWidget* { return w->vm_ben_nagel->ui.sb_frei_nagel_l; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {90, 2}},
+    {"frei_nagel_dk", [](W* w) -> QWidget* { return w->vm_ben_nagel->ui.sb_frei_nagel_dk; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {90, 3}},
+    {"frei_sondernagel_d", [](W* w) -> QWidget* { return w->vm_ben_sondernagel->ui.sb_d; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {91, 1}},
+    {"frei_sondernagel_l", [](W* w) -> QWidget* { return w->vm_ben_sondernagel->ui.sb_l; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {91, 2}},
+    {"frei_sondernagel_lef", [](W* w) -> QWidget* { return w->vm_ben_sondernagel->ui.sb_lef; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {91, 3}},
+    {"frei_sondernagel_dk", [](W* w) -> QWidget* { return w->vm_ben_sondernagel->ui.sb_dk; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {91, 4}},
+    {"frei_klammer_d", [](W* w) -> QWidget* { return w->vm_ben_klammer->ui.sb_d; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {92, 1}},
+    {"frei_klammer_l", [](W* w) -> QWidget* { return w->vm_ben_klammer->ui.sb_l; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {92, 2}},
+    {"frei_klammer_lef", [](W* w) -> QWidget* { return w->vm_ben_klammer->ui.sb_lef; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {92, 3}},
+    {"frei_klammer_br", [](W* w) -> QWidget* { return w->vm_ben_klammer->ui.sb_br; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {92, 4}},
+    {"frei_schraube_d", [](W* w) -> QWidget* { return w->vm_ben_schraube->ui.sb_frei_schraube_d; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {93, 3}},
+    {"frei_schraube_d1", [](W* w) -> QWidget* { return w->vm_ben_schraube->ui.sb_frei_schraube_d1; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {93, 4}},
+    {"frei_schraube_l", [](W* w) -> QWidget* { return w->vm_ben_schraube->ui.sb_frei_schraube_l; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {93, 5}},
+    {"frei_schraube_lef", [](W* w) -> QWidget* { return w->vm_ben_schraube->ui.sb_frei_schraube_lef; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {93, 6}},
+    {"frei_schraube_dk", [](W* w) -> QWidget* { return w->vm_ben_schraube->ui.sb_frei_schraube_dk; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {93, 7}},
+    {"frei_schraube_du", [](W* w) -> QWidget* { return w->vm_ben_schraube->ui.sb_frei_schraube_du; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {93, 8}},
+    {"du_frei", [](W* w) -> QWidget* { return w->vm_spax_assy->ui.sb_frei_du; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {95, 0}},
+    {"einschraubwinkel_frei", [](W* w) -> QWidget* { return w->vm_spax_assy->ui.sb_einschraubwinkel; }, {30.0, 90.0, 6}, BERECHNUNG_EINZEL_VM, {95, 1}},
+    {"du_unterleg", [](W* w) -> QWidget* { return w->vm_unterleg->ui.sb_du; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {95, 2}},
+    {"du_duebel", [](W* w) -> QWidget* { return w->vm_duebel->ui.sb_du; }, {1.0, 999.0, 6}, BERECHNUNG_EINZEL_VM, {95, 3}},
+    {"assy_d", [](W* w) -> QWidget* { return w->vm_ben_assy->ui.sb_ben_d; }, {1.0, 999.0, 3}, BERECHNUNG_EINZEL_VM, {53, 0}},
+    {"assy_d1", [](W* w) -> QWidget* { return w->vm_ben_assy->ui.sb_ben_d1; }, {1.0, 999.0, 3}, BERECHNUNG_EINZEL_VM, {53, 1}},
+    {"assy_dk", [](W* w) -> QWidget* { return w->vm_ben_assy->ui.sb_ben_dk; }, {1.0, 999.0, 3}, BERECHNUNG_EINZEL_VM, {53, 2}},
+    {"assy_l", [](W* w) -> QWidget* { return w->vm_ben_assy->ui.sb_ben_l; }, {1.0, 999.0, 3}, BERECHNUNG_EINZEL_VM, {53, 3}},
+    {"assy_lef_k", [](W* w) -> QWidget* { return w->vm_ben_assy->ui.sb_ben_lef_k; }, {1.0, 999.0, 3}, BERECHNUNG_EINZEL_VM, {53, 4}},
+    {"assy_lef_s", [](W* w) -> QWidget* { return w->vm_ben_assy->ui.sb_ben_lef_s; }, {1.0, 999.0, 3}, BERECHNUNG_EINZEL_VM, {53, 5}},
+    {"assy_du", [](W* w) -> QWidget* { return w->vm_ben_assy->ui.sb_ben_du; }, {1.0, 999.0, 3}, BERECHNUNG_EINZEL_VM, {53, 6}},
+    {"assy_beta", [](W* w) -> QWidget* { return w->vm_ben_assy->ui.sb_ben_beta; }, {30.0, 90.0, 3}, BERECHNUNG_EINZEL_VM, {53, 7}},
+    {"spax_d", [](W* w) -> QWidget* { return w->vm_ben_spax->ui.sb_ben_d; }, {1.0, 999.0, 3}, BERECHNUNG_EINZEL_VM, {56, 0}},
+    {"spax_d1", [](W* w) -> QWidget* { return w->vm_ben_spax->ui.sb_ben_d1; }, {1.0, 999.0, 3}, BERECHNUNG_EINZEL_VM, {56, 1}},
+    {"spax_dk", [](W* w) -> QWidget* { return w->vm_ben_spax->ui.sb_ben_dk; }, {1.0, 999.0, 3}, BERECHNUNG_EINZEL_VM, {56, 2}},
+    {"spax_l", [](W* w) -> QWidget* { return w->vm_ben_spax->ui.sb_ben_l; }, {1.0, 999.0, 3}, BERECHNUNG_EINZEL_VM, {56, 3}},
+    {"spax_lef_k", [](W* w) -> QWidget* { return w->vm_ben_spax->ui.sb_ben_lef_k; }, {1.0, 999.0, 3}, BERECHNUNG_EINZEL_VM, {56, 4}},
+    {"spax_lef_s", [](W* w) -> QWidget* { return w->vm_ben_spax->ui.sb_ben_lef_s; }, {1.0, 999.0, 3}, BERECHNUNG_EINZEL_VM, {56, 5}},
+    {"spax_du", [](W* w) -> QWidget* { return w->vm_ben_spax->ui.sb_ben_du; }, {1.0, 999.0, 3}, BERECHNUNG_EINZEL_VM, {56, 6}},
+    {"spax_beta", [](W* w) -> QWidget* { return w->vm_ben_spax->ui.sb_ben_beta; }, {30.0, 90.0, 3}, BERECHNUNG_EINZEL_VM, {56, 7}},
+    {"blech_lochspiel", [](W* w) -> QWidget* { return w->sb_blech_lochspiel; }, {0.0, 10.0, 6}, BERECHNUNG_EINZEL_VM, {178, 3}},
+    {"graf_breite", [](W* w) -> QWidget* { return w->options_dialog->sb_graf_breite; }, {0.0, 99.99, 2}, BERECHNUNG_EINZEL_VM, {8, 0}},
+    {"graf_hoehe", [](W* w) -> QWidget* { return w->options_dialog->sb_graf_hoehe; }, {0.0, 99.99, 2}, BERECHNUNG_EINZEL_VM, {8, 1}},
+    {"a1_wert", [](W* w) -> QWidget* { return w->options_dialog->sb_a1; }, {0.0, 999.0, 2}, BERECHNUNG_EINZEL_VM, {9, 1}},
 };
 // clang-format on
 constexpr int kCaseCount = static_cast<int>(std::size(kCases));
@@ -247,6 +262,29 @@ TEST_P(FieldRangeEdges, APositionWithTheFieldAtTheEdgeOfItsRangeReopensAndDesign
   EXPECT_FALSE(platform::was_recorded("Fehler beim Lesen der Eingabedatei"));
   window->options_dialog->init_input();
   EXPECT_EQ(shown_value(c.field(window.get())), edge);
+
+  // One step of the field beyond the edge (a whole field that may hold 0
+  // for "not set" one below 0): refused at its line by the reader that both
+  // roads read through, the number as written, the range as above.
+  const int decimals = c.whole ? 0 : c.range.decimals;
+  const double step = std::pow(10.0, -decimals);
+  double beyond = high ? c.range.high + step : c.range.low - step;
+  if (beyond == 0.0) beyond = -step;
+  const std::string word = written(beyond, decimals);
+  std::string refused = with_word(demo_in_mode(c.mode), c.at, word);
+  if (c.also.line) refused = with_word(refused, c.also, word);
+  scratch.write("Demo_01.inp", refused);
+  platform::clear_recorded();
+  EXPECT_EQ(std::make_unique<BRAMID_2_DATA>()->read_input_file(scratch.file("Demo_01.inp").c_str()), 0);
+  std::string said;
+  for (const std::string& line : platform::recorded()) said += line + "\n";
+  const std::string at_line = "Fehler beim Lesen der Eingabedatei in Zeile " + std::to_string(c.at.line) + ": ";
+  EXPECT_NE(said.find(at_line), std::string::npos) << said;
+  const std::string limits = shown(c.range.low) + " bis " + shown(c.range.high);
+  const bool outside = said.find(" = " + word + " liegt nicht in " + limits) != std::string::npos;
+  const bool below = said.find(" = " + word + " liegt unter " + shown(c.range.low) +
+                               ", dem kleinsten Wert des Eingabefeldes") != std::string::npos;
+  EXPECT_TRUE(outside || (!high && below)) << word << " in " << limits << ": " << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, FieldRangeEdges, ::testing::Range(0, 2 * kCaseCount),

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "codepage.h"
+#include "vm_subforms.h"
 #include "window_fixture.h"
 
 namespace {
@@ -83,12 +84,14 @@ TEST_F(NewPosition, TheRecordAsVersion104WroteItDesignsTheWindowsBoltOnBothRoads
   // Each change a line of the list, its arrow in words (the list's code
   // page has none).
   const std::string from_file = cp437::to_utf8(scratch.read("printlist.oli"));
-  const char* const listed[] = {"- Durchmesser d in mm (Einzelnachweis): 7 wird zu 6",
-                                "- Stahlgüte (stahl_guete): 0 (S235JR (St37-2), f_u,k = 360 N/mm",
-                                ") wird zu 23 (FK 4.6, f_u,k = 400 N/mm",
-                                "- Unterlegscheibe der Berechnung (unterleg_calc): 0 wird zu 1",
-                                "- Scheibendurchmesser automatisch (du_auto_calc): 0 wird zu 1",
-                                "- Scheibendurchmesser d_u in mm: 60 wird zu 22"};
+  // Each field named as the window labels it (before: "Stahlgüte
+  // (stahl_guete)", "Unterlegscheibe der Berechnung (unterleg_calc)", ...).
+  const char* const listed[] = {"- Verbindungsmittel, d in mm: 7 wird zu 6",
+                                "- Verbindungsmittel, Güte: S235JR (St37-2), f_u,k = 360 N/mm",
+                                " wird zu FK 4.6, f_u,k = 400 N/mm",
+                                "- Unterlegscheibe: ohne wird zu mit",
+                                "- Unterlegscheibe, automatisch: nein wird zu ja",
+                                "- Unterlegscheibe, d_U in mm: 60 wird zu 22"};
   for (const char* line : listed) EXPECT_NE(from_file.find(line), std::string::npos) << line;
 
   platform::clear_recorded();
@@ -97,9 +100,19 @@ TEST_F(NewPosition, TheRecordAsVersion104WroteItDesignsTheWindowsBoltOnBothRoads
       "Message_Box Hinweis: Der Bolzen des Einzelnachweises von 7 mm, den frühere Versionen für jede neue Position "
       "vorgaben, steht in keiner Zeile der Liste der Bolzen. Er wird bemessen, wie ihn das Fenster zeigt und "
       "bemisst:\n\n"
-      "Durchmesser d in mm (Einzelnachweis): 7 \u2192 6\nStahlgüte (stahl_guete): 0 (S235JR (St37-2), f_u,k = 360 "
-      "N/mm²) \u2192 23 (FK 4.6, f_u,k = 400 N/mm²)\nUnterlegscheibe der Berechnung (unterleg_calc): 0 \u2192 1\n"
-      "Scheibendurchmesser automatisch (du_auto_calc): 0 \u2192 1\nScheibendurchmesser d_u in mm: 60 \u2192 22"));
+      "Verbindungsmittel, d in mm: 7 \u2192 6\nVerbindungsmittel, Güte: S235JR (St37-2), f_u,k = 360 N/mm² \u2192 "
+      "FK 4.6, f_u,k = 400 N/mm²\nUnterlegscheibe: ohne \u2192 mit\nUnterlegscheibe, automatisch: nein \u2192 ja\n"
+      "Unterlegscheibe, d_U in mm: 60 \u2192 22"));
+  // The names of the note are the window's: the fastener page and its "d"
+  // and "Güte", the bolt's washer form with its "d_U" and "automatisch".
+  EXPECT_EQ(window->tabWidget->tabText(window->tabWidget->indexOf(window->tab_verbindungsmittel)),
+            QStringLiteral("Verbindungsmittel"));
+  EXPECT_EQ(window->lbl_vm_d->text(), QStringLiteral("d"));
+  EXPECT_EQ(window->lbl_vm_guete->text(), QStringLiteral("Güte"));
+  EXPECT_EQ(window->vm_unterleg->ui.gb_unterlegscheibe->title(), QStringLiteral("Unterlegscheibe"));
+  EXPECT_TRUE(window->vm_unterleg->ui.label_40->text().contains(QStringLiteral("d<span")));
+  EXPECT_TRUE(window->vm_unterleg->ui.label_40->text().contains(QStringLiteral(">U</span>")));
+  EXPECT_EQ(window->vm_unterleg->ui.cb_du_auto->text(), QStringLiteral("automatisch"));
   const VM_DATA_MASKE& m = bramid_2_data.input.vm_maske;
   EXPECT_EQ(m.d, 6.0);
   EXPECT_EQ(m.stahl_guete, 23);
