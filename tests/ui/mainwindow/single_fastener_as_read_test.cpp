@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <numbers>
@@ -34,6 +35,7 @@
 #include "fastener_rows.h"
 #include "fastener_types.h"
 #include "shown_fastener.h"
+#include "vm_records.h"
 #include "window_fixture.h"
 
 namespace {
@@ -194,6 +196,230 @@ class SingleFastener : public mainwindow_test::DemoProgramTest {
     window->actionDaten_sichern->trigger();
   }
 };
+
+// ---------------------------------------------------------------------------
+// The examples as found.
+
+// A fastener of a writer's record as the window shows it after the open;
+// `note`: the lines the open names (empty: no message, the file saved as
+// read).
+struct Example {
+  const char* name;
+  std::function<void(BRAMID_2_INPUT&)> file;
+  std::function<void(MainWindowBramid_2*)> shown;
+  const char* note;
+  std::function<void(const VM_DATA_MASKE&)> designed;
+};
+
+// clang-format off
+const Example kExamples[] = {
+    // Nail 1.8 x 100 of the first row (whose list offers 35 mm): the nail's
+    // form shows 1.8 and 100 (it showed 1.0 and 1.0 for its fields' 0).
+    {"nail 1.8 x 100",
+     [](BRAMID_2_INPUT& in) {
+       VM_DATA_MASKE& m = in.vm_maske;
+       m.vm_typ = FT_NAIL; m.vm_index = 0; m.l_index = 0; m.d = 1.8; m.l = 100.0; m.dk = 3.6;
+     },
+     [](MainWindowBramid_2* w) {
+       EXPECT_EQ(w->vm_ben_nagel->ui.sb_frei_nagel_d->value(), 1.8);
+       EXPECT_EQ(w->vm_ben_nagel->ui.sb_frei_nagel_l->value(), 100.0);
+       EXPECT_EQ(w->vm_ben_nagel->ui.sb_frei_nagel_dk->value(), 3.6);
+     },
+     "", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.d, 1.8); EXPECT_EQ(m.l, 100.0); }},
+    // Wood screw 1A (type 2) 4.0 x 100 of its own steel: the one wood-screw
+    // entry of the tree keeps the class 1A (it stored 2A, type 5) and the
+    // form shows 4.0 x 100 (it showed 1.0 x 1.0).
+    {"wood screw 1A 4.0 x 100",
+     [](BRAMID_2_INPUT& in) {
+       VM_DATA_MASKE& m = in.vm_maske;
+       m.vm_typ = 2; m.vm_index = 0; m.l_index = 0; m.d = 4.0; m.d1 = 2.8; m.dk = 8.0; m.l = 100.0; m.lef = 60.0;
+       m.stahl_guete = kFreeTensileStrength; m.f_uk = 400.0; m.unterleg_calc = 0;
+     },
+     [](MainWindowBramid_2* w) {
+       EXPECT_EQ(w->vm_ben_schraube->ui.sb_frei_schraube_d->value(), 4.0);
+       EXPECT_EQ(w->vm_ben_schraube->ui.sb_frei_schraube_l->value(), 100.0);
+       EXPECT_EQ(w->vm_ben_schraube->ui.sb_frei_schraube_lef->value(), 60.0);
+     },
+     "", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.vm_typ, 2); EXPECT_EQ(m.d, 4.0); EXPECT_EQ(m.l, 100.0); }},
+    // SPAX 3.5 x 100 at 90°, the first length of its row (40, 45, 50 mm):
+    // the angle shows 90° (it showed its field's least, 30°); the length the
+    // list shows at the index is 40 mm, which the open names.
+    {"SPAX 3.5 x 100 at 90°",
+     [](BRAMID_2_INPUT& in) {
+       VM_DATA_MASKE& m = in.vm_maske;
+       m.vm_typ = FT_SPAX_S_TG; m.vm_index = 0; m.l_index = 0; m.d = 3.5; m.d1 = 2.1; m.dk = 7.0; m.l = 100.0;
+       m.lef = 18.0; m.einschraubwinkel = 90.0; m.fichte_tanne_kiefer = 1; m.unterleg_calc = 0;
+     },
+     [](MainWindowBramid_2* w) {
+       EXPECT_EQ(w->vm_spax_assy->ui.sb_einschraubwinkel->value(), 90.0);
+       EXPECT_EQ(w->cob_vm_l->currentData().toDouble(), 40.0);
+     },
+     "Verbindungsmittel, l in mm: 100 \u2192 40", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.l, 40.0); }},
+    // Staple 1.53 x 50 of the catalogue (crown 9.18 mm, coated 25 mm): its
+    // form shows them (it showed 1.00 x 1.0).
+    {"staple 1.53 x 50",
+     [](BRAMID_2_INPUT& in) {
+       VM_DATA_MASKE& m = in.vm_maske;
+       m.vm_typ = FT_STAPLE; m.vm_index = 0; m.l_index = 3; m.d = 1.53; m.l = 50.0; m.lef = 25.0; m.dk = 9.18;
+       m.f_uk = 800.0;
+     },
+     [](MainWindowBramid_2* w) {
+       EXPECT_EQ(w->vm_ben_klammer->ui.sb_d->value(), 1.53);
+       EXPECT_EQ(w->vm_ben_klammer->ui.sb_l->value(), 50.0);
+       EXPECT_EQ(w->vm_ben_klammer->ui.sb_lef->value(), 25.0);
+       EXPECT_EQ(w->vm_ben_klammer->ui.sb_br->value(), 9.18);
+     },
+     "", nullptr},
+    // Staple 1.8 x 50 whose file designs a crown of 30 mm beside its form's
+    // 10.8 mm: shown and designed 30 mm (the window designed 10.8 mm, 
+    // zq-printlist 30 mm).
+    {"staple crown 30 against the form's 10.8",
+     [](BRAMID_2_INPUT& in) {
+       VM_DATA_MASKE& m = in.vm_maske;
+       m.vm_typ = FT_STAPLE; m.vm_index = 1; m.l_index = 1; m.d = 1.8; m.l = 50.0; m.lef = 25.0; m.dk = 30.0;
+       m.f_uk = 800.0; m.frei_klammer_d = 1.8; m.frei_klammer_l = 50.0; m.frei_klammer_lef = 25.0;
+       m.frei_klammer_br = 10.8;
+     },
+     [](MainWindowBramid_2* w) { EXPECT_EQ(w->vm_ben_klammer->ui.sb_br->value(), 30.0); },
+     "", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.dk, 30.0); }},
+    // Special nail 2B (type 20) whose class fields were never set: the class
+    // buttons show 2 and B (they showed 1 and A, and the save stored 1A).
+    {"special nail 2B",
+     [](BRAMID_2_INPUT& in) {
+       VM_DATA_MASKE& m = in.vm_maske;
+       m.vm_typ = 20; m.vm_index = 1; m.l_index = 0; m.d = 3.1; m.l = 60.0; m.lef = 40.0; m.dk = 6.5; m.f_uk = 600.0;
+     },
+     [](MainWindowBramid_2* w) {
+       EXPECT_TRUE(w->vm_ben_sondernagel->ui.rb_TFKL2->isChecked());
+       EXPECT_TRUE(w->vm_ben_sondernagel->ui.rb_TFKLB->isChecked());
+     },
+     "", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.vm_typ, 20); }},
+    // A dowel of FK 4.6 (the grade of the record of a new position): the
+    // dowels' list holds S235, S275, S355 and shows its second entry, which
+    // both roads now design and name.
+    {"dowel of FK 4.6",
+     [](BRAMID_2_INPUT& in) { in.vm_maske.vm_typ = FT_DOWEL; in.vm_maske.vm_index = 3; in.vm_maske.d = 12.0; },
+     [](MainWindowBramid_2* w) { EXPECT_EQ(w->cob_sd_guete->currentData().toInt(), 30); },
+     "Verbindungsmittel, Güte: FK 4.6, f_u,k = 400 N/mm\u00b2 \u2192 S275 (1052), f_u,k = 430 N/mm\u00b2",
+     [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.stahl_guete, 30); }},
+    // A bolt M30 whose automatic washer the file holds as 22 mm (the record
+    // of a new position's M6): shown and designed 22 mm, "automatisch" not
+    // checked (the window designed the table's 105 mm).
+    {"bolt M30 washer 22",
+     [](BRAMID_2_INPUT& in) { in.vm_maske.vm_index = 7; in.vm_maske.d = 30.0; },
+     [](MainWindowBramid_2* w) {
+       EXPECT_EQ(w->vm_unterleg->ui.sb_du->value(), 22.0);
+       EXPECT_FALSE(w->vm_unterleg->ui.cb_du_auto->isChecked());
+     },
+     "", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.du, 22.0); }},
+    // An ASSY countersunk screw whose washer kind the file leaves 0: shown
+    // turned, as the list names it ("gedrehte Unterlegscheibe").
+    {"ASSY countersunk washer of kind 0",
+     [](BRAMID_2_INPUT& in) {
+       VM_DATA_MASKE& m = in.vm_maske;
+       const FASTENER_ROW& r = Catalogue_ec5_assy_plus_vg_s.rows[0];
+       m.vm_typ = FT_ASSY_VG_S; m.vm_index = 0; m.l_index = 0; m.d = r.d; m.d1 = r.d1; m.dk = r.dk;
+       m.l = Fastener_Row_Length(&r, 0); m.lef = r.l_ef[0]; m.einschraubwinkel = 90.0; m.fichte_tanne_kiefer = 1;
+       m.u_art = 0; m.du_auto_calc = 0;
+     },
+     [](MainWindowBramid_2* w) { EXPECT_TRUE(w->vm_spax_assy->ui.rb_u_gedreht->isChecked()); },
+     "", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.u_art, 0); }},
+};
+// clang-format on
+
+// Each example: the window shows it as described, its list is zq-printlist's
+// (but for the note at the head of zq-printlist's), the open names the
+// changes in its "Hinweis" and zq-printlist exits with 4 on them; the
+// unedited save is the file read, or with the changes the file whose list
+// is the window's, of which zq-printlist has nothing to say.
+TEST_F(SingleFastener, TheExamplesAsFoundAreShownDesignedAndSavedAsTheFileHoldsThem) {
+  as_the_program();
+  for (const Example& e : kExamples) {
+    SCOPED_TRACE(e.name);
+    auto made = std::make_unique<BRAMID_2_DATA>();
+    made->read_input_file("");
+    members_of(FT_NAIL, &made->input);
+    e.file(made->input);
+    std::string text, said;
+    int code = 0;
+    open_design_save(*made, &text, &code, &said);
+    e.shown(window.get());
+    const std::string note = e.note;
+    if (note.empty()) {
+      EXPECT_FALSE(platform::was_recorded("Message_Box"));
+      EXPECT_NE(code, 4) << said;
+    } else {
+      EXPECT_TRUE(platform::was_recorded(
+          "Message_Box Hinweis: Diese Werte des Verbindungsmittels im Einzelnachweis kann das Fenster nicht so "
+          "zeigen, wie die Eingabedatei sie angibt. Es wird bemessen, wie es das Fenster zeigt und bemisst:\n\n" +
+          note));
+      // A design refused says so with 5 (zq-printlist's refusal goes first).
+      EXPECT_TRUE(code == 4 || (code == 5 && said.find("nicht bemessen") != std::string::npos)) << said;
+    }
+    ASSERT_TRUE(window_list_written()) << said;
+    const std::string by_window = scratch.read("window.oli");
+    if (note.empty())
+      EXPECT_TRUE(by_window == scratch.read("printlist.oli")) << "the lists differ";
+    else
+      EXPECT_TRUE(the_window_list_with_the_note(by_window, scratch.read("printlist.oli"),
+                                                bramid_2_data.reading_notes().value(0)));
+    window->maske2data();
+    if (e.designed) e.designed(bramid_2_data.input.vm_maske);
+    save();
+    if (note.empty()) {
+      EXPECT_TRUE(scratch.read("Demo_01.inp") == text) << "the window saved another file";
+    }
+    EXPECT_NE(printlist(&said), 4) << said;
+    EXPECT_TRUE(scratch.read("printlist.oli") == by_window) << "the saved file designs another list";
+  }
+}
+
+// A wood screw of 8 mm, 120 mm long, with the washer of the record of a new
+// position (22 mm, automatic): the file designs it with 22 mm, and so now
+// does the window, which showed the automatic box checked and designed the
+// washer table's 28 mm. Between C24 members of 60 and 100 mm the head side
+// governs with the washer's bearing, EN 1995-1-1, 8.5.2(2) as the design
+// takes it for a screw with a washer: F_ax,Rk = 3 f_c,90,k A, f_c,90,k 2.5
+// N/mm² (EN 338, C24), A = π/4 (d_U² - (d + 1)²) outside the hole:
+// 3 · 2.5 · π/4 (22² - 9²) = 7.5 · 316.51 = 2373.9 N (with 28 mm: 7.5 ·
+// π/4 (28² - 9²) = 4141.0 N, 74 % more). The point side withdraws far more
+// (60 mm of thread at 6.2 kN). Tolerance: 0.05 N.
+TEST_F(SingleFastener, AWoodScrewsAutomaticWasherStoredAs22mmIsDesignedWith22mm) {
+  as_the_program();
+  auto made = std::make_unique<BRAMID_2_DATA>();
+  made->read_input_file("");
+  members_of(FT_NAIL, &made->input);
+  VM_DATA_MASKE& m = made->input.vm_maske;
+  m.vm_typ = 2;
+  m.vm_index = 3;
+  m.l_index = 9;  // 120 mm
+  m.d = 8.0;
+  m.d1 = 5.6;
+  m.dk = 13.0;
+  m.l = 120.0;
+  m.lef = 72.0;
+  m.vorgebohrt = 1;
+  m.stahl_guete = kFreeTensileStrength;
+  m.f_uk = 400.0;
+  ASSERT_EQ(m.du, 22.0);
+  ASSERT_EQ(m.du_auto_calc, 1);
+  std::string text, said;
+  int code = 0;
+  open_design_save(*made, &text, &code, &said);
+  EXPECT_EQ(code, 0) << said;
+  EXPECT_FALSE(platform::was_recorded("Message_Box"));
+  EXPECT_EQ(window->vm_ben_schraube->ui.sb_frei_schraube_du->value(), 22.0);
+  EXPECT_FALSE(window->vm_ben_schraube->ui.cb_frei_schraube_du_auto->isChecked());
+  EXPECT_TRUE(scratch.read("window.oli") == scratch.read("printlist.oli")) << "the lists differ";
+  window->maske2data();
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(bramid_2_data.cal_nachweise(&r, &bramid_2_data.input.vm_maske), 0);
+  const double hand = 3.0 * 2.5 * std::numbers::pi / 4.0 * (22.0 * 22.0 - 9.0 * 9.0);
+  EXPECT_NEAR(hand, 2373.9, 0.05);
+  EXPECT_NEAR(r.F_ax_Rk, hand, 0.05);
+  save();
+  EXPECT_TRUE(scratch.read("Demo_01.inp") == text) << "the window saved another file";
+}
 
 // ---------------------------------------------------------------------------
 // Every fastener type of the mode of one fastener.
