@@ -6,6 +6,7 @@
 #include "angles.h"
 #include "catalogue.h"
 #include "holzgueten.h"
+#include "plate_strength.h"
 #include "vm_annex.h"
 #include "vm_embedment.h"
 #include "vm_member_rule.h"
@@ -181,6 +182,9 @@ int32_t Check_Calc_Param(VM_CALC_PARAM p) {
   if (const int32_t code = Fastener_Member_Code(type, p.kind_1, p.kind_2)) return code;
   if (p.f_u_k < 10.0 && (Is_Wood_Screw(type) || type == FT_STAPLE || Is_Special_Nail(type))) return 82;
   if (metal(p.kind_1) && metal(p.kind_2)) return 12;
+  // An aluminium plate whose grade gives no strength at its thickness: its
+  // hole bearing, which bounds the fastener, has no f_u.
+  if (Alu_Plate_Outside_Range(p) != 0) return ALU_PLATE_THICKNESS_CODE;
   if (Is_Spax_Screw(type)) {
     if (const int32_t code = check_spax(p)) return code;
   } else if (Is_Assy_Screw(type)) {
@@ -192,6 +196,12 @@ int32_t Check_Calc_Param(VM_CALC_PARAM p) {
   if (Member_Without_K_Mod(p) != 0) return NO_K_MOD_CODE;
   if (board_without_embedment(p)) return NO_BOARD_EMBEDMENT_CODE;
   if (Is_Nail(type) || type == FT_STAPLE) return check_nail_splitting(p, rho1, rho2);
+  return 0;
+}
+
+int32_t Alu_Plate_Outside_Range(const VM_CALC_PARAM& p) {
+  if (p.kind_1 == MAT_ALU_PLATE && !Alu_Plate_Strength(p.grade_1 & 0xFFFF, p.t_1).designed) return 1;
+  if (p.kind_2 == MAT_ALU_PLATE && !Alu_Plate_Strength(p.grade_2 & 0xFFFF, p.t_2).designed) return 2;
   return 0;
 }
 

@@ -25,7 +25,10 @@ int32_t Check_Calc_Param(VM_CALC_PARAM param);
 // 8.9 and 8.10 give no capacity; any other fastener that the materials of
 // its members rule out (vm_member_rule.h: a connector beside a panel, B1,
 // C2, C11 without a metal plate, the approved nails without a metal side
-// plate), refused first, before every other check.
+// plate), refused first, before every other check; an aluminium plate
+// outside the thickness range of its grade (EN 1999-1-1, Table 3.2), for
+// which the grade gives no f_u of the hole bearing that bounds the fastener
+// (plate_strength.h).
 enum {
   NO_CATALOGUE_ROW_CODE = 170,
   NO_K_MOD_CODE = 171,
@@ -40,7 +43,19 @@ enum {
   // instantaneous actions; the free class).
   NO_LOAD_DURATION_K_MOD_CODE = 175,
   FASTENER_RULED_OUT_BY_MEMBERS_CODE = 176,
+  // The driver's refusal of a fastener beside an aluminium plate whose hole
+  // bears nothing at the arrangement's distances (k1 or alpha_b of EN
+  // 1999-1-1, Table 8.5 not above 0: a hole nearer to the plate's edge than
+  // 0.61 d0 or to its neighbour than 0.75 d0).
+  ALUMINIUM_HOLE_REFUSED_CODE = 177,
+  // An aluminium plate outside the thickness range of its grade (EN
+  // 1999-1-1, Table 3.2 gives its f_o and f_u only there).
+  ALU_PLATE_THICKNESS_CODE = 178,
 };
+
+// The member (1 or 2) that is an aluminium plate outside the thickness
+// range of its grade, member 1 first; 0 where there is none.
+int32_t Alu_Plate_Outside_Range(const VM_CALC_PARAM& param);
 
 // The member (1 or 2) whose material has no k_mod in its service class for
 // any load-duration class, member 1 first; 0 when both have one (metal

@@ -240,28 +240,49 @@ void second_axial_part(FASTENER_GROUP_DESIGN* g, const VM_CALC_PARAM& c, double 
 double bolt_strength(const VM_CALC_PARAM& c) { return Fastener_Steel_f_u(c); }
 
 // Hole bearing of an aluminium plate member of grade g and thickness t for
-// the fastener of diameter d in its hole (EN 1999-1-1, Table 8.5, k1 and
-// alpha_b at the least distances, alpha_b at most f_ub / f_u) and its design
-// value F_b,Rd = F_b,Rk / gamma_M2 (Table 8.1, bearing of plates; no k_mod:
-// a resistance of the metal). The plate's hole carries the forces of
-// `planes` shear planes (a middle plate of two shear planes both): a shear
-// plane takes at most F_b,Rk / planes.
+// the fastener of diameter d in its hole (EN 1999-1-1, Table 8.5: F_b,Rk =
+// k1 alpha_b f_u d t, alpha_b at most f_ub / f_u) and its design value
+// F_b,Rd = F_b,Rk / gamma_M2 (Table 8.1, bearing of plates; no k_mod: a
+// resistance of the metal). k1 and alpha_b at the distances of the
+// connection's arrangement where the record carries them (the least place
+// of the arrangement, the same factors as the bearing check's), else at the
+// plate's least distances of Table 8.2. The plate's hole carries the forces
+// of `planes` shear planes (a middle plate of two shear planes both); a
+// staple stands with its two legs in two holes (EN 1995-1-1, 8.4(5): two
+// nails of the leg's diameter): a shear plane takes at most holes F_b,Rk /
+// planes.
 void aluminium_check(const VM_CALC_PARAM& c, int32_t grade, double t, double d, int32_t planes,
                      Erg_Verbindungsmittel* r) {
   // Bearing of an aluminium plate: gamma_M2 (EN 1999-1-1, Table 8.1), not the
   // factor of instability gamma_M1.
   r->gamma_M_alu = Vm_Ec9()->gamma_m2;
   r->alu_f_u = Alu_Grade_fu(grade & 0xFFFF);
-  double x = Hole_Bearing(d, c.fitted_bolt, r->alu_f_u, &r->alu_k1, &r->alu_alpha_b);
-  // A fastener's steel below 0.4 f_u of the alloy lowers alpha_b.
-  const double steel = bolt_strength(c) / r->alu_f_u;
-  if (steel < r->alu_alpha_b) {
-    r->alu_alpha_b = steel;
-    x = r->alu_k1 * (r->alu_f_u * steel);
+  r->alu_f_ub = bolt_strength(c);
+  r->alu_d = d;
+  r->alu_t = t;
+  r->alu_distances = c.plate_distances;
+  if (c.plate_distances.known) {
+    const PLATE_DISTANCES& a = c.plate_distances;
+    r->alu_d0 = Plate_Hole_Of_Record(c).d0;
+    Hole_Bearing_Least_Place({a.e1, a.e2, a.p1, a.p2}, r->alu_d0, r->alu_f_ub / r->alu_f_u, &r->alu_k1,
+                             &r->alu_alpha_b);
+    r->F_b_Rk = Bearing_Resistance(r->alu_k1, r->alu_alpha_b, d, r->alu_f_u, t);
+  } else {
+    r->alu_d0 = c.fitted_bolt ? d : d + 1.0;  // cancels at the least distances
+    double x = Hole_Bearing(d, c.fitted_bolt, r->alu_f_u, &r->alu_k1, &r->alu_alpha_b);
+    // A fastener's steel below 0.4 f_u of the alloy lowers alpha_b.
+    const double steel = r->alu_f_ub / r->alu_f_u;
+    if (steel < r->alu_alpha_b) {
+      r->alu_alpha_b = steel;
+      x = r->alu_k1 * (r->alu_f_u * steel);
+    }
+    r->F_b_Rk = x * d * t;
   }
-  r->F_b_Rk = x * d * t;
   r->F_b_Rd = r->gamma_M_alu > 0.0 ? r->F_b_Rk / r->gamma_M_alu : 0.0;
   r->alu_planes = planes;
+  r->alu_holes = c.type == FT_STAPLE ? 2 : 1;
+  r->F_b_Rk_share = r->alu_holes * r->F_b_Rk / planes;
+  r->F_b_Rd_share = r->alu_holes * r->F_b_Rd / planes;
 }
 
 // The bearing of the aluminium member whose hole holds the fastener (a
@@ -281,29 +302,33 @@ bool aluminium_member(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
 // The bearing of an aluminium plate bounds the whole fastener beside it: its
 // lateral part with the rope share, after every factor of the timber's rules
 // (the raise by 20 %, a staple's crown). F_v,Rk = min(F_v,Rk of the timber,
-// F_b,Rk / planes), F_v,Rd = min(F_v,Rd of the timber, F_b,Rk / (planes
-// gamma_M2)); where the plate governs, mode 30 and, for F_v,Rk, gamma_M2.
-// The timber's values stay in the record (the list states both).
-void aluminium_bound(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
+// holes F_b,Rk / planes), F_v,Rd = min(F_v,Rd of the timber, holes F_b,Rk /
+// (planes gamma_M2)); where the plate governs, mode 30 and, for F_v,Rk,
+// gamma_M2. The timber's values stay in the record (the list states both).
+// Returns false where the plate's bearing at the arrangement's distances is
+// not above 0 (a hole too near the plate's edge or its neighbour for the
+// factors of Table 8.5): not designed.
+bool aluminium_bound(const VM_CALC_PARAM& c, Erg_Verbindungsmittel* r) {
   r->F_v_Rk_timber = r->F_v_Rk;
   r->F_v_Rd_timber = r->F_v_Rd;
   r->dF_rope_timber = r->dF_rope;
   r->gamma_M_timber = r->gamma_M;
   r->mode_k_timber = r->mode_k;
   r->mode_d_timber = r->mode_d;
-  if (!aluminium_member(c, r)) return;
-  const double per_plane_k = r->F_b_Rk / r->alu_planes, per_plane_d = r->F_b_Rd / r->alu_planes;
-  if (per_plane_k < r->F_v_Rk) {
-    r->F_v_Rk = per_plane_k;
+  if (!aluminium_member(c, r)) return true;
+  if (!(r->F_b_Rk > 0.0)) return false;
+  if (r->F_b_Rk_share < r->F_v_Rk) {
+    r->F_v_Rk = r->F_b_Rk_share;
     r->mode_k = 30;
     r->gamma_M = r->gamma_M_alu;
     r->dF_rope = 0.0;
   }
-  if (per_plane_d < r->F_v_Rd) {
-    r->F_v_Rd = per_plane_d;
+  if (r->F_b_Rd_share < r->F_v_Rd) {
+    r->F_v_Rd = r->F_b_Rd_share;
     r->mode_d = 30;
     r->dF_rope_d = 0.0;
   }
+  return true;
 }
 
 // Partial factor of the simplified method.
@@ -838,9 +863,11 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
     r.F_v_Rk += r.dF_rope;
   }
   const double k = std::sqrt(r.k_mod_1 * r.k_mod_2);
+  r.k_mod = k;
   if (c.method == 0 || c.method == 1) r.F_v_Rd = r.gamma_M > 0.0 ? k * r.F_v_Rk / r.gamma_M : k * r.F_v_Rd;
   // The hole bearing of an aluminium plate bounds the complete values, last.
-  if (g->small || Is_Dowel_Or_Bolt(c.type) || Is_Toothed_Plate(c.type)) aluminium_bound(c, &r);
+  if ((g->small || Is_Dowel_Or_Bolt(c.type) || Is_Toothed_Plate(c.type)) && !aluminium_bound(c, &r))
+    return ALUMINIUM_HOLE_REFUSED_CODE;
   r.F_Rk = r.F_v_Rk + r.F_c_Rk;
   // A connector factor that was not given falls back to gamma_M of
   // connections of the annex, never to a division by zero.

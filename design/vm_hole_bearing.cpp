@@ -1,5 +1,5 @@
 // Hole bearing of the plate of a steel-to-timber joint (EN 1995-1-1, 8.2.3;
-// EN 1993-1-8, Table 3.4).
+// EN 1993-1-8, Table 3.4; EN 1999-1-1, Table 8.5).
 #include "vm_hole_bearing.h"
 
 #include <algorithm>
@@ -57,4 +57,26 @@ double Hole_Bearing_k1(double d, int32_t fitted) {
   const PlateRows r = plate_rows(d, fitted);
   if (r.d0 <= 0.0) return 0.0;
   return std::min(1.4 * r.p2 / r.d0 - 1.7, 2.5);
+}
+
+double Bearing_k1(double c_times_ratio) { return c_times_ratio > 4.2 ? 2.5 : c_times_ratio - 1.7; }
+
+double Bearing_k1_edge(double e2, double d0) { return Bearing_k1(2.8 * e2 / d0); }
+
+double Bearing_k1_inner(double p2, double d0) { return Bearing_k1(1.4 * p2 / d0); }
+
+double Bearing_alpha_end(double e1, double d0, double r) { return std::min({r, 1.0, e1 / (3.0 * d0)}); }
+
+double Bearing_alpha_inner(double p1, double d0, double r) {
+  const double inner = p1 / (3.0 * d0);
+  return inner > 1.25 ? std::min(r, 1.0) : std::min(inner - 0.25, r);
+}
+
+double Bearing_Resistance(double k1, double alpha_b, double d, double f_u, double t) {
+  return k1 * alpha_b * d * f_u * t;
+}
+
+void Hole_Bearing_Least_Place(const HOLE_DISTANCES& a, double d0, double r, double* k1, double* alpha_b) {
+  if (k1 != nullptr) *k1 = std::min(Bearing_k1_edge(a.e2, d0), Bearing_k1_inner(a.p2, d0));
+  if (alpha_b != nullptr) *alpha_b = std::min(Bearing_alpha_end(a.e1, d0, r), Bearing_alpha_inner(a.p1, d0, r));
 }

@@ -53,13 +53,17 @@ double inside(const Span* spans, int n, double a, double b) {
 
 // The threads inside the point's member ([point_depth - member depth,
 // point_depth] along the axis, within the fastener) and inside member 1 (the
-// head_member_depth under the head).
+// head_member_depth under the head), and the smooth shank inside the point's
+// member: the fastener there less its thread (none where the whole shank
+// counts as thread, a plain nail's or staple's).
 void threads_inside(const VM_CALC_PARAM& c, FASTENER_LENGTHS* L) {
   Span spans[2];
   const int n = thread_spans(c, L->length, spans);
   if (L->point_member != POINT_IN_NO_MEMBER) {
     const double far_face = std::max(0.0, L->point_depth - L->point_member_depth);
     L->thread_point = inside(spans, n, far_face, L->point_depth);
+    const Span whole{0.0, L->length};
+    L->shank_point = std::max(0.0, inside(&whole, 1, far_face, L->point_depth) - L->thread_point);
   }
   L->thread_head = inside(spans, n, L->length - L->head_member_depth, L->length);
 }
@@ -89,19 +93,24 @@ FASTENER_LENGTHS Fastener_Lengths(const VM_CALC_PARAM& c, int32_t state, double 
   // where the point-side penetration is shorter than the head side, the joint
   // of two outer members as thick as that penetration, t1 = min(t_1, t_pen)
   // (EN 1995-1-1 8.3.1.1(7), Figure 8.4). A special nail no longer than the
-  // point side's thickness takes its length there.
+  // point side's thickness takes its length there. The thread at the point
+  // is the joint's as far as the joint reaches: where the point is cut back
+  // to member 2's face, the thread that stood beyond it goes with it.
+  double cut_at_point = 0.0;
   if (c.n_shear == 1) {
-    if (Is_Special_Nail(c.type) && L.p > c.l)
+    if (Is_Special_Nail(c.type) && L.p > c.l) {
       L.p = c.l;
-    else if (c.t_1 + L.p < c.l * s)
+    } else if (c.t_1 + L.p < c.l * s) {
       L.l = (c.t_1 + L.p) / s;
+      cut_at_point = c.l - L.l;
+    }
   } else if (Is_Special_Nail(c.type) && L.p > c.l) {
     L.p = c.l;
   } else if (c.t_1 / s > t_pen) {
     L.l = t_pen + c.l - c.t_1 / s;
     L.t1 = std::min(c.t_1, t_pen);
   }
-  L.l_ef = std::min(c.l_ef, L.l);
+  L.l_ef = std::max(0.0, std::min(std::min(c.l_ef, c.l) - cut_at_point, L.l));
   // The axial part: the member that holds the point, decided by the rules'
   // state, and the fastener's own length in it.
   L.point_member = c.n_shear == 2 && state >= 3 ? POINT_IN_SECOND_SIDE_MEMBER : POINT_IN_MEMBER_2;

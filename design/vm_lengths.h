@@ -22,6 +22,10 @@
 // nail's or staple's whole shank; a user screw of double thread also L1 under
 // its head. Only what lies inside a member counts for it: a point standing
 // out of its member holds nothing of the thread beyond the member's face.
+// The smooth shank inside the point's member is the fastener there less its
+// thread (a wood screw's in one shear plane clamp(l - l_ef - t_1, 0, t_2)
+// square to the members; EN 1995-1-1 8.7.1(2)); the lateral joint's thread
+// is the thread at the point within the joint's length.
 FASTENER_LENGTHS Fastener_Lengths(const VM_CALC_PARAM& c, int32_t state, double t_pen);
 
 // The lengths of a fastener whose point ends t_pen deep (across the members)

@@ -1,11 +1,14 @@
 #include "vm_messages.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "codepage.h"
 #include "material_names.h"
+#include "plate_strength.h"
 #include "vm_annex.h"
 #include "vm_checks.h"
 #include "vm_member_rule.h"
@@ -337,7 +340,8 @@ const MessageRow kRows[] = {
     // a connector of timber-to-timber joints beside a metal plate, no lateral rule
     // of the simplified method, a member without k_mod for the load-duration
     // class, a fastener the members' materials rule out (Calc_Message_Text_Of
-    // names the fastener and the reason for 174 and 176).
+    // names the fastener and the reason for 174 and 176), an aluminium plate
+    // outside its alloy's thickness range (178; named with its range).
     {170, "Kein Katalogeintrag für diesen Dübel besonderer Bauart: ohne Abmessungen keine Bemessung möglich"_dos,
      "Der Katalog des gewählten Dübels besonderer Bauart enthält keine Zeile (der Katalog des Scheibendübels B1 ist leer): ohne die Abmessungen dc und he ist keine Bemessung möglich "_dos},
     {171, "Kein kmod für den Werkstoff in dieser Nutzungsklasse nach DIN EN 1995-1-1, Tab. 3.1: keine Bemessung möglich"_dos,
@@ -352,6 +356,12 @@ const MessageRow kRows[] = {
      "DIN EN 1995-1-1, Tab. 3.1 gibt für den Werkstoff eines Bauteils in der gewählten Nutzungsklasse keinen Modifikationsbeiwert kmod für die gewählte Klasse der Lasteinwirkungsdauer an (mittelharte Faserplatten in Nutzungsklasse 2 nur für kurze und sehr kurze Einwirkungen): die Verbindung ist so nicht zu bemessen "_dos},
     {176, "Verbindungsmittel für die Werkstoffe dieser Bauteile nicht zulässig: keine Bemessung möglich"_dos,
      "Das gewählte Verbindungsmittel ist für die Werkstoffe der Bauteile, zwischen denen es steht, nicht gemacht (Ring- und Scheibendübel nur in Vollholz oder Brettschichtholz oder an einem Blech, Scheibendübel B1, C2 und C11 nur an einem Stahl- oder Aluminiumblech, Simpson CNA und CSA nur durch ein Seitenblech): keine Bemessung möglich "_dos},
+    // A fastener beside an aluminium plate whose hole bears nothing at the
+    // distances of the arrangement.
+    {177, "Lochleibung im Aluminiumblech: Rand- oder Lochabstand zu klein für DIN EN 1999-1-1, Tab. 8.5, keine Bemessung möglich"_dos,
+     "Mit den Abständen der Anordnung im Aluminiumblech ergeben k1 = min(2,8 e2/d0 - 1,7; 1,4 p2/d0 - 1,7; 2,5) oder alpha_b = min(e1/(3 d0); p1/(3 d0) - 0,25; fub/fu; 1,0) nach DIN EN 1999-1-1, Tab. 8.5 keinen Wert über 0: das Loch trägt nichts, die Verbindung ist so nicht zu bemessen (Mindestabstände nach Tab. 8.2) "_dos},
+    {178, "Aluminiumblech außerhalb des Dickenbereichs seiner Legierung nach DIN EN 1999-1-1, Tab. 3.2: keine Bemessung möglich"_dos,
+     "DIN EN 1999-1-1, Tab. 3.2 gibt fo und fu einer Legierung nur für den Dickenbereich an, für den sie genannt ist; außerhalb davon hat das Aluminiumblech keine Zugfestigkeit fu für seine Lochleibung, die das Verbindungsmittel begrenzt: keine Bemessung möglich "_dos},
     {1000, "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil úFv,Rk erhöht werden "_dos,
      "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil úFv,Rk erhöht werden "_dos},
     {1001, "Bei einschnittigen Holzwerkstoff- Holz- Nagelverbindungen mit Sondernägeln der Tragfähigkeitsklasse 3, nicht jedoch bei Gipskarton- Holz- Verbindungen, darf der charakteristische Wert der Tragfähigkeit Fv,Rk nach NAD 8.3.1.3 (NA.9) um einen Anteil úFv,Rk erhöht werden "_dos,
@@ -419,6 +429,24 @@ const char* copy_into(char* buffer, std::size_t size, const char* text) {
 
 constexpr std::size_t kBufferSize = 512;
 
+// A thickness as given (mm), trailing zeros trimmed, with as many decimals
+// (up to nine) as it takes to print on the side of `limit` where it lies:
+// 6.0005 against 6 "6.0005", never "6".
+std::string thickness_text(double t, double limit) {
+  char text[64];
+  for (int k = 0; k <= 9; ++k) {
+    std::snprintf(text, sizeof text, "%.*f", k, t);
+    const double shown = std::strtod(text, nullptr);
+    if ((shown > limit) == (t > limit) && (shown < limit) == (t < limit)) break;
+  }
+  std::string out = text;
+  if (out.find('.') != std::string::npos) {
+    out.erase(out.find_last_not_of('0') + 1);
+    if (out.back() == '.') out.pop_back();
+  }
+  return out;
+}
+
 }  // namespace
 
 const char* Calc_Message_Text(int32_t code) {
@@ -445,8 +473,41 @@ const char* Load_Duration_Name(int32_t load_duration) {
   return load_duration >= 0 && load_duration < static_cast<int32_t>(std::size(names)) ? names[load_duration] : nullptr;
 }
 
+const char* Plate_Thickness_Reason(int32_t kind, int32_t grade, double t, int32_t steel_table) {
+  static char buffer[kBufferSize];
+  if (!Is_Metal_Plate(kind)) return nullptr;
+  const PLATE_STRENGTH s = Plate_Strength(kind, grade, t, steel_table);
+  if (s.designed) return nullptr;
+  const std::string plate = Material_Name(kind, grade);
+  const std::string from = thickness_text(s.t_from, s.t_from), to = thickness_text(s.t_to, s.t_to);
+  if (kind == MAT_STEEL_PLATE) {
+    std::snprintf(buffer, kBufferSize, "%s: t = %s mm > %s mm; %s fy und fu der Güte nur bis t = %s mm"_dos,
+                  plate.c_str(), thickness_text(t, s.t_to).c_str(), to.c_str(),
+                  s.en_1993_row ? "die Stahltabelle und DIN EN 1993-1-1, Tab. 3.1 geben" : "die Stahltabelle gibt",
+                  to.c_str());
+  } else {
+    const std::string shown = thickness_text(t, t < s.t_from ? s.t_from : s.t_to);
+    std::snprintf(buffer, kBufferSize,
+                  "%s: t = %s mm liegt außerhalb von %s bis %s mm, dem Dickenbereich der Legierung nach DIN EN "
+                  "1999-1-1, Tab. 3.2"_dos,
+                  plate.c_str(), shown.c_str(), from.c_str(), to.c_str());
+  }
+  return buffer;
+}
+
 const char* Calc_Message_Text_Of(int32_t code, const VM_CALC_PARAM& record) {
   static char buffer[kBufferSize];
+  if (code == ALU_PLATE_THICKNESS_CODE) {
+    // The plate, its thickness and its alloy's range.
+    const int32_t member = Alu_Plate_Outside_Range(record);
+    const char* reason = member == 0   ? nullptr
+                         : member == 1 ? Plate_Thickness_Reason(record.kind_1, record.grade_1 & 0xFFFF, record.t_1, 0)
+                                       : Plate_Thickness_Reason(record.kind_2, record.grade_2 & 0xFFFF, record.t_2, 0);
+    if (reason != nullptr) {
+      std::snprintf(buffer, kBufferSize, "%s: keine Bemessung möglich"_dos, reason);
+      return buffer;
+    }
+  }
   if (code == TIMBER_CONNECTOR_BESIDE_PLATE_CODE || code == FASTENER_RULED_OUT_BY_MEMBERS_CODE) {
     // The fastener and why its members rule it out, as the fastener tree
     // says it.

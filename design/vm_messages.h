@@ -29,9 +29,21 @@ const char* Calc_Message_Text_Long(int32_t code);
 // members rule it out (Fastener_Member_Text: "Scheibendübel C2 verbindet ein
 // Stahl- oder Aluminiumblech mit Holz: keine Bemessung möglich, da weder das
 // Seitenholz noch das Mittenholz ein Blech ist."); every other code as
-// Calc_Message_Text. Its own static buffer; code
+// Calc_Message_Text; for ALU_PLATE_THICKNESS_CODE the plate and its grade's
+// thickness range (Plate_Thickness_Reason). Its own static buffer; code
 // 0 gives a null pointer.
 const char* Calc_Message_Text_Of(int32_t code, const VM_CALC_PARAM& record);
+
+// Why a steel or aluminium plate of the member kind, grade and thickness t
+// (mm) has no strengths (plate_strength.h; steel_table: the table selector
+// of its steel, STEEL_EN_TABLE or 0), naming the plate, t and the range its
+// grade gives them for: "Stahlblech S355 (St52): t = 90 mm > 80 mm; die
+// Stahltabelle und DIN EN 1993-1-1, Tab. 3.1 geben fy und fu der Güte nur
+// bis t = 80 mm", "Aluminiumblech 3004 H14: t = 8 mm liegt außerhalb von 0
+// bis 6 mm, dem Dickenbereich der Legierung nach DIN EN 1999-1-1, Tab. 3.2";
+// null where the plate has them (or is no plate). Code page 437, its own
+// static buffer.
+const char* Plate_Thickness_Reason(int32_t kind, int32_t grade, double t, int32_t steel_table);
 
 // The name of a load-duration class 0 to 8 ("ständig" ... "frei"), in code
 // page 437; null for any other.

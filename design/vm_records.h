@@ -62,6 +62,19 @@ enum PLATE_HOLE_KIND {
 };
 constexpr int32_t PLATE_HOLE_KINDS = 4;
 
+// The distances of the holes of a connection's arrangement in its
+// aluminium plate that the bearing of a hole takes (mm, EN 1999-1-1, Table
+// 8.5): e1, e2 the end and edge distances, p1, p2 the spacings along and
+// across the force, each the least of the arrangement (infinite where no
+// neighbour lies that way). known 0: the arrangement is not known (one
+// fastener, the capacity table, the fastener dialog), the plate's least
+// distances of EN 1999-1-1, Table 8.2 stand (e1 = e2 = 1.2 d0, p1 = 2.2 d0,
+// p2 = 2.4 d0).
+struct PLATE_DISTANCES {
+  int32_t known;
+  double e1, e2, p1, p2;
+};
+
 // The calculation record. The caller sets the whole record to zero and then
 // writes the fields; unwritten fields hold 0.
 struct VM_CALC_PARAM {
@@ -124,6 +137,7 @@ struct VM_CALC_PARAM {
   EMBEDMENT_LAW user_embedment;                 // free embedment law of member 1 (kind -999)
   int32_t plate_hole;                           // PLATE_HOLE_KIND of the fasteners in a metal plate
   double plate_hole_clearance;                  // PLATE_HOLE_GIVEN: d0 - d in mm
+  PLATE_DISTANCES plate_distances;              // the arrangement's holes in an aluminium plate
 };
 
 // The member that holds the point of a nail, staple or screw: none (the
@@ -142,7 +156,8 @@ struct FASTENER_LENGTHS {
   double t_pen;          // the rules' point-side penetration, across the members
   // The lateral joint: t1 of the side members (in two shear planes the
   // smaller of t_1 and t_pen), the point-side thickness and the length and
-  // thread the lateral kernels read.
+  // thread the lateral kernels read (in one shear plane cut where the point
+  // leaves member 2, the thread beyond its face cut with it).
   double t1;
   double p;
   double l;
@@ -157,6 +172,7 @@ struct FASTENER_LENGTHS {
   double penetration;         // the fastener inside the point's member, across the members
   double thread_point;        // the thread (profiled length, coated length) inside the point's member, along the axis
   double thread_head;         // the thread inside member 1, along the axis
+  double shank_point;  // the smooth shank (the fastener less its thread) inside the point's member, along the axis
 };
 
 // The result record of one design. The driver clears it before it computes;
@@ -277,6 +293,26 @@ struct Erg_Verbindungsmittel {
   // penetration where that is shorter; written where the rules read it (the
   // failure modes with timber side members, a metal middle plate), else 0.
   double t1_lateral;
+  // The bearing of an aluminium plate as the design worked it out (the
+  // fields above F_b_Rk, alu_k1, alu_alpha_b, alu_f_u, gamma_M_alu and
+  // alu_planes with them): the fastener d and the plate's t of F_b_Rk = k1
+  // alpha_b f_u d t, f_ub of alpha_b <= f_ub / f_u, the hole d0 and the
+  // distances k1 and alpha_b took (plate_distances.known 0: the least of
+  // EN 1999-1-1, Table 8.2), the holes of one fastener in the plate (a
+  // staple's two legs: 2, else 1) and the plate's share of one shear plane
+  // alu_holes F_b_Rk / alu_planes and alu_holes F_b_Rd / alu_planes (N, as
+  // F_b_Rk, also with result_in_kN).
+  double alu_d;
+  double alu_t;
+  double alu_f_ub;
+  double alu_d0;
+  PLATE_DISTANCES alu_distances;
+  int32_t alu_holes;
+  double F_b_Rk_share;
+  double F_b_Rd_share;
+  // k_mod of the design values, sqrt(k_mod_1 k_mod_2) (EN 1995-1-1,
+  // 2.3.2.1(2)).
+  double k_mod;
 };
 
 // Two bounded lists of message codes that the rules fill while they compute.

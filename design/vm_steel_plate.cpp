@@ -16,7 +16,8 @@
 namespace {
 
 constexpr double kSqrt2 = 1.4142135623730951;
-// Reference thickness of aluminium plates relative to steel: 1.4422 d.
+// Reference thickness of aluminium plates relative to steel: 1.4422 d
+// (Alu_Plate_Diameter).
 constexpr double kAluFactor = 1.4422495703074083;
 
 // f_h = 0.082 (1 - 0.01 d) rho / (k90 sin² alpha + cos² alpha), EN 1995-1-1
@@ -246,7 +247,7 @@ SideCase side_case(const VM_CALC_PARAM& calc, double alpha_2_rad, const Erg_Verb
   c.status = Embedment_Strengths(c.type, Fastener_Hole_Diameter(c.type, c.d, calc.fitted_bolt), calc.predrilled, plate,
                                  timber, &f1, &c.f_h);
   c.t = calc.n_shear == 1 && Is_Nail_Staple_Or_Screw(calc.type) ? std::min(calc.t_2, result.t_pen) : calc.t_2;
-  c.t_s = Wood_Screw_Shank_In_Timber(calc);
+  c.t_s = result.lengths.shank_point;
   return c;
 }
 
@@ -254,7 +255,9 @@ SideCase side_case(const VM_CALC_PARAM& calc, double alpha_2_rad, const Erg_Verb
 // shank's yield moment in the modes with a hinge in the timber (EN 1995-1-1
 // 8.7.1(2)); otherwise the thread lies in the shear plane or so near it that
 // every mode takes the thread's (the annex's nominal-diameter rule).
-bool smooth_shank(const SideCase& c) { return Wood_Screw_Shank_Counts(c.type, c.d, c.t_s); }
+bool smooth_shank(const VM_CALC_PARAM& calc, const Erg_Verbindungsmittel& result) {
+  return Side_Plate_Shank_Moment(calc, result.lengths);
+}
 
 // The values of a simplified plate kernel in the result record: f_u_k,
 // M_y_Rk, the reduction k, k90 and f_h,0 of the inline embedment strength,
@@ -344,10 +347,13 @@ void Plate_Min_Spacings(double d0, double* a) {
   a[2] = a[3] = a[4] = a[5] = 1.2 * d0;
 }
 
-double Wood_Screw_Shank_In_Timber(const VM_CALC_PARAM& c) { return c.l - c.t_1 - c.l_ef; }
-
 bool Wood_Screw_Shank_Counts(int32_t type, double d, double shank_in_timber) {
   return Is_Wood_Screw(type) && Typed_At_Least_Product(shank_in_timber, 4.0, d);
+}
+
+bool Side_Plate_Shank_Moment(const VM_CALC_PARAM& c, const FASTENER_LENGTHS& L) {
+  return Is_Metal_Plate(c.kind_1) && c.n_shear == 1 && (c.method == 1 || c.method == 2) &&
+         Wood_Screw_Shank_Counts(c.type, c.d, L.shank_point);
 }
 
 bool Clearance_Below_Tenth_Of_D(double clearance, double d) {
@@ -378,11 +384,13 @@ int32_t Plate_Class_Of_Hole(int32_t type, int32_t plate_kind, double d, double t
   return cls;
 }
 
+double Alu_Plate_Diameter(double d) { return kAluFactor * d; }
+
 int32_t Plate_Thickness_Class(int32_t type, int32_t plate_kind, double d, double t_p, double* factor) {
   int32_t cls = PLATE_THICK;
   double x = 1.0;
   const bool alu = plate_kind == MAT_ALU_PLATE;
-  const double dr = alu ? kAluFactor * d : d;
+  const double dr = alu ? Alu_Plate_Diameter(d) : d;
   if (Is_Plate_Nail(type)) {
     x = -1.0;
   } else if (Plate_Class_By_Approval(type, plate_kind, t_p)) {
@@ -519,7 +527,7 @@ int32_t Plate_Side_Johansen_Lateral(const VM_CALC_PARAM& calc, double alpha_2_ra
   // Wood screws: thread 0.15 f_u d^2.6 in every mode; the smooth shank's
   // 0.3 f_u d^2.6 only where the shank reaches at least 4 d into the timber.
   const double M_y = Johansen_Yield_Moment(c.type, c.d, c.f_u, calc.stainless, calc.threaded_rod, 0);
-  const double M_s = smooth_shank(c) ? Yield_Moment_Round(c.d, c.f_u) : M_y;
+  const double M_s = smooth_shank(calc, *result) ? Yield_Moment_Round(c.d, c.f_u) : M_y;
   const bool exact = calc.method != 2;
   side_plate_modes(&c.sp, {calc.n_shear,
                            wood_screw,
@@ -556,7 +564,7 @@ int32_t Plate_Side_Johansen_Design(const VM_CALC_PARAM& calc, double alpha_2_rad
   const double g_s = calc.gamma_M_steel;
   double M_y = wood_screw ? Yield_Moment_Half(c.d, Wood_Screw_Design_f_u(c.f_u))
                           : Johansen_Yield_Moment(c.type, c.d, c.f_u, calc.stainless, calc.threaded_rod, 1);
-  double M_s = smooth_shank(c) ? Yield_Moment_Round(c.d, Wood_Screw_Design_f_u(c.f_u)) : M_y;
+  double M_s = smooth_shank(calc, *result) ? Yield_Moment_Round(c.d, Wood_Screw_Design_f_u(c.f_u)) : M_y;
   M_y = g_s > 0.0 ? M_y / g_s : 0.0;
   M_s = g_s > 0.0 ? M_s / g_s : 0.0;
   side_plate_modes(&c.sp,

@@ -52,6 +52,12 @@ enum PLATE_CLASS { PLATE_THIN = 0, PLATE_BETWEEN = 1, PLATE_THICK = 2 };
 // factor -1. *factor (optional): 0 thin, x between, 1 thick, -1 for 45, 46.
 int32_t Plate_Thickness_Class(int32_t type, int32_t plate_kind, double d, double t_p, double* factor);
 
+// The diameter d' that an aluminium plate is classed by in place of d:
+// 3^(1/3) d = 1.4422 d, a plate of the same bending stiffness as a steel
+// plate of d (E_steel / E_aluminium = 210000 / 70000 = 3). A rule of the
+// program: EN 1995-1-1, 8.2.3(1) names steel plates only.
+double Alu_Plate_Diameter(double d);
+
 // The hole d0 of a fastener in a steel or aluminium plate (mm): the one hole
 // that the design classifies the plate by (EN 1995-1-1 8.2.3(1)) and that
 // the plate's bearing, its net section and its minimum spacings take (EN
@@ -134,13 +140,18 @@ PLATE_HOLE Plate_Hole_Of_Record(const VM_CALC_PARAM& c);
 // 2.2 d0), every end and edge distance e1 = e2 = 1.2 d0, whatever the angle.
 void Plate_Min_Spacings(double d0, double* a);
 
-// A wood screw through a side plate: the length of its smooth shank in the
-// timber, l - t_1 - l_ef of the record (mm); and whether that shank takes the
-// shank's yield moment 0.3 f_u d^2.6 in the modes with a hinge in the timber
-// (EN 1995-1-1 8.7.1(2): at least 4 d into the timber), else every mode takes
-// the thread's.
-double Wood_Screw_Shank_In_Timber(const VM_CALC_PARAM& c);
+// A wood screw through a side plate: whether its smooth shank in the timber
+// (the lengths' shank_point, vm_lengths.h: the shank as it lies, whatever
+// stands out of the timber) takes the shank's yield moment 0.3 f_u d^2.6 in
+// the modes with a hinge in the timber (EN 1995-1-1 8.7.1(2): at least 4 d
+// into the timber), else every mode takes the thread's.
 bool Wood_Screw_Shank_Counts(int32_t type, double d, double shank_in_timber);
+// Whether the failure modes with a side plate take that shank's moment: a
+// wood screw through a steel or aluminium side plate in one shear plane, in
+// the exact or the design-value method (the simplified rules and the outer
+// plates of two shear planes take the thread's), its shank in the timber as
+// the lengths give it 4 d and more. The print list states it where it holds.
+bool Side_Plate_Shank_Moment(const VM_CALC_PARAM& c, const FASTENER_LENGTHS& L);
 
 // Whether the annex's rule gives the plate its class whatever its hole:
 // special nails of load class 3 (22 to 24) on a plate of at least 2.0 mm
@@ -195,7 +206,8 @@ double Plate_Side_Small_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, c
 // is the smallest complete one, between a thin and a thick plate the
 // interpolation of the two complete capacities, and dF_rope returns the share
 // that value holds. A wood screw takes the thread's yield moment in every
-// mode unless its smooth shank reaches 4 d into the timber. Writes
+// mode unless its smooth shank reaches 4 d into the timber (the result
+// record's lengths.shank_point, as the driver's lengths put it). Writes
 // plate_class and plate_interp (the factor x taken). Return 0.
 int32_t Plate_Side_Johansen_Lateral(const VM_CALC_PARAM& calc, double alpha_2_rad, Erg_Verbindungsmittel* result);
 // The same with design values (k_mod_2 of the result record, gamma_M_2,

@@ -167,8 +167,8 @@ PAIR_RULE BRAMID_2_DATA::spacing_rule(VM_DATA_MASKE* mask, int member, QString* 
       // The plate's hole, the one its net section and bearing take.
       // As typed: a whole hole without decimals, 12.615 with its three.
       const double d0 = Mask_Plate_Hole(*mask).d0;
-      *source = QStringLiteral("DIN EN 1993-1-8, Tab. 3.3 (2,4 d0, 1,2 d0; d0 = %1 mm)")
-                    .arg(QString::fromStdString(Stated_Decimals_Text(d0, 0)));
+      *source = QStringLiteral("%1 (2,4 d0, 1,2 d0; d0 = %2 mm)")
+                    .arg(Plate_Spacing_Table(kind), QString::fromStdString(Stated_Decimals_Text(d0, 0)));
     } else {
       *source =
           Timber_Spacing_Source(member == 0 ? e.spacing_status_1 : e.spacing_status_2, mask->vm_typ, kind, mask->d);
@@ -473,10 +473,11 @@ QString BRAMID_2_DATA::arrangement_refusal() {
       if (!(c.p2 < c.p2_min - kAreaBoundaryTolerance)) continue;
       const SHORTFALL_TEXTS p2 = Shortfall_Texts(c.p2, c.p2_min);
       reasons << QStringLiteral(
-                     "Kreis %1, %2 (DIN EN 1993-1-8, Tab. 3.3): Reihenabstand p2 = r (cos(π/n) - cos(3π/n)) = %3 < "
-                     "1,2 d0 = %4 (d0 = %5)")
+                     "Kreis %1, %2 (%3): Reihenabstand p2 = r (cos(π/n) - cos(3π/n)) = %4 < "
+                     "1,2 d0 = %5 (d0 = %6)")
                      .arg(c.circle)
-                     .arg(c.member, p2.value, p2.minimum, Stated_Length_Text(c.d0));
+                     .arg(c.member, Plate_Spacing_Table(Connection_Plate_Kind(input)), p2.value, p2.minimum,
+                          Stated_Length_Text(c.d0));
     }
   }
   if (reasons.isEmpty()) return QString();
@@ -553,6 +554,8 @@ QString BRAMID_2_DATA::arrangement_message(bool limiting_only) {
   if (!material.isEmpty()) return material;
   const QString fastener = fastener_member_refusal();
   if (!fastener.isEmpty()) return fastener;
+  const QString plate = plate_refusal();
+  if (!plate.isEmpty()) return plate;
   if (vm_gruppe.positionen.isEmpty()) return no_fastener_text(limiting_only);
   return arrangement_refusal();
 }

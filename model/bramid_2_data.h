@@ -75,8 +75,11 @@ class BRAMID_2_DATA : public QObject {
   MEMBER_RESULT member_results[4];                       // one per BRAMID_2_STAB_TYP
   QVector<MEMBER_CASE_RESULT> member_case_results[4];    // per member and load combination
   VM_CALC_PARAM calc_param;                              // the record of the fastener designed last
-  VM_REIHEN reihen_1;                                    // fastener rows along member 1
-  VM_REIHEN reihen_2;                                    // fastener rows along member 2
+  // The arrangement's distances in an aluminium plate that the bound of each
+  // fastener takes (Arrangement_Plate_Distances), set by the fastener check.
+  PLATE_DISTANCES plate_distances{};
+  VM_REIHEN reihen_1;  // fastener rows along member 1
+  VM_REIHEN reihen_2;  // fastener rows along member 2
 
   // Load-duration class names by index; flag chooses the text of class 5.
   QString kled_name(int index, int flag) const;
@@ -209,9 +212,20 @@ class BRAMID_2_DATA : public QObject {
   // Bemessung möglich, da ..."; empty when the members allow every group's
   // fastener. The connection is then not designed, whatever its arrangement.
   QString fastener_member_refusal() const;
+  // The steel and aluminium plates of the connection that their grade gives
+  // no strengths for at their thickness (plate_strength.h: a steel plate
+  // thicker than its table's ranges, an aluminium plate outside its alloy's
+  // range, EN 1999-1-1, Table 3.2): one line a plate, "Mittenblech:
+  // Stahlblech S355 (St52): t = 90 mm > 80 mm; die Stahltabelle und DIN EN
+  // 1993-1-1, Tab. 3.1 geben fy und fu der Güte nur bis t = 80 mm; die
+  // Verbindung kann nicht bemessen werden."; empty where every plate has
+  // them. The connection is then not designed: no check of it would take a
+  // value its grade does not give.
+  QString plate_refusal() const;
   // The message of an arrangement that cannot be checked: a member without
   // k_mod (material_refusal), a fastener the members rule out
-  // (fastener_member_refusal), no fastener placed (no_fastener_text), else
+  // (fastener_member_refusal), a plate without strengths at its thickness
+  // (plate_refusal), no fastener placed (no_fastener_text), else
   // arrangement_refusal.
   QString arrangement_message(bool limiting_only = false);
   // The whole design record of fastener vm in load combination lastfall of
@@ -221,7 +235,9 @@ class BRAMID_2_DATA : public QObject {
   // when asked. The data object's record and the check's results stay as
   // they are. Returns the design's message code, -1 for a pair the check
   // did not design.
-  int fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* erg, VM_CALC_PARAM* record = nullptr);
+  // With `circles` false the design's own values, without the 0.85.
+  int fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* erg, VM_CALC_PARAM* record = nullptr,
+                      bool circles = true);
   // The results of every fastener (position order) in load combination
   // lastfall of the last fastener check, worked out again as the check
   // worked them out (it keeps only each combination's governing values);

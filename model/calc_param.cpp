@@ -190,6 +190,9 @@ VM_CALC_PARAM* fill_calc_param_2(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_
   if (!record || !data || !mask) return nullptr;
   assemble(record, data->input, mask, alfa_1_deg, alfa_2_deg, swap, schnittig);
   record->n_fasteners = data->vm_gruppe.positionen.size();
+  // The arrangement's distances in an aluminium plate, as the fastener check
+  // found them: the bound of the fastener takes them.
+  record->plate_distances = data->plate_distances;
   data->calc_param = *record;
   return record;
 }

@@ -71,9 +71,11 @@ int fill_calc_param(VM_CALC_PARAM* record, VM_DATA_MASKE* mask, double alfa_1, i
 // The same for the fastener layout of the data object: both force-to-grain
 // angles in degrees, as the record holds them (side member, middle member;
 // they go with their members when the swap exchanges these), the number of
-// fasteners from the position list; the record is also kept as the data
-// object's last record. Returns the record (null when the record, the data
-// object or the mask is missing).
+// fasteners from the position list, the arrangement's distances in an
+// aluminium plate (plate_distances of the data object, which the fastener
+// check sets); the record is also kept as the data object's last record.
+// Returns the record (null when the record, the data object or the mask is
+// missing).
 VM_CALC_PARAM* fill_calc_param_2(VM_CALC_PARAM* record, BRAMID_2_DATA* data, VM_DATA_MASKE* mask, double alfa_1_deg,
                                  double alfa_2_deg, int swap, int schnittig);
 

@@ -89,6 +89,14 @@ int BRAMID_2_DATA::check_nachweise(int show_message) {
     if (show_message) platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"), fastener);
     return 1;
   }
+  // A plate whose grade gives no strengths at its thickness: nothing of the
+  // connection is designed with a value the grade does not give.
+  const QString plate = plate_refusal();
+  if (!plate.isEmpty()) {
+    results_current = 0;
+    if (show_message) platform::message_box(platform::BoxIcon::Information, QStringLiteral("Fehler"), plate);
+    return 1;
+  }
   // The group and the load distribution first: which ends and edges of the
   // members the fasteners' forces load follows from them.
   const int prepared = check_nachweise_prepared(show_message);

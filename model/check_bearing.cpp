@@ -19,14 +19,8 @@
 #include "nad_ec3.h"
 #include "nad_record.h"
 #include "stguete.h"
+#include "vm_hole_bearing.h"
 #include "vm_spacing.h"
-
-namespace {
-
-// k1 from a distance ratio: c·x/d0 - 1.7, at most 2.5 (EN 1993-1-8, Table 3.4).
-double k1_of(double c_times_ratio) { return c_times_ratio > 4.2 ? 2.5 : c_times_ratio - 1.7; }
-
-}  // namespace
 
 void Bearing_Resistances(const BEARING_CASE& b, BEARING_FACTORS* out) {
   if (out == nullptr) return;
@@ -35,15 +29,15 @@ void Bearing_Resistances(const BEARING_CASE& b, BEARING_FACTORS* out) {
   *out = BEARING_FACTORS{};
   if (!(d0 > 0.0) || !(f_u > 0.0)) return;
   const double r = f_ub / f_u;
-  out->alpha_end = std::min({r, 1.0, e1 / (3.0 * d0)});
-  const double inner = p1 / (3.0 * d0);
-  out->alpha_inner = inner > 1.25 ? std::min(r, 1.0) : std::min(inner - 0.25, r);
-  const double k1_edge = k1_of(2.8 * e2 / d0);
-  const double k1_inner = k1_of(1.4 * p2 / d0);
-  out->k1_inner = k1_inner;
+  // The factors of the tables (vm_hole_bearing.h), which the fastener's
+  // bound beside an aluminium plate takes as well.
+  out->alpha_end = Bearing_alpha_end(e1, d0, r);
+  out->alpha_inner = Bearing_alpha_inner(p1, d0, r);
+  const double k1_edge = Bearing_k1_edge(e2, d0);
+  out->k1_inner = Bearing_k1_inner(p2, d0);
   out->k1_end = steel ? std::min(k1_edge, 1.4 * p2 / d0 - 1.7) : k1_edge;
-  out->F_end = out->k1_end * out->alpha_end * d * f_u * t;
-  out->F_inner = out->k1_inner * out->alpha_inner * d * f_u * t;
+  out->F_end = Bearing_Resistance(out->k1_end, out->alpha_end, d, f_u, t);
+  out->F_inner = Bearing_Resistance(out->k1_inner, out->alpha_inner, d, f_u, t);
 }
 
 CIRCLE_SPACINGS Circle_Bearing_Spacings(int n1, double r1, int n2, double r2) {
@@ -253,7 +247,7 @@ double place_resistance(const BEARING_PLACE& place, const LOCHLEIBUNG_MASSGEBEND
                         double* k1) {
   const LOCHLEIBUNG_MASSGEBEND::GRUPPE& gruppe = m.gruppen[g];
   Bearing_Place_Factors(place, factors_of(gruppe, 0), factors_of(gruppe, 1), alpha_b, k1);
-  return *k1 * *alpha_b * gruppe.d * m.f_u * m.t;
+  return Bearing_Resistance(*k1, *alpha_b, gruppe.d, m.f_u, m.t);
 }
 
 // The force on the plate from the fastener force F (N): the whole force
@@ -425,6 +419,104 @@ class BearingLines {
 
 }  // namespace
 
+void Bearing_Arrangement_Distances(BRAMID_2_DATA* data, LOCHLEIBUNG_MASSGEBEND* m) {
+  if (data == nullptr || m == nullptr) return;
+  const BRAMID_2_INPUT& in = data->input;
+  const QList<VM_POSITION>& pos = data->vm_gruppe.positionen;
+  const int n = static_cast<int>(pos.size());
+  m->linien = 0;
+  m->nachbarn.clear();
+  // e1 = e2: the smallest distance of a hole to the plate's outline.
+  int nearest = -1, towards = -1;
+  const double e = data->min_edge_distance(&nearest, &towards);
+  m->rand_vm = nearest;
+  m->rand_seite = towards;
+  m->e1 = m->e2 = e;
+  // The spacings of the arrangement, along and across a
+  // force along the rows (p1, p2) and along the columns (p1_2, p2_2): the
+  // grid's, or the circles' own (the grid's fields are not theirs). A
+  // spacing without neighbours is infinite and bounds nothing.
+  double p1 = in.vm_dx, p2 = in.vm_dy, p1_2 = in.vm_dy, p2_2 = in.vm_dx;
+  if (in.anordnung == 3 || in.anordnung == 4) {
+    const CIRCLE_SPACINGS c = Circle_Bearing_Spacings(in.n_r1, in.r1, in.anordnung == 4 ? in.n_r2 : 0, in.r2);
+    p1 = p1_2 = c.p1;
+    p2 = p2_2 = c.p2;
+  } else if (n > 0) {
+    // The grid's lines: the rows along X of the grid's frame, the columns
+    // from one row to the next, (s, -dy) with the shear s of a diamond grid;
+    // across them the distance of the next line.
+    const QMatrix& g = data->vm_gruppe.matrix;
+    const double s = Diamond_Shear(in.anordnung, in.zeilen, in.vm_dy, in.alfa_sh, in.alfa_mh);
+    const double b = std::hypot(s, in.vm_dy);
+    p1_2 = b;
+    p2_2 = b > 0.0 ? in.vm_dx * in.vm_dy / b : in.vm_dx;
+    const double det = g.m11() * g.m22() - g.m12() * g.m21();
+    // Column and row of each position in the frame of the grid (without a
+    // spacing, a grid of one column or one row has them all in one).
+    const double x0 = in.vm_dx * (1 - in.spalten) / 2.0;
+    std::vector<int> column(n), row(n);
+    bool ok = std::fabs(det) > 1e-12 && (in.spalten <= 1 || in.vm_dx > 0.0) && (in.zeilen <= 1 || in.vm_dy > 0.0);
+    for (int j = 0; j < n && ok; ++j) {
+      const double u = pos[j].pos[0] - g.dx(), v = pos[j].pos[1] - g.dy();
+      const double X = (g.m22() * u - g.m21() * v) / det;
+      const double Y = (-g.m12() * u + g.m11() * v) / det;
+      const double r = in.vm_dy > 0.0 ? std::round(((in.zeilen - 1) * in.vm_dy / 2.0 - Y) / in.vm_dy) : 0.0;
+      const double c = in.vm_dx > 0.0 ? std::round((X - r * s + (in.zeilen - 1) * s / 2.0 - x0) / in.vm_dx) : 0.0;
+      ok = std::isfinite(r) && std::isfinite(c);
+      row[j] = ok ? static_cast<int>(r) : 0;
+      column[j] = ok ? static_cast<int>(c) : 0;
+    }
+    // Positions that cannot be placed in the grid run along no line.
+    if (ok) {
+      std::vector<int> bits(n);
+      Bearing_Grid_Neighbours(column.data(), row.data(), n, bits.data());
+      int along_rows = 0, along_columns = 0;
+      for (int v : bits) {
+        along_rows |= v & (BEARING_ROW_PLUS | BEARING_ROW_MINUS);
+        along_columns |= v & (BEARING_COLUMN_PLUS | BEARING_COLUMN_MINUS);
+      }
+      const auto several = [n](const std::vector<int>& lines) {
+        return std::any_of(lines.begin(), lines.begin() + n, [&lines](int v) { return v != lines[0]; });
+      };
+      if (!along_rows) p1 = HUGE_VAL;
+      if (!several(row)) p2 = HUGE_VAL;
+      if (!along_columns) p1_2 = HUGE_VAL;
+      if (!several(column)) p2_2 = HUGE_VAL;
+      m->linien = 1;
+      m->nachbarn = QVector<int>(bits.begin(), bits.end());
+      // The unit vectors of the lines in the drawing frame: the grid's X,
+      // and (s, -dy) towards the next row ((0, -1) without a row spacing).
+      const double cx = b > 0.0 ? s : 0.0, cy = b > 0.0 ? -in.vm_dy : -1.0;
+      const double rx = g.m11(), ry = g.m12(), rl = std::hypot(rx, ry);
+      const double sx = g.m11() * cx + g.m21() * cy, sy = g.m12() * cx + g.m22() * cy, sl = std::hypot(sx, sy);
+      m->zeile[0] = rx / rl;
+      m->zeile[1] = ry / rl;
+      m->spalte[0] = sx / sl;
+      m->spalte[1] = sy / sl;
+    }
+  }
+
+  m->p1 = p1;
+  m->p2 = p2;
+  m->p1_2 = p1_2;
+  m->p2_2 = p2_2;
+}
+
+PLATE_DISTANCES Arrangement_Plate_Distances(BRAMID_2_DATA* data) {
+  PLATE_DISTANCES a{};
+  if (data == nullptr) return a;
+  const BRAMID_2_INPUT& in = data->input;
+  if (in.holzart_sh != MAT_ALU_PLATE && in.holzart_mh != MAT_ALU_PLATE) return a;
+  LOCHLEIBUNG_MASSGEBEND m;
+  Bearing_Arrangement_Distances(data, &m);
+  a.known = 1;
+  a.e1 = m.e1;
+  a.e2 = m.e2;
+  a.p1 = std::min(m.p1, m.p1_2);
+  a.p2 = std::min(m.p2, m.p2_2);
+  return a;
+}
+
 bool Bearing_Check_Applies(const BRAMID_2_INPUT& in) {
   return Is_Metal_Plate(in.holzart_sh) || (Is_Metal_Plate(in.holzart_mh) && in.nw_staebe);
 }
@@ -473,24 +565,11 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   }
   if (groups.isEmpty()) return -1;
 
-  int nearest = -1, towards = -1;
-  const double e = min_edge_distance(&nearest, &towards);
-  const double e1 = e, e2 = e;
-
   const bool sh_plate = Is_Metal_Plate(in.holzart_sh);
-  const int plate_kind = sh_plate ? in.holzart_sh : in.holzart_mh;
-  const int plate_grade = sh_plate ? in.guete_sh : in.guete_mh;
-  double f_u = 0.0;
-  if (plate_kind == MAT_STEEL_PLATE) {
-    // The steel the plate's grade names (grades 1 to 3: S355, as the list
-    // names them).
-    const STEEL_GRADE* g =
-        Steel_Grade_Record(Steel_Plate_Steel(plate_grade) | (Activ_NAD_EC5 != nullptr ? STEEL_EN_TABLE : 0));
-    if (g != nullptr) f_u = g->f_u;
-  } else if (plate_kind == MAT_ALU_PLATE) {
-    const ALU_GRADE* g = Alu_Grade_Record(plate_grade);
-    if (g != nullptr) f_u = g->f_u;
-  }
+  // The plate's f_u at its thickness (plate_strength.h); 0 where its grade
+  // gives none (the connection refuses it before, plate_refusal): no
+  // bearing resistance, not verifiable.
+  const double f_u = Member_Plate_Strength(in, sh_plate ? kSideMembers : kMiddleMember).f_u;
 
   // The tensile strength of a group's fastener: the steel its own design
   // takes (a nail's 600 N/mm², not the 1 N/mm² that the fastener dialog's
@@ -509,69 +588,10 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   LOCHLEIBUNG_MASSGEBEND& m = lochleibung_massgebend;
   const QList<VM_POSITION>& pos = vm_gruppe.positionen;
   const int n = static_cast<int>(pos.size());
-  // The spacings of the arrangement that is checked, along and across a
-  // force along the rows (p1, p2) and along the columns (p1_2, p2_2): the
-  // grid's, or the circles' own (the grid's fields are not theirs). A
-  // spacing without neighbours is infinite and bounds nothing.
-  double p1 = in.vm_dx, p2 = in.vm_dy, p1_2 = in.vm_dy, p2_2 = in.vm_dx;
-  if (in.anordnung == 3 || in.anordnung == 4) {
-    const CIRCLE_SPACINGS c = Circle_Bearing_Spacings(in.n_r1, in.r1, in.anordnung == 4 ? in.n_r2 : 0, in.r2);
-    p1 = p1_2 = c.p1;
-    p2 = p2_2 = c.p2;
-  } else if (n > 0) {
-    // The grid's lines: the rows along X of the grid's frame, the columns
-    // from one row to the next, (s, -dy) with the shear s of a diamond grid;
-    // across them the distance of the next line.
-    const QMatrix& g = vm_gruppe.matrix;
-    const double s = Diamond_Shear(in.anordnung, in.zeilen, in.vm_dy, in.alfa_sh, in.alfa_mh);
-    const double b = std::hypot(s, in.vm_dy);
-    p1_2 = b;
-    p2_2 = b > 0.0 ? in.vm_dx * in.vm_dy / b : in.vm_dx;
-    const double det = g.m11() * g.m22() - g.m12() * g.m21();
-    // Column and row of each position in the frame of the grid (without a
-    // spacing, a grid of one column or one row has them all in one).
-    const double x0 = in.vm_dx * (1 - in.spalten) / 2.0;
-    std::vector<int> column(n), row(n);
-    bool ok = std::fabs(det) > 1e-12 && (in.spalten <= 1 || in.vm_dx > 0.0) && (in.zeilen <= 1 || in.vm_dy > 0.0);
-    for (int j = 0; j < n && ok; ++j) {
-      const double u = pos[j].pos[0] - g.dx(), v = pos[j].pos[1] - g.dy();
-      const double X = (g.m22() * u - g.m21() * v) / det;
-      const double Y = (-g.m12() * u + g.m11() * v) / det;
-      const double r = in.vm_dy > 0.0 ? std::round(((in.zeilen - 1) * in.vm_dy / 2.0 - Y) / in.vm_dy) : 0.0;
-      const double c = in.vm_dx > 0.0 ? std::round((X - r * s + (in.zeilen - 1) * s / 2.0 - x0) / in.vm_dx) : 0.0;
-      ok = std::isfinite(r) && std::isfinite(c);
-      row[j] = ok ? static_cast<int>(r) : 0;
-      column[j] = ok ? static_cast<int>(c) : 0;
-    }
-    // Positions that cannot be placed in the grid run along no line.
-    if (ok) {
-      std::vector<int> bits(n);
-      Bearing_Grid_Neighbours(column.data(), row.data(), n, bits.data());
-      int along_rows = 0, along_columns = 0;
-      for (int v : bits) {
-        along_rows |= v & (BEARING_ROW_PLUS | BEARING_ROW_MINUS);
-        along_columns |= v & (BEARING_COLUMN_PLUS | BEARING_COLUMN_MINUS);
-      }
-      const auto several = [n](const std::vector<int>& lines) {
-        return std::any_of(lines.begin(), lines.begin() + n, [&lines](int v) { return v != lines[0]; });
-      };
-      if (!along_rows) p1 = HUGE_VAL;
-      if (!several(row)) p2 = HUGE_VAL;
-      if (!along_columns) p1_2 = HUGE_VAL;
-      if (!several(column)) p2_2 = HUGE_VAL;
-      m.linien = 1;
-      m.nachbarn = QVector<int>(bits.begin(), bits.end());
-      // The unit vectors of the lines in the drawing frame: the grid's X,
-      // and (s, -dy) towards the next row ((0, -1) without a row spacing).
-      const double cx = b > 0.0 ? s : 0.0, cy = b > 0.0 ? -in.vm_dy : -1.0;
-      const double rx = g.m11(), ry = g.m12(), rl = std::hypot(rx, ry);
-      const double sx = g.m11() * cx + g.m21() * cy, sy = g.m12() * cx + g.m22() * cy, sl = std::hypot(sx, sy);
-      m.zeile[0] = rx / rl;
-      m.zeile[1] = ry / rl;
-      m.spalte[0] = sx / sl;
-      m.spalte[1] = sy / sl;
-    }
-  }
+  // The distances of the arrangement in the plate (one computation with the
+  // fastener's bound beside an aluminium plate).
+  Bearing_Arrangement_Distances(this, &m);
+  const double e1 = m.e1, e2 = m.e2, p1 = m.p1, p2 = m.p2, p1_2 = m.p1_2, p2_2 = m.p2_2;
 
   const int steel = (in.holzart_sh == MAT_STEEL_PLATE || in.holzart_mh == MAT_STEEL_PLATE) ? 1 : 0;
   // Each group's resistances with its own fastener and hole.
@@ -609,8 +629,6 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   Bearing_Resistances({d, d0, t, f_u, f_ub, e1, e2, p1_2, p2_2, steel}, &f_2);
   m.d0 = d0;
   m.f_ub = f_ub;
-  m.rand_vm = nearest;
-  m.rand_seite = towards;
   m.F_b_rand = f.F_end;
   m.F_b_innen = f.F_inner;
   m.alpha_b_rand = f.alpha_end;
@@ -621,16 +639,15 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   m.alpha_b_innen_2 = f_2.alpha_inner;
   m.k1_rand_2 = f_2.k1_end;
   m.k1_innen_2 = f_2.k1_inner;
-  m.e1 = e1;
-  m.e2 = e2;
-  m.p1 = p1;
-  m.p2 = p2;
-  m.p1_2 = p1_2;
-  m.p2_2 = p2_2;
   m.d = d;
   m.f_u = f_u;
   m.t = t;
   m.halbe_kraft = in.schnittig == 2 && sh_plate ? 1 : 0;
+  // Each group's least place, the one a place not known takes.
+  for (int g = 0; g < m.gruppen.size(); ++g) {
+    LOCHLEIBUNG_MASSGEBEND::GRUPPE& r = m.gruppen[g];
+    r.F_b_min = place_resistance(BEARING_PLACE{}, m, g, &r.alpha_b_min, &r.k1_min);
+  }
   // The load distribution gives the force of the middle member on each
   // fastener: a fastener bears on a side plate in the direction of that
   // force, on a middle plate against it.

@@ -4,6 +4,10 @@
 #pragma once
 
 #include "bramid_2_input.h"
+#include "vm_records.h"
+
+class BRAMID_2_DATA;
+struct LOCHLEIBUNG_MASSGEBEND;
 
 // Whether the connection checks the bearing of its plate: a steel or
 // aluminium side member always, a metal middle member with the member
@@ -107,3 +111,22 @@ struct CIRCLE_SPACINGS {
   double p1, p2;
 };
 CIRCLE_SPACINGS Circle_Bearing_Spacings(int n1, double r1, int n2, double r2);
+
+// The distances of the arrangement in its metal plate that the bearing of
+// the holes takes (mm), into m's e1, e2 (both the smallest distance of a hole
+// to the plate's outline, rand_vm and rand_seite naming where: on the safe
+// side for every hole), p1, p2 (along and across a force along the grid's
+// rows; on circles their own spacings), p1_2, p2_2 (along the columns), a
+// spacing without neighbours infinite; and for a grid whose positions it can
+// place its lines (linien, zeile, spalte) and the neighbour bits of each
+// fastener (nachbarn). One computation for the bearing check and for the
+// bound of a fastener beside an aluminium plate.
+void Bearing_Arrangement_Distances(BRAMID_2_DATA* data, LOCHLEIBUNG_MASSGEBEND* m);
+
+// The distances that the fastener's bound beside an aluminium plate takes
+// in the connection (EN 1999-1-1, Table 8.5): e1, e2 and the least of the
+// arrangement's spacings along (p1, p1_2) and across (p2, p2_2) a force of
+// either line, the least place of the arrangement (on the safe side where
+// the bearing check knows two places, as its "min" place). Known only where
+// a member is an aluminium plate.
+PLATE_DISTANCES Arrangement_Plate_Distances(BRAMID_2_DATA* data);

@@ -19,6 +19,7 @@
 #include "angles.h"
 #include "bramid_2_data.h"
 #include "calc_param.h"
+#include "check_bearing.h"
 #include "check_fasteners.h"
 #include "check_shared.h"
 #include "codepage.h"
@@ -165,6 +166,9 @@ VM_CHECK_DESIGN check_design(CHECK_CONTEXT* x) {
 }  // namespace
 
 int BRAMID_2_DATA::cal_nw_verbindungsmittel() {
+  // Beside an aluminium plate each fastener's bound takes the distances of
+  // the arrangement, the bearing check's (EN 1999-1-1, Table 8.5).
+  plate_distances = Arrangement_Plate_Distances(this);
   CHECK_CONTEXT x;
   x.data = this;
   return Fastener_Check_Run(this, check_design(&x));
@@ -183,7 +187,8 @@ std::vector<VM_ERGEBNIS> BRAMID_2_DATA::fastener_results(int lastfall) {
   return results;
 }
 
-int BRAMID_2_DATA::fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* erg, VM_CALC_PARAM* record) {
+int BRAMID_2_DATA::fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* erg, VM_CALC_PARAM* record,
+                                   bool circles) {
   if (erg == nullptr || lastfall < 0 || vm < 0 || lastfall >= vm_gruppe.lastfaelle.size() ||
       lastfall >= vm_ergebnisse.size() || vm >= vm_gruppe.positionen.size() || vm >= vm_ergebnisse[lastfall].n_vm)
     return -1;
@@ -198,7 +203,7 @@ int BRAMID_2_DATA::fastener_design(int lastfall, int vm, Erg_Verbindungsmittel* 
   const int code = full_design(this, position, Normalised_Alpha_1(kraft.winkel, delta), kraft.winkel,
                                vm_ergebnisse[lastfall].k_mod, r, erg);
   calc_param = kept;
-  if (code == 0 && input.anordnung == 4) {
+  if (code == 0 && circles && input.anordnung == 4) {
     // Two circles of fasteners: the check takes 0.85 of the capacities.
     for (double* v : {&erg->F_v_Rk, &erg->F_v_Rd, &erg->F_c_Rk, &erg->F_c_Rd, &erg->F_Rk, &erg->F_Rd}) *v *= 0.85;
   }

@@ -5,17 +5,15 @@
 #include <cstring>
 #include <vector>
 
-#include "alguete.h"
 #include "angles.h"
 #include "bramid_2_data.h"
 #include "check_fasteners.h"
 #include "check_shared.h"
 #include "holzgueten.h"
-#include "material_names.h"
 #include "nad_ec3.h"
 #include "nad_record.h"
-#include "stguete.h"
 #include "strength.h"
+#include "vm_annex.h"
 #include "vm_factors.h"
 
 namespace {
@@ -109,7 +107,7 @@ double tension_joint_factor(const BRAMID_2_INPUT& in, int type) {
 // number cannot be verified.
 void append_case(MEMBER_RESULT* mr, QVector<MEMBER_CASE_RESULT>* list, MEMBER_CASE_RESULT cr, int index) {
   if (!std::isfinite(cr.ausnutzung) || !std::isfinite(cr.ausnutzung_1) || !std::isfinite(cr.ausnutzung_2) ||
-      !std::isfinite(cr.ausnutzung_3))
+      !std::isfinite(cr.ausnutzung_3) || !std::isfinite(cr.ausnutzung_u))
     cr.ausnutzung = kNotVerifiable;
   list->append(cr);
   if (cr.ausnutzung > mr->ausnutzung) {
@@ -233,6 +231,20 @@ double Plate_Gamma_M(int kind, int grade, int kled) {
   }
   const double gamma = Gamma_M(MAT_ALU_PLATE, grade, accidental(kled) ? 1 : 0);
   return gamma > 0.0 ? gamma : kGammaAluDefault;
+}
+
+double Plate_Gamma_M2(int kind, int kled) {
+  constexpr double kGammaM2Default = 1.25;  // EN 1993-1-1, 6.1 (1); EN 1999-1-1, 6.1.3 (1)
+  if (kind == MAT_STEEL_PLATE) {
+    if (Activ_NAD_EC3 == nullptr) return kGammaM2Default;
+    return accidental(kled) ? Activ_NAD_EC3->ec3_1.gamma_m2_acc : Activ_NAD_EC3->ec3_1.gamma_m2;
+  }
+  const NAD_EC9_PARAM* ec9 = Vm_Ec9();
+  return ec9 != nullptr && ec9->gamma_m2 > 0.0 ? ec9->gamma_m2 : kGammaM2Default;
+}
+
+double Net_Section_Ultimate_Strength(double f_u, double gamma_m2) {
+  return gamma_m2 > 0.0 ? 0.9 * f_u / gamma_m2 : 0.0;
 }
 
 int BRAMID_2_DATA::fill_member_record(int stab_typ, MEMBER_SECTION* rec, double k_mod, SECTION_DIMS* dims,
@@ -496,18 +508,12 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
   };
 
   if (Is_Metal_Plate(kind)) {
-    double f_y = 0.0;
-    if (kind == MAT_STEEL_PLATE) {
-      // The steel the plate's grade names (grades 1 to 3: S355, as the list
-      // names them).
-      const STEEL_GRADE* g =
-          Steel_Grade_Record(Steel_Plate_Steel(grade) | (Activ_NAD_EC5 != nullptr ? STEEL_EN_TABLE : 0));
-      if (g != nullptr) f_y = g->f_y_1;
-    } else {
-      // The 0.2 % proof strength is the yield strength of an aluminium alloy.
-      const ALU_GRADE* g = Alu_Grade_Record(grade);
-      if (g != nullptr) f_y = g->f_o;
-    }
+    // f_y (an aluminium alloy's 0.2 % proof strength f_o) and f_u of the
+    // plate at its thickness; a plate its grade gives none for (the
+    // connection refuses it before, plate_refusal) has no strength and is
+    // not verifiable.
+    const PLATE_STRENGTH strength = Member_Plate_Strength(input, side_member(m) ? kSideMembers : kMiddleMember);
+    const double f_y = strength.f_y, f_u = strength.f_u;
     const double A_v = mr.A_n_v;
     // The normal stress at the governing edge of a section (EN 1993-1-1,
     // 6.2.1(7)); a section without area or modulus carries nothing.
@@ -529,6 +535,9 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
       collect(i, stress);
       const GOVERNING_SECTION g = largest();
       keep_section(&cr, g);
+      // A section through holes: its ultimate resistance too (0.9 f_u /
+      // γM2 on the net section; the largest |σ| governs both).
+      if (cr.schnitt_loecher > 0.0) cr.f_u_d = Net_Section_Ultimate_Strength(f_u, Plate_Gamma_M2(kind, kled));
       const double V = statics.joint_shear();
       const double sn[6] = {g.N, 0.0, V, 0.0, g.M, 0.0};
       std::memcpy(cr.schnittgroessen, sn, sizeof sn);
@@ -543,7 +552,12 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
         cr.ausnutzung_1 = std::fabs(cr.sigma) / cr.f_y_d;
         cr.ausnutzung_2 = std::fabs(cr.tau) / cr.tau_Rd;
         cr.ausnutzung_3 = std::fabs(cr.sigma_v) / cr.f_y_d;
-        cr.ausnutzung = std::max({cr.ausnutzung_1, cr.ausnutzung_2, cr.ausnutzung_3});
+        // The net section's fracture: |σ| = |N|/A_n + |M|/W_n at the edge
+        // against 0.9 f_u / γM2, in tension and (on the safe side) in
+        // compression alike.
+        if (cr.schnitt_loecher > 0.0)
+          cr.ausnutzung_u = cr.f_u_d > 0.0 ? std::fabs(cr.sigma) / cr.f_u_d : kNotVerifiable;
+        cr.ausnutzung = std::max({cr.ausnutzung_1, cr.ausnutzung_2, cr.ausnutzung_3, cr.ausnutzung_u});
       } else {
         // The holes take the whole section, or the plate has no strength:
         // nothing carries the forces, the plate cannot be verified.

@@ -120,3 +120,17 @@ int Ranking_Band_Governing(int n, double largest, const MEASURE& measure, const 
 // annex for aluminium (1.10 when the annex has none); accidental and
 // earthquake combinations (classes 6, 7) take their accidental factors.
 double Plate_Gamma_M(int kind, int grade, int kled);
+
+// Partial factor γM2 of a plate's net section against its ultimate
+// resistance 0.9 A_net f_u / γM2 in a combination of the load-duration
+// class: steel the active EN 1993 block's γM2 (EN 1993-1-1, 6.1; its
+// accidental value in accidental and earthquake combinations, 6 and 7;
+// 1.25 without the block), aluminium the EN 1999 block's γM2 (EN 1999-1-1,
+// 6.1.3, tensile fracture; the block holds no accidental value, so it holds
+// in every combination; 1.25 without the block).
+double Plate_Gamma_M2(int kind, int kled);
+
+// The design ultimate strength of a plate's net section, 0.9 f_u / γM2
+// (EN 1993-1-1, 6.2.3(2) b), eq. (6.7); EN 1999-1-1, 6.2.3(1), eq. (6.19)),
+// in N/mm²; 0 for a factor that is not positive.
+double Net_Section_Ultimate_Strength(double f_u, double gamma_m2);

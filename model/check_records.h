@@ -276,7 +276,11 @@ struct MEMBER_RESULT {
 struct MEMBER_CASE_RESULT {
   double k_mod = 0.8;
   double gamma_m = 1.3;
-  double reserve_1 = 0.0, reserve_2 = 0.0;
+  // Plate: the design ultimate strength of its net section, 0.9 f_u / γM2
+  // (EN 1993-1-1, 6.2.3(2) b); EN 1999-1-1, 6.2.3(1); N/mm²), and the
+  // utilisation of the normal stress against it; 0.0 for timber and for a
+  // section without holes.
+  double f_u_d = 0.0, ausnutzung_u = 0.0;
   double faktor = 1.0;
   double ausnutzung = 0.0;  // governing utilisation of the combination
   double ausnutzung_1 = 0.0;
@@ -350,6 +354,10 @@ struct LOCHLEIBUNG_MASSGEBEND {
     double d = 0.0, d0 = 0.0, f_ub = 0.0;
     double F_b_rand = 0.0, F_b_innen = 0.0, alpha_b_rand = 0.0, alpha_b_innen = 0.0, k1_rand = 0.0, k1_innen = 0.0;
     double F_b_innen_2 = 0.0, alpha_b_innen_2 = 0.0, k1_rand_2 = 0.0, k1_innen_2 = 0.0;
+    // The least place of all ("min"): the values of a fastener whose place
+    // is not known, which the bound of each fastener beside an aluminium
+    // plate takes.
+    double F_b_min = 0.0, alpha_b_min = 0.0, k1_min = 0.0;
   };
   QVector<GRUPPE> gruppen;
   QVector<int> gruppe_von;

@@ -9,7 +9,9 @@
 #include "codepage.h"
 #include "dos_text.h"
 #include "holzgueten.h"
+#include "nad_record.h"
 #include "outlines.h"
+#include "stguete.h"
 #include "vm_annex.h"
 #include "vm_checks.h"
 #include "vm_factors.h"
@@ -270,6 +272,39 @@ QString Member_Group_Label(int group, int shear_planes, int material_kind) {
 
 QString Member_Group_Label(int group, const BRAMID_2_INPUT& in) {
   return Member_Group_Label(group, in.schnittig, group == kSideMembers ? in.holzart_sh : in.holzart_mh);
+}
+
+QString Plate_Spacing_Table(int plate_kind) {
+  return plate_kind == MAT_ALU_PLATE ? QStringLiteral("DIN EN 1999-1-1, Tab. 8.2")
+                                     : QStringLiteral("DIN EN 1993-1-8, Tab. 3.3");
+}
+
+int Connection_Plate_Kind(const BRAMID_2_INPUT& in) {
+  return Is_Metal_Plate(in.holzart_sh) ? in.holzart_sh : in.holzart_mh;
+}
+
+int Plate_Steel_Table() { return Activ_NAD_EC5 != nullptr ? STEEL_EN_TABLE : 0; }
+
+PLATE_STRENGTH Member_Plate_Strength(const BRAMID_2_INPUT& in, int group) {
+  const bool side = group == kSideMembers;
+  if (!side && group != kMiddleMember) return PLATE_STRENGTH{};
+  return Plate_Strength(side ? in.holzart_sh : in.holzart_mh, side ? in.guete_sh : in.guete_mh,
+                        side ? in.t_sh : in.t_mh, Plate_Steel_Table());
+}
+
+QString BRAMID_2_DATA::plate_refusal() const {
+  QStringList lines;
+  for (const int group : {kSideMembers, kMiddleMember}) {
+    const bool side = group == kSideMembers;
+    const char* reason =
+        Plate_Thickness_Reason(side ? input.holzart_sh : input.holzart_mh, side ? input.guete_sh : input.guete_mh,
+                               side ? input.t_sh : input.t_mh, Plate_Steel_Table());
+    if (reason == nullptr) continue;
+    lines << QStringLiteral("%1: %2; die Verbindung kann nicht bemessen werden.")
+                 .arg(Member_Group_Label(group, input), cp437::to_qstring(reason));
+  }
+  if (lines.isEmpty()) return QString();
+  return QStringLiteral("Fehler! Keine Festigkeiten des Blechs bei seiner Dicke:\n") + lines.join(QLatin1Char('\n'));
 }
 
 QString Member_Label(int stab_typ, int shear_planes, int material_kind) {

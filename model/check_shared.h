@@ -13,6 +13,7 @@
 
 #include "bramid_2_data.h"
 #include "check_records.h"
+#include "plate_strength.h"
 #include "vm_steel_plate.h"
 
 // Smallest distance from a fastener position to the outline (mm); 1e300
@@ -50,6 +51,24 @@ QString Member_Label(int stab_typ, int shear_planes, int material_kind);
 QString Member_Group_Label(int group, int shear_planes, int material_kind);
 // The member group's label by the connection's input.
 QString Member_Group_Label(int group, const BRAMID_2_INPUT& in);
+
+// The table of a plate's minimum spacings and end and edge distances (2.4
+// d0, 1.2 d0): "DIN EN 1999-1-1, Tab. 8.2" for an aluminium plate, else
+// "DIN EN 1993-1-8, Tab. 3.3".
+QString Plate_Spacing_Table(int plate_kind);
+// The kind of the connection's plate: the side member's where it is a
+// plate, else the middle member's.
+int Connection_Plate_Kind(const BRAMID_2_INPUT& in);
+
+// The table of the steels a steel plate's grade names (stguete.h): the
+// Eurocode table while an EN 1995 block is active, else the DIN table.
+int Plate_Steel_Table();
+// The strengths of the plate of member group `group` (kSideMembers,
+// kMiddleMember) at its thickness (plate_strength.h: f_y and f_u by the
+// steel table's thickness ranges and EN 1993-1-1, Table 3.1, f_o and f_u of
+// an aluminium grade within its range); nothing designed for a member that
+// is no plate.
+PLATE_STRENGTH Member_Plate_Strength(const BRAMID_2_INPUT& in, int group);
 
 // What the load-duration class "frei" (8), and a class outside the list,
 // means for a member's k_mod.

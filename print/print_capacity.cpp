@@ -227,6 +227,12 @@ void aluminium_rule_line(FILE* file, const BRAMID_2_INPUT& in, int R, int C, int
       kind == 0 ? "F╬\\v,Rk╬r"_dos : "F╬\\v,Rd╬r"_dos, kind == 0 ? "F╬\\v,Rk"_dos : "F╬\\v,Rd"_dos,
       kind == 0 ? (n == 2 ? " / 2" : "") : (n == 2 ? " / (2 └╬\\M2╬r)"_dos : " / └╬\\M2╬r"_dos),
       Stated_Decimals_Text(f_u, 0).c_str(), t.c_str());
+  // The table knows no arrangement: k1 and alpha_b at the plate's least
+  // distances; a staple stands with its two legs in two holes.
+  Print_Line(file,
+             "k╬\\1╬r = 1,66 und ║╬\\b╬r = 0,40 mit e╬\\1╬r = e╬\\2╬r = 1,2 d╬\\0╬r, p╬\\1╬r = 2,2 d╬\\0╬r, "
+             "p╬\\2╬r = 2,4 d╬\\0╬r: kleinste Abstände nach DIN EN 1999-1-1, Tab. 8.2%s"_dos,
+             in.vm_maske.vm_typ == FT_STAPLE ? "; eine Klammer steht in zwei Löchern: 2 F╬\\b,Rk╬r"_dos : "");
   if (kind == 1)
     Print_Line(
         file,

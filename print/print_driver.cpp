@@ -87,6 +87,10 @@ NO_CHECK connection_without_check(BRAMID_2_DATA* data, const char* check_note) {
   const QString fastener = data->fastener_member_refusal();
   if (!fastener.isEmpty())
     return {"ein Verbindungsmittel ist für die Werkstoffe seiner Bauteile nicht gemacht", dos(fastener), fastener};
+  // A plate its grade gives no strengths for at its thickness: no design
+  // of the connection.
+  const QString plate = data->plate_refusal();
+  if (!plate.isEmpty()) return {"ein Blech hat bei seiner Dicke keine Festigkeiten seiner Güte", dos(plate), plate};
   // The message of an arrangement that cannot be checked (as the connection
   // model shows it) names what bounds the area or the spacings it breaks.
   const QString arrangement = data->arrangement_message();

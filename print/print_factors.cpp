@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "check_members.h"
+#include "check_shared.h"
 #include "holzgueten.h"
+#include "knoten.h"
+#include "material_names.h"
 #include "nad_record.h"
 #include "oliescape.h"
 #include "print_internal.h"
@@ -39,6 +42,12 @@ std::string factors_text(const std::vector<double>& normal, const std::vector<do
     out += text;
   }
   return out;
+}
+
+// A staple stands with its two legs in two holes of an aluminium plate: its
+// F_b,Rk in the bound is that of both.
+const char* staple_holes(const Erg_Verbindungsmittel& erg) {
+  return erg.alu_holes == 2 ? ", F╬\\b,Rk╬r der Klammer: 2 Löcher"_dos : "";
 }
 
 // Where the lateral partial factor of the timber's rules comes from.
@@ -120,8 +129,8 @@ void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int a, const std::v
     if (Aluminium_Bound_Applies(erg))
       OliText(file,
               "neben dem Aluminiumblech F╬\\v,Rd╬r = min(F╬\\v,Rd,Holz╬r; F╬\\b,Rk╬r / (n └╬\\M2╬r)) mit └╬\\M2╬r = "
-              "%.2lf (Lochleibung ohne k╬\\mod╬r, DIN EN 1999-1-1, Tab. 8.1), n = %d (Scherfugen am Loch)"_dos,
-              erg.gamma_M_alu, erg.alu_planes);
+              "%.2lf (Lochleibung ohne k╬\\mod╬r, DIN EN 1999-1-1, Tab. 8.1), n = %d (Scherfugen am Loch)%s"_dos,
+              erg.gamma_M_alu, erg.alu_planes, staple_holes(erg));
     connector_lines(data, file, j, record, erg, k_mod, results[static_cast<size_t>(j)].R, false);
     return;
   }
@@ -147,8 +156,8 @@ void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int a, const std::v
     OliText(file, "%s", text.c_str());
     std::snprintf(part, sizeof part,
                   "└╬\\M2╬r = %.2lf (Lochleibung des Aluminiumblechs ohne k╬\\mod╬r, DIN EN 1999-1-1, Tab. 8.1), n = "
-                  "%d (Scherfugen am Loch des Blechs)"_dos,
-                  erg.gamma_M_alu, erg.alu_planes);
+                  "%d (Scherfugen am Loch des Blechs)%s"_dos,
+                  erg.gamma_M_alu, erg.alu_planes, staple_holes(erg));
     text = part;
   }
   if (!connector_only && erg.F_c_Rk > 0.0 && std::fabs(erg.gamma_M_conn - gamma) > 1e-9) {
@@ -177,32 +186,101 @@ void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int a, const std::v
   connector_lines(data, file, j, record, erg, k_mod, e.R, worked);
 }
 
+namespace {
+
+// The thickness range of a plate's strengths, "t ≤ 40 mm", "40 mm < t ≤
+// 80 mm", an aluminium grade's "0 ≤ t ≤ 6 mm" (its limits as the table
+// gives them).
+std::string plate_range_text(const PLATE_STRENGTH& s, int kind) {
+  const std::string from = Stated_Decimals_Text(s.t_from, 0), to = Stated_Decimals_Text(s.t_to, 0);
+  char text[80];
+  if (kind == MAT_ALU_PLATE)
+    std::snprintf(text, sizeof text, "%s ≤ t ≤ %s mm"_dos, from.c_str(), to.c_str());
+  else if (s.range == 2)
+    std::snprintf(text, sizeof text, "%s mm < t ≤ %s mm"_dos, from.c_str(), to.c_str());
+  else
+    std::snprintf(text, sizeof text, "t ≤ %s mm"_dos, to.c_str());
+  return text;
+}
+
+// Where a steel plate's f_y comes from: the steel table's range.
+std::string steel_f_y_source(const PLATE_STRENGTH& s) {
+  return "(" + plate_range_text(s, MAT_STEEL_PLATE) + ", Stahltabelle)";
+}
+
+}  // namespace
+
+std::string Plate_f_u_Source(const BRAMID_2_INPUT& in, int group) {
+  const int kind = group == kSideMembers ? in.holzart_sh : in.holzart_mh;
+  const PLATE_STRENGTH s = Member_Plate_Strength(in, group);
+  const std::string range = plate_range_text(s, kind);
+  char text[160];
+  if (kind == MAT_ALU_PLATE)
+    std::snprintf(text, sizeof text, "(%s, DIN EN 1999-1-1, Tab. 3.2)", range.c_str());
+  else if (!s.en_1993_row)
+    std::snprintf(text, sizeof text, "(%s, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 nennt die Güte nicht)"_dos,
+                  range.c_str());
+  else if (s.f_u_table > s.f_u)
+    std::snprintf(text, sizeof text, "(%s, DIN EN 1993-1-1, Tab. 3.1; Stahltabelle %.0lf)", range.c_str(), s.f_u_table);
+  else
+    std::snprintf(text, sizeof text, "(%s, Stahltabelle und DIN EN 1993-1-1, Tab. 3.1)", range.c_str());
+  return text;
+}
+
 void Print_Member_Factors(BRAMID_2_DATA* data, FILE* file, int member, const std::vector<int>& rows) {
   if (!data || member < 0 || member > 3 || rows.empty()) return;
   const BRAMID_2_INPUT& in = data->input;
   const bool side = member < 2;
   const int kind = side ? in.holzart_sh : in.holzart_mh;
   const QVector<MEMBER_CASE_RESULT>& cases = data->member_case_results[member];
-  std::vector<double> normal, exceptional;
+  std::vector<double> normal, exceptional, normal_2, exceptional_2;
+  const auto add = [](std::vector<double>& list, double gamma) {
+    if (std::find(list.begin(), list.end(), gamma) == list.end()) list.push_back(gamma);
+  };
   for (int row : rows) {
     if (row < 0 || row >= cases.size() || row >= data->lasten.size()) continue;
     const MEMBER_CASE_RESULT& cr = cases[row];
     const double gamma = kind == MAT_STEEL_PLATE ? cr.gamma_m_stahl
                          : kind == MAT_ALU_PLATE ? cr.gamma_m_alu
                                                  : cr.gamma_m;
-    std::vector<double>& list = accidental(data->lasten[row].kled) ? exceptional : normal;
-    if (std::find(list.begin(), list.end(), gamma) == list.end()) list.push_back(gamma);
+    const int kled = data->lasten[row].kled;
+    add(accidental(kled) ? exceptional : normal, gamma);
+    if (Is_Metal_Plate(kind)) add(accidental(kled) ? exceptional_2 : normal_2, Plate_Gamma_M2(kind, kled));
   }
   if (normal.empty() && exceptional.empty()) return;
   const std::string factors = factors_text(normal, exceptional);
-  if (kind == MAT_STEEL_PLATE)
-    OliText(file,
-            "f╬\\y,d╬r = f╬\\y,k╬r / └╬\\M0╬r, f╬\\v,d╬r = f╬\\y,d╬r / √3 mit └╬\\M0╬r = %s (DIN EN 1993-1-1, 6.1)"_dos,
-            factors.c_str());
-  else if (kind == MAT_ALU_PLATE)
-    OliText(file, "f╬\\y,d╬r = f╬\\o╬r / └╬\\M╬r, f╬\\v,d╬r = f╬\\y,d╬r / √3 mit └╬\\M╬r = %s (DIN EN 1999-1-1)"_dos,
-            factors.c_str());
-  else
+  if (Is_Metal_Plate(kind)) {
+    // The strengths at the plate's thickness, then the factors of its yield
+    // and of its net section's fracture.
+    const int group = side ? kSideMembers : kMiddleMember;
+    const PLATE_STRENGTH s = Member_Plate_Strength(in, group);
+    const std::string name = Material_Name(kind, side ? in.guete_sh : in.guete_mh);
+    const std::string t = Stated_Decimals_Text(side ? in.t_sh : in.t_mh, 1);
+    const std::string factors_2 = factors_text(normal_2, exceptional_2);
+    if (kind == MAT_STEEL_PLATE) {
+      OliText(file, "%s, t = %s mm: f╬\\y,k╬r = %.0lf N/mm╬/2╬r %s, f╬\\u,k╬r = %.0lf N/mm╬/2╬r %s"_dos, name.c_str(),
+              t.c_str(), s.f_y, steel_f_y_source(s).c_str(), s.f_u, Plate_f_u_Source(in, group).c_str());
+      OliText(
+          file,
+          "f╬\\y,d╬r = f╬\\y,k╬r / └╬\\M0╬r, f╬\\v,d╬r = f╬\\y,d╬r / √3 mit └╬\\M0╬r = %s (DIN EN 1993-1-1, 6.1)"_dos,
+          factors.c_str());
+      OliText(file,
+              "f╬\\u,d╬r = 0,9 f╬\\u,k╬r / └╬\\M2╬r mit └╬\\M2╬r = %s (Bruch im Nettoquerschnitt, DIN EN 1993-1-1, "
+              "6.1 und 6.2.3(2) b))"_dos,
+              factors_2.c_str());
+    } else {
+      OliText(file, "%s, t = %s mm: f╬\\o╬r = %.0lf N/mm╬/2╬r, f╬\\u╬r = %.0lf N/mm╬/2╬r %s"_dos, name.c_str(),
+              t.c_str(), s.f_y, s.f_u, Plate_f_u_Source(in, group).c_str());
+      OliText(
+          file,
+          "f╬\\y,d╬r = f╬\\o╬r / └╬\\M1╬r, f╬\\v,d╬r = f╬\\y,d╬r / √3 mit └╬\\M1╬r = %s (DIN EN 1999-1-1, 6.1.3)"_dos,
+          factors.c_str());
+      OliText(file,
+              "f╬\\u,d╬r = 0,9 f╬\\u╬r / └╬\\M2╬r mit └╬\\M2╬r = %s (Bruch im Nettoquerschnitt, DIN EN 1999-1-1, "
+              "6.1.3 und 6.2.3(1))"_dos,
+              factors_2.c_str());
+    }
+  } else
     OliText(file,
             "f╬\\d╬r = k╬\\mod╬r f╬\\k╬r / └╬\\M╬r mit k╬\\mod╬r der Lastkombination und └╬\\M╬r = %s (DIN EN "
             "1995-1-1, 2.4.1, Tab. 2.3)"_dos,

@@ -153,7 +153,12 @@ void Print_Plate_Class_Line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_
     line += ", dünnes Blech"_dos;
   } else if (in.norm_ec5) {
     line += ", Blech gemäß NA 8.2.5(NA.1)"_dos;
-    if (width_and_factor) {
+    if (width_and_factor && kind == MAT_ALU_PLATE) {
+      // Aluminium: x from d' = 3^(1/3) d (Alu_Plate_Diameter).
+      std::snprintf(part, sizeof part, ", interpoliert mit x = 2 t / d' - 1 = %.3lf (d' = %s mm)", p.x,
+                    Stated_Decimals_Text(Alu_Plate_Diameter(p.hole.d), 3, 3).c_str());
+      line += part;
+    } else if (width_and_factor) {
       std::snprintf(part, sizeof part, ", interpoliert mit x = %.3lf", p.x);
       line += part;
     }
@@ -204,9 +209,10 @@ void yield_moment_line(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungs
                "M╬\\y,Rk╬r = 0,15 f╬\\u,k╬r d╬/2,6╬r = 0,15 ∙ %s ∙ %s╬/2,6╬r = %.0lf Nmm (Holzschraube mit dem "
                "Nenndurchmesser, DIN EN 1995-1-1/NA)"_dos,
                Stated_Decimals_Text(e.f_u_k, 0).c_str(), Stated_Decimals_Text(d, 1).c_str(), e.M_y_Rk);
-    // Through a plate with a smooth shank of 4 d and more in the timber.
-    const double shank = Wood_Screw_Shank_In_Timber(c);
-    if (Is_Metal_Plate(c.kind_1) && Wood_Screw_Shank_Counts(type, d, shank))
+    // Through a plate with a smooth shank of 4 d and more in the timber, as
+    // it lies there (the design's lengths), where the design took it.
+    const double shank = e.lengths.shank_point;
+    if (Side_Plate_Shank_Moment(c, e.lengths))
       Print_Line(file,
                  "glatter Schaft von %s mm ≥ 4 d im Holz: M╬\\y,Rk╬r = 0,3 f╬\\u,k╬r d╬/2,6╬r = %.0lf Nmm in Gl. "
                  "(8.10 d, e) (DIN EN 1995-1-1, 8.7.1(2))"_dos,
@@ -377,7 +383,10 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   const double t = side ? in.t_sh : in.t_mh;
   const MASK_PLATE_CLASS p = Mask_Plate_Class(m, kind, t);
   const double d = p.hole.d;
-  const double dr = kind == MAT_ALU_PLATE ? 1.4422495703074083 * d : d;
+  // An aluminium plate is classed by d' = 3^(1/3) d (Alu_Plate_Diameter).
+  const bool alu = kind == MAT_ALU_PLATE;
+  const double dr = alu ? Alu_Plate_Diameter(d) : d;
+  const char* dn = alu ? "d'" : "d";
   // The limit with the decimals in which the clearance is judged against it
   // (0.153 mm for a staple 1.53 read "0.15 mm" beside a clearance of 0.15
   // mm "<" it).
@@ -390,6 +399,12 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   // The hole the plate is classified by, the same that its bearing, its net
   // section and its minimum spacings take.
   plate_hole_line(file, name, p.hole);
+  if (alu && !(p.cls == 2 && (p.x < 0.0 || Plate_Class_By_Approval(m.vm_typ, kind, t))))
+    Print_Line(
+        file,
+        "%s aus Aluminium: d' = 3╬/1/3╬r ∙ d = 1,4422 ∙ %s = %s mm statt d in den Grenzen 0,5 d und d "
+        "(E╬\\Stahl╬r / E╬\\Alu╬r = 3; Regel des Programms, DIN EN 1995-1-1, 8.2.3(1) nennt nur Stahlbleche)"_dos,
+        name, Stated_Decimals_Text(d, 1).c_str(), Stated_Decimals_Text(dr, 3, 3).c_str());
   // A staple's legs are designed by eq. (8.6) (the plate as the side member),
   // not by the plate's equations: its own line says so (Print_Staple_Lines).
   const bool plate_equations = exact && m.vm_typ != FT_STAPLE;
@@ -403,8 +418,8 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
   } else if (p.cls == 0) {
     if (plate_equations) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thin_eq);
     const FIGURES_APART half = Typed_Figures_Apart(t, 0.5 * dr, false, 1, 2);
-    Print_Line(file, "%s t = %s mm ≤ 0,5 d = %s mm: dünnes Blech (DIN EN 1995-1-1, 8.2.3(1))%s"_dos, name,
-               half.value.toLatin1().constData(), half.limit.toLatin1().constData(), eq);
+    Print_Line(file, "%s t = %s mm ≤ 0,5 %s = %s mm: dünnes Blech (DIN EN 1995-1-1, 8.2.3(1))%s"_dos, name,
+               half.value.toLatin1().constData(), dn, half.limit.toLatin1().constData(), eq);
   } else if (p.cls == 2) {
     if (plate_equations) std::snprintf(eq, sizeof eq, ", Gl. (%s)", thick_eq);
     // The annex's rule of load class 3 holds whatever the hole; thick by the
@@ -420,18 +435,18 @@ void plate_line(FILE* file, const BRAMID_2_INPUT& in, const VM_DATA_MASKE& m, in
     else {
       const FIGURES_APART at_least = Typed_Figures_Apart(t, dr, true, 1, 2);
       Print_Line(file,
-                 "%s t = %s mm ≥ d = %s mm, Lochspiel %s mm < 0,1 d = %s mm: dickes Blech (DIN EN "
+                 "%s t = %s mm ≥ %s = %s mm, Lochspiel %s mm < 0,1 d = %s mm: dickes Blech (DIN EN "
                  "1995-1-1, 8.2.3(1))%s"_dos,
-                 name, at_least.value.toLatin1().constData(), at_least.limit.toLatin1().constData(),
+                 name, at_least.value.toLatin1().constData(), dn, at_least.limit.toLatin1().constData(),
                  Clearance_Text(p.hole.tolerance).c_str(), tenth.c_str(), eq);
     }
   } else {
     if (plate_equations)
       std::snprintf(eq, sizeof eq, "; dünn nach Gl. (%s), dick nach Gl. (%s)"_dos, thin_eq, thick_eq);
     Print_Line(file,
-               "%s t = %s mm zwischen 0,5 d und d, Lochspiel %s mm < 0,1 d = %s mm: F╬\\v,Rk╬r = (1 - x) "
-               "F╬\\v,Rk,dünn╬r + x F╬\\v,Rk,dick╬r mit x = 2 t / d - 1 = %.3lf (DIN EN 1995-1-1, 8.2.3(1))%s"_dos,
-               name, t_text.c_str(), Clearance_Text(p.hole.tolerance).c_str(), tenth.c_str(), p.x, eq);
+               "%s t = %s mm zwischen 0,5 %s und %s, Lochspiel %s mm < 0,1 d = %s mm: F╬\\v,Rk╬r = (1 - x) "
+               "F╬\\v,Rk,dünn╬r + x F╬\\v,Rk,dick╬r mit x = 2 t / %s - 1 = %.3lf (DIN EN 1995-1-1, 8.2.3(1))%s"_dos,
+               name, t_text.c_str(), dn, dn, Clearance_Text(p.hole.tolerance).c_str(), tenth.c_str(), dn, p.x, eq);
   }
 }
 
@@ -534,8 +549,12 @@ void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int l
       if (!w.point.empty()) OliText(file, "%s", w.point.c_str());
     }
   }
-  // The bearing of an aluminium plate that bounds each fastener of the group.
-  Print_Aluminium_Bound_Lines(file, c, e, where.c_str(), in.anordnung == 4 ? 0.85 : 1.0);
+  // The bearing of an aluminium plate that bounds each fastener of the group,
+  // with the design's own values (the check takes 0.85 of them on two
+  // circles, which the lines state).
+  Erg_Verbindungsmittel own{};
+  if (Aluminium_Bound_Applies(e) && data->fastener_design(lastfall, j, &own, nullptr, false) == 0)
+    Print_Aluminium_Bound_Lines(file, c, own, where.c_str(), in.anordnung == 4 ? 0.85 : 1.0);
   if (Is_Toothed_Plate(c.type)) {
     OliText(file, "%s",
             "Zahnscheibendübel mit Bolzen: je Reihe n╬\\ef,Dübel╬r F╬\\c,Rd╬r + n╬\\ef,Bolzen╬r F╬\\v,Rd,Bolzen╬r, die "
@@ -933,68 +952,116 @@ Erg_Verbindungsmittel Timber_Values(const Erg_Verbindungsmittel& e) {
   return t;
 }
 
+namespace {
+
+// A distance of the arrangement as its term prints it, at most two decimals
+// (a paragraph holds 255 characters): "-" for a spacing without a neighbour
+// (infinite, it bounds nothing).
+std::string distance_text(double a) { return std::isfinite(a) ? Stated_Decimals_Text(a, 1, 2) : std::string("-"); }
+
+// k1 and alpha_b as the design took them (e.alu_k1, e.alu_alpha_b), with the
+// distances they took: the least of the plate (EN 1999-1-1, Table 8.2; the
+// hole's d0 cancels), or the connection's arrangement with the hole d0.
+void bearing_factor_lines(FILE* file, const Erg_Verbindungsmittel& e) {
+  const std::string f_ub = Stated_Decimals_Text(e.alu_f_ub, 0), f_u = Stated_Decimals_Text(e.alu_f_u, 0);
+  const std::string k1 = Stated_Decimals_Text(e.alu_k1, 2), alpha_b = Stated_Decimals_Text(e.alu_alpha_b, 2);
+  if (!e.alu_distances.known) {
+    Print_Line(file,
+               "k╬\\1╬r = min(2,8 e╬\\2╬r/d╬\\0╬r - 1,7; 1,4 p╬\\2╬r/d╬\\0╬r - 1,7; 2,5) = min(2,8 ∙ 1,2 - 1,7; 1,4 "
+               "∙ 2,4 - 1,7; 2,5) = %s mit e╬\\2╬r = 1,2 d╬\\0╬r, p╬\\2╬r = 2,4 d╬\\0╬r, kleinste Abstände nach DIN "
+               "EN 1999-1-1, Tab. 8.2"_dos,
+               k1.c_str());
+    Print_Line(file,
+               "║╬\\b╬r = min(e╬\\1╬r/(3 d╬\\0╬r); p╬\\1╬r/(3 d╬\\0╬r) - 0,25; f╬\\ub╬r/f╬\\u╬r; 1,0) = min(1,2 / 3; "
+               "2,2 / 3 - 0,25; %s / %s; 1,0) = %s mit e╬\\1╬r = 1,2 d╬\\0╬r, p╬\\1╬r = 2,2 d╬\\0╬r"_dos,
+               f_ub.c_str(), f_u.c_str(), alpha_b.c_str());
+    return;
+  }
+  const PLATE_DISTANCES& a = e.alu_distances;
+  const std::string d0 = Stated_Decimals_Text(e.alu_d0, 1);
+  const auto term = [&d0](const char* c, double x, const char* rest) {
+    return std::isfinite(x) ? std::string(c) + " ∙ "_dos + distance_text(x) + " / " + d0 + rest : std::string("-");
+  };
+  Print_Line(file,
+             "k╬\\1╬r = min(2,8 e╬\\2╬r/d╬\\0╬r - 1,7; 1,4 p╬\\2╬r/d╬\\0╬r - 1,7; 2,5) = min(%s; %s; 2,5) = %s mit "
+             "e╬\\2╬r = %s mm, p╬\\2╬r = %s mm, d╬\\0╬r = %s mm"_dos,
+             term("2,8", a.e2, " - 1,7").c_str(), term("1,4", a.p2, " - 1,7").c_str(), k1.c_str(),
+             distance_text(a.e2).c_str(), distance_text(a.p2).c_str(), d0.c_str());
+  const auto ratio = [&d0](double x, const char* rest) {
+    return std::isfinite(x) ? distance_text(x) + " / (3 ∙ "_dos + d0 + ")" + rest : std::string("-");
+  };
+  Print_Line(file,
+             "║╬\\b╬r = min(e╬\\1╬r/(3 d╬\\0╬r); p╬\\1╬r/(3 d╬\\0╬r) - 0,25; f╬\\ub╬r/f╬\\u╬r; 1,0) = min(%s; %s; %s / "
+             "%s; 1,0) = %s mit e╬\\1╬r = %s mm, p╬\\1╬r = %s mm"_dos,
+             ratio(a.e1, "").c_str(), ratio(a.p1, " - 0,25").c_str(), f_ub.c_str(), f_u.c_str(), alpha_b.c_str(),
+             distance_text(a.e1).c_str(), distance_text(a.p1).c_str());
+  OliText(file, "%s",
+          "Abstände der Anordnung wie in der Lochleibung des Blechs: e╬\\1╬r = e╬\\2╬r der kleinste Abstand eines "
+          "Lochs zum Blechrand, p╬\\1╬r, p╬\\2╬r die kleineren beider Richtungen; jedes Loch mit dem kleinsten Wert "
+          "aller Lagen (auf der sicheren Seite)"_dos);
+}
+
+}  // namespace
+
 void Print_Aluminium_Bound_Lines(FILE* file, const VM_CALC_PARAM& c, const Erg_Verbindungsmittel& e, const char* where,
                                  double factor) {
   if (!Aluminium_Bound_Applies(e)) return;
   const int n = e.alu_planes;
-  const double d = Is_Toothed_Plate(c.type) ? c.bolt_d : c.d;
-  const double t = c.kind_1 == MAT_ALU_PLATE ? c.t_1 : c.t_2;
-  // The plate's bearing with its factors (EN 1999-1-1, Table 8.5).
+  const bool staple = e.alu_holes == 2;
+  // The plate's bearing with its factors (EN 1999-1-1, Table 8.5), as the
+  // design worked it out.
   std::string line = "Lochleibung des Aluminiumblechs: F╬\\b,Rk╬r = k╬\\1╬r ║╬\\b╬r f╬\\u╬r d t = "_dos;
   line += Stated_Decimals_Text(e.alu_k1, 2) + " ∙ "_dos + Stated_Decimals_Text(e.alu_alpha_b, 2) + " ∙ "_dos +
-          Stated_Decimals_Text(e.alu_f_u, 0) + " ∙ "_dos + Stated_Decimals_Text(d, 1) + " ∙ "_dos +
-          Stated_Decimals_Text(t, 1);
+          Stated_Decimals_Text(e.alu_f_u, 0) + " ∙ "_dos + Stated_Decimals_Text(e.alu_d, 1) + " ∙ "_dos +
+          Stated_Decimals_Text(e.alu_t, 1);
   char part[260];
   std::snprintf(part, sizeof part, " = %.1lf N (DIN EN 1999-1-1, Tab. 8.5)", e.F_b_Rk);
   line += part;
-  if (n == 2) {
+  if (n == 2 && !staple) {
     std::snprintf(part, sizeof part,
                   "; das Loch des Mittenblechs trägt beide Scherfugen: F╬\\b,Rk╬r / 2 = %.1lf N je Scherfläche"_dos,
-                  0.5 * e.F_b_Rk);
+                  e.F_b_Rk_share);
     line += part;
   }
   OliText(file, "%s", line.c_str());
-  // k1 and alpha_b at the plate's least distances (the hole's own d0 cancels).
-  Print_Line(file,
-             "k╬\\1╬r = min(2,8 e╬\\2╬r/d╬\\0╬r - 1,7; 1,4 p╬\\2╬r/d╬\\0╬r - 1,7; 2,5) = min(2,8 ∙ 1,2 - 1,7; 1,4 "
-             "∙ 2,4 - 1,7; 2,5) = %.2lf mit den kleinsten Abständen des Blechs e╬\\2╬r = 1,2 d╬\\0╬r, p╬\\2╬r = "
-             "2,4 d╬\\0╬r"_dos,
-             e.alu_k1);
-  Print_Line(file,
-             "║╬\\b╬r = min(e╬\\1╬r/(3 d╬\\0╬r); p╬\\1╬r/(3 d╬\\0╬r) - 0,25; f╬\\ub╬r/f╬\\u╬r; 1,0) = min(1,2 / 3; "
-             "2,2 / 3 - 0,25; %s / %s; 1,0) = %s mit e╬\\1╬r = 1,2 d╬\\0╬r, p╬\\1╬r = 2,2 d╬\\0╬r"_dos,
-             Stated_Decimals_Text(Fastener_Steel_f_u(c), 0).c_str(), Stated_Decimals_Text(e.alu_f_u, 0).c_str(),
-             Stated_Decimals_Text(e.alu_alpha_b, 2).c_str());
+  // A staple's two legs in two holes (EN 1995-1-1, 8.4(5): two nails of the
+  // leg's diameter).
+  if (staple)
+    Print_Line(file,
+               "Klammer: zwei Schenkel in zwei Löchern des Blechs (DIN EN 1995-1-1, 8.4(5))%s: 2 F╬\\b,Rk╬r%s = %.1lf "
+               "N je Klammer und Scherfläche"_dos,
+               n == 2 ? ", das Mittenblech trägt beide Scherfugen"_dos : "", n == 2 ? " / 2" : "", e.F_b_Rk_share);
+  bearing_factor_lines(file, e);
   // The bound, the timber's values beside the plate's share of a shear
   // plane; the plate's design value without k_mod.
+  const char* holes = staple ? "2 " : "";
   const char* share = n == 2 ? " / 2" : "";
-  const double plate_k = e.F_b_Rk / n, plate_d = e.gamma_M_alu > 0.0 ? e.F_b_Rk / (n * e.gamma_M_alu) : 0.0;
-  const double bound_k = std::min(e.F_v_Rk_timber, plate_k), bound_d = std::min(e.F_v_Rd_timber, plate_d);
   const auto circles = [&](double v) {
     if (factor == 1.0) return std::string();
     char text[80];
     std::snprintf(text, sizeof text, " ∙ 0,85 (zwei Kreise) = %.1lf N"_dos, factor * v);
     return std::string(text);
   };
-  const char* per = c.type == FT_STAPLE ? "Klammer" : "Scherfläche"_dos;
-  Print_Line(file, "%sF╬\\v,Rk╬r = min(F╬\\v,Rk,Holz╬r; F╬\\b,Rk╬r%s) = min(%.1lf; %.1lf) = %.1lf N%s je %s"_dos, where,
-             share, e.F_v_Rk_timber, plate_k, bound_k, circles(bound_k).c_str(), per);
+  const char* per = staple ? "Klammer" : "Scherfläche"_dos;
+  Print_Line(file, "%sF╬\\v,Rk╬r = min(F╬\\v,Rk,Holz╬r; %sF╬\\b,Rk╬r%s) = min(%.1lf; %.1lf) = %.1lf N%s je %s"_dos,
+             where, holes, share, e.F_v_Rk_timber, e.F_b_Rk_share, e.F_v_Rk, circles(e.F_v_Rk).c_str(), per);
   char plate_text[80];
+  const char* times = staple ? "2 ∙ "_dos : "";
   if (n == 2)
-    std::snprintf(plate_text, sizeof plate_text, "%.1lf / (2 ∙ %.2lf)"_dos, e.F_b_Rk, e.gamma_M_alu);
+    std::snprintf(plate_text, sizeof plate_text, "%s%.1lf / (2 ∙ %.2lf)"_dos, times, e.F_b_Rk, e.gamma_M_alu);
   else
-    std::snprintf(plate_text, sizeof plate_text, "%.1lf / %.2lf", e.F_b_Rk, e.gamma_M_alu);
-  const char* plate_rule = n == 2 ? "F╬\\b,Rk╬r / (2 └╬\\M2╬r)"_dos : "F╬\\b,Rk╬r / └╬\\M2╬r"_dos;
+    std::snprintf(plate_text, sizeof plate_text, "%s%.1lf / %.2lf", times, e.F_b_Rk, e.gamma_M_alu);
+  const std::string plate_rule =
+      std::string(holes) + (n == 2 ? "F╬\\b,Rk╬r / (2 └╬\\M2╬r)"_dos : "F╬\\b,Rk╬r / └╬\\M2╬r"_dos);
   if (c.method == 2) {
     Print_Line(file, "%sF╬\\v,Rd╬r = min(F╬\\v,Rd,Holz╬r; %s) = min(%.1lf; %s) = %.1lf N%s je %s"_dos, where,
-               plate_rule, e.F_v_Rd_timber, plate_text, bound_d, circles(bound_d).c_str(), per);
+               plate_rule.c_str(), e.F_v_Rd_timber, plate_text, e.F_v_Rd, circles(e.F_v_Rd).c_str(), per);
   } else {
-    const double k_mod = std::sqrt(e.k_mod_1 * e.k_mod_2);
     Print_Line(file,
                "%sF╬\\v,Rd╬r = min(k╬\\mod╬r F╬\\v,Rk,Holz╬r / └╬\\M╬r; %s) = min(%.2lf ∙ %.1lf / %.2lf; %s) = "
                "min(%.1lf; %.1lf) = %.1lf N%s je %s"_dos,
-               where, plate_rule, k_mod, e.F_v_Rk_timber, e.gamma_M_timber, plate_text, e.F_v_Rd_timber, plate_d,
-               bound_d, circles(bound_d).c_str(), per);
+               where, plate_rule.c_str(), e.k_mod, e.F_v_Rk_timber, e.gamma_M_timber, plate_text, e.F_v_Rd_timber,
+               e.F_b_Rd_share, e.F_v_Rd, circles(e.F_v_Rd).c_str(), per);
   }
   Print_Line(file,
              "└╬\\M2╬r = %.2lf (DIN EN 1999-1-1, Tab. 8.1): die Lochleibung ist ein Widerstand des Metalls und "

@@ -287,8 +287,15 @@ std::string Toothed_Plate_End_Line(const VM_CALC_PARAM& record, const Erg_Verbin
 // plates as for every fastener.
 const char* Connector_Gamma_Source();
 // Under a member's heading: the partial factor of its check in the printed
-// combinations (rows: their indexes).
+// combinations (rows: their indexes); a plate's strengths at its thickness
+// with their source and its factors γM0 (aluminium γM1) and γM2.
 void Print_Member_Factors(BRAMID_2_DATA* data, FILE* file, int member, const std::vector<int>& rows);
+// Where the f_u of the plate of member group `group` (kSideMembers,
+// kMiddleMember) comes from, for the thickness range that holds its t:
+// "(40 mm < t ≤ 80 mm, DIN EN 1993-1-1, Tab. 3.1; Stahltabelle 490)", "(t ≤
+// 40 mm, Stahltabelle und DIN EN 1993-1-1, Tab. 3.1)", "(0 ≤ t ≤ 6 mm, DIN
+// EN 1999-1-1, Tab. 3.2)" (code page 437).
+std::string Plate_f_u_Source(const BRAMID_2_INPUT& in, int group);
 // Under a combination of the bearing check: γM2 of its F_b,Rd, with the rule
 // of the plate's material (Bearing_Rule).
 void Print_Bearing_Factor(FILE* file, double gamma_m2, const BRAMID_2_INPUT& in);

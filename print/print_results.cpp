@@ -209,6 +209,10 @@ int Print_Fastener_Results(BRAMID_2_DATA* data, FILE* file, int a, const std::ve
               "F╬\\v,Rd,Holz╬r je Scherfuge nach den Regeln des Holzes; die Lochleibung des Aluminiumblechs "
               "begrenzt ihn: F╬\\v,Rd╬r = ▓F╬\\v,Rk╬r / F╬\\v,Rk╬r ∙ min(F╬\\v,Rd,Holz╬r; F╬\\b,Rk╬r / (n "
               "└╬\\M2╬r)), F╬\\v,Rk╬r = min(F╬\\v,Rk,Holz╬r; F╬\\b,Rk╬r / n) (Werte oben)"_dos);
+      if (type == FT_STAPLE)
+        OliText(file, "%s",
+                "Klammer: F╬\\b,Rk╬r für beide Schenkel in zwei Löchern, 2 F╬\\b,Rk╬r eines Lochs (DIN EN 1995-1-1, "
+                "8.4(5))"_dos);
       if (Is_Toothed_Plate(type))
         OliText(file, "%s",
                 "Zahnscheibendübel: F╬\\v,Rd,Holz╬r ist der Bolzenanteil, F╬\\v,Rd╬r = ▓F╬\\v,Rk╬r / "
@@ -477,9 +481,10 @@ void bearing_values_lines(FILE* file, BRAMID_2_DATA* data) {
   const BRAMID_2_INPUT& in = data->input;
   const bool side = Is_Metal_Plate(in.holzart_sh);
   // The plate's t, the fastener's d and the hole d0 as typed.
-  OliText(file, "%s: t = %s mm, f╬\\u╬r = %.0lf N/mm╬/2╬r"_dos,
+  OliText(file, "%s: t = %s mm, f╬\\u╬r = %.0lf N/mm╬/2╬r %s"_dos,
           dos(Member_Group_Label(side ? kSideMembers : kMiddleMember, in)).c_str(),
-          Stated_Decimals_Text(b.t, 1).c_str(), b.f_u);
+          Stated_Decimals_Text(b.t, 1).c_str(), b.f_u,
+          Plate_f_u_Source(in, side ? kSideMembers : kMiddleMember).c_str());
   for (const LOCHLEIBUNG_MASSGEBEND::GRUPPE& g : b.gruppen)
     OliText(file,
             "%s%sVerbindungsmittel d = %s mm, f╬\\ub╬r = %.0lf N/mm╬/2╬r, Lochdurchmesser im Blech d╬\\0╬r = %s mm"_dos,
@@ -503,6 +508,40 @@ void bearing_values_lines(FILE* file, BRAMID_2_DATA* data) {
                 "p╬\\2╬r/d╬\\0╬r - 1,7; 2,5) innen"_dos
               : "k╬\\1╬r = min(2,8 e╬\\2╬r/d╬\\0╬r - 1,7; 2,5) am Rand, min(1,4 p╬\\2╬r/d╬\\0╬r - 1,7; 2,5) "
                 "innen"_dos);
+}
+
+// The rules of a plate's stresses and utilisations under its table, each
+// with the clause of the plate's standard, and which of its two
+// resistances to the normal stress governs in the member's governing
+// combination (the yield f_y,d or the net section's fracture f_u,d, the
+// smaller).
+void plate_stress_lines(FILE* file, BRAMID_2_DATA* data, int member, const std::vector<int>& rows) {
+  const BRAMID_2_INPUT& in = data->input;
+  const bool alu = (member < 2 ? in.holzart_sh : in.holzart_mh) == MAT_ALU_PLATE;
+  OliText(file,
+          "╠╬\\y,d╬r = |N╬\\d╬r| / A╬\\n╬r + |M╬\\d╬r| / W╬\\n╬r am Rand, an dem sich beide addieren, "
+          "╠╬\\sv,d╬r = √(╠╬\\y,d╬r² + 3 ╓╬\\v,d╬r²) (%s)"_dos,
+          alu ? "DIN EN 1999-1-1, 6.2.1(5)" : "DIN EN 1993-1-1, 6.2.1(5) und (7)");
+  OliText(
+      file,
+      "╓╬\\v,d╬r = 1,5 V╬\\d╬r / A╬\\n╬r mit A╬\\n╬r = %.0lf mm╬/2╬r (Nettoquerschnitt mit den meisten Löchern)"_dos,
+      data->member_results[member].A_n_v);
+  OliText(file,
+          "U╬\\╠,y╬r = ╠╬\\y,d╬r / f╬\\y,d╬r (Fließen), U╬\\╠,u╬r = ╠╬\\y,d╬r / f╬\\u,d╬r (Bruch im "
+          "Nettoquerschnitt, %s), U╬\\╠sv╬r = ╠╬\\sv,d╬r / f╬\\y,d╬r, U╬\\╓╬r = ╓╬\\v,d╬r / f╬\\v,d╬r"_dos,
+          alu ? "DIN EN 1999-1-1, 6.2.3(1)" : "DIN EN 1993-1-1, 6.2.3(2)");
+  // The governing combination's row, or the one row printed.
+  const QVector<MEMBER_CASE_RESULT>& cases = data->member_case_results[member];
+  int row = data->member_results[member].lastfall;
+  if (std::find(rows.begin(), rows.end(), row) == rows.end()) row = rows.empty() ? -1 : rows.front();
+  if (row < 0 || row >= cases.size()) return;
+  const MEMBER_CASE_RESULT& cr = cases[row];
+  if (!(cr.f_u_d > 0.0)) return;
+  const bool fracture = cr.f_u_d < cr.f_y_d;
+  OliText(file, "Last %d: maßgebend für ╠╬\\y,d╬r ist %s, f╬\\%s,d╬r = %.2lf %s f╬\\%s,d╬r = %.2lf N/mm╬/2╬r"_dos,
+          row + 1, fracture ? "der Bruch im Nettoquerschnitt" : "das Fließen"_dos, fracture ? "u" : "y",
+          fracture ? cr.f_u_d : cr.f_y_d, fracture ? "<" : "≤"_dos, fracture ? "y" : "u",
+          fracture ? cr.f_y_d : cr.f_u_d);
 }
 
 // The place of a fastener in the bearing table: along its force ("Ende",
@@ -539,10 +578,10 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
     const MEMBER_CASE_RESULT& cr = cases[rows[r]];
     const double N = cr.schnittgroessen[0], V = cr.schnittgroessen[2], M = cr.schnittgroessen[4];
     if (plate) {
-      const double values[11] = {
-          cr.f_y_d,        cr.tau_Rd,      N, M, cr.sigma, V, cr.tau, cr.sigma_v, cr.ausnutzung_3,
-          cr.ausnutzung_1, cr.ausnutzung_2};
-      for (int j = 0; j < 11; ++j) v[j][r] = values[j];
+      const double values[13] = {
+          cr.f_y_d,        cr.f_u_d,        cr.tau_Rd,      N, M, cr.sigma, V, cr.tau, cr.sigma_v, cr.ausnutzung_3,
+          cr.ausnutzung_1, cr.ausnutzung_u, cr.ausnutzung_2};
+      for (int j = 0; j < 13; ++j) v[j][r] = values[j];
     } else {
       // Engine results: 7 σ_N, 8 and 9 the bending stresses of the upper and
       // the lower edge, 15 τ of the shear force.
@@ -575,16 +614,18 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
   Set_Column(c[k++], "Last", "ZZ", 3, first_number, nullptr);
   if (plate) {
     Set_Column(c[k++], "f╬\\y,d╬r"_dos, stress, 6, 2, v[0].data());
-    Set_Column(c[k++], "f╬\\v,d╬r"_dos, stress, 6, 2, v[1].data());
-    Set_Column(c[k++], "N╬\\d╬r"_dos, "kN", 7, 3, v[2].data());
-    Set_Column(c[k++], "M╬\\d╬r"_dos, "kNm", 7, 3, v[3].data());
-    Set_Column(c[k++], "╠╬\\y,d╬r"_dos, stress, 7, 2, v[4].data());
-    Set_Column(c[k++], "V╬\\d╬r"_dos, "kN", 7, 3, v[5].data());
-    Set_Column(c[k++], "╓╬\\v,d╬r"_dos, stress, 7, 2, v[6].data(), 2);
-    Set_Column(c[k++], "╠╬\\sv,d╬r"_dos, stress, 7, 2, v[7].data(), 2);
-    Set_Column(c[k++], "U╬\\╠sv╬r"_dos, "-", 5, 2, v[8].data(), 1);
-    Set_Column(c[k++], "U╬\\╠╬r"_dos, "-", 5, 2, v[9].data(), 1);
-    Set_Column(c[k++], "U╬\\╓╬r"_dos, "-", 5, 2, v[10].data(), 1);
+    Set_Column(c[k++], "f╬\\u,d╬r"_dos, stress, 6, 2, v[1].data());
+    Set_Column(c[k++], "f╬\\v,d╬r"_dos, stress, 6, 2, v[2].data());
+    Set_Column(c[k++], "N╬\\d╬r"_dos, "kN", 7, 3, v[3].data());
+    Set_Column(c[k++], "M╬\\d╬r"_dos, "kNm", 7, 3, v[4].data());
+    Set_Column(c[k++], "╠╬\\y,d╬r"_dos, stress, 7, 2, v[5].data());
+    Set_Column(c[k++], "V╬\\d╬r"_dos, "kN", 7, 3, v[6].data());
+    Set_Column(c[k++], "╓╬\\v,d╬r"_dos, stress, 7, 2, v[7].data(), 2);
+    Set_Column(c[k++], "╠╬\\sv,d╬r"_dos, stress, 7, 2, v[8].data(), 2);
+    Set_Column(c[k++], "U╬\\╠sv╬r"_dos, "-", 5, 2, v[9].data(), 1);
+    Set_Column(c[k++], "U╬\\╠,y╬r"_dos, "-", 5, 2, v[10].data(), 1);
+    Set_Column(c[k++], "U╬\\╠,u╬r"_dos, "-", 5, 2, v[11].data(), 1);
+    Set_Column(c[k++], "U╬\\╓╬r"_dos, "-", 5, 2, v[12].data(), 1);
   } else {
     Set_Column(c[k++], "f╬\\m,d╬r"_dos, stress, 6, 2, v[0].data());
     Set_Column(c[k++], "f╬\\t,d╬r"_dos, stress, 6, 2, v[1].data());
@@ -601,18 +642,16 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
     Set_Column(c[k++], "U╬\\╓╬r"_dos, "-", 5, 2, v[12].data(), 1);
   }
   Write_Table(file, c, k, n, nullptr, k + 1);
-  if (plate && n > 0)
-    OliText(file, "%s",
-            "╠╬\\y,d╬r = |N╬\\d╬r| / A╬\\n╬r + |M╬\\d╬r| / W╬\\n╬r am Rand, an dem sich beide addieren, "
-            "╓╬\\v,d╬r = 1,5 V╬\\d╬r / A╬\\n╬r, ╠╬\\sv,d╬r = √(╠╬\\y,d╬r² + 3 ╓╬\\v,d╬r²) "
-            "(DIN EN 1993-1-1, 6.2.1(7))"_dos);
+  if (plate && n > 0) plate_stress_lines(file, data, member, rows);
   // The combinations that compress a plate, printed or not: its buckling is
   // not checked.
   QVector<int> compressed;
   for (int i = 0; plate && i < cases.size(); ++i)
     if (cases[i].schnittgroessen[0] < 0.0) compressed.append(i + 1);
   if (!compressed.isEmpty())
-    OliText(file, "N╬\\d╬r < 0 in Last %s: das Blech ist gedrückt, sein Knicken ist nicht nachgewiesen"_dos,
+    OliText(file,
+            "N╬\\d╬r < 0 in Last %s: das Blech ist gedrückt, sein Knicken ist nicht nachgewiesen; U╬\\╠,u╬r "
+            "auch unter Druck (auf der sicheren Seite)"_dos,
             numbers_text(compressed).c_str());
   // Where the normal stresses were taken: the governing net section of each
   // row with its forces, so that σ = N_d / A_n ± M_d / W_n can be followed.
@@ -723,6 +762,14 @@ void Print_Bearing_Chapter(BRAMID_2_DATA* data, FILE* file) {
   OliText(file, "%s",
           "min: die Kraft verläuft nicht längs einer Reihe von Verbindungsmitteln, es gilt der kleinere Wert "
           "beider Lagen"_dos);
+  // Beside an aluminium plate each fastener's bound takes the least place:
+  // the same hole, the same value.
+  if (data->input.holzart_sh == MAT_ALU_PLATE || data->input.holzart_mh == MAT_ALU_PLATE)
+    for (const LOCHLEIBUNG_MASSGEBEND::GRUPPE& g : b.gruppen)
+      OliText(file,
+              "%s%sLage min, die jedes Verbindungsmittel neben dem Aluminiumblech begrenzt: ║╬\\b╬r = %.2lf, "
+              "k╬\\1╬r = %.2lf => F╬\\b,Rk╬r = %.2lf kN"_dos,
+              dos(g.name).c_str(), g.name.isEmpty() ? "" : ": ", g.alpha_b_min, g.k1_min, g.F_b_min * 0.001);
   if (data->sni_alle) {
     for (int j = 0; j < data->lasten.size(); ++j) Print_Ergebnisse_Lochleibung(data, file, j);
   } else if (b.lastfall >= 0) {

@@ -176,15 +176,19 @@ void Print_Arrangement_Spacings(BRAMID_2_DATA* data, FILE* file) {
         QStringLiteral("Kreise 1 und 2: Abstand |r1 - r2| = %1 %2 %3 (%4)").arg(r.value, r.sign, r.minimum, member),
         apart < minimum - kAreaBoundaryTolerance);
   }
-  // A circle's line spacing in a plate (EN 1993-1-8, Table 3.3).
+  // A circle's line spacing in a plate (EN 1993-1-8, Table 3.3; aluminium
+  // EN 1999-1-1, Table 8.2).
+  const bool alu = Connection_Plate_Kind(data->input) == MAT_ALU_PLATE;
   for (const CIRCLE_PLATE_SPACING& c : data->circle_plate_spacings()) {
     const RELATION p2 = relation(c.p2, c.p2_min);
-    text_line(file,
-              QStringLiteral("Kreis %1, %2: Reihenabstand p2 = r (cos(π/n) - cos(3π/n)) = %3 %4 1,2 d0 = %5 (d0 = %6; "
-                             "versetzte Reihen, DIN EN 1993-1-8, Tab. 3.3, Bild 3.1)")
-                  .arg(c.circle)
-                  .arg(c.member, p2.value, p2.sign, p2.minimum, Stated_Length_Text(c.d0)),
-              c.p2 < c.p2_min - kAreaBoundaryTolerance);
+    text_line(
+        file,
+        QStringLiteral("Kreis %1, %2: Reihenabstand p2 = r (cos(π/n) - cos(3π/n)) = %3 %4 1,2 d0 = %5 (d0 = %6; "
+                       "versetzte Reihen, %7)")
+            .arg(c.circle)
+            .arg(c.member, p2.value, p2.sign, p2.minimum, Stated_Length_Text(c.d0),
+                 alu ? Plate_Spacing_Table(MAT_ALU_PLATE) : QStringLiteral("DIN EN 1993-1-8, Tab. 3.3, Bild 3.1")),
+        c.p2 < c.p2_min - kAreaBoundaryTolerance);
   }
   const QString refusal = data->arrangement_refusal();
   if (refusal.isEmpty()) {

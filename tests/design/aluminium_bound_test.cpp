@@ -2,7 +2,8 @@
 // in every method: F_v,Rk = min(F_v,Rk,timber; F_b,Rk / n) and F_v,Rd =
 // min(F_v,Rd,timber; F_b,Rk / (n gamma_M2)), F_b,Rk = k1 alpha_b f_u d t
 // (EN 1999-1-1, Table 8.5; k1 = 1.66 and alpha_b = 0.40 at the plate's least
-// distances e1 = e2 = 1.2 d0, p1 = 2.2 d0, p2 = 2.4 d0), n the shear planes
+// distances e1 = e2 = 1.2 d0, p1 = 2.2 d0, p2 = 2.4 d0, or at the distances
+// of the connection's arrangement), a staple with its two holes, n the shear planes
 // whose forces the hole carries (2 for a middle plate in two shear planes),
 // gamma_M2 = 1.25 (Table 8.1) without k_mod (a resistance of the metal), the
 // timber's values with their rope share and after every factor of the
@@ -68,14 +69,18 @@ VM_CALC_PARAM side_plate(int type, double d, double l, int method, int alloy, do
   return c;
 }
 
-// The alloys of the cases: 6106 T6 (f_u 250), 6061 T4 < 25 mm (180), 3005
-// H26 (195), 6061 T6/T651 (290), 5005 O/H111 (100) of EN 1999-1-1, Table 3.2.
-constexpr int k6106T6 = 80, k6061T4 = 64, k3005H26 = 7, k6061T6 = 37, k5005O = 12;
+// The alloys of the cases: 6106 T6 (f_u 250), 6061 T4 < 25 mm (180), 6063
+// T6 <= 25 mm (195), 6061 T6/T651 (290), 5005 O/H111 (100) of EN 1999-1-1,
+// Table 3.2, each within its thickness range at the plate of its case (the
+// cases of 195 N/mm² took 3005 H26, whose range 0 .. 3 mm gives no strength
+// at 4.6 mm: refused now; 6063 T6 has the same f_u, every figure stays).
+constexpr int k6106T6 = 80, k6061T4 = 64, k6063T6 = 70, k6061T6 = 37, k5005O = 12;
 
 TEST(AluminiumBound, TheAlloysOfTheCases) {
   EXPECT_DOUBLE_EQ(Alu_Grade_fu(k6106T6), 250.0);
   EXPECT_DOUBLE_EQ(Alu_Grade_fu(k6061T4), 180.0);
-  EXPECT_DOUBLE_EQ(Alu_Grade_fu(k3005H26), 195.0);
+  EXPECT_DOUBLE_EQ(Alu_Grade_fu(k6063T6), 195.0);
+  EXPECT_DOUBLE_EQ(Alu_Grade_t_max(k6063T6), 25.0);
   EXPECT_DOUBLE_EQ(Alu_Grade_fu(k6061T6), 290.0);
   EXPECT_DOUBLE_EQ(Alu_Grade_fu(k5005O), 100.0);
 }
@@ -151,7 +156,7 @@ TEST(AluminiumBound, ExactMethodNeverAboveTheTimbersDesignValue) {
 // Simplified method with the rope effect: the plate bounds the rope share
 // too, and the raise by 20 % comes before the bound. A smooth nail 2.8 x 110
 // (head 6.2 mm, not predrilled) through C30 49.6 mm (rho_k 380) / aluminium
-// 3005 H26 4.6 mm / C30 49.6 mm, k_mod 1.1:
+// 6063 T6 4.6 mm / C30 49.6 mm, k_mod 1.1:
 //   f_h,k  = 0.082 · 380 · 2.8^-0.3 = 22.87968 N/mm², M_y,Rk = 0.3 · 600 ·
 //          2.8^2.6 = 2617.480 Nmm; t_req = 29.40 mm < 49.6 mm: k = 1
 //   lateral part 2 sqrt(M_y f_h d) = 818.985 N
@@ -171,7 +176,7 @@ TEST(AluminiumBound, ExactMethodNeverAboveTheTimbersDesignValue) {
 // lateral part came first, the raise after it). Tolerance 0.001 N.
 TEST(AluminiumBound, SimplifiedMethodTheHoleBoundsTheRopeShareAndTheRaise) {
   AnnexGuard annex(1);
-  VM_CALC_PARAM c = middle_plate(FT_NAIL, 2.8, 110, 0, MAT_SOFTWOOD, 7, 49.6, k3005H26, 4.6, 1.1);
+  VM_CALC_PARAM c = middle_plate(FT_NAIL, 2.8, 110, 0, MAT_SOFTWOOD, 7, 49.6, k6063T6, 4.6, 1.1);
   c.d_head = 6.2;
   c.rope_effect = 1;
   Erg_Verbindungsmittel r{};
@@ -252,9 +257,12 @@ TEST(AluminiumBound, DesignValueMethodTheSmallerOfBothInEachValue) {
 // its crown at 20° (0.7, 8.4(5)), the plate thin, two legs each a nail of d
 // (8.4(5)): F_v,Rk,timber = 0.7 · 2 sqrt(2 · 240 · 2^2.6 · 23.31164 · 2) =
 // 0.7 · 2 · 368.350 = 515.690 N (f_h = 0.082 · 350 · 2^-0.3; it took one leg,
-// 257.845 N), F_b,Rk = 1.66 · 0.40 · 100 · 2 · 0.6 = 79.680 N: F_v,Rk = 79.680
-// N, the bound after the crown's factor (before the bound: 257.845 N, no
-// bound). Tolerance 0.001 N.
+// 257.845 N), F_b,Rk = 1.66 · 0.40 · 100 · 2 · 0.6 = 79.680 N a hole; the
+// staple stands with its two legs in two holes (8.4(5): two nails of the
+// leg's diameter): F_v,Rk = min(515.690; 2 · 79.680) = 159.360 N, F_v,Rd =
+// min(0.8 · 515.690 / 1.1; 159.360 / 1.25) = 127.488 N, the bound after the
+// crown's factor (first: 257.845 N, no bound; then one hole, 79.680 N).
+// Tolerance 0.001 N.
 TEST(AluminiumBound, SimplifiedMethodThroughASidePlateIsBoundToo) {
   AnnexGuard annex(1);
   VM_CALC_PARAM c = side_plate(FT_NAIL, 4.2, 60, 0, k5005O, 2.0, MAT_SOFTWOOD, 5, 60);
@@ -272,8 +280,11 @@ TEST(AluminiumBound, SimplifiedMethodThroughASidePlateIsBoundToo) {
   s.theta_1 = s.theta_2 = 20;
   ASSERT_EQ(Design_Fastener(s, &r), 0);
   EXPECT_NEAR(r.F_v_Rk_timber, 515.690, 0.001);
-  EXPECT_NEAR(r.F_v_Rk, 79.680, 0.001);
-  EXPECT_NEAR(r.F_v_Rd, 79.68 / kGammaM2, 0.001);
+  EXPECT_NEAR(r.F_b_Rk, 79.680, 0.001);
+  EXPECT_EQ(r.alu_holes, 2);
+  EXPECT_NEAR(r.F_b_Rk_share, 159.360, 0.001);
+  EXPECT_NEAR(r.F_v_Rk, 159.360, 0.001);
+  EXPECT_NEAR(r.F_v_Rd, 127.488, 0.001);
 }
 
 // alpha_b is at most f_ub / f_u (EN 1999-1-1, Table 8.5): a wood screw d 6
@@ -294,6 +305,133 @@ TEST(AluminiumBound, AWeakFastenersSteelLowersAlphaB) {
   ASSERT_EQ(Design_Fastener(c, &r), 0);
   EXPECT_DOUBLE_EQ(r.alu_alpha_b, 0.4);
   EXPECT_NEAR(r.F_b_Rk, 3466.08, 3466.08 * 1e-9);
+}
+
+// A staple beside an aluminium middle plate, simplified method: its two
+// legs stand in two holes and count as two nails in the timber (EN 1995-1-1,
+// 8.4(5)). Staple 2.0 x 70 (wire 800 N/mm², crown along the grain: 0.7)
+// through C24 40 mm / 5005 O 3.0 mm / C24 40 mm, k_mod 0.8:
+//   the timber: 0.7 · 2 legs · 2 sqrt(M_y f_h d) = 0.7 · 2 · 2 sqrt(1455.088
+//          · 23.31164 · 2) = 729.296 N (M_y = 240 d^2.6 (8.29), f_h = 0.082
+//          rho_k d^-0.3 (8.15)), design 0.8 · 729.296 / 1.1 = 530.397 N
+//   F_b,Rk = 1.66 · 0.40 · 100 · 2.0 · 3.0 = 398.400 N a hole; the middle
+//          plate bears both shear planes, the staple two holes: 2 · 398.4 / 2
+//          = 398.400 N, design 318.720 N per shear plane
+//   F_v,Rk = min(729.296; 398.400) = 398.400 N, F_v,Rd = min(530.397;
+//          318.720) = 318.720 N: the plate's. Before, one hole and one leg:
+//          398.4 / 2 = 199.200 N, F_v,Rd 159.360 N (the timber 364.648 N).
+//          Tolerance 0.001 N.
+TEST(AluminiumBound, AStaplesTwoLegsStandInTwoHoles) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = middle_plate(FT_STAPLE, 2.0, 70, 0, MAT_SOFTWOOD, 5, 40, k5005O, 3.0, 0.8);
+  c.f_u_k = 800;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NEAR(r.F_v_Rk_timber, 729.296, 0.001);
+  EXPECT_NEAR(r.F_v_Rd_timber, 530.397, 0.001);
+  EXPECT_NEAR(r.F_b_Rk, 398.400, 0.001);
+  EXPECT_EQ(r.alu_holes, 2);
+  EXPECT_EQ(r.alu_planes, 2);
+  EXPECT_NEAR(r.F_b_Rk_share, 398.400, 0.001);
+  EXPECT_NEAR(r.F_b_Rd_share, 318.720, 0.001);
+  EXPECT_NEAR(r.F_v_Rk, 398.400, 0.001);
+  EXPECT_NEAR(r.F_v_Rd, 318.720, 0.001);
+  EXPECT_EQ(r.mode_k, 30);
+  EXPECT_EQ(r.mode_d, 30);
+}
+
+// In the connection the bound takes the distances of the arrangement, the
+// bearing check's (the least place of the arrangement: e1 = e2 the smallest
+// distance of a hole to the plate's edge, p1 and p2 the smaller spacings of
+// both directions), EN 1999-1-1, Table 8.5: k1 = min(2.8 e2/d0 - 1.7; 1.4
+// p2/d0 - 1.7; 2.5), alpha_b = min(e1/(3 d0); p1/(3 d0) - 0.25; f_ub/f_u;
+// 1.0), F_b,Rk = k1 alpha_b d f_u t, d0 = d + 1 mm. One joint of each method,
+// the cases above in an arrangement (tolerance 0.001 N):
+//   simplified, the nail 3.1 beside 6106 T6 4.6 mm, e1 = e2 = 10, p1 = 15,
+//     p2 = 12 mm, d0 = 4.1 mm: k1 = min(5.129; 2.39756; 2.5) = 2.39756,
+//     alpha_b = min(0.81301; 0.96951; 2.4; 1) = 0.81301, F_b,Rk = 2.39756 ·
+//     0.81301 · 3.1 · 250 · 4.6 = 6949.028 N: per shear plane 3474.514 N,
+//     design 2779.611 N, both above the timber's 1144.770 N, which now
+//     governs F_v,Rd too (at the least distances the plate's 946.864 N).
+//   exact, the nail 3.1 x 81.9 beside 6061 T4 3.6 mm, a tight arrangement
+//     e1 = e2 = 5, p1 = 10, p2 = 8 mm: k1 = min(1.71463; 1.03171; 2.5) =
+//     1.03171, alpha_b = min(0.40650; 0.56301; 3.33; 1) = 0.40650, F_b,Rk =
+//     842.477 N: F_v,Rk = min(668.604; 421.239) = 421.239 N, F_v,Rd =
+//     min(411.449; 336.991) = 336.991 N, both the plate's (mode 30).
+//   design values, the bolt M12 through 6061 T6 2.8 mm, one row along the
+//     force (p1 without a neighbour), e1 = e2 = 30, p2 = 40 mm, d0 = 13 mm:
+//     k1 = min(2.5; 2.5; 2.5) = 2.5 (2.8 · 30/13 and 1.4 · 40/13 above 4.2),
+//     alpha_b = min(0.76923; -; 1.379; 1) = 0.76923, F_b,Rk = 18738.462 N,
+//     design 14990.769 N: the timber's 6781.604 N and 5072.352 N govern (at
+//     the least distances F_v,Rk was the plate's 6470.016 N).
+TEST(AluminiumBound, TheArrangementsDistancesGiveTheHoleItsBearing) {
+  AnnexGuard annex(1);
+  const auto arranged = [](VM_CALC_PARAM c, double e, double p1, double p2) {
+    c.plate_distances = {1, e, e, p1, p2};
+    return c;
+  };
+  VM_CALC_PARAM simplified = middle_plate(FT_NAIL, 3.1, 120, 0, MAT_GLULAM_EN, 12, 52.9, k6106T6, 4.6, 1.1);
+  simplified.predrilled = 1;
+  Erg_Verbindungsmittel r{};
+  ASSERT_EQ(Design_Fastener(arranged(simplified, 10, 15, 12), &r), 0);
+  EXPECT_NEAR(r.alu_k1, 2.397561, 1e-6);
+  EXPECT_NEAR(r.alu_alpha_b, 0.813008, 1e-6);
+  EXPECT_DOUBLE_EQ(r.alu_d0, 4.1);
+  EXPECT_NEAR(r.F_b_Rk, 6949.028, 0.001);
+  EXPECT_NEAR(r.F_b_Rk_share, 3474.514, 0.001);
+  EXPECT_NEAR(r.F_b_Rd_share, 2779.611, 0.001);
+  EXPECT_NEAR(r.F_v_Rk, 1144.770, 0.001);
+  EXPECT_NEAR(r.F_v_Rd, 1144.770, 0.001);
+  EXPECT_NE(r.mode_d, 30);
+
+  VM_CALC_PARAM exact = middle_plate(FT_NAIL, 3.1, 81.9, 1, MAT_SOFTWOOD, 1, 60, k6061T4, 3.6, 0.8);
+  ASSERT_EQ(Design_Fastener(arranged(exact, 5, 10, 8), &r), 0);
+  EXPECT_NEAR(r.alu_k1, 1.031707, 1e-6);
+  EXPECT_NEAR(r.alu_alpha_b, 0.406504, 1e-6);
+  EXPECT_NEAR(r.F_b_Rk, 842.477, 0.001);
+  EXPECT_NEAR(r.F_v_Rk_timber, 668.604, 0.001);
+  EXPECT_NEAR(r.F_v_Rk, 421.239, 0.001);
+  EXPECT_NEAR(r.F_v_Rd, 336.991, 0.001);
+  EXPECT_EQ(r.mode_k, 30);
+  EXPECT_EQ(r.mode_d, 30);
+
+  VM_CALC_PARAM design = side_plate(FT_BOLT, 12, 100, 2, k6061T6, 2.8, MAT_SOFTWOOD, 5, 80);
+  design.f_u_k = 400;
+  ASSERT_EQ(Design_Fastener(arranged(design, 30, HUGE_VAL, 40), &r), 0);
+  EXPECT_DOUBLE_EQ(r.alu_d0, 13.0);
+  EXPECT_DOUBLE_EQ(r.alu_k1, 2.5);
+  EXPECT_NEAR(r.alu_alpha_b, 30.0 / 39.0, 1e-12);
+  EXPECT_NEAR(r.F_b_Rk, 18738.462, 0.001);
+  EXPECT_NEAR(r.F_v_Rk, 6781.604, 0.001);
+  EXPECT_NEAR(r.F_v_Rd, 5072.352, 0.001);
+  EXPECT_NE(r.mode_k, 30);
+  EXPECT_EQ(r.mode_d, 12);
+  // The road of the connection check gives the same to the bit.
+  FASTENER_GROUP_DESIGN group;
+  Erg_Verbindungsmittel load{};
+  const VM_CALC_PARAM c = arranged(exact, 5, 10, 8);
+  ASSERT_EQ(Design_Fastener_Group(c, &group), 0);
+  ASSERT_EQ(Design_Fastener_Load(&group, c.alpha_1, c.alpha_2, c.k_mod_given, c.compute_k_mod, &load), 0);
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_EQ(load.F_b_Rk, r.F_b_Rk);
+  EXPECT_EQ(load.F_v_Rk, r.F_v_Rk);
+  EXPECT_EQ(load.F_v_Rd, r.F_v_Rd);
+}
+
+// A hole that bears nothing at the arrangement's distances is refused, never
+// designed as 0: e2 = 0.5 d0 gives k1 = 2.8 · 0.5 - 1.7 = -0.3 (code 177);
+// e2 = 0.65 d0 gives k1 = 0.12 > 0 and is designed.
+TEST(AluminiumBound, AHoleThatBearsNothingIsRefused) {
+  AnnexGuard annex(1);
+  VM_CALC_PARAM c = middle_plate(FT_NAIL, 3.1, 120, 0, MAT_GLULAM_EN, 12, 52.9, k6106T6, 4.6, 1.1);
+  c.predrilled = 1;
+  c.plate_distances = {1, 0.5 * 4.1, 0.5 * 4.1, 20.0, 20.0};
+  Erg_Verbindungsmittel r{};
+  EXPECT_EQ(Design_Fastener(c, &r), 177);
+  c.plate_distances.e1 = c.plate_distances.e2 = 0.65 * 4.1;
+  ASSERT_EQ(Design_Fastener(c, &r), 0);
+  EXPECT_NEAR(r.alu_k1, 2.8 * 0.65 - 1.7, 1e-12);
+  EXPECT_GT(r.F_v_Rd, 0.0);
 }
 
 // A joint without an aluminium plate keeps its figures and states them as

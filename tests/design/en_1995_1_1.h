@@ -3,8 +3,9 @@
 // formulas): k_mod of Table 3.1, the embedment strengths of section 8, the
 // yield moment, the failure modes of the European yield model for timber
 // and for steel plates with the class of a plate by its thickness and hole,
-// the rope effect's limits, and the point side of the axial capacity of
-// nails and screws. What the German annex or a product's
+// the rope effect's limits, a screw's smooth shank in the member of its
+// point (8.7.1), and the point side of the axial capacity of nails and
+// screws. What the German annex or a product's
 // approval changes stays in the test that takes it, named there.
 //
 // Units: N, mm, N/mm², kg/m³; angles in radians where not said.
@@ -180,6 +181,29 @@ inline double thick_plate_share(double t_plate, double d, double clearance) {
 }
 // The capacity of a plate of the share x.
 inline double plate_capacity(double thin, double thick, double x) { return (1.0 - x) * thin + x * thick; }
+
+// ---- Screws, 8.7.1 -----------------------------------------------------------
+
+// The smooth shank of a screw l long with l_ef of thread at its point that
+// lies inside the member holding the point: the point lies P deep beyond the
+// member's inner face, the member is T deep (along the axis, as in
+// thread_in_member below); the shank spans [l_ef, l] counted from the point,
+// the member [P - T, P]. What stands out of the member holds nothing of it.
+inline double shank_in_member(double l, double l_ef, double P, double T) {
+  return std::max(0.0, std::min(l, P) - std::max(l_ef, P - T));
+}
+// 8.7.1(2): the rules of 8.2 with the effective diameter d_ef the smooth
+// shank's d, provided the smooth shank penetrates into the member containing
+// the point by not less than 4 d; otherwise (8.7.1(3)) d_ef = 1.1 times the
+// thread's root diameter.
+inline bool shank_diameter_counts(double shank_in_point_member, double d) { return shank_in_point_member >= 4.0 * d; }
+// 8.7.1(4), (5): the embedment of a screw above 6 mm by the bolt rules of
+// 8.5.1, of 6 mm and less by the nail rules of 8.3.1.
+inline bool screw_takes_bolt_rules(double d) { return d > 6.0; }
+// eq. (8.10 e) of a thick plate: the hinge in the timber lies where the
+// shear force vanishes, F / (f_h d) from the plate, with F = 2 sqrt(M f_h d)
+// the capacity of the two hinges: 2 sqrt(M / (f_h d)) deep.
+inline double thick_plate_hinge_depth(double M, double f, double d) { return 2.0 * std::sqrt(M / (f * d)); }
 
 // ---- Axial capacity of nails and screws, 8.3.2 and 8.7.2 -------------------
 

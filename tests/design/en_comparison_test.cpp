@@ -356,11 +356,16 @@ DRAW draw_joint(DRAWS& g, bool aluminium = false) {
   j.g2 = plate_2 ? nullptr : &g.any(kGrades);
   auto timber = [&](const GRADE* gr, int32_t* kind, int32_t* grade, double* t, double* alpha) {
     if (gr == nullptr && aluminium) {
-      // Any alloy of the table, from thin to thick (an aluminium plate is
-      // thick from 1.44 d on, A8).
+      // Any alloy of the table whose thickness range holds the plate, from
+      // thin to thick (an aluminium plate is thick from 1.44 d on, A8;
+      // outside its range an alloy gives no strength and the design
+      // refuses it, ALU_PLATE_THICKNESS_CODE).
       *kind = MAT_ALU_PLATE;
-      *grade = g.pick(ALU_BUILTIN_COUNT);
       *t = g.uni(std::max(1.0, 0.3 * d), 2.2 * d);
+      std::vector<int32_t> fitting;
+      for (int32_t id = 0; id < ALU_BUILTIN_COUNT; ++id)
+        if (Alu_Grade_t_min(id) <= *t && *t <= Alu_Grade_t_max(id)) fitting.push_back(id);
+      *grade = fitting[static_cast<size_t>(g.pick(static_cast<int>(fitting.size())))];
       *alpha = 0.0;
     } else if (gr == nullptr) {
       *kind = MAT_STEEL_PLATE;
@@ -542,10 +547,10 @@ EN_VALUES en_values(const DRAW& j, double F_ax, bool* no_rule = nullptr) {
   if (small) {
     if (c.n_shear == 2) {
       t1 = std::min(c.t_1, c.l - c.t_1 - c.t_2);
-      shank_in_point = c.l - c.l_ef - c.t_1 - c.t_2;
+      shank_in_point = en::shank_in_member(c.l, c.l_ef, c.l - c.t_1 - c.t_2, c.t_1);
     } else {
       t2 = std::min(c.t_2, c.l - c.t_1);
-      shank_in_point = c.l - c.l_ef - c.t_1;
+      shank_in_point = en::shank_in_member(c.l, c.l_ef, c.l - c.t_1, c.t_2);
     }
   }
   // Embedment, each member with its own density and rule.
@@ -556,7 +561,7 @@ EN_VALUES en_values(const DRAW& j, double F_ax, bool* no_rule = nullptr) {
   // Yield moment; (A1) wood screws 0.15 f_u d^2.6 unless a smooth shank of
   // 4 d reaches into the member of the point (EN 8.7.1(2)); staples 240
   // d^2.6 a leg (8.29).
-  const bool shank = j.family == WOOD_SCREW && shank_in_point >= 4.0 * d;
+  const bool shank = j.family == WOOD_SCREW && en::shank_diameter_counts(shank_in_point, d);
   const double M = staple                             ? en::staple_yield_moment(d)
                    : j.family == WOOD_SCREW && !shank ? 0.5 * en::yield_moment(j.f_u, d)
                                                       : en::yield_moment(j.f_u, d);
@@ -705,16 +710,35 @@ TEST(EnComparison, RandomJointsNeverExceedTheEquationsOfSection8) {
 // ---- Beside an aluminium plate ---------------------------------------------
 
 // EN 1999-1-1, Table 8.5: the bearing resistance of one fastener in the
-// plate's hole, F_b,Rk = k1 alpha_b f_u d t, with the plate's least distances
-// of the library (e1 = e2 = 1.2 d0, p1 = 2.2 d0, p2 = 2.4 d0; d0 = d + 1 mm, d
-// for a fitted bolt): k1 = min(2.8 e2/d0 - 1.7; 1.4 p2/d0 - 1.7; 2.5),
-// alpha_b = min(e1/(3 d0); p1/(3 d0) - 1/4; f_ub/f_u; 1).
-double en_alu_bearing(double d, bool fitted, double f_u, double f_ub, double t) {
-  const double d0 = fitted ? d : d + 1.0;
-  const double e1 = 1.2 * d0, e2 = 1.2 * d0, p1 = 2.2 * d0, p2 = 2.4 * d0;
+// plate's hole, F_b,Rk = k1 alpha_b f_u d t, k1 = min(2.8 e2/d0 - 1.7; 1.4
+// p2/d0 - 1.7; 2.5), alpha_b = min(e1/(3 d0); p1/(3 d0) - 1/4; f_ub/f_u; 1),
+// with the connection's distances where the record carries them (the least
+// place of the arrangement), else the plate's least distances of Table 8.2
+// (e1 = e2 = 1.2 d0, p1 = 2.2 d0, p2 = 2.4 d0); d0 = d + 1 mm, d for a
+// fitted bolt.
+double en_alu_bearing(const VM_CALC_PARAM& c, double f_u, double f_ub, double t) {
+  const double d = c.d;
+  const double d0 = c.type == FT_BOLT && c.fitted_bolt ? d : d + 1.0;
+  const PLATE_DISTANCES& a = c.plate_distances;
+  const double e1 = a.known ? a.e1 : 1.2 * d0, e2 = a.known ? a.e2 : 1.2 * d0;
+  const double p1 = a.known ? a.p1 : 2.2 * d0, p2 = a.known ? a.p2 : 2.4 * d0;
   const double k1 = std::min({2.8 * e2 / d0 - 1.7, 1.4 * p2 / d0 - 1.7, 2.5});
   const double alpha_b = std::min({e1 / (3.0 * d0), p1 / (3.0 * d0) - 0.25, f_ub / f_u, 1.0});
   return k1 * alpha_b * f_u * d * t;
+}
+
+// The distances of an arrangement in the plate for the hole d0: e1 = e2 (the
+// smallest distance of a hole to the edge, as the connection takes it) from
+// 0.9 d0 to 4 d0, p1 from 1.5 d0 to 5 d0, p2 from 1.8 d0 to 5 d0, each
+// spacing one time in eight without a neighbour (infinite): below, at and
+// above the least distances of Table 8.2.
+PLATE_DISTANCES draw_distances(DRAWS& g, double d0) {
+  PLATE_DISTANCES a{};
+  a.known = 1;
+  a.e1 = a.e2 = g.uni(0.9, 4.0) * d0;
+  a.p1 = g.pick(8) == 0 ? HUGE_VAL : g.uni(1.5, 5.0) * d0;
+  a.p2 = g.pick(8) == 0 ? HUGE_VAL : g.uni(1.8, 5.0) * d0;
+  return a;
 }
 
 // An alloy of f_u 1e9 N/mm²: its bearing 1.66 f_ub d t (alpha_b = f_ub /
@@ -725,6 +749,9 @@ class NeverBoundingAlloy {
     ALU_GRADE g = *Alu_Grade_Record(0);
     g.id = 0x7F01;
     g.f_u = 1e9;
+    // Of every thickness the joints draw.
+    g.t_min = 0.0;
+    g.t_max = 1000.0;
     id_ = Alu_Grade_Add(&g);
   }
   ~NeverBoundingAlloy() { Alu_Grade_Remove(id_); }
@@ -737,9 +764,12 @@ class NeverBoundingAlloy {
 // Joints beside an aluminium plate (draw_joint with aluminium) in all three
 // methods, k_mod 0.6 to 1.1: the plate's bearing bounds the whole fastener,
 // its rope share and every factor of the timber's rules included, F_v,Rk =
-// min(F_v,Rk,timber; F_b,Rk / n) and F_v,Rd = min(F_v,Rd,timber; F_b,Rk /
+// min(F_v,Rk,timber; h F_b,Rk / n) and F_v,Rd = min(F_v,Rd,timber; h F_b,Rk /
 // (n gamma_M2)), n the shear planes whose forces the hole carries (2 for a
-// middle plate in two shear planes), gamma_M2 = 1.25 (EN 1999-1-1, Table 8.1)
+// middle plate in two shear planes), h the holes of one fastener (a staple's
+// two legs: 2), F_b,Rk at the plate's least distances or, every second joint,
+// at the distances of an arrangement drawn for it (the connection's, below
+// and above the least), gamma_M2 = 1.25 (EN 1999-1-1, Table 8.1)
 // and no k_mod: a resistance of the metal. F_v,Rd,timber = k_mod
 // F_v,Rk,timber / gamma_M (gamma_M 1.1 in the simplified method of the
 // annex, 1.3 in the exact one); the design-value method's own value, the
@@ -757,7 +787,11 @@ TEST(EnComparison, RandomJointsBesideAluminiumPlatesAreBoundByTheHoleBearing) {
   const NeverBoundingAlloy strong;
   DRAWS draws;
   draws.rng.seed(20270314u);
-  int designed = 0, failed = 0;
+  // The arrangements' distances from a generator of their own (the joints
+  // stay those drawn before).
+  DRAWS spacings;
+  spacings.rng.seed(20270521u);
+  int designed = 0, failed = 0, arranged = 0;
   int per_family[ALL] = {}, per_method[3] = {}, per_layout[LAYOUTS] = {};
   int plate_k = 0, plate_d = 0, plate_k_only = 0, plate_d_only = 0;
   auto fail = [&](int i, const std::string& why, const DRAW& j, const Erg_Verbindungsmittel& r, const EN_VALUES& en) {
@@ -765,7 +799,12 @@ TEST(EnComparison, RandomJointsBesideAluminiumPlatesAreBoundByTheHoleBearing) {
   };
   const auto same = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(b), 1.0); };
   for (int i = 0; i < 8000; ++i) {
-    const DRAW j = draw_joint(draws, true);
+    DRAW j = draw_joint(draws, true);
+    // Every second joint in a connection whose arrangement is known.
+    if (i % 2 == 1) {
+      const double d0 = j.c.type == FT_BOLT && j.c.fitted_bolt ? j.c.d : j.c.d + 1.0;
+      j.c.plate_distances = draw_distances(spacings, d0);
+    }
     const VM_CALC_PARAM& c = j.c;
     Erg_Verbindungsmittel r{};
     const int code = Design_Fastener(c, &r);
@@ -794,12 +833,15 @@ TEST(EnComparison, RandomJointsBesideAluminiumPlatesAreBoundByTheHoleBearing) {
     ++per_family[j.family];
     ++per_method[c.method];
     ++per_layout[j.layout];
-    // The hole's bearing by Table 8.5 and the shear planes it carries.
+    arranged += c.plate_distances.known;
+    // The hole's bearing by Table 8.5, the shear planes it carries and the
+    // holes of one fastener (a staple's two legs, EN 1995-1-1, 8.4(5)).
     const bool plate_1 = c.kind_1 == MAT_ALU_PLATE;
     const double f_u = Alu_Grade_fu(plate_1 ? c.grade_1 : c.grade_2);
-    const double F_b_Rk = en_alu_bearing(c.d, c.fitted_bolt != 0, f_u, j.f_u, plate_1 ? c.t_1 : c.t_2);
+    const double F_b_Rk = en_alu_bearing(c, f_u, j.f_u, plate_1 ? c.t_1 : c.t_2);
     const int n = j.layout == MIDDLE_PLATE ? 2 : 1;
-    const EN_VALUES bound{F_b_Rk / n, F_b_Rk / (n * gamma_M2)};
+    const int holes = j.family == STAPLE ? 2 : 1;
+    const EN_VALUES bound{holes * F_b_Rk / n, holes * F_b_Rk / (n * gamma_M2)};
     if (!same(r.F_b_Rk, F_b_Rk) || r.alu_planes != n)
       fail(i, "bearing " + std::to_string(r.F_b_Rk) + " of " + std::to_string(r.alu_planes) + " planes", j, r, bound);
     // The timber's values: k_mod F_v,Rk / gamma_M but in the design-value
@@ -866,6 +908,7 @@ TEST(EnComparison, RandomJointsBesideAluminiumPlatesAreBoundByTheHoleBearing) {
   EXPECT_GT(designed - plate_d, 300);
   EXPECT_GT(plate_k_only, 20);
   EXPECT_GT(plate_d_only, 20);
+  EXPECT_GT(arranged, 2000);
 }
 
 // ---- The second comparison: panels, LVL, staples and connectors -----------

@@ -119,10 +119,11 @@ TEST(JointLengths, EveryLoadHoldsThePenetrationMessagesOnce) {
 // The kernels design the lengths' lateral joint, the record keeps the
 // fastener's own length: a wood screw d 8 x 120 (thread 60) through C24 40
 // into 60 mm stands 20 mm out of member 2; its lateral joint is 40 + 60 =
-// 100 mm long, with the thread min(60, 100) = 60 mm. After every load the
-// group's working record holds 120 and 60 mm as typed. A thread typed longer
-// than the screw (130 mm) is taken as long as the screw, 120 mm, as its
-// lengths take it.
+// 100 mm long, with the thread that lies inside it, 60 - 20 = 40 mm (before:
+// min(60, 100) = 60 mm, the 20 mm beyond member 2 counted as if inside).
+// After every load the group's working record holds 120 and 60 mm as typed.
+// A thread typed longer than the screw (130 mm) is taken as long as the
+// screw, 120 mm, as its lengths take it: 100 mm of it in the joint.
 TEST(JointLengths, TheRecordKeepsTheFastenersOwnLength) {
   AnnexGuard annex(1);
   for (double l_ef : {60.0, 130.0}) {
@@ -143,7 +144,7 @@ TEST(JointLengths, TheRecordKeepsTheFastenersOwnLength) {
         Erg_Verbindungsmittel r{};
         ASSERT_EQ(Design_Fastener_Load(&group, alpha, alpha, c.k_mod_given, c.compute_k_mod, &r), 0);
         EXPECT_EQ(r.lengths.l, 100.0);
-        EXPECT_EQ(r.lengths.l_ef, std::min(l_ef, 100.0));
+        EXPECT_EQ(r.lengths.l_ef, std::min(l_ef, 120.0) - 20.0);
         EXPECT_EQ(group.work.l, 120.0);
         EXPECT_EQ(group.work.l_ef, std::min(l_ef, 120.0));
       }

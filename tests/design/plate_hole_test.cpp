@@ -449,8 +449,9 @@ EN_RESULT en_result(const PLATED_JOINT& j, double F_ax_Rk) {
   const double k90 = j.timber.kind == 1 ? en::k90_hardwood(d) : en::k90_softwood(d);
   const double f_h =
       nail_rules ? en::f_h_nail(rho, d, c.predrilled != 0) : en::f_h_alpha(en::f_h_0(rho, d), k90, alpha);
-  // Yield moment; (A1).
-  const double shank = c.l - t_plate - c.l_ef;
+  // Yield moment; (A1) with the smooth shank inside the timber that holds
+  // the point (8.7.1(2)), what stands out of it not counted.
+  const double shank = plate_first ? en::shank_in_member(c.l, c.l_ef, c.l - t_plate, c.t_2) : c.l - t_plate - c.l_ef;
   const bool thread_only = j.kind == WOOD_SCREW && shank < 4.0 * d;
   const double M = (thread_only ? 0.5 : 1.0) * en::yield_moment(j.f_u, d);
   // Rope share, 8.2.2(2); (A3).

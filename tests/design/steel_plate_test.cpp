@@ -11,6 +11,7 @@
 
 #include "annex_guard.h"
 #include "vm_angles.h"
+#include "vm_lengths.h"
 #include "vm_steel_plate.h"
 
 namespace {
@@ -537,9 +538,13 @@ TEST(SidePlate, WoodScrewThreadInsideThePlate) {
     c.f_u_k = 400;
     c.fitted_bolt = 0;
     c.plate_hole = PLATE_HOLE_TIGHT;
+    c.insertion_angle = 90;
     Erg_Verbindungsmittel r{};
     r.rho_k_2 = 350;
     r.t_pen = 52;
+    // The screw's lengths as the driver gives them (the point 52 mm deep in
+    // member 2, penetration state 1): the shank in the timber 60 - 8 - l_ef.
+    r.lengths = Fastener_Lengths(c, 1, 52);
     Plate_Side_Johansen_Lateral(c, Rule_Radians(c.alpha_2), &r);
     EXPECT_EQ(r.mode_k, row.mode) << row.l_ef;
     EXPECT_NEAR(r.F_v_Rk, row.value, 0.05) << row.l_ef;

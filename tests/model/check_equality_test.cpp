@@ -57,6 +57,28 @@
 // 0.9 F_v,Rd = 8764.8 / 2.5 = 3505.92 N for 0.9 · 4382.4 / 1.25 = 3155.33 N;
 // at k_mod 0.6 the timber's 0.6 F_v,Rk,timber / 1.3 where it lies below
 // 3505.92 N, for 0.6 · 4382.4 / 1.25 = 2103.55 N.
+// Recorded again when the bound beside an aluminium plate came to take the
+// distances of the arrangement, those of the bearing check (EN 1999-1-1,
+// Table 8.5 at its least place), for the plate's least distances of Table
+// 8.2: only aluminium_middle changed, in its per-combination lines. Its
+// holes lie 150 mm from the plate's edge, p2 = 100 mm, d0 = 11 mm: k1 =
+// min(2.8 · 150/11 - 1.7; 1.4 · 100/11 - 1.7; 2.5) = 2.5, alpha_b = 1.0
+// (f_ub/f_u = 400/220 above 1), F_b,Rk = 2.5 · 1.0 · 10 · 220 · 6 = 33000 N
+// (the bearing record's own) for 8764.8 N: the plate's 33000 / 2.5 = 13200 N
+// no longer governs, the timber's k_mod F_v,Rk,timber / 1.3 does (at k_mod
+// 0.9 the combination's largest utilisation 0.0775 to 0.0644, at 1.1 0.1136
+// to 0.0819); the fasteners' utilisation 0.174 of k_mod 0.6, the timber's
+// before as now, stays to the bit.
+// Recorded again when a plate's member check came to hold its net section's
+// ultimate resistance 0.9 f_u / gamma_M2 beside the yield (EN 1993-1-1,
+// 6.2.3(2); EN 1999-1-1, 6.2.3(1)), in two fields of each member's record
+// (f_u_d, ausnutzung_u, the record's two reserves before): the hashes of the
+// joints with a plate and member checks changed by these two fields alone
+// (the hash with them zeroed is the one recorded before) but for 18 of the
+// 1,000 combinations of aluminium_middle (3004 H14, 6 mm: 0.9 · 220 / 1.25 =
+// 158.40 < 180 / 1.10 = 163.64 N/mm²), where the normal stress against the
+// fracture now governs the plate; every summary line, the members' largest
+// utilisations included, stayed to the bit.
 // Values are compared
 // bit for bit (17 significant digits); the per-combination lines carry a
 // 64-bit FNV-1a hash of the exact bits of every fastener, bearing and member

@@ -2,7 +2,8 @@
 // aluminium plate and for a staple through a steel plate, from the file as
 // zq-printlist writes it: the plate's hole bearing F_b,Rk = k1 alpha_b f_u d
 // t (EN 1999-1-1, Table 8.5) with the rule of k1 and alpha_b at the plate's
-// least distances, and the bound F_v,Rk = min(F_v,Rk,Holz; F_b,Rk / n),
+// least distances (one fastener, the capacity table) or at the arrangement's
+// (the connection, the bearing chapter's least place), and the bound F_v,Rk = min(F_v,Rk,Holz; F_b,Rk / n),
 // F_v,Rd = min(k_mod F_v,Rk,Holz / gamma_M; F_b,Rk / (n gamma_M2)), in the
 // resistance of one fastener, the connection (each fastener's row of its
 // table) and the capacity table; the bearing chapter of an aluminium plate
@@ -36,20 +37,32 @@ std::vector<double> Bound_Figures(const std::string& line) {
   return second == std::string::npos ? std::vector<double>() : Figures(line.substr(second));
 }
 
+// The decimals with which a figure stands in a line ("0.889": 3), after its
+// rule ("d t = ").
+int Decimals(const std::string& line, double figure) {
+  static const std::regex number("[0-9]+\\.([0-9]+)");
+  const std::string rest = line.substr(line.find(" d t = "));
+  for (auto it = std::sregex_iterator(rest.begin(), rest.end(), number); it != std::sregex_iterator(); ++it)
+    if (std::stod(it->str()) == figure) return static_cast<int>((*it)[1].length());
+  return 0;
+}
+
 class AluminiumLines : public PrintTest {
  protected:
   // The smooth nail 2.8 x 110 (head 6.2 mm, not predrilled), two
-  // shear planes through C30 49.6 mm / aluminium 3005 H26 4.6 mm / C30 49.6
-  // mm, the force along the grain, rope effect on, load very short (k_mod
-  // 1.1), resistance of one fastener in the method.
-  void Nail_Beside_3005(int method) {
+  // shear planes through C30 49.6 mm / aluminium 4.6 mm / C30 49.6 mm, the
+  // force along the grain, rope effect on, load very short (k_mod 1.1),
+  // resistance of one fastener in the method. The alloy is 6063 T6 <= 25 mm
+  // (f_u 195): the 3005 H26 (f_u 195 too) holds for 0 .. 3 mm only
+  // and is refused at 4.6 mm (EN 1999-1-1, Table 3.2); every figure stays.
+  void Nail_Beside_6063(int method) {
     Read(kShortNail);
     in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
     in().schnittig = 2;
     in().guete_sh = 7;  // C30
     in().t_sh = 49.6;
     in().holzart_mh = MAT_ALU_PLATE;
-    in().guete_mh = 7;  // 3005 H26
+    in().guete_mh = 70;  // 6063 T6 <= 25 mm
     in().t_mh = 4.6;
     in().kled = 4;
     in().verfahren = method;
@@ -61,6 +74,17 @@ class AluminiumLines : public PrintTest {
     m.schnittig = 2;
     m.vorgebohrt = 0;
     m.rax_erhoehung = 1;
+  }
+  // The demo's grid of nine dowels d 12 through C24 / aluminium 6106 T6 4.6
+  // mm / C24, two shear planes, the detailed list, in the method.
+  void Demo_Beside_6106(int method) {
+    Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
+    data().nw_vm_ausfuhrlich = 1;
+    in().schnittig = 2;
+    in().holzart_mh = MAT_ALU_PLATE;
+    in().guete_mh = 80;  // 6106 T6
+    in().t_mh = 4.6;
+    in().verfahren = method;
   }
   // The F_b,Rk line's figures k1, alpha_b, f_u, d, t and F_b,Rk recomputed:
   // their product is the printed F_b,Rk; the share of a shear plane its
@@ -74,38 +98,56 @@ class AluminiumLines : public PrintTest {
       ADD_FAILURE() << line;
       return 0.0;
     }
-    // 1.66 · 0.40 · f_u · d · t: the factors as printed (k1 and alpha_b
-    // exact at the least distances), d and t to their decimals.
-    EXPECT_NEAR(f[0] * f[1] * f[2] * f[3] * f[4], f[5], 0.05 + 1e-3 * f[5]) << line;
+    // k1 · alpha_b · f_u · d · t: the factors as printed (exact at the
+    // least distances, to their last decimal at an arrangement's), d and t to
+    // their decimals.
+    const double k1_digit = 0.5 * std::pow(10.0, -Decimals(line, f[0])),
+                 alpha_digit = 0.5 * std::pow(10.0, -Decimals(line, f[1]));
+    EXPECT_NEAR(f[0] * f[1] * f[2] * f[3] * f[4], f[5], 0.05 + f[5] * (1e-3 + k1_digit / f[0] + alpha_digit / f[1]))
+        << line;
     if (line.find("beide Scherfugen") != std::string::npos) {
       EXPECT_NEAR(Number_After(line, "F╬\\b,Rk╬r / 2 = "), f[5] / 2.0, 0.051) << line;
     }
-    // k1 and alpha_b by their rules at e1 = e2 = 1.2 d0, p1 = 2.2 d0, p2 =
-    // 2.4 d0 (the hole's d0 cancels): k1 = min(2.8 · 1.2 - 1.7; 1.4 · 2.4 -
-    // 1.7; 2.5) = 1.66, alpha_b = min(1.2 / 3; 2.2 / 3 - 0.25; f_ub / f_u;
-    // 1).
     const std::string k1 = Line_From(list, "k╬\\1╬r = min(2,8 e╬\\2╬r/d╬\\0╬r - 1,7; 1,4 p╬\\2╬r/d╬\\0╬r - 1,7; 2,5)");
-    const size_t k1_at = k1.rfind("2,5) = ");
-    EXPECT_NE(k1_at, std::string::npos) << k1;
-    EXPECT_NEAR(Number_After(k1.substr(k1_at == std::string::npos ? 0 : k1_at), "2,5) = "),
-                std::min({2.8 * 1.2 - 1.7, 1.4 * 2.4 - 1.7, 2.5}), 0.005)
-        << k1;
-    EXPECT_NEAR(f[0], 1.66, 0.005);
-    // "min(1,2 / 3; 2,2 / 3 - 0,25; f_ub / f_u; 1,0) = alpha_b"
     const std::string alpha = Line_From(list, "║╬\\b╬r = min(e╬\\1╬r/(3 d╬\\0╬r); p╬\\1╬r/(3 d╬\\0╬r) - 0,25;");
-    const size_t steel = alpha.rfind("0,25; "), result = alpha.rfind("1,0) = ");
-    if (steel == std::string::npos || result == std::string::npos) {
-      ADD_FAILURE() << alpha;
+    const size_t k1_at = k1.rfind("2,5) = "), steel = alpha.rfind("0,25; "), result = alpha.rfind("1,0) = ");
+    if (k1_at == std::string::npos || steel == std::string::npos || result == std::string::npos) {
+      ADD_FAILURE() << k1 << "\n" << alpha;
       return f[5];
     }
+    const double k1_printed = Number_After(k1.substr(k1_at), "2,5) = ");
     std::istringstream ratio(alpha.substr(steel + 6));
     double f_ub = 0.0, f_u = 0.0;
     char slash = 0;
     ratio >> f_ub >> slash >> f_u;
     const double alpha_b = Number_After(alpha.substr(result), "1,0) = ");
-    EXPECT_NEAR(alpha_b, std::min({1.2 / 3.0, 2.2 / 3.0 - 0.25, f_ub / f_u, 1.0}), 0.005) << alpha;
+    EXPECT_NEAR(k1_printed, f[0], 1e-9) << k1;
     EXPECT_NEAR(alpha_b, f[1], 1e-9) << alpha;
     EXPECT_DOUBLE_EQ(f_u, f[2]) << alpha;
+    if (k1.find("kleinste Abstände nach DIN EN 1999-1-1, Tab. 8.2") != std::string::npos) {
+      // k1 and alpha_b by their rules at e1 = e2 = 1.2 d0, p1 = 2.2 d0, p2
+      // = 2.4 d0 (the hole's d0 cancels): k1 = min(2.8 · 1.2 - 1.7; 1.4 ·
+      // 2.4 - 1.7; 2.5) = 1.66, alpha_b = min(1.2 / 3; 2.2 / 3 - 0.25;
+      // f_ub / f_u; 1).
+      EXPECT_NEAR(k1_printed, std::min({2.8 * 1.2 - 1.7, 1.4 * 2.4 - 1.7, 2.5}), 0.005) << k1;
+      EXPECT_NEAR(alpha_b, std::min({1.2 / 3.0, 2.2 / 3.0 - 0.25, f_ub / f_u, 1.0}), 0.005) << alpha;
+      return f[5];
+    }
+    // The arrangement's distances as printed ("-": no neighbour, infinite):
+    // k1 = min(2.8 e2/d0 - 1.7; 1.4 p2/d0 - 1.7; 2.5), alpha_b = min(e1/(3
+    // d0); p1/(3 d0) - 0.25; f_ub/f_u; 1); the distances to 0.05 mm.
+    const auto distance = [](const std::string& line, const std::string& what) {
+      const double v = Number_After(line, what);
+      return std::isnan(v) ? HUGE_VAL : v;
+    };
+    const double e2 = distance(k1, "mit e╬\\2╬r = "), p2 = distance(k1, ", p╬\\2╬r = "),
+                 d0 = Number_After(k1, "d╬\\0╬r = "), e1 = distance(alpha, "mit e╬\\1╬r = "),
+                 p1 = distance(alpha, ", p╬\\1╬r = ");
+    EXPECT_GT(d0, 0.0) << k1;
+    EXPECT_NEAR(k1_printed, std::min({2.8 * e2 / d0 - 1.7, 1.4 * p2 / d0 - 1.7, 2.5}), 0.005 + 0.14 / d0) << k1;
+    EXPECT_NEAR(alpha_b, std::min({e1 / (3.0 * d0), p1 / (3.0 * d0) - 0.25, f_ub / f_u, 1.0}), 0.005 + 0.05 / d0)
+        << alpha;
+    EXPECT_NE(list.find("jedes Loch mit dem kleinsten Wert aller Lagen (auf der sicheren Seite)"), std::string::npos);
     return f[5];
   }
 };
@@ -123,7 +165,7 @@ class AluminiumLines : public PrintTest {
 TEST_F(AluminiumLines, TheResistanceOfOneFastenerStatesTheBoundItsFiguresGive) {
   for (int method = 0; method < 3; ++method) {
     SCOPED_TRACE(method);
-    Nail_Beside_3005(method);
+    Nail_Beside_6063(method);
     const std::string list = Utf8(Printlist_Of_Position());
     const double F_b_Rk = Check_Bearing_Line(list);
     const std::string rk = Line_From(list, "F╬\\v,Rk╬r = min(F╬\\v,Rk,Holz╬r; F╬\\b,Rk╬r / 2) = min(");
@@ -167,23 +209,22 @@ TEST_F(AluminiumLines, TheResistanceOfOneFastenerStatesTheBoundItsFiguresGive) {
 // first fastener; the table states each fastener's F_v,Rd,Holz per shear
 // plane beside F_v,Rk per shear plane, sum F_v,Rk and F_v,Rd (all shear
 // planes): F_v,Rk <= F_b,Rk / 2 and F_v,Rd = sum F_v,Rk / F_v,Rk · min(F_v,Rd,Holz;
-// F_b,Rk / (2 γM2)) of each row. By hand: F_b,Rk = 1.66 · 0.40 · 250 · 12 ·
-// 4.6 = 9163.2 N, per shear plane 4581.6 N, design 3665.28 N; k_mod 0.9 of
-// the demo's wind combination.
+// F_b,Rk / (2 γM2)) of each row. By hand, with the arrangement's distances
+// (EN 1999-1-1, Table 8.5; the list states them: e1 = e2 = 52 mm to the
+// plate's edge, p1 = p2 = 48 mm, d0 = 12 mm): k1 = min(2.8 · 52/12 - 1.7;
+// 1.4 · 48/12 - 1.7; 2.5) = 2.5, alpha_b = min(52/36; 48/36 - 0.25; 360/250;
+// 1.0) = 1.0, F_b,Rk = 2.5 · 1.0 · 250 · 12 · 4.6 = 34500.0 N, per shear
+// plane 17250.0 N, design 13800.0 N (before, at the least distances of Table
+// 8.2: 1.66 · 0.40 · 250 · 12 · 4.6 = 9163.2 N); k_mod 0.9 of the demo's wind
+// combination.
 TEST_F(AluminiumLines, TheConnectionStatesTheBoundOfEveryFastener) {
   for (int method = 0; method < 3; ++method) {
     SCOPED_TRACE(method);
-    Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
-    data().nw_vm_ausfuhrlich = 1;
-    in().schnittig = 2;
-    in().holzart_mh = MAT_ALU_PLATE;
-    in().guete_mh = 80;  // 6106 T6
-    in().t_mh = 4.6;
-    in().verfahren = method;
+    Demo_Beside_6106(method);
     const std::string dos = Printlist_Of_Position();
     const std::string list = Utf8(dos);
     const double F_b_Rk = Check_Bearing_Line(list);
-    EXPECT_NEAR(F_b_Rk, 9163.2, 0.05);
+    EXPECT_NEAR(F_b_Rk, 34500.0, 0.05);
     // The first fastener's bound, stated under the group's values.
     const std::string rd = Line_From(list, "Nr. 1, ");
     EXPECT_NE(rd.find("F╬\\v,Rk╬r = min(F╬\\v,Rk,Holz╬r; F╬\\b,Rk╬r / 2) = min("), std::string::npos) << rd;
@@ -219,6 +260,51 @@ TEST_F(AluminiumLines, TheConnectionStatesTheBoundOfEveryFastener) {
       const double planes = all / per_plane;
       EXPECT_NEAR(design, planes * std::min(timber_d, F_b_Rk / 2.5 * 0.001), 0.002) << row;
     }
+  }
+}
+
+// In the connection the fastener's bound takes the arrangement's distances,
+// those of the bearing chapter, and its least place: the F_b,Rk, k1 and
+// alpha_b of the group's values are the chapter's "Lage min", and no line of
+// the chapter's table has less (read from the list's own numbers; the
+// chapter's figures to their two decimals). The demo's grid of nine dowels
+// d 12 (hole 12 mm) beside 6106 T6 4.6 mm (f_u 250 N/mm², the dowel's S235
+// f_ub 360), in each method.
+TEST_F(AluminiumLines, TheFastenersBoundIsTheBearingChaptersLeastPlace) {
+  for (int method = 0; method < 3; ++method) {
+    SCOPED_TRACE(method);
+    Demo_Beside_6106(method);
+    in().nw_staebe = 1;
+    const std::string dos = Printlist_Of_Position();
+    const std::string list = Utf8(dos);
+    const double F_b_Rk = Check_Bearing_Line(list);
+    const std::string bound = Line_From(list, "Lochleibung des Aluminiumblechs: F╬\\b,Rk╬r = ");
+    const std::vector<double> f = Figures(bound.substr(bound.find(" d t = ")));
+    ASSERT_GE(f.size(), 2u) << bound;
+    const std::string least =
+        Line_From(list, "Lage min, die jedes Verbindungsmittel neben dem Aluminiumblech begrenzt: ");
+    ASSERT_FALSE(least.empty()) << list;
+    const double alpha_b = Number_After(least, "║╬\\b╬r = "), k1 = Number_After(least, "k╬\\1╬r = "),
+                 F_b = Number_After(least, "F╬\\b,Rk╬r = ");
+    EXPECT_NEAR(alpha_b, f[1], 0.005) << least;
+    EXPECT_NEAR(k1, f[0], 0.005) << least;
+    EXPECT_NEAR(F_b, F_b_Rk * 0.001, 0.005 + 0.00005) << least;
+    // No hole of the chapter's table bears less: F_b,Rd of each row (kN, two
+    // decimals) at least F_b,Rk / gamma_M2 of the bound.
+    const double gamma_M2 =
+        Number_After(list, "F╬\\b,Rd╬r = F╬\\b,Rk╬r / └╬\\M2╬r (DIN EN 1999-1-1, Tab. 8.5) mit └╬\\M2╬r = ");
+    ASSERT_DOUBLE_EQ(gamma_M2, 1.25);
+    const std::vector<Table> tables = Tables_With(dos, "Lage");
+    ASSERT_FALSE(tables.empty());
+    int rows = 0;
+    for (const std::string& row : tables.back().rows) {
+      // Nr, F_toti, (the place), alpha_b, k1, F_b,Rd, U.
+      const std::vector<double> n = Figures(Without_Escapes(row));
+      ASSERT_EQ(n.size(), 6u) << row;
+      EXPECT_GE(n[n.size() - 2], F_b_Rk * 0.001 / gamma_M2 - 0.005) << row;
+      ++rows;
+    }
+    EXPECT_EQ(rows, 9);
   }
 }
 

@@ -128,19 +128,19 @@ TEST_F(Statements, TheMembersShearForceIsReproducible) {
     }
     const std::string dos = Printlist_Of_Position();
     // The side members' table (N_d, M_d in columns 6 and 7, V_d in 11) and
-    // the middle plate's (N_d, M_d in 4 and 5, V_d in 7), counted from 1.
+    // the middle plate's (N_d, M_d in 5 and 6, V_d in 8), counted from 1.
     const std::vector<Table> side = Tables_With(dos, "f╬\\m,d"), plate = Tables_With(dos, "f╬\\y,d");
     ASSERT_EQ(side.size(), 1u);
     ASSERT_EQ(plate.size(), 1u);
     const std::vector<double> s = Row_Numbers(side[0].rows[0]), p = Row_Numbers(plate[0].rows[0]);
     ASSERT_GE(s.size(), 11u);
-    ASSERT_GE(p.size(), 7u);
+    ASSERT_GE(p.size(), 8u);
     EXPECT_NEAR(s[6], c.side_M, 0.0005);
     EXPECT_NEAR(s[10], c.side, 0.0005);
     if (!std::isnan(c.plate_M)) {
-      EXPECT_NEAR(p[4], c.plate_M, 0.0005);
+      EXPECT_NEAR(p[5], c.plate_M, 0.0005);
     }
-    EXPECT_NEAR(p[6], c.plate, 0.0005);
+    EXPECT_NEAR(p[7], c.plate, 0.0005);
     const std::string text = Utf8(dos);
     EXPECT_EQ(Count(text, "V╬\\d╬r = V╬\\d,Stab╬r - ▓F╬\\q╬r im maßgebenden Schnitt"), 2);
     EXPECT_EQ(Count(text, c.line), 1) << text;
@@ -172,13 +172,18 @@ TEST_F(Statements, ThePlatesGoverningEdgeAndItsCompression) {
   ASSERT_EQ(plate.size(), 1u);
   ASSERT_EQ(plate[0].rows.size(), 1u);
   const std::vector<double> p = Row_Numbers(plate[0].rows[0]);
-  ASSERT_GE(p.size(), 11u);
+  ASSERT_GE(p.size(), 13u);
   EXPECT_EQ(p[0], 3.0);              // LK 3
-  EXPECT_NEAR(p[5], -51.03, 0.005);  // σ_y,d
-  EXPECT_NEAR(p[10], 0.22, 0.005);   // U_σ
+  EXPECT_NEAR(p[6], -51.03, 0.005);  // σ_y,d
+  EXPECT_NEAR(p[11], 0.22, 0.005);   // U_σ,y
+  // The fracture of the net section: 51.03 / (0.9 · 360 / 1.25) = 0.197.
+  EXPECT_NEAR(p[12], 0.20, 0.005);  // U_σ,u
   const std::string text = Utf8(dos);
   EXPECT_EQ(Count(text, "╠╬\\y,d╬r = |N╬\\d╬r| / A╬\\n╬r + |M╬\\d╬r| / W╬\\n╬r am Rand"), 1);
-  EXPECT_EQ(Count(text, "N╬\\d╬r < 0 in Last 1, 3: das Blech ist gedrückt, sein Knicken ist nicht nachgewiesen"), 1);
+  EXPECT_EQ(Count(text,
+                  "N╬\\d╬r < 0 in Last 1, 3: das Blech ist gedrückt, sein Knicken ist nicht nachgewiesen; "
+                  "U╬\\╠,u╬r auch unter Druck (auf der sicheren Seite)"),
+            1);
 }
 
 // Six dowels on r = 60 beside the grid fields 84 / 48 mm: the bearing check

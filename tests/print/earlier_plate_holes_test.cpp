@@ -26,7 +26,13 @@
 // resultant with the design; one table ran past the page), each
 // underlining its own largest value: it is compared joined, cell by cell.
 // The failure mark "!!" ends within the text area (left margin 16.6 cm, was
-// 17: it stood in the page's margin).
+// 17: it stood in the page's margin). The plate's check states its
+// strengths at its thickness and its net section's fracture (0.9 f_u /
+// gamma_M2) beside the yield, in lines and in two columns of its table of
+// their own (f_u,d, U_sigma,u): its heading and verdict are compared as
+// lines, its table cell by cell without the two new columns (S235 of 8 and
+// 16 mm: f_y 235, f_u 360 as before; the yield governs, 235 < 0.9 · 360 /
+// 1.25 = 259.2, every figure stays); the bearing's f_u names its source.
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -80,6 +86,9 @@ std::string Kept(std::string line, bool old_list) {
   }
   // The failure mark's place.
   if (old_list && line == "#LAYOUT MARGINS 1 17 0") line = "#LAYOUT MARGINS 1 16.6 0";
+  // The plate's f_u in the bearing chapter without its source.
+  if (const std::string unit = "N/mm╬/2╬r"; !old_list && line.rfind(" Seitenblech 1: t = ", 0) == 0)
+    line.erase(line.find(unit) + unit.size());
   // The bearing's edge distance: its figure.
   if (line.rfind(" e╬\\1╬r = e╬\\2╬r = ", 0) == 0) line.erase(line.find(" mm") + 3);
   // A row of the bearing table without its force and utilisation.
@@ -97,6 +106,27 @@ std::string Kept(std::string line, bool old_list) {
 // utilisation.
 bool Timber_Member_Check_Begins(const std::string& line) {
   return line.find(" Seitenholz 2 rechts╬r mit A╬\\n╬r = ") != std::string::npos;
+}
+
+// The check of the plate: its heading with A_n.
+bool Plate_Member_Check_Begins(const std::string& line) {
+  return line.find(" Seitenblech 1 links╬r mit A╬\\n╬r = ") != std::string::npos;
+}
+
+// The rows of the plate's table, each as its numbers, of the new list
+// without its columns f_u,d (the third) and U_sigma,u (the thirteenth).
+std::vector<std::vector<double>> Plate_Rows(const std::string& list, bool old_list) {
+  std::vector<std::vector<double>> rows;
+  for (const Table& t : Tables_With(list, "f╬\\y,d"))
+    for (const std::string& row : t.rows) {
+      std::vector<double> v = Row_Numbers(row);
+      if (!old_list && v.size() == 14) {
+        v.erase(v.begin() + 12);
+        v.erase(v.begin() + 2);
+      }
+      rows.push_back(v);
+    }
+  return rows;
 }
 
 // Whether lines[i] begins the layout lines and the block of a fastener table
@@ -130,6 +160,12 @@ std::vector<std::string> Kept_Lines(const std::string& list, bool old_list) {
     }
     // The timber member loses its holes over its whole thickness now (the
     // old lists took half of it): its check is compared by hand below.
+    if (Plate_Member_Check_Begins(lines[i])) {
+      kept.push_back(Kept(lines[i], old_list));
+      while (i < lines.size() && lines[i].rfind(" Maximale Ausnutzung des Stabes", 0) != 0) ++i;
+      if (i < lines.size()) kept.push_back(lines[i]);
+      continue;
+    }
     if (Timber_Member_Check_Begins(lines[i])) {
       while (i < lines.size() && lines[i].rfind(" Maximale Ausnutzung des Stabes", 0) != 0) ++i;
       continue;
@@ -188,6 +224,9 @@ TEST(EarlierPlateHoles, APositionOfVersion103KeepsTheFiguresItWasDesignedWith) {
     const std::vector<std::vector<std::string>> cells_then = Fastener_Cells(Read_File(data + ".old.oli"), true);
     ASSERT_FALSE(cells_now.empty());
     EXPECT_EQ(cells_now, cells_then);
+    const std::vector<std::vector<double>> plate_now = Plate_Rows(dir.read("Pos_01.oli"), false);
+    ASSERT_FALSE(plate_now.empty());
+    EXPECT_EQ(plate_now, Plate_Rows(Read_File(data + ".old.oli"), true));
   }
 }
 

@@ -181,14 +181,20 @@ class MemberResults : public PrintTest {
   }
 };
 
-TEST_F(MemberResults, TimberHasFourteenColumnsPlatesTwelve) {
+// A plate's table holds 14 columns too: its net section's ultimate strength
+// f_u,d = 0.9 f_u / γM2 and the utilisation against it, U_σ,u, beside the
+// yield's (12 before).
+TEST_F(MemberResults, TimberAndPlatesHaveFourteenColumns) {
   member(SH_LINKS, 0.5);
   member(MH_RECHTS, 0.5);
   in().holzart_mh = 12;
   EXPECT_EQ(Tables(print(SH_LINKS))[0].columns, 14);
   const std::vector<Table> plate = Tables(print(MH_RECHTS));
-  EXPECT_EQ(plate[0].columns, 12);
-  EXPECT_NE(joined(plate[0].headings).find("sv"), std::string::npos);
+  EXPECT_EQ(plate[0].columns, 14);
+  const std::string headings = joined(plate[0].headings);
+  EXPECT_NE(headings.find("sv"), std::string::npos);
+  EXPECT_NE(headings.find("f╬\\u,d"), std::string::npos);
+  EXPECT_NE(headings.find("U╬\\╠,u"), std::string::npos);
 }
 
 TEST_F(MemberResults, TensionJointLinesOfTheSideMembersOnly) {

@@ -11,9 +11,11 @@
 // offer, likewise became grade 0.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "alguete.h"
 #include "codepage.h"
 #include "dos_text.h"
 #include "holzgueten.h"
@@ -30,13 +32,20 @@ std::string demo_path() { return std::string(ZQ_TEST_DATA_DIR) + "/../../../../r
 // Demo_01 (written by the program): a steel middle plate of 10 mm (line 2:
 // two shear planes, middle member steel of grade 5, side members C24) between
 // C24 side members of 60 mm, 3 x 3 dowels 12 mm, three combinations, every
-// check on. The middle member made of the material and grade given.
-std::string demo_with_plate(int kind, int grade) {
+// check on. The middle member made of the material and grade given, of the
+// thickness given (line 3: t_sh, t_mh; the demo's 10 mm where none is).
+std::string demo_with_plate(int kind, int grade, const char* thickness = nullptr) {
   std::string text = zqtest::read_file(demo_path());
   const std::string line_2 = "\n 2 12 0 5 5 1 1 2\n";
   const std::size_t at = text.find(line_2);
   EXPECT_NE(at, std::string::npos);
   text.replace(at, line_2.size(), "\n 2 " + std::to_string(kind) + " 0 5 " + std::to_string(grade) + " 1 1 2\n");
+  if (thickness != nullptr) {
+    const std::string line_3 = "\n 60.00 10.00 ";
+    const std::size_t t = text.find(line_3);
+    EXPECT_NE(t, std::string::npos);
+    text.replace(t, line_3.size(), "\n 60.00 " + std::string(thickness) + " ");
+  }
   return text;
 }
 
@@ -61,7 +70,13 @@ class PlateGrades : public WindowTest {
       SCOPED_TRACE("material " + std::to_string(kind) + ", grade " + std::to_string(grade));
       const std::string name = cp437::to_utf8(Material_Grade_Name(kind, grade));
       ASSERT_FALSE(name.empty());
-      scratch.write("plate.inp", demo_with_plate(kind, grade));
+      // An aluminium grade that ends below the demo's 10 mm (3004 H14: 0 ..
+      // 6 mm) is taken at its thickest: outside its range the connection is
+      // refused (EN 1999-1-1, Table 3.2).
+      char thickness[16] = "";
+      if (kind == MAT_ALU_PLATE && Alu_Grade_t_max(grade) < 10.0)
+        std::snprintf(thickness, sizeof thickness, "%.2f", Alu_Grade_t_max(grade));
+      scratch.write("plate.inp", demo_with_plate(kind, grade, thickness[0] != '\0' ? thickness : nullptr));
       const std::string path = scratch.file("plate.inp");
 
       auto reader = std::make_unique<BRAMID_2_DATA>();

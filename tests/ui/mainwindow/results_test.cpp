@@ -306,4 +306,62 @@ TEST_F(Results, ALoadDurationClassWithoutKmodIsNamedInThePanesAndRefusesTheConne
   EXPECT_EQ(shown_rows(), 0);
 }
 
+// An aluminium plate outside its alloy's thickness range (3004 H14: 0 .. 6
+// mm; EN 1999-1-1, Table 3.2): the resistance panes name the plate, its
+// thickness and the range; the connection (and a steel plate thicker than
+// its table's ranges) is not checked, the message box and the result pane
+// say why, and no result row stands (never a utilisation of 0).
+TEST_F(Results, APlateWithoutStrengthsAtItsThicknessIsNamedAndRefused) {
+  const std::string demo_02 = std::string(ZQ_TEST_DATA_DIR) + "/../../../../resources/demo/Demo_02.inp";
+  ASSERT_EQ(bramid_2_data.read_input_file(demo_02.c_str()), 1);
+  bramid_2_data.input.holzart_mh = MAT_ALU_PLATE;
+  bramid_2_data.input.guete_mh = 0;
+  bramid_2_data.input.t_mh = 8.0;
+  ASSERT_EQ(bramid_2_data.write_input_file(scratch.file("alu.inp").c_str()), 1);
+  mainwindow_test::reset_data_object_fields();
+  open(scratch.file("alu.inp"));
+  MainWindowBramid_2* w = window.get();
+  w->actionCalculation->trigger();
+  const QString named = QStringLiteral(
+      "Aluminiumblech 3004 H14: t = 8 mm liegt außerhalb von 0 bis 6 mm, dem Dickenbereich der Legierung nach DIN "
+      "EN 1999-1-1, Tab. 3.2: keine Bemessung möglich");
+  for (VM_ERG_FEHLER* pane : {w->vm_erg_fehler, w->vm_erg_fehler_2}) {
+    EXPECT_FALSE(pane->isHidden());
+    EXPECT_EQ(pane->ui.lb_fehler->text().simplified(), named);
+  }
+  EXPECT_TRUE(w->vm_erg_widerstand->isHidden());
+  const struct {
+    int kind, grade;
+    double t;
+    const char* line;
+  } plates[] = {
+      {MAT_ALU_PLATE, 0, 8.0,
+       "Mittenblech: Aluminiumblech 3004 H14: t = 8 mm liegt außerhalb von 0 bis 6 mm, dem Dickenbereich der "
+       "Legierung nach DIN EN 1999-1-1, Tab. 3.2; die Verbindung kann nicht bemessen werden."},
+      {MAT_STEEL_PLATE, 0, 100.5,
+       "Mittenblech: Stahlblech S235 (St37): t = 100.5 mm > 100 mm; die Stahltabelle und DIN EN 1993-1-1, Tab. 3.1 "
+       "geben fy und fu der Güte nur bis t = 100 mm; die Verbindung kann nicht bemessen werden."},
+  };
+  for (const auto& p : plates) {
+    SCOPED_TRACE(p.t);
+    ASSERT_EQ(bramid_2_data.read_input_file(kDemo.c_str()), 1);
+    bramid_2_data.input.holzart_mh = p.kind;
+    bramid_2_data.input.guete_mh = p.grade;
+    bramid_2_data.input.t_mh = p.t;
+    ASSERT_EQ(bramid_2_data.write_input_file(scratch.file("plate_connection.inp").c_str()), 1);
+    mainwindow_test::reset_data_object_fields();
+    w = open(scratch.file("plate_connection.inp"));
+    platform::clear_recorded();
+    w->actionCalculation->trigger();
+    EXPECT_TRUE(platform::was_recorded(
+        (QStringLiteral("Message_Box Fehler: Fehler! Keine Festigkeiten des Blechs bei seiner Dicke:\n") +
+         QString::fromUtf8(p.line))
+            .toStdString()));
+    EXPECT_EQ(shown_rows(), 0);
+    ASSERT_FALSE(w->result_note_label->isHidden());
+    EXPECT_TRUE(w->result_note_label->text().simplified().contains(QString::fromUtf8(p.line).simplified()))
+        << w->result_note_label->text().toStdString();
+  }
+}
+
 }  // namespace
