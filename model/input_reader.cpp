@@ -35,6 +35,7 @@
 #include "nad_record.h"
 #include "numeric.h"
 #include "safe_file.h"
+#include "shown_fastener.h"
 #include "startup_values.h"
 #include "stored_names.h"
 #include "vm_factors.h"
@@ -966,10 +967,13 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
                            "Die Eingabedatei ist beschädigt; Werte außerhalb ihrer Eingabegrenzen wurden geändert:")}
                        << changes);
   }
-  const QStringList bolt = earlier_default_bolt(input);
-  if (!bolt.isEmpty()) {
-    platform::message_box(platform::BoxIcon::Information, QStringLiteral("Hinweis"), note_message(bolt));
-    reading_notes_ << bolt;
+  // The single fastener as the window shows it, where it cannot show the
+  // file's (in this order: the bolt of earlier versions' new positions,
+  // then any other value).
+  for (const QStringList& note : {earlier_default_bolt(input), Single_Fastener_Note(&input)}) {
+    if (note.isEmpty()) continue;
+    platform::message_box(platform::BoxIcon::Information, QStringLiteral("Hinweis"), note_message(note));
+    reading_notes_ << note;
   }
   return 1;
 }

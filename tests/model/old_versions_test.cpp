@@ -54,6 +54,9 @@ struct OldFile {
   const char* title;
   std::function<std::string()> text;
   std::function<void(const BRAMID_2_DATA&)> check;
+  // The changes of the note at the open on a single fastener that the
+  // window cannot show as the file gives it (one a line); none: no message.
+  const char* note = nullptr;
 };
 
 // clang-format off
@@ -93,7 +96,8 @@ const OldFile kOldFiles[] = {
        EXPECT_EQ(d.slider_sh, 100);
        EXPECT_EQ(d.slider_mh, 100);
        EXPECT_EQ(d.vorlage_winkel, 90.0);
-     }},
+     },
+     "Klammer, b_Rücken in mm: 0 \u2192 1"},
     {"version 4: bolt of the old index, first table value",
      [] {
        return std::string("4\n 1 0 0 5 5 1 1 2\n") + kHead +
@@ -115,7 +119,8 @@ const OldFile kOldFiles[] = {
        for (int i = 0; i < 5; ++i) EXPECT_EQ(in.tabelle_alt[i], tabelle[i]);
        EXPECT_EQ(in.tabs_anzahl, 1.0);
        EXPECT_EQ(in.tabz_anzahl, 1.0);
-     }},
+     },
+     "Unterlegscheibe: ohne \u2192 mit"},
     {"version 17: nail of the old index 12, legacy annex",
      [] {
        return std::string("17\n 1 0 1 3 5 1 1 2\n") + kHead +
@@ -141,7 +146,8 @@ const OldFile kOldFiles[] = {
        // No annex block in the file: the default annex, not the older list's first entry.
        EXPECT_STREQ(Get_NAD_Activ_Name(), "Deutschland");
        EXPECT_NE(Activ_NAD_EC5, nullptr);
-     }},
+     },
+     "Nagel, d_Kopf in mm: 0 \u2192 1"},
     {"version 17: nail of the old index 23 is user-defined",
      [] {
        return std::string("17\n 1 0 0 5 5 1 1 2\n") + kHead +
@@ -154,7 +160,8 @@ const OldFile kOldFiles[] = {
        EXPECT_EQ(d.input.vm_maske.frei_nagel_d, 4.2);
        EXPECT_EQ(d.input.vm_maske.frei_nagel_l, 90.0);
        EXPECT_EQ(d.input.norm_ec5, 0);
-     }},
+     },
+     "Nagel, d_Kopf in mm: 0 \u2192 1"},
     {"version 23: SPAX row shift, annex by name",
      [] {
        return std::string("23\n 1 0 0 5 5 1 1 2\n") + kHead +
@@ -171,7 +178,8 @@ const OldFile kOldFiles[] = {
        EXPECT_EQ(in.gamma_m_mh, 1.25);
        EXPECT_EQ(in.vm_maske.stahl_guete, 0);
        EXPECT_STREQ(Get_NAD_Activ_Name(), "Deutschland");
-     }},
+     },
+     "Verbindungsmittel, d in mm (keine Zeile der Liste gewählt): 8 \u2192 0"},
     {"version 29: edition shift of the ASSY countersunk catalogue, default user screws",
      [] {
        return std::string("29\n 1 2 0 5 5 1 1 2\n") + kHead +
@@ -194,7 +202,10 @@ const OldFile kOldFiles[] = {
        EXPECT_EQ(std::strncmp(in.vm_maske.benutzer_2.name, "Spax", 4), 0);
        EXPECT_EQ(in.vm_maske.benutzer_2.head_kind, 1);
        EXPECT_EQ(in.vm_maske.benutzer_2.option_2, 3);
-     }},
+     },
+     "Verbindungsmittel, d in mm: 8 \u2192 12\nVerbindungsmittel, l in mm: 120 \u2192 200\n"
+     "Verbindungsmittel, l_ef in mm (Katalog): 0 \u2192 176\nVerbindungsmittel, d_1 in mm (Katalog): 5.4 \u2192 7.2\n"
+     "Verbindungsmittel, d_Kopf in mm (Katalog): 0 \u2192 20.75"},
     {"version 39: user screws, no load combinations",
      [] {
        return std::string("39\n 1 0 0 5 5 1 1 2\n") + kHead +
@@ -305,7 +316,15 @@ TEST(OldInputFiles, EachVersionYieldsItsFields) {
     before.name = QStringLiteral("Vorher");
     d.lasten.append(before);
     EXPECT_EQ(d.read_input_file(dir.file("alt.inp").c_str()), 1);
-    EXPECT_FALSE(platform::was_recorded("Message_Box"));
+    if (f.note) {
+      // The window shows and designs the single fastener otherwise: the
+      // open says so, and zq-printlist at the head of its list.
+      ASSERT_EQ(d.reading_notes().size(), 1);
+      EXPECT_EQ(d.reading_notes()[0].mid(1).join(QLatin1Char('\n')).toStdString(), f.note);
+      EXPECT_TRUE(platform::was_recorded("Message_Box Hinweis: " + d.reading_notes()[0][0].toStdString()));
+    } else {
+      EXPECT_FALSE(platform::was_recorded("Message_Box"));
+    }
     f.check(d);
   }
 }

@@ -24,6 +24,7 @@
 #include "build_paths.h"
 #include "codepage.h"
 #include "print_fixture.h"
+#include "shown_fastener.h"
 #include "vm_driver.h"
 #include "vm_records.h"
 
@@ -369,6 +370,7 @@ TEST_F(ComputedLines, TheHeadSideStatesTheRuleThatGaveIt) {
   m.d1 = 5;
   m.lef = 60;
   m.f_uk = 400;
+  m.stahl_guete = kFreeTensileStrength;  // f_u,k as typed ("fuk frei")
   m.unterleg_calc = 1;
   m.du = 40;
   in().t_sh = 40;

@@ -161,6 +161,10 @@ TEST_F(ListStatements, AStaplesCapacityFollowsFromItsCrownAndItsLegs) {
   in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
   in().alfa_klammer_sh = in().alfa_klammer_mh = 45;
   in().vm_maske = m;
+  // The coated length as the window's staple form holds it (l / 2 of the
+  // catalogue; the field takes 1 mm at least, an uncoated staple's design
+  // takes none).
+  in().vm_maske.lef = 30.0;
   const std::string single = Utf8(Printlist_Of_Position());
   EXPECT_NE(single.find("8.4(5)); maßgebend Gl. (8.6 f) mit 423.6 N je Schenkel => F╬\\v,Rk╬r = 1,0 ∙ 2 ∙ 423.6 N = "
                         "847.2 N je Klammer und Scherfuge"),

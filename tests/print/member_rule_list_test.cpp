@@ -30,8 +30,8 @@ constexpr int kTypes[] = {FT_RING_A1,  FT_PLATE_C1,  FT_PLATE_C5,    FT_PLATE_C1
                           FT_PLATE_C2, FT_PLATE_C11, FT_SIMPSON_CNA, FT_SIMPSON_CSA};
 constexpr int kBolt12 = 3;  // Bolt_Diameters[3] = 12 mm
 
-// The mask of a type: a connector of catalogue row 0 on an M12 bolt, an
-// approved nail of the first row and length of its catalogue.
+// The mask of a type: a connector of catalogue row 0 on an M12 bolt FK 4.6,
+// an approved nail of the first row and length of its catalogue.
 void choose(VM_DATA_MASKE* m, int type) {
   m->vm_typ = type;
   m->vm_index = 0;
@@ -40,10 +40,14 @@ void choose(VM_DATA_MASKE* m, int type) {
   if (Is_Connector(type)) {
     m->d = Fastener_Catalogue_Count(type) > 0 ? Connector_Value(type, 0, "dc") : 65.0;
     m->l = 0.0;
+    m->stahl_guete = 23;  // FK 4.6, of the connector bolts' list
   } else {
+    // The row's values, which the window designs.
     const FASTENER_CATALOGUE& c = type == FT_SIMPSON_CNA ? Catalogue_ec5_simpson_cna : Catalogue_ec5_simpson_csa;
     m->d = c.rows[0].d;
     m->l = c.rows[0].l[0];
+    m->lef = c.rows[0].l_ef[0];
+    m->dk = c.rows[0].dk;
     m->f_uk = 600.0;
   }
 }

@@ -8,6 +8,7 @@
 
 #include "build_paths.h"
 #include "print_fixture.h"
+#include "vm_factors.h"
 
 namespace printtest {
 namespace {
@@ -206,6 +207,10 @@ TEST_F(PlateHoleList, APlateAsMember2InOneShearPlaneHoldsTheBoltOfAToothedPlate)
   // plate's, and the bolt's value.
   in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
   in().vm_maske = m;
+  // The bolt's washer, as the window designs every connector's: of the
+  // washer table's size for M16, automatic.
+  in().vm_maske.unterleg_calc = in().vm_maske.du_auto_calc = 1;
+  in().vm_maske.du = Washer_Outer_Diameter(16.0, 0);
   const std::string single = Utf8(Printlist_Of_Position());
   EXPECT_NE(single.find(material), std::string::npos) << single;
   EXPECT_NE(single.find("Gl. (8.9 a) und Gl. (8.10 c), interpoliert mit x = 0.250"), std::string::npos) << single;

@@ -8,6 +8,7 @@
 #include "codepage.h"
 #include "print_fixture.h"
 #include "print_list.h"
+#include "shown_fastener.h"
 
 namespace printtest {
 namespace {
@@ -179,6 +180,7 @@ TEST_F(Refusals, ALoadDurationClassWithoutKmodIsRefusedInEveryMode) {
     m.l = 60.0;
     m.lef = 40.0;
     m.f_uk = 400.0;
+    m.stahl_guete = kFreeTensileStrength;  // f_u,k as typed ("fuk frei")
   };
   const std::string message =
       "Kein kmod für Faserplatte Mittelhart in Nutzungsklasse 2 bei der Lasteinwirkungsdauer ständig nach DIN EN "
@@ -262,6 +264,7 @@ TEST_F(Refusals, ConnectorsBelowTheirLeastThicknessAreRefusedAndAtItDesigned) {
     m.vm_index = 0;
     m.d = 65.0;
     m.bolzen_index = 3;  // M12
+    m.stahl_guete = 23;  // FK 4.6, of the connector bolts' list
   };
   const std::string outer = "Mindestholzdicke (2.25*he) des Seitenholz unterschritten, gem. 8.9 (2)";
   const std::string inner = "Mindestholzdicke (3.75*he) des Mittenholz unterschritten, gem. 8.9 (2)";
@@ -302,6 +305,7 @@ TEST_F(Refusals, ConnectorsBelowTheirLeastThicknessAreRefusedAndAtItDesigned) {
     m.vm_index = 3;
     m.d = 95.0;
     m.bolzen_index = 4;  // M16
+    m.stahl_guete = 23;  // FK 4.6, of the connector bolts' list
     const bool refused = t < 25.645;
     EXPECT_EQ(Printlist_Named("Toothed_02", &list, &said), refused ? 5 : 0) << t << ": " << said;
     EXPECT_NE(

@@ -16,7 +16,9 @@
 #include <sstream>
 
 #include "build_paths.h"
+#include "catalogue.h"
 #include "print_fixture.h"
+#include "vm_factors.h"
 
 namespace printtest {
 namespace {
@@ -139,6 +141,13 @@ class TimberConnection : public PrintTest {
     m.d = d_c;
     m.bolzen_index = bolt_index;
     in().vm_maske = m;
+  }
+  // The connector's bolt as the window designs the single fastener's: FK 4.6
+  // of the bolts' list, the washer of the washer table's size.
+  static void with_the_windows_bolt(VM_DATA_MASKE* m) {
+    m->stahl_guete = 23;
+    m->unterleg_calc = m->du_auto_calc = 1;
+    m->du = Washer_Outer_Diameter(Bolt_Diameters.d[m->bolzen_index], 0);
   }
   // The number after a text of the list (UTF-8), NaN where the text is not.
   static double after(const std::string& text, const std::string& what) {
@@ -415,34 +424,44 @@ TEST_F(TimberConnection, ToothedPlatesCiteTheirTableAndStateTheirParts) {
 // unloaded end of Table 8.7 at 1.2 d_c = 78 mm (the unloaded end sees the
 // force at 160°; it took (0.4 + 1.6 sin 20°) 65 = 61.6 mm) and states F_v,α,Rk
 // = 18341.64 / (1.365 sin² 20° + cos² 20°) = 18341.64 / 1.042697 = 17590.6 N.
-// The toothed plates' withdrawal lines without a washer state 0 N, never a
-// negative capacity.
+// The toothed plate's bolt FK 4.6 bears with the washer the window designs
+// every connector's bolt with, of the washer table's size: 3 f_c,90,k A_w
+// (EN 1995-1-1, 8.5.2(2)) in C24 (f_c,90,k 2.5 N/mm²) over the washer's
+// ring outside the hole of d + 1: M16, d_U 56 mm: 7.5 · π/4 (56² - 17²) =
+// 16770.2 N; M12, d_U 44 mm: 7.5 · π/4 (44² - 13²) = 10408.5 N, below the
+// bolt's tension 0.9 · 400 · A_s (56520 N, 30348 N). Before, the file's
+// bolt without a washer (which the window never designs) stated 0 N there.
 TEST_F(TimberConnection, TheResistanceChapterStatesTheLoadedEndAndTheRing) {
   struct Case {
     int type, row, bolt;
     double d_c;
     const char* line;
+    double F_head;  // of the bolt's washer, by hand above
   } cases[] = {
       {28, 1, 4, 65,
        "a╬\\3,t╬r darf auf max{1,5 d╬\\c╬r; 7 d; 80 mm} = 112 mm reduziert werden, wenn die Dübeltragfähigkeit mit "
-       "k╬\\2╬r = a╬\\3,t╬r / (2 d╬\\c╬r) = 0.862 abgemindert wird (DIN EN 1995-1-1, Gl. (8.76), (8.77))"},
+       "k╬\\2╬r = a╬\\3,t╬r / (2 d╬\\c╬r) = 0.862 abgemindert wird (DIN EN 1995-1-1, Gl. (8.76), (8.77))",
+       16770.2},
       {26, 1, 3, 62,
        "a╬\\3,t╬r darf auf max{1,1 d╬\\c╬r; 7 d; 80 mm} = 84 mm reduziert werden, wenn die Dübeltragfähigkeit mit "
-       "k╬\\2╬r = a╬\\3,t╬r / (1,5 d╬\\c╬r) = 0.903 abgemindert wird (DIN EN 1995-1-1, Gl. (8.74), (8.75))"},
+       "k╬\\2╬r = a╬\\3,t╬r / (1,5 d╬\\c╬r) = 0.903 abgemindert wird (DIN EN 1995-1-1, Gl. (8.74), (8.75))",
+       10408.5},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.type);
     connectors(k.type, k.row, k.d_c, k.bolt);
     in().berechnungsmodus = 0;
+    with_the_windows_bolt(&in().vm_maske);
     const std::string text = Utf8(Printlist_Of_Position());
     EXPECT_NE(text.find(k.line), std::string::npos);
-    // The withdrawal lines of the bolt without a washer: no washer bears, 0
-    // (it printed 3 · 2.5 · pi/4 ((-1)² - 17²) = -1696.5 N for the M16).
-    EXPECT_NEAR(after(text, "ê F╬\\head,k╬r = "), 0.0, 1e-9);
-    EXPECT_NEAR(after(text, "(Kopfziehen), F╬\\ax,k╬r = "), 0.0, 1e-9);
+    // The withdrawal lines of the bolt with its washer (tolerance: the
+    // printed decimal).
+    EXPECT_NEAR(after(text, "ê F╬\\head,k╬r = "), k.F_head, 0.05);
+    EXPECT_NEAR(after(text, "(Kopfziehen), F╬\\ax,k╬r = "), k.F_head, 0.05);
   }
   connectors(25, 0, 65, 3);
   in().berechnungsmodus = 0;
+  with_the_windows_bolt(&in().vm_maske);
   in().alfa_sh = in().alfa_mh = 340.0;
   const std::string text = Utf8(Printlist_Of_Position());
   // The spacing table's rows: a1, a2, a3,t, a4,t, a3,c, a4,c, strengths.

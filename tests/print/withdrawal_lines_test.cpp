@@ -10,6 +10,7 @@
 
 #include "build_paths.h"
 #include "print_fixture.h"
+#include "shown_fastener.h"
 
 namespace printtest {
 namespace {
@@ -19,8 +20,8 @@ class WithdrawalLines : public PrintTest {
   // The short-nail position as a resistance of one fastener, the exact
   // method, C24 40 mm into C24 60 mm, one shear plane, with the withdrawal
   // paragraphs; its fastener a wood screw d 8 (type 2, core 5 mm, head 16
-  // mm, washer 40 mm, f_u,k 400 N/mm²) of l and thread l_ef with the rope
-  // effect.
+  // mm, washer 40 mm, f_u,k 400 N/mm² of its own) of l and thread l_ef with
+  // the rope effect.
   void Wood_Screw(double l, double l_ef) {
     Read(std::string(ZQ_TEST_DATA_DIR) + "/short_nail.inp");
     in().berechnungsmodus = BERECHNUNG_EINZEL_VM;
@@ -40,6 +41,7 @@ class WithdrawalLines : public PrintTest {
     m.l = l;
     m.lef = l_ef;
     m.f_uk = 400;
+    m.stahl_guete = kFreeTensileStrength;  // f_u,k as typed ("fuk frei")
     m.unterleg_calc = 1;
     m.du = 40;
     m.vorgebohrt = 1;

@@ -60,15 +60,6 @@ const TreeGroup kTreeGroups[] = {
      {FT_RING_A1, FT_PLATE_C1, FT_PLATE_C5, FT_PLATE_C10, FT_PLATE_B1, FT_PLATE_C2, FT_PLATE_C11}},
 };
 
-// The steels of bolts and dowels.
-constexpr int kSteelGrades[] = {29, 30, 31};
-
-// Washer series of Washer_Outer_Diameter.
-constexpr int kWasherSeriesBolt = 0;
-constexpr int kWasherSeriesPressed = 1;
-constexpr int kWasherSeriesTurned = 2;
-constexpr int kWasherSeriesSpax = 3;
-
 QString type_name(int type) { return qstring_from_dos(Fastener_Type_Name(type, Is_Connector(type) ? 0 : 1)); }
 
 QTreeWidgetItem* tree_item_by_text(const QTreeWidget* tree, const QString& text) {
@@ -404,10 +395,10 @@ int current_fastener_type(const QTreeWidget* tree, bool* has_item, bool* convert
 void fill_fastener_grade_lists(QComboBox* grades, QComboBox* dowel_grades) {
   grades->clear();
   append_bolt_grade_items(grades);
-  for (int id : kSteelGrades) grades->addItem(qstring_from_dos(Steel_Grade_Name(id)), id);
+  for (int id : kDowelSteelGrades) grades->addItem(qstring_from_dos(Steel_Grade_Name(id)), id);
   grades->addItem(QStringLiteral("fuk frei"), kFreeTensileStrength);
   dowel_grades->clear();
-  for (int id : kSteelGrades) dowel_grades->addItem(qstring_from_dos(Steel_Grade_Name(id)), id);
+  for (int id : kDowelSteelGrades) dowel_grades->addItem(qstring_from_dos(Steel_Grade_Name(id)), id);
 }
 
 void set_up_plate_hole_inputs(QComboBox* holes, VESKSpinBox* clearance) {
@@ -701,12 +692,10 @@ void set_automatic_washers(const VM_FASTENER_FORM& f, int type) {
   if (Is_Wood_Screw(type)) {
     Ui::vm_benutzer_schraube& u = f.vm_ben_schraube->ui;
     if (u.cb_frei_schraube_du_auto->isChecked())
-      u.sb_frei_schraube_du->setValue(Washer_Outer_Diameter(u.sb_frei_schraube_d->value(), kWasherSeriesBolt));
+      u.sb_frei_schraube_du->setValue(Washer_Outer_Diameter(u.sb_frei_schraube_d->value(), WASHER_SERIES_BOLT));
   } else if (Is_Catalogue_Self_Tapping_Screw(type) && type != FT_SPAX_T_TG) {
     Ui::vm_spax_assy& u = f.vm_spax_assy->ui;
-    int series = kWasherSeriesSpax;
-    if (type == FT_ASSY_VG_Z) series = kWasherSeriesBolt;
-    if (type == FT_ASSY_VG_S) series = u.rb_u_gedreht->isChecked() ? kWasherSeriesTurned : kWasherSeriesPressed;
+    const int series = Automatic_Washer_Series(type, u.rb_u_gedreht->isChecked());
     if (u.cb_frei_du_auto->isChecked()) u.sb_frei_du->setValue(Washer_Outer_Diameter(d_list, series));
   } else if (type == FT_ASSY_USER) {
     Ui::vm_benutzer_assy& u = f.vm_ben_assy->ui;
@@ -714,25 +703,25 @@ void set_automatic_washers(const VM_FASTENER_FORM& f, int type) {
     u.rb_u_gedreht->setEnabled(countersunk);
     u.rb_u_gepresst->setEnabled(countersunk);
     u.cb_ben_du_auto->setEnabled(!countersunk);
-    int series = kWasherSeriesBolt;
+    int series = WASHER_SERIES_BOLT;
     if (countersunk) {
       u.cb_ben_du_auto->setChecked(true);
-      series = u.rb_u_gedreht->isChecked() ? kWasherSeriesTurned : kWasherSeriesPressed;
+      series = Automatic_Washer_Series(FT_ASSY_VG_S, u.rb_u_gedreht->isChecked());
     }
     if (u.cb_ben_du_auto->isChecked()) u.sb_ben_du->setValue(Washer_Outer_Diameter(u.sb_ben_d->value(), series));
   } else if (type == FT_SPAX_USER) {
     Ui::vm_benutzer_spax& u = f.vm_ben_spax->ui;
     u.cb_ben_du_auto->setEnabled(!Is_Countersunk_Screw(FT_SPAX_USER, u.cob_ben_kopf->currentIndex()));
     if (u.cb_ben_du_auto->isChecked())
-      u.sb_ben_du->setValue(Washer_Outer_Diameter(u.sb_ben_d->value(), kWasherSeriesBolt));
+      u.sb_ben_du->setValue(Washer_Outer_Diameter(u.sb_ben_d->value(), WASHER_SERIES_BOLT));
   } else if (type == FT_BOLT) {
     if (f.vm_unterleg->ui.cb_du_auto->isChecked())
-      f.vm_unterleg->ui.sb_du->setValue(Washer_Outer_Diameter(d_list, kWasherSeriesBolt));
+      f.vm_unterleg->ui.sb_du->setValue(Washer_Outer_Diameter(d_list, WASHER_SERIES_BOLT));
     f.vm_unterleg->set_bolt_diameter(d_list);
   } else if (Is_Connector(type)) {
     Ui::vm_duebel& u = f.vm_duebel->ui;
     if (u.cb_du_auto->isChecked())
-      u.sb_du->setValue(Washer_Outer_Diameter(u.cob_bolzen->currentData().toDouble(), kWasherSeriesBolt));
+      u.sb_du->setValue(Washer_Outer_Diameter(u.cob_bolzen->currentData().toDouble(), WASHER_SERIES_BOLT));
   }
 }
 
@@ -1008,9 +997,10 @@ void fastener_options_from_form(const VM_FASTENER_FORM& f, VM_DATA_MASKE* k,
 
 void fastener_values_to_forms(const VM_DATA_MASKE& m, const VM_FASTENER_FORM& f) {
   // The user screws.
+  // The washer kind of the ASSY screws: pressed (1), else turned, as the
+  // list names it.
   user_screw_to_form(m.benutzer_1, f.vm_ben_assy->ui);
-  if (m.benutzer_1.option_2 == 1) f.vm_ben_assy->ui.rb_u_gepresst->setChecked(true);
-  if (m.benutzer_1.option_2 == 2) f.vm_ben_assy->ui.rb_u_gedreht->setChecked(true);
+  (m.benutzer_1.option_2 == 1 ? f.vm_ben_assy->ui.rb_u_gepresst : f.vm_ben_assy->ui.rb_u_gedreht)->setChecked(true);
   user_screw_to_form(m.benutzer_2, f.vm_ben_spax->ui);
   // User-defined fasteners.
   {
@@ -1055,6 +1045,7 @@ void fastener_values_to_forms(const VM_DATA_MASKE& m, const VM_FASTENER_FORM& f)
     u.cb_frei_du_auto->setChecked(m.du_auto != 0);
     u.sb_einschraubwinkel->setValue(m.einschraubwinkel_frei);
     (m.stahlart ? u.rb_rostfrei : u.rb_Kohlenstoffstahl)->setChecked(true);
+    (m.u_art == 1 ? u.rb_u_gepresst : u.rb_u_gedreht)->setChecked(true);
   }
   // A washer never chosen (no diameter) takes the automatic size of the
   // fastener's rule, not the field's smallest value.

@@ -24,6 +24,7 @@
 #include <QString>
 
 #include "input_ranges.h"
+#include "shown_fastener.h"
 #include "vm_data_maske.h"
 
 class QBoxLayout;
@@ -50,8 +51,6 @@ class VM_ERG_WIDERSTAND;
 class VM_ERG_FEHLER;
 class VM_ERG_DUEBEL;
 
-// Steel grade id of the grade "fuk frei": a tensile strength typed in.
-constexpr int kFreeTensileStrength = -99;
 // Bytes of a user screw's name without the terminating zero of its field.
 constexpr int kUserScrewNameBytes = 99;
 

@@ -77,6 +77,14 @@ int special_nail_type(int class_row, int class_column) {
   return 34 + 3 * class_row + (class_column - 3);
 }
 
+bool special_nail_classes(int type, int* class_row, int* class_column) {
+  if (!Is_Classed_Special_Nail(type)) return false;
+  const int first = Is_Special_Nail_ABC(type) ? FT_SPECIAL_NAIL_FIRST : FT_SPECIAL_NAIL2_FIRST;
+  *class_row = (type - first) / 3;
+  *class_column = (type - first) % 3 + (Is_Special_Nail_ABC(type) ? 0 : 3);
+  return true;
+}
+
 int stored_fastener_type(int tree_type, int class_row, int class_column) {
   if (tree_type == 16) return special_nail_type(class_row, class_column);
   if (tree_type == 2) return 5;

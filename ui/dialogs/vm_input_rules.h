@@ -8,6 +8,9 @@
 // head class column (0..5 for A..F): 1A = 16 .. 3C = 24, 1D = 34 .. 3F = 42;
 // -1 for a class outside these ranges.
 int special_nail_type(int class_row, int class_column);
+// The classes of a special nail's type, the other way round: false (and the
+// classes untouched) for a type that is no classed special nail.
+bool special_nail_classes(int type, int* class_row, int* class_column);
 // The type a fastener window stores for the type of its tree entry: the one
 // special-nail entry (16) becomes the type of its classes, the one wood-screw
 // entry (5, or 2 of older windows) the wood screw 5; every other type stays.

@@ -6,26 +6,12 @@
 #include "dos_text.h"
 #include "fastener_types.h"
 #include "name_field.h"
+#include "shown_fastener.h"
+#include "stguete.h"
 #include "vm_fastener_form.h"
 #include "vm_subforms.h"
 
 namespace {
-
-struct BoltGrade {
-  const char* text;
-  int steel_grade_id;
-};
-
-// clang-format off
-constexpr BoltGrade kBoltGrades[] = {
-    {"FK 3.6", 22},
-    {"FK 4.6", 23},
-    {"FK 4.8", 24},
-    {"FK 5.6", 25},
-    {"FK 5.8", 26},
-    {"FK 8.8", 27},
-};
-// clang-format on
 
 void fill_names(QComboBox* box, const char* (*name)(int), int count) {
   box->clear();
@@ -51,7 +37,7 @@ void fill_bolzen_lists(VM_DUEBEL* duebel) {
 }
 
 void append_bolt_grade_items(QComboBox* grades) {
-  for (const BoltGrade& g : kBoltGrades) grades->addItem(QString::fromLatin1(g.text), g.steel_grade_id);
+  for (int id : kBoltClassGrades) grades->addItem(qstring_from_dos(Steel_Grade_Name(id)), id);
 }
 
 void fill_screw_shape_lists(VM_BEN_ASSY* assy, VM_BEN_SPAX* spax) {

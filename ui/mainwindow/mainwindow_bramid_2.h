@@ -220,6 +220,9 @@ class MainWindowBramid_2 : public QMainWindow,
   // Notes for the engineer that wait to be shown (load combinations whose
   // class was unknown, a fastener type without a tree entry).
   const QStringList& pending_notes() const { return pending_notes_; }
+  // The single fastener as the page gave it right after opening, before
+  // anything is kept as read: what the window shows of it.
+  const VM_DATA_MASKE& fastener_as_opened() const { return mask_shown_; }
 
  public slots:
   // ---- Change rule ----
@@ -422,10 +425,20 @@ class MainWindowBramid_2 : public QMainWindow,
   // is no input of the engineer. So are the user screw blocks of the types
   // not chosen (an ASSY block while no user ASSY screw is designed, a SPAX
   // block likewise), which the design takes only for their own type.
-  // mask_read_: the mask as read; mask_shown_: as the forms gave it right
+  // mask_read_: the mask as read; mask_shown_: as the page gave it right
   // after opening (note_form_values_shown, the end of the first transfer).
   void note_form_values_shown();
   void keep_form_values_as_read(VM_DATA_MASKE* m) const;
+  // The page's fastener into a mask: the tree's type (a wood screw of the
+  // class read), the lists' choices,
+  // the sub-forms, the design values, the options, the connector's bolt and
+  // f_u,k (maske2data's steps of the fastener).
+  void fastener_page_to_mask(VM_DATA_MASKE* m);
+  // A fastener whose page gives what it gave when the position was opened
+  // (the engineer changed nothing of it) is the one read, as the reader
+  // takes it in the modes of one fastener: designed and saved as read. Else
+  // the forms' own fields above.
+  void keep_fastener_as_read(VM_DATA_MASKE* m) const;
   VM_DATA_MASKE mask_read_{};
   VM_DATA_MASKE mask_shown_{};
   bool mask_kept_ = false;

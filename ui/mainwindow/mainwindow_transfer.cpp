@@ -23,9 +23,11 @@
 #include "mainwindow_bramid_2_p.h"
 #include "mainwindow_rules.h"
 #include "shear_planes.h"
+#include "shown_fastener.h"
 #include "vesk_spinbox.h"
 #include "vm_fastener_form.h"
 #include "vm_fastener_lists.h"
+#include "vm_input_rules.h"
 #include "vm_subforms.h"
 
 namespace {
@@ -97,39 +99,117 @@ constexpr int VM_DATA_MASKE::*kFormSwitches[] = {&VM_DATA_MASKE::frei_schraube_u
                                                  &VM_DATA_MASKE::du_unterleg_auto,
                                                  &VM_DATA_MASKE::du_duebel_auto};
 
-// The washer form of the mask's fastener type: its diameter, its automatic
-// switch and, for the screws, whether the washer is used (the bolt's and the
-// connector's always is).
-struct WasherForm {
-  double VM_DATA_MASKE::*du = nullptr;
-  int VM_DATA_MASKE::*automatic = nullptr;
-  int VM_DATA_MASKE::*used = nullptr;
-};
-WasherForm washer_form_of(int type) {
-  if (type == FT_BOLT) return {&VM_DATA_MASKE::du_unterleg, &VM_DATA_MASKE::du_unterleg_auto, nullptr};
-  if (Is_Connector(type)) return {&VM_DATA_MASKE::du_duebel, &VM_DATA_MASKE::du_duebel_auto, nullptr};
-  if (Is_Wood_Screw(type))
-    return {&VM_DATA_MASKE::frei_schraube_du, &VM_DATA_MASKE::frei_schraube_du_auto,
-            &VM_DATA_MASKE::frei_schraube_unterleg};
-  if (Is_Catalogue_Self_Tapping_Screw(type) && type != FT_SPAX_T_TG)
-    return {&VM_DATA_MASKE::du_frei, &VM_DATA_MASKE::du_auto, &VM_DATA_MASKE::unterleg};
-  return {};
+// The fields of the mask that the fastener page writes besides the forms'
+// own: the type, the lists' choices, the design values, the options, the
+// grade and f_u,k, the connector's bolt, the special nail's classes and the
+// hole in a plate. The screw-in angle only where the page writes it (the
+// design sets it to 90° for every fastener but the SPAX and ASSY screws).
+constexpr double VM_DATA_MASKE::*kPageReals[] = {
+    &VM_DATA_MASKE::f_uk, &VM_DATA_MASKE::d,  &VM_DATA_MASKE::l,  &VM_DATA_MASKE::lef,
+    &VM_DATA_MASKE::d1,   &VM_DATA_MASKE::du, &VM_DATA_MASKE::dk, &VM_DATA_MASKE::blech_lochspiel};
+constexpr int VM_DATA_MASKE::*kPageInts[] = {&VM_DATA_MASKE::vm_typ,
+                                             &VM_DATA_MASKE::fasersaettigung,
+                                             &VM_DATA_MASKE::mindestdicke_t,
+                                             &VM_DATA_MASKE::geharzt,
+                                             &VM_DATA_MASKE::rax_erhoehung,
+                                             &VM_DATA_MASKE::verfahren_10_6_4,
+                                             &VM_DATA_MASKE::passbolzen,
+                                             &VM_DATA_MASKE::gewindestange,
+                                             &VM_DATA_MASKE::vm_index,
+                                             &VM_DATA_MASKE::l_index,
+                                             &VM_DATA_MASKE::stahl_guete,
+                                             &VM_DATA_MASKE::bolzen_index,
+                                             &VM_DATA_MASKE::vorgebohrt,
+                                             &VM_DATA_MASKE::vorgebohrt_12_8_1_8,
+                                             &VM_DATA_MASKE::fichte_tanne_kiefer,
+                                             &VM_DATA_MASKE::douglasie,
+                                             &VM_DATA_MASKE::frei_nagel,
+                                             &VM_DATA_MASKE::frei_klammer,
+                                             &VM_DATA_MASKE::frei_sondernagel,
+                                             &VM_DATA_MASKE::frei_schraube,
+                                             &VM_DATA_MASKE::frei,
+                                             &VM_DATA_MASKE::stahlart,
+                                             &VM_DATA_MASKE::u_art,
+                                             &VM_DATA_MASKE::rostfrei_calc,
+                                             &VM_DATA_MASKE::du_auto_calc,
+                                             &VM_DATA_MASKE::unterleg_calc,
+                                             &VM_DATA_MASKE::tfkl_ausziehen,
+                                             &VM_DATA_MASKE::tfkl_kopf,
+                                             &VM_DATA_MASKE::blech_loch};
+
+bool same_user_screw(const USER_SCREW& a, const USER_SCREW& b) {
+  for (double USER_SCREW::*f : kUserScrewReals)
+    if (a.*f != b.*f) return false;
+  for (int USER_SCREW::*f : kUserScrewInts)
+    if (a.*f != b.*f) return false;
+  return std::strncmp(a.name, b.name, sizeof a.name) == 0;
 }
 
-// The mask as its forms show it: the washer form of its type with the washer
-// the design takes (du, du_auto_calc, unterleg_calc), as the reader of the
-// input file designs it, where the form's own values differ (a file written
-// by hand). A bolt's or connector's washer is always used; one of no
-// diameter keeps the form's own (the form takes the automatic size).
-VM_DATA_MASKE shown_in_forms(const VM_DATA_MASKE& m) {
+// Whether the page gave the mask the same as another time: every field it
+// writes alike.
+bool same_page_values(const VM_DATA_MASKE& a, const VM_DATA_MASKE& b) {
+  for (double VM_DATA_MASKE::*f : kFormReals)
+    if (a.*f != b.*f) return false;
+  for (double VM_DATA_MASKE::*f : kPageReals)
+    if (a.*f != b.*f) return false;
+  for (int VM_DATA_MASKE::*f : kFormSwitches)
+    if (a.*f != b.*f) return false;
+  for (int VM_DATA_MASKE::*f : kPageInts)
+    if (a.*f != b.*f) return false;
+  if (Is_Catalogue_Self_Tapping_Screw(a.vm_typ) && a.einschraubwinkel != b.einschraubwinkel) return false;
+  for (const UserScrewForm& form : kUserScrewForms)
+    if (!same_user_screw(a.*form.block, b.*form.block)) return false;
+  return true;
+}
+
+// The mask as the forms of its type show it: the values that the design
+// takes (d, l, l_ef, d_1, d_k, the washer, the screw-in angle of the SPAX
+// and ASSY screws) in the fields of the type's own form, whatever the
+// form's own fields hold (a size never entered, 0, the fields showed at
+// their least value, and the window designed and saved that); a special
+// nail's classes of its type; the grade the type's list shows. What no
+// field can show the reader of the input file has taken as the page shows
+// it (Single_Fastener_As_Shown). The forms of other types show their own.
+VM_DATA_MASKE mask_as_its_forms_show(const VM_DATA_MASKE& m) {
   VM_DATA_MASKE shown = m;
-  const WasherForm w = washer_form_of(m.vm_typ);
-  if (!w.du) return shown;
-  if (w.used) shown.*w.used = m.unterleg_calc != 0 ? 1 : 0;
-  if (m.unterleg_calc != 0 && m.du > 0.0) {
-    shown.*w.du = m.du;
-    shown.*w.automatic = m.du_auto_calc != 0 ? 1 : 0;
+  const int t = m.vm_typ;
+  if (t == FT_NAIL) {
+    shown.frei_nagel_d = m.d;
+    shown.frei_nagel_l = m.l;
+    shown.frei_nagel_dk = Mask_Head_Diameter(m);
+  } else if (Is_Special_Nail(t)) {
+    shown.frei_sondernagel_d = m.d;
+    shown.frei_sondernagel_l = m.l;
+    shown.frei_sondernagel_lef = m.lef;
+    shown.frei_sondernagel_dk = m.dk;
+    // An approved nail is designed with its catalogue row, never as a
+    // user-defined one.
+    if (Is_Plate_Nail(t)) shown.frei_sondernagel = 0;
+    special_nail_classes(t, &shown.tfkl_ausziehen, &shown.tfkl_kopf);
+  } else if (t == FT_STAPLE) {
+    shown.frei_klammer_d = m.d;
+    shown.frei_klammer_l = m.l;
+    shown.frei_klammer_lef = m.lef;
+    shown.frei_klammer_br = m.dk;
+  } else if (Is_Wood_Screw(t)) {
+    shown.frei_schraube_d = m.d;
+    shown.frei_schraube_d1 = m.d1;
+    shown.frei_schraube_l = m.l;
+    shown.frei_schraube_lef = m.lef;
+    shown.frei_schraube_dk = m.dk;
+  } else if (Is_Catalogue_Self_Tapping_Screw(t)) {
+    shown.einschraubwinkel_frei = m.einschraubwinkel;
   }
+  // The washer the design takes, where the mask uses one (a bolt's and a
+  // connector's always).
+  const WASHER_FORM_FIELDS w = Washer_Form_Fields(t);
+  SHOWN_WASHER washer;
+  if (Shown_Washer(m, Washer_Rule_Diameter(m), &washer)) {
+    if (w.used) shown.*w.used = washer.used;
+    shown.*w.du = washer.du;
+    shown.*w.automatic = washer.automatic;
+  }
+  shown.stahl_guete = Shown_Fastener_Grade(t, m.stahl_guete);
   return shown;
 }
 
@@ -345,19 +425,21 @@ void MainWindowBramid_2::data2maske() {
   // 18. Options of the fastener page.
   fastener_options_to_form(m, fastener_form());
 
-  // 19. to 23.
+  // 19. to 23. The grade the type's list shows ("fuk frei" for a strength
+  // of its own).
+  const VM_DATA_MASKE shown = mask_as_its_forms_show(m);
   switch_method();
   fill_cb_vm_l(m.vm_index);
   cob_vm_d->setCurrentIndex(m.vm_index);
   cob_vm_l->setCurrentIndex(m.l_index);
-  fastener_grades_to_form(m, fastener_form());
+  fastener_grades_to_form(shown, fastener_form());
 
   // 24., 25., 30. The user screws, user-defined fasteners, washers and the
-  // special-nail classes; the staple's angle to the grain is the side
-  // member's, kept whole as read.
+  // special-nail classes, the type's own form with the values designed; the
+  // staple's angle to the grain is the side member's, kept whole as read.
   mask_read_ = m;
   sizes_read_ = in;
-  fastener_values_to_forms(shown_in_forms(m), fastener_form());
+  fastener_values_to_forms(shown, fastener_form());
   vm_ben_klammer->ui.sb_winkel_faser->set_kept_value(in.alfa_klammer_sh);
 
   // 26. to 28.
@@ -477,44 +559,16 @@ void MainWindowBramid_2::maske2data() {
   // read.
   in.alfa_mh = Kept_Decimals_Value(sb_alfa_faser->value() + sb_delta->value(), kMemberAngleDecimals);
 
-  // 15. The fastener of the tree and its lists.
-  bool has_item = false;
-  const int tree_type = current_tree_type(&has_item);
-  if (has_item) m.vm_typ = tree_type;
-  // A type without a list (the length of a dowel, bolt or connector, both
-  // lists of a user screw) keeps what the record holds.
-  if (cob_vm_d->count() > 0) {
-    m.vm_index = cob_vm_d->currentIndex();
-    m.d = cob_vm_d->currentData().toDouble();
-  }
-  if (cob_vm_l->count() > 0) {
-    m.l_index = cob_vm_l->currentIndex();
-    m.l = cob_vm_l->currentData().toDouble();
-  }
-
-  // 16. to 21. User-defined fasteners, washers, the design values, the user
-  // screws and the special-nail classes; the staple's angle to the grain in
-  // both members.
-  fastener_values_from_forms(fastener_form(), &m);
-  keep_form_values_as_read(&m);
+  // 15. to 26. The fastener of the page: as read where the engineer changed
+  // nothing of it. The staple's angle to the grain in both members.
+  fastener_page_to_mask(&m);
+  keep_fastener_as_read(&m);
   in.alfa_klammer_sh = vm_ben_klammer->ui.sb_winkel_faser->kept_value();
   // The middle member's crown angle from the angles as typed, as the reader
   // of the input file derives it (50.2 - 20.2 is 30, not 30.000000000000004
   // above the 30° of EN 1995-1-1, 8.4(5)).
   in.alfa_klammer_mh = Staple_Crown_Middle(in, in.alfa_klammer_sh);
-  init_method_vm_maske(&m);
   capacity_table_to_record();
-  m.vm_typ = fastener_type_code(m.vm_typ, m.tfkl_ausziehen, m.tfkl_kopf);
-
-  // 22. to 26. Options: staples are never predrilled; the F_v,Rk increase
-  // comes from the box that the fastener type offers, on whatever page the
-  // engineer calculates from. The connector's bolt, f_u,k.
-  fastener_options_from_form(fastener_form(), &m,
-                             [this](const QWidget* box) { return box->isVisibleTo(tab_verbindungsmittel); });
-  m.bolzen_index = vm_duebel->ui.cob_bolzen->currentIndex();
-  // f_u,k where the design takes it; a grade that gives the strength (the
-  // field then shows the grade's) leaves the record's value as it stands.
-  if (Fastener_Takes_f_uk(m)) m.f_uk = sb_frei_fuk->value();
   capacity_lists_to_record();
 
   // 27., 28.
@@ -565,12 +619,62 @@ void MainWindowBramid_2::maske2data() {
   in.mit_kh = checked(cb_mit_kh);
 }
 
+void MainWindowBramid_2::fastener_page_to_mask(VM_DATA_MASKE* k) {
+  VM_DATA_MASKE& m = *k;
+  // The fastener of the tree and its lists.
+  bool has_item = false;
+  const int tree_type = current_tree_type(&has_item);
+  if (has_item) m.vm_typ = tree_type;
+  // A type without a list (the length of a dowel, bolt or connector, both
+  // lists of a user screw) keeps what the record holds.
+  if (cob_vm_d->count() > 0) {
+    m.vm_index = cob_vm_d->currentIndex();
+    m.d = cob_vm_d->currentData().toDouble();
+  }
+  if (cob_vm_l->count() > 0) {
+    m.l_index = cob_vm_l->currentIndex();
+    m.l = cob_vm_l->currentData().toDouble();
+  }
+  // User-defined fasteners, washers, the design values, the user screws
+  // and the special-nail classes.
+  fastener_values_from_forms(fastener_form(), &m);
+  init_method_vm_maske(&m);
+  m.vm_typ = fastener_type_code(m.vm_typ, m.tfkl_ausziehen, m.tfkl_kopf);
+  // The page's one entry of the wood screws stands for the class read (1A
+  // to 3C, whose withdrawal factors differ); it stored 2A (5) for each.
+  if (Is_Wood_Screw(m.vm_typ) && Is_Wood_Screw(mask_read_.vm_typ)) m.vm_typ = mask_read_.vm_typ;
+  // Options: staples are never predrilled; the F_v,Rk increase comes from
+  // the box that the fastener type offers, on whatever page the engineer
+  // calculates from. The connector's bolt, f_u,k.
+  fastener_options_from_form(fastener_form(), &m,
+                             [this](const QWidget* box) { return box->isVisibleTo(tab_verbindungsmittel); });
+  m.bolzen_index = vm_duebel->ui.cob_bolzen->currentIndex();
+  // f_u,k where the design takes it; a grade that gives the strength (the
+  // field then shows the grade's) leaves the record's value as it stands.
+  if (Fastener_Takes_f_uk(m)) m.f_uk = sb_frei_fuk->value();
+}
+
 void MainWindowBramid_2::note_form_values_shown() {
   mask_shown_ = bramid_2_data.input.vm_maske;
-  fastener_values_from_forms(fastener_form(), &mask_shown_);
+  fastener_page_to_mask(&mask_shown_);
   sizes_shown_ = bramid_2_data.input;
   arrangement_sizes_from_fields(&sizes_shown_);
   mask_kept_ = true;
+}
+
+void MainWindowBramid_2::keep_fastener_as_read(VM_DATA_MASKE* m) const {
+  if (!mask_kept_) return;
+  // Untouched, the fastener is the one read: the page shows it as the
+  // reader takes it in the modes of one fastener, where the reader has
+  // taken what no field shows. What the page derives otherwise (a wood
+  // screw from 8 mm on shown predrilled, as the design takes it; the
+  // species switch of a screw that the rules do not offer; a grade no field
+  // of the type designs) is saved as read.
+  if (sizes_read_.berechnungsmodus != BERECHNUNG_ANSCHLUSS && same_page_values(*m, mask_shown_)) {
+    *m = mask_read_;
+    return;
+  }
+  keep_form_values_as_read(m);
 }
 
 namespace {

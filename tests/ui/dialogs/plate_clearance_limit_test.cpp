@@ -28,6 +28,7 @@
 #include "startup_values.h"
 #include "test_support.h"
 #include "vm_driver.h"
+#include "vm_factors.h"
 #include "vm_steel_plate.h"
 #include "vm_subforms.h"
 
@@ -130,6 +131,12 @@ class PlateClearanceLimit : public dialogs_test::FastenerDialogTest {
       m.frei_nagel_d = r.d;
       m.frei_nagel_l = r.l;
       m.frei_nagel_dk = r.dk;
+    }
+    if (r.type == 30) {
+      // The bolt's washer, as the window designs every bolt's: of the
+      // washer table's size, automatic.
+      m.unterleg_calc = m.du_auto_calc = 1;
+      m.du = Washer_Outer_Diameter(r.d, 0);
     }
     m.blech_loch = PLATE_HOLE_GIVEN;
     m.blech_lochspiel = clearance;
