@@ -487,10 +487,14 @@ TEST_P(EveryFastenerType, TheWindowDesignsAndSavesWhatTheFileHolds) {
   if (!noted) {
     EXPECT_TRUE(saved == text) << "the window saved another file";
   }
-  std::string said_saved;
-  const int code_saved = printlist(&said_saved);
-  EXPECT_NE(code_saved, 4) << said_saved;
-  EXPECT_TRUE(scratch.read("printlist.oli") == by_window) << "the saved file designs another list";
+  // An unnoted save that is the file read designs zq-printlist's list of
+  // it, which is the window's (above); any other is designed once more.
+  if (noted || saved != text) {
+    std::string said_saved;
+    const int code_saved = printlist(&said_saved);
+    EXPECT_NE(code_saved, 4) << said_saved;
+    EXPECT_TRUE(scratch.read("printlist.oli") == by_window) << "the saved file designs another list";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, EveryFastenerType, ::testing::ValuesIn(all_types()), case_name);
