@@ -15,6 +15,7 @@
 #include "input_file.h"
 #include "input_file_p.h"
 #include "pick_lists.h"
+#include "shown_fastener.h"
 #include "stguete.h"
 #include "vm_factors.h"
 
@@ -243,7 +244,7 @@ QStringList earlier_default_bolt(BRAMID_2_INPUT& in) {
   if (in.berechnungsmodus == BERECHNUNG_ANSCHLUSS || !Earlier_Default_Bolt(m)) return QStringList();
   QStringList changes;
   const auto changed = [&changes](const char* label, const QString& before, const QString& now) {
-    changes << QString::fromUtf8(label) + QStringLiteral(": ") + before + QStringLiteral(" \u2192 ") + now;
+    changes << Changed_Value_Line(label, before, now);
   };
   // Each field named as the window labels it: the fastener page's "d" and
   // "Güte" and the bolt's washer form "Unterlegscheibe" with its "d_U" and
@@ -252,26 +253,21 @@ QStringList earlier_default_bolt(BRAMID_2_INPUT& in) {
   changed("Verbindungsmittel, d in mm", shown_number(m.d), shown_number(row));
   m.d = row;
   if (m.stahl_guete == 0) {
-    const auto grade = [](int id) {
-      const STEEL_GRADE* g = Steel_Grade_Record(id);
-      return QStringLiteral("%1, f_u,k = %2 N/mm\u00b2")
-          .arg(qstring_from_dos(Steel_Grade_Name(id)), shown_number(g ? g->f_u : 0.0));
-    };
-    changed("Verbindungsmittel, Güte", grade(0), grade(kNewPositionBoltGrade));
+    changed("Verbindungsmittel, Güte", Shown_Grade_Text(0), Shown_Grade_Text(kNewPositionBoltGrade));
     m.stahl_guete = kNewPositionBoltGrade;
   }
-  if (m.unterleg_calc == 0 || !(m.du > 0.0)) {
+  SHOWN_WASHER w;
+  if ((m.unterleg_calc == 0 || !(m.du > 0.0)) && Shown_Washer(m, Washer_Rule_Diameter(m), &w)) {
     // The bolt's washer form: automatic where so switched or without a
     // diameter, else its diameter.
-    const bool automatic = m.du_unterleg_auto != 0 || !(m.du_unterleg > 0.0);
-    const double du = automatic ? Washer_Outer_Diameter(m.d, 0) : m.du_unterleg;
+    const double du = w.automatic ? Washer_Outer_Diameter(m.d, WASHER_SERIES_BOLT) : w.du;
     const auto yes_no = [](bool yes) { return yes ? QStringLiteral("ja") : QStringLiteral("nein"); };
     if (m.unterleg_calc != 1) changed("Unterlegscheibe", QStringLiteral("ohne"), QStringLiteral("mit"));
-    if (m.du_auto_calc != (automatic ? 1 : 0))
-      changed("Unterlegscheibe, automatisch", yes_no(m.du_auto_calc != 0), yes_no(automatic));
+    if (m.du_auto_calc != w.automatic)
+      changed("Unterlegscheibe, automatisch", yes_no(m.du_auto_calc != 0), yes_no(w.automatic != 0));
     if (m.du != du) changed("Unterlegscheibe, d_U in mm", shown_number(m.du), shown_number(du));
     m.unterleg_calc = 1;
-    m.du_auto_calc = automatic ? 1 : 0;
+    m.du_auto_calc = w.automatic;
     m.du = du;
   }
   changes.prepend(QStringLiteral(

@@ -10,6 +10,7 @@
 #include "fastener_rows.h"
 #include "fastener_types.h"
 #include "input_file.h"
+#include "input_file_p.h"
 #include "input_ranges.h"
 #include "stguete.h"
 #include "vm_factors.h"
@@ -27,21 +28,15 @@ double field_shows(double v, const INPUT_FIELD_RANGE& r) {
   return Kept_Decimals_Value(std::clamp(v, r.low, r.high), r.decimals);
 }
 
-QString number(double v) { return QString::number(v, 'g', 12); }
-
-// A grade by the name its list shows (a grade of no list by its number).
-QString grade_text(int id) {
-  if (id == kFreeTensileStrength) return QStringLiteral("fuk frei");
-  const STEEL_GRADE* g = Steel_Grade_Record(id);
-  if (!g) return QString::number(id);
-  return QStringLiteral("%1, f_u,k = %2 N/mm\u00b2").arg(qstring_from_dos(Steel_Grade_Name(id)), number(g->f_u));
-}
+using input_file_detail::shown_number;
+QString number(double v) { return shown_number(v); }
+QString grade_text(int id) { return Shown_Grade_Text(id); }
 
 // The lines of the changes, each "label: value of the file → value shown".
 struct Changes {
   QStringList lines;
   void add(const char* label, const QString& before, const QString& now) {
-    lines << QString::fromUtf8(label) + QStringLiteral(": ") + before + QStringLiteral(" \u2192 ") + now;
+    lines << Changed_Value_Line(label, before, now);
   }
   // A size of the mask as a field shows it.
   void take(const char* label, double* v, double shown) {
@@ -218,6 +213,18 @@ void take_grade_and_strength(Changes& c, VM_DATA_MASKE& m) {
 }
 
 }  // namespace
+
+QString Shown_Grade_Text(int id) {
+  if (id == kFreeTensileStrength) return QStringLiteral("fuk frei");
+  const STEEL_GRADE* g = Steel_Grade_Record(id);
+  if (!g) return QString::number(id);
+  return QStringLiteral("%1, f_u,k = %2 N/mm\u00b2")
+      .arg(qstring_from_dos(Steel_Grade_Name(id)), input_file_detail::shown_number(g->f_u));
+}
+
+QString Changed_Value_Line(const char* label, const QString& before, const QString& now) {
+  return QString::fromUtf8(label) + QStringLiteral(": ") + before + QStringLiteral(" \u2192 ") + now;
+}
 
 int Shown_Fastener_Grade(int type, int grade) {
   if (type == FT_DOWEL) return listed(kDowelSteelGrades, grade) ? grade : kDowelSteelGrades[1];

@@ -38,6 +38,13 @@ inline constexpr int kDowelSteelGrades[] = {29, 30, 31};             // S235, S2
 // staples, special nails, the SPAX and ASSY screws).
 int Shown_Fastener_Grade(int type, int grade);
 
+// A grade as its list names it, with its tensile strength ("FK 4.6, f_u,k =
+// 400 N/mm²"), "fuk frei" for a strength of its own; a grade of no list by
+// its number. And a line of a note on a value taken otherwise than the file
+// states it: "label: value of the file → value now".
+QString Shown_Grade_Text(int id);
+QString Changed_Value_Line(const char* label, const QString& before, const QString& now);
+
 // The series of Washer_Outer_Diameter (vm_factors.h): the washers of bolts
 // (DIN 440 sizes, also wood screws, connectors and the ASSY cylinder head),
 // the pressed and turned washers of the ASSY countersunk head, the SPAX
