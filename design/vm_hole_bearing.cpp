@@ -73,6 +73,9 @@ double Bearing_alpha_inner(double p1, double d0, double r) {
 }
 
 double Bearing_Resistance(double k1, double alpha_b, double d, double f_u, double t) {
+  // A factor of no value above 0 bears nothing: two below 0 (an edge and an
+  // end too close to the hole) give no positive product.
+  if (!(k1 > 0.0) || !(alpha_b > 0.0)) return 0.0;
   return k1 * alpha_b * d * f_u * t;
 }
 

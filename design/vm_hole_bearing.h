@@ -36,7 +36,7 @@ double Bearing_k1_inner(double p2, double d0);
 // one, min(p1/(3 d0) - 1/4; f_ub/f_u; 1.0).
 double Bearing_alpha_end(double e1, double d0, double r);
 double Bearing_alpha_inner(double p1, double d0, double r);
-// F_b,Rk = k1 alpha_b d f_u t (N).
+// F_b,Rk = k1 alpha_b d f_u t (N); 0 where k1 or alpha_b is not above 0.
 double Bearing_Resistance(double k1, double alpha_b, double d, double f_u, double t);
 
 // The distances of the holes of an arrangement in a plate (mm): the end and

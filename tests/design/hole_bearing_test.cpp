@@ -23,3 +23,23 @@ TEST(HoleBearing, MinimumRows) {
   // A fitted bolt without diameter has no hole to bear on.
   EXPECT_EQ(Hole_Bearing(0, 1, 260, nullptr, nullptr), 0.0);
 }
+
+// EN 1993-1-8 Table 3.4 with d0 = 13 mm, f_u = 360 N/mm², d = 12, t = 10:
+// e2 = 0.5 d0 gives k1 = 2.8 · 0.5 - 1.7 = -0.3 and p1 = 0.5 d0 alpha_b =
+// 0.5 / 3 - 0.25 = -0.0833; their product (+0.025) is no bearing, the hole
+// bears nothing (a factor of 0 or below). At e2 = 1.2 d0, p1 = 2.2 d0:
+// k1 1.66, alpha_b 0.4833 (e1 far), F_b,Rk = 1.66 · 0.48333 · 12 · 360 · 10
+// = 34660.8 N. Tolerance 1e-6 N.
+TEST(HoleBearing, FactorsOfNoValueBearNothing) {
+  const double d0 = 13.0, r = 800.0 / 360.0;
+  const double k1_close = Bearing_k1_edge(0.5 * d0, d0), alpha_close = Bearing_alpha_inner(0.5 * d0, d0, r);
+  EXPECT_NEAR(k1_close, -0.3, 1e-12);
+  EXPECT_NEAR(alpha_close, 0.5 / 3.0 - 0.25, 1e-12);
+  EXPECT_EQ(Bearing_Resistance(k1_close, alpha_close, 12.0, 360.0, 10.0), 0.0);
+  EXPECT_EQ(Bearing_Resistance(k1_close, 0.4, 12.0, 360.0, 10.0), 0.0);
+  EXPECT_EQ(Bearing_Resistance(1.66, 0.0, 12.0, 360.0, 10.0), 0.0);
+  const double k1 = Bearing_k1_edge(1.2 * d0, d0), alpha_b = Bearing_alpha_inner(2.2 * d0, d0, r);
+  EXPECT_NEAR(Bearing_Resistance(k1, alpha_b, 12.0, 360.0, 10.0), 1.66 * (2.2 / 3.0 - 0.25) * 12.0 * 360.0 * 10.0,
+              1e-6);
+  EXPECT_NEAR(1.66 * (2.2 / 3.0 - 0.25) * 12.0 * 360.0 * 10.0, 34660.8, 0.05);
+}
