@@ -483,7 +483,9 @@ const char* Plate_Thickness_Reason(int32_t kind, int32_t grade, double t, int32_
   if (kind == MAT_STEEL_PLATE) {
     std::snprintf(buffer, kBufferSize, "%s: t = %s mm > %s mm; %s fy und fu der Güte nur bis t = %s mm"_dos,
                   plate.c_str(), thickness_text(t, s.t_to).c_str(), to.c_str(),
-                  s.en_1993_row ? "die Stahltabelle und DIN EN 1993-1-1, Tab. 3.1 geben" : "die Stahltabelle gibt",
+                  // Table 3.1 ends at 80 mm (S235's table goes on to 100 mm).
+                  s.en_1993_row && s.t_to <= 80.0 ? "die Stahltabelle und DIN EN 1993-1-1, Tab. 3.1 geben"
+                                                  : "die Stahltabelle gibt",
                   to.c_str());
   } else {
     const std::string shown = thickness_text(t, t < s.t_from ? s.t_from : s.t_to);

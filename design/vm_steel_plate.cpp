@@ -107,7 +107,7 @@ struct SidePlate {
 // What the failure modes with side plates read. f_h, M_y (thread) and M_s
 // (smooth shank of a wood screw, else M_y) are characteristic or design
 // values; t the timber thickness, t_s the smooth shank in it; c_f 1.15 or 1;
-// the rope effect of the modes b, d, e, k, m (EN letters); design_limit selects the design
+// the rope effect of the modes b, c, d, k, m (EN letters); design_limit selects the design
 // form of the wood-screw limit.
 struct SideModes {
   int32_t n;

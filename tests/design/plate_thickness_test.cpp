@@ -91,8 +91,7 @@ TEST(PlateThickness, ASteelPlateOfAnyThicknessDesignsTheFastener) {
 TEST(PlateThickness, TheReasonNamesThePlateItsThicknessAndTheRange) {
   EXPECT_EQ(
       cp437::to_utf8(Plate_Thickness_Reason(MAT_STEEL_PLATE, 0, 100.5, STEEL_EN_TABLE)),
-      "Stahlblech S235 (St37): t = 100.5 mm > 100 mm; die Stahltabelle und DIN EN 1993-1-1, Tab. 3.1 geben fy und fu "
-      "der Güte nur bis t = 100 mm");
+      "Stahlblech S235 (St37): t = 100.5 mm > 100 mm; die Stahltabelle gibt fy und fu der Güte nur bis t = 100 mm");
   EXPECT_EQ(cp437::to_utf8(Plate_Thickness_Reason(MAT_STEEL_PLATE, 17, 80.00001, STEEL_EN_TABLE)),
             "Stahlblech S 355 GP: t = 80.00001 mm > 80 mm; die Stahltabelle gibt fy und fu der Güte nur bis t = 80 mm");
   EXPECT_EQ(Plate_Thickness_Reason(MAT_STEEL_PLATE, 0, 100.0, STEEL_EN_TABLE), nullptr);

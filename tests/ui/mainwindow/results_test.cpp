@@ -339,8 +339,8 @@ TEST_F(Results, APlateWithoutStrengthsAtItsThicknessIsNamedAndRefused) {
        "Mittenblech: Aluminiumblech 3004 H14: t = 8 mm liegt außerhalb von 0 bis 6 mm, dem Dickenbereich der "
        "Legierung nach DIN EN 1999-1-1, Tab. 3.2; die Verbindung kann nicht bemessen werden."},
       {MAT_STEEL_PLATE, 0, 100.5,
-       "Mittenblech: Stahlblech S235 (St37): t = 100.5 mm > 100 mm; die Stahltabelle und DIN EN 1993-1-1, Tab. 3.1 "
-       "geben fy und fu der Güte nur bis t = 100 mm; die Verbindung kann nicht bemessen werden."},
+       "Mittenblech: Stahlblech S235 (St37): t = 100.5 mm > 100 mm; die Stahltabelle gibt fy und fu der Güte nur bis "
+       "t = 100 mm; die Verbindung kann nicht bemessen werden."},
   };
   for (const auto& p : plates) {
     SCOPED_TRACE(p.t);
