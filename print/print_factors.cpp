@@ -116,8 +116,12 @@ void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int a, const std::v
   // "Fall"), and of the characteristic value.
   char where[32];
   std::snprintf(where, sizeof where, "Nr. %d: ", j + 1);
-  if (record.method == 2) Print_Mode_Value_Lines(file, record, erg, true, where);
-  Print_Mode_Value_Lines(file, record, erg, false, where);
+  // The modes give the design's own values: two circles take 0.85 of them
+  // in the tables (said with the arrangement), never in the equations.
+  Erg_Verbindungsmittel own = erg;
+  if (data->input.anordnung == 4 && data->fastener_design(a, j, &own, nullptr, false) != 0) own = erg;
+  if (record.method == 2) Print_Mode_Value_Lines(file, record, own, true, where);
+  Print_Mode_Value_Lines(file, record, own, false, where);
   if (record.method == 2) {
     // The design-value method: the design values of the embedment strengths
     // and of the yield moment enter the equations.

@@ -552,8 +552,9 @@ void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int l
   // The bearing of an aluminium plate that bounds each fastener of the group,
   // with the design's own values (the check takes 0.85 of them on two
   // circles, which the lines state).
-  Erg_Verbindungsmittel own{};
-  if (Aluminium_Bound_Applies(e) && data->fastener_design(lastfall, j, &own, nullptr, false) == 0)
+  Erg_Verbindungsmittel own = e;
+  if (Aluminium_Bound_Applies(e) &&
+      (in.anordnung != 4 || data->fastener_design(lastfall, j, &own, nullptr, false) == 0))
     Print_Aluminium_Bound_Lines(file, c, own, where.c_str(), in.anordnung == 4 ? 0.85 : 1.0);
   if (Is_Toothed_Plate(c.type)) {
     OliText(file, "%s",
