@@ -160,12 +160,12 @@ testing::AssertionResult the_window_list_with_the_note(const std::string& window
   if (head > w.size() / 4) return testing::AssertionFailure() << "the note stands below the list's head";
   std::string block;
   for (std::size_t i = head; i < f.size() - tail; ++i) block += cp437::to_utf8(f[i]) + "\n";
-  // Each line in its pieces between the list's escapes of "²".
+  // Each line in its fragments between the list's escapes of "²".
   for (int i = 1; i < note.size(); ++i) {
     std::size_t at = 0;
-    for (const QString& piece :
+    for (const QString& fragment :
          QString(note[i]).replace(QStringLiteral(" \u2192 "), QStringLiteral(" wird zu ")).split(QChar(0xb2))) {
-      at = block.find(piece.toStdString(), at);
+      at = block.find(fragment.toStdString(), at);
       if (at == std::string::npos) return testing::AssertionFailure() << "the note lacks " << note[i].toStdString();
     }
   }
