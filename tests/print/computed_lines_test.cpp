@@ -308,6 +308,37 @@ TEST_F(ComputedLines, TheDesignValueMethodStatesTheValueOfEachModeItNames) {
   EXPECT_NE(b_values.find("(Beiwerte 1,0 wie im Bemessungswerte-Verfahren)"), std::string::npos) << b_values;
 }
 
+// Two circles take 0.85 of each fastener's capacities in the tables, and
+// the list says so; the governing mode's line still works its equation with
+// the design's own values (it was dropped: 0.85 F_v,Rk matched no mode).
+// Demo_01's dowel 12 (S235, f_u,k 360) beside the steel middle plate, C24
+// of 60 mm, by hand: f_h,0,k = 0.082 (1 - 0.01 · 12) 350 = 25.256 N/mm²
+// (8.32), M_y,Rk = 0.3 · 360 · 12^2.6 = 69071 Nmm (8.30); eq. (8.11 g)
+// f_h t d [√(2 + 4 M_y / (f_h d t²)) - 1] = 25.256 · 60 · 12 · (√(2 + 4 ·
+// 69071 / (25.256 · 12 · 3600)) - 1) = 9111.7 N. Tolerance 0.1 N.
+TEST_F(ComputedLines, OnTwoCirclesTheGoverningModeStatesItsOwnValue) {
+  Read(std::string(ZQ_DEMO_DIR) + "/Demo_01.inp");
+  in().anordnung = 4;
+  in().vm_kreis1 = in().vm_raster;
+  in().vm_kreis2 = in().vm_raster;
+  in().r1 = 60;
+  in().r2 = 120;
+  in().n_r1 = 4;
+  in().n_r2 = 8;
+  int code = -1;
+  const std::string list = Utf8(Printlist_Of_Position(&code));
+  ASSERT_EQ(code, 0) << list;
+  EXPECT_NE(list.find("mit dem Faktor 0,85 abgemindert"), std::string::npos) << list;
+  const std::string g = Line_From(list, "F╬\\v,Rk╬r nach Gl.(g) = ");
+  ASSERT_FALSE(g.empty()) << list;
+  const double f_h = 0.082 * (1 - 0.01 * 12) * 350, M_y = 0.3 * 360 * std::pow(12.0, 2.6);
+  const double hand = f_h * 60 * 12 * (std::sqrt(2 + 4 * M_y / (f_h * 12 * 60 * 60)) - 1);
+  EXPECT_NEAR(hand, 9111.7, 0.1);
+  const std::vector<double> figures = Figures(g);
+  ASSERT_FALSE(figures.empty()) << g;
+  EXPECT_NEAR(figures.back(), hand, 0.1) << g;
+}
+
 // The exact method between two timber members: the governing mode of
 // (8.6) worked through with the values the design took, for dowels of
 // random diameter (8 to 20 mm) through C24 of random thickness (30 to 120
