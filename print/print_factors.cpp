@@ -122,6 +122,9 @@ void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int a, const std::v
   if (data->input.anordnung == 4 && data->fastener_design(a, j, &own, nullptr, false) != 0) own = erg;
   if (record.method == 2) Print_Mode_Value_Lines(file, record, own, true, where);
   Print_Mode_Value_Lines(file, record, own, false, where);
+  if (data->input.anordnung == 4 && own.F_v_Rk != erg.F_v_Rk)
+    Print_Line(file, "%sF╬\\v,Rk╬r = 0,85 ∙ %.1lf N = %.1lf N je Scherfuge (zwei Kreise; in den Tabellen)"_dos, where,
+               own.F_v_Rk, erg.F_v_Rk);
   if (record.method == 2) {
     // The design-value method: the design values of the embedment strengths
     // and of the yield moment enter the equations.

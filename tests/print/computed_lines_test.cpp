@@ -337,6 +337,13 @@ TEST_F(ComputedLines, OnTwoCirclesTheGoverningModeStatesItsOwnValue) {
   const std::vector<double> figures = Figures(g);
   ASSERT_FALSE(figures.empty()) << g;
   EXPECT_NEAR(figures.back(), hand, 0.1) << g;
+  // And the table's value per shear plane: 0.85 · 9111.7 = 7744.9 N.
+  const std::string circles = Line_From(list, "F╬\\v,Rk╬r = 0,85 ∙ ");
+  ASSERT_FALSE(circles.empty()) << list;
+  const std::vector<double> two = Figures(circles.substr(circles.find("0,85") + 4));
+  ASSERT_GE(two.size(), 2u) << circles;
+  EXPECT_NEAR(two[0], hand, 0.1) << circles;
+  EXPECT_NEAR(two[1], 0.85 * hand, 0.1) << circles;
 }
 
 // The exact method between two timber members: the governing mode of
