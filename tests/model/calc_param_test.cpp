@@ -414,3 +414,26 @@ TEST_F(CalcRecord, TheDialogOfAConnectionTakesItsCombinationsLoadDurationClass) 
 }
 
 }  // namespace
+
+namespace {
+
+// A staple is driven (EN 1995-1-1, 8.4(1): the rules of nails without
+// predrilling, (8.18) among them): a mask that marks it predrilled, as a
+// file written by hand may, is assembled as driven; a nail keeps its mark.
+TEST_F(CalcRecord, AStapleIsAssembledAsDrivenWhateverItsMask) {
+  VM_DATA_MASKE m{};
+  m.vm_typ = FT_STAPLE;
+  m.d = 1.8;
+  m.l = 50.0;
+  m.dk = 11.0;
+  m.f_uk = 800.0;
+  m.vorgebohrt = 1;
+  EXPECT_EQ(assembled(&m).predrilled, 0);
+  m.vorgebohrt = 0;
+  EXPECT_EQ(assembled(&m).predrilled, 0);
+  m.vm_typ = FT_NAIL;
+  m.vorgebohrt = 1;
+  EXPECT_EQ(assembled(&m).predrilled, 1);
+}
+
+}  // namespace
