@@ -844,7 +844,7 @@ int32_t load_part(FASTENER_GROUP_DESIGN* g, double alpha_1_deg, double alpha_2_d
   }
   // Axial part again on the record as it now stands (the lateral
   // part changes neither the members nor the type: f_c90 stays).
-  const double flat = Staple_Crown_Factor(c);  // EN 1995-1-1, 8.4(3)
+  const double flat = Staple_Crown_Factor(c);  // EN 1995-1-1, 8.4(5)
   r.F_v_Rk *= flat;
   r.F_v_Rd *= flat;
   if (g->many_loads)

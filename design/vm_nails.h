@@ -60,7 +60,7 @@ long double Gypsum_Range_Value(double x, int32_t kind);
 // 8.4 bases a staple's yield moment: the design takes at least this.
 inline constexpr double kStapleWireLeastTensileStrength = 800.0;
 
-// EN 1995-1-1, 8.4(3): a staple whose crown makes 30° or less with the grain
+// EN 1995-1-1, 8.4(5): a staple whose crown makes 30° or less with the grain
 // of the timber under the crown (member 1, crown angle theta_1 in degrees)
 // carries 0.7 of its lateral capacity and rope share; 1 for every other
 // fastener and crown angle.

@@ -84,7 +84,7 @@ inline double f_h_board_bolt(double d, double t) { return 50.0 * std::pow(d, -0.
 inline double yield_moment(double f_u, double d) { return 0.3 * f_u * std::pow(d, 2.6); }
 // eq. (8.29): one leg of a staple.
 inline double staple_yield_moment(double d) { return 240.0 * std::pow(d, 2.6); }
-// 8.4(3): a staple whose crown makes 30° or less with the grain of the timber
+// 8.4(5): a staple whose crown makes 30° or less with the grain of the timber
 // under the crown (theta in degrees from 0 to 90).
 inline double staple_crown_factor(double theta_deg) { return theta_deg <= 30.0 ? 0.7 : 1.0; }
 

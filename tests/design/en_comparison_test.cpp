@@ -76,7 +76,7 @@
 // class. Besides the EN side above:
 // - staples: each leg a nail of the staple's wire, M_y,Rk = 240 d^2.6 (8.29),
 //   the staple twice the leg; 0.7 of it where the crown makes 30° or less
-//   with the grain of member 1, the timber under the crown (8.4(3));
+//   with the grain of member 1, the timber under the crown (8.4(5));
 // - panels, 8.3.1.3: plywood (8.20) 0.11 rho_k d^-0.3, hardboard (8.21)
 //   30 d^-0.3 t^0.6, particleboard and OSB (8.22) 65 d^-0.7 t^0.1; dowels,
 //   bolts and screws above 6 mm (8.36) 0.11 (1 - 0.01 d) rho_k and (8.37)

@@ -51,7 +51,7 @@ VM_CALC_PARAM connector(int type, int row, double d_c, double bolt_d) {
 // A staple carries as two nails (eq. (8.6), each leg with t1 = 30, t2 = 40,
 // f_h = 0.082 · 350 · 1.8^-0.3 = 24.0603 (8.16), M_y = 0.3 · 800 · 1.8^2.6 =
 // 1106.42 (8.14)); mode f governs: 1.15 sqrt(2 M_y f_h d) = 356.007 N, the
-// staple 712.015 N. EN 1995-1-1, 8.4(3): 0.7 of it, 498.410 N, where the
+// staple 712.015 N. EN 1995-1-1, 8.4(5): 0.7 of it, 498.410 N, where the
 // crown makes 30° or less with the grain of the timber under the crown
 // (member 1, theta_1); member 2's angle (which the connection model gives as
 // theta_1 minus the angle between the members' grains, down to -90°) does
