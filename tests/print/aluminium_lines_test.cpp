@@ -434,17 +434,7 @@ TEST_F(AluminiumLines, EachSteelStrengthNamesWhereItComesFrom) {
 // (kept: on the safe side). The (8.6 a) line is recomputed from its own
 // figures.
 TEST_F(AluminiumLines, AStapleThroughASteelPlateNamesTheEquationItTakes) {
-  Read(kShortNail);
-  in().holzart_sh = MAT_STEEL_PLATE;
-  in().guete_sh = 0;
-  in().t_sh = 2.0;
-  in().verfahren = 1;
-  VM_DATA_MASKE& m = in().vm_raster;
-  m.vm_typ = FT_STAPLE;
-  m.d = 1.8;
-  m.l = 50;
-  m.dk = 11.0;
-  m.f_uk = 800;
+  Staple_Through_Steel_Plate(1);
   const std::string list = Utf8(Printlist_Of_Position());
   EXPECT_EQ(list.find("8.2.3(1)), Gl. (8.9)"), std::string::npos) << list;
   EXPECT_NE(list.find("Klammer durch das Blech: jeder Schenkel nach Gl. (8.6) (DIN EN 1995-1-1, 8.2.2) wie zwischen "

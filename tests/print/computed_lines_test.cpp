@@ -59,23 +59,11 @@ class ComputedLines : public PrintTest {
     *code = Printlist_Named("New_0" + std::to_string(mode), &list, &said);
     return list;
   }
-  // The short-nail position as a connection of staples 1.8 x 50 mm (crown
-  // 11 mm at 0° to the grain, f_u,k 800 N/mm²) through a steel side plate
-  // of 2 mm (S235, hole d + 1 mm) into C24 of 40 mm, one shear plane, the
-  // simplified method. The file's mask holds the predrilling of its nail.
+  // The staple through the steel plate in the simplified method, the
+  // file's mask holding the predrilling of its nail.
   void Staple_Through_Plate() {
-    Read(kShortNail);
-    in().holzart_sh = MAT_STEEL_PLATE;
-    in().guete_sh = 0;
-    in().t_sh = 2.0;
-    in().verfahren = 0;
-    VM_DATA_MASKE& m = in().vm_raster;
-    m.vm_typ = FT_STAPLE;
-    m.d = 1.8;
-    m.l = 50;
-    m.dk = 11.0;
-    m.f_uk = 800;
-    m.vorgebohrt = 1;
+    Staple_Through_Steel_Plate(0);
+    in().vm_raster.vorgebohrt = 1;
   }
   // The resistance of one fastener of the short-nail position, C24 60 mm
   // into C24 60 mm, one shear plane, the exact method, with the withdrawal

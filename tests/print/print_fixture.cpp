@@ -244,6 +244,20 @@ std::string PrintTest::Write_List(int* result) {
 
 void PrintTest::Read(const std::string& path) { ASSERT_EQ(data().read_input_file(path.c_str()), 1) << path; }
 
+void PrintTest::Staple_Through_Steel_Plate(int method) {
+  Read(std::string(ZQ_TEST_DATA_DIR) + "/short_nail.inp");
+  in().holzart_sh = MAT_STEEL_PLATE;
+  in().guete_sh = 0;
+  in().t_sh = 2.0;
+  in().verfahren = method;
+  VM_DATA_MASKE& m = in().vm_raster;
+  m.vm_typ = FT_STAPLE;
+  m.d = 1.8;
+  m.l = 50;
+  m.dk = 11.0;
+  m.f_uk = 800;
+}
+
 void PrintTest::Loads_Onto_Present_Ends() {
   const int other_end[kStaebe] = {SH_RECHTS, SH_LINKS, MH_RECHTS, MH_LINKS};
   for (KNOTEN_SCHNITTGROESSEN& last : data().lasten)

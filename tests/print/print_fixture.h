@@ -102,6 +102,11 @@ class PrintTest : public ::testing::Test {
   // same). In the window the row of such an end goes with its values and the
   // engineer types them anew; the file keeps no load on an absent end.
   static void Loads_Onto_Present_Ends();
+  // The short-nail position as a connection of staples 1.8 x 50 mm (crown
+  // 11 mm at 0° to the grain, f_u,k 800 N/mm²) through a steel side plate
+  // of 2 mm (S235, hole d + 1 mm) into C24 of 40 mm, one shear plane, in
+  // the method given (0 simplified, 1 exact).
+  void Staple_Through_Steel_Plate(int method);
   // The data object written as a position and its list made by
   // zq-printlist (code-page bytes); its exit code into *exit_code, else
   // expected 0.
