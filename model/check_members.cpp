@@ -496,6 +496,15 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
     cr->schnitt_loecher = g.section >= 0 ? sections.sections[static_cast<size_t>(g.section)].holes : 0;
     cr->schnitt_davor = g.before;
     cr->schnitt_andere = g.other;
+    cr->schnitt_nr = g.section;
+    if (g.section >= 0 && sections.sections[static_cast<size_t>(g.section)].zigzag) {
+      const NET_SECTION& s = sections.sections[static_cast<size_t>(g.section)];
+      cr->schnitt_zickzack = 1.0;
+      cr->schnitt_A = sections.A;
+      cr->schnitt_t = sections.t;
+      cr->schnitt_summe_d0 = s.sum_d0;
+      cr->schnitt_summe_s2_4p = s.sum_s2_4p;
+    }
   };
   // The member's section values: those of the governing section of its
   // governing combination.

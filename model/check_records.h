@@ -300,6 +300,13 @@ struct MEMBER_CASE_RESULT {
   double schnitt_x = 0.0, schnitt_loecher = 0.0;
   double schnitt_A_n = 0.0, schnitt_W_n = 0.0, schnitt_I_n = 0.0;
   double schnitt_davor = 0.0, schnitt_andere = 0.0;
+  // A plate's section along a zig-zag path (EN 1993-1-1, 6.2.2.2(4)): 1
+  // where it governs, the section's index in the member's sections (-1 the
+  // gross section), the thickness t and gross area A it takes (mm, mm²), Σ d0
+  // of the path's holes and Σ s²/(4 p) of its links (mm): A_n = A - t (Σ d0
+  // - Σ s²/(4 p)).
+  double schnitt_zickzack = 0.0, schnitt_nr = -1.0;
+  double schnitt_t = 0.0, schnitt_A = 0.0, schnitt_summe_d0 = 0.0, schnitt_summe_s2_4p = 0.0;
 };
 
 // One line of the result list of a connection check.

@@ -154,6 +154,7 @@ MEMBER_HOLE BRAMID_2_DATA::member_hole(const VM_DATA_MASKE* mask, int member) co
   // Table 3.3), the timber the one of its deduction (a bolt's d + 1 mm,
   // EN 1995-1-1, 10.4.3; a dowel's or a fitted bolt's d).
   MEMBER_HOLE h;
+  h.plate = metal;
   const double plate_hole = mask ? Mask_Plate_Hole(*mask).d0 : Plate_Hole_Of_Record(p).d0;
   h.w = metal ? plate_hole : fitted || type == FT_DOWEL ? d : d + 1.0;
   if (n_shear == 1 || n_shear == 2) {

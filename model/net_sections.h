@@ -22,7 +22,8 @@
 // timber member's rule (Fastener_Area_Deduction), a plate's hole w over its
 // thickness; count 2 for both side members together, and for a middle
 // member in two shear planes (a connector on each face, each over half its
-// thickness).
+// thickness). plate: the hole of a steel or aluminium plate, whose net
+// section also runs along zig-zag paths through staggered holes.
 struct MEMBER_HOLE {
   double dA = 0.0;
   double w = 0.0;
@@ -30,18 +31,30 @@ struct MEMBER_HOLE {
   double count = 0.0;
   double over = 0.0;
   AREA_DEDUCTION parts{};  // the timber's one deduction over `over`; none for a plate
+  bool plate = false;
 };
 
 // One net section across the member's axis through a line of fasteners:
 // the fasteners of sorted index begin .. end - 1 stand on it (within
 // kSameSectionLine along the axis). The section cuts every hole whose centre
 // lies less than the hole's tolerance from it along the axis.
+// In a plate the section may instead fail along a zig-zag path through
+// staggered holes (EN 1993-1-1, 6.2.2.2(4); EN 1999-1-1, 6.2.2.2): where
+// one covering it has the smaller area, zigzag is set, A_n is the path's
+// A - Σ dA + t Σ s²/(4 p) and I_n, e, W_n take each hole of the path as a
+// full strip at its place across the axis.
 struct NET_SECTION {
   double along = 0.0;  // its place along the member's axis (mm from the node)
   int begin = 0, end = 0;
-  int holes = 0;  // the holes it cuts
+  int holes = 0;  // the holes it cuts (of the zig-zag path where one governs)
   double A_n = 0.0, I_n = 0.0, W_n = 0.0;
   double e = 0.0;  // the net section's centroid across the axis (mm from it, the frame of the holes)
+  bool zigzag = false;
+  std::vector<int> path;  // the zig-zag path's point indexes in the order across the axis
+  // Σ dA / t of the path's holes (mm; Σ d0 in a plate) and Σ s² / (4 p) of
+  // its links (mm; times t the area it gives back).
+  double sum_d0 = 0.0, sum_s2_4p = 0.0;
+  std::vector<double> s, p;  // each link's staggered pitch and spacing across the axis (mm), in path order
 };
 
 // Fasteners closer than this along the axis stand in one line (mm).
@@ -56,12 +69,22 @@ constexpr double kSameSectionLine = 0.01;
 // centroid's distance from the member's axis and W_n = I_n / (h/2 + |e|),
 // the modulus of the fibre furthest from it (2 I_n / h where the holes lie
 // symmetric about the axis).
+// Where every hole is a plate's, each section takes the lesser of that area
+// and the least net area of the zig-zag paths that cover it (EN 1993-1-1,
+// 6.2.2.2(4)): paths of two or more holes, in the order across the axis with
+// each pair of neighbours at least the mean of their widths apart (p > 0),
+// whose places along the axis reach from the section's to either side of it;
+// A - Σ dA + t Σ s²/(4 p), s and p each pair's spacing along and across the
+// axis. Every section within a path's span takes it, so that the path is
+// checked under the largest forces of that span (Section_Forces, from either
+// bar's end).
 struct MEMBER_SECTIONS {
   std::vector<int> order;     // point indexes in the order along the axis
   std::vector<double> along;  // their places along the axis, in that order
   std::vector<NET_SECTION> sections;
   int weakest = -1;  // the section of the smallest net area (the first of equal ones), -1 without a section
   double A = 0.0, I = 0.0, W = 0.0;  // the gross section
+  double t = 0.0;                    // the thickness it was given (mm)
   // The axis angle of the sections (degrees) and the cosine and sine of
   // 90° - axis_deg, the turn into the member's frame.
   double axis_deg = 0.0, axis_c = 1.0, axis_s = 0.0;

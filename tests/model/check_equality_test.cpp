@@ -79,6 +79,22 @@
 // 158.40 < 180 / 1.10 = 163.64 N/mm²), where the normal stress against the
 // fracture now governs the plate; every summary line, the members' largest
 // utilisations included, stayed to the bit.
+// Recorded again when a plate's net section came to run also along zig-zag
+// paths through staggered holes (EN 1993-1-1, 6.2.2.2(4)), kept in six new
+// fields of each member's record: the hashes of the joints with a plate and
+// member checks changed by these fields alone (the hash of the record's
+// fields before them is the one recorded before) but in
+// steel_middle_single_simplified, whose steel plate 10 × 1200 mm turns 30°
+// from the 10 × 10 grid of M16 (d0 = 18 mm, 100 mm): each grid column
+// crosses the plate with s = 100 sin 30° = 50 mm and p = 100 cos 30° =
+// 86.603 mm from hole to hole, so the section at the column nearest the
+// bar's end, which cut one hole (A_n = 12000 - 180 = 11820 mm²), now takes
+// the zig-zag through its ten: A_n = 12000 - 10 · (180 - 9 · 2500 /
+// 346.41) = 12000 - 10 · (180 - 64.952) = 10849.52 mm², I_n with the ten
+// holes as strips at across -225 ± 86.603 (k - 4.5): 1.44e9 - 180 · 1125000
+// - 48600 - 10200 · 39.706² = 1221370518 mm⁴, W_n = I_n / (600 + 39.706) =
+// 1909269 mm³; the plate's largest utilisations 0.0216 → 0.0266 (left, now
+// in combination 824 for 662) and 0.0437 → 0.0531 (right).
 // Values are compared
 // bit for bit (17 significant digits); the per-combination lines carry a
 // 64-bit FNV-1a hash of the exact bits of every fastener, bearing and member

@@ -1,0 +1,209 @@
+// A steel or aluminium plate's net sections through staggered holes: each
+// section takes the lesser of its straight net area and that of the
+// zig-zag paths that cover it (EN 1993-1-1, 6.2.2.2(4); EN 1999-1-1,
+// 6.2.2.2): A_net = A - t Σ d0 + t Σ s²/(4 p). A timber member, and a plate
+// without staggered holes, keep their straight sections. Expected values by
+// hand from that equation, or from it written out below over every path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "net_sections.h"
+
+namespace {
+
+// A plate's hole of width d0 in a plate of thickness t: ΔA = d0 t over the
+// width d0 (member_hole's plate hole).
+MEMBER_HOLE Plate_Hole(double d0, double t, bool plate = true) {
+  MEMBER_HOLE h;
+  h.dA = d0 * t;
+  h.w = d0;
+  h.tolerance = d0;
+  h.count = 1.0;
+  h.over = t;
+  h.plate = plate;
+  return h;
+}
+
+// The point in the drawing frame of a place along and across a member's
+// axis at axis_deg (along grows towards the member's right end; across is
+// the turned frame's second axis, +90° turned back: at 0° along = x, across
+// = -y).
+QPointF Point_At(double along, double across, double axis_deg) {
+  const double a = (90.0 - axis_deg) * std::acos(-1.0) / 180.0;
+  const double c = std::cos(a), s = std::sin(a);
+  return {along * s + across * c, along * c - across * s};
+}
+
+// A plate 200 × 10 mm, axis at 0°, four holes of d0 = 13 mm in a diamond:
+// x = 0 at y = 60 and -20, x = 30 at y = 20 and -60 (across = -y: -60,
+// -20, 20, 60). Straight through either line: 2 holes, A_n = 2000 - 2 · 130
+// = 1740 mm² (the other line is 30 mm away, beyond the hole's 13 mm). The
+// zig-zag through all four, in the order across: each link s = 30, p = 40,
+// s²/(4 p) = 900 / 160 = 5.625 mm, Σ = 3 · 5.625 = 16.875 mm; Σ d0 = 52 mm;
+// A_n = 2000 - 10 · (52 - 16.875) = 1648.75 mm², for both sections (its
+// span, x = 0 .. 30, holds both). Three holes deduct at most 39 - 11.25 =
+// 27.75 mm (1722.5 mm²). Its second moment with the four holes as full
+// strips at across ±20, ±60: I = 10 · 200³ / 12 - 4 · 10 · 13³ / 12 - 130 ·
+// (2 · 20² + 2 · 60²) = 6666666.67 - 7323.33 - 1040000 = 5619343.33 mm⁴,
+// symmetric: e = 0, W = 2 I / 200 = 56193.43 mm³. Tolerance 0.01.
+TEST(ZigZagSections, ADiamondOfFourHolesFailsAlongItsZigZag) {
+  const std::vector<QPointF> points = {{0.0, 60.0}, {0.0, -20.0}, {30.0, 20.0}, {30.0, -60.0}};
+  const std::vector<MEMBER_HOLE> holes(points.size(), Plate_Hole(13.0, 10.0));
+  const MEMBER_SECTIONS s = Member_Net_Sections(points, holes, 0.0, 10.0, 200.0);
+  ASSERT_EQ(s.sections.size(), 2u);
+  for (const NET_SECTION& n : s.sections) {
+    EXPECT_TRUE(n.zigzag);
+    EXPECT_EQ(n.holes, 4);
+    EXPECT_NEAR(n.A_n, 1648.75, 0.01);
+    EXPECT_NEAR(n.sum_d0, 52.0, 0.01);
+    EXPECT_NEAR(n.sum_s2_4p, 16.875, 0.01);
+    ASSERT_EQ(n.s.size(), 3u);
+    ASSERT_EQ(n.p.size(), 3u);
+    for (size_t l = 0; l < 3; ++l) {
+      EXPECT_NEAR(n.s[l], 30.0, 0.01);
+      EXPECT_NEAR(n.p[l], 40.0, 0.01);
+    }
+    EXPECT_EQ(n.path, (std::vector<int>{0, 2, 1, 3}));
+    EXPECT_NEAR(n.I_n, 5619343.33, 0.01);
+    EXPECT_EQ(n.e, 0.0);
+    EXPECT_NEAR(n.W_n, 56193.43, 0.01);
+  }
+  // The weakest section is the zig-zag's.
+  ASSERT_GE(s.weakest, 0);
+  EXPECT_NEAR(s.sections[static_cast<size_t>(s.weakest)].A_n, 1648.75, 0.01);
+}
+
+// The same holes in a timber member (no plate): its straight sections only,
+// 2 holes each, A_n = 2000 - 260 = 1740 mm² (the timber's rule, EN 1995-1-1,
+// 5.2, unchanged), to the bit as the straight section's sums give it.
+TEST(ZigZagSections, ATimberMemberKeepsItsStraightSections) {
+  const std::vector<QPointF> points = {{0.0, 60.0}, {0.0, -20.0}, {30.0, 20.0}, {30.0, -60.0}};
+  const std::vector<MEMBER_HOLE> holes(points.size(), Plate_Hole(13.0, 10.0, false));
+  const MEMBER_SECTIONS s = Member_Net_Sections(points, holes, 0.0, 10.0, 200.0);
+  ASSERT_EQ(s.sections.size(), 2u);
+  for (const NET_SECTION& n : s.sections) {
+    EXPECT_FALSE(n.zigzag);
+    EXPECT_EQ(n.holes, 2);
+    EXPECT_TRUE(n.path.empty());
+    EXPECT_NEAR(n.A_n, 1740.0, 1e-9);
+  }
+}
+
+// Grids along the plate without stagger (rows across the axis, columns
+// along it, at the axis's angle): no zig-zag gives less than the straight
+// section (each link of two lines s²/(4 p) > 0 with the same holes per
+// line), so every figure of every section is the one of the straight
+// sections, to the bit (the same holes with the timber's straight sections
+// alone); and the hand value of one: 3 rows of d0 = 17 mm in a plate 300 ×
+// 12: A_n = 3600 - 3 · 17 · 12 = 2988 mm² (1e-9).
+TEST(ZigZagSections, AGridWithoutStaggerKeepsItsStraightSections) {
+  struct Grid {
+    double axis_deg, dx, dy;
+    int rows, columns;
+  };
+  const Grid grids[] = {
+      {0.0, 60.0, 80.0, 3, 4}, {30.0, 45.0, 70.0, 3, 3}, {-60.0, 100.0, 50.0, 4, 2}, {90.0, 51.0, 60.0, 2, 5}};
+  for (const Grid& g : grids) {
+    std::vector<QPointF> points;
+    for (int c = 0; c < g.columns; ++c)
+      for (int r = 0; r < g.rows; ++r)
+        points.push_back(Point_At(g.dx * c, g.dy * (r - 0.5 * (g.rows - 1)), g.axis_deg));
+    const MEMBER_SECTIONS plate = Member_Net_Sections(
+        points, std::vector<MEMBER_HOLE>(points.size(), Plate_Hole(17.0, 12.0)), g.axis_deg, 12.0, 300.0);
+    const MEMBER_SECTIONS straight = Member_Net_Sections(
+        points, std::vector<MEMBER_HOLE>(points.size(), Plate_Hole(17.0, 12.0, false)), g.axis_deg, 12.0, 300.0);
+    ASSERT_EQ(plate.sections.size(), static_cast<size_t>(g.columns)) << g.axis_deg;
+    ASSERT_EQ(straight.sections.size(), plate.sections.size());
+    for (size_t k = 0; k < plate.sections.size(); ++k) {
+      const NET_SECTION &a = plate.sections[k], &b = straight.sections[k];
+      EXPECT_FALSE(a.zigzag) << g.axis_deg << " " << k;
+      EXPECT_EQ(a.A_n, b.A_n);
+      EXPECT_EQ(a.I_n, b.I_n);
+      EXPECT_EQ(a.W_n, b.W_n);
+      EXPECT_EQ(a.e, b.e);
+      EXPECT_EQ(a.holes, b.holes);
+      if (g.rows == 3) {
+        EXPECT_NEAR(a.A_n, 3600.0 - 3 * 17.0 * 12.0, 1e-9);
+      }
+    }
+    EXPECT_EQ(plate.weakest, straight.weakest);
+  }
+}
+
+// Random plates (2 to 8 holes of random widths at random places, random
+// thickness and axis angle) against the rule written out over every path:
+// each subset of two or more holes, ordered across the axis, each pair of
+// neighbours at p ≥ the mean of their widths (and p > 0), covering the
+// section (a hole at or before it along the axis and one at or after it),
+// has A - Σ d0 t + t Σ s²/(4 p) (EN 1993-1-1, 6.2.2.2(4)); the section's
+// straight area A - Σ d0 t of the holes closer to it along the axis than
+// their width; the section's A_n the least of them. Tolerance 1e-5 mm²
+// (a zig-zag smaller than the straight section by less than a billionth of
+// the gross area leaves the straight one).
+TEST(ZigZagSections, RandomPlatesMatchEveryPathWrittenOut) {
+  std::mt19937 rng(20261217);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  int zigzags = 0, sections = 0;
+  for (int trial = 0; trial < 600; ++trial) {
+    const int n = 2 + static_cast<int>(unit(rng) * 7.0) % 7;
+    const double h = 120.0 + 200.0 * unit(rng), t = 4.0 + 16.0 * unit(rng);
+    const double axis = -180.0 + 360.0 * unit(rng);
+    std::vector<double> along(n), across(n), d0(n);
+    std::vector<QPointF> points;
+    std::vector<MEMBER_HOLE> holes;
+    for (int i = 0; i < n; ++i) {
+      d0[i] = 8.0 + 14.0 * unit(rng);
+      along[i] = -80.0 + 160.0 * unit(rng);
+      across[i] = (h - d0[i]) * (unit(rng) - 0.5);
+      points.push_back(Point_At(along[i], across[i], axis));
+      holes.push_back(Plate_Hole(d0[i], t));
+    }
+    const MEMBER_SECTIONS s = Member_Net_Sections(points, holes, axis, t, h);
+    const double A = t * h;
+    for (const NET_SECTION& sec : s.sections) {
+      // The section's place: that of its line's first hole.
+      const int own = s.order[static_cast<size_t>(sec.begin)];
+      const double a_S = along[own];
+      double straight = A;
+      for (int i = 0; i < n; ++i)
+        if (std::fabs(along[i] - a_S) < d0[i]) straight -= d0[i] * t;
+      double least = straight;
+      for (unsigned mask = 0; mask < (1u << n); ++mask) {
+        std::vector<int> path;
+        for (int i = 0; i < n; ++i)
+          if (mask & (1u << i)) path.push_back(i);
+        if (path.size() < 2u) continue;
+        std::sort(path.begin(), path.end(), [&](int a, int b) { return across[a] < across[b]; });
+        bool before = false, after = false, chained = true;
+        double area = A;
+        for (size_t r = 0; r < path.size(); ++r) {
+          const int i = path[r];
+          before = before || along[i] <= a_S;
+          after = after || along[i] >= a_S;
+          area -= d0[i] * t;
+          if (r == 0) continue;
+          const int j = path[r - 1];
+          const double p = across[i] - across[j], s_ij = along[i] - along[j];
+          if (!(p > 0.0 && p >= 0.5 * (d0[i] + d0[j]))) chained = false;
+          area += t * s_ij * s_ij / (4.0 * p);
+        }
+        if (chained && before && after) least = std::min(least, area);
+      }
+      EXPECT_NEAR(sec.A_n, least, 1e-5) << "trial " << trial << " at " << a_S;
+      if (sec.zigzag) {
+        ++zigzags;
+        EXPECT_LT(least, straight);
+        EXPECT_NEAR(A - t * (sec.sum_d0 - sec.sum_s2_4p), sec.A_n, 1e-6);
+      }
+      ++sections;
+    }
+  }
+  // The layouts are staggered enough that the zig-zag often governs.
+  EXPECT_GT(zigzags, sections / 10);
+}
+
+}  // namespace
