@@ -312,6 +312,37 @@ void shear_force_lines(FILE* file, BRAMID_2_DATA* data, int member, int a) {
             a + 1, Printed(v.V, 3));
 }
 
+// A plate's governing section along a zig-zag path through staggered holes
+// (EN 1993-1-1, 6.2.2.2(4); EN 1999-1-1, 6.2.2.2): its area with the
+// figures it takes, then each link's s and p in the order of the path.
+void zigzag_lines(FILE* file, BRAMID_2_DATA* data, int member, int row, const MEMBER_CASE_RESULT& cr) {
+  const bool side = member < 2;
+  const bool alu = (side ? data->input.holzart_sh : data->input.holzart_mh) == MAT_ALU_PLATE;
+  OliText(file,
+          "Last %d: Zickzack-Schnitt durch %d Löcher (%s): A╬\\n╬r = A - t (▓ d╬\\0╬r - ▓ s╬/2╬r / (4 p)) = %.0lf - "
+          "%.1lf ∙ (%.1lf - %.2lf) = %.0lf mm╬/2╬r"_dos,
+          row + 1, static_cast<int>(cr.schnitt_loecher),
+          alu ? "DIN EN 1999-1-1, 6.2.2.2" : "DIN EN 1993-1-1, 6.2.2.2(4)", cr.schnitt_A, Printed(cr.schnitt_t, 1),
+          Printed(cr.schnitt_summe_d0, 1), Printed(cr.schnitt_summe_s2_4p, 2), cr.schnitt_A_n);
+  const MEMBER_SECTIONS sections = data->member_sections(side ? 0 : 1);
+  const int k = static_cast<int>(cr.schnitt_nr);
+  if (k < 0 || k >= static_cast<int>(sections.sections.size())) return;
+  const NET_SECTION& sec = sections.sections[static_cast<size_t>(k)];
+  // As many links as a line holds (a paragraph holds 255 bytes).
+  constexpr size_t kLinks = 8;
+  std::string links;
+  for (size_t l = 0; l < sec.s.size() && l < sec.p.size(); ++l) {
+    if (l == kLinks) {
+      links += "; ...";
+      break;
+    }
+    char link[64];
+    std::snprintf(link, sizeof link, "%s%.1lf / %.1lf", l > 0 ? "; " : "", Printed(sec.s[l], 1), Printed(sec.p[l], 1));
+    links += link;
+  }
+  OliText(file, "Last %d: Zickzack-Schnitt, s / p von Loch zu Loch: %s mm"_dos, row + 1, links.c_str());
+}
+
 // The governing net section of the normal stresses in each printed row:
 // the rule once, then per row its place, its holes, its values and its N_d
 // and M_d (EN 1995-1-1, 6.1.2 to 6.2.4; a plate EN 1993-1-1, 6.2.1(7)).
@@ -337,6 +368,7 @@ void section_lines(FILE* file, BRAMID_2_DATA* data, int member, const std::vecto
             cr.schnitt_andere != 0.0 ? " (Kräfte der anderen Stabgruppe)"_dos : "", cr.schnitt_A_n, cr.schnitt_W_n,
             Printed(cr.schnittgroessen[0], 3), Printed(cr.schnittgroessen[4], 3), Printed(bar.N, 3), Printed(bar.V, 3),
             Printed(bar.M, 3));
+    if (cr.schnitt_zickzack != 0.0) zigzag_lines(file, data, member, row, cr);
   }
 }
 
