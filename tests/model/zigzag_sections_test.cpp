@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "bolted_joint.h"
 #include "net_sections.h"
 
 namespace {
@@ -91,6 +92,22 @@ TEST(ZigZagSections, ATimberMemberKeepsItsStraightSections) {
     EXPECT_TRUE(n.path.empty());
     EXPECT_NEAR(n.A_n, 1740.0, 1e-9);
   }
+}
+
+// member_hole marks a steel or aluminium plate's holes, never a timber
+// member's: the joint's C24 members, then its middle member a steel plate
+// and its side members aluminium plates.
+TEST(ZigZagSections, OnlyAPlatesHolesRunAlongZigZags) {
+  BoltedJoint j(10.0, 0.0);
+  EXPECT_FALSE(j.d.member_hole(&j.d.input.vm_raster, 0).plate);
+  EXPECT_FALSE(j.d.member_hole(&j.d.input.vm_raster, 1).plate);
+  j.d.input.holzart_mh = MAT_STEEL_PLATE;
+  EXPECT_FALSE(j.d.member_hole(&j.d.input.vm_raster, 0).plate);
+  EXPECT_TRUE(j.d.member_hole(&j.d.input.vm_raster, 1).plate);
+  j.d.input.holzart_mh = MAT_SOFTWOOD;
+  j.d.input.holzart_sh = MAT_ALU_PLATE;
+  EXPECT_TRUE(j.d.member_hole(&j.d.input.vm_raster, 0).plate);
+  EXPECT_FALSE(j.d.member_hole(&j.d.input.vm_raster, 1).plate);
 }
 
 // Grids along the plate without stagger (rows across the axis, columns

@@ -259,7 +259,8 @@ TEST_F(PlateChapter, APlateWithoutStrengthsAtItsThicknessIsRefused) {
   }
 }
 
-// A steel middle plate S235 10 × 200 mm whose axis turns 10° from the
+// A middle plate 10 × 200 mm (steel S235; aluminium 6061 T6/T651, which
+// cites EN 1999-1-1, 6.2.2.2) whose axis turns 10° from the
 // side members', along which 4 rows × 2 columns of dowels 12 (holes d0 = 13
 // mm) stand 40 / 60 mm apart: in the plate the four holes of a column are
 // staggered, each neighbour s = 40 sin 10° = 6.946 mm along and p = 40 cos
@@ -272,52 +273,60 @@ TEST_F(PlateChapter, APlateWithoutStrengthsAtItsThicknessIsRefused) {
 // links (each s and p to 0.05 mm), and the row's A_n and σ take it.
 TEST_F(PlateChapter, AZigZagSectionStatesItsFigures) {
   const double kPi = std::acos(-1.0);
-  Plate(MAT_STEEL_PLATE, 0, 10.0, 12.0, 4, 2, 60.0, 40.0, 100.0);
-  in().alfa_mh = in().alfa_sh + 10.0;
-  const std::string dos = Printlist_Of_Position(), list = Utf8(dos);
-  const std::string line = Line_From(list, "Last 1: Zickzack-Schnitt durch ");
-  ASSERT_FALSE(line.empty()) << list;
-  EXPECT_NE(line.find("Zickzack-Schnitt durch 4 Löcher (DIN EN 1993-1-1, 6.2.2.2(4)): A╬\\n╬r = A - t (▓ d╬\\0╬r "
-                      "- ▓ s╬/2╬r / (4 p)) = "),
-            std::string::npos)
-      << line;
-  const std::vector<double> f = Figures(line.substr(line.find("(4 p)) = ") + 9));
-  ASSERT_GE(f.size(), 5u) << line;
-  const double A = f[0], t = f[1], d0 = f[2], credit = f[3], A_n = f[4];
-  EXPECT_NEAR(A, 2000.0, 0.5);
-  EXPECT_NEAR(t, 10.0, 0.05);
-  EXPECT_NEAR(d0, 52.0, 0.05);
-  EXPECT_NEAR(A_n, A - t * (d0 - credit), 0.5 + t * (0.05 + 0.005));
-  EXPECT_NEAR(A_n, 1489.19, 0.5);
-  EXPECT_NEAR(credit,
-              3.0 * std::pow(40.0 * std::sin(10.0 * kPi / 180.0), 2) / (4.0 * 40.0 * std::cos(10.0 * kPi / 180.0)),
-              0.005);
-  // Σ s²/(4 p) from the links as printed.
-  const std::string links = Line_From(list, "Last 1: Zickzack-Schnitt, s / p von Loch zu Loch: ");
-  const std::vector<double> sp = Figures(links.substr(links.find("Loch zu Loch: ") + 14));
-  ASSERT_EQ(sp.size(), 6u) << links;
-  double sum = 0.0;
-  for (size_t l = 0; l < 3; ++l) {
-    EXPECT_NEAR(sp[2 * l], 6.946, 0.05);
-    EXPECT_NEAR(sp[2 * l + 1], 39.392, 0.05);
-    sum += sp[2 * l] * sp[2 * l] / (4.0 * sp[2 * l + 1]);
+  const struct {
+    int kind, grade;
+    const char* clause;
+  } plates[] = {{MAT_STEEL_PLATE, 0, "(DIN EN 1993-1-1, 6.2.2.2(4))"},
+                {MAT_ALU_PLATE, 37, "(DIN EN 1999-1-1, 6.2.2.2)"}};
+  for (const auto& plate : plates) {
+    SCOPED_TRACE(plate.clause);
+    Plate(plate.kind, plate.grade, 10.0, 12.0, 4, 2, 60.0, 40.0, 100.0);
+    in().alfa_mh = in().alfa_sh + 10.0;
+    const std::string dos = Printlist_Of_Position(), list = Utf8(dos);
+    const std::string line = Line_From(list, "Last 1: Zickzack-Schnitt durch ");
+    ASSERT_FALSE(line.empty()) << list;
+    EXPECT_NE(line.find(std::string("Zickzack-Schnitt durch 4 Löcher ") + plate.clause +
+                        ": A╬\\n╬r = A - t (▓ d╬\\0╬r - ▓ s╬/2╬r / (4 p)) = "),
+              std::string::npos)
+        << line;
+    const std::vector<double> f = Figures(line.substr(line.find("(4 p)) = ") + 9));
+    ASSERT_GE(f.size(), 5u) << line;
+    const double A = f[0], t = f[1], d0 = f[2], credit = f[3], A_n = f[4];
+    EXPECT_NEAR(A, 2000.0, 0.5);
+    EXPECT_NEAR(t, 10.0, 0.05);
+    EXPECT_NEAR(d0, 52.0, 0.05);
+    EXPECT_NEAR(A_n, A - t * (d0 - credit), 0.5 + t * (0.05 + 0.005));
+    EXPECT_NEAR(A_n, 1489.19, 0.5);
+    EXPECT_NEAR(credit,
+                3.0 * std::pow(40.0 * std::sin(10.0 * kPi / 180.0), 2) / (4.0 * 40.0 * std::cos(10.0 * kPi / 180.0)),
+                0.005);
+    // Σ s²/(4 p) from the links as printed.
+    const std::string links = Line_From(list, "Last 1: Zickzack-Schnitt, s / p von Loch zu Loch: ");
+    const std::vector<double> sp = Figures(links.substr(links.find("Loch zu Loch: ") + 14));
+    ASSERT_EQ(sp.size(), 6u) << links;
+    double sum = 0.0;
+    for (size_t l = 0; l < 3; ++l) {
+      EXPECT_NEAR(sp[2 * l], 6.946, 0.05);
+      EXPECT_NEAR(sp[2 * l + 1], 39.392, 0.05);
+      sum += sp[2 * l] * sp[2 * l] / (4.0 * sp[2 * l + 1]);
+    }
+    EXPECT_NEAR(sum, credit, 0.005 + 3 * (2 * 7.0 * 0.05 / 157.0));
+    // The row's line before it: the path's holes and its area, from which
+    // σ = |N_d| / A_n + |M_d| / W_n of the table follows (the turned plate
+    // leaves the node out of balance: the other member group's forces).
+    const size_t at = list.find("Last 1: Zickzack-Schnitt durch ");
+    const size_t row_at = list.rfind("Last 1: x = ", at);
+    ASSERT_NE(row_at, std::string::npos);
+    const std::string row = list.substr(row_at, list.find('\n', row_at) - row_at);
+    EXPECT_NE(row.find("4 Löcher, "), std::string::npos) << row;
+    EXPECT_NEAR(Number_After(row, "A╬\\n╬r = "), A_n, 0.0);
+    const double W_n = Number_After(row, "W╬\\n╬r = "), N = Number_After(row, "N╬\\d╬r = "),
+                 M = Number_After(row, "M╬\\d╬r = ");
+    const std::vector<double> p = Plate_Row(dos);
+    ASSERT_EQ(p.size(), 14u);
+    const double sigma = std::fabs(N) * 1000.0 / A_n + std::fabs(M) * 1e6 / W_n;
+    EXPECT_NEAR(std::fabs(p[6]), sigma, 0.005 + sigma * 2e-3);  // A_n and W_n printed whole
   }
-  EXPECT_NEAR(sum, credit, 0.005 + 3 * (2 * 7.0 * 0.05 / 157.0));
-  // The row's line before it: the path's holes and its area, from which
-  // σ = |N_d| / A_n + |M_d| / W_n of the table follows (the turned plate
-  // leaves the node out of balance: the other member group's forces).
-  const size_t at = list.find("Last 1: Zickzack-Schnitt durch ");
-  const size_t row_at = list.rfind("Last 1: x = ", at);
-  ASSERT_NE(row_at, std::string::npos);
-  const std::string row = list.substr(row_at, list.find('\n', row_at) - row_at);
-  EXPECT_NE(row.find("4 Löcher, "), std::string::npos) << row;
-  EXPECT_NEAR(Number_After(row, "A╬\\n╬r = "), A_n, 0.0);
-  const double W_n = Number_After(row, "W╬\\n╬r = "), N = Number_After(row, "N╬\\d╬r = "),
-               M = Number_After(row, "M╬\\d╬r = ");
-  const std::vector<double> p = Plate_Row(dos);
-  ASSERT_EQ(p.size(), 14u);
-  const double sigma = std::fabs(N) * 1000.0 / A_n + std::fabs(M) * 1e6 / W_n;
-  EXPECT_NEAR(std::fabs(p[6]), sigma, 0.005 + sigma * 2e-3);  // A_n and W_n printed whole
 }
 
 }  // namespace
