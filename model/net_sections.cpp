@@ -125,12 +125,17 @@ void Zig_Zag_Paths(const PlateHoles& ph, const std::vector<double>& along, const
     dA[r] = ph.dA[order[r]];
   }
   // The credit of the link q → r (q before r across), HUGE_VAL where the
-  // two never follow each other or the link cannot be part of a path that
-  // deducts more than a straight section.
-  auto credit = [&](int q, int r) {
+  // two never follow each other, where the link cannot lie on a path that
+  // deducts more than a straight section, or where it is not below limit,
+  // which the caller asks for (a first look without the division, a hair
+  // generous, leaves out only links the caller would leave out).
+  auto credit = [&](int q, int r, double limit) {
     const double p = x[r] - x[q];
     if (!Links_Across(p, w[r], w[q])) return HUGE_VAL;
-    const double c = t * Staggered_Credit(a[r] - a[q], p);
+    const double bound = std::min(budget, limit);
+    const double s = a[r] - a[q];
+    if (!(bound > 0.0) || t * s * s > 4.0 * p * bound * (1.0 + 1e-9)) return HUGE_VAL;
+    const double c = t * Staggered_Credit(s, p);
     return c < budget ? c : HUGE_VAL;
   };
   // F[r]: the best path ending at r (from holes before it across), G[r]:
@@ -140,7 +145,7 @@ void Zig_Zag_Paths(const PlateHoles& ph, const std::vector<double>& along, const
   for (int r = 0; r < m; ++r) {
     double best = 0.0;
     for (int q = 0; q < r; ++q) {
-      const double c = credit(q, r);
+      const double c = credit(q, r, F[q] - best);
       if (c < HUGE_VAL && F[q] - c > best) {
         best = F[q] - c;
         prev[r] = q;
@@ -151,7 +156,7 @@ void Zig_Zag_Paths(const PlateHoles& ph, const std::vector<double>& along, const
   for (int r = m - 1; r >= 0; --r) {
     double best = 0.0;
     for (int q = r + 1; q < m; ++q) {
-      const double c = credit(r, q);
+      const double c = credit(r, q, G[q] - best);
       if (c < HUGE_VAL && G[q] - c > best) {
         best = G[q] - c;
         next[r] = q;
@@ -184,7 +189,7 @@ void Zig_Zag_Paths(const PlateHoles& ph, const std::vector<double>& along, const
   };
   for (int r = 1; r < m; ++r)
     for (int q = 0; q < r; ++q) {
-      const double c = credit(q, r);
+      const double c = credit(q, r, F[q] + G[r] - least);
       if (!(c < HUGE_VAL)) continue;
       const double v = F[q] + G[r] - c;
       if (!(v > least)) continue;
