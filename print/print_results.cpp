@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -315,7 +316,9 @@ void shear_force_lines(FILE* file, BRAMID_2_DATA* data, int member, int a) {
 // A plate's governing section along a zig-zag path through staggered holes
 // (EN 1993-1-1, 6.2.2.2(4); EN 1999-1-1, 6.2.2.2): its area with the
 // figures it takes, then each link's s and p in the order of the path.
-void zigzag_lines(FILE* file, BRAMID_2_DATA* data, int member, int row, const MEMBER_CASE_RESULT& cr) {
+// sections: the member's net sections, which the check took.
+void zigzag_lines(FILE* file, BRAMID_2_DATA* data, int member, int row, const MEMBER_CASE_RESULT& cr,
+                  const MEMBER_SECTIONS& sections) {
   const bool side = member < 2;
   const bool alu = (side ? data->input.holzart_sh : data->input.holzart_mh) == MAT_ALU_PLATE;
   OliText(file,
@@ -324,7 +327,6 @@ void zigzag_lines(FILE* file, BRAMID_2_DATA* data, int member, int row, const ME
           row + 1, static_cast<int>(cr.schnitt_loecher),
           alu ? "DIN EN 1999-1-1, 6.2.2.2" : "DIN EN 1993-1-1, 6.2.2.2(4)", cr.schnitt_A, Printed(cr.schnitt_t, 1),
           Printed(cr.schnitt_summe_d0, 1), Printed(cr.schnitt_summe_s2_4p, 2), cr.schnitt_A_n);
-  const MEMBER_SECTIONS sections = data->member_sections(side ? 0 : 1);
   const int k = static_cast<int>(cr.schnitt_nr);
   if (k < 0 || k >= static_cast<int>(sections.sections.size())) return;
   const NET_SECTION& sec = sections.sections[static_cast<size_t>(k)];
@@ -356,6 +358,7 @@ void section_lines(FILE* file, BRAMID_2_DATA* data, int member, const std::vecto
           "M╬\\d╬r um den Schwerpunkt des Nettoquerschnitts (N╬\\d╬r in der Stabachse mit dem Abstand e des "
           "Schwerpunkts von ihr als Hebel), W╬\\n╬r = I╬\\n╬r / (h/2 + |e|) für den Rand, der am weitesten von ihm "
           "liegt"_dos);
+  std::optional<MEMBER_SECTIONS> sections;
   for (int row : rows) {
     if (row < 0 || row >= cases.size() || row >= data->lasten.size()) continue;
     const MEMBER_CASE_RESULT& cr = cases[row];
@@ -368,7 +371,10 @@ void section_lines(FILE* file, BRAMID_2_DATA* data, int member, const std::vecto
             cr.schnitt_andere != 0.0 ? " (Kräfte der anderen Stabgruppe)"_dos : "", cr.schnitt_A_n, cr.schnitt_W_n,
             Printed(cr.schnittgroessen[0], 3), Printed(cr.schnittgroessen[4], 3), Printed(bar.N, 3), Printed(bar.V, 3),
             Printed(bar.M, 3));
-    if (cr.schnitt_zickzack != 0.0) zigzag_lines(file, data, member, row, cr);
+    if (cr.schnitt_zickzack == 0.0) continue;
+    // The member's sections once for all its rows (a large plate's take time).
+    if (!sections) sections = data->member_sections(member < 2 ? 0 : 1);
+    zigzag_lines(file, data, member, row, cr, *sections);
   }
 }
 
