@@ -28,6 +28,12 @@
 // their loaded ends and edges, and after an edit of the loads). Each part
 // runs repeated on one data object whose fastener check ran once, as the
 // connection check runs them.
+//
+// The member check of a steel plate through 1,000 and 4,000 dowels whose
+// holes stand in lines along the plate, in a grid turned 30° against it, or
+// in a diamond ("holes:N/layout:0, 1, 2", 100 combinations): a plate's net
+// sections also run along zig-zag paths through staggered holes, whose
+// search grows with the holes as the straight sections do.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -182,6 +188,60 @@ BENCHMARK(BM_PartBearing)->Apply(part_counts);
 BENCHMARK(BM_PartArrangement)->Apply(part_counts)->Arg(1000)->Arg(2000);
 BENCHMARK(BM_PartArrangementNewLoads)->Apply(part_counts)->Arg(1000)->Arg(2000);
 BENCHMARK(BM_PartSpacings)->Apply(part_counts)->Arg(1000)->Arg(2000);
+
+// The holes of a steel middle plate as they stand against its axis: in
+// lines along it (a grid of 100 mm along the plate), the plate turned 30°
+// against that grid, or a diamond (the rows 50 mm apart, every second one
+// moved half a spacing along the plate).
+enum PLATE_HOLES { kAlongGrid = 0, kTurned30 = 1, kDiamond = 2 };
+
+// The joint of make_part_joint with n dowels 16 through a steel middle
+// plate whose holes stand as `holes` says, with 100 combinations: the plate
+// deep enough for every hole across its axis.
+std::unique_ptr<BRAMID_2_DATA> make_plate_joint(int n, int holes) {
+  int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+  while (n % columns != 0) ++columns;
+  const int rows = n / columns;
+  auto data = make_joint(100, columns, rows);
+  BRAMID_2_INPUT& in = data->input;
+  in.vm_raster.vm_typ = FT_DOWEL;
+  in.vm_raster.l = 100;
+  in.vm_raster.stahl_guete = 0;
+  if (holes == kTurned30) in.alfa_mh = 30.0;
+  if (holes == kDiamond)
+    for (int j = 0; j < data->vm_gruppe.positionen.size(); ++j) {
+      const int row = j % rows;
+      VM_POSITION& p = data->vm_gruppe.positionen[j];
+      p.pos[0] += row % 2 == 0 ? 0.0 : 50.0;
+      p.pos[1] = 25.0 * (rows - 1) - 50.0 * row;
+    }
+  // Across the plate's axis every hole lies within the half depth.
+  const double a = in.alfa_mh * std::acos(-1.0) / 180.0;
+  double across = 0.0;
+  for (const VM_POSITION& p : data->vm_gruppe.positionen)
+    across = std::max(across, std::fabs(-p.pos[0] * std::sin(a) + p.pos[1] * std::cos(a)));
+  in.b_mh = std::ceil(2.0 * across + 200.0);
+  data->check_nachweise_prepared(0);
+  data->copy_check_switches();
+  data->cal_nw_verbindungsmittel();
+  return data;
+}
+
+// The member check of the middle plate (the left bar's; 100 combinations)
+// with n dowels whose holes stand as range(1) says: its net sections
+// straight and along zig-zag paths through staggered holes.
+void BM_PlateMemberCheck(benchmark::State& state) {
+  auto data = make_plate_joint(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) benchmark::DoNotOptimize(data->cal_nw_holz(MH_LINKS));
+  state.counters["fasteners"] = static_cast<double>(state.range(0));
+  state.counters["combinations"] = 100;
+}
+BENCHMARK(BM_PlateMemberCheck)
+    ->ArgNames({"holes", "layout"})
+    ->ArgsProduct({{1000, 4000}, {kAlongGrid, kTurned30, kDiamond}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(0.2)
+    ->MinTime(1.0);
 
 // Resident memory of the process (kB) from /proc/self/status: "VmRSS" or the
 // peak "VmHWM".
