@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
+#include <utility>
 
 #include "angles.h"
 #include "vm_factors.h"
@@ -33,6 +35,11 @@ constexpr double kCentroidNoise = 1e-9;
 // leaves the straight section's figures as they were to the bit.
 constexpr double kZigZagNoise = 1e-9;
 
+// The share of a best path's value by which a neighbour search looks
+// beyond what can improve it: links that equal it in the last digits are
+// seen, and the first across of equal ones is taken.
+constexpr double kTieSlack = 1e-9;
+
 // The staggered credit of one link of a zig-zag path, s² / (4 p) (mm; EN
 // 1993-1-1, 6.2.2.2(4); EN 1999-1-1, 6.2.2.2): s the pitch of the two holes
 // along the member's axis, p their spacing across it.
@@ -44,11 +51,13 @@ double Staggered_Credit(double s, double p) { return s * s / (4.0 * p); }
 bool Links_Across(double p, double w_1, double w_2) { return p > 0.0 && p >= 0.5 * (w_1 + w_2); }
 
 // The holes of a plate as the zig-zag paths take them: place along and
-// across the axis, width and deduction; those that deduct nothing are left
-// out.
+// across the axis, width, deduction and the net section of the hole's line
+// (its straight section); those that deduct nothing are left out.
 struct PlateHoles {
   std::vector<int> index;  // point index
+  std::vector<int> rank;   // its place in the order along the axis (MEMBER_SECTIONS::order)
   std::vector<double> along, across, w, dA;
+  std::vector<int> section;  // filled once the straight sections stand
   // An upper bound of Σ dA of any path: the widest chain across the axis,
   // each neighbour at least (w + the least width) / 2 on.
   double deduction_bound = 0.0;
@@ -62,6 +71,7 @@ PlateHoles plate_holes(const MEMBER_SECTIONS& s, const std::vector<QPointF>& poi
     const int i = s.order[k];
     if (!(holes[i].dA > 0.0)) continue;
     ph.index.push_back(i);
+    ph.rank.push_back(k);
     ph.along.push_back(s.along[k]);
     ph.across.push_back(f.across(points[i]));
     ph.w.push_back(holes[i].w);
@@ -93,84 +103,283 @@ PlateHoles plate_holes(const MEMBER_SECTIONS& s, const std::vector<QPointF>& poi
   return ph;
 }
 
+// The holes of a plate in the order across the axis (x, each hole's rank
+// in it), with their place along (a), width, deduction and section, and
+// bins across the axis for the search of a hole's neighbours: bin b holds
+// the holes whose place across lies in [x0 + b·width, x0 + (b+1)·width),
+// in the order along the axis.
+struct AcrossHoles {
+  std::vector<int> hole;  // index into PlateHoles
+  std::vector<double> x, a, w, dA;
+  std::vector<int> section;
+  double w_min = 0.0, w_max = 0.0;
+  double x0 = 0.0, width = 1.0;
+  std::vector<int> bin;        // of each rank
+  std::vector<int> bin_start;  // bins + 1 offsets into members
+  std::vector<int> members;    // ranks, by bin and then along
+  std::vector<double> members_along;
+  std::vector<double> bin_lo, bin_hi;    // the least and largest place across in each bin
+  std::vector<int> bin_first, bin_last;  // the least and largest rank in each bin
+  int bins() const { return static_cast<int>(bin_start.size()) - 1; }
+  int bin_of(double place) const { return static_cast<int>(std::floor((place - x0) / width)); }
+};
+
+AcrossHoles across_holes(const PlateHoles& ph) {
+  AcrossHoles h;
+  const int m = static_cast<int>(ph.index.size());
+  h.hole.resize(m);
+  std::iota(h.hole.begin(), h.hole.end(), 0);
+  std::stable_sort(h.hole.begin(), h.hole.end(), [&ph](int a, int b) { return ph.across[a] < ph.across[b]; });
+  h.x.resize(m);
+  h.a.resize(m);
+  h.w.resize(m);
+  h.dA.resize(m);
+  h.section.resize(m);
+  for (int r = 0; r < m; ++r) {
+    const int i = h.hole[r];
+    h.x[r] = ph.across[i];
+    h.a[r] = ph.along[i];
+    h.w[r] = ph.w[i];
+    h.dA[r] = ph.dA[i];
+    h.section[r] = ph.section[i];
+  }
+  h.w_min = *std::min_element(h.w.begin(), h.w.end());
+  h.w_max = *std::max_element(h.w.begin(), h.w.end());
+  // Bins of the least width (no two holes closer across than their mean
+  // width follow each other on a path), at most four a hole.
+  h.x0 = h.x.front();
+  const double extent = h.x.back() - h.x0;
+  h.width = std::max({h.w_min, extent / (4.0 * m), 1e-9 * (1.0 + std::fabs(h.x0) + extent)});
+  // (The bins follow the order across: floor is monotone.)
+  const int bins = std::min(h.bin_of(h.x.back()), 4 * m) + 1;
+  std::vector<int>& bin = h.bin;
+  bin.resize(m);
+  h.bin_start.assign(static_cast<size_t>(bins) + 1, 0);
+  h.bin_lo.assign(static_cast<size_t>(bins), HUGE_VAL);
+  h.bin_hi.assign(static_cast<size_t>(bins), -HUGE_VAL);
+  h.bin_first.assign(static_cast<size_t>(bins), m);
+  h.bin_last.assign(static_cast<size_t>(bins), -1);
+  for (int r = 0; r < m; ++r) {
+    const int b = bin[r] = std::clamp(h.bin_of(h.x[r]), 0, bins - 1);
+    ++h.bin_start[static_cast<size_t>(b) + 1];
+    h.bin_lo[b] = std::min(h.bin_lo[b], h.x[r]);
+    h.bin_hi[b] = std::max(h.bin_hi[b], h.x[r]);
+    h.bin_first[b] = std::min(h.bin_first[b], r);
+    h.bin_last[b] = std::max(h.bin_last[b], r);
+  }
+  for (int b = 0; b < bins; ++b) h.bin_start[b + 1] += h.bin_start[b];
+  h.members.resize(m);
+  std::iota(h.members.begin(), h.members.end(), 0);
+  std::stable_sort(h.members.begin(), h.members.end(),
+                   [&](int p, int q) { return bin[p] != bin[q] ? bin[p] < bin[q] : h.a[p] < h.a[q]; });
+  h.members_along.resize(m);
+  for (int k = 0; k < m; ++k) h.members_along[k] = h.a[h.members[k]];
+  return h;
+}
+
+// The holes that a path may link to a hole o (the pivot) on one side of it
+// across the axis: those whose link's credit t s²/(4 p) stays below what
+// the caller can still take (the bound), and that no hole between them
+// shadows. A hole b between o and a candidate c (across) shadows the link c
+// – o where the path through b deducts at least as much: dA_b is at least
+// what b's two links credit more than the one link,
+//   c_cb + c_bo - c_co = t (s p_b - s_b p)² / (4 p (p - p_b) p_b)
+// (s, p the candidate's offsets from o along and across, s_b, p_b the
+// blocker's; s²/(4 p) is convex, the identity that of its two parts). That
+// path spans the sections the link spans, and its two links give every
+// value of the link (the best paths ending and starting at each hole take
+// b in its place): a link that b shadows is never needed. The holes are
+// looked at bin by bin away from o, within the band along the axis that the
+// bound leaves; the search ends where every slope s / p the bound leaves
+// is shadowed for every hole further away (each blocker shadows an
+// interval of slopes that only widens with p).
+class NeighbourSearch {
+ public:
+  NeighbourSearch(const AcrossHoles& h, double t) : h_(h), t_(t) {}
+
+  // Calls visit(c, p, s) for each such hole c on the side dir (-1 before o
+  // across, +1 after it), p = |x_c - x_o| and s = a_c - a_o; bound(k) gives
+  // what the caller can still take from the holes up to rank k (dir -1) or
+  // from rank k on (+1); it may shrink as visit runs.
+  template <class Bound, class Visit>
+  void scan(int o, int dir, const Bound& bound, const Visit& visit) {
+    blockers_.clear();
+    const AcrossHoles& h = h_;
+    const double xo = h.x[o], ao = h.a[o];
+    const double reach = 0.5 * (h.w[o] + h.w_min);
+    const int bins = h.bins();
+    // The search ends where the blockers shadow every slope; that is looked
+    // at again where the holes lie half as far again, or twice as far
+    // without a new blocker.
+    double p_checked = 0.0;
+    size_t blockers_checked = 0;
+    // From the pivot's own bin away from it: every hole of a bin further on
+    // lies further away across than those of the bins before.
+    for (int b = h.bin[o]; b >= 0 && b < bins; b += dir) {
+      const int first = h.bin_start[b], last = h.bin_start[b + 1];
+      if (first == last) continue;
+      // The holes still to come: those of this bin and the bins further on.
+      const int limit = dir < 0 ? std::min(h.bin_last[b], o - 1) : std::max(h.bin_first[b], o + 1);
+      if (limit < 0 || limit >= static_cast<int>(h.x.size())) return;
+      double B = bound(limit);
+      if (!(B > 0.0)) return;
+      const double p_near = std::max(dir < 0 ? xo - h.bin_hi[b] : h.bin_lo[b] - xo, reach);
+      const double p_far = dir < 0 ? xo - h.bin_lo[b] : h.bin_hi[b] - xo;
+      if (!(p_far >= reach)) continue;
+      if (p_near >= (blockers_.size() > blockers_checked ? 1.5 : 2.0) * p_checked) {
+        if (shadowed(p_near, B)) return;
+        p_checked = p_near;
+        blockers_checked = blockers_.size();
+      }
+      // The band along the axis of the credits below the bound (a hair
+      // wider).
+      const double band = std::sqrt(4.0 * B * p_far / t_) * (1.0 + 1e-9) + 1e-9 * (1.0 + std::fabs(ao));
+      const auto begin = h.members_along.begin();
+      const int from = static_cast<int>(std::lower_bound(begin + first, begin + last, ao - band) - begin);
+      const int to = static_cast<int>(std::upper_bound(begin + from, begin + last, ao + band) - begin);
+      for (int k = from; k < to; ++k) {
+        const int c = h.members[k];
+        const double p = dir < 0 ? xo - h.x[c] : h.x[c] - xo;
+        if (!Links_Across(p, h.w[c], h.w[o])) continue;
+        const double s = h.a[c] - ao;
+        B = bound(limit);
+        if (!(B > 0.0)) return;
+        if (t_ * s * s > 4.0 * p * B * (1.0 + 1e-9)) continue;
+        if (shadows(p, s, h.w[c])) continue;
+        blockers_.push_back({p, s, h.dA[c], h.w[c]});
+        visit(c, p, s);
+      }
+    }
+  }
+
+ private:
+  struct Blocker {
+    double p, s, dA, w;
+  };
+  // Whether a blocker shadows the candidate at p, s of width w (a margin of
+  // a billionth keeps every link the rounding might need).
+  bool shadows(double p, double s, double w) const {
+    for (const Blocker& b : blockers_) {
+      const double p_1 = p - b.p;
+      if (!Links_Across(p_1, w, b.w)) continue;
+      const double lever = s * b.p - b.s * p;
+      if (t_ * lever * lever < 4.0 * b.dA * p_1 * b.p * p * (1.0 - 1e-9)) return true;
+    }
+    return false;
+  }
+  // Whether every hole at least p away is shadowed where its credit stays
+  // below B: the slopes |s / p'| <= sqrt(4 B / (t p)) all within the
+  // intervals of the blockers that link to any hole that far, |σ p_b - s_b|
+  // < R with R² = 4 dA_b p_b (p - p_b) / (t p) (it grows with p).
+  bool shadowed(double p, double B) {
+    const double window = std::sqrt(4.0 * B / (t_ * p)) * (1.0 + 1e-9);
+    intervals_.clear();
+    for (const Blocker& b : blockers_) {
+      if (!(p - b.p >= 0.5 * (h_.w_max + b.w))) continue;
+      const double R = std::sqrt(4.0 * b.dA * b.p * (p - b.p) / (t_ * p) * (1.0 - 1e-9));
+      intervals_.emplace_back((b.s - R) / b.p, (b.s + R) / b.p);
+    }
+    std::sort(intervals_.begin(), intervals_.end());
+    double covered = -window;
+    for (const auto& [from, to] : intervals_) {
+      if (!(from < covered)) return false;
+      covered = std::max(covered, to);
+      if (covered > window) return true;
+    }
+    return false;
+  }
+
+  const AcrossHoles& h_;
+  const double t_;
+  std::vector<Blocker> blockers_;
+  std::vector<std::pair<double, double>> intervals_;
+};
+
 // The zig-zag path of the largest Σ dA - t Σ s²/(4 p) among those that
-// cover each section (two or more holes, one at or before the section's
-// place along the axis and one at or after it), where it deducts more than
-// the straight section (deducted[k], its Σ dA); paths[k] empty where none
-// does. Each covering path crosses the section's place between two holes
-// that follow each other across the axis: it is the best path ending at the
-// one (F), the link and the best path starting at the other (G). F and G
-// are longest paths over the holes in the order across the axis; every link
-// stamps its value on the sections its places along the axis span. A path
-// deducts at most the bound of Σ dA less its credit, so a link whose credit
-// alone takes what that leaves over the least straight deduction never
-// makes one.
-void Zig_Zag_Paths(const PlateHoles& ph, const std::vector<double>& along, const std::vector<double>& deducted,
-                   double t, std::vector<std::vector<int>>* paths) {
-  const int n_sections = static_cast<int>(along.size());
-  paths->assign(static_cast<size_t>(n_sections), {});
+// cover each section (two or more holes, one in the section's line or
+// before it along the axis and one in it or after it), where it deducts
+// more than the straight section (deducted[k], its Σ dA); paths[k] empty
+// where none does. Each covering path crosses the section between two
+// holes that follow each other across the axis: it is the best path ending
+// at the one (F), the link and the best path starting at the other (G).
+// F and G are longest paths over the holes in the order across the axis;
+// every link stamps its value on the sections from its one hole's line to
+// the other's. A path deducts at most the bound of Σ dA less its credit, so
+// a link whose credit takes what that leaves over the least straight
+// deduction never makes one; a link that a hole between shadows
+// (NeighbourSearch) never gives a value that the two links through that
+// hole do not give.
+struct ZIG_ZAG_PATHS {
+  std::vector<int> hole;                  // PlateHoles index of each rank across
+  std::vector<int> prev, next;            // each rank's neighbours on its best paths (-1: none)
+  std::vector<std::pair<int, int>> link;  // of each section the link of its path, {-1, -1} where none
+  // The path through the link {q, r}: the best path ending at q, then the
+  // best starting at r, as PlateHoles indexes in the order across.
+  std::vector<int> path(std::pair<int, int> l) const {
+    std::vector<int> out;
+    for (int q = l.first; q >= 0; q = prev[q]) out.push_back(hole[q]);
+    std::reverse(out.begin(), out.end());
+    for (int r = l.second; r >= 0; r = next[r]) out.push_back(hole[r]);
+    return out;
+  }
+};
+
+void Zig_Zag_Paths(const PlateHoles& ph, int n_sections, const std::vector<double>& deducted, double t,
+                   ZIG_ZAG_PATHS* paths) {
+  paths->link.assign(static_cast<size_t>(n_sections), {-1, -1});
   const int m = static_cast<int>(ph.index.size());
   if (m < 2 || n_sections == 0 || !(t > 0.0)) return;
   const double least = *std::min_element(deducted.begin(), deducted.end());
   const double budget = ph.deduction_bound - least;
   if (!(budget > kZigZagNoise * ph.deduction_bound)) return;
-  std::vector<int> order(m);
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&ph](int a, int b) { return ph.across[a] < ph.across[b]; });
-  std::vector<double> x(m), a(m), w(m), dA(m);
-  for (int r = 0; r < m; ++r) {
-    x[r] = ph.across[order[r]];
-    a[r] = ph.along[order[r]];
-    w[r] = ph.w[order[r]];
-    dA[r] = ph.dA[order[r]];
-  }
-  // The credit of the link q → r (q before r across), HUGE_VAL where the
-  // two never follow each other, where the link cannot lie on a path that
-  // deducts more than a straight section, or where it is not below limit,
-  // which the caller asks for (a first look without the division, a hair
-  // generous, leaves out only links the caller would leave out).
-  auto credit = [&](int q, int r, double limit) {
-    const double p = x[r] - x[q];
-    if (!Links_Across(p, w[r], w[q])) return HUGE_VAL;
-    const double bound = std::min(budget, limit);
-    const double s = a[r] - a[q];
-    if (!(bound > 0.0) || t * s * s > 4.0 * p * bound * (1.0 + 1e-9)) return HUGE_VAL;
+  const AcrossHoles h = across_holes(ph);
+  NeighbourSearch search(h, t);
+  // The credit of a link of offsets s, p, HUGE_VAL where it takes the whole
+  // budget.
+  auto credit = [&](double s, double p) {
     const double c = t * Staggered_Credit(s, p);
     return c < budget ? c : HUGE_VAL;
   };
   // F[r]: the best path ending at r (from holes before it across), G[r]:
-  // the best path starting at r; prev and next their neighbours (-1: none).
+  // the best path starting at r; prev and next their neighbours (-1: none;
+  // of equal ones the first across, so the search also looks at the links
+  // that only equal the best found: kTieSlack).
   std::vector<double> F(m), G(m);
   std::vector<int> prev(m, -1), next(m, -1);
+  // The largest F of the ranks up to k, and of G from rank k on: what a
+  // link to the holes still to come can give at most.
+  std::vector<double> F_upto(m), G_from(m);
   for (int r = 0; r < m; ++r) {
     double best = 0.0;
-    for (int q = 0; q < r; ++q) {
-      const double c = credit(q, r, F[q] - best);
-      if (c < HUGE_VAL && F[q] - c > best) {
-        best = F[q] - c;
-        prev[r] = q;
-      }
-    }
-    F[r] = dA[r] + best;
+    search.scan(
+        r, -1, [&](int k) { return std::min(budget, F_upto[k] - best) + kTieSlack * F_upto[k]; },
+        [&](int q, double p, double s) {
+          const double c = credit(s, p);
+          if (!(c < HUGE_VAL)) return;
+          const double v = F[q] - c;
+          if (v > best || (v == best && prev[r] >= 0 && q < prev[r])) {
+            best = v;
+            prev[r] = q;
+          }
+        });
+    F[r] = h.dA[r] + best;
+    F_upto[r] = std::max(F[r], r > 0 ? F_upto[r - 1] : 0.0);
   }
-  for (int r = m - 1; r >= 0; --r) {
+  for (int q = m - 1; q >= 0; --q) {
     double best = 0.0;
-    for (int q = r + 1; q < m; ++q) {
-      const double c = credit(r, q, G[q] - best);
-      if (c < HUGE_VAL && G[q] - c > best) {
-        best = G[q] - c;
-        next[r] = q;
-      }
-    }
-    G[r] = dA[r] + best;
-  }
-  // The first section at or after each hole along the axis and the first
-  // after it: a link spans the sections from the one of its hole further
-  // back to the one of the other.
-  std::vector<int> from_section(m), to_section(m);
-  for (int r = 0; r < m; ++r) {
-    from_section[r] = static_cast<int>(std::lower_bound(along.begin(), along.end(), a[r]) - along.begin());
-    to_section[r] = static_cast<int>(std::upper_bound(along.begin(), along.end(), a[r]) - along.begin());
+    search.scan(
+        q, +1, [&](int k) { return std::min(budget, G_from[k] - best) + kTieSlack * G_from[k]; },
+        [&](int r, double p, double s) {
+          const double c = credit(s, p);
+          if (!(c < HUGE_VAL)) return;
+          const double v = G[r] - c;
+          if (v > best || (v == best && next[q] >= 0 && r < next[q])) {
+            best = v;
+            next[q] = r;
+          }
+        });
+    G[q] = h.dA[q] + best;
+    G_from[q] = std::max(G[q], q + 1 < m ? G_from[q + 1] : 0.0);
   }
   // The largest value stamped on each section with the link that gave it:
   // a span of sections [first, last) is stamped on the two blocks of 2^level
@@ -187,19 +396,32 @@ void Zig_Zag_Paths(const PlateHoles& ph, const std::vector<double>& along, const
   auto stamp = [](Stamp* b, double v, int q, int r) {
     if (v > b->v) *b = Stamp{v, q, r};
   };
-  for (int r = 1; r < m; ++r)
-    for (int q = 0; q < r; ++q) {
-      const double c = credit(q, r, F[q] + G[r] - least);
-      if (!(c < HUGE_VAL)) continue;
-      const double v = F[q] + G[r] - c;
-      if (!(v > least)) continue;
-      const int first = a[q] <= a[r] ? from_section[q] : from_section[r];
-      const int last = a[q] <= a[r] ? to_section[r] : to_section[q];
-      if (first >= last) continue;
+  // Each hole's links to the holes before it, in their order across (of
+  // equal values the first stamped stays).
+  struct Link {
+    int q;
+    double v;
+  };
+  std::vector<Link> links;
+  for (int r = 0; r < m; ++r) {
+    links.clear();
+    search.scan(
+        r, -1, [&](int k) { return std::min(budget, F_upto[k] + G[r] - least); },
+        [&](int q, double p, double s) {
+          const double c = credit(s, p);
+          if (!(c < HUGE_VAL)) return;
+          const double v = F[q] + G[r] - c;
+          if (v > least) links.push_back({q, v});
+        });
+    std::sort(links.begin(), links.end(), [](const Link& x, const Link& y) { return x.q < y.q; });
+    for (const Link& l : links) {
+      const int first = std::min(h.section[l.q], h.section[r]);
+      const int last = std::max(h.section[l.q], h.section[r]) + 1;
       const int j = level[last - first];
-      stamp(&blocks[j][first], v, q, r);
-      stamp(&blocks[j][last - (1 << j)], v, q, r);
+      stamp(&blocks[j][first], l.v, l.q, r);
+      stamp(&blocks[j][last - (1 << j)], l.v, l.q, r);
     }
+  }
   for (int j = levels - 1; j > 0; --j)
     for (int i = 0; i + (1 << j) <= n_sections; ++i) {
       const Stamp& b = blocks[j][i];
@@ -209,62 +431,79 @@ void Zig_Zag_Paths(const PlateHoles& ph, const std::vector<double>& along, const
     }
   for (int k = 0; k < n_sections; ++k) {
     const Stamp& b = blocks[0][k];
-    const double v = b.v;
-    const std::pair<int, int> best{b.q, b.r};
-    if (best.first < 0 || !(v > deducted[k])) continue;
-    std::vector<int>& path = (*paths)[static_cast<size_t>(k)];
-    for (int q = best.first; q >= 0; q = prev[q]) path.push_back(order[q]);
-    std::reverse(path.begin(), path.end());
-    for (int r = best.second; r >= 0; r = next[r]) path.push_back(order[r]);
+    if (b.q >= 0 && b.v > deducted[k]) paths->link[static_cast<size_t>(k)] = {b.q, b.r};
   }
+  paths->hole = h.hole;
+  paths->prev = std::move(prev);
+  paths->next = std::move(next);
 }
 
 // Each section of s that a zig-zag path undercuts takes the path: its area
 // A - Σ dA + t Σ s²/(4 p), and its second moment with each of its holes a
 // full strip (on the safe side: the rule gives the area alone); the weakest
 // section again where one changed.
-void zig_zag_sections(MEMBER_SECTIONS* s, const PlateHoles& ph, double t, double h) {
+void zig_zag_sections(MEMBER_SECTIONS* s, PlateHoles* holes, double t, double h) {
+  const PlateHoles& ph = *holes;
   const size_t n = s->sections.size();
-  std::vector<double> along(n), deducted(n);
+  std::vector<double> deducted(n);
+  // Each hole stands in the section of its line (the places along the axis
+  // of one line differ in their last digits where the member is turned).
+  std::vector<int> section_of_rank(s->order.size());
   for (size_t k = 0; k < n; ++k) {
-    along[k] = s->sections[k].along;
     deducted[k] = s->A - s->sections[k].A_n;
+    for (int i = s->sections[k].begin; i < s->sections[k].end; ++i)
+      section_of_rank[static_cast<size_t>(i)] = static_cast<int>(k);
   }
-  std::vector<std::vector<int>> paths;
-  Zig_Zag_Paths(ph, along, deducted, t, &paths);
+  holes->section.resize(ph.rank.size());
+  for (size_t i = 0; i < ph.rank.size(); ++i) holes->section[i] = section_of_rank[static_cast<size_t>(ph.rank[i])];
+  ZIG_ZAG_PATHS paths;
+  Zig_Zag_Paths(ph, static_cast<int>(n), deducted, t, &paths);
+  // The figures of each path, worked out once for the sections that share
+  // it (by its link).
+  std::map<std::pair<int, int>, NET_SECTION> figures;
   bool changed = false;
   for (size_t k = 0; k < n; ++k) {
-    const std::vector<int>& path = paths[k];
-    if (path.size() < 2u) continue;
-    NET_SECTION& sec = s->sections[k];
-    double sum_dA = 0.0, sum_credit = 0.0;
-    std::vector<double> pitches, spacings;
-    for (size_t r = 0; r < path.size(); ++r) {
-      sum_dA += ph.dA[path[r]];
-      if (r == 0) continue;
-      const double pitch = std::fabs(ph.along[path[r]] - ph.along[path[r - 1]]);
-      const double spacing = ph.across[path[r]] - ph.across[path[r - 1]];
-      pitches.push_back(pitch);
-      spacings.push_back(spacing);
-      sum_credit += Staggered_Credit(pitch, spacing);
+    const std::pair<int, int> link = paths.link[k];
+    if (link.first < 0) continue;
+    auto [it, fresh] = figures.try_emplace(link);
+    NET_SECTION& f = it->second;
+    if (fresh) {
+      const std::vector<int> path = paths.path(link);
+      double sum_dA = 0.0, sum_credit = 0.0;
+      for (size_t r = 0; r < path.size(); ++r) {
+        sum_dA += ph.dA[path[r]];
+        if (r == 0) continue;
+        const double pitch = std::fabs(ph.along[path[r]] - ph.along[path[r - 1]]);
+        const double spacing = ph.across[path[r]] - ph.across[path[r - 1]];
+        f.s.push_back(pitch);
+        f.p.push_back(spacing);
+        sum_credit += Staggered_Credit(pitch, spacing);
+      }
+      f.A_n = s->A - sum_dA + t * sum_credit;
+      double A = s->A, I = s->I, e = 0.0, S = 0.0;
+      for (int r : path)
+        Section_Add_Strip(&I, &e, &S, &A, ph.across[r] - ph.w[r] / 2.0, ph.across[r] + ph.w[r] / 2.0, ph.dA[r], 0.0);
+      f.I_n = I;
+      f.e = std::fabs(e) < kCentroidNoise ? 0.0 : e;
+      f.W_n = h > 0.0 ? 2.0 * I / (h + 2.0 * std::fabs(f.e)) : 0.0;
+      f.holes = static_cast<int>(path.size());
+      for (int r : path) f.path.push_back(ph.index[r]);
+      f.sum_d0 = sum_dA / t;
+      f.sum_s2_4p = sum_credit;
     }
-    const double A_zigzag = s->A - sum_dA + t * sum_credit;
-    if (!(A_zigzag < sec.A_n - kZigZagNoise * s->A)) continue;
-    double A = s->A, I = s->I, e = 0.0, S = 0.0;
-    for (int r : path)
-      Section_Add_Strip(&I, &e, &S, &A, ph.across[r] - ph.w[r] / 2.0, ph.across[r] + ph.w[r] / 2.0, ph.dA[r], 0.0);
+    NET_SECTION& sec = s->sections[k];
+    if (f.holes < 2 || !(f.A_n < sec.A_n - kZigZagNoise * s->A)) continue;
     sec.zigzag = true;
-    sec.A_n = A_zigzag;
-    sec.I_n = I;
-    sec.e = std::fabs(e) < kCentroidNoise ? 0.0 : e;
-    sec.W_n = h > 0.0 ? 2.0 * I / (h + 2.0 * std::fabs(sec.e)) : 0.0;
-    sec.holes = static_cast<int>(path.size());
-    sec.path.clear();
-    for (int r : path) sec.path.push_back(ph.index[r]);
-    sec.sum_d0 = sum_dA / t;
-    sec.sum_s2_4p = sum_credit;
-    sec.s = pitches;
-    sec.p = spacings;
+    sec.A_n = f.A_n;
+    sec.I_n = f.I_n;
+    sec.e = f.e;
+    sec.W_n = f.W_n;
+    sec.holes = f.holes;
+    sec.path = f.path;
+    sec.sum_d0 = f.sum_d0;
+    sec.sum_s2_4p = f.sum_s2_4p;
+    sec.s = f.s;
+    sec.p = f.p;
     changed = true;
   }
   if (!changed) return;
@@ -302,7 +541,7 @@ MEMBER_SECTIONS Member_Net_Sections(const std::vector<QPointF>& points, const st
   // straight sections).
   bool plate = true;
   for (int i = 0; i < n; ++i) plate = plate && holes[i].plate;
-  const PlateHoles ph = plate ? plate_holes(s, points, holes, f) : PlateHoles{};
+  PlateHoles ph = plate ? plate_holes(s, points, holes, f) : PlateHoles{};
 
   std::vector<int> cut;
   for (int k = 0; k < n;) {
@@ -342,8 +581,21 @@ MEMBER_SECTIONS Member_Net_Sections(const std::vector<QPointF>& points, const st
     s.sections.push_back(sec);
     k = j;
   }
-  if (plate) zig_zag_sections(&s, ph, t, h);
+  if (plate) zig_zag_sections(&s, &ph, t, h);
   return s;
+}
+
+void Weakest_Net_Section(const MEMBER_SECTIONS& s, double* A_n, double* I_n, double* W_n) {
+  double A = s.A, I = s.I, W = s.W;
+  if (s.weakest >= 0) {
+    const NET_SECTION& weakest = s.sections[static_cast<size_t>(s.weakest)];
+    A = weakest.A_n;
+    I = weakest.I_n;
+    W = weakest.W_n;
+  }
+  if (A_n) *A_n = A;
+  if (I_n) *I_n = I;
+  if (W_n) *W_n = W;
 }
 
 void Section_Forces(const MEMBER_SECTIONS& s, double axis_deg, const SECTION_BAR& bar, const QPointF& centroid,

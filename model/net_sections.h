@@ -73,11 +73,14 @@ constexpr double kSameSectionLine = 0.01;
 // and the least net area of the zig-zag paths that cover it (EN 1993-1-1,
 // 6.2.2.2(4)): paths of two or more holes, in the order across the axis with
 // each pair of neighbours at least the mean of their widths apart (p > 0),
-// whose places along the axis reach from the section's to either side of it;
-// A - Σ dA + t Σ s²/(4 p), s and p each pair's spacing along and across the
-// axis. Every section within a path's span takes it, so that the path is
-// checked under the largest forces of that span (Section_Forces, from either
-// bar's end).
+// with a hole in the section's line or before it along the axis and one in
+// it or after it; A - Σ dA + t Σ s²/(4 p), s and p each pair's spacing along
+// and across the axis. Every section within a path's span takes it, so that
+// the path is checked under the largest forces of that span
+// (Section_Forces, from either bar's end). The search grows with the holes
+// as n log n where each hole has few neighbours whose links matter (a hole
+// between two others shadows their link where it deducts more than that
+// link credits less).
 struct MEMBER_SECTIONS {
   std::vector<int> order;     // point indexes in the order along the axis
   std::vector<double> along;  // their places along the axis, in that order
@@ -91,6 +94,10 @@ struct MEMBER_SECTIONS {
 };
 MEMBER_SECTIONS Member_Net_Sections(const std::vector<QPointF>& points, const std::vector<MEMBER_HOLE>& holes,
                                     double axis_deg, double t, double h);
+
+// The figures of the weakest section of s (the gross section's where s has
+// none); any pointer may be null.
+void Weakest_Net_Section(const MEMBER_SECTIONS& s, double* A_n, double* I_n, double* W_n);
 
 // The internal forces of a member in one net section, in the signs of the
 // load table (N tension positive, V and M as the bar's; kN and kNm), M about

@@ -223,4 +223,121 @@ TEST(ZigZagSections, RandomPlatesMatchEveryPathWrittenOut) {
   EXPECT_GT(zigzags, sections / 10);
 }
 
+// A path starts at every hole of a line across the axis, not only at its
+// first: in a plate turned 179.61°, the holes at along 34.55 (across 57)
+// and 34.555 (across 0) stand in one line (less than 0.01 mm apart), the
+// second not its first. d0 = 13, t = 10, plate 200 mm deep (A = 2000 mm²).
+// The path (34.555, 0) - (60, 29) - (60, 64) links s = 25.445, p = 29
+// (s²/(4 p) = 647.448025 / 116 = 5.581448 mm) and s = 0, p = 35: A_n =
+// 2000 - 10 · (3 · 13 - 5.581448) = 1665.814 mm², less than the straight
+// sections (2 holes, 1740 mm²) and the path (34.555, 0) - (60, 29) - (34.55,
+// 57) (2000 - 10 · (39 - 5.581448 - 25.45² / 112) = 1723.7 mm², which the
+// line took where the path from its second hole began at the next line);
+// it covers both lines, so both take it. Tolerance 0.01 mm².
+TEST(ZigZagSections, EveryHoleOfALineStartsItsPaths) {
+  const double axis = 179.61;
+  const std::vector<QPointF> points = {Point_At(34.555, 0.0, axis), Point_At(34.55, 57.0, axis),
+                                       Point_At(60.0, 29.0, axis), Point_At(60.0, 64.0, axis)};
+  const std::vector<MEMBER_HOLE> holes(points.size(), Plate_Hole(13.0, 10.0));
+  const MEMBER_SECTIONS s = Member_Net_Sections(points, holes, axis, 10.0, 200.0);
+  ASSERT_EQ(s.sections.size(), 2u);
+  for (const NET_SECTION& n : s.sections) {
+    EXPECT_TRUE(n.zigzag);
+    EXPECT_EQ(n.holes, 3);
+    EXPECT_NEAR(n.A_n, 1665.814, 0.01);
+  }
+}
+
+// Holes in lines at random angles to the axis, as arrangements put them (a
+// grid or a circle's rows in a plate turned against them): two or three
+// lines, half of them straight across the axis (their holes in one section,
+// at places that differ in the last digits once the plate is turned), the
+// others at 5° to 60° from it; random axis, thickness, widths and spacings
+// (at least the mean width across). Every section against every path
+// written out from EN 1993-1-1, 6.2.2.2(4) as above, a hole of the
+// section's own line counting as at its place: the section's A_n is the
+// least of its straight area and the paths that cover it (never above it).
+// Tolerance 1e-5 mm².
+TEST(ZigZagSections, RandomLinesOfHolesMatchEveryPathWrittenOut) {
+  std::mt19937 rng(20261218);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  int zigzags = 0, shared = 0;
+  for (int trial = 0; trial < 800; ++trial) {
+    const double h = 160.0 + 200.0 * unit(rng), t = 4.0 + 16.0 * unit(rng);
+    const double axis = -180.0 + 360.0 * unit(rng);
+    std::vector<double> along, across, d0;
+    std::vector<int> line_of;
+    const int lines = 2 + static_cast<int>(unit(rng) * 2.0);
+    for (int l = 0; l < lines; ++l) {
+      const double w = 8.0 + 10.0 * unit(rng);
+      const bool straight = unit(rng) < 0.5;
+      const double angle = straight ? 0.0 : (unit(rng) < 0.5 ? -1.0 : 1.0) * (5.0 + 55.0 * unit(rng));
+      const double slope = std::tan(angle * std::acos(-1.0) / 180.0);
+      const double base = -80.0 + 160.0 * unit(rng);
+      const int count = 2 + static_cast<int>(unit(rng) * 2.0);
+      const double spacing = w * (1.0 + 2.0 * unit(rng));
+      const double first = (h / 2.0 - w) * (2.0 * unit(rng) - 1.0);
+      for (int k = 0; k < count; ++k) {
+        const double x = first + (unit(rng) < 0.5 ? -1.0 : 1.0) * spacing * k;
+        if (std::fabs(x) > h / 2.0 - w / 2.0) continue;
+        along.push_back(base + slope * x);
+        across.push_back(x);
+        d0.push_back(w);
+        line_of.push_back(straight ? l : -1 - static_cast<int>(along.size()));
+      }
+    }
+    const int n = static_cast<int>(along.size());
+    // Holes of different lines apart along the axis (no chance line).
+    bool apart = n >= 2;
+    for (int i = 0; i < n && apart; ++i)
+      for (int j = i + 1; j < n && apart; ++j)
+        apart = line_of[i] == line_of[j] || std::fabs(along[i] - along[j]) > 0.05;
+    if (!apart) continue;
+    std::vector<QPointF> points;
+    std::vector<MEMBER_HOLE> holes;
+    for (int i = 0; i < n; ++i) {
+      points.push_back(Point_At(along[i], across[i], axis));
+      holes.push_back(Plate_Hole(d0[i], t));
+    }
+    const MEMBER_SECTIONS s = Member_Net_Sections(points, holes, axis, t, h);
+    const double A = t * h;
+    for (const NET_SECTION& sec : s.sections) {
+      shared += sec.end - sec.begin > 1 ? 1 : 0;
+      const double a_S = along[s.order[static_cast<size_t>(sec.begin)]];
+      const auto in_line = [&](int i) { return std::fabs(along[i] - a_S) < 1e-6; };
+      double straight = A;
+      for (int i = 0; i < n; ++i)
+        if (std::fabs(along[i] - a_S) < d0[i]) straight -= d0[i] * t;
+      double least = straight;
+      for (unsigned mask = 0; mask < (1u << n); ++mask) {
+        std::vector<int> path;
+        for (int i = 0; i < n; ++i)
+          if (mask & (1u << i)) path.push_back(i);
+        if (path.size() < 2u) continue;
+        std::sort(path.begin(), path.end(), [&](int a, int b) { return across[a] < across[b]; });
+        bool before = false, after = false, chained = true;
+        double area = A;
+        for (size_t r = 0; r < path.size(); ++r) {
+          const int i = path[r];
+          before = before || in_line(i) || along[i] < a_S;
+          after = after || in_line(i) || along[i] > a_S;
+          area -= d0[i] * t;
+          if (r == 0) continue;
+          const int j = path[r - 1];
+          const double p = across[i] - across[j], s_ij = along[i] - along[j];
+          if (!(p > 0.0 && p >= 0.5 * (d0[i] + d0[j]))) chained = false;
+          area += t * s_ij * s_ij / (4.0 * p);
+        }
+        if (chained && before && after) least = std::min(least, area);
+      }
+      EXPECT_NEAR(sec.A_n, least, 1e-5) << "trial " << trial << " at " << a_S;
+      if (sec.zigzag) ++zigzags;
+    }
+  }
+  // Lines straight across put several holes in one section, and the
+  // zig-zag often governs.
+  EXPECT_GT(shared, 200);
+  EXPECT_GT(zigzags, 400);
+}
+
 }  // namespace
