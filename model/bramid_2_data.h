@@ -118,8 +118,13 @@ class BRAMID_2_DATA : public QObject {
   void group_fastener_rows(double angle, double tolerance);
   void group_fastener_rows_mh(double angle, double tolerance);
   // Of each member the net section with the smallest area (the most holes):
-  // the one the shear check takes.
+  // the one the shear check takes; the rows across both members grouped
+  // (group_member_rows). A member whose values are not asked for is not
+  // worked out.
   void net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, double* A_n_mh, double* I_n_mh, double* W_n_mh);
+  // The rows across both members (reihen_1, reihen_2), each with the first
+  // fastener's hole as its tolerance.
+  void group_member_rows();
   // The hole of a fastener of the mask in member 0 (the side members, both
   // together) or 1 (the middle member): what its net section loses, over
   // which width; a plate's hole is Mask_Plate_Hole. Without a mask the
@@ -137,6 +142,10 @@ class BRAMID_2_DATA : public QObject {
   // Member check engine record of one member (check_members.cpp).
   int fill_member_record(int stab_typ, MEMBER_SECTION* record, double k_mod, SECTION_DIMS* dims, double* section_values,
                          int* n_values, int* value_mask);
+  // The same with the member's net sections worked out before (the member
+  // check builds them once).
+  int fill_member_record(int stab_typ, const MEMBER_SECTIONS& sections, MEMBER_SECTION* record, double k_mod,
+                         SECTION_DIMS* dims, double* section_values, int* n_values, int* value_mask);
   // The connection check of mode 2 (connection_check.cpp): the fastener group,
   // the load distribution and the checks of the fasteners, the members and
   // the bearing; cal_nachweise calls it in the connection mode.

@@ -36,13 +36,13 @@ double member_t(const BRAMID_2_INPUT& in, int stab_typ) { return side_member(sta
 double member_b(const BRAMID_2_INPUT& in, int stab_typ) { return side_member(stab_typ) ? in.b_sh : in.b_mh; }
 
 // The net area, moment of inertia and section modulus of the member's
-// section with the smallest area (the shear's) into its result.
-void member_net_section(BRAMID_2_DATA* data, int stab_typ, MEMBER_RESULT* mr) {
+// section with the smallest area (the shear's) into its result, from the
+// member's sections worked out once per check; the rows across both members
+// grouped as net_section groups them.
+void member_net_section(BRAMID_2_DATA* data, const MEMBER_SECTIONS& sections, MEMBER_RESULT* mr) {
   double A_n = 0, W_n = 0, I_n = 0;
-  if (side_member(stab_typ))
-    data->net_section(&A_n, &I_n, &W_n, nullptr, nullptr, nullptr);
-  else
-    data->net_section(nullptr, nullptr, nullptr, &A_n, &I_n, &W_n);
+  data->group_member_rows();
+  Weakest_Net_Section(sections, &A_n, &I_n, &W_n);
   mr->A_n = mr->A_n_v = A_n;
   mr->W_n = W_n;
   mr->I_n = I_n;
@@ -250,6 +250,13 @@ double Net_Section_Ultimate_Strength(double f_u, double gamma_m2) {
 int BRAMID_2_DATA::fill_member_record(int stab_typ, MEMBER_SECTION* rec, double k_mod, SECTION_DIMS* dims,
                                       double* values, int* n_values, int* value_mask) {
   if (rec == nullptr || dims == nullptr || stab_typ < SH_LINKS || stab_typ > MH_RECHTS) return 0;
+  return fill_member_record(stab_typ, member_sections(side_member(stab_typ) ? 0 : 1), rec, k_mod, dims, values,
+                            n_values, value_mask);
+}
+
+int BRAMID_2_DATA::fill_member_record(int stab_typ, const MEMBER_SECTIONS& sections, MEMBER_SECTION* rec, double k_mod,
+                                      SECTION_DIMS* dims, double* values, int* n_values, int* value_mask) {
+  if (rec == nullptr || dims == nullptr || stab_typ < SH_LINKS || stab_typ > MH_RECHTS) return 0;
   const int kind = member_kind(input, stab_typ), grade = member_grade(input, stab_typ);
   const double t = member_t(input, stab_typ), b = member_b(input, stab_typ);
   MEMBER_RESULT& mr = member_results[stab_typ];
@@ -275,7 +282,7 @@ int BRAMID_2_DATA::fill_member_record(int stab_typ, MEMBER_SECTION* rec, double 
   mr.k_cr.k_cr = rec->k_cr_2;
   rec->k_f_my = rec->k_f_mz = rec->k_f_t = 1.0;
 
-  member_net_section(this, stab_typ, &mr);
+  member_net_section(this, sections, &mr);
   // The net section (the one of the smallest area) on the rectangle of the
   // reduced thickness A_n/b and the depth b (cm): given A, W_2 and W_3 (the
   // far fibre negative) replace the gross values; the shear areas follow
@@ -423,7 +430,7 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
   // The net sections through the fastener group, the fasteners sorted along
   // the member once; the shear stress takes the one of the smallest area.
   const MEMBER_SECTIONS sections = member_sections(side_member(m) ? 0 : 1);
-  member_net_section(this, m, &mr);
+  member_net_section(this, sections, &mr);
   MemberStatics statics(*this, m, sections);
   const int n_sections = static_cast<int>(sections.sections.size());
 
@@ -607,7 +614,7 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
   // with the combination only under the class "frei".
   const auto k_mod_of = [&](int i) { return Member_K_Mod(input, m, lasten[i].kled).taken(lasten[i].staebe[m].k_mod); };
   if (n_lf > 0) {
-    fill_member_record(m, &rec, k_mod_of(0), &dims, values, nullptr, nullptr);
+    fill_member_record(m, sections, &rec, k_mod_of(0), &dims, values, nullptr, nullptr);
     rec.f_t_0_k *= ft_factor;
   }
   // The engine's geometry of section k (-1: gross), worked out when the

@@ -200,31 +200,27 @@ MEMBER_SECTIONS BRAMID_2_DATA::member_sections(int member) const {
   return Member_Net_Sections(points, holes, side ? input.alfa_sh : input.alfa_mh, t, side ? input.b_sh : input.b_mh);
 }
 
-void BRAMID_2_DATA::net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, double* A_n_mh, double* I_n_mh,
-                                double* W_n_mh) {
-  // Of each member the section with the smallest net area (the most holes),
-  // the gross section without fasteners. The rows across each member stand
-  // beside them (with the first fastener's hole as their tolerance).
+void BRAMID_2_DATA::group_member_rows() {
+  // The rows across each member, with the first fastener's hole as their
+  // tolerance.
   for (int member = 0; member < 2; ++member) {
-    const MEMBER_SECTIONS s = member_sections(member);
     const double tolerance =
         vm_gruppe.positionen.isEmpty() ? 0.0 : member_hole(vm_gruppe.positionen.first().maske, member).tolerance;
     if (member == 0)
       group_fastener_rows(90.0 - input.alfa_sh, tolerance);
     else
       group_fastener_rows_mh(90.0 - input.alfa_mh, tolerance);
-    double A = s.A, I = s.I, W = s.W;
-    if (s.weakest >= 0) {
-      const NET_SECTION& weakest = s.sections[static_cast<size_t>(s.weakest)];
-      A = weakest.A_n;
-      I = weakest.I_n;
-      W = weakest.W_n;
-    }
-    double* out[3] = {member == 0 ? A_n_sh : A_n_mh, member == 0 ? I_n_sh : I_n_mh, member == 0 ? W_n_sh : W_n_mh};
-    if (out[0]) *out[0] = A;
-    if (out[1]) *out[1] = I;
-    if (out[2]) *out[2] = W;
   }
+}
+
+void BRAMID_2_DATA::net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, double* A_n_mh, double* I_n_mh,
+                                double* W_n_mh) {
+  // Of each member asked for the section with the smallest net area (the
+  // most holes), the gross section without fasteners; the rows across both
+  // members stand beside them.
+  group_member_rows();
+  if (A_n_sh || I_n_sh || W_n_sh) Weakest_Net_Section(member_sections(0), A_n_sh, I_n_sh, W_n_sh);
+  if (A_n_mh || I_n_mh || W_n_mh) Weakest_Net_Section(member_sections(1), A_n_mh, I_n_mh, W_n_mh);
 }
 
 MEMBER_RESULT* BRAMID_2_DATA::get_member_result(int stab_typ) {
