@@ -121,7 +121,12 @@ struct AcrossHoles {
   std::vector<double> bin_lo, bin_hi;    // the least and largest place across in each bin
   std::vector<int> bin_first, bin_last;  // the least and largest rank in each bin
   int bins() const { return static_cast<int>(bin_start.size()) - 1; }
-  int bin_of(double place) const { return static_cast<int>(std::floor((place - x0) / width)); }
+  // The bin of a place across, at most `last` (0 for a place that is not a
+  // number).
+  int bin_of(double place, int last) const {
+    const double b = std::floor((place - x0) / width);
+    return b >= 0.0 ? (b < last ? static_cast<int>(b) : last) : 0;
+  }
 };
 
 AcrossHoles across_holes(const PlateHoles& ph) {
@@ -151,7 +156,7 @@ AcrossHoles across_holes(const PlateHoles& ph) {
   const double extent = h.x.back() - h.x0;
   h.width = std::max({h.w_min, extent / (4.0 * m), 1e-9 * (1.0 + std::fabs(h.x0) + extent)});
   // (The bins follow the order across: floor is monotone.)
-  const int bins = std::min(h.bin_of(h.x.back()), 4 * m) + 1;
+  const int bins = h.bin_of(h.x.back(), 4 * m) + 1;
   std::vector<int>& bin = h.bin;
   bin.resize(m);
   h.bin_start.assign(static_cast<size_t>(bins) + 1, 0);
@@ -160,7 +165,7 @@ AcrossHoles across_holes(const PlateHoles& ph) {
   h.bin_first.assign(static_cast<size_t>(bins), m);
   h.bin_last.assign(static_cast<size_t>(bins), -1);
   for (int r = 0; r < m; ++r) {
-    const int b = bin[r] = std::clamp(h.bin_of(h.x[r]), 0, bins - 1);
+    const int b = bin[r] = h.bin_of(h.x[r], bins - 1);
     ++h.bin_start[static_cast<size_t>(b) + 1];
     h.bin_lo[b] = std::min(h.bin_lo[b], h.x[r]);
     h.bin_hi[b] = std::max(h.bin_hi[b], h.x[r]);
