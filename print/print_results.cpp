@@ -575,8 +575,8 @@ void plate_stress_lines(FILE* file, BRAMID_2_DATA* data, int member, const std::
     std::snprintf(u_rule, sizeof u_rule, "bei N╬\\d╬r ≤ 0 Regel des Programms, auf der sicheren Seite von %s"_dos,
                   compression);
   OliText(file,
-          "U╬\\╠,y╬r = ╠╬\\y,d╬r / f╬\\y,d╬r (Fließen), U╬\\╠,u╬r = ╠╬\\y,d╬r / f╬\\u,d╬r (%s), U╬\\╠sv╬r = "
-          "╠╬\\sv,d╬r / f╬\\y,d╬r, U╬\\╓╬r = ╓╬\\v,d╬r / f╬\\v,d╬r"_dos,
+          "U╬\\╠,y╬r = |╠╬\\y,d╬r| / f╬\\y,d╬r (Fließen), U╬\\╠,u╬r = |╠╬\\y,d╬r| / f╬\\u,d╬r (%s), "
+          "U╬\\╠sv╬r = ╠╬\\sv,d╬r / f╬\\y,d╬r, U╬\\╓╬r = |╓╬\\v,d╬r| / f╬\\v,d╬r"_dos,
           u_rule);
   // The governing combination's row, or the one row printed.
   const QVector<MEMBER_CASE_RESULT>& cases = data->member_case_results[member];

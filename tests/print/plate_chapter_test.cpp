@@ -286,11 +286,15 @@ TEST_F(PlateChapter, ACompressedPlateNamesNoFracture) {
                           " unter Zug; bei N╬\\d╬r ≤ 0 Regel des Programms, auf der sicheren Seite)"),
               std::string::npos)
         << pushed;
-    EXPECT_NE(pushed.find(std::string("U╬\\╠,u╬r = ╠╬\\y,d╬r / f╬\\u,d╬r (bei N╬\\d╬r ≤ 0 Regel des "
+    EXPECT_NE(pushed.find(std::string("U╬\\╠,u╬r = |╠╬\\y,d╬r| / f╬\\u,d╬r (bei N╬\\d╬r ≤ 0 Regel des "
                                       "Programms, auf der sicheren Seite von ") +
-                          c.compression + ")"),
+                          c.compression +
+                          "), U╬\\╠sv╬r = ╠╬\\sv,d╬r / f╬\\y,d╬r, U╬\\╓╬r = |╓╬\\v,d╬r| / "
+                          "f╬\\v,d╬r\n"),
               std::string::npos)
         << pushed;
+    // The tensile chapter's line whole as well (neither is cut).
+    EXPECT_NE(pulled.find("U╬\\╓╬r = |╓╬\\v,d╬r| / f╬\\v,d╬r\n"), std::string::npos) << pulled;
     EXPECT_EQ(Line_From(pushed, "Last 1, N╬\\d╬r"),
               std::string("Last 1, N╬\\d╬r < 0 (Druck): geprüft wird |╠╬\\y,d╬r| im Nettoquerschnitt gegen "
                           "f╬\\y,d╬r (auf der sicheren Seite von ") +
