@@ -1,5 +1,7 @@
 #include "vm_messages.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -429,15 +431,17 @@ const char* copy_into(char* buffer, std::size_t size, const char* text) {
 
 constexpr std::size_t kBufferSize = 512;
 
-// A thickness as given (mm), trailing zeros trimmed, with as many decimals
-// (up to nine) as it takes to print on the side of `limit` where it lies:
-// 6.0005 against 6 "6.0005", never "6".
+// A thickness as given (mm), trailing zeros trimmed: the fewest decimals (up
+// to nine) that give it back, at least as many as it takes to print on the
+// side of `limit` where it lies: 6.0005 against 6 "6.0005", never "6";
+// 0.449 against 0.45 "0.449", never "0"; 6.75 against 6 "6.75", never "7".
 std::string thickness_text(double t, double limit) {
   char text[64];
   for (int k = 0; k <= 9; ++k) {
     std::snprintf(text, sizeof text, "%.*f", k, t);
     const double shown = std::strtod(text, nullptr);
-    if ((shown > limit) == (t > limit) && (shown < limit) == (t < limit)) break;
+    const bool given = std::fabs(shown - t) <= 1e-12 * std::max(1.0, std::fabs(t));
+    if (given && (shown > limit) == (t > limit) && (shown < limit) == (t < limit)) break;
   }
   std::string out = text;
   if (out.find('.') != std::string::npos) {
@@ -480,7 +484,16 @@ const char* Plate_Thickness_Reason(int32_t kind, int32_t grade, double t, int32_
   if (s.designed) return nullptr;
   const std::string plate = Material_Name(kind, grade);
   const std::string from = thickness_text(s.t_from, s.t_from), to = thickness_text(s.t_to, s.t_to);
-  if (kind == MAT_STEEL_PLATE) {
+  if (kind == MAT_STEEL_PLATE && s.sheet_steel) {
+    // The sheet steels of EN 10346, within the core thickness EN 1993-1-3
+    // designs.
+    const bool below = t < s.t_from;
+    std::snprintf(buffer, kBufferSize,
+                  "%s: t = %s mm %s %s mm; DIN EN 1993-1-3, 3.2.4(1) bemisst Blech der Güte nur von t = %s bis %s "
+                  "mm"_dos,
+                  plate.c_str(), thickness_text(t, below ? s.t_from : s.t_to).c_str(), below ? "<" : ">",
+                  (below ? from : to).c_str(), from.c_str(), to.c_str());
+  } else if (kind == MAT_STEEL_PLATE) {
     std::snprintf(buffer, kBufferSize, "%s: t = %s mm > %s mm; %s fy und fu der Güte nur bis t = %s mm"_dos,
                   plate.c_str(), thickness_text(t, s.t_to).c_str(), to.c_str(),
                   // Table 3.1 ends at 80 mm (S235's table goes on to 100 mm).

@@ -39,7 +39,9 @@ const char* Calc_Message_Text_Of(int32_t code, const VM_CALC_PARAM& record);
 // of its steel, STEEL_EN_TABLE or 0), naming the plate, t and the range its
 // grade gives them for: "Stahlblech S355 (St52): t = 90 mm > 80 mm; die
 // Stahltabelle und DIN EN 1993-1-1, Tab. 3.1 geben fy und fu der Güte nur
-// bis t = 80 mm", "Aluminiumblech 3004 H14: t = 8 mm liegt außerhalb von 0
+// bis t = 80 mm", a sheet steel of EN 10346 "Stahlblech S550GD: t = 45 mm >
+// 15 mm; DIN EN 1993-1-3, 3.2.4(1) bemisst Blech der Güte nur von t = 0.45
+// bis 15 mm", "Aluminiumblech 3004 H14: t = 8 mm liegt außerhalb von 0
 // bis 6 mm, dem Dickenbereich der Legierung nach DIN EN 1999-1-1, Tab. 3.2";
 // null where the plate has them (or is no plate). Code page 437, its own
 // static buffer.

@@ -2,12 +2,15 @@
 // plate of a thickness t has, the one place the member check, the bearing
 // check and the fastener design take a plate's strengths from.
 //
-// Steel (a steel id of stguete.h): f_y of the table's two thickness ranges,
-// t <= t1 and t1 < t <= t2; f_u the lesser of the table's and EN 1993-1-1,
-// Table 3.1's for that range where Table 3.1 names the grade (the EN 10025-2
-// to -4 steels), the table's own for the grades Table 3.1 does not name
-// (sheet piles, cast steels, bolt classes, sheet steels, user grades). A
-// plate thicker than t2 has none: the table gives no value there.
+// Steel (a steel id of stguete.h): the table's f_y and f_u of its two
+// thickness ranges, t <= t1 and t1 < t <= t2; each the lesser of the
+// table's and EN 1993-1-1, Table 3.1's where Table 3.1 gives the grade at
+// that thickness (the EN 10025-2 to -4 steels up to 80 mm), the table's own
+// where it does not (beyond 80 mm; sheet piles, cast steels, bolt classes,
+// sheet steels, user grades). A plate thicker than t2 has none: the table
+// gives no value there. A sheet steel of EN 10346 ("S220GD" .. "S550GD")
+// has them only within the core thickness EN 1993-1-3, 3.2.4(1) designs,
+// 0.45 mm <= t <= 15 mm (the plate's t as typed stands for it).
 //
 // Aluminium (a grade id of alguete.h): f_o and f_u of the grade, for t_min
 // <= t <= t_max (EN 1999-1-1, Table 3.2); outside that range none.
@@ -23,11 +26,16 @@ struct PLATE_STRENGTH {
   double f_u = 0.0;          // N/mm²; 0 where not designed
   int range = 0;             // steel: 1 for t <= t1, 2 for t1 < t <= t2; aluminium: 1; 0 where not designed
   double t_from = 0;         // the thickness range (mm) that holds t: steel 0 .. t1 or t1 .. t2, aluminium
-  double t_to = 0;           // t_min .. t_max; where not designed the grade's whole range (0 .. t2, t_min .. t_max)
+  double t_to = 0;           // t_min .. t_max; where not designed the grade's whole range (0 .. t2, t_min ..
+                             // t_max, a sheet steel's 0.45 .. 15)
   double t1 = 0;             // steel: the table's t1 (the end of the first range); aluminium: t_max
+  double f_y_table = 0.0;    // steel: the table's own f_y for the range; 0 where not designed
   double f_u_table = 0.0;    // the table's own f_u of the grade
-  int en_1993_row = 0;       // steel: 1 where EN 1993-1-1, Table 3.1 names the grade (f_u the lesser of both)
-  double f_u_en_1993 = 0.0;  // steel: Table 3.1's f_u for the range where it names the grade
+  int en_1993_row = 0;       // steel: 1 where EN 1993-1-1, Table 3.1 names the grade
+  int en_1993_values = 0;    // steel: 1 where Table 3.1 also gives the grade at t (t <= 80 mm; designed)
+  double f_y_en_1993 = 0.0;  // steel: Table 3.1's f_y at t where it gives one (f_y the lesser of both)
+  double f_u_en_1993 = 0.0;  // steel: Table 3.1's f_u at t where it gives one (f_u the lesser of both)
+  int sheet_steel = 0;       // steel: 1 for a sheet steel of EN 10346 (EN 1993-1-3, 3.2.4(1): 0.45 .. 15 mm)
 };
 
 // The strengths of a steel plate of the steel `steel_id` (with the table

@@ -223,7 +223,8 @@ class BRAMID_2_DATA : public QObject {
   QString fastener_member_refusal() const;
   // The steel and aluminium plates of the connection that their grade gives
   // no strengths for at their thickness (plate_strength.h: a steel plate
-  // thicker than its table's ranges, an aluminium plate outside its alloy's
+  // thicker than its table's ranges, a sheet steel of EN 10346 outside
+  // EN 1993-1-3's 0.45 .. 15 mm, an aluminium plate outside its alloy's
   // range, EN 1999-1-1, Table 3.2): one line a plate, "Mittenblech:
   // Stahlblech S355 (St52): t = 90 mm > 80 mm; die Stahltabelle und DIN EN
   // 1993-1-1, Tab. 3.1 geben fy und fu der Güte nur bis t = 80 mm; die

@@ -210,28 +210,51 @@ std::string plate_range_text(const PLATE_STRENGTH& s, int kind) {
   return text;
 }
 
-// Where a steel plate's f_y comes from: the steel table's range.
-std::string steel_f_y_source(const PLATE_STRENGTH& s) {
-  return "(" + plate_range_text(s, MAT_STEEL_PLATE) + ", Stahltabelle)";
+// Where a steel plate's strength comes from, of the table's value `table`
+// and Table 3.1's `en` at its thickness (the strength the lesser of both
+// where Table 3.1 gives one): each source whose value it is, the other's
+// value beside where that is higher.
+std::string steel_source(const PLATE_STRENGTH& s, double table, double en) {
+  const std::string range = plate_range_text(s, MAT_STEEL_PLATE);
+  char text[160];
+  if (!s.en_1993_row)
+    std::snprintf(text, sizeof text, "(%s, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 nennt die Güte nicht)"_dos,
+                  range.c_str());
+  else if (!s.en_1993_values)
+    std::snprintf(text, sizeof text, "(%s, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 reicht nur bis 80 mm)",
+                  range.c_str());
+  else if (en < table)
+    std::snprintf(text, sizeof text, "(%s, DIN EN 1993-1-1, Tab. 3.1; Stahltabelle %.0lf)", range.c_str(), table);
+  else if (table < en)
+    std::snprintf(text, sizeof text, "(%s, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1: %.0lf)", range.c_str(), en);
+  else
+    std::snprintf(text, sizeof text, "(%s, Stahltabelle und DIN EN 1993-1-1, Tab. 3.1)", range.c_str());
+  return text;
+}
+
+// What f_u,d of a plate stands for, with the clauses that give it: the
+// fracture of the net section where a printed combination pulls the plate;
+// else the clauses' rule for tension, which the program keeps for a plate
+// without tension on the safe side.
+std::string fracture_source(bool pulled, const char* clauses) {
+  if (pulled) return std::string("Bruch im Nettoquerschnitt, ") + clauses;
+  return std::string("wie ") + clauses + " unter Zug; bei N╬\\d╬r ≤ 0 Regel des Programms, auf der sicheren Seite"_dos;
 }
 
 }  // namespace
 
+bool Plate_Pulled(const BRAMID_2_DATA* data, int member, const std::vector<int>& rows) {
+  if (!data || member < 0 || member > 3) return false;
+  const QVector<MEMBER_CASE_RESULT>& cases = data->member_case_results[member];
+  return std::any_of(rows.begin(), rows.end(),
+                     [&](int row) { return row >= 0 && row < cases.size() && cases[row].schnittgroessen[0] > 0.0; });
+}
+
 std::string Plate_f_u_Source(const BRAMID_2_INPUT& in, int group) {
   const int kind = group == kSideMembers ? in.holzart_sh : in.holzart_mh;
   const PLATE_STRENGTH s = Member_Plate_Strength(in, group);
-  const std::string range = plate_range_text(s, kind);
-  char text[160];
-  if (kind == MAT_ALU_PLATE)
-    std::snprintf(text, sizeof text, "(%s, DIN EN 1999-1-1, Tab. 3.2)", range.c_str());
-  else if (!s.en_1993_row)
-    std::snprintf(text, sizeof text, "(%s, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 nennt die Güte nicht)"_dos,
-                  range.c_str());
-  else if (s.f_u_table > s.f_u)
-    std::snprintf(text, sizeof text, "(%s, DIN EN 1993-1-1, Tab. 3.1; Stahltabelle %.0lf)", range.c_str(), s.f_u_table);
-  else
-    std::snprintf(text, sizeof text, "(%s, Stahltabelle und DIN EN 1993-1-1, Tab. 3.1)", range.c_str());
-  return text;
+  if (kind != MAT_ALU_PLATE) return steel_source(s, s.f_u_table, s.f_u_en_1993);
+  return "(" + plate_range_text(s, kind) + ", DIN EN 1999-1-1, Tab. 3.2)";
 }
 
 void Print_Member_Factors(BRAMID_2_DATA* data, FILE* file, int member, const std::vector<int>& rows) {
@@ -265,16 +288,22 @@ void Print_Member_Factors(BRAMID_2_DATA* data, FILE* file, int member, const std
     const std::string t = Stated_Decimals_Text(side ? in.t_sh : in.t_mh, 1);
     const std::string factors_2 = factors_text(normal_2, exceptional_2);
     if (kind == MAT_STEEL_PLATE) {
-      OliText(file, "%s, t = %s mm: f╬\\y,k╬r = %.0lf N/mm╬/2╬r %s, f╬\\u,k╬r = %.0lf N/mm╬/2╬r %s"_dos, name.c_str(),
-              t.c_str(), s.f_y, steel_f_y_source(s).c_str(), s.f_u, Plate_f_u_Source(in, group).c_str());
+      // Each strength with its source; one source after both where it is
+      // the same.
+      const std::string f_y_source = steel_source(s, s.f_y_table, s.f_y_en_1993);
+      const std::string f_u_source = Plate_f_u_Source(in, group);
+      if (f_y_source == f_u_source)
+        OliText(file, "%s, t = %s mm: f╬\\y,k╬r = %.0lf N/mm╬/2╬r, f╬\\u,k╬r = %.0lf N/mm╬/2╬r %s"_dos, name.c_str(),
+                t.c_str(), s.f_y, s.f_u, f_u_source.c_str());
+      else
+        OliText(file, "%s, t = %s mm: f╬\\y,k╬r = %.0lf N/mm╬/2╬r %s, f╬\\u,k╬r = %.0lf N/mm╬/2╬r %s"_dos, name.c_str(),
+                t.c_str(), s.f_y, f_y_source.c_str(), s.f_u, f_u_source.c_str());
       OliText(
           file,
           "f╬\\y,d╬r = f╬\\y,k╬r / └╬\\M0╬r, f╬\\v,d╬r = f╬\\y,d╬r / √3 mit └╬\\M0╬r = %s (DIN EN 1993-1-1, 6.1)"_dos,
           factors.c_str());
-      OliText(file,
-              "f╬\\u,d╬r = 0,9 f╬\\u,k╬r / └╬\\M2╬r mit └╬\\M2╬r = %s (Bruch im Nettoquerschnitt, DIN EN 1993-1-1, "
-              "6.1 und 6.2.3(2) b))"_dos,
-              factors_2.c_str());
+      OliText(file, "f╬\\u,d╬r = 0,9 f╬\\u,k╬r / └╬\\M2╬r mit └╬\\M2╬r = %s (%s)"_dos, factors_2.c_str(),
+              fracture_source(Plate_Pulled(data, member, rows), "DIN EN 1993-1-1, 6.1 und 6.2.3(2) b)").c_str());
     } else {
       OliText(file, "%s, t = %s mm: f╬\\o╬r = %.0lf N/mm╬/2╬r, f╬\\u╬r = %.0lf N/mm╬/2╬r %s"_dos, name.c_str(),
               t.c_str(), s.f_y, s.f_u, Plate_f_u_Source(in, group).c_str());
@@ -282,10 +311,8 @@ void Print_Member_Factors(BRAMID_2_DATA* data, FILE* file, int member, const std
           file,
           "f╬\\y,d╬r = f╬\\o╬r / └╬\\M1╬r, f╬\\v,d╬r = f╬\\y,d╬r / √3 mit └╬\\M1╬r = %s (DIN EN 1999-1-1, 6.1.3)"_dos,
           factors.c_str());
-      OliText(file,
-              "f╬\\u,d╬r = 0,9 f╬\\u╬r / └╬\\M2╬r mit └╬\\M2╬r = %s (Bruch im Nettoquerschnitt, DIN EN 1999-1-1, "
-              "6.1.3 und 6.2.3(1))"_dos,
-              factors_2.c_str());
+      OliText(file, "f╬\\u,d╬r = 0,9 f╬\\u╬r / └╬\\M2╬r mit └╬\\M2╬r = %s (%s)"_dos, factors_2.c_str(),
+              fracture_source(Plate_Pulled(data, member, rows), "DIN EN 1999-1-1, 6.1.3 und 6.2.3(1)").c_str());
     }
   } else
     OliText(file,

@@ -290,11 +290,20 @@ const char* Connector_Gamma_Source();
 // combinations (rows: their indexes); a plate's strengths at its thickness
 // with their source and its factors γM0 (aluminium γM1) and γM2.
 void Print_Member_Factors(BRAMID_2_DATA* data, FILE* file, int member, const std::vector<int>& rows);
+// Whether a printed combination (rows: their indexes) pulls the plate of
+// `member` (N_d > 0): only then does its chapter name the fracture of its
+// net section (EN 1993-1-1 and EN 1999-1-1, 6.2.3, bound a net section in
+// tension).
+bool Plate_Pulled(const BRAMID_2_DATA* data, int member, const std::vector<int>& rows);
 // Where the f_u of the plate of member group `group` (kSideMembers,
-// kMiddleMember) comes from, for the thickness range that holds its t:
-// "(40 mm < t ≤ 80 mm, DIN EN 1993-1-1, Tab. 3.1; Stahltabelle 490)", "(t ≤
-// 40 mm, Stahltabelle und DIN EN 1993-1-1, Tab. 3.1)", "(0 ≤ t ≤ 6 mm, DIN
-// EN 1999-1-1, Tab. 3.2)" (code page 437).
+// kMiddleMember) comes from, for the thickness range that holds its t: the
+// source or sources whose value it is, the other's value beside where that
+// is higher: "(40 mm < t ≤ 80 mm, DIN EN 1993-1-1, Tab. 3.1; Stahltabelle
+// 490)", "(t ≤ 40 mm, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1: 510)", "(t ≤
+// 40 mm, Stahltabelle und DIN EN 1993-1-1, Tab. 3.1)", "(40 mm < t ≤ 100 mm,
+// Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 reicht nur bis 80 mm)", "(0 ≤ t ≤
+// 6 mm, DIN EN 1999-1-1, Tab. 3.2)" (code page 437). A steel plate's f_y
+// takes its source the same way (Print_Member_Factors).
 std::string Plate_f_u_Source(const BRAMID_2_INPUT& in, int group);
 // Under a combination of the bearing check: γM2 of its F_b,Rd, with the rule
 // of the plate's material (Bearing_Rule).

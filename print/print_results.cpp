@@ -551,8 +551,10 @@ void bearing_values_lines(FILE* file, BRAMID_2_DATA* data) {
 // The rules of a plate's stresses and utilisations under its table, each
 // with the clause of the plate's standard, and which of its two
 // resistances to the normal stress governs in the member's governing
-// combination (the yield f_y,d or the net section's fracture f_u,d, the
-// smaller).
+// combination (the yield f_y,d or f_u,d, the smaller). The fracture of the
+// net section is named only for a plate in tension (N_d > 0): a plate
+// without tension is checked by the program's rule, |σ| on its net section
+// against f_y,d and, on the safe side, f_u,d as well.
 void plate_stress_lines(FILE* file, BRAMID_2_DATA* data, int member, const std::vector<int>& rows) {
   const BRAMID_2_INPUT& in = data->input;
   const bool alu = (member < 2 ? in.holzart_sh : in.holzart_mh) == MAT_ALU_PLATE;
@@ -564,10 +566,18 @@ void plate_stress_lines(FILE* file, BRAMID_2_DATA* data, int member, const std::
       file,
       "╓╬\\v,d╬r = 1,5 V╬\\d╬r / A╬\\n╬r mit A╬\\n╬r = %.0lf mm╬/2╬r (Nettoquerschnitt mit den meisten Löchern)"_dos,
       data->member_results[member].A_n_v);
+  const char* compression = alu ? "DIN EN 1999-1-1, 6.2.4" : "DIN EN 1993-1-1, 6.2.4";
+  char u_rule[160];
+  if (Plate_Pulled(data, member, rows))
+    std::snprintf(u_rule, sizeof u_rule, "Bruch im Nettoquerschnitt, %s",
+                  alu ? "DIN EN 1999-1-1, 6.2.3(1)" : "DIN EN 1993-1-1, 6.2.3(2)");
+  else
+    std::snprintf(u_rule, sizeof u_rule, "bei N╬\\d╬r ≤ 0 Regel des Programms, auf der sicheren Seite von %s"_dos,
+                  compression);
   OliText(file,
-          "U╬\\╠,y╬r = ╠╬\\y,d╬r / f╬\\y,d╬r (Fließen), U╬\\╠,u╬r = ╠╬\\y,d╬r / f╬\\u,d╬r (Bruch im "
-          "Nettoquerschnitt, %s), U╬\\╠sv╬r = ╠╬\\sv,d╬r / f╬\\y,d╬r, U╬\\╓╬r = ╓╬\\v,d╬r / f╬\\v,d╬r"_dos,
-          alu ? "DIN EN 1999-1-1, 6.2.3(1)" : "DIN EN 1993-1-1, 6.2.3(2)");
+          "U╬\\╠,y╬r = |╠╬\\y,d╬r| / f╬\\y,d╬r (Fließen), U╬\\╠,u╬r = |╠╬\\y,d╬r| / f╬\\u,d╬r (%s), "
+          "U╬\\╠sv╬r = ╠╬\\sv,d╬r / f╬\\y,d╬r, U╬\\╓╬r = |╓╬\\v,d╬r| / f╬\\v,d╬r"_dos,
+          u_rule);
   // The governing combination's row, or the one row printed.
   const QVector<MEMBER_CASE_RESULT>& cases = data->member_case_results[member];
   int row = data->member_results[member].lastfall;
@@ -575,11 +585,22 @@ void plate_stress_lines(FILE* file, BRAMID_2_DATA* data, int member, const std::
   if (row < 0 || row >= cases.size()) return;
   const MEMBER_CASE_RESULT& cr = cases[row];
   if (!(cr.f_u_d > 0.0)) return;
-  const bool fracture = cr.f_u_d < cr.f_y_d;
-  OliText(file, "Last %d: maßgebend für ╠╬\\y,d╬r ist %s, f╬\\%s,d╬r = %.2lf %s f╬\\%s,d╬r = %.2lf N/mm╬/2╬r"_dos,
-          row + 1, fracture ? "der Bruch im Nettoquerschnitt" : "das Fließen"_dos, fracture ? "u" : "y",
-          fracture ? cr.f_u_d : cr.f_y_d, fracture ? "<" : "≤"_dos, fracture ? "y" : "u",
-          fracture ? cr.f_y_d : cr.f_u_d);
+  const bool by_f_u = cr.f_u_d < cr.f_y_d;
+  const char* lower = by_f_u ? "f╬\\u,d╬r"_dos : "f╬\\y,d╬r"_dos;
+  const char* higher = by_f_u ? "f╬\\y,d╬r"_dos : "f╬\\u,d╬r"_dos;
+  const double lower_value = by_f_u ? cr.f_u_d : cr.f_y_d, higher_value = by_f_u ? cr.f_y_d : cr.f_u_d;
+  const char* sign = by_f_u ? "<" : "≤"_dos;
+  const double N = cr.schnittgroessen[0];
+  if (N > 0.0)
+    OliText(file, "Last %d: maßgebend für ╠╬\\y,d╬r ist %s, %s = %.2lf %s %s = %.2lf N/mm╬/2╬r"_dos, row + 1,
+            by_f_u ? "der Bruch im Nettoquerschnitt" : "das Fließen"_dos, lower, lower_value, sign, higher,
+            higher_value);
+  else
+    OliText(file,
+            "Last %d, N╬\\d╬r %s: geprüft wird |╠╬\\y,d╬r| im Nettoquerschnitt gegen f╬\\y,d╬r (auf der sicheren "
+            "Seite von %s) und nach der Regel des Programms auch gegen f╬\\u,d╬r; maßgebend ist %s = %.2lf %s %s = "
+            "%.2lf N/mm╬/2╬r"_dos,
+            row + 1, N < 0.0 ? "< 0 (Druck)" : "= 0", compression, lower, lower_value, sign, higher, higher_value);
 }
 
 // The place of a fastener in the bearing table: along its force ("Ende",

@@ -96,6 +96,25 @@ TEST(PlateThickness, TheReasonNamesThePlateItsThicknessAndTheRange) {
             "Stahlblech S 355 GP: t = 80.00001 mm > 80 mm; die Stahltabelle gibt fy und fu der Güte nur bis t = 80 mm");
   EXPECT_EQ(Plate_Thickness_Reason(MAT_STEEL_PLATE, 0, 100.0, STEEL_EN_TABLE), nullptr);
   EXPECT_EQ(Plate_Thickness_Reason(MAT_ALU_PLATE, 0, 6.0, STEEL_EN_TABLE), nullptr);
+  // A thickness as typed, not rounded to the fewest digits on its side of
+  // the limit (6.75 was "7").
+  EXPECT_EQ(cp437::to_utf8(Plate_Thickness_Reason(MAT_ALU_PLATE, 0, 6.75, STEEL_EN_TABLE)),
+            "Aluminiumblech 3004 H14: t = 6.75 mm liegt außerhalb von 0 bis 6 mm, dem Dickenbereich der Legierung nach "
+            "DIN EN 1999-1-1, Tab. 3.2");
+  // The sheet steel S550GD (EN 10346; the table's f_y 550 to 100 mm) is
+  // designed within EN 1993-1-3, 3.2.4(1)'s core thickness 0.45 .. 15 mm:
+  // at 15 mm and at 0.45 mm, refused at 15.001 mm, 45 mm and 0.449 mm.
+  EXPECT_EQ(Plate_Thickness_Reason(MAT_STEEL_PLATE, 43, 15.0, STEEL_EN_TABLE), nullptr);
+  EXPECT_EQ(Plate_Thickness_Reason(MAT_STEEL_PLATE, 43, 0.45, STEEL_EN_TABLE), nullptr);
+  EXPECT_EQ(cp437::to_utf8(Plate_Thickness_Reason(MAT_STEEL_PLATE, 43, 15.001, STEEL_EN_TABLE)),
+            "Stahlblech S550GD: t = 15.001 mm > 15 mm; DIN EN 1993-1-3, 3.2.4(1) bemisst Blech der Güte nur von t = "
+            "0.45 bis 15 mm");
+  EXPECT_EQ(cp437::to_utf8(Plate_Thickness_Reason(MAT_STEEL_PLATE, 43, 45.0, 0)),
+            "Stahlblech S550GD: t = 45 mm > 15 mm; DIN EN 1993-1-3, 3.2.4(1) bemisst Blech der Güte nur von t = 0.45 "
+            "bis 15 mm");
+  EXPECT_EQ(cp437::to_utf8(Plate_Thickness_Reason(MAT_STEEL_PLATE, 43, 0.449, STEEL_EN_TABLE)),
+            "Stahlblech S550GD: t = 0.449 mm < 0.45 mm; DIN EN 1993-1-3, 3.2.4(1) bemisst Blech der Güte nur von t "
+            "= 0.45 bis 15 mm");
   EXPECT_EQ(Plate_Thickness_Reason(MAT_SOFTWOOD, 5, 500.0, STEEL_EN_TABLE), nullptr);
 }
 

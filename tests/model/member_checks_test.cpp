@@ -203,22 +203,23 @@ TEST(PlateCheck, TheGoverningEdgeCarriesNormalForceAndMoment) {
 // (St52)"), every higher grade the steel of that number. The plate's check
 // takes its f_y (f_y,d = f_y / gamma_M0, gamma_M0 = 1.0 here; EN 1993-1-1,
 // 6.1) and the bearing its f_u (EN 1993-1-8, Table 3.4), from the Eurocode
-// table of the steels, t = 10 mm below t1 = 40 mm; f_u the lesser of the
-// table's and EN 1993-1-1, Table 3.1's where Table 3.1 names the steel. By
-// hand, the values of the steel table: grade 0 S235 235, 360; grades 1 to 3
-// S355 355, 490 (before: the steels numbered 1 to 3, S235JRG1, S235JRG2,
-// S235J0, 235 and 360 each, beside the name S355); grade 6 S275 275, 410;
-// grade 29 "S235 (1052)" 240, 360; grade 31 "S355 (1052)" 360 and min(510;
-// 490) = 490 (the table's 510 before). Every other grade the table names:
-// the values of the steel whose name (the list's table) is the plate's,
-// f_u at most Table 3.1's. Exact.
+// table of the steels, t = 10 mm below t1 = 40 mm; f_y and f_u each the
+// lesser of the table's and EN 1993-1-1, Table 3.1's where Table 3.1 names
+// the steel. By hand, the values of the steel table: grade 0 S235 235, 360;
+// grades 1 to 3 S355 355, 490 (before: the steels numbered 1 to 3,
+// S235JRG1, S235JRG2, S235J0, 235 and 360 each, beside the name S355);
+// grade 6 S275 275, 410; grade 29 "S235 (1052)" min(240; 235) = 235, 360;
+// grade 31 "S355 (1052)" min(360; 355) = 355 and min(510; 510) = 510 (Table
+// 3.1's S355 up to 40 mm). Every other grade the table names: the values of
+// the steel whose name (the list's table) is the plate's, f_y and f_u at
+// most Table 3.1's. Exact.
 TEST(PlateCheck, EachGradeIsDesignedWithTheSteelItsNameStates) {
   const SteelFactorOne gamma_m0;
   const struct {
     int grade;
     double f_y, f_u;
   } by_hand[] = {{0, 235, 360}, {1, 355, 490},  {2, 355, 490}, {3, 355, 490},
-                 {6, 275, 410}, {29, 240, 360}, {31, 360, 490}};
+                 {6, 275, 410}, {29, 235, 360}, {31, 355, 510}};
   for (int grade = 0; grade <= 43; ++grade) {
     SCOPED_TRACE(grade);
     const std::string name = Material_Grade_Name(MAT_STEEL_PLATE, grade);
@@ -230,7 +231,10 @@ TEST(PlateCheck, EachGradeIsDesignedWithTheSteelItsNameStates) {
       if (name == Steel_Grade_Name(number)) named = Steel_Grade_Record(number | STEEL_EN_TABLE);
     ASSERT_NE(named, nullptr) << name;
     double f_y = named->f_y_1, f_u = named->f_u;
-    if (const zqtest::TABLE_3_1_ROW* r = zqtest::Table_3_1_Row(name)) f_u = std::min(f_u, r->f_u_40);
+    if (const zqtest::TABLE_3_1_ROW* r = zqtest::Table_3_1_Row(name)) {
+      f_y = std::min(f_y, r->f_y_40);
+      f_u = std::min(f_u, r->f_u_40);
+    }
     for (const auto& h : by_hand) {
       if (h.grade != grade) continue;
       EXPECT_EQ(f_y, h.f_y);

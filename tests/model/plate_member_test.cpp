@@ -162,9 +162,11 @@ TEST(PlateMemberCheck, ThickSteelPlatesTakeTheStrengthsOfTheirThickness) {
 // The line carries the bar's N and M; by hand
 //   A_n = t (b - n d0), I_n = t b³/12 - Σ t d0 (d0²/12 + y_i²), W_n = 2 I_n / b
 //   σ = |N| / A_n + |M| / W_n (EN 1993-1-1, 6.2.1(7); EN 1999-1-1, 6.2.1)
-//   f_y: the table's for t ≤ t1, else its second value; f_u: the lesser of
-//   the table's and EN 1993-1-1, Table 3.1's (up to 40 mm its first column)
-//   where it names the steel; aluminium f_o and f_u of the grade
+//   f_y: the table's for t ≤ t1, else its second value; f_y and f_u each
+//   the lesser of the table's and EN 1993-1-1, Table 3.1's (up to 40 mm its
+//   first column, to 80 mm its second) where it names the steel; the sheet
+//   steels (S...GD) up to 15 mm (EN 1993-1-3, 3.2.4(1)); aluminium f_o and
+//   f_u of the grade
 //   U = max(σ / (f_y / γM0), σ / (0.9 f_u / γM2))
 // with γM0 = 1.05, γM2 = 1.3 (steel), γM1 = 1.15, γM2 = 1.35 (aluminium):
 // factors of no annex, so that each is taken from its place. Relative
@@ -184,10 +186,18 @@ TEST(PlateMemberCheck, RandomPlatesAgainstTheLesserOfYieldAndFracture) {
     if (grade == 2 || grade == 3) continue;  // the list's S355 again
     const STEEL_GRADE* g = Steel_Grade_Record(STEEL_EN_TABLE | (grade == 0 ? 5 : grade == 1 ? 7 : grade));
     const zqtest::TABLE_3_1_ROW* r = zqtest::Table_3_1_Row(g->name);
-    for (const double t : {std::min(10.0, g->t1), g->t1 - 0.5, g->t1, g->t1 + 0.5, 0.5 * (g->t1 + g->t2), g->t2}) {
-      if (t > g->t2) continue;
-      const double f_y = t <= g->t1 ? g->f_y_1 : g->f_y_2;
-      const double f_u = r == nullptr ? g->f_u : std::min(g->f_u, t <= 40.0 ? r->f_u_40 : r->f_u_80);
+    // The sheet steels of EN 10346 within EN 1993-1-3, 3.2.4(1)'s 15 mm.
+    const bool sheet = std::string(g->name).ends_with("GD");
+    const double t_max = sheet ? 15.0 : g->t2;
+    for (const double t :
+         {std::min(10.0, g->t1), g->t1 - 0.5, g->t1, g->t1 + 0.5, 0.5 * (g->t1 + g->t2), g->t2, 15.0}) {
+      if (t > t_max) continue;
+      double f_y = t <= g->t1 ? g->f_y_1 : g->f_y_2;
+      double f_u = g->f_u;
+      if (r != nullptr && t <= 80.0) {
+        f_y = std::min(f_y, t <= 40.0 ? r->f_y_40 : r->f_y_80);
+        f_u = std::min(f_u, t <= 40.0 ? r->f_u_40 : r->f_u_80);
+      }
       plates.push_back({MAT_STEEL_PLATE, grade, t, f_y, f_u, gamma_m0, gamma_m2});
     }
   }
@@ -232,7 +242,9 @@ TEST(PlateMemberCheck, RandomPlatesAgainstTheLesserOfYieldAndFracture) {
 }
 
 // The refusal at the limit: a steel plate S355 of the list at t2 = 80 mm is
-// designed, at 80.001 mm refused (the table gives no f_y, f_u above it); an
+// designed, at 80.001 mm refused (the table gives no f_y, f_u above it); a
+// sheet steel S550GD at 15 mm designed, at 15.001 mm refused (EN 1993-1-3,
+// 3.2.4(1), where its table goes to 100 mm); an
 // aluminium 3004 H14 (0 .. 6 mm) at 6 mm designed, at 6.01 refused. The
 // connection is not checked (check_nachweise 1, results not current), its
 // message names the plate, its thickness and the range, and neither check
@@ -250,6 +262,11 @@ TEST(PlateMemberCheck, APlateBeyondItsGradesRangeIsRefusedAtTheLimitDesigned) {
        "Fehler! Keine Festigkeiten des Blechs bei seiner Dicke:\nMittenblech: Stahlblech S355 (St52): t = 80.001 mm > "
        "80 mm; die Stahltabelle und DIN EN 1993-1-1, Tab. 3.1 geben fy und fu der Güte nur bis t = 80 mm; die "
        "Verbindung kann nicht bemessen werden."},
+      {MAT_STEEL_PLATE, 43, 15.0, true, ""},
+      {MAT_STEEL_PLATE, 43, 15.001, false,
+       "Fehler! Keine Festigkeiten des Blechs bei seiner Dicke:\nMittenblech: Stahlblech S550GD: t = 15.001 mm > 15 "
+       "mm; DIN EN 1993-1-3, 3.2.4(1) bemisst Blech der Güte nur von t = 0.45 bis 15 mm; die Verbindung kann nicht "
+       "bemessen werden."},
       {MAT_ALU_PLATE, 0, 6.0, true, ""},
       {MAT_ALU_PLATE, 0, 6.01, false,
        "Fehler! Keine Festigkeiten des Blechs bei seiner Dicke:\nMittenblech: Aluminiumblech 3004 H14: t = 6.01 mm "

@@ -63,19 +63,24 @@ class PlateChapter : public PrintTest {
     if (plate.size() != 1u || plate[0].rows.size() != 1u) return {};
     return Row_Numbers(plate[0].rows[0]);
   }
+  // The plate's chapter: from its heading to its verdict; empty where
+  // there is none.
+  static std::string Chapter(const std::string& whole) {
+    const size_t from = whole.find("Mittenblech rechts╬r mit A╬\\n╬r = ");
+    const size_t to = whole.find("Maximale Ausnutzung des Stabes", from);
+    EXPECT_NE(from, std::string::npos);
+    EXPECT_NE(to, std::string::npos);
+    if (from == std::string::npos || to == std::string::npos) return std::string();
+    return whole.substr(from, whole.find('\n', to) - from);
+  }
   // Each figure of the plate's chapter from the list's own numbers: the
   // strengths of its strength line (f_y,k or f_o, f_u), the factors (γM0 or
   // γM1, γM2), A_n and W_n of its section line, A_n of its τ line. Returns
   // the printed row.
   static std::vector<double> Recompute(const std::string& whole, const std::string& dos, const std::string& strength,
                                        const std::string& f_u_name, const std::string& gamma_y) {
-    // The plate's chapter: from its heading to its verdict.
-    const size_t from = whole.find("Mittenblech rechts╬r mit A╬\\n╬r = ");
-    const size_t to = whole.find("Maximale Ausnutzung des Stabes", from);
-    EXPECT_NE(from, std::string::npos);
-    EXPECT_NE(to, std::string::npos);
-    if (from == std::string::npos || to == std::string::npos) return {};
-    const std::string list = whole.substr(from, whole.find('\n', to) - from);
+    const std::string list = Chapter(whole);
+    if (list.empty()) return {};
     const double f_y = Number_After(list, strength), f_u = Number_After(list, f_u_name);
     const double g_y = Number_After(list, gamma_y), g_u = Number_After(list, "└╬\\M2╬r = ");
     const std::string section = Line_From(list, "Verbindungsmittel davor: A╬\\n╬r = ");
@@ -155,7 +160,8 @@ TEST_F(PlateChapter, TheAluminiumPlateRecomputesAndFailsByFracture) {
 }
 
 // A steel middle plate S355 of 50 mm, one M16 bolt (d0 18 mm), N = 500 kN.
-// The list states f_y,k = 335 (40 < t ≤ 80 mm, the steel table) and f_u,k =
+// The list states f_y,k = 335 (40 < t ≤ 80 mm, the steel table and Table
+// 3.1, which give the same) and f_u,k =
 // min(490; 470) = 470 N/mm² (EN 1993-1-1, Table 3.1; the table's 490 named),
 // γM0 = 1.00, γM2 = 1.25 (German annex): f_y,d = 335.00, f_u,d = 338.40, the
 // yield governs; A_n = 50 · (200 - 18) = 9100 mm², σ = 54.95 N/mm², U_σ,y =
@@ -167,8 +173,9 @@ TEST_F(PlateChapter, AThickSteelPlateStatesTheStrengthsOfItsThickness) {
   in().vm_raster.l = 2 * in().t_sh + 50.0 + 30.0;
   const std::string dos = Printlist_Of_Position(), list = Utf8(dos);
   EXPECT_EQ(Line_From(list, "Stahlblech S355 (St52), t = 50.0 mm: "),
-            "Stahlblech S355 (St52), t = 50.0 mm: f╬\\y,k╬r = 335 N/mm╬/2╬r (40 mm < t ≤ 80 mm, Stahltabelle), "
-            "f╬\\u,k╬r = 470 N/mm╬/2╬r (40 mm < t ≤ 80 mm, DIN EN 1993-1-1, Tab. 3.1; Stahltabelle 490)");
+            "Stahlblech S355 (St52), t = 50.0 mm: f╬\\y,k╬r = 335 N/mm╬/2╬r (40 mm < t ≤ 80 mm, Stahltabelle und DIN "
+            "EN 1993-1-1, Tab. 3.1), f╬\\u,k╬r = 470 N/mm╬/2╬r (40 mm < t ≤ 80 mm, DIN EN 1993-1-1, Tab. 3.1; "
+            "Stahltabelle 490)");
   const std::vector<double> p = Recompute(list, dos, "f╬\\y,k╬r = ", "f╬\\u,k╬r = ", "└╬\\M0╬r = ");
   ASSERT_EQ(p.size(), 14u);
   EXPECT_NEAR(p[1], 335.0, 0.005);
@@ -179,6 +186,129 @@ TEST_F(PlateChapter, AThickSteelPlateStatesTheStrengthsOfItsThickness) {
                       "3.1; Stahltabelle 490)"),
             std::string::npos);
   EXPECT_NE(list.find("(DIN EN 1993-1-1, 6.2.1(5) und (7))"), std::string::npos);
+}
+
+// Each strength of a steel plate's line names the source whose value it
+// prints (the lesser of the steel table's and EN 1993-1-1, Table 3.1's
+// where Table 3.1 gives the grade at t; one source after both where it is
+// the same), by hand from the two tables:
+// - S235 of 90 mm: the table's 215 and 360 for 40 < t ≤ 100 mm; Table 3.1
+//   ends at 80 mm (it was cited for 360).
+// - S355 of 10 mm: f_y 355 both; f_u the table's 490, Table 3.1's 510 (EN
+//   10025-2; it was cited for 490).
+// - S355 M/ML of 10 mm: f_y 355 both; f_u the table's 450, Table 3.1's 470
+//   (EN 10025-4; it was cited for 450).
+// - "S235 (1052)" of 10 mm: f_y Table 3.1's 235 below the table's 240 (it
+//   took 240); f_u 360 both.
+// - S550GD of 15 mm (EN 10346): 550 and 560 of the table; Table 3.1 does
+//   not name it.
+// The bearing chapter's f_u names its source likewise, and the plate's
+// figures recompute from the line (Recompute).
+TEST_F(PlateChapter, EachStrengthNamesTheSourceOfItsFigure) {
+  const struct {
+    int grade;
+    double t;
+    const char* line;
+    const char* bearing;
+  } cases[] = {
+      {0, 90.0,
+       "Stahlblech S235 (St37), t = 90.0 mm: f╬\\y,k╬r = 215 N/mm╬/2╬r, f╬\\u,k╬r = 360 N/mm╬/2╬r (40 mm < t ≤ 100 "
+       "mm, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 reicht nur bis 80 mm)",
+       "f╬\\u╬r = 360 N/mm╬/2╬r (40 mm < t ≤ 100 mm, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 reicht nur bis 80 mm)"},
+      {1, 10.0,
+       "Stahlblech S355 (St52), t = 10.0 mm: f╬\\y,k╬r = 355 N/mm╬/2╬r (t ≤ 40 mm, Stahltabelle und DIN EN 1993-1-1, "
+       "Tab. 3.1), f╬\\u,k╬r = 490 N/mm╬/2╬r (t ≤ 40 mm, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1: 510)",
+       "f╬\\u╬r = 490 N/mm╬/2╬r (t ≤ 40 mm, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1: 510)"},
+      {11, 10.0,
+       "Stahlblech S355 M/ML, t = 10.0 mm: f╬\\y,k╬r = 355 N/mm╬/2╬r (t ≤ 40 mm, Stahltabelle und DIN EN 1993-1-1, "
+       "Tab. 3.1), f╬\\u,k╬r = 450 N/mm╬/2╬r (t ≤ 40 mm, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1: 470)",
+       "f╬\\u╬r = 450 N/mm╬/2╬r (t ≤ 40 mm, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1: 470)"},
+      {29, 10.0,
+       "Stahlblech S235 (1052), t = 10.0 mm: f╬\\y,k╬r = 235 N/mm╬/2╬r (t ≤ 40 mm, DIN EN 1993-1-1, Tab. 3.1; "
+       "Stahltabelle 240), f╬\\u,k╬r = 360 N/mm╬/2╬r (t ≤ 40 mm, Stahltabelle und DIN EN 1993-1-1, Tab. 3.1)",
+       "f╬\\u╬r = 360 N/mm╬/2╬r (t ≤ 40 mm, Stahltabelle und DIN EN 1993-1-1, Tab. 3.1)"},
+      {43, 15.0,
+       "Stahlblech S550GD, t = 15.0 mm: f╬\\y,k╬r = 550 N/mm╬/2╬r, f╬\\u,k╬r = 560 N/mm╬/2╬r (t ≤ 40 mm, "
+       "Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 nennt die Güte nicht)",
+       "f╬\\u╬r = 560 N/mm╬/2╬r (t ≤ 40 mm, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 nennt die Güte nicht)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Plate(MAT_STEEL_PLATE, c.grade, c.t, 12.0, 2, 2, 60.0, 40.0, 100.0);
+    const std::string dos = Printlist_Of_Position(), list = Utf8(dos);
+    const std::string head = std::string(c.line).substr(0, std::string(c.line).find(": ") + 2);
+    EXPECT_EQ(Line_From(list, head), c.line);
+    EXPECT_NE(Line_From(list, "Mittenblech: t = ").find(c.bearing), std::string::npos)
+        << Line_From(list, "Mittenblech: t = ");
+    EXPECT_EQ(Recompute(list, dos, "f╬\\y,k╬r = ", "f╬\\u,k╬r = ", "└╬\\M0╬r = ").size(), 14u);
+  }
+}
+
+// A plate names the fracture of its net section only in tension (EN
+// 1993-1-1 and EN 1999-1-1, 6.2.3, bound a net section in tension). S355 of
+// 10 mm (γM0 = 1.00, γM2 = 1.25): f_y,d = 355 / 1.00 = 355.00, f_u,d = 0.9 ·
+// 490 / 1.25 = 352.80 N/mm²; the lead's aluminium 3004 H14 of 4 mm: f_y,d =
+// 180 / 1.10 = 163.64, f_u,d = 0.9 · 220 / 1.25 = 158.40 N/mm². Pulled
+// (N > 0) the chapter names the fracture, which governs; pushed (N < 0) it
+// names none and says what its check is (|σ| on the net section against
+// f_y,d, on the safe side of 6.2.4, and by the program's rule against f_u,d
+// too), with the same figures (exact, as printed).
+TEST_F(PlateChapter, ACompressedPlateNamesNoFracture) {
+  const struct {
+    int kind, grade;
+    double t, d;
+    int rows, columns;
+    double dx, dy, N;
+    const char *clauses, *compression, *values;
+  } cases[] = {
+      {MAT_STEEL_PLATE, 1, 10.0, 12.0, 2, 2, 60.0, 40.0, 300.0, "DIN EN 1993-1-1, 6.1 und 6.2.3(2) b)",
+       "DIN EN 1993-1-1, 6.2.4", "f╬\\u,d╬r = 352.80 < f╬\\y,d╬r = 355.00 N/mm╬/2╬r"},
+      {MAT_ALU_PLATE, 0, 4.0, 8.0, 5, 8, 40.0, 30.0, 100.0, "DIN EN 1999-1-1, 6.1.3 und 6.2.3(1)",
+       "DIN EN 1999-1-1, 6.2.4", "f╬\\u,d╬r = 158.40 < f╬\\y,d╬r = 163.64 N/mm╬/2╬r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clauses);
+    Plate(c.kind, c.grade, c.t, c.d, c.rows, c.columns, c.dx, c.dy, c.N);
+    const std::string pulled_dos = Printlist_Of_Position();
+    const std::string pulled = Chapter(Utf8(pulled_dos));
+    Plate(c.kind, c.grade, c.t, c.d, c.rows, c.columns, c.dx, c.dy, -c.N);
+    const std::string pushed_dos = Printlist_Of_Position();
+    const std::string pushed = Chapter(Utf8(pushed_dos));
+    // In tension the fracture, where it governs.
+    EXPECT_NE(pulled.find(std::string("(Bruch im Nettoquerschnitt, ") + c.clauses + ")"), std::string::npos) << pulled;
+    EXPECT_NE(
+        pulled.find(std::string("Last 1: maßgebend für ╠╬\\y,d╬r ist der Bruch im Nettoquerschnitt, ") + c.values),
+        std::string::npos)
+        << pulled;
+    // In compression none, and what the check is.
+    EXPECT_EQ(pushed.find("Bruch"), std::string::npos) << pushed;
+    EXPECT_NE(pushed.find(std::string("(wie ") + c.clauses +
+                          " unter Zug; bei N╬\\d╬r ≤ 0 Regel des Programms, auf der sicheren Seite)"),
+              std::string::npos)
+        << pushed;
+    EXPECT_NE(pushed.find(std::string("U╬\\╠,u╬r = |╠╬\\y,d╬r| / f╬\\u,d╬r (bei N╬\\d╬r ≤ 0 Regel des "
+                                      "Programms, auf der sicheren Seite von ") +
+                          c.compression +
+                          "), U╬\\╠sv╬r = ╠╬\\sv,d╬r / f╬\\y,d╬r, U╬\\╓╬r = |╓╬\\v,d╬r| / "
+                          "f╬\\v,d╬r\n"),
+              std::string::npos)
+        << pushed;
+    // The tensile chapter's line whole as well (neither is cut).
+    EXPECT_NE(pulled.find("U╬\\╓╬r = |╓╬\\v,d╬r| / f╬\\v,d╬r\n"), std::string::npos) << pulled;
+    EXPECT_EQ(Line_From(pushed, "Last 1, N╬\\d╬r"),
+              std::string("Last 1, N╬\\d╬r < 0 (Druck): geprüft wird |╠╬\\y,d╬r| im Nettoquerschnitt gegen "
+                          "f╬\\y,d╬r (auf der sicheren Seite von ") +
+                  c.compression + ") und nach der Regel des Programms auch gegen f╬\\u,d╬r; maßgebend ist " + c.values);
+    // The same figures either way, N_d and σ_y,d with their sign.
+    std::vector<double> p = Plate_Row(pulled_dos), q = Plate_Row(pushed_dos);
+    ASSERT_EQ(p.size(), 14u);
+    ASSERT_EQ(q.size(), 14u);
+    EXPECT_EQ(q[4], -p[4]);
+    EXPECT_EQ(q[6], -p[6]);
+    q[4] = p[4];
+    q[6] = p[6];
+    EXPECT_EQ(q, p);
+  }
 }
 
 // An aluminium side plate 6061 T6/T651 of 10 mm beside a dowel of 12 mm in
