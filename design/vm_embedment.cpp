@@ -93,6 +93,8 @@ double free_law(const EMBEDMENT_LAW& law, double d, double t, double rho) {
 
 }  // namespace
 
+int32_t Designed_Predrilling(int32_t type, int32_t predrilled) { return type == FT_STAPLE ? 0 : predrilled; }
+
 bool Wood_Screw_Predrilled_By_Rule(int32_t type, double d) { return Is_Wood_Screw(type) && d >= 8.0; }
 
 bool Embedment_Bolt_Class(int32_t type, double d, int32_t predrilled) {

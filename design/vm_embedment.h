@@ -31,6 +31,14 @@ double Slip_Modulus(const VM_CALC_PARAM& c);
 int32_t Embedment_Strengths(int32_t type, double d, int32_t predrilled, const JOINT_MEMBER& m1, const JOINT_MEMBER& m2,
                             double* f_h1, double* f_h2);
 
+// The predrilling of a fastener as its design takes it: a staple is driven,
+// never predrilled (EN 1995-1-1, 8.4(1) keeps for staples the rules of 8.3
+// for nails in holes that are not predrilled), whatever the input says; any
+// other fastener as given. The one place of that rule: the record of a
+// design, the reader of the input file (which says so where a file states a
+// predrilled staple), the windows and the staple kernels take it here.
+int32_t Designed_Predrilling(int32_t type, int32_t predrilled);
+
 // Wood screws of 8 mm and more are designed as set in predrilled holes,
 // whatever the input says (EN 1995-1-1, 10.4.5 asks for predrilling of
 // screws in softwood from d > 6 mm on).

@@ -62,7 +62,7 @@ PlateEmbedment small_fastener_embedment(const JOINT_FASTENER& f, const JOINT_MEM
 // the flag (a file's mask of an earlier nail) does not raise f_h.
 JOINT_FASTENER driven_as_designed(const JOINT_FASTENER& f) {
   JOINT_FASTENER g = f;
-  if (g.type == FT_STAPLE) g.predrilled = 0;
+  g.predrilled = Designed_Predrilling(g.type, g.predrilled);
   return g;
 }
 

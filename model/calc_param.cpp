@@ -7,6 +7,7 @@
 
 #include "catalogue.h"
 #include "input_file.h"
+#include "vm_embedment.h"
 #include "vm_factors.h"
 
 namespace {
@@ -84,10 +85,10 @@ void assemble(VM_CALC_PARAM* r, BRAMID_2_INPUT& in, VM_DATA_MASKE* mask, double 
   r->type = m.vm_typ;
   r->row = m.vm_index;
   r->bolt_index = m.bolzen_index;
-  // A staple is driven, never predrilled (EN 1995-1-1, 8.4(1) keeps
-  // (8.18) for it): a mask that says otherwise (a file written by hand; the
-  // window stores 0) is designed as driven.
-  r->predrilled = m.vm_typ == FT_STAPLE ? 0 : m.vorgebohrt;
+  // A staple is driven, never predrilled: a mask that says otherwise (a
+  // file written by hand, whose reader says so; the windows store 0) is
+  // designed as driven.
+  r->predrilled = Designed_Predrilling(m.vm_typ, m.vorgebohrt);
   r->fitted_bolt = m.passbolzen;
   r->threaded_rod = m.gewindestange;
   r->spruce_fir_pine = m.fichte_tanne_kiefer;

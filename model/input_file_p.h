@@ -465,5 +465,11 @@ bool Earlier_Default_Bolt(const VM_DATA_MASKE& m);
 // That bolt designed as the window designs it: the note's lead and a line a
 // change; empty where nothing changes.
 QStringList earlier_default_bolt(BRAMID_2_INPUT& in);
+// A staple of a group the position designs that the file states predrilled,
+// taken as driven, as its design takes it (Designed_Predrilling): the
+// note's lead and a line a group; empty where no such staple is designed
+// (a group the position does not design keeps what the file states, and
+// its design takes it driven where the engineer places it).
+QStringList driven_staples(BRAMID_2_INPUT& in);
 
 }  // namespace input_file_detail

@@ -967,10 +967,11 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
                            "Die Eingabedatei ist beschädigt; Werte außerhalb ihrer Eingabegrenzen wurden geändert:")}
                        << changes);
   }
-  // The single fastener as the window shows it, where it cannot show the
-  // file's (in this order: the bolt of earlier versions' new positions,
-  // then any other value).
-  for (const QStringList& note : {earlier_default_bolt(input), Single_Fastener_Note(&input)}) {
+  // The values taken otherwise than the file states them, each in a message
+  // of its own: the bolt of earlier versions' new positions, a staple
+  // stated predrilled (designed driven), then the single fastener as the
+  // window shows it, where it cannot show the file's.
+  for (const QStringList& note : {earlier_default_bolt(input), driven_staples(input), Single_Fastener_Note(&input)}) {
     if (note.isEmpty()) continue;
     platform::message_box(platform::BoxIcon::Information, QStringLiteral("Hinweis"), note_message(note));
     reading_notes_ << note;

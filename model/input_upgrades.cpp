@@ -17,6 +17,7 @@
 #include "pick_lists.h"
 #include "shown_fastener.h"
 #include "stguete.h"
+#include "vm_embedment.h"
 #include "vm_factors.h"
 
 namespace input_file_detail {
@@ -273,6 +274,38 @@ QStringList earlier_default_bolt(BRAMID_2_INPUT& in) {
   changes.prepend(QStringLiteral(
       "Der Bolzen des Einzelnachweises von 7 mm, den frühere Versionen für jede neue Position vorgaben, steht in "
       "keiner Zeile der Liste der Bolzen. Er wird bemessen, wie ihn das Fenster zeigt und bemisst:"));
+  return changes;
+}
+
+QStringList driven_staples(BRAMID_2_INPUT& in) {
+  // The groups the position designs, as the refusal of a diameter takes
+  // them: the single fastener in the modes of one fastener, a group of the
+  // connection where its arrangement places it.
+  const bool connection = in.berechnungsmodus == BERECHNUNG_ANSCHLUSS;
+  const struct {
+    VM_DATA_MASKE* mask;
+    const char* which;
+    bool designed;
+  } masks[] = {{&in.vm_maske, "Einzelnachweis", !connection},
+               {&in.vm_raster, "Raster", connection && in.anordnung >= 0 && in.anordnung <= 2},
+               {&in.vm_kreis1, "Kreis 1", connection && (in.anordnung == 3 || in.anordnung == 4)},
+               {&in.vm_kreis2, "Kreis 2", connection && in.anordnung == 4}};
+  QStringList changes;
+  for (const auto& g : masks) {
+    VM_DATA_MASKE& m = *g.mask;
+    if (!g.designed) continue;
+    const int driven = Designed_Predrilling(m.vm_typ, m.vorgebohrt);
+    if (driven == m.vorgebohrt) continue;
+    changes << Changed_Value_Line(
+        QStringLiteral("Klammer (%1), vorgebohrt").arg(QLatin1String(g.which)).toUtf8().constData(),
+        QStringLiteral("ja"), QStringLiteral("nein"));
+    m.vorgebohrt = driven;
+  }
+  if (changes.isEmpty()) return changes;
+  changes.prepend(QStringLiteral(
+      "Eine Klammer wird eingeschlagen, nie vorgebohrt: DIN EN 1995-1-1, 8.4 behält für Klammern die Regeln von 8.3 "
+      "für nicht vorgebohrte Nägel. Die Eingabedatei gibt sie als vorgebohrt an; bemessen wird sie nicht "
+      "vorgebohrt:"));
   return changes;
 }
 

@@ -95,6 +95,87 @@ void take_catalogue_row(Changes& c, VM_DATA_MASKE& m) {
   c.take_listed("Verbindungsmittel, d_Kopf in mm (Katalog)", &m.dk, row->dk, kFastenerDiameterDecimals);
 }
 
+// A nail, special nail of the classes, staple or wood screw is designed with
+// the sizes of its form. Unless the form is user-defined, the form takes
+// them from the diameter and length lists, whose row and length the mask's
+// indices choose: the sizes the window shows in the lists and designs after
+// the list is touched. Where the mask's sizes are not that row's, the page
+// would show one fastener in its lists and design another.
+struct ListedSizes {
+  const char* family;       // the form's fastener as the page labels it
+  int VM_DATA_MASKE::*own;  // "Benutzerdefiniert" of its form
+};
+
+ListedSizes listed_sizes_of(int type) {
+  if (type == FT_NAIL) return {"Nagel", &VM_DATA_MASKE::frei_nagel};
+  if (Is_Classed_Special_Nail(type)) return {"Sondernagel", &VM_DATA_MASKE::frei_sondernagel};
+  if (type == FT_STAPLE) return {"Klammer", &VM_DATA_MASKE::frei_klammer};
+  if (Is_Wood_Screw(type)) return {"Holzschraube", &VM_DATA_MASKE::frei_schraube};
+  return {nullptr, nullptr};
+}
+
+// Whether row r, length j of the type's catalogue gives the form the sizes
+// the mask designs: d, l and d_k (a staple's crown), d_1 of a wood screw,
+// l_ef where the row keeps one (each as the file keeps it, or exact).
+bool row_gives_sizes(int type, const FASTENER_ROW* row, int j, const VM_DATA_MASKE& m) {
+  double l = 0.0;
+  if (!row || !row_length(row, j, &l)) return false;
+  const auto same = [](double listed, double v, int decimals) {
+    return listed == v || Kept_Decimals_Value(listed, decimals) == v;
+  };
+  if (!same(row->d, m.d, kFastenerDiameterDecimals) || !same(l, m.l, kFastenerLengthDecimals) ||
+      !same(row->dk, m.dk, kFastenerDiameterDecimals))
+    return false;
+  if (Is_Wood_Screw(type) && !same(row->d1, m.d1, kFastenerValueDecimals)) return false;
+  double l_ef = 0.0;
+  if (type != FT_NAIL && row_effective_length(row, j, &l_ef) && !same(l_ef, m.lef, kFastenerLengthDecimals))
+    return false;
+  return true;
+}
+
+// "1.8 x 35 mm" of row r, length j ("keine Zeile" without a row or a
+// length).
+QString row_sizes_text(const FASTENER_ROW* row, int j) {
+  double l = 0.0;
+  if (!row || !row_length(row, j, &l)) return QStringLiteral("keine Zeile");
+  return QStringLiteral("%1 x %2 mm").arg(number(row->d), number(l));
+}
+
+// The lists of a form that is not user-defined show the fastener designed:
+// the row and length the mask names where they give its sizes, else the
+// first of the catalogue that gives them (the lists move there), else none:
+// the form becomes user-defined, with the sizes designed in its fields and
+// the lists out of use. The sizes designed stay as the file gives them.
+void take_listed_or_own(Changes& c, VM_DATA_MASKE& m) {
+  const int t = m.vm_typ;
+  const ListedSizes s = listed_sizes_of(t);
+  const FASTENER_CATALOGUE* catalogue = fastener_catalogue_of(t);
+  if (!s.own || m.*s.own != 0 || !catalogue || catalogue->count <= 0) return;
+  const FASTENER_ROW* named = fastener_catalogue_row(t, m.vm_index);
+  if (row_gives_sizes(t, named, m.l_index, m)) return;
+  const QString family = QString::fromUtf8(s.family);
+  const QString shown = row_sizes_text(named, m.l_index);
+  const int rows = std::min(catalogue->count, static_cast<int32_t>(CATALOGUE_MAX_ROWS));
+  for (int r = 0; r < rows; ++r) {
+    const FASTENER_ROW* row = &catalogue->rows[r];
+    for (int j = 0; j < row_length_count(row); ++j) {
+      if (!row_gives_sizes(t, row, j, m)) continue;
+      c.add((family + QStringLiteral(", Zeile der Liste (d x l)")).toUtf8().constData(), shown, row_sizes_text(row, j));
+      m.vm_index = r;
+      m.l_index = j;
+      return;
+    }
+  }
+  c.add((family + QStringLiteral(", Benutzerdefiniert (die Maße stehen in keiner Zeile der Liste; die Liste "
+                                 "zeigte %1)")
+                      .arg(shown))
+            .toUtf8()
+            .constData(),
+        QStringLiteral("nein"), QStringLiteral("ja"));
+  m.*s.own = 1;
+  m.frei = 1;
+}
+
 // The user screw of type 43 (ASSY form) or 44 (SPAX form): the block the
 // design takes, as its form shows it.
 void take_user_screw(Changes& c, VM_DATA_MASKE& m) {
@@ -316,6 +397,7 @@ QStringList Single_Fastener_As_Shown(VM_DATA_MASKE* mask) {
   } else if (Is_User_Screw(t)) {
     take_user_screw(c, m);
   }
+  take_listed_or_own(c, m);
   if (Is_Catalogue_Self_Tapping_Screw(t))
     c.take("Verbindungsmittel, Einschraubwinkel in \u00b0", &m.einschraubwinkel,
            field_shows(m.einschraubwinkel, kScrewInAngleRange));

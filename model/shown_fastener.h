@@ -10,7 +10,12 @@
 // saves. A position may hold a value that the page cannot show: a size
 // below its field's least value (a size never entered, 0), a length that
 // the row the file names does not offer, a grade the type's list lacks, an
-// automatic washer of no diameter. The page shows the nearest it can; the
+// automatic washer of no diameter, the sizes of a nail, special nail,
+// staple or wood screw chosen from the lists that are not those of the row
+// and length the file names (the lists then move to the first row that
+// gives them, or, where none does, the form becomes user-defined and shows
+// them in its own fields: the sizes designed stay the file's). The page
+// shows the nearest it can; the
 // reader of the input file takes that value in the modes of one fastener
 // (Single_Fastener_As_Shown), says so at the open, and zq-printlist states
 // it at the head of its list: both roads design one fastener from one file.

@@ -568,10 +568,7 @@ void group_values(BRAMID_2_DATA* data, FILE* file, const VM_DATA_MASKE* m, int l
 }  // namespace
 
 bool Designed_Predrilled_Record(const VM_CALC_PARAM& c) {
-  // A staple is driven: its legs bear as not predrilled whatever the record
-  // holds (EN 1995-1-1, 8.4).
-  if (c.type == FT_STAPLE) return false;
-  return c.predrilled != 0 || Wood_Screw_Predrilled_By_Rule(c.type, c.d);
+  return Designed_Predrilling(c.type, c.predrilled) != 0 || Wood_Screw_Predrilled_By_Rule(c.type, c.d);
 }
 
 std::string Failure_Mode_Label(int mode, int thin_mode) {

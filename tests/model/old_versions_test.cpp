@@ -72,7 +72,9 @@ const OldFile kOldFiles[] = {
        EXPECT_EQ(in.vm_maske.vm_typ, 1);
        EXPECT_EQ(in.vm_maske.vm_index, 0);  // k = 5: row 0, length 5
        EXPECT_EQ(in.vm_maske.l_index, 5);
-       EXPECT_EQ(in.vm_maske.frei, 0);
+       // Its sizes are not that row's (1.53 x 60): the form is user-defined.
+       EXPECT_EQ(in.vm_maske.frei, 1);
+       EXPECT_EQ(in.vm_maske.frei_klammer, 1);
        EXPECT_EQ(in.vm_maske.f_uk, 800.0);
        EXPECT_EQ(in.vm_maske.stahl_guete, 30);  // 6 becomes 30
        EXPECT_EQ(in.vm_maske.gewindestange, 0);
@@ -97,7 +99,9 @@ const OldFile kOldFiles[] = {
        EXPECT_EQ(d.slider_mh, 100);
        EXPECT_EQ(d.vorlage_winkel, 90.0);
      },
-     "Klammer, b_Rücken in mm: 0 \u2192 1"},
+     "Klammer, b_Rücken in mm: 0 \u2192 1\n"
+     "Klammer, Benutzerdefiniert (die Maße stehen in keiner Zeile der Liste; die Liste zeigte 1.53 x 60 mm): "
+     "nein \u2192 ja"},
     {"version 4: bolt of the old index, first table value",
      [] {
        return std::string("4\n 1 0 0 5 5 1 1 2\n") + kHead +
@@ -132,7 +136,9 @@ const OldFile kOldFiles[] = {
        EXPECT_EQ(d.skizze_snidef, 12);
        EXPECT_EQ(in.vm_maske.vm_index, 14);
        EXPECT_EQ(in.vm_maske.l_index, 3);
-       EXPECT_EQ(in.vm_maske.frei, 0);
+       // No length of the row at that index: the form is user-defined.
+       EXPECT_EQ(in.vm_maske.frei, 1);
+       EXPECT_EQ(in.vm_maske.frei_nagel, 1);
        EXPECT_EQ(in.vm_maske.du_auto_calc, 1);
        EXPECT_EQ(in.vm_maske.mindestdicke_t, 0);
        EXPECT_EQ(in.vm_maske.unterleg_calc, 1);
@@ -147,7 +153,9 @@ const OldFile kOldFiles[] = {
        EXPECT_STREQ(Get_NAD_Activ_Name(), "Deutschland");
        EXPECT_NE(Activ_NAD_EC5, nullptr);
      },
-     "Nagel, d_Kopf in mm: 0 \u2192 1"},
+     "Nagel, d_Kopf in mm: 0 \u2192 1\n"
+     "Nagel, Benutzerdefiniert (die Maße stehen in keiner Zeile der Liste; die Liste zeigte keine Zeile): "
+     "nein \u2192 ja"},
     {"version 17: nail of the old index 23 is user-defined",
      [] {
        return std::string("17\n 1 0 0 5 5 1 1 2\n") + kHead +

@@ -72,22 +72,49 @@ struct Case {
 // clang-format off
 const Case kCases[] = {
     {"a bolt M6 as a new position holds it", [](VM_DATA_MASKE&) {}, "", nullptr},
-    {"a nail of 1.8 x 100 mm, its form's own sizes not set",
+    // A nail chosen from the lists is designed with the sizes of the row and
+    // length the mask names: sizes of no row make the form user-defined
+    // (the nail rows: 1.8 x 35, dk 3.6; ...; 4.2 x 100 / 110 / 120, dk 6.3).
+    {"a nail of 1.8 x 100 mm at the indices of 1.8 x 35, its form's own sizes not set",
      [](VM_DATA_MASKE& m) { m.vm_typ = FT_NAIL; m.d = 1.8; m.l = 100.0; m.dk = 3.6; },
-     "", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.d, 1.8); EXPECT_EQ(m.l, 100.0); }},
+     "Nagel, Benutzerdefiniert (die Maße stehen in keiner Zeile der Liste; die Liste zeigte 1.8 x 35 mm): nein \u2192 ja",
+     [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.d, 1.8); EXPECT_EQ(m.l, 100.0); EXPECT_EQ(m.frei_nagel, 1);
+                                  EXPECT_EQ(m.vm_index, 0); EXPECT_EQ(m.l_index, 0); }},
+    {"a nail of 4.2 x 110 mm at the indices of 1.8 x 35: the lists move to its row",
+     [](VM_DATA_MASKE& m) { m.vm_typ = FT_NAIL; m.d = 4.2; m.l = 110.0; m.dk = 6.3; },
+     "Nagel, Zeile der Liste (d x l): 1.8 x 35 mm \u2192 4.2 x 110 mm",
+     [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.vm_index, 8); EXPECT_EQ(m.l_index, 1); EXPECT_EQ(m.frei_nagel, 0);
+                                  EXPECT_EQ(m.d, 4.2); EXPECT_EQ(m.l, 110.0); }},
+    {"a nail of 1.8 x 35 mm at a row the list lacks",
+     [](VM_DATA_MASKE& m) { m.vm_typ = FT_NAIL; m.vm_index = 40; m.d = 1.8; m.l = 35.0; m.dk = 3.6; },
+     "Nagel, Zeile der Liste (d x l): keine Zeile \u2192 1.8 x 35 mm",
+     [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.vm_index, 0); EXPECT_EQ(m.l_index, 0); }},
+    {"a nail of its row's sizes but another head",
+     [](VM_DATA_MASKE& m) { m.vm_typ = FT_NAIL; m.d = 1.8; m.l = 35.0; m.dk = 5.0; },
+     "Nagel, Benutzerdefiniert (die Maße stehen in keiner Zeile der Liste; die Liste zeigte 1.8 x 35 mm): nein \u2192 ja", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.dk, 5.0); }},
     {"a nail of 0.5 mm, below its field",
      [](VM_DATA_MASKE& m) { m.vm_typ = FT_NAIL; m.d = 0.5; m.l = 40.0; m.dk = 3.6; },
-     "Nagel, d in mm: 0.5 \u2192 1", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.d, 1.0); }},
+     "Nagel, d in mm: 0.5 \u2192 1\n" "Nagel, Benutzerdefiniert (die Maße stehen in keiner Zeile der Liste; die Liste zeigte 1.8 x 35 mm): nein \u2192 ja",
+     [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.d, 1.0); }},
     {"a user-defined nail without the mask's head takes its form's",
      [](VM_DATA_MASKE& m) { m.vm_typ = FT_NAIL; m.d = 4.2; m.l = 100.0; m.dk = 0.0; m.frei_nagel = 1;
                             m.frei_nagel_dk = 6.3; },
      "", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.dk, 0.0); }},
     {"a staple without its crown width",
      [](VM_DATA_MASKE& m) { catalogue_fastener(&m, FT_STAPLE, 0, 3); m.dk = 0.0; m.f_uk = 800.0; },
-     "Klammer, b_Rücken in mm: 0 \u2192 1", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.dk, 1.0); }},
+     "Klammer, b_Rücken in mm: 0 \u2192 1\n" "Klammer, Benutzerdefiniert (die Maße stehen in keiner Zeile der Liste; die Liste zeigte 1.53 x 50 mm): nein \u2192 ja",
+     [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.dk, 1.0); }},
     {"a staple's crown of 30 mm, its form's 9.18 mm",
      [](VM_DATA_MASKE& m) { catalogue_fastener(&m, FT_STAPLE, 0, 3); m.dk = 30.0; m.frei_klammer_br = 9.18; },
-     "", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.dk, 30.0); }},
+     "Klammer, Benutzerdefiniert (die Maße stehen in keiner Zeile der Liste; die Liste zeigte 1.53 x 50 mm): nein \u2192 ja",
+     [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.dk, 30.0); EXPECT_EQ(m.frei_klammer, 1); }},
+    {"a staple of the second row at the indices of the first: the lists move",
+     [](VM_DATA_MASKE& m) { catalogue_fastener(&m, FT_STAPLE, 1, 1); m.vm_index = 0; m.l_index = 3; },
+     "Klammer, Zeile der Liste (d x l): 1.53 x 50 mm \u2192 1.8 x 50 mm",
+     [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.vm_index, 1); EXPECT_EQ(m.l_index, 1); EXPECT_EQ(m.frei_klammer, 0); }},
+    {"a user-defined staple of no row's sizes",
+     [](VM_DATA_MASKE& m) { catalogue_fastener(&m, FT_STAPLE, 0, 3); m.dk = 30.0; m.frei_klammer = 1; },
+     "", nullptr},
     {"a SPAX screw 3.5 x 100 mm at 90°, the row's first length 40 mm",
      [](VM_DATA_MASKE& m) { catalogue_fastener(&m, FT_SPAX_S_TG, 0, 0); m.l = 100.0; m.einschraubwinkel = 90.0;
                             m.unterleg_calc = 0; },
@@ -131,24 +158,28 @@ const Case kCases[] = {
      "Verbindungsmittel, f_u,k in N/mm²: 0 \u2192 1", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.stahl_guete, -1); }},
     {"a wood screw of FK 4.6 without f_u,k: the grade's",
      [](VM_DATA_MASKE& m) { m.vm_typ = 2; m.d = 8.0; m.l = 120.0; m.lef = 72.0; m.d1 = 5.6; m.dk = 13.0; },
-     "Verbindungsmittel, f_u,k in N/mm²: 0 \u2192 400", nullptr},
+     "Holzschraube, Zeile der Liste (d x l): 4 x 16 mm \u2192 8 x 120 mm\n"
+     "Verbindungsmittel, f_u,k in N/mm²: 0 \u2192 400",
+     [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.vm_index, 3); EXPECT_EQ(m.l_index, 8); }},
     {"a wood screw of S235 with f_u,k 400: the grade's",
      [](VM_DATA_MASKE& m) { m.vm_typ = 2; m.d = 8.0; m.l = 120.0; m.lef = 72.0; m.d1 = 5.6; m.dk = 13.0;
                             m.stahl_guete = 29; m.f_uk = 400.0; },
+     "Holzschraube, Zeile der Liste (d x l): 4 x 16 mm \u2192 8 x 120 mm\n"
      "Verbindungsmittel, f_u,k in N/mm²: 400 \u2192 360", nullptr},
     {"a wood screw of a grade the list lacks: its second entry's",
      [](VM_DATA_MASKE& m) { m.vm_typ = 2; m.d = 8.0; m.l = 120.0; m.lef = 72.0; m.d1 = 5.6; m.dk = 13.0;
                             m.stahl_guete = 0; m.f_uk = 360.0; },
+     "Holzschraube, Zeile der Liste (d x l): 4 x 16 mm \u2192 8 x 120 mm\n"
      "Verbindungsmittel, Güte: S235JR (St37-2), f_u,k = 360 N/mm² \u2192 FK 4.6, f_u,k = 400 N/mm²\n"
      "Verbindungsmittel, f_u,k in N/mm²: 360 \u2192 400",
      [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.stahl_guete, 23); }},
     {"a wood screw of its own strength (-1 of earlier versions, shown as \"fuk frei\")",
      [](VM_DATA_MASKE& m) { m.vm_typ = 2; m.d = 8.0; m.l = 120.0; m.lef = 72.0; m.d1 = 5.6; m.dk = 13.0;
                             m.stahl_guete = -1; m.f_uk = 600.0; },
-     "", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.stahl_guete, -1); }},
+     "Holzschraube, Zeile der Liste (d x l): 4 x 16 mm \u2192 8 x 120 mm", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.stahl_guete, -1); }},
     {"a special nail without f_u,k: refused alike below 10 N/mm²",
      [](VM_DATA_MASKE& m) { m.vm_typ = 20; m.d = 3.1; m.l = 60.0; m.lef = 40.0; m.dk = 6.5; m.f_uk = 0.0; },
-     "", nullptr},
+     "Sondernagel, Benutzerdefiniert (die Maße stehen in keiner Zeile der Liste; die Liste zeigte 2.5 x 43.5 mm): nein \u2192 ja", nullptr},
     {"a user ASSY screw whose form was never filled",
      [](VM_DATA_MASKE& m) { m.vm_typ = FT_ASSY_USER; },
      "Benutzerschraube ASSY, d in mm: 0 \u2192 1\nBenutzerschraube ASSY, d_Kopf in mm: 0 \u2192 1\n"
@@ -193,11 +224,13 @@ TEST(ShownFastener, TheNoteOfTheReadingLeadsItsLinesInTheModesOfOneFastener) {
       EXPECT_EQ(in.vm_maske.d, 0.5);
       continue;
     }
-    ASSERT_EQ(note.size(), 2);
+    ASSERT_EQ(note.size(), 3);
     EXPECT_EQ(note[0].toStdString(),
               "Diese Werte des Verbindungsmittels im Einzelnachweis kann das Fenster nicht so zeigen, wie die "
               "Eingabedatei sie angibt. Es wird bemessen, wie es das Fenster zeigt und bemisst:");
     EXPECT_EQ(note[1].toStdString(), "Nagel, d in mm: 0.5 \u2192 1");
+    // 1 x 40 mm is no row's of the list: the form is user-defined.
+    EXPECT_EQ(note[2].toStdString().rfind("Nagel, Benutzerdefiniert", 0), 0u);
     EXPECT_EQ(in.vm_maske.d, 1.0);
   }
 }

@@ -26,6 +26,7 @@
 #include "stored_names.h"
 #include "vesk_spinbox.h"
 #include "vm_axial.h"
+#include "vm_embedment.h"
 #include "vm_factors.h"
 #include "vm_fastener_lists.h"
 #include "vm_input_rules.h"
@@ -976,7 +977,7 @@ void fastener_options_from_form(const VM_FASTENER_FORM& f, VM_DATA_MASKE* k,
                                 const std::function<bool(const QWidget*)>& shown) {
   if (!k) return;
   VM_DATA_MASKE& m = *k;
-  m.vorgebohrt = m.vm_typ == FT_STAPLE ? 0 : checked(f.cb_vorgebohrt);
+  m.vorgebohrt = Designed_Predrilling(m.vm_typ, checked(f.cb_vorgebohrt));
   m.vorgebohrt_12_8_1_8 = checked(f.cb_vorgebohrt_12_8_1_8);
   m.fasersaettigung = checked(f.cb_fasersaettigung);
   m.mindestdicke_t = checked(f.cb_mindestdicke_t);

@@ -213,22 +213,50 @@ struct Example {
 
 // clang-format off
 const Example kExamples[] = {
-    // Nail 1.8 x 100 of the first row (whose list offers 35 mm): the nail's
-    // form shows 1.8 and 100 (it showed 1.0 and 1.0 for its fields' 0).
+    // Nail 1.8 x 100 (dk 3.6) of the first row and length (1.8 x 35), the
+    // nail form's own fields 0: no row of the list holds it, so the form is
+    // user-defined and shows 1.8 x 100, the lists out of use; designed and
+    // saved 1.8 x 100 as before. Before, the lists showed 1.80 mm / 35 mm
+    // beside the 1.8 x 100 designed, without a word, and touching a list
+    // changed the nail.
     {"nail 1.8 x 100",
      [](BRAMID_2_INPUT& in) {
        VM_DATA_MASKE& m = in.vm_maske;
        m.vm_typ = FT_NAIL; m.vm_index = 0; m.l_index = 0; m.d = 1.8; m.l = 100.0; m.dk = 3.6;
      },
      [](MainWindowBramid_2* w) {
+       EXPECT_TRUE(w->vm_ben_nagel->ui.gb_frei->isChecked());
+       EXPECT_FALSE(w->cob_vm_d->isEnabled());
+       EXPECT_FALSE(w->cob_vm_l->isEnabled());
        EXPECT_EQ(w->vm_ben_nagel->ui.sb_frei_nagel_d->value(), 1.8);
        EXPECT_EQ(w->vm_ben_nagel->ui.sb_frei_nagel_l->value(), 100.0);
        EXPECT_EQ(w->vm_ben_nagel->ui.sb_frei_nagel_dk->value(), 3.6);
      },
-     "", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.d, 1.8); EXPECT_EQ(m.l, 100.0); }},
-    // Wood screw 1A (type 2) 4.0 x 100 of its own steel: the one wood-screw
-    // entry of the tree keeps the class 1A (it stored 2A, type 5) and the
-    // form shows 4.0 x 100 (it showed 1.0 x 1.0).
+     "Nagel, Benutzerdefiniert (die Maße stehen in keiner Zeile der Liste; die Liste zeigte 1.8 x 35 mm): "
+     "nein \u2192 ja",
+     [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.d, 1.8); EXPECT_EQ(m.l, 100.0); EXPECT_EQ(m.frei_nagel, 1); }},
+    // Nail 4.2 x 110 (dk 6.3) stored at the first row's indices: the lists
+    // move to its row and length and show it.
+    {"nail 4.2 x 110 at the indices of 1.8 x 35",
+     [](BRAMID_2_INPUT& in) {
+       VM_DATA_MASKE& m = in.vm_maske;
+       m.vm_typ = FT_NAIL; m.vm_index = 0; m.l_index = 0; m.d = 4.2; m.l = 110.0; m.dk = 6.3;
+     },
+     [](MainWindowBramid_2* w) {
+       EXPECT_FALSE(w->vm_ben_nagel->ui.gb_frei->isChecked());
+       EXPECT_EQ(w->cob_vm_d->currentData().toDouble(), 4.2);
+       EXPECT_EQ(w->cob_vm_l->currentData().toDouble(), 110.0);
+       EXPECT_EQ(w->vm_ben_nagel->ui.sb_frei_nagel_l->value(), 110.0);
+     },
+     "Nagel, Zeile der Liste (d x l): 1.8 x 35 mm \u2192 4.2 x 110 mm",
+     [](const VM_DATA_MASKE& m) {
+       EXPECT_EQ(m.vm_index, 8); EXPECT_EQ(m.l_index, 1); EXPECT_EQ(m.d, 4.2); EXPECT_EQ(m.l, 110.0);
+     }},
+    // Wood screw 1A (type 2) 4.0 x 100 of its own steel at the first row's
+    // indices (4 x 16): the one wood-screw entry of the tree keeps the class
+    // 1A (it stored 2A, type 5); the 4 mm row offers 16 to 40 mm, so the
+    // form is user-defined and shows 4.0 x 100 (it showed 1.0 x 1.0, then
+    // 4.0 x 100 beside the lists' 4.00 mm / 16 mm).
     {"wood screw 1A 4.0 x 100",
      [](BRAMID_2_INPUT& in) {
        VM_DATA_MASKE& m = in.vm_maske;
@@ -236,11 +264,32 @@ const Example kExamples[] = {
        m.stahl_guete = kFreeTensileStrength; m.f_uk = 400.0; m.unterleg_calc = 0;
      },
      [](MainWindowBramid_2* w) {
+       EXPECT_TRUE(w->vm_ben_schraube->ui.gb_frei->isChecked());
+       EXPECT_FALSE(w->cob_vm_d->isEnabled());
        EXPECT_EQ(w->vm_ben_schraube->ui.sb_frei_schraube_d->value(), 4.0);
        EXPECT_EQ(w->vm_ben_schraube->ui.sb_frei_schraube_l->value(), 100.0);
        EXPECT_EQ(w->vm_ben_schraube->ui.sb_frei_schraube_lef->value(), 60.0);
      },
-     "", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.vm_typ, 2); EXPECT_EQ(m.d, 4.0); EXPECT_EQ(m.l, 100.0); }},
+     "Holzschraube, Benutzerdefiniert (die Maße stehen in keiner Zeile der Liste; die Liste zeigte 4 x 16 mm): "
+     "nein \u2192 ja",
+     [](const VM_DATA_MASKE& m) {
+       EXPECT_EQ(m.vm_typ, 2); EXPECT_EQ(m.d, 4.0); EXPECT_EQ(m.l, 100.0); EXPECT_EQ(m.frei_schraube, 1);
+     }},
+    // Wood screw 2A 8 x 120 (l_ef 0.6 l = 72) at the first row's indices:
+    // the lists move to the 8 mm row's 120 mm.
+    {"wood screw 8 x 120 at the indices of 4 x 16",
+     [](BRAMID_2_INPUT& in) {
+       VM_DATA_MASKE& m = in.vm_maske;
+       m.vm_typ = 5; m.vm_index = 0; m.l_index = 0; m.d = 8.0; m.d1 = 5.6; m.dk = 13.0; m.l = 120.0; m.lef = 72.0;
+       m.stahl_guete = kFreeTensileStrength; m.f_uk = 400.0; m.unterleg_calc = 0;
+     },
+     [](MainWindowBramid_2* w) {
+       EXPECT_FALSE(w->vm_ben_schraube->ui.gb_frei->isChecked());
+       EXPECT_EQ(w->cob_vm_d->currentData().toDouble(), 8.0);
+       EXPECT_EQ(w->cob_vm_l->currentData().toDouble(), 120.0);
+     },
+     "Holzschraube, Zeile der Liste (d x l): 4 x 16 mm \u2192 8 x 120 mm",
+     [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.vm_index, 3); EXPECT_EQ(m.l_index, 8); EXPECT_EQ(m.l, 120.0); }},
     // SPAX 3.5 x 100 at 90°, the first length of its row (40, 45, 50 mm):
     // the angle shows 90° (it showed its field's least, 30°); the length the
     // list shows at the index is 40 mm, which the open names.
@@ -271,8 +320,9 @@ const Example kExamples[] = {
      },
      "", nullptr},
     // Staple 1.8 x 50 whose file designs a crown of 30 mm beside its form's
-    // 10.8 mm: shown and designed 30 mm (the window designed 10.8 mm, 
-    // zq-printlist 30 mm).
+    // and its row's 10.8 mm: shown and designed 30 mm (the window designed
+    // 10.8 mm, zq-printlist 30 mm), the form user-defined, since no row of
+    // the list has that crown.
     {"staple crown 30 against the form's 10.8",
      [](BRAMID_2_INPUT& in) {
        VM_DATA_MASKE& m = in.vm_maske;
@@ -280,10 +330,32 @@ const Example kExamples[] = {
        m.f_uk = 800.0; m.frei_klammer_d = 1.8; m.frei_klammer_l = 50.0; m.frei_klammer_lef = 25.0;
        m.frei_klammer_br = 10.8;
      },
-     [](MainWindowBramid_2* w) { EXPECT_EQ(w->vm_ben_klammer->ui.sb_br->value(), 30.0); },
-     "", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.dk, 30.0); }},
+     [](MainWindowBramid_2* w) {
+       EXPECT_TRUE(w->vm_ben_klammer->ui.gb_frei->isChecked());
+       EXPECT_EQ(w->vm_ben_klammer->ui.sb_br->value(), 30.0);
+     },
+     "Klammer, Benutzerdefiniert (die Maße stehen in keiner Zeile der Liste; die Liste zeigte 1.8 x 50 mm): "
+     "nein \u2192 ja",
+     [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.dk, 30.0); EXPECT_EQ(m.frei_klammer, 1); }},
+    // Staple 1.8 x 50 (crown 10.8, l_ef 25) stored at the indices of 1.53 x
+    // 50: the lists move to its row.
+    {"staple 1.8 x 50 at the indices of 1.53 x 50",
+     [](BRAMID_2_INPUT& in) {
+       VM_DATA_MASKE& m = in.vm_maske;
+       m.vm_typ = FT_STAPLE; m.vm_index = 0; m.l_index = 3; m.d = 1.8; m.l = 50.0; m.lef = 25.0; m.dk = 10.8;
+       m.f_uk = 800.0;
+     },
+     [](MainWindowBramid_2* w) {
+       EXPECT_EQ(w->cob_vm_d->currentData().toDouble(), 1.8);
+       EXPECT_EQ(w->cob_vm_l->currentData().toDouble(), 50.0);
+       EXPECT_EQ(w->vm_ben_klammer->ui.sb_br->value(), 10.8);
+     },
+     "Klammer, Zeile der Liste (d x l): 1.53 x 50 mm \u2192 1.8 x 50 mm",
+     [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.vm_index, 1); EXPECT_EQ(m.l_index, 1); EXPECT_EQ(m.d, 1.8); }},
     // Special nail 2B (type 20) whose class fields were never set: the class
     // buttons show 2 and B (they showed 1 and A, and the save stored 1A).
+    // Its 3.1 x 60 is no row's (3.1 mm comes in 64.5 and 88 mm): the form
+    // is user-defined.
     {"special nail 2B",
      [](BRAMID_2_INPUT& in) {
        VM_DATA_MASKE& m = in.vm_maske;
@@ -292,8 +364,27 @@ const Example kExamples[] = {
      [](MainWindowBramid_2* w) {
        EXPECT_TRUE(w->vm_ben_sondernagel->ui.rb_TFKL2->isChecked());
        EXPECT_TRUE(w->vm_ben_sondernagel->ui.rb_TFKLB->isChecked());
+       EXPECT_TRUE(w->vm_ben_sondernagel->ui.gb_frei->isChecked());
+       EXPECT_EQ(w->vm_ben_sondernagel->ui.sb_l->value(), 60.0);
      },
-     "", [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.vm_typ, 20); }},
+     "Sondernagel, Benutzerdefiniert (die Maße stehen in keiner Zeile der Liste; die Liste zeigte 2.8 x 63.5 mm): "
+     "nein \u2192 ja",
+     [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.vm_typ, 20); EXPECT_EQ(m.l, 60.0); }},
+    // Special nail 1A (type 16) 4 x 75 (l_ef 45, head 8) at the first row's
+    // indices: the lists move to its row and length.
+    {"special nail 4 x 75 at the indices of 2.5 x 43.5",
+     [](BRAMID_2_INPUT& in) {
+       VM_DATA_MASKE& m = in.vm_maske;
+       m.vm_typ = 16; m.vm_index = 0; m.l_index = 0; m.d = 4.0; m.l = 75.0; m.lef = 45.0; m.dk = 8.0; m.f_uk = 600.0;
+     },
+     [](MainWindowBramid_2* w) {
+       EXPECT_FALSE(w->vm_ben_sondernagel->ui.gb_frei->isChecked());
+       EXPECT_EQ(w->cob_vm_d->currentData().toDouble(), 4.0);
+       EXPECT_EQ(w->cob_vm_l->currentData().toDouble(), 75.0);
+       EXPECT_EQ(w->vm_ben_sondernagel->ui.sb_lef->value(), 45.0);
+     },
+     "Sondernagel, Zeile der Liste (d x l): 2.5 x 43.5 mm \u2192 4 x 75 mm",
+     [](const VM_DATA_MASKE& m) { EXPECT_EQ(m.vm_index, 3); EXPECT_EQ(m.l_index, 3); }},
     // A dowel of FK 4.6 (the grade of the record of a new position): the
     // dowels' list holds S235, S275, S355 and shows its second entry, which
     // both roads now design and name.
@@ -419,6 +510,46 @@ TEST_F(SingleFastener, AWoodScrewsAutomaticWasherStoredAs22mmIsDesignedWith22mm)
   EXPECT_NEAR(r.F_ax_Rk, hand, 0.05);
   save();
   EXPECT_TRUE(scratch.read("Demo_01.inp") == text) << "the window saved another file";
+}
+
+// A staple that a file written by hand states predrilled (the window stores
+// every staple driven): a staple is driven, never predrilled (EN 1995-1-1,
+// 8.4(1) keeps for staples the rules of 8.3 for nails in holes that are not
+// predrilled), and both roads design it driven. The open says so in its
+// "Hinweis", zq-printlist at the head of its list with exit 4; the window's
+// save stores it driven, of which zq-printlist has nothing more to say.
+// Before, both roads designed it driven without a word, zq-printlist with
+// exit 0.
+TEST_F(SingleFastener, AStapleStatedPredrilledIsDesignedDrivenAndTheOpenSaysSo) {
+  as_the_program();
+  auto made = std::make_unique<BRAMID_2_DATA>();
+  made->read_input_file("");
+  // A staple 1.8 x 65 mm from a side member of 20 mm into C24 of 60 mm.
+  members_of(FT_STAPLE, &made->input);
+  made->input.t_sh = 20.0;
+  fastener_of(FT_STAPLE, Forms::Set, &made->input.vm_maske);
+  made->input.vm_maske.vorgebohrt = 1;
+  std::string text, said;
+  int code = 0;
+  open_design_save(*made, &text, &code, &said);
+  const std::string lead =
+      "Eine Klammer wird eingeschlagen, nie vorgebohrt: DIN EN 1995-1-1, 8.4 behält für Klammern die Regeln von 8.3 "
+      "für nicht vorgebohrte Nägel. Die Eingabedatei gibt sie als vorgebohrt an; bemessen wird sie nicht vorgebohrt:";
+  const std::string line = "Klammer (Einzelnachweis), vorgebohrt: ja \u2192 nein";
+  EXPECT_TRUE(platform::was_recorded("Message_Box Hinweis: " + lead + "\n\n" + line));
+  EXPECT_EQ(code, 4) << said;
+  EXPECT_NE(said.find("vorgebohrt"), std::string::npos) << said;
+  ASSERT_EQ(bramid_2_data.reading_notes().size(), 1);
+  ASSERT_TRUE(window_list_written()) << said;
+  const std::string by_window = scratch.read("window.oli");
+  EXPECT_TRUE(
+      the_window_list_with_the_note(by_window, scratch.read("printlist.oli"), bramid_2_data.reading_notes().value(0)));
+  EXPECT_FALSE(window->cb_vorgebohrt->isChecked());
+  window->maske2data();
+  EXPECT_EQ(bramid_2_data.input.vm_maske.vorgebohrt, 0);
+  save();
+  EXPECT_EQ(printlist(&said), 0) << said;
+  EXPECT_TRUE(scratch.read("printlist.oli") == by_window) << "the saved file designs another list";
 }
 
 // ---------------------------------------------------------------------------
