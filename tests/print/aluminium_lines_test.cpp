@@ -71,6 +71,7 @@ class AluminiumLines : public PrintTest {
     m.d = m.frei_nagel_d = 2.8;
     m.l = m.frei_nagel_l = 110.0;
     m.dk = m.frei_nagel_dk = 6.2;
+    m.frei = m.frei_nagel = 1;  // 2.8 x 110 is no row's: user-defined
     m.schnittig = 2;
     m.vorgebohrt = 0;
     m.rax_erhoehung = 1;
@@ -414,6 +415,7 @@ TEST_F(AluminiumLines, EachSteelStrengthNamesWhereItComesFrom) {
     if (c.type == FT_STAPLE) {
       m.d = 1.8;
       m.dk = 11.0;
+      m.vorgebohrt = 0;  // as the window stores a staple: driven
     }
     const std::string list = Utf8(Printlist_Of_Position());
     EXPECT_NE(list.find(c.text), std::string::npos) << list;

@@ -84,6 +84,9 @@ class ComputedLines : public PrintTest {
     m.d = m.frei_nagel_d = d;
     m.l = m.frei_nagel_l = l;
     m.dk = m.frei_nagel_dk = head;
+    // Its sizes typed, as the window stores a fastener of no row of its
+    // list.
+    m.frei = m.frei_nagel = m.frei_sondernagel = m.frei_schraube = 1;
     m.vorgebohrt = 0;
     m.rax_erhoehung = 1;
     return m;
@@ -184,7 +187,12 @@ TEST_F(ComputedLines, AStapleThroughASteelPlateInTheSimplifiedMethodCarriesTwoLe
       in().guete_sh = 5;  // C24
       in().t_sh = 30.0;
     }
-    const std::string list = Utf8(Printlist_Of_Position());
+    // The file states the staple predrilled: taken driven, which the list
+    // says at its head, and the program ends with 4.
+    int code = 0;
+    const std::string list = Utf8(Printlist_Of_Position(&code));
+    EXPECT_EQ(code, 4);
+    EXPECT_NE(list.find("Klammer (Raster), vorgebohrt: ja wird zu nein"), std::string::npos) << list;
     EXPECT_NE(list.find("F╬\\v,Rk╬r = 0,7 ∙ 2 ∙ F╬\\v,Rk,Schenkel╬r: zwei Schenkel, jeder ein Nagel mit d = 1.80 mm"),
               std::string::npos)
         << list;

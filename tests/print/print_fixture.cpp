@@ -256,6 +256,7 @@ void PrintTest::Staple_Through_Steel_Plate(int method) {
   m.l = 50;
   m.dk = 11.0;
   m.f_uk = 800;
+  m.vorgebohrt = 0;  // a staple as the window stores it: driven
 }
 
 void PrintTest::Loads_Onto_Present_Ends() {

@@ -181,6 +181,8 @@ TEST_F(Refusals, ALoadDurationClassWithoutKmodIsRefusedInEveryMode) {
     m.lef = 40.0;
     m.f_uk = 400.0;
     m.stahl_guete = kFreeTensileStrength;  // f_u,k as typed ("fuk frei")
+    // l_ef 40 typed (the row's is 0.6 l = 36), as the window stores it.
+    m.frei = m.frei_schraube = 1;
   };
   const std::string message =
       "Kein kmod für Faserplatte Mittelhart in Nutzungsklasse 2 bei der Lasteinwirkungsdauer ständig nach DIN EN "

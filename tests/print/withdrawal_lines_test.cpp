@@ -46,6 +46,8 @@ class WithdrawalLines : public PrintTest {
     m.du = 40;
     m.vorgebohrt = 1;
     m.rax_erhoehung = 1;
+    // Its sizes typed, as the window stores a screw of no row of its list.
+    m.frei = m.frei_schraube = 1;
   }
 };
 
