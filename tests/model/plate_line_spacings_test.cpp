@@ -102,7 +102,7 @@ TEST(PlateLineSpacings, TheDiamondsSlantedLinesAreRefusedWithTheSpacingNamed) {
     EXPECT_TRUE(
         refusal.contains(QStringLiteral("Mittenblech (") + table +
                          QStringLiteral("): Reihenabstand quer zu den Spalten p2 = a1 |sin δ| (δ = 10.0° "
-                                        "zwischen Zeilen und Spalten) = 8.7 mm < 1,2 d0 = 10.8 mm (d0 = 9 mm)")))
+                                        "zwischen Zeilen und Spalten) = 8.7 mm < 1,2 d0 = 10.8 mm (d0 = 9.0 mm)")))
         << refusal.toStdString();
     EXPECT_FALSE(refusal.contains(QStringLiteral("quer zu den Zeilen"))) << refusal.toStdString();
     // Not designed: the window's message is the refusal.
@@ -165,11 +165,12 @@ TEST(PlateLineSpacings, AKeptLineSpacingThatGivesNoBearingSaysWhy) {
   EXPECT_TRUE(j.d.arrangement_refusal().isEmpty()) << j.d.arrangement_refusal().toStdString();
   const QStringList reasons = j.d.bearing_void_reasons();
   ASSERT_EQ(reasons.size(), 1);
-  EXPECT_EQ(reasons[0],
-            QStringLiteral("Mittenblech: Reihenabstand quer zu den Spalten p2 = a1 |sin δ| (δ = 12.5° zwischen Zeilen "
-                           "und Spalten) = 10.82 mm ≤ 1,7/1,4 d0 = 10.93 mm (d0 = 9 mm): k1 = 1,4 p2/d0 - 1,7 = -0.017 "
-                           "≤ 0 (DIN EN 1993-1-8, Tab. 3.4), ein Loch mit einer Nachbarreihe quer zur Kraft trägt "
-                           "keine Lochleibung"));
+  EXPECT_EQ(
+      reasons[0],
+      QStringLiteral("Mittenblech: Reihenabstand quer zu den Spalten p2 = a1 |sin δ| (δ = 12.5° zwischen Zeilen "
+                     "und Spalten) = 10.82 mm ≤ 1,7/1,4 d0 = 10.93 mm (d0 = 9.0 mm): k1 = 1,4 p2/d0 - 1,7 = -0.017 "
+                     "≤ 0 (DIN EN 1993-1-8, Tab. 3.4), ein Loch mit einer Nachbarreihe quer zur Kraft trägt "
+                     "keine Lochleibung"));
   ASSERT_EQ(j.d.check_nachweise(0), 0);
   ASSERT_EQ(j.d.cal_nachweise(nullptr, nullptr, 1), 0);
   EXPECT_NEAR(j.d.lochleibung_massgebend.k1_innen_2, 1.4 * 50.0 * std::sin(12.5 * kPi / 180.0) / 9.0 - 1.7, 1e-9);
@@ -189,6 +190,7 @@ TEST(PlateLineSpacings, RandomGridsAgainstTheTablesWrittenOut) {
   std::mt19937 random(20261217);
   std::uniform_real_distribution<double> spacing(8.0, 90.0), angle(2.0, 88.0);
   std::uniform_int_distribution<int> lines(2, 4), kind(0, 2);
+  int checked = 0;
   for (int trial = 0; trial < 150; ++trial) {
     const int anordnung = kind(random);
     const double dx = std::round(spacing(random) * 10.0) / 10.0, dy = std::round(spacing(random) * 10.0) / 10.0;
@@ -198,6 +200,7 @@ TEST(PlateLineSpacings, RandomGridsAgainstTheTablesWrittenOut) {
                                     << rows << "x" << columns);
     PlateGrid j(anordnung, da, rows, columns, dx, dy);
     if (j.d.vm_gruppe.positionen.size() != rows * columns) continue;
+    ++checked;
     const double d0 = 9.0;
     const double s = anordnung == 2 ? dy / std::tan(da * kPi / 180.0) : 0.0;
     const double b = std::hypot(s, dy);
@@ -231,6 +234,8 @@ TEST(PlateLineSpacings, RandomGridsAgainstTheTablesWrittenOut) {
       EXPECT_EQ(!j.d.bearing_void_reasons().isEmpty(), no_bearing);
     }
   }
+  // Grids too wide for the members are left out; most fit.
+  EXPECT_GT(checked, 75);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // code 5; what keeps them is designed; a hole that still bears nothing says
 // why in the spacing chapter and the bearing chapter, and never stands beside
 // "Die Anordnung hält die Mindestabstände aller Bauteile ein". Values by hand
-// (d0 = 9 mm: dowels 8 in holes d + 1 mm), printed with one decimal.
+// (d0 = 9.0 mm: dowels 8 in holes d + 1 mm), printed with one decimal.
 #include <cmath>
 
 #include "build_paths.h"
@@ -73,15 +73,15 @@ TEST_F(PlateLineSpacings, TheDiamondIsRefusedWithItsLineSpacingNamed) {
     EXPECT_NE(
         text.find("Mittenblech (" + table +
                   "): Reihenabstand quer zu den Spalten p2 = a1 |sin δ| (δ = 10.0° zwischen Zeilen und Spalten) = "
-                  "8.7 mm < 1,2 d0 = 10.8 mm (d0 = 9 mm)"),
+                  "8.7 mm < 1,2 d0 = 10.8 mm (d0 = 9.0 mm)"),
         std::string::npos)
         << text;
     // The chapter's own lines: both line spacings against their minimums.
     EXPECT_NE(text.find("Mittenblech: Reihenabstand quer zu den Spalten p2 = a1 |sin δ| (δ = 10.0° zwischen Zeilen und "
-                        "Spalten) = 8.7 mm < 1,2 d0 = 10.8 mm (d0 = 9 mm; versetzte Reihen"),
+                        "Spalten) = 8.7 mm < 1,2 d0 = 10.8 mm (d0 = 9.0 mm; versetzte Reihen"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("Mittenblech: Reihenabstand quer zu den Zeilen p2 = a2 = 36.0 mm ≥ 1,2 d0 = 10.8 mm (d0 = 9 "
+    EXPECT_NE(text.find("Mittenblech: Reihenabstand quer zu den Zeilen p2 = a2 = 36.0 mm ≥ 1,2 d0 = 10.8 mm (d0 = 9.0 "
                         "mm; versetzte Reihen"),
               std::string::npos)
         << text;
@@ -97,13 +97,15 @@ TEST_F(PlateLineSpacings, TheDiamondIsRefusedWithItsLineSpacingNamed) {
 TEST_F(PlateLineSpacings, AGridTurnedAgainstItsPlateIsDesigned) {
   grid(0, 10.0, 4, 4);
   const std::string text = list(0);
-  EXPECT_NE(text.find("Mittenblech: Reihenabstand quer zu den Zeilen p2 = a2 = 36.0 mm ≥ 2,4 d0 = 21.6 mm (d0 = 9 mm; "
-                      "Reihen nicht versetzt, DIN EN 1993-1-8, Tab. 3.3)"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find("Mittenblech: Reihenabstand quer zu den Zeilen p2 = a2 = 36.0 mm ≥ 2,4 d0 = 21.6 mm (d0 = 9.0 mm; "
+                "Reihen nicht versetzt, DIN EN 1993-1-8, Tab. 3.3)"),
+      std::string::npos)
       << text;
-  EXPECT_NE(text.find("Mittenblech: Reihenabstand quer zu den Spalten p2 = a1 = 50.0 mm ≥ 2,4 d0 = 21.6 mm (d0 = 9 mm; "
-                      "Reihen nicht versetzt, DIN EN 1993-1-8, Tab. 3.3)"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find("Mittenblech: Reihenabstand quer zu den Spalten p2 = a1 = 50.0 mm ≥ 2,4 d0 = 21.6 mm (d0 = 9.0 mm; "
+                "Reihen nicht versetzt, DIN EN 1993-1-8, Tab. 3.3)"),
+      std::string::npos)
       << text;
   EXPECT_NE(text.find(std::string(kKept) + "."), std::string::npos);
   EXPECT_EQ(text.find("nicht nachweisbar"), std::string::npos);
@@ -125,7 +127,7 @@ TEST_F(PlateLineSpacings, AKeptSpacingWithoutBearingSaysWhy) {
       << text;
   const std::string why =
       "Mittenblech: Reihenabstand quer zu den Spalten p2 = a1 |sin δ| (δ = 12.5° zwischen Zeilen und Spalten) = 10.82 "
-      "mm ≤ 1,7/1,4 d0 = 10.93 mm (d0 = 9 mm): k1 = 1,4 p2/d0 - 1,7 = -0.017 ≤ 0 (DIN EN 1993-1-8, Tab. 3.4)";
+      "mm ≤ 1,7/1,4 d0 = 10.93 mm (d0 = 9.0 mm): k1 = 1,4 p2/d0 - 1,7 = -0.017 ≤ 0 (DIN EN 1993-1-8, Tab. 3.4)";
   EXPECT_EQ(Count(text, why), 2) << text;  // the spacing chapter's and the bearing chapter's
   EXPECT_NE(text.find("Lochleibung nicht nachweisbar (Nr. "), std::string::npos) << text;
 }
