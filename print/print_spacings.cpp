@@ -190,8 +190,11 @@ void Print_Arrangement_Spacings(BRAMID_2_DATA* data, FILE* file) {
                  alu ? Plate_Spacing_Table(MAT_ALU_PLATE) : QStringLiteral("DIN EN 1993-1-8, Tab. 3.3, Bild 3.1")),
         c.p2 < c.p2_min - kAreaBoundaryTolerance);
   }
-  // A grid's line spacings in a plate, the ones its bearing takes.
+  // A grid's line spacings in a plate, the ones its bearing takes: where its
+  // lines stand staggered or too close (a rectangular grid's lines in line
+  // keep 2.4 d0 with the spacing of its holes, stated above).
   for (const GRID_PLATE_SPACING& g : data->grid_plate_spacings()) {
+    if (!g.staggered && !(g.p2 < g.p2_min - kAreaBoundaryTolerance)) continue;
     const RELATION p2 = relation(g.p2, g.p2_min);
     const QString table = alu ? Plate_Spacing_Table(MAT_ALU_PLATE) : QStringLiteral("DIN EN 1993-1-8, Tab. 3.3");
     const QString kind = g.staggered ? g.pairs_kept ? QStringLiteral("versetzte Reihen, %1, Bild 3.1").arg(table)

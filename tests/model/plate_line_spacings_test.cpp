@@ -54,7 +54,7 @@ struct PlateGrid : BoltedJoint {
     d.cal_Koordinaten_vm();
   }
   const GRID_PLATE_SPACING* lines(int which) {
-    spacings = d.grid_plate_spacings();
+    if (spacings.isEmpty()) spacings = d.grid_plate_spacings();
     for (const GRID_PLATE_SPACING& g : spacings)
       if (g.lines == which) return &g;
     return nullptr;

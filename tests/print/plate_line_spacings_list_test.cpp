@@ -92,21 +92,14 @@ TEST_F(PlateLineSpacings, TheDiamondIsRefusedWithItsLineSpacingNamed) {
 }
 
 // 4 x 4 along the side members at 10°, turned against the plate: its lines
-// in line, so 2.4 d0 = 21.6 mm across them: p2 = a2 = 36.0 mm and p2 = a1 =
-// 50.0 mm kept; designed, every hole bearing (exit 0).
+// in line, so 2.4 d0 = 21.6 mm across them, which a2 = 36 mm and a1 = 50 mm
+// keep as the spacings of its holes (the plate's a1 of the table): the
+// chapter states no line spacing of its own, as before; designed, every
+// hole bearing (exit 0).
 TEST_F(PlateLineSpacings, AGridTurnedAgainstItsPlateIsDesigned) {
   grid(0, 10.0, 4, 4);
   const std::string text = list(0);
-  EXPECT_NE(
-      text.find("Mittenblech: Reihenabstand quer zu den Zeilen p2 = a2 = 36.0 mm ≥ 2,4 d0 = 21.6 mm (d0 = 9.0 mm; "
-                "Reihen nicht versetzt, DIN EN 1993-1-8, Tab. 3.3)"),
-      std::string::npos)
-      << text;
-  EXPECT_NE(
-      text.find("Mittenblech: Reihenabstand quer zu den Spalten p2 = a1 = 50.0 mm ≥ 2,4 d0 = 21.6 mm (d0 = 9.0 mm; "
-                "Reihen nicht versetzt, DIN EN 1993-1-8, Tab. 3.3)"),
-      std::string::npos)
-      << text;
+  EXPECT_EQ(text.find("Reihenabstand quer zu den"), std::string::npos) << text;
   EXPECT_NE(text.find(std::string(kKept) + "."), std::string::npos);
   EXPECT_EQ(text.find("nicht nachweisbar"), std::string::npos);
   EXPECT_EQ(text.find("keine Lochleibung"), std::string::npos);
