@@ -402,6 +402,81 @@ QVector<CIRCLE_PLATE_SPACING> BRAMID_2_DATA::circle_plate_spacings() {
   return out;
 }
 
+namespace {
+
+// Whether the holes of neighbouring lines stand staggered: the next line's
+// holes lie `offset` further along the line than this line's, whose holes
+// are `spacing` apart (a line of one hole: no spacing).
+bool staggered_lines(double offset, double spacing, bool several) {
+  if (!std::isfinite(offset)) return false;
+  double o = std::fabs(offset);
+  if (several && spacing > 0.0) {
+    o = std::fmod(o, spacing);
+    o = std::min(o, spacing - o);
+  }
+  return o > kAreaBoundaryTolerance;
+}
+
+}  // namespace
+
+QVector<GRID_PLATE_SPACING> BRAMID_2_DATA::grid_plate_spacings() {
+  BRAMID_2_INPUT& in = input;
+  QVector<GRID_PLATE_SPACING> out;
+  if (in.anordnung < 0 || in.anordnung > 2 || vm_gruppe.positionen.isEmpty()) return out;
+  if (!Is_Metal_Plate(in.holzart_sh) && !Is_Metal_Plate(in.holzart_mh)) return out;
+  // The spacings the bearing takes: across a force along the rows p2, across
+  // one along the columns p2_2 (infinite where there is one line only).
+  LOCHLEIBUNG_MASSGEBEND m;
+  Bearing_Arrangement_Distances(this, &m);
+  const double s = Diamond_Shear(in.anordnung, in.zeilen, in.vm_dy, in.alfa_sh, in.alfa_mh);
+  const double b = std::hypot(s, in.vm_dy);
+  // The next row lies s further along the rows; the next column dx·s/b
+  // further along the columns, whose holes are b apart.
+  const bool rows_staggered = staggered_lines(s, in.vm_dx, in.spalten > 1);
+  const bool columns_staggered = b > 0.0 && staggered_lines(in.vm_dx * s / b, b, in.zeilen > 1);
+  const double delta = Grid_Lines_Angle(in);
+  QVector<QPointF> points;
+  points.reserve(vm_gruppe.positionen.size());
+  for (const VM_POSITION& p : vm_gruppe.positionen) points.append(QPointF(p.pos[0], p.pos[1]));
+  for (int member = 0; member < 2; ++member) {
+    if (!Is_Metal_Plate(member == 0 ? in.holzart_sh : in.holzart_mh)) continue;
+    const double d0 = Mask_Plate_Hole(in.vm_raster).d0;
+    // Every two holes at least 2.4 d0 apart: the plate's pair rule.
+    const PAIR_RULE rule = spacing_rule(&in.vm_raster, member);
+    const MEMBER_SPACINGS pairs = Arrangement_Spacings(points, QVector<PAIR_RULE>(points.size(), rule));
+    const bool kept = pairs.first < 0;
+    const struct {
+      double p2;
+      bool staggered;
+    } lines[2] = {{m.p2, rows_staggered}, {m.p2_2, columns_staggered}};
+    for (int l = 0; l < 2; ++l) {
+      if (!std::isfinite(lines[l].p2)) continue;
+      GRID_PLATE_SPACING g;
+      g.lines = l;
+      g.member = spacing_member_name(member);
+      g.d0 = d0;
+      g.p2 = lines[l].p2;
+      g.staggered = lines[l].staggered ? 1 : 0;
+      g.pairs_kept = kept ? 1 : 0;
+      g.p2_min = (g.staggered && g.pairs_kept ? 1.2 : 2.4) * d0;
+      g.delta_deg = delta;
+      out.append(g);
+    }
+  }
+  return out;
+}
+
+QString Grid_Plate_Spacing_Formula(const GRID_PLATE_SPACING& g) {
+  if (g.lines == 0) return QStringLiteral("Reihenabstand quer zu den Zeilen p2 = a2");
+  if (std::fabs(g.delta_deg - 90.0) < 1e-9) return QStringLiteral("Reihenabstand quer zu den Spalten p2 = a1");
+  return QStringLiteral("Reihenabstand quer zu den Spalten p2 = a1 |sin δ| (δ = %1° zwischen Zeilen und Spalten)")
+      .arg(QString::fromStdString(Stated_Decimals_Text(g.delta_deg, 1, kMemberAngleDecimals)));
+}
+
+QString Grid_Plate_Spacing_Minimum(const GRID_PLATE_SPACING& g) {
+  return g.staggered && g.pairs_kept ? QStringLiteral("1,2 d0") : QStringLiteral("2,4 d0");
+}
+
 QString BRAMID_2_DATA::arrangement_refusal() {
   BRAMID_2_INPUT& in = input;
   QStringList reasons;
@@ -478,6 +553,15 @@ QString BRAMID_2_DATA::arrangement_refusal() {
                      .arg(c.circle)
                      .arg(c.member, Plate_Spacing_Table(Connection_Plate_Kind(input)), p2.value, p2.minimum,
                           Stated_Length_Text(c.d0));
+    }
+    // A grid's rows and columns in a plate: the spacing across them that
+    // the bearing of its holes takes.
+    for (const GRID_PLATE_SPACING& g : grid_plate_spacings()) {
+      if (!(g.p2 < g.p2_min - kAreaBoundaryTolerance)) continue;
+      const SHORTFALL_TEXTS p2 = Shortfall_Texts(g.p2, g.p2_min);
+      reasons << QStringLiteral("%1 (%2): %3 = %4 < %5 = %6 (d0 = %7)")
+                     .arg(g.member, Plate_Spacing_Table(Connection_Plate_Kind(input)), Grid_Plate_Spacing_Formula(g),
+                          p2.value, Grid_Plate_Spacing_Minimum(g), p2.minimum, Stated_Length_Text(g.d0));
     }
   }
   if (reasons.isEmpty()) return QString();

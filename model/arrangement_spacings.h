@@ -173,6 +173,30 @@ struct CIRCLE_PLATE_SPACING {
   double p2, p2_min;
 };
 
+// The line spacing p2 of a grid's holes in a steel or aluminium plate, the
+// one its bearing takes (Bearing_Arrangement_Distances), against EN 1993-1-8,
+// Table 3.3 (EN 1999-1-1, Table 8.2): across a force along the rows the next
+// row lies p2 = a2 away, across a force along the columns the next column
+// p2 = a1 |sin δ| (δ the angle between the grid's rows and columns: 90° in a
+// rectangular grid, the angle between the members in a diamond grid). Where
+// the holes of neighbouring lines are staggered and every two holes stand at
+// least 2.4 d0 apart, p2 >= 1.2 d0 suffices (Figure 3.1 b), else 2.4 d0.
+struct GRID_PLATE_SPACING {
+  int lines = 0;    // 0 across the rows (p2 = a2), 1 across the columns (p2 = a1 |sin δ|)
+  QString member;   // the plate as the print list names it
+  double d0 = 0.0;  // the plate's hole
+  double p2 = 0.0, p2_min = 0.0;
+  int staggered = 0;      // the holes of neighbouring lines staggered
+  int pairs_kept = 0;     // every two holes at least 2.4 d0 apart
+  double delta_deg = 90;  // δ between rows and columns
+};
+
+// The formula of a grid's line spacing as the spacing chapter and the
+// refusal state it ("Reihenabstand quer zu den Spalten p2 = a1 |sin δ| (δ =
+// 10.0° zwischen Zeilen und Spalten)"), and its minimum ("1,2 d0", "2,4 d0").
+QString Grid_Plate_Spacing_Formula(const GRID_PLATE_SPACING& g);
+QString Grid_Plate_Spacing_Minimum(const GRID_PLATE_SPACING& g);
+
 // A distance below its minimum and the minimum as the texts of the
 // refusal and the list state them ("60.0 mm", "80.0 mm"): with one decimal,
 // or with as many more (at most four) as print the distance below the

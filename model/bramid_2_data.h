@@ -196,6 +196,15 @@ class BRAMID_2_DATA : public QObject {
   // Each circle's line spacing p2 in each steel or aluminium plate against
   // EN 1993-1-8, Table 3.3 (staggered lines: 1.2 d0).
   QVector<CIRCLE_PLATE_SPACING> circle_plate_spacings();
+  // A grid's line spacings p2 in each steel or aluminium plate, across its
+  // rows and across its columns where it has two of them, against
+  // EN 1993-1-8, Table 3.3 (staggered lines: 1.2 d0).
+  QVector<GRID_PLATE_SPACING> grid_plate_spacings();
+  // Why holes of the arrangement in a metal plate bear nothing although the
+  // arrangement keeps its spacings (EN 1993-1-8, Table 3.4: k1 = 1.4 p2/d0 -
+  // 1.7 <= 0 for 1.2 d0 <= p2 <= 1.7/1.4 d0, or no αb): one line a spacing,
+  // empty where every hole bears.
+  QStringList bearing_void_reasons();
   // The least distance r1 - r2 of two circles: the larger spacing of both
   // circles' fasteners in either member (that member's name in *member).
   double circles_distance_min(QString* member = nullptr);

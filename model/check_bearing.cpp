@@ -698,3 +698,61 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   }
   return 0;
 }
+
+double Grid_Lines_Angle(const BRAMID_2_INPUT& in) {
+  const double s = Diamond_Shear(in.anordnung, in.zeilen, in.vm_dy, in.alfa_sh, in.alfa_mh);
+  if (s == 0.0 || !std::isfinite(s)) return 90.0;
+  return std::fabs(std::remainder(in.alfa_sh - in.alfa_mh, 180.0));
+}
+
+QStringList BRAMID_2_DATA::bearing_void_reasons() {
+  QStringList out;
+  const BRAMID_2_INPUT& in = input;
+  const bool sh_plate = Is_Metal_Plate(in.holzart_sh);
+  if ((!sh_plate && !Is_Metal_Plate(in.holzart_mh)) || vm_gruppe.positionen.isEmpty()) return out;
+  const QString member = spacing_member_name(sh_plate ? 0 : 1);
+  const QString table = Connection_Plate_Kind(in) == MAT_ALU_PLATE ? QStringLiteral("DIN EN 1999-1-1, Tab. 8.5")
+                                                                   : QStringLiteral("DIN EN 1993-1-8, Tab. 3.4");
+  // The spacings across the force that the bearing takes, with what they are.
+  LOCHLEIBUNG_MASSGEBEND m;
+  Bearing_Arrangement_Distances(this, &m);
+  struct SPACING {
+    double p2;
+    QString where, formula;
+    const VM_DATA_MASKE* mask;
+  };
+  QVector<SPACING> spacings;
+  if (in.anordnung >= 0 && in.anordnung <= 2) {
+    GRID_PLATE_SPACING g;
+    g.lines = 0;
+    spacings.append({m.p2, member, Grid_Plate_Spacing_Formula(g), &in.vm_raster});
+    g.lines = 1;
+    g.delta_deg = Grid_Lines_Angle(in);
+    spacings.append({m.p2_2, member, Grid_Plate_Spacing_Formula(g), &in.vm_raster});
+  } else if (in.anordnung == 3 || in.anordnung == 4) {
+    // The circles' spacing across a chord (and between two circles) for
+    // each circle's hole.
+    const QString formula = in.anordnung == 4 ? QStringLiteral(
+                                                    "Reihenabstand p2 = min(r (cos(π/n) - cos(3π/n)), "
+                                                    "|r1 - r2|)")
+                                              : QStringLiteral("Reihenabstand p2 = r (cos(π/n) - cos(3π/n))");
+    if (in.vm_kreis1.d > 0.0)
+      spacings.append(
+          {m.p2, (in.anordnung == 4 ? QStringLiteral("Kreis 1, ") : QString()) + member, formula, &in.vm_kreis1});
+    if (in.anordnung == 4 && in.vm_kreis2.d > 0.0)
+      spacings.append({m.p2, QStringLiteral("Kreis 2, ") + member, formula, &in.vm_kreis2});
+  }
+  for (const SPACING& s : spacings) {
+    const double d0 = Mask_Plate_Hole(*s.mask).d0;
+    if (!std::isfinite(s.p2) || !(d0 > 0.0)) continue;
+    const double k1 = Bearing_k1_inner(s.p2, d0);
+    if (k1 > 0.0) continue;
+    out << QStringLiteral(
+               "%1: %2 = %3 ≤ 1,7/1,4 d0 = %4 (d0 = %5): k1 = 1,4 p2/d0 - 1,7 = %6 ≤ 0 (%7), ein Loch mit einer "
+               "Nachbarreihe quer zur Kraft trägt keine Lochleibung")
+               .arg(s.where, s.formula, QString::number(s.p2, 'f', 2) + QStringLiteral(" mm"),
+                    QString::number(1.7 / 1.4 * d0, 'f', 2) + QStringLiteral(" mm"), Stated_Length_Text(d0),
+                    QString::number(k1, 'f', 3), table);
+  }
+  return out;
+}

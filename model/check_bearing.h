@@ -130,3 +130,9 @@ void Bearing_Arrangement_Distances(BRAMID_2_DATA* data, LOCHLEIBUNG_MASSGEBEND* 
 // the bearing check knows two places, as its "min" place). Known only where
 // a member is an aluminium plate.
 PLATE_DISTANCES Arrangement_Plate_Distances(BRAMID_2_DATA* data);
+
+// The acute angle δ between a grid's rows and its columns (degrees): 90 for a
+// rectangular grid, the angle between the members for a diamond grid whose
+// rows are sheared (Diamond_Shear); across its columns the next column lies
+// a1 |sin δ| away.
+double Grid_Lines_Angle(const BRAMID_2_INPUT& in);

@@ -782,6 +782,18 @@ int Print_Ergebnisse_Lochleibung(BRAMID_2_DATA* data, FILE* file, int a) {
   Set_Column(c[6], "U", "-", 5, 2, U.data(), 1);
   Write_Table(file, c, 7, n, nullptr, 8);
   Print_Verdict(file, "der Lochleibungsskräfte"_dos, u_max, false);
+  // Holes with a force that bear nothing: which, and why.
+  QVector<int> void_holes;
+  for (int i = 0; i < n; ++i)
+    if (F[i] > 0.0 && !(R[i] > 0.0)) void_holes.append(i + 1);
+  if (!void_holes.isEmpty()) {
+    OliTextMarked(file,
+                  dos(QStringLiteral("Lochleibung nicht nachweisbar (Nr. %1): F╬\\b,Rd╬r = 0")
+                          .arg(Fastener_Numbers_Text(void_holes)))
+                      .c_str(),
+                  0);
+    for (const QString& reason : data->bearing_void_reasons()) OliText(file, "%s", dos(reason).c_str());
+  }
   return 1;
 }
 

@@ -190,8 +190,37 @@ void Print_Arrangement_Spacings(BRAMID_2_DATA* data, FILE* file) {
                  alu ? Plate_Spacing_Table(MAT_ALU_PLATE) : QStringLiteral("DIN EN 1993-1-8, Tab. 3.3, Bild 3.1")),
         c.p2 < c.p2_min - kAreaBoundaryTolerance);
   }
+  // A grid's line spacings in a plate, the ones its bearing takes: where its
+  // lines stand staggered or too close (a rectangular grid's lines in line
+  // keep 2.4 d0 with the spacing of its holes, stated above).
+  for (const GRID_PLATE_SPACING& g : data->grid_plate_spacings()) {
+    if (!g.staggered && !(g.p2 < g.p2_min - kAreaBoundaryTolerance)) continue;
+    const RELATION p2 = relation(g.p2, g.p2_min);
+    const QString table = alu ? Plate_Spacing_Table(MAT_ALU_PLATE) : QStringLiteral("DIN EN 1993-1-8, Tab. 3.3");
+    const QString kind = g.staggered ? g.pairs_kept ? QStringLiteral("versetzte Reihen, %1, Bild 3.1").arg(table)
+                                                    : QStringLiteral(
+                                                          "versetzte Reihen mit zwei Löchern näher als "
+                                                          "2,4 d0, %1")
+                                                          .arg(table)
+                                     : QStringLiteral("Reihen nicht versetzt, %1").arg(table);
+    text_line(file,
+              QStringLiteral("%1: %2 = %3 %4 %5 = %6 (d0 = %7; %8)")
+                  .arg(g.member, Grid_Plate_Spacing_Formula(g), p2.value, p2.sign, Grid_Plate_Spacing_Minimum(g),
+                       p2.minimum, Stated_Length_Text(g.d0), kind),
+              g.p2 < g.p2_min - kAreaBoundaryTolerance);
+  }
   const QString refusal = data->arrangement_refusal();
-  if (refusal.isEmpty()) {
+  // Holes that bear nothing in their plate: never said to keep their
+  // spacings without the reason.
+  const QStringList void_holes = refusal.isEmpty() ? data->bearing_void_reasons() : QStringList();
+  if (refusal.isEmpty() && !void_holes.isEmpty()) {
+    OliTextMarked(file,
+                  dos(QStringLiteral("Die Anordnung hält die Mindestabstände der Tabellen ein, aber Löcher im Blech "
+                                     "tragen keine Lochleibung:"))
+                      .c_str(),
+                  0);
+    for (const QString& line : void_holes) text_line(file, line, false);
+  } else if (refusal.isEmpty()) {
     // Of an arrangement that placed fewer fasteners than it asks, only the
     // placed ones were checked.
     const int placed = data->vm_gruppe.positionen.size(), asked = data->vm_gruppe.requested;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bramid_2_data.h"
+#include "check_bearing.h"
 #include "check_fasteners.h"
 #include "check_shared.h"
 #include "mainwindow_bramid_2.h"
@@ -72,6 +73,18 @@ QStringList not_verifiable_reasons(BRAMID_2_DATA& data) {
   for (const FASTENER_FAILURE& f : data.fastener_failures(-1))
     lines << QStringLiteral("Verbindungsmittel nicht nachweisbar (Nr. %1): %2")
                  .arg(Fastener_Numbers_Text(f.numbers), f.text);
+  return lines;
+}
+
+// Holes in a plate that bear nothing ("Lochleibung 9990 %"): why, as the
+// print list gives it.
+QStringList bearing_void_notes(BRAMID_2_DATA& data) {
+  QStringList lines;
+  if (!Bearing_Check_Applies(data.input) && data.input.holzart_sh != MAT_ALU_PLATE &&
+      data.input.holzart_mh != MAT_ALU_PLATE)
+    return lines;
+  for (const QString& reason : data.bearing_void_reasons())
+    lines << QStringLiteral("Lochleibung nicht nachweisbar: ") + reason;
   return lines;
 }
 
@@ -299,6 +312,7 @@ int MainWindowBramid_2::display_nachweise_anschluss(int nachweis_cal) {
     const QString omitted = data.omitted_fasteners_note();
     if (!omitted.isEmpty()) notes << omitted;
     notes << not_verifiable_reasons(data);
+    notes << bearing_void_notes(data);
     notes << penetration_notes(data);
     notes << equilibrium_notes(data);
     show_result_note(notes.join(QLatin1Char('\n')), true);
