@@ -52,7 +52,9 @@ class ResultNotes : public DemoWindowTest {
 // (d = 12 mm) 36 mm apart: the outer rows lie 54 - 36 = 18 mm from the
 // side member's edges, where EN 1995-1-1 table 8.5 asks a4,c = 3 d = 36 mm.
 // Only the middle row of three dowels is placed; the note says that six of
-// the nine are not checked, and the three are checked as before.
+// the nine are not checked, and the three are checked as before. The
+// connection passes with that warning: the box is amber (#ffe599, text
+// #7a5a00), not the green of a plain pass (it was green).
 TEST_F(ResultNotes, FastenersThatTheLayoutLeavesOutAreNamed) {
   open(scratch.file("demo.inp"));
   MainWindowBramid_2* w = window.get();
@@ -67,6 +69,11 @@ TEST_F(ResultNotes, FastenersThatTheLayoutLeavesOutAreNamed) {
                         "werden nicht nachgewiesen."));
   EXPECT_EQ(shown_rows(), 4);
   EXPECT_EQ(w->result_name_labels[0]->text(), QStringLiteral("Verbindungsmittel"));
+  ASSERT_LE(bramid_2_data.max_utilisation, 1.001);
+  EXPECT_EQ(w->gb_ergebnisse->property("outcome").toString(), QStringLiteral("warning"));
+  EXPECT_TRUE(w->gb_ergebnisse->styleSheet().startsWith(
+      QStringLiteral("QGroupBox { background-color: #ffe599; color : #7a5a00;")));
+  EXPECT_TRUE(w->result_note_label->styleSheet().contains(QStringLiteral("#7a5a00")));
   // The greyed overhang read from the file (700 mm, not the preset of twice
   // the width) stays.
   EXPECT_DOUBLE_EQ(w->sb_l1_SH->value(), 700.0);
@@ -88,6 +95,8 @@ TEST_F(ResultNotes, FastenersThatTheLayoutLeavesOutAreNamed) {
   w->actionCalculation->trigger();
   EXPECT_EQ(bramid_2_data.vm_gruppe.positionen.size(), 9);
   EXPECT_TRUE(note().isEmpty());
+  EXPECT_EQ(w->gb_ergebnisse->property("outcome").toString(), QStringLiteral("ok"));
+  EXPECT_TRUE(w->gb_ergebnisse->styleSheet().contains(QStringLiteral("#bcffcf")));
 }
 
 // Side members 30 mm wide: no dowel of 12 mm keeps its edge distances. The
