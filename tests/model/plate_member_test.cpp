@@ -337,7 +337,9 @@ TEST(PlateMemberCheck, TheResultListNamesWhatGovernsAPlate) {
     int plates = 0;
     for (const CHECK_RESULT& r : j.d.check_results) {
       SCOPED_TRACE(r.title.toStdString());
-      if (r.title.contains(QStringLiteral("Seitenh"))) EXPECT_TRUE(r.governs.isEmpty());
+      if (r.title.contains(QStringLiteral("Seitenh"))) {
+        EXPECT_TRUE(r.governs.isEmpty());
+      }
       if (r.title != loaded) continue;
       ++plates;
       EXPECT_NEAR(r.utilisation, c.U, 1e-5);

@@ -510,9 +510,13 @@ TEST_F(PlateChapter, TheGoverningFudAndUsigmaUAreMarked) {
   accidental.set_equilibrium(3);
   data().lasten.append(accidental);
   data().sni_alle = 1;
-  const std::string dos = Write_List();
+  ASSERT_EQ(data().check_nachweise(0), 0) << data().arrangement_message().toStdString();
+  ASSERT_EQ(data().cal_nachweise(nullptr, nullptr, 1), 0);
+  int result = -1;
+  const std::string dos = Write_List(&result);
+  EXPECT_EQ(result, 0);
   const std::vector<Table> plate = Tables_With(dos, "f╬\\u,d");
-  ASSERT_EQ(plate.size(), 1u);
+  ASSERT_EQ(plate.size(), 1u) << Utf8(dos);
   ASSERT_EQ(plate[0].rows.size(), 2u);
   const std::vector<Cell> first = Cells(plate[0].rows[0]), second = Cells(plate[0].rows[1]);
   ASSERT_EQ(first.size(), 14u) << plate[0].rows[0];
