@@ -705,7 +705,10 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
     Set_Column(c[k++], "U╬\\╠╬r"_dos, "-", 5, 2, v[11].data(), 1);
     Set_Column(c[k++], "U╬\\╓╬r"_dos, "-", 5, 2, v[12].data(), 1);
   }
-  Write_Table(file, c, k, n, nullptr, k + 1);
+  // The table-wide mark of the largest number is left off a plate's table:
+  // it falls on the largest f_u,d (or f_y,d), which governs nothing, beside
+  // the column's own mark of the least.
+  Write_Table(file, c, k, n, nullptr, plate ? 0 : k + 1);
   if (plate && n > 0) plate_stress_lines(file, data, member, rows);
   // The combinations that compress a plate, printed or not: its buckling is
   // not checked.
