@@ -44,6 +44,13 @@ void show_connector(VM_ERG_DUEBEL* duebel, const VM_RESULT_VALUES& v) {
 // "outcome" holds "warning" or "ok".
 void mark_fastener_pane(VM_ERG_WIDERSTAND* widerstand, bool warned) {
   QGroupBox* box = widerstand->ui.gb_erg_widerstand;
+  // Styles are set only where the state changes: a new style sheet polishes
+  // the pane anew and lays out the window around it.
+  const bool was_warned = box->property("outcome").toString() == QStringLiteral("warning");
+  if (warned == was_warned) {
+    box->setProperty("outcome", warned ? QStringLiteral("warning") : QStringLiteral("ok"));
+    return;
+  }
   if (!box->property("form_style").isValid()) box->setProperty("form_style", box->styleSheet());
   box->setStyleSheet(warned ? QStringLiteral("QGroupBox {\n"
                                              "    background-color: #ffe599;\n"
