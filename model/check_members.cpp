@@ -736,3 +736,20 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
   keep_member_section();
   return 0;
 }
+
+QString Plate_Governing_Text(const MEMBER_CASE_RESULT& cr) {
+  const double u_y = cr.ausnutzung_1, u_u = cr.ausnutzung_u, u_v = cr.ausnutzung_2, u_sv = cr.ausnutzung_3;
+  const double largest = std::max({u_y, u_u, u_v, u_sv});
+  // Nothing carried, or a section through holes without an ultimate
+  // strength (its U_σ,u marks the plate not verifiable).
+  if (!(largest > 0.0) || !std::isfinite(largest) || (cr.schnitt_loecher > 0.0 && !(cr.f_u_d > 0.0))) return QString();
+  // Equal within rounding: σ_sv of a section without shear is |σ|, without
+  // normal stress √3 |τ|.
+  const auto governs = [largest](double u) { return u >= largest * (1.0 - 1e-9); };
+  if (governs(u_y)) return QStringLiteral("Fließen, fy,d");
+  if (cr.schnitt_loecher > 0.0 && governs(u_u))
+    return cr.schnittgroessen[0] > 0.0 ? QStringLiteral("Bruch im Nettoquerschnitt, fu,d")
+                                       : QStringLiteral("Nettoquerschnitt gegen fu,d (Druck)");
+  if (governs(u_v)) return QStringLiteral("Schub, fv,d");
+  return QStringLiteral("Vergleichsspannung, fy,d");
+}

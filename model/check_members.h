@@ -134,3 +134,15 @@ double Plate_Gamma_M2(int kind, int kled);
 // (EN 1993-1-1, 6.2.3(2) b), eq. (6.7); EN 1999-1-1, 6.2.3(1), eq. (6.19)),
 // in N/mm²; 0 for a factor that is not positive.
 double Net_Section_Ultimate_Strength(double f_u, double gamma_m2);
+
+// Which resistance governs a plate's utilisation in one combination: the
+// largest of U_σ,y (the yield of the net section, "Fließen, fy,d"), U_σ,u
+// (its fracture, "Bruch im Nettoquerschnitt, fu,d", where N_d pulls the
+// plate; under N_d ≤ 0 the program's own check of |σ| against f_u,d,
+// "Nettoquerschnitt gegen fu,d (Druck)"), U_τ ("Schub, fv,d") and U_σsv (the
+// comparison stress, "Vergleichsspannung, fy,d"). σ_sv = √(σ² + 3τ²) equals
+// |σ| without shear and √3 |τ| without normal stress: within 1e-9 of each
+// other the yield is named before the fracture and the comparison stress,
+// and the shear before the comparison stress. Empty for a plate that could
+// not be verified or carries nothing.
+QString Plate_Governing_Text(const MEMBER_CASE_RESULT& cr);

@@ -314,6 +314,10 @@ struct CHECK_RESULT {
   QString title;
   double utilisation = 0.0;
   int reserve = 0;
+  // What governs the utilisation, as the window names it beside the
+  // percentage (a plate: Plate_Governing_Text of check_members.h); empty
+  // where the line names nothing.
+  QString governs;
 };
 
 // Governing record of the fastener check.

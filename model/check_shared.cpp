@@ -521,8 +521,9 @@ QString Group_Not_Designable_Text(const BRAMID_2_INPUT& in, const VM_DATA_MASKE*
 QString Too_Long_Text(int type, int penetration_state) {
   if (penetration_state != 4 || !Is_Nail_Staple_Or_Screw(type)) return QString();
   if (Is_Screw(type)) return QStringLiteral("Schraube ist zu lang => kürzere Schraube wählen!");
-  const QString word = type == FT_STAPLE ? QStringLiteral("Klammer") : QStringLiteral("Nagel");
-  return QStringLiteral("%1 ist zu lang => kürzeren %1 wählen!").arg(word);
+  // The adjective takes the noun's gender: "kürzeren Nagel", "kürzere Klammer".
+  if (type == FT_STAPLE) return QStringLiteral("Klammer ist zu lang => kürzere Klammer wählen!");
+  return QStringLiteral("Nagel ist zu lang => kürzeren Nagel wählen!");
 }
 
 bool Calc_Message_Written(int code) {

@@ -234,7 +234,7 @@ QString Group_Not_Designable_Text(const BRAMID_2_INPUT& in, const VM_DATA_MASKE*
 // What the list and the window say of a nail, staple or screw that passes
 // through all its members (penetration state 4 of Penetration_Check): "Schraube
 // ist zu lang => kürzere Schraube wählen!", "Nagel ist zu lang => kürzeren
-// Nagel wählen!", "Klammer ist zu lang => kürzeren Klammer wählen!"; empty for
+// Nagel wählen!", "Klammer ist zu lang => kürzere Klammer wählen!"; empty for
 // any other state or fastener.
 QString Too_Long_Text(int type, int penetration_state);
 

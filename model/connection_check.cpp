@@ -7,19 +7,21 @@
 #include "bramid_2_data.h"
 #include "check_bearing.h"
 #include "check_fasteners.h"
+#include "check_members.h"
 #include "check_shared.h"
 #include "codepage.h"
 #include "message_box.h"
 
 namespace {
 
-void append_result(BRAMID_2_DATA* data, const QString& title, double utilisation) {
+void append_result(BRAMID_2_DATA* data, const QString& title, double utilisation, const QString& governs = QString()) {
   // A utilisation that is not a number verifies nothing.
   if (!std::isfinite(utilisation)) utilisation = kNotVerifiable;
   CHECK_RESULT r;
   r.title = title;
   r.utilisation = utilisation;
   r.reserve = 0;
+  r.governs = utilisation == kNotVerifiable ? QString() : governs;
   data->check_results.append(r);
   if (utilisation > data->max_utilisation) data->max_utilisation = utilisation;
 }
@@ -89,8 +91,15 @@ int BRAMID_2_DATA::cal_nachweise_anschluss(int nachweis_cal) {
     if (code == 0) {
       // The member as the print list names it (plates, one shear plane).
       const int kind = typ == SH_LINKS || typ == SH_RECHTS ? in.holzart_sh : in.holzart_mh;
-      append_result(this, QStringLiteral("Tragfähigkeit ") + Member_Label(typ, in.schnittig, kind),
-                    member_results[typ].ausnutzung);
+      // A plate names the resistance that governs in its governing
+      // combination.
+      const MEMBER_RESULT& mr = member_results[typ];
+      const QVector<MEMBER_CASE_RESULT>& cases = member_case_results[typ];
+      const QString governs = Is_Metal_Plate(kind) && mr.lastfall >= 0 && mr.lastfall < cases.size()
+                                  ? Plate_Governing_Text(cases[mr.lastfall])
+                                  : QString();
+      append_result(this, QStringLiteral("Tragfähigkeit ") + Member_Label(typ, in.schnittig, kind), mr.ausnutzung,
+                    governs);
       result = 0;
     } else {
       result = code;

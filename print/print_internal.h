@@ -333,7 +333,9 @@ class Columns {
 // Fills one column: heading and kind (code page 437), width, decimals, values
 // (doubles, or text cells of a "TXT" column) and the column mode (0 plain,
 // 1 utilisation: the largest value underlined, 2 stress: the largest
-// absolute value underlined).
+// absolute value underlined, kLeastMarked a resistance: the least value
+// underlined). Cells without a value ("---") are never marked.
+constexpr int kLeastMarked = -1;
 void Set_Column(OLI_TABLE_COLUMN& column, const char* heading, const char* kind, int width, int decimals,
                 const void* values, int mode = 0);
 

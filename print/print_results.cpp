@@ -641,6 +641,9 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
           cr.f_y_d,        cr.f_u_d,        cr.tau_Rd,      N, M, cr.sigma, V, cr.tau, cr.sigma_v, cr.ausnutzung_3,
           cr.ausnutzung_1, cr.ausnutzung_u, cr.ausnutzung_2};
       for (int j = 0; j < 13; ++j) v[j][r] = values[j];
+      // A section without holes has no net section to fracture: no f_u,d,
+      // no U_σ,u ("---", where 0.00 stood).
+      if (!(cr.schnitt_loecher > 0.0)) v[1][r] = v[11][r] = OLI_NO_VALUE;
     } else {
       // Engine results: 7 σ_N, 8 and 9 the bending stresses of the upper and
       // the lower edge, 15 τ of the shear force.
@@ -673,7 +676,9 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
   Set_Column(c[k++], "Last", "ZZ", 3, first_number, nullptr);
   if (plate) {
     Set_Column(c[k++], "f╬\\y,d╬r"_dos, stress, 6, 2, v[0].data());
-    Set_Column(c[k++], "f╬\\u,d╬r"_dos, stress, 6, 2, v[1].data());
+    // The governing value of each column is marked: of f_u,d the least (the
+    // resistance the check takes), of the utilisations the largest.
+    Set_Column(c[k++], "f╬\\u,d╬r"_dos, stress, 6, 2, v[1].data(), kLeastMarked);
     Set_Column(c[k++], "f╬\\v,d╬r"_dos, stress, 6, 2, v[2].data());
     Set_Column(c[k++], "N╬\\d╬r"_dos, "kN", 7, 3, v[3].data());
     Set_Column(c[k++], "M╬\\d╬r"_dos, "kNm", 7, 3, v[4].data());
@@ -700,7 +705,10 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
     Set_Column(c[k++], "U╬\\╠╬r"_dos, "-", 5, 2, v[11].data(), 1);
     Set_Column(c[k++], "U╬\\╓╬r"_dos, "-", 5, 2, v[12].data(), 1);
   }
-  Write_Table(file, c, k, n, nullptr, k + 1);
+  // The table-wide mark of the largest number is left off a plate's table:
+  // it falls on the largest f_u,d (or f_y,d), which governs nothing, beside
+  // the column's own mark of the least.
+  Write_Table(file, c, k, n, nullptr, plate ? 0 : k + 1);
   if (plate && n > 0) plate_stress_lines(file, data, member, rows);
   // The combinations that compress a plate, printed or not: its buckling is
   // not checked.

@@ -303,4 +303,83 @@ TEST(PlateMemberCheck, WithoutStrengthNotVerifiable) {
   EXPECT_EQ(j.d.lochleibung_massgebend.ausnutzung, kNotVerifiable);
 }
 
+// The resistance that governs a plate is named beside its utilisation in the
+// result list (the window shows it by the percentage); a timber member's
+// line names none. The plates of ThickSteelPlatesTakeTheStrengthsOfTheirThickness
+// (one M12 bolt, d0 13 mm, across a plate 200 mm wide, γM0 = 1.0, γM2 =
+// 1.25), V = 0, so that σ_sv = |σ|:
+// - S235 at 50 mm, N = 500 kN: U_σ,y = 53.476 / 215 = 0.24873 > U_σ,u =
+//   53.476 / 259.2 = 0.20631: the yield governs.
+// - S460 N/NL at 10 mm, N = 500 kN: U_σ,u = 267.380 / 388.8 = 0.68771 >
+//   U_σ,y = 267.380 / 460 = 0.58126: the net section's fracture governs.
+// - the same plate pushed, N = -500 kN: the same figures; the program's
+//   check of |σ| against f_u,d governs.
+// Tolerance 1e-5 in U.
+TEST(PlateMemberCheck, TheResultListNamesWhatGovernsAPlate) {
+  const PlateFactors factors(1.0, 1.25, 1.10, 1.25);
+  const struct {
+    int grade;
+    double t, N, U;
+    const char* governs;
+  } cases[] = {
+      {0, 50.0, 500.0, 53.476 / 215.0, "Fließen, fy,d"},
+      {12, 10.0, 500.0, 267.380 / 388.8, "Bruch im Nettoquerschnitt, fu,d"},
+      {12, 10.0, -500.0, 267.380 / 388.8, "Nettoquerschnitt gegen fu,d (Druck)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.grade) + ", N = " + std::to_string(c.N));
+    BoltedJoint j(c.N, 0.0);
+    plate_in_middle(&j, MAT_STEEL_PLATE, c.grade, c.t, 200.0, 1, 12.0, 48.0);
+    ASSERT_EQ(j.d.check_nachweise(0), 0);
+    ASSERT_EQ(j.d.cal_nachweise(nullptr, nullptr, 1), 0);
+    // The loaded bar's plate; the timber side members name nothing.
+    const QString loaded = QStringLiteral("Tragfähigkeit Mittenblech rechts");
+    int plates = 0;
+    for (const CHECK_RESULT& r : j.d.check_results) {
+      SCOPED_TRACE(r.title.toStdString());
+      if (r.title.contains(QStringLiteral("Seitenh"))) {
+        EXPECT_TRUE(r.governs.isEmpty());
+      }
+      if (r.title != loaded) continue;
+      ++plates;
+      EXPECT_NEAR(r.utilisation, c.U, 1e-5);
+      EXPECT_EQ(r.governs.toStdString(), c.governs);
+    }
+    EXPECT_EQ(plates, 1);
+  }
+}
+
+// Which of the four utilisations is named, on records set by hand: the
+// largest; σ_sv equal to |σ| (no shear) names the yield, σ_sv equal to √3
+// |τ| (no normal stress, up to rounding) the shear; nothing carried, or a
+// section through holes without an ultimate strength (not verifiable),
+// names nothing.
+TEST(PlateMemberCheck, TheLargestUtilisationNamesItsResistance) {
+  const struct {
+    double u_y, u_u, u_v, u_sv, holes, f_u_d, N;
+    const char* governs;
+  } cases[] = {
+      {0.50, 0.40, 0.10, 0.52, 1, 352.8, 10.0, "Vergleichsspannung, fy,d"},
+      {0.50, 0.40, 0.00, 0.50, 1, 352.8, 10.0, "Fließen, fy,d"},
+      {0.50, 0.55, 0.00, 0.50, 1, 352.8, 10.0, "Bruch im Nettoquerschnitt, fu,d"},
+      {0.50, 0.55, 0.00, 0.50, 1, 352.8, 0.0, "Nettoquerschnitt gegen fu,d (Druck)"},
+      {0.00, 0.00, 0.30, 0.30 * (1.0 + 1e-15), 1, 352.8, 0.0, "Schub, fv,d"},
+      {0.20, 0.00, 0.10, 0.25, 0, 0.0, 10.0, "Vergleichsspannung, fy,d"},
+      {0.00, 0.00, 0.00, 0.00, 1, 352.8, 0.0, ""},
+      {0.50, kNotVerifiable, 0.00, 0.50, 1, 0.0, 10.0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.governs);
+    MEMBER_CASE_RESULT cr;
+    cr.ausnutzung_1 = c.u_y;
+    cr.ausnutzung_u = c.u_u;
+    cr.ausnutzung_2 = c.u_v;
+    cr.ausnutzung_3 = c.u_sv;
+    cr.schnitt_loecher = c.holes;
+    cr.f_u_d = c.f_u_d;
+    cr.schnittgroessen[0] = c.N;
+    EXPECT_EQ(Plate_Governing_Text(cr).toStdString(), c.governs);
+  }
+}
+
 }  // namespace

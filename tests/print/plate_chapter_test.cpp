@@ -459,5 +459,79 @@ TEST_F(PlateChapter, AZigZagSectionStatesItsFigures) {
   }
 }
 
+// The cells of a table row (UTF-8) split at blanks, each with whether the
+// table writer underlined it.
+struct Cell {
+  std::string text;
+  bool underlined;
+};
+std::vector<Cell> Cells(const std::string& row) {
+  const std::string underline = "╬u";
+  std::vector<Cell> cells;
+  std::string text;
+  bool marked = false, in_underline = false;
+  for (size_t i = 0; i <= row.size(); ++i) {
+    if (i == row.size() || row[i] == ' ') {
+      if (!text.empty()) cells.push_back({text, marked});
+      text.clear();
+      marked = in_underline;
+      continue;
+    }
+    if (row.compare(i, underline.size(), underline) == 0) {
+      in_underline = marked = true;
+      i += underline.size() - 1;
+    } else if (row.compare(i, std::string("╬r").size(), "╬r") == 0) {
+      in_underline = false;
+      i += std::string("╬r").size() - 1;
+    } else if (row.compare(i, std::string("╬").size(), "╬") == 0) {
+      i += std::string("╬").size();  // another escape and its code letter
+    } else {
+      text += row[i];
+    }
+  }
+  return cells;
+}
+
+// Every combination printed (all-combinations switch): the plate's table
+// marks the governing value of each column as the utilisations' are
+// marked: of f_u,d the least (the resistance the check takes; the largest
+// f_u,d was never the one the check takes), of U_σ,u the largest. S235 of 8
+// mm, 3 x 3 dowels 8 mm: combination 1 of the fundamental situation
+// (f_u,d = 0.9 · 360 / 1.25 = 259.20 N/mm², EN 1993-1-1, 6.2.3(2)), 2 the
+// same forces times 1.5 in the accidental situation (γM2 of the accidental
+// situation, not above 1.25: f_u,d ≥ 259.20; U_σ,u = 1.5 σ / f_u,d larger
+// than combination 1's as long as γM2,acc > 1.25 / 1.5). Before, neither
+// column marked its governing value.
+TEST_F(PlateChapter, TheGoverningFudAndUsigmaUAreMarked) {
+  Plate(MAT_STEEL_PLATE, 0, 8.0, 8.0, 3, 3, 40.0, 30.0, 60.0);
+  KNOTEN_SCHNITTGROESSEN accidental = data().lasten[0];
+  accidental.kled = 6;
+  accidental.staebe[0].N *= 1.5;
+  accidental.set_equilibrium(3);
+  data().lasten.append(accidental);
+  data().sni_alle = 1;
+  ASSERT_EQ(data().check_nachweise(0), 0) << data().arrangement_message().toStdString();
+  ASSERT_EQ(data().cal_nachweise(nullptr, nullptr, 1), 0);
+  int result = -1;
+  const std::string dos = Write_List(&result);
+  EXPECT_EQ(result, 0);
+  const std::vector<Table> plate = Tables_With(dos, "f╬\\u,d");
+  ASSERT_EQ(plate.size(), 1u) << Utf8(dos);
+  ASSERT_EQ(plate[0].rows.size(), 2u);
+  const std::vector<Cell> first = Cells(plate[0].rows[0]), second = Cells(plate[0].rows[1]);
+  ASSERT_EQ(first.size(), 14u) << plate[0].rows[0];
+  ASSERT_EQ(second.size(), 14u) << plate[0].rows[1];
+  // Columns: Last, f_y,d, f_u,d, f_v,d, N_d, M_d, σ_y,d, V_d, τ_v,d, σ_sv,d,
+  // U_σsv, U_σ,y, U_σ,u, U_τ.
+  constexpr size_t kFud = 2, kUsu = 12;
+  EXPECT_EQ(first[kFud].text, "259.20");
+  EXPECT_GE(std::stod(second[kFud].text), 259.20);
+  EXPECT_TRUE(first[kFud].underlined) << plate[0].rows[0];
+  EXPECT_FALSE(second[kFud].underlined) << plate[0].rows[1];
+  EXPECT_GT(std::stod(second[kUsu].text), std::stod(first[kUsu].text));
+  EXPECT_FALSE(first[kUsu].underlined) << plate[0].rows[0];
+  EXPECT_TRUE(second[kUsu].underlined) << plate[0].rows[1];
+}
+
 }  // namespace
 }  // namespace printtest

@@ -1,5 +1,7 @@
 #include "result_panes.h"
 
+#include <QGroupBox>
+
 #include "design_message_text.h"
 #include "vm_records.h"
 #include "vm_subforms.h"
@@ -36,6 +38,32 @@ void show_connector(VM_ERG_DUEBEL* duebel, const VM_RESULT_VALUES& v) {
   ui.lbw_FaxRd->setText(force_text(v.fax_rd));
 }
 
+// The fastener pane's box: the green of its form for a design that stands,
+// amber (#ffe599, text and border #7a5a00) where a warning stands below the
+// values (a nail, staple or screw too long for its members). Its property
+// "outcome" holds "warning" or "ok".
+void mark_fastener_pane(VM_ERG_WIDERSTAND* widerstand, bool warned) {
+  QGroupBox* box = widerstand->ui.gb_erg_widerstand;
+  // Styles are set only where the state changes: a new style sheet polishes
+  // the pane anew and lays out the window around it.
+  const bool was_warned = box->property("outcome").toString() == QStringLiteral("warning");
+  if (warned == was_warned) {
+    box->setProperty("outcome", warned ? QStringLiteral("warning") : QStringLiteral("ok"));
+    return;
+  }
+  if (!box->property("form_style").isValid()) box->setProperty("form_style", box->styleSheet());
+  box->setStyleSheet(warned ? QStringLiteral("QGroupBox {\n"
+                                             "    background-color: #ffe599;\n"
+                                             "    color: #7a5a00;\n"
+                                             "    border: 1px solid #7a5a00;\n"
+                                             "    border-radius: 5px;\n"
+                                             "    margin-top: 1ex;\n"
+                                             "}")
+                            : box->property("form_style").toString());
+  box->setProperty("outcome", warned ? QStringLiteral("warning") : QStringLiteral("ok"));
+  widerstand->ui.lb_message->setStyleSheet(warned ? QStringLiteral("QLabel { color: #7a5a00; }") : QString());
+}
+
 void show_fastener(VM_ERG_WIDERSTAND* widerstand, const VM_RESULT_VALUES& v, bool full_thread) {
   if (!widerstand) return;
   Ui::vm_erg_widerstand& ui = widerstand->ui;
@@ -58,6 +86,7 @@ void show_fastener(VM_ERG_WIDERSTAND* widerstand, const VM_RESULT_VALUES& v, boo
     ui.lb_message->setText(notes.join(QLatin1Char('\n')));
     ui.lb_message->show();
   }
+  mark_fastener_pane(widerstand, !v.penetration_note.isEmpty());
 }
 
 }  // namespace

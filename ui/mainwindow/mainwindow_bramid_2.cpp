@@ -310,6 +310,8 @@ QSize MainWindowBramid_2::whole_checks_page_size() {
   // bearing) and two lines of reasons, shown for the measure only.
   constexpr int kLongestList = 6;
   const QString title = QStringLiteral("Tragfähigkeit Seitenhölzer rechts");
+  // A plate's row names the resistance that governs it: its longest.
+  const QString value = utilisation_row_text(100.0, QStringLiteral("Nettoquerschnitt gegen fu,d (Druck)"));
   struct Kept {
     QString name, value;
     bool hidden;
@@ -317,7 +319,7 @@ QSize MainWindowBramid_2::whole_checks_page_size() {
   for (int i = 0; i < kLongestList; ++i) {
     kept[i] = {result_name_labels[i]->text(), result_value_labels[i]->text(), result_bars[i]->isHidden()};
     result_name_labels[i]->setText(title);
-    result_value_labels[i]->setText(QStringLiteral("100 %"));
+    result_value_labels[i]->setText(value);
     for (QWidget* w : std::initializer_list<QWidget*>{result_name_labels[i], result_value_labels[i], result_bars[i]})
       w->show();
   }

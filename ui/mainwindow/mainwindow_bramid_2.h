@@ -150,6 +150,8 @@ class MainWindowBramid_2 : public QMainWindow,
   // into view, at once where their page is the current one, else when it is
   // opened next.
   bool results_unseen_ = false;
+  // The last connection check left a warning beside its rows (the amber box).
+  bool results_warned_ = false;
   void reveal_results();
   void scroll_to_results();
   // The smallest size of that page's contents with the longest result list,

@@ -67,11 +67,18 @@ void remove_print_list();
 // truncated, at most 120), whether the bar is red (above 100 %, unrounded),
 // the percentage as shown ("63 %"; a value above 100 % with the decimals
 // that show it above, "100.5 %"; the sign of infinity above 99999 %), and
-// the style of the group box for the largest utilisation (red above 1).
+// the style of the group box for the largest utilisation (red above 1; amber,
+// #ffe599 with #7a5a00 text and border, where it passes with a warning
+// beside the rows) and its outcome as the box's property "outcome" holds it
+// ("fail", "warning", "ok"), the text of a row's value label (the
+// percentage, then the resistance that governs it in brackets where the
+// check names one: "102 % (Bruch im Nettoquerschnitt, fu,d)").
 int utilisation_bar_value(double percent);
 bool utilisation_bar_fails(double percent);
 QString utilisation_text(double percent);
-QString result_box_style(double max_utilisation, const QColor& ok, const QColor& fail);
+QString result_box_style(double max_utilisation, const QColor& ok, const QColor& fail, bool warned = false);
+const char* result_box_outcome(double max_utilisation, bool warned);
+QString utilisation_row_text(double percent, const QString& governs);
 
 // The style of the tab widget with the default colours (36 pieces).
 QString tab_style_sheet();

@@ -36,6 +36,14 @@ const char* const kBoxTailFail =
     "; color : red;  border-width: 1px; border-color: red; border-style: solid; border-radius: 4px;}";
 const char* const kBoxTailOk =
     "; color : green;  border-width: 1px; border-color: green; border-style: solid; border-radius: 4px;}";
+// A connection that passes with a warning beside its rows (fasteners left
+// out, a node not in equilibrium, a penetration below its minimum, the
+// design's message on a nail): amber, not the green of a plain pass.
+const char* const kBoxWarning = "#ffe599";
+const char* const kBoxTailWarning =
+    "; color : #7a5a00;  border-width: 1px; border-color: #7a5a00; border-style: solid; border-radius: 4px;}";
+const char* const kNoteWarningStyle = "QLabel { color: #7a5a00; }";
+const char* const kNoteFailStyle = "QLabel { color: #b00000; }";
 
 // The line above results that no longer belong to the input, and the colour
 // of their texts.
@@ -91,7 +99,9 @@ QStringList bearing_void_notes(BRAMID_2_DATA& data) {
 // Each group of nails, staples or screws: its point-side penetration with
 // its ratio to d and the rule taken, a least penetration of the rules in
 // force that it does not reach, the design's message 137 where it stands.
-QStringList penetration_notes(BRAMID_2_DATA& data) {
+// warned: set when a note is a warning (a least penetration not reached, a
+// message of the design).
+QStringList penetration_notes(BRAMID_2_DATA& data, bool* warned) {
   QStringList lines;
   const BRAMID_2_INPUT& in = data.input;
   if (!in.nw_verbindungsmittel) return lines;
@@ -108,6 +118,7 @@ QStringList penetration_notes(BRAMID_2_DATA& data) {
     lines << QString::fromUtf8(g.name) + QStringLiteral(": ") + t.penetration;
     if (!t.minimum.isEmpty()) lines << t.minimum;
     if (!t.message.isEmpty()) lines << t.message;
+    if ((!t.minimum.isEmpty() && !t.minimum_kept) || !t.message.isEmpty()) *warned = true;
   }
   return lines;
 }
@@ -147,10 +158,23 @@ QString utilisation_text(double percent) {
   return Verdict_Figure(percent, 0, kBarFailPercent) + QStringLiteral(" %");
 }
 
-QString result_box_style(double max_utilisation, const QColor& ok, const QColor& fail) {
+QString result_box_style(double max_utilisation, const QColor& ok, const QColor& fail, bool warned) {
   const bool failed = !Utilisation_Fulfilled(max_utilisation);
+  if (!failed && warned)
+    return QStringLiteral("QGroupBox { background-color: ") + QString::fromLatin1(kBoxWarning) +
+           QString::fromLatin1(kBoxTailWarning);
   return QStringLiteral("QGroupBox { background-color: ") + (failed ? fail : ok).name() +
          QString::fromLatin1(failed ? kBoxTailFail : kBoxTailOk);
+}
+
+const char* result_box_outcome(double max_utilisation, bool warned) {
+  if (!Utilisation_Fulfilled(max_utilisation)) return "fail";
+  return warned ? "warning" : "ok";
+}
+
+QString utilisation_row_text(double percent, const QString& governs) {
+  const QString figure = utilisation_text(percent);
+  return governs.isEmpty() ? figure : figure + QStringLiteral(" (") + governs + QStringLiteral(")");
 }
 
 // ---------------------------------------------------------------------------
@@ -229,7 +253,10 @@ void MainWindowBramid_2::show_result_rows(int rows) {
       label->setStyleSheet(QString());
     }
     result_name_labels[i]->setText(results[i].title);
-    result_value_labels[i]->setText(utilisation_text(u));
+    // The percentage with the resistance that governs it, where the check
+    // names one (a plate).
+    result_value_labels[i]->setText(utilisation_row_text(u, results[i].governs));
+    result_value_labels[i]->setProperty("governs", results[i].governs);
     result_name_labels[i]->show();
     result_value_labels[i]->show();
     bar->show();
@@ -248,6 +275,7 @@ void MainWindowBramid_2::clear_result_rows(int from) {
     result_name_labels[i]->setText(QString());
     result_value_labels[i]->setFont(font());
     result_value_labels[i]->setText(QString());
+    result_value_labels[i]->setProperty("governs", QString());
     result_bars[i]->setMaximumHeight(h);
   }
 }
@@ -308,13 +336,20 @@ int MainWindowBramid_2::display_nachweise_anschluss(int nachweis_cal) {
     show_result_rows(data.check_results.size());
     // Fasteners of the grid or the circles that the layout left out, and
     // why fasteners could not be designed ("not verifiable").
+    // Fasteners left out, a least penetration not reached, the design's
+    // message and a node not in equilibrium are warnings: a connection that
+    // passes with one stands in the amber box, not the green.
     QStringList notes;
+    bool warned = false;
     const QString omitted = data.omitted_fasteners_note();
     if (!omitted.isEmpty()) notes << omitted;
     notes << not_verifiable_reasons(data);
     notes << bearing_void_notes(data);
-    notes << penetration_notes(data);
-    notes << equilibrium_notes(data);
+    notes << penetration_notes(data, &warned);
+    const QStringList unbalanced = equilibrium_notes(data);
+    notes << unbalanced;
+    warned = warned || !omitted.isEmpty() || !unbalanced.isEmpty();
+    results_warned_ = warned;
     show_result_note(notes.join(QLatin1Char('\n')), true);
   } else if (r != 0) {
     // The arrangement cannot be checked (its message is shown): no rows,
@@ -326,7 +361,14 @@ int MainWindowBramid_2::display_nachweise_anschluss(int nachweis_cal) {
   }
   clear_result_rows(data.check_results.size());
   result_layout->setRowStretch(0, 2);
-  if (k == 0) gb_ergebnisse->setStyleSheet(result_box_style(data.max_utilisation, color_ok, color_fail));
+  if (k == 0) {
+    gb_ergebnisse->setStyleSheet(result_box_style(data.max_utilisation, color_ok, color_fail, results_warned_));
+    gb_ergebnisse->setProperty("outcome",
+                               QString::fromLatin1(result_box_outcome(data.max_utilisation, results_warned_)));
+    // The notes in the box's colour where it warns.
+    if (!result_note_label->isHidden() && Utilisation_Fulfilled(data.max_utilisation) && results_warned_)
+      result_note_label->setStyleSheet(QString::fromLatin1(kNoteWarningStyle));
+  }
   if (k == 0 || r != 0) reveal_results();
   return r;
 }
@@ -347,7 +389,7 @@ void MainWindowBramid_2::scroll_to_results() {
 
 void MainWindowBramid_2::show_result_note(const QString& text, bool warning) {
   result_note_label->setFont(font());
-  result_note_label->setStyleSheet(warning ? QStringLiteral("QLabel { color: #b00000; }") : QString());
+  result_note_label->setStyleSheet(warning ? QString::fromLatin1(kNoteFailStyle) : QString());
   result_note_label->setText(wrapped(text, kNoteLineWidth));
   result_note_label->setVisible(!text.isEmpty());
 }
@@ -356,6 +398,7 @@ void MainWindowBramid_2::clear_result_display() {
   clear_result_rows(0);
   show_result_note(QString(), false);
   gb_ergebnisse->setStyleSheet(QString());
+  gb_ergebnisse->setProperty("outcome", QString());
   result_stale_label->hide();
 }
 
@@ -376,6 +419,7 @@ void MainWindowBramid_2::mark_results_out_of_date() {
   }
   if (shown) {
     gb_ergebnisse->setStyleSheet(QString());
+    gb_ergebnisse->setProperty("outcome", QStringLiteral("stale"));
     result_stale_label->setFont(font());
     result_stale_label->setStyleSheet(QString::fromLatin1(kStaleStyle));
     result_stale_label->setText(line);

@@ -52,7 +52,9 @@ class ResultNotes : public DemoWindowTest {
 // (d = 12 mm) 36 mm apart: the outer rows lie 54 - 36 = 18 mm from the
 // side member's edges, where EN 1995-1-1 table 8.5 asks a4,c = 3 d = 36 mm.
 // Only the middle row of three dowels is placed; the note says that six of
-// the nine are not checked, and the three are checked as before.
+// the nine are not checked, and the three are checked as before. Under a
+// fifth of the loads the three pass with that warning: the box is amber
+// (#ffe599, text #7a5a00), not the green of a plain pass (it was green).
 TEST_F(ResultNotes, FastenersThatTheLayoutLeavesOutAreNamed) {
   open(scratch.file("demo.inp"));
   MainWindowBramid_2* w = window.get();
@@ -67,6 +69,10 @@ TEST_F(ResultNotes, FastenersThatTheLayoutLeavesOutAreNamed) {
                         "werden nicht nachgewiesen."));
   EXPECT_EQ(shown_rows(), 4);
   EXPECT_EQ(w->result_name_labels[0]->text(), QStringLiteral("Verbindungsmittel"));
+  // Three dowels under the demo's 55 kN fail (U 1.89): red, warning or not.
+  ASSERT_GT(bramid_2_data.max_utilisation, 1.001);
+  EXPECT_EQ(w->gb_ergebnisse->property("outcome").toString(), QStringLiteral("fail"));
+  EXPECT_TRUE(w->gb_ergebnisse->styleSheet().contains(QStringLiteral("#ff9999")));
   // The greyed overhang read from the file (700 mm, not the preset of twice
   // the width) stays.
   EXPECT_DOUBLE_EQ(w->sb_l1_SH->value(), 700.0);
@@ -81,6 +87,17 @@ TEST_F(ResultNotes, FastenersThatTheLayoutLeavesOutAreNamed) {
                       results),
             std::string::npos);
 
+  // A fifth of the loads: the three pass, beside the warning: amber.
+  for (int c = 0; c < w->model_lasten->rowCount(); ++c)
+    for (int row = 0; row < 2; ++row) w->model_lasten->item(c, 0)->child(row, 2)->setText(QStringLiteral("11"));
+  w->actionCalculation->trigger();
+  EXPECT_TRUE(note().startsWith(QStringLiteral("Nur 3 von 9 "))) << note().toStdString();
+  ASSERT_LE(bramid_2_data.max_utilisation, 1.001);
+  EXPECT_EQ(w->gb_ergebnisse->property("outcome").toString(), QStringLiteral("warning"));
+  EXPECT_TRUE(w->gb_ergebnisse->styleSheet().startsWith(
+      QStringLiteral("QGroupBox { background-color: #ffe599; color : #7a5a00;")));
+  EXPECT_TRUE(w->result_note_label->styleSheet().contains(QStringLiteral("#7a5a00")));
+
   // All nine fit again (rows 48 mm apart in members 200 mm deep): no note.
   w->sb_b_sh->setValue(200.0);
   w->sb_b_mh->setValue(200.0);
@@ -88,6 +105,8 @@ TEST_F(ResultNotes, FastenersThatTheLayoutLeavesOutAreNamed) {
   w->actionCalculation->trigger();
   EXPECT_EQ(bramid_2_data.vm_gruppe.positionen.size(), 9);
   EXPECT_TRUE(note().isEmpty());
+  EXPECT_EQ(w->gb_ergebnisse->property("outcome").toString(), QStringLiteral("ok"));
+  EXPECT_TRUE(w->gb_ergebnisse->styleSheet().contains(QStringLiteral("#bcffcf")));
 }
 
 // Side members 30 mm wide: no dowel of 12 mm keeps its edge distances. The

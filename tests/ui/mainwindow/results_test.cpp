@@ -53,6 +53,20 @@ TEST(ResultRows, PercentagesBarsAndColours) {
   EXPECT_TRUE(result_box_style(1.0001, ok, fail)
                   .startsWith(QStringLiteral("QGroupBox { background-color: #ff9999; color : red;")));
   EXPECT_TRUE(result_box_style(std::nan(""), ok, fail).contains(QStringLiteral("#ff9999")));
+  // A pass with a warning beside the rows: amber, text and border #7a5a00; a
+  // failure stays red with one.
+  EXPECT_TRUE(result_box_style(1.0, ok, fail, true)
+                  .startsWith(QStringLiteral("QGroupBox { background-color: #ffe599; color : #7a5a00;")));
+  EXPECT_TRUE(result_box_style(1.0001, ok, fail, true)
+                  .startsWith(QStringLiteral("QGroupBox { background-color: #ff9999; color : red;")));
+  EXPECT_STREQ(result_box_outcome(1.0, false), "ok");
+  EXPECT_STREQ(result_box_outcome(1.0, true), "warning");
+  EXPECT_STREQ(result_box_outcome(1.0001, true), "fail");
+  // A row's value: the percentage, then what governs it where the check
+  // names it.
+  EXPECT_EQ(utilisation_row_text(63.1, QString()), QStringLiteral("63 %"));
+  EXPECT_EQ(utilisation_row_text(102.0, QStringLiteral("Bruch im Nettoquerschnitt, fu,d")),
+            QStringLiteral("102 % (Bruch im Nettoquerschnitt, fu,d)"));
 }
 
 class Results : public WindowTest {
@@ -85,11 +99,18 @@ TEST_F(Results, TheDemoConnectionShowsOneGreenRowPerCheck) {
     EXPECT_EQ(w->result_name_labels[i]->text(), r[i].title);
     EXPECT_EQ(w->result_bars[i]->value(), static_cast<int>(u));
     EXPECT_EQ(w->result_bars[i]->styleSheet(), w->bar_style_ok);
-    EXPECT_EQ(w->result_value_labels[i]->text(), QString::number(u, 'f', 0) + QStringLiteral(" %"));
+    // A plate's row names the resistance that governs it beside the
+    // percentage; the fasteners, a timber member and the bearing name none.
+    const bool plate = r[i].title.contains(QStringLiteral("blech"));
+    EXPECT_EQ(r[i].governs.isEmpty(), !plate) << r[i].title.toStdString();
+    const QString named = plate ? QStringLiteral(" (") + r[i].governs + QStringLiteral(")") : QString();
+    EXPECT_EQ(w->result_value_labels[i]->text(), QString::number(u, 'f', 0) + QStringLiteral(" %") + named);
+    EXPECT_EQ(w->result_value_labels[i]->property("governs").toString(), r[i].governs);
   }
   EXPECT_EQ(r[0].title, QStringLiteral("Verbindungsmittel"));
   EXPECT_EQ(r[3].title, QStringLiteral("Lochleibung"));
   EXPECT_TRUE(w->gb_ergebnisse->styleSheet().contains(QStringLiteral("#bcffcf")));
+  EXPECT_EQ(w->gb_ergebnisse->property("outcome").toString(), QStringLiteral("ok"));
   EXPECT_FALSE(w->actionCalculation->isEnabled());
 
   // Member checks off: the fastener check alone; the surplus rows are hidden
@@ -135,6 +156,7 @@ TEST_F(Results, AnOverloadedConnectionTurnsRed) {
   ASSERT_GT(bramid_2_data.max_utilisation, 1.001);
   EXPECT_EQ(w->result_bars[0]->styleSheet(), w->bar_style_fail);
   EXPECT_TRUE(w->gb_ergebnisse->styleSheet().contains(QStringLiteral("#ff9999")));
+  EXPECT_EQ(w->gb_ergebnisse->property("outcome").toString(), QStringLiteral("fail"));
 }
 
 TEST_F(Results, AnArrangementWithoutFastenersShowsItsMessageAndNoResults) {

@@ -1,9 +1,11 @@
 // The window's result pane says what the list says of a screw that passes
 // through all its members: "Schraube ist zu lang => kürzere Schraube
 // wählen!" (before: the list said it, exit 0, and the window showed its
-// values without a word).
+// values without a word), in the amber box of a warning (#ffe599, text and
+// border #7a5a00; it stood in the green of a design without one).
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
 
 #include <memory>
@@ -73,6 +75,10 @@ TEST_F(TooLongNote, ThePaneSaysWhatTheListSaysOfAScrewTooLong) {
     window->actionCalculation->trigger();
     ASSERT_FALSE(window->vm_erg_widerstand->isHidden());
     EXPECT_EQ(note().contains(QString::fromStdString(words)), l > 100.0) << note().toStdString();
+    const QGroupBox* box = window->vm_erg_widerstand->ui.gb_erg_widerstand;
+    EXPECT_EQ(box->property("outcome").toString(), l > 100.0 ? QStringLiteral("warning") : QStringLiteral("ok"));
+    EXPECT_EQ(box->styleSheet().contains(QStringLiteral("#ffe599")), l > 100.0);
+    EXPECT_EQ(box->styleSheet().contains(QStringLiteral("#DEFFDE")), l <= 100.0);
     window->actionDruckvorschau->trigger();
     const std::string list = cp437::to_utf8(scratch.read("demo.oli"));
     EXPECT_EQ(list.find(words) != std::string::npos, l > 100.0) << list;
