@@ -10,12 +10,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "bramid_2_data.h"
@@ -471,5 +473,28 @@ QStringList earlier_default_bolt(BRAMID_2_INPUT& in);
 // (a group the position does not design keeps what the file states, and
 // its design takes it driven where the engineer places it).
 QStringList driven_staples(BRAMID_2_INPUT& in);
+
+// A fastener group of the record with the name a message gives it
+// ("Einzelnachweis", "Raster", "Kreis 1", "Kreis 2") and whether the
+// position designs it: the single fastener in the modes of one fastener
+// and the capacity table, a group of the connection where its arrangement
+// places it.
+// Of a record read only, its masks read only.
+template <class MASK>
+struct POSITION_GROUP {
+  MASK* mask;
+  const char* which;
+  bool designed;
+};
+template <class INPUT>
+auto Position_Groups(INPUT& in) {
+  using MASK = std::conditional_t<std::is_const_v<INPUT>, const VM_DATA_MASKE, VM_DATA_MASKE>;
+  const bool connection = in.berechnungsmodus == BERECHNUNG_ANSCHLUSS;
+  return std::array<POSITION_GROUP<MASK>, 4>{
+      {{&in.vm_maske, "Einzelnachweis", !connection},
+       {&in.vm_raster, "Raster", connection && in.anordnung >= 0 && in.anordnung <= 2},
+       {&in.vm_kreis1, "Kreis 1", connection && (in.anordnung == 3 || in.anordnung == 4)},
+       {&in.vm_kreis2, "Kreis 2", connection && in.anordnung == 4}}};
+}
 
 }  // namespace input_file_detail

@@ -580,16 +580,7 @@ Refusal cross_field_refusal(Reading& r, const BRAMID_2_INPUT& in) {
   // fastener and the capacity table, a group of the connection where its
   // arrangement places it. Elsewhere the window shows the row its mask
   // chose, as it did, and no road designs either.
-  const bool connection = in.berechnungsmodus == BERECHNUNG_ANSCHLUSS;
-  const struct {
-    const VM_DATA_MASKE* mask;
-    const char* which;
-    bool designed;
-  } masks[] = {{&in.vm_maske, "Einzelnachweis", !connection},
-               {&in.vm_raster, "Raster", connection && in.anordnung >= 0 && in.anordnung <= 2},
-               {&in.vm_kreis1, "Kreis 1", connection && (in.anordnung == 3 || in.anordnung == 4)},
-               {&in.vm_kreis2, "Kreis 2", connection && in.anordnung == 4}};
-  for (const auto& g : masks)
+  for (const auto& g : Position_Groups(in))
     if (g.designed)
       first =
           first_of(first, listed_diameter_refusal(r, *g.mask, QString::fromLatin1(g.which), g.mask == &in.vm_maske));

@@ -278,20 +278,8 @@ QStringList earlier_default_bolt(BRAMID_2_INPUT& in) {
 }
 
 QStringList driven_staples(BRAMID_2_INPUT& in) {
-  // The groups the position designs, as the refusal of a diameter takes
-  // them: the single fastener in the modes of one fastener, a group of the
-  // connection where its arrangement places it.
-  const bool connection = in.berechnungsmodus == BERECHNUNG_ANSCHLUSS;
-  const struct {
-    VM_DATA_MASKE* mask;
-    const char* which;
-    bool designed;
-  } masks[] = {{&in.vm_maske, "Einzelnachweis", !connection},
-               {&in.vm_raster, "Raster", connection && in.anordnung >= 0 && in.anordnung <= 2},
-               {&in.vm_kreis1, "Kreis 1", connection && (in.anordnung == 3 || in.anordnung == 4)},
-               {&in.vm_kreis2, "Kreis 2", connection && in.anordnung == 4}};
   QStringList changes;
-  for (const auto& g : masks) {
+  for (const auto& g : Position_Groups(in)) {
     VM_DATA_MASKE& m = *g.mask;
     if (!g.designed) continue;
     const int driven = Designed_Predrilling(m.vm_typ, m.vorgebohrt);
