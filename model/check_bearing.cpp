@@ -748,8 +748,8 @@ QStringList BRAMID_2_DATA::bearing_void_reasons() {
     const double k1 = Bearing_k1_inner(s.p2, d0);
     if (k1 > 0.0) continue;
     out << QStringLiteral(
-               "%1: %2 = %3 ≤ 1,7/1,4 d0 = %4 (d0 = %5): k1 = 1,4 p2/d0 - 1,7 = %6 ≤ 0 (%7), ein Loch mit einer "
-               "Nachbarreihe quer zur Kraft trägt keine Lochleibung")
+               "%1: %2 = %3 ≤ 1,7/1,4 d0 = %4 (d0 = %5):\nk1 = 1,4 p2/d0 - 1,7 = %6 ≤ 0 (%7): ein Loch mit "
+               "einer Nachbarreihe quer zur Kraft trägt keine Lochleibung")
                .arg(s.where, s.formula, QString::number(s.p2, 'f', 2) + QStringLiteral(" mm"),
                     QString::number(1.7 / 1.4 * d0, 'f', 2) + QStringLiteral(" mm"), Stated_Length_Text(d0),
                     QString::number(k1, 'f', 3), table);

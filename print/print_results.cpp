@@ -796,11 +796,12 @@ int Print_Ergebnisse_Lochleibung(BRAMID_2_DATA* data, FILE* file, int a) {
     if (F[i] > 0.0 && !(R[i] > 0.0)) void_holes.append(i + 1);
   if (!void_holes.isEmpty()) {
     OliTextMarked(file,
-                  dos(QStringLiteral("Lochleibung nicht nachweisbar (Nr. %1): F╬\\b,Rd╬r = 0")
-                          .arg(Fastener_Numbers_Text(void_holes)))
+                  Markup_Dos(QStringLiteral("Lochleibung nicht nachweisbar (Nr. %1): F╬\\b,Rd╬r = 0")
+                                 .arg(Fastener_Numbers_Text(void_holes)))
                       .c_str(),
                   0);
-    for (const QString& reason : data->bearing_void_reasons()) OliText(file, "%s", dos(reason).c_str());
+    for (const QString& reason : data->bearing_void_reasons())
+      for (const QString& line : reason.split(QLatin1Char('\n'))) OliText(file, "%s", dos(line).c_str());
   }
   return 1;
 }

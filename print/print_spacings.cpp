@@ -219,7 +219,8 @@ void Print_Arrangement_Spacings(BRAMID_2_DATA* data, FILE* file) {
                                      "tragen keine Lochleibung:"))
                       .c_str(),
                   0);
-    for (const QString& line : void_holes) text_line(file, line, false);
+    for (const QString& reason : void_holes)
+      for (const QString& line : reason.split(QLatin1Char('\n'))) text_line(file, line, false);
   } else if (refusal.isEmpty()) {
     // Of an arrangement that placed fewer fasteners than it asks, only the
     // placed ones were checked.

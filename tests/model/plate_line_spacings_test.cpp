@@ -168,8 +168,8 @@ TEST(PlateLineSpacings, AKeptLineSpacingThatGivesNoBearingSaysWhy) {
   EXPECT_EQ(
       reasons[0],
       QStringLiteral("Mittenblech: Reihenabstand quer zu den Spalten p2 = a1 |sin δ| (δ = 12.5° zwischen Zeilen "
-                     "und Spalten) = 10.82 mm ≤ 1,7/1,4 d0 = 10.93 mm (d0 = 9.0 mm): k1 = 1,4 p2/d0 - 1,7 = -0.017 "
-                     "≤ 0 (DIN EN 1993-1-8, Tab. 3.4), ein Loch mit einer Nachbarreihe quer zur Kraft trägt "
+                     "und Spalten) = 10.82 mm ≤ 1,7/1,4 d0 = 10.93 mm (d0 = 9.0 mm):\nk1 = 1,4 p2/d0 - 1,7 = -0.017 "
+                     "≤ 0 (DIN EN 1993-1-8, Tab. 3.4): ein Loch mit einer Nachbarreihe quer zur Kraft trägt "
                      "keine Lochleibung"));
   ASSERT_EQ(j.d.check_nachweise(0), 0);
   ASSERT_EQ(j.d.cal_nachweise(nullptr, nullptr, 1), 0);

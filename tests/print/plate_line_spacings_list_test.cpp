@@ -118,11 +118,19 @@ TEST_F(PlateLineSpacings, AKeptSpacingWithoutBearingSaysWhy) {
                       "Lochleibung:"),
             std::string::npos)
       << text;
-  const std::string why =
+  // Each in two lines, whole (a line of the list holds at most 255
+  // characters), in the spacing chapter and in the bearing chapter.
+  const std::string spacing =
       "Mittenblech: Reihenabstand quer zu den Spalten p2 = a1 |sin δ| (δ = 12.5° zwischen Zeilen und Spalten) = 10.82 "
-      "mm ≤ 1,7/1,4 d0 = 10.93 mm (d0 = 9.0 mm): k1 = 1,4 p2/d0 - 1,7 = -0.017 ≤ 0 (DIN EN 1993-1-8, Tab. 3.4)";
-  EXPECT_EQ(Count(text, why), 2) << text;  // the spacing chapter's and the bearing chapter's
-  EXPECT_NE(text.find("Lochleibung nicht nachweisbar (Nr. "), std::string::npos) << text;
+      "mm ≤ 1,7/1,4 d0 = 10.93 mm (d0 = 9.0 mm):\n";
+  const std::string why =
+      "k1 = 1,4 p2/d0 - 1,7 = -0.017 ≤ 0 (DIN EN 1993-1-8, Tab. 3.4): ein Loch mit einer Nachbarreihe quer zur Kraft "
+      "trägt keine Lochleibung\n";
+  EXPECT_EQ(Count(text, spacing), 2) << text;
+  EXPECT_EQ(Count(text, why), 2) << text;
+  // F_b,Rd with the list's own subscript.
+  EXPECT_NE(text.find("): F╬\\b,Rd╬r = 0\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("#CE"), std::string::npos) << text;
 }
 
 }  // namespace
