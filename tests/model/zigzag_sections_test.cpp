@@ -151,6 +151,50 @@ TEST(ZigZagSections, AGridWithoutStaggerKeepsItsStraightSections) {
   }
 }
 
+// The straight net area of the section at a_S along the axis: A less the
+// holes closer to it along the axis than their width.
+double Straight_Area(const std::vector<double>& along, const std::vector<double>& d0, double a_S, double t, double A) {
+  double straight = A;
+  for (size_t i = 0; i < along.size(); ++i)
+    if (std::fabs(along[i] - a_S) < d0[i]) straight -= d0[i] * t;
+  return straight;
+}
+
+// The least of the straight area and every zig-zag path that covers the
+// section at a_S, written out from EN 1993-1-1, 6.2.2.2(4): each subset of
+// two or more holes in the order across the axis, each pair of neighbours
+// at p >= the mean of their widths (and p > 0), A - t Σ d0 + t Σ s²/(4 p);
+// a path covers the section where a hole stands at or before it (covers(i,
+// -1)) and one at or after it (covers(i, +1)).
+template <class COVERS>
+double Least_Path_Area(const std::vector<double>& along, const std::vector<double>& across,
+                       const std::vector<double>& d0, double a_S, double t, double A, const COVERS& covers) {
+  const int n = static_cast<int>(along.size());
+  double least = Straight_Area(along, d0, a_S, t, A);
+  for (unsigned mask = 0; mask < (1u << n); ++mask) {
+    std::vector<int> path;
+    for (int i = 0; i < n; ++i)
+      if (mask & (1u << i)) path.push_back(i);
+    if (path.size() < 2u) continue;
+    std::sort(path.begin(), path.end(), [&](int a, int b) { return across[a] < across[b]; });
+    bool before = false, after = false, chained = true;
+    double area = A;
+    for (size_t r = 0; r < path.size(); ++r) {
+      const int i = path[r];
+      before = before || covers(i, -1);
+      after = after || covers(i, +1);
+      area -= d0[i] * t;
+      if (r == 0) continue;
+      const int j = path[r - 1];
+      const double p = across[i] - across[j], s_ij = along[i] - along[j];
+      if (!(p > 0.0 && p >= 0.5 * (d0[i] + d0[j]))) chained = false;
+      area += t * s_ij * s_ij / (4.0 * p);
+    }
+    if (chained && before && after) least = std::min(least, area);
+  }
+  return least;
+}
+
 // Random plates (2 to 8 holes of random widths at random places, random
 // thickness and axis angle) against the rule written out over every path:
 // each subset of two or more holes, ordered across the axis, each pair of
@@ -185,31 +229,9 @@ TEST(ZigZagSections, RandomPlatesMatchEveryPathWrittenOut) {
       // The section's place: that of its line's first hole.
       const int own = s.order[static_cast<size_t>(sec.begin)];
       const double a_S = along[own];
-      double straight = A;
-      for (int i = 0; i < n; ++i)
-        if (std::fabs(along[i] - a_S) < d0[i]) straight -= d0[i] * t;
-      double least = straight;
-      for (unsigned mask = 0; mask < (1u << n); ++mask) {
-        std::vector<int> path;
-        for (int i = 0; i < n; ++i)
-          if (mask & (1u << i)) path.push_back(i);
-        if (path.size() < 2u) continue;
-        std::sort(path.begin(), path.end(), [&](int a, int b) { return across[a] < across[b]; });
-        bool before = false, after = false, chained = true;
-        double area = A;
-        for (size_t r = 0; r < path.size(); ++r) {
-          const int i = path[r];
-          before = before || along[i] <= a_S;
-          after = after || along[i] >= a_S;
-          area -= d0[i] * t;
-          if (r == 0) continue;
-          const int j = path[r - 1];
-          const double p = across[i] - across[j], s_ij = along[i] - along[j];
-          if (!(p > 0.0 && p >= 0.5 * (d0[i] + d0[j]))) chained = false;
-          area += t * s_ij * s_ij / (4.0 * p);
-        }
-        if (chained && before && after) least = std::min(least, area);
-      }
+      const double straight = Straight_Area(along, d0, a_S, t, A);
+      const double least = Least_Path_Area(
+          along, across, d0, a_S, t, A, [&](int i, int side) { return side < 0 ? along[i] <= a_S : along[i] >= a_S; });
       EXPECT_NEAR(sec.A_n, least, 1e-5) << "trial " << trial << " at " << a_S;
       if (sec.zigzag) {
         ++zigzags;
@@ -305,31 +327,9 @@ TEST(ZigZagSections, RandomLinesOfHolesMatchEveryPathWrittenOut) {
       shared += sec.end - sec.begin > 1 ? 1 : 0;
       const double a_S = along[s.order[static_cast<size_t>(sec.begin)]];
       const auto in_line = [&](int i) { return std::fabs(along[i] - a_S) < 1e-6; };
-      double straight = A;
-      for (int i = 0; i < n; ++i)
-        if (std::fabs(along[i] - a_S) < d0[i]) straight -= d0[i] * t;
-      double least = straight;
-      for (unsigned mask = 0; mask < (1u << n); ++mask) {
-        std::vector<int> path;
-        for (int i = 0; i < n; ++i)
-          if (mask & (1u << i)) path.push_back(i);
-        if (path.size() < 2u) continue;
-        std::sort(path.begin(), path.end(), [&](int a, int b) { return across[a] < across[b]; });
-        bool before = false, after = false, chained = true;
-        double area = A;
-        for (size_t r = 0; r < path.size(); ++r) {
-          const int i = path[r];
-          before = before || in_line(i) || along[i] < a_S;
-          after = after || in_line(i) || along[i] > a_S;
-          area -= d0[i] * t;
-          if (r == 0) continue;
-          const int j = path[r - 1];
-          const double p = across[i] - across[j], s_ij = along[i] - along[j];
-          if (!(p > 0.0 && p >= 0.5 * (d0[i] + d0[j]))) chained = false;
-          area += t * s_ij * s_ij / (4.0 * p);
-        }
-        if (chained && before && after) least = std::min(least, area);
-      }
+      const double least = Least_Path_Area(along, across, d0, a_S, t, A, [&](int i, int side) {
+        return in_line(i) || (side < 0 ? along[i] < a_S : along[i] > a_S);
+      });
       EXPECT_NEAR(sec.A_n, least, 1e-5) << "trial " << trial << " at " << a_S;
       if (sec.zigzag) ++zigzags;
     }
