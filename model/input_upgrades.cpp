@@ -15,6 +15,7 @@
 #include "input_file.h"
 #include "input_file_p.h"
 #include "pick_lists.h"
+#include "shear_planes.h"
 #include "shown_fastener.h"
 #include "stguete.h"
 #include "vm_embedment.h"
@@ -294,6 +295,22 @@ QStringList driven_staples(BRAMID_2_INPUT& in) {
       "Eine Klammer wird eingeschlagen, nie vorgebohrt: DIN EN 1995-1-1, 8.4 behält für Klammern die Regeln von 8.3 "
       "für nicht vorgebohrte Nägel. Die Eingabedatei gibt sie als vorgebohrt an; bemessen wird sie nicht "
       "vorgebohrt:"));
+  return changes;
+}
+
+QStringList group_shear_planes(BRAMID_2_INPUT& in) {
+  QStringList changes;
+  for (const GROUP_SHEAR_PLANES& g : Apply_Group_Shear_Planes(&in))
+    changes << Changed_Value_Line(
+        QStringLiteral("Verbindungsmittel (%1), Anzahl der Scherfugen").arg(QLatin1String(g.group)).toUtf8().constData(),
+        QString::number(g.before), QString::number(g.now));
+  if (changes.isEmpty()) return changes;
+  changes.prepend(QStringLiteral(
+      "Die Anzahl der Scherfugen einer Verbindungsmittelgruppe folgt aus der Verbindung: Stabdübel, Bolzen und Dübel "
+      "besonderer Bauart haben die der Verbindung; ein Nagel, eine Klammer oder eine Schraube ist in einer "
+      "zweischnittigen Verbindung nur zweischnittig, wenn die Spitze mindestens 4 d tief in das zweite Seitenholz "
+      "reicht (DIN EN 1995-1-1, 8.3.1.2 mit NA.11), sonst einschnittig. Die Eingabedatei gibt eine andere Anzahl an; "
+      "bemessen wird:"));
   return changes;
 }
 
