@@ -305,12 +305,11 @@ QStringList group_shear_planes(BRAMID_2_INPUT& in) {
         QStringLiteral("Verbindungsmittel (%1), Anzahl der Scherfugen").arg(QLatin1String(g.group)).toUtf8().constData(),
         QString::number(g.before), QString::number(g.now));
   if (changes.isEmpty()) return changes;
+  // The lead in one line of the list (at most 255 bytes of its code page).
   changes.prepend(QStringLiteral(
-      "Die Anzahl der Scherfugen einer Verbindungsmittelgruppe folgt aus der Verbindung: Stabdübel, Bolzen und Dübel "
-      "besonderer Bauart haben die der Verbindung; ein Nagel, eine Klammer oder eine Schraube ist in einer "
-      "zweischnittigen Verbindung nur zweischnittig, wenn die Spitze mindestens 4 d tief in das zweite Seitenholz "
-      "reicht (DIN EN 1995-1-1, 8.3.1.2 mit NA.11), sonst einschnittig. Die Eingabedatei gibt eine andere Anzahl an; "
-      "bemessen wird:"));
+      "Die Anzahl der Scherfugen einer Gruppe folgt aus der Verbindung: Nägel, Klammern und Schrauben sind nur "
+      "zweischnittig, wenn die Spitze 4 d tief in das zweite Seitenholz reicht (DIN EN 1995-1-1, 8.3.1.2, NA.11). "
+      "Bemessen wird:"));
   return changes;
 }
 

@@ -27,11 +27,9 @@
 namespace {
 
 const char* const kLead =
-    "Die Anzahl der Scherfugen einer Verbindungsmittelgruppe folgt aus der Verbindung: Stabdübel, Bolzen und Dübel "
-    "besonderer Bauart haben die der Verbindung; ein Nagel, eine Klammer oder eine Schraube ist in einer "
-    "zweischnittigen Verbindung nur zweischnittig, wenn die Spitze mindestens 4 d tief in das zweite Seitenholz "
-    "reicht (DIN EN 1995-1-1, 8.3.1.2 mit NA.11), sonst einschnittig. Die Eingabedatei gibt eine andere Anzahl an; "
-    "bemessen wird:";
+    "Die Anzahl der Scherfugen einer Gruppe folgt aus der Verbindung: Nägel, Klammern und Schrauben sind nur "
+    "zweischnittig, wenn die Spitze 4 d tief in das zweite Seitenholz reicht (DIN EN 1995-1-1, 8.3.1.2, NA.11). "
+    "Bemessen wird:";
 
 // The fastener of a catalogue row of the type with diameter d and length l,
 // its values as the fastener dialog takes them from the row.

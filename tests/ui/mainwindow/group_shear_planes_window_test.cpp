@@ -32,11 +32,9 @@ namespace {
 using mainwindow_test::the_window_list_with_the_note;
 
 const char* const kLead =
-    "Die Anzahl der Scherfugen einer Verbindungsmittelgruppe folgt aus der Verbindung: Stabdübel, Bolzen und Dübel "
-    "besonderer Bauart haben die der Verbindung; ein Nagel, eine Klammer oder eine Schraube ist in einer "
-    "zweischnittigen Verbindung nur zweischnittig, wenn die Spitze mindestens 4 d tief in das zweite Seitenholz "
-    "reicht (DIN EN 1995-1-1, 8.3.1.2 mit NA.11), sonst einschnittig. Die Eingabedatei gibt eine andere Anzahl an; "
-    "bemessen wird:";
+    "Die Anzahl der Scherfugen einer Gruppe folgt aus der Verbindung: Nägel, Klammern und Schrauben sind nur "
+    "zweischnittig, wenn die Spitze 4 d tief in das zweite Seitenholz reicht (DIN EN 1995-1-1, 8.3.1.2, NA.11). "
+    "Bemessen wird:";
 
 class GroupShearPlanesWindow : public mainwindow_test::DemoProgramTest {
  protected:
@@ -132,9 +130,10 @@ TEST_F(GroupShearPlanesWindow, BothRoadsDesignTheRulesCountAndTheSavedFileStates
     std::string said;
     EXPECT_EQ(printlist(&said), 4) << said;
     const std::string line = "Verbindungsmittel (Raster), Anzahl der Scherfugen: 2 \u2192 1";
-    EXPECT_NE(cp437::to_utf8(scratch.read("printlist.oli"))
-                  .find("- Verbindungsmittel (Raster), Anzahl der Scherfugen: 2 wird zu 1"),
-              std::string::npos);
+    // The lead whole in one line of the list, then the group's line.
+    const std::string from_file = cp437::to_utf8(scratch.read("printlist.oli"));
+    EXPECT_NE(from_file.find(kLead), std::string::npos);
+    EXPECT_NE(from_file.find("- Verbindungsmittel (Raster), Anzahl der Scherfugen: 2 wird zu 1"), std::string::npos);
 
     open_design_save();
     EXPECT_TRUE(platform::was_recorded("Message_Box Hinweis: " + std::string(kLead) + "\n\n" + line));
