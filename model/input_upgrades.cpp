@@ -301,9 +301,11 @@ QStringList driven_staples(BRAMID_2_INPUT& in) {
 QStringList group_shear_planes(BRAMID_2_INPUT& in) {
   QStringList changes;
   for (const GROUP_SHEAR_PLANES& g : Apply_Group_Shear_Planes(&in))
-    changes << Changed_Value_Line(
-        QStringLiteral("Verbindungsmittel (%1), Anzahl der Scherfugen").arg(QLatin1String(g.group)).toUtf8().constData(),
-        QString::number(g.before), QString::number(g.now));
+    changes << Changed_Value_Line(QStringLiteral("Verbindungsmittel (%1), Anzahl der Scherfugen")
+                                      .arg(QLatin1String(g.group))
+                                      .toUtf8()
+                                      .constData(),
+                                  QString::number(g.before), QString::number(g.now));
   if (changes.isEmpty()) return changes;
   // The lead in one line of the list (at most 255 bytes of its code page).
   changes.prepend(QStringLiteral(
