@@ -645,6 +645,7 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
   // A plate's f_u,d underlined in the row of the combination the line under
   // the table names (plate_named_row), where that row holds one.
   std::vector<int> named_f_u_d(static_cast<size_t>(n), 0);
+  const int named_row = plate ? plate_named_row(data, member, rows) : -1;
   for (int r = 0; r < n; ++r) {
     const MEMBER_CASE_RESULT& cr = cases[rows[r]];
     const double N = cr.schnittgroessen[0], V = cr.schnittgroessen[2], M = cr.schnittgroessen[4];
@@ -656,8 +657,7 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
       // A section without holes has no net section to fracture: no f_u,d,
       // no U_σ,u ("---", where 0.00 stood).
       if (!(cr.schnitt_loecher > 0.0)) v[1][r] = v[11][r] = OLI_NO_VALUE;
-      named_f_u_d[static_cast<size_t>(r)] =
-          rows[r] == plate_named_row(data, member, rows) && cr.f_u_d > 0.0 && v[1][r] != OLI_NO_VALUE;
+      named_f_u_d[static_cast<size_t>(r)] = rows[r] == named_row && cr.f_u_d > 0.0 && v[1][r] != OLI_NO_VALUE;
     } else {
       // Engine results: 7 σ_N, 8 and 9 the bending stresses of the upper and
       // the lower edge, 15 τ of the shear force.
