@@ -46,15 +46,31 @@ inline void reset_data_object_fields() {
   d.vorlage_winkel = 0.0;
 }
 
+// What became of a process a test started, for the message of a wait that
+// failed: its error (QProcess::errorString and the kind: it did not start,
+// crashed, the wait timed out), its state, exit status and code, and what it
+// wrote to standard output and standard error so far (left unread for the
+// test).
+inline std::string process_report(QProcess& p) {
+  static const char* const errors[] = {"failed to start", "crashed",     "timed out",
+                                       "read error",      "write error", "unknown error"};
+  static const char* const states[] = {"not running", "starting", "running"};
+  const auto name = [](const char* const* names, int n, int i) { return i >= 0 && i < n ? names[i] : "?"; };
+  return "process " + p.program().toStdString() + ": " + p.errorString().toStdString() + " (" +
+         name(errors, 6, static_cast<int>(p.error())) + "; " + name(states, 3, static_cast<int>(p.state())) +
+         "; exit " + (p.exitStatus() == QProcess::NormalExit ? "normal" : "crashed") + ", code " +
+         std::to_string(p.exitCode()) + "); output so far: " + p.peek(p.bytesAvailable()).toStdString();
+}
+
 // zq-printlist on an input file, its list written to `list`: the exit code,
 // the program's output in *output.
 inline int run_printlist(const std::string& input, const std::string& list, std::string* output = nullptr) {
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(QString::fromUtf8(ZQ_PRINTLIST_PROGRAM), {QString::fromStdString(input), QString::fromStdString(list)});
-  EXPECT_TRUE(p.waitForStarted(20000));
-  EXPECT_TRUE(p.waitForFinished(120000));
-  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_TRUE(p.waitForStarted(20000)) << process_report(p);
+  EXPECT_TRUE(p.waitForFinished(120000)) << process_report(p);
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << process_report(p);
   if (output) *output = p.readAll().toStdString();
   return p.exitCode();
 }
