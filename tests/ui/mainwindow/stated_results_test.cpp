@@ -186,7 +186,10 @@ TEST_F(StatedResults, AFastenerThatCannotBeDesignedSaysWhy) {
 
   w->actionCalculation->trigger();
   ASSERT_FALSE(bramid_2_data.check_results.isEmpty());
-  EXPECT_EQ(w->result_value_labels[0]->text(), QStringLiteral("9990 %"));
+  // Said in words beside a full red bar, never as the mark's "9990 %".
+  EXPECT_EQ(w->result_value_labels[0]->text(), QStringLiteral("nicht nachweisbar"));
+  EXPECT_EQ(w->result_bars[0]->value(), 120);
+  EXPECT_EQ(w->result_bars[0]->styleSheet(), w->bar_style_fail);
   // The note of the result pane, its lines joined again.
   EXPECT_FALSE(w->result_note_label->isHidden());
   EXPECT_EQ(w->result_note_label->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
