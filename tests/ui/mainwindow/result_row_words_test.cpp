@@ -87,10 +87,8 @@ TEST_F(ResultRowWords, HolesThatBearNothingAreSaidInWords) {
   EXPECT_EQ(w->gb_ergebnisse->property("outcome").toString(), QStringLiteral("fail"));
   EXPECT_TRUE(w->result_note_label->text().contains(QStringLiteral("Lochleibung nicht nachweisbar")));
   // No row shows a number of the mark.
-  for (QLabel* value : w->result_value_labels) {
-    ASSERT_NE(value, nullptr);
-    EXPECT_FALSE(value->text().contains(QStringLiteral("9990"))) << value->text().toStdString();
-  }
+  for (int i = 0; i < MainWindowBramid_2::result_row_count; ++i)
+    EXPECT_FALSE(w->result_value_labels[i]->text().contains(QStringLiteral("9990"))) << i;
 }
 
 // The demo's plate as S355 (EN 1993-1-1, Table 3.1, t <= 40 mm: f_y = 355,
