@@ -59,6 +59,8 @@ Common common_steps(const Input& in) {
   c.M_y = d > 0.0 ? 0.3 * in.f.f_u * std::pow(d, 2.6) : 0.0;
 
   // At the load direction (only the panel kernel's members carry an angle).
+  // The staple kernels take their staple driven whatever its flag: the one
+  // place of that rule for every staple kernel.
   const int32_t predrilled = Designed_Predrilling(staple ? FT_STAPLE : FT_NAIL, in.f.predrilled);
   Embedment_Strengths(FT_NAIL, d, predrilled, in.m1, in.m2, &c.f_h1, &c.f_h2);
   c.beta = c.f_h1 > 0.0 ? c.f_h2 / c.f_h1 : 0.0;
@@ -142,9 +144,7 @@ long double Nail_Gypsum_Fibre_Lateral(const JOINT_FASTENER& f, const JOINT_MEMBE
 
 long double Staple_Gypsum_Fibre_Lateral(const JOINT_FASTENER& f, const JOINT_MEMBER& m1, const JOINT_MEMBER& m2,
                                         Erg_Verbindungsmittel* result) {
-  JOINT_FASTENER staple = f;
-  staple.predrilled = Designed_Predrilling(FT_STAPLE, f.predrilled);
-  const Input in{Kernel::gypsum_staple, 1, staple, along_grain_without_law(m1), along_grain_without_law(m2)};
+  const Input in{Kernel::gypsum_staple, 1, f, along_grain_without_law(m1), along_grain_without_law(m2)};
   const double d = f.d, t1 = m1.t;
   Common c = common_steps(in);
   if (t1 < 7.0 * d) c.k *= t1 / (7.0 * d);
@@ -176,9 +176,7 @@ long double Staple_Lateral(int32_t shear_planes, const JOINT_FASTENER& f, const 
   const int32_t kind1 = m1.kind, kind2 = m2.kind;
   const bool panel1 = Is_Sheet_Panel(kind1);
   const double c_p = panel1 ? panel_factor(kind1, m1.grade) : 0.0;
-  JOINT_FASTENER staple = f;
-  staple.predrilled = Designed_Predrilling(FT_STAPLE, f.predrilled);
-  const Input in{Kernel::staple, shear_planes, staple, along_grain(m1), along_grain(m2)};
+  const Input in{Kernel::staple, shear_planes, f, along_grain(m1), along_grain(m2)};
   const Common c = common_steps(in);
   const double B = 2.0 * c.M_y * c.f_h1 * f.d;
   double capacity;

@@ -119,6 +119,11 @@ PLATE_STRENGTH Steel_Plate_Strength(int steel_id, double t) {
     s.t_to = g->t2;
     return s;
   }
+  if (s.sheet_steel) {
+    // The table's range within the one EN 1993-1-3 designs.
+    s.t_from = std::max(s.t_from, kSheetSteelFrom);
+    s.t_to = std::min(s.t_to, kSheetSteelTo);
+  }
   s.designed = 1;
   s.f_y = s.f_y_table;
   s.f_u = g->f_u;
@@ -129,6 +134,8 @@ PLATE_STRENGTH Steel_Plate_Strength(int steel_id, double t) {
     const bool first = t <= kTable31FirstRange;
     s.f_y_en_1993 = first ? row.f_y_40 : row.f_y_80;
     s.f_u_en_1993 = first ? row.f_u_40 : row.f_u_80;
+    s.en_1993_from = first ? 0.0 : kTable31FirstRange;
+    s.en_1993_to = first ? kTable31FirstRange : kTable31LastRange;
     s.f_y = std::min(s.f_y, s.f_y_en_1993);
     s.f_u = std::min(s.f_u, s.f_u_en_1993);
   }

@@ -10,7 +10,8 @@
 // sheet steels, user grades). A plate thicker than t2 has none: the table
 // gives no value there. A sheet steel of EN 10346 ("S220GD" .. "S550GD")
 // has them only within the core thickness EN 1993-1-3, 3.2.4(1) designs,
-// 0.45 mm <= t <= 15 mm (the plate's t as typed stands for it).
+// 0.45 mm <= t <= 15 mm (the plate's t as typed stands for it): that is
+// then the range that holds t, whatever the table's 40 / 100 mm.
 //
 // Aluminium (a grade id of alguete.h): f_o and f_u of the grade, for t_min
 // <= t <= t_max (EN 1999-1-1, Table 3.2); outside that range none.
@@ -25,9 +26,9 @@ struct PLATE_STRENGTH {
   double f_y = 0.0;          // steel f_y, aluminium f_o (N/mm²); 0 where not designed
   double f_u = 0.0;          // N/mm²; 0 where not designed
   int range = 0;             // steel: 1 for t <= t1, 2 for t1 < t <= t2; aluminium: 1; 0 where not designed
-  double t_from = 0;         // the thickness range (mm) that holds t: steel 0 .. t1 or t1 .. t2, aluminium
-  double t_to = 0;           // t_min .. t_max; where not designed the grade's whole range (0 .. t2, t_min ..
-                             // t_max, a sheet steel's 0.45 .. 15)
+  double t_from = 0;         // the thickness range (mm) that holds t: steel 0 .. t1 or t1 .. t2 (a sheet
+  double t_to = 0;           // steel 0.45 .. 15), aluminium t_min .. t_max; where not designed the grade's
+                             // whole range (0 .. t2, t_min .. t_max, a sheet steel's 0.45 .. 15)
   double t1 = 0;             // steel: the table's t1 (the end of the first range); aluminium: t_max
   double f_y_table = 0.0;    // steel: the table's own f_y for the range; 0 where not designed
   double f_u_table = 0.0;    // the table's own f_u of the grade
@@ -35,6 +36,8 @@ struct PLATE_STRENGTH {
   int en_1993_values = 0;    // steel: 1 where Table 3.1 also gives the grade at t (t <= 80 mm; designed)
   double f_y_en_1993 = 0.0;  // steel: Table 3.1's f_y at t where it gives one (f_y the lesser of both)
   double f_u_en_1993 = 0.0;  // steel: Table 3.1's f_u at t where it gives one (f_u the lesser of both)
+  double en_1993_from = 0;   // steel: the column of Table 3.1 that holds t, 0 .. 40 or 40 .. 80 mm, where
+  double en_1993_to = 0;     // it gives values; 0 .. 0 where not
   int sheet_steel = 0;       // steel: 1 for a sheet steel of EN 10346 (EN 1993-1-3, 3.2.4(1): 0.45 .. 15 mm)
 };
 

@@ -749,7 +749,7 @@ QString Plate_Governing_Text(const MEMBER_CASE_RESULT& cr) {
   if (governs(u_y)) return QStringLiteral("Fließen, fy,d");
   if (cr.schnitt_loecher > 0.0 && governs(u_u))
     return cr.schnittgroessen[0] > 0.0 ? QStringLiteral("Bruch im Nettoquerschnitt, fu,d")
-                                       : QStringLiteral("Nettoquerschnitt gegen fu,d (Druck)");
+                                       : QStringLiteral("Regel des Programms bei Nd ≤ 0, fu,d");
   if (governs(u_v)) return QStringLiteral("Schub, fv,d");
   return QStringLiteral("Vergleichsspannung, fy,d");
 }

@@ -138,8 +138,9 @@ double Net_Section_Ultimate_Strength(double f_u, double gamma_m2);
 // Which resistance governs a plate's utilisation in one combination: the
 // largest of U_σ,y (the yield of the net section, "Fließen, fy,d"), U_σ,u
 // (its fracture, "Bruch im Nettoquerschnitt, fu,d", where N_d pulls the
-// plate; under N_d ≤ 0 the program's own check of |σ| against f_u,d,
-// "Nettoquerschnitt gegen fu,d (Druck)"), U_τ ("Schub, fv,d") and U_σsv (the
+// plate; under N_d ≤ 0 the program's own check of |σ| against f_u,d, named
+// as the print list names that rule, "Regel des Programms bei Nd ≤ 0, fu,d",
+// never as a fracture), U_τ ("Schub, fv,d") and U_σsv (the
 // comparison stress, "Vergleichsspannung, fy,d"). σ_sv = √(σ² + 3τ²) equals
 // |σ| without shear and √3 |τ| without normal stress: within 1e-9 of each
 // other the yield is named before the fracture and the comparison stress,

@@ -473,6 +473,12 @@ QStringList earlier_default_bolt(BRAMID_2_INPUT& in);
 // (a group the position does not design keeps what the file states, and
 // its design takes it driven where the engineer places it).
 QStringList driven_staples(BRAMID_2_INPUT& in);
+// The groups the position designs whose count of shear planes the file
+// states otherwise than the rule gives it (Apply_Group_Shear_Planes,
+// shear_planes.h), taken as the rule gives it: the note's lead and a line a
+// group; empty where every designed group states the rule's count (a group
+// the position does not design keeps what the file states).
+QStringList group_shear_planes(BRAMID_2_INPUT& in);
 
 // A fastener group of the record with the name a message gives it
 // ("Einzelnachweis", "Raster", "Kreis 1", "Kreis 2") and whether the

@@ -969,9 +969,11 @@ int BRAMID_2_DATA::read_input_file(const char* path) {
   }
   // The values taken otherwise than the file states them, each in a message
   // of its own: the bolt of earlier versions' new positions, a staple
-  // stated predrilled (designed driven), then the single fastener as the
-  // window shows it, where it cannot show the file's.
-  for (const QStringList& note : {earlier_default_bolt(input), driven_staples(input), Single_Fastener_Note(&input)}) {
+  // stated predrilled (designed driven), a group's count of shear planes
+  // other than the rule's, then the single fastener as the window shows it,
+  // where it cannot show the file's.
+  for (const QStringList& note :
+       {earlier_default_bolt(input), driven_staples(input), group_shear_planes(input), Single_Fastener_Note(&input)}) {
     if (note.isEmpty()) continue;
     platform::message_box(platform::BoxIcon::Information, QStringLiteral("Hinweis"), note_message(note));
     reading_notes_ << note;

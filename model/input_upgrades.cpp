@@ -15,6 +15,7 @@
 #include "input_file.h"
 #include "input_file_p.h"
 #include "pick_lists.h"
+#include "shear_planes.h"
 #include "shown_fastener.h"
 #include "stguete.h"
 #include "vm_embedment.h"
@@ -294,6 +295,23 @@ QStringList driven_staples(BRAMID_2_INPUT& in) {
       "Eine Klammer wird eingeschlagen, nie vorgebohrt: DIN EN 1995-1-1, 8.4 behält für Klammern die Regeln von 8.3 "
       "für nicht vorgebohrte Nägel. Die Eingabedatei gibt sie als vorgebohrt an; bemessen wird sie nicht "
       "vorgebohrt:"));
+  return changes;
+}
+
+QStringList group_shear_planes(BRAMID_2_INPUT& in) {
+  QStringList changes;
+  for (const GROUP_SHEAR_PLANES& g : Apply_Group_Shear_Planes(&in))
+    changes << Changed_Value_Line(QStringLiteral("Verbindungsmittel (%1), Anzahl der Scherfugen")
+                                      .arg(QLatin1String(g.group))
+                                      .toUtf8()
+                                      .constData(),
+                                  QString::number(g.before), QString::number(g.now));
+  if (changes.isEmpty()) return changes;
+  // The lead in one line of the list (at most 255 bytes of its code page).
+  changes.prepend(QStringLiteral(
+      "Die Anzahl der Scherfugen einer Gruppe folgt aus der Verbindung: Nägel, Klammern und Schrauben sind nur "
+      "zweischnittig, wenn die Spitze 4 d tief in das zweite Seitenholz reicht (DIN EN 1995-1-1, 8.3.1.2, NA.11). "
+      "Bemessen wird:"));
   return changes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "input_file_p.h"
 #include "member_formulas.h"
 #include "vm_checks.h"
 
@@ -26,4 +27,18 @@ int fastener_shear_planes(int type, double d, double l, double t_sh, double t_mh
   if (!(l >= kShearPlaneMinLength)) return 0;  // also a length that is no number
   if (schnitte == 1) return 1;
   return reaches_four_diameters(penetration_into_second_side_member(l, t_sh, t_mh), d) ? 2 : 1;
+}
+
+std::vector<GROUP_SHEAR_PLANES> Apply_Group_Shear_Planes(BRAMID_2_INPUT* in) {
+  std::vector<GROUP_SHEAR_PLANES> changed;
+  if (!in) return changed;
+  for (const auto& g : input_file_detail::Position_Groups(*in)) {
+    VM_DATA_MASKE& m = *g.mask;
+    if (!g.designed || m.schnittig == 0) continue;
+    const int count = fastener_shear_planes(m.vm_typ, m.d, m.l, in->t_sh, in->t_mh, in->schnittig);
+    if (count == 0 || count == m.schnittig) continue;
+    changed.push_back({g.which, m.schnittig, count});
+    m.schnittig = count;
+  }
+  return changed;
 }

@@ -11,6 +11,10 @@
 // Lengths in mm.
 #pragma once
 
+#include <vector>
+
+#include "bramid_2_input.h"
+
 // Shortest fastener length (mm) for which the count of a nail, staple or
 // screw is decided; a shorter length means that no length is chosen.
 constexpr double kShearPlaneMinLength = 1.0;
@@ -22,3 +26,21 @@ constexpr double kShearPlaneMinLength = 1.0;
 // other than 1 or 2, or a nail, staple or screw shorter than 1 mm. The caller
 // then keeps the count the group has.
 int fastener_shear_planes(int type, double d, double l, double t_sh, double t_mh, int schnitte);
+
+// A group whose count the rule changed: its name as a message gives it
+// ("Raster", "Kreis 1", "Kreis 2"), the count it had and the count it has now.
+struct GROUP_SHEAR_PLANES {
+  const char* group;
+  int before;
+  int now;
+};
+
+// The rule over the groups the position designs (a group of the connection
+// where its arrangement places it; none in the modes of one fastener): each
+// takes fastener_shear_planes of its fastener and the members of the record.
+// A group of no count (0: the design takes the connection's) or whose count
+// the rule cannot decide keeps it, and so does every group the position does
+// not design. The reader of the input file applies it, and says what it
+// changed; the main window applies it after the engineer's edits. Returns the
+// groups changed, in the order grid, circle 1, circle 2.
+std::vector<GROUP_SHEAR_PLANES> Apply_Group_Shear_Planes(BRAMID_2_INPUT* in);

@@ -729,7 +729,7 @@ void OliTabelle(FILE* stream, int ncols, int nrows, OLI_TABLE_COLUMN* columns, c
         const int j = static_cast<int>(parts[p][k]);
         bool underline = false, bold = false;
         if (col.numeric() || col.kind == Kind::RowNumber) {
-          const bool sel_a = col.numeric() && col.select_a[ru];
+          const bool sel_a = col.numeric() && (col.select_a[ru] || (col.c.underline_rows && col.c.underline_rows[r]));
           const bool sel_b = (col.numeric() && col.select_b[ru]) || (col.c.bold_rows && col.c.bold_rows[r]);
           const bool is_max = j == max_col && r == max_row;
           const bool is_min = j == min_col && r == min_row;

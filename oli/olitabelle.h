@@ -28,6 +28,7 @@ typedef struct OLI_TABLE_COLUMN {
   int* bold_rows;           // per row; nonzero makes the row's number bold
   int sum;                  // nonzero: summed in a sum line
   int* footnote_keys;       // per row: key of the cell's footnote marker
+  int* underline_rows;      // per row; nonzero underlines the cell (a numeric column), as emphasis_a does
 } OLI_TABLE_COLUMN;
 
 // One reinforcement record of a "GEW" column (one per row).

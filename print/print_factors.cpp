@@ -195,35 +195,47 @@ void Print_Fastener_Factors(BRAMID_2_DATA* data, FILE* file, int a, const std::v
 
 namespace {
 
-// The thickness range of a plate's strengths, "t ≤ 40 mm", "40 mm < t ≤
-// 80 mm", an aluminium grade's "0 ≤ t ≤ 6 mm" (its limits as the table
-// gives them).
-std::string plate_range_text(const PLATE_STRENGTH& s, int kind) {
-  const std::string from = Stated_Decimals_Text(s.t_from, 0), to = Stated_Decimals_Text(s.t_to, 0);
+// A thickness range as the list states it: "t ≤ 40 mm", "40 mm < t ≤ 80
+// mm", or, where its lower limit belongs to it, "0.45 ≤ t ≤ 15 mm" (a
+// sheet steel's range of EN 1993-1-3) and an aluminium grade's "0 ≤ t ≤ 6
+// mm" (its limits as the table gives them).
+std::string range_text(double from, double to, bool from_included) {
+  const std::string low = Stated_Decimals_Text(from, 0), high = Stated_Decimals_Text(to, 0);
   char text[80];
-  if (kind == MAT_ALU_PLATE)
-    std::snprintf(text, sizeof text, "%s ≤ t ≤ %s mm"_dos, from.c_str(), to.c_str());
-  else if (s.range == 2)
-    std::snprintf(text, sizeof text, "%s mm < t ≤ %s mm"_dos, from.c_str(), to.c_str());
+  if (from_included)
+    std::snprintf(text, sizeof text, "%s ≤ t ≤ %s mm"_dos, low.c_str(), high.c_str());
+  else if (from > 0.0)
+    std::snprintf(text, sizeof text, "%s mm < t ≤ %s mm"_dos, low.c_str(), high.c_str());
   else
-    std::snprintf(text, sizeof text, "t ≤ %s mm"_dos, to.c_str());
+    std::snprintf(text, sizeof text, "t ≤ %s mm"_dos, high.c_str());
   return text;
 }
 
 // Where a steel plate's strength comes from, of the table's value `table`
 // and Table 3.1's `en` at its thickness (the strength the lesser of both
 // where Table 3.1 gives one): each source whose value it is, the other's
-// value beside where that is higher.
+// value beside where that is higher, each with a range that it gives.
+// - A sheet steel of EN 10346: the range EN 1993-1-3, 3.2.4(1) designs it
+//   in (the table's own 40 / 100 mm reach further), the table's figures.
+// - A grade Table 3.1 does not name, or a thickness beyond its 80 mm: the
+//   table's range and figures, and why Table 3.1 is not compared.
+// - Table 3.1 compared: the range both give (its column within the table's
+//   range: S235's 40 < t ≤ 100 mm of the table is 40 < t ≤ 80 mm there).
 std::string steel_source(const PLATE_STRENGTH& s, double table, double en) {
-  const std::string range = plate_range_text(s, MAT_STEEL_PLATE);
-  char text[160];
-  if (!s.en_1993_row)
-    std::snprintf(text, sizeof text, "(%s, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 nennt die Güte nicht)"_dos,
-                  range.c_str());
-  else if (!s.en_1993_values)
-    std::snprintf(text, sizeof text, "(%s, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 reicht nur bis 80 mm)",
-                  range.c_str());
-  else if (en < table)
+  char text[200];
+  if (s.sheet_steel) {
+    std::snprintf(text, sizeof text, "(%s nach DIN EN 1993-1-3, 3.2.4(1); Stahltabelle)",
+                  range_text(s.t_from, s.t_to, true).c_str());
+    return text;
+  }
+  if (!s.en_1993_values) {
+    const char* why = s.en_1993_row ? "reicht nur bis 80 mm" : "nennt die Güte nicht"_dos;
+    std::snprintf(text, sizeof text, "(%s, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 %s)",
+                  range_text(s.t_from, s.t_to, false).c_str(), why);
+    return text;
+  }
+  const std::string range = range_text(std::max(s.t_from, s.en_1993_from), std::min(s.t_to, s.en_1993_to), false);
+  if (en < table)
     std::snprintf(text, sizeof text, "(%s, DIN EN 1993-1-1, Tab. 3.1; Stahltabelle %.0lf)", range.c_str(), table);
   else if (table < en)
     std::snprintf(text, sizeof text, "(%s, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1: %.0lf)", range.c_str(), en);
@@ -254,7 +266,7 @@ std::string Plate_f_u_Source(const BRAMID_2_INPUT& in, int group) {
   const int kind = group == kSideMembers ? in.holzart_sh : in.holzart_mh;
   const PLATE_STRENGTH s = Member_Plate_Strength(in, group);
   if (kind != MAT_ALU_PLATE) return steel_source(s, s.f_u_table, s.f_u_en_1993);
-  return "(" + plate_range_text(s, kind) + ", DIN EN 1999-1-1, Tab. 3.2)";
+  return "(" + range_text(s.t_from, s.t_to, true) + ", DIN EN 1999-1-1, Tab. 3.2)";
 }
 
 void Print_Member_Factors(BRAMID_2_DATA* data, FILE* file, int member, const std::vector<int>& rows) {

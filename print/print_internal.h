@@ -298,12 +298,14 @@ bool Plate_Pulled(const BRAMID_2_DATA* data, int member, const std::vector<int>&
 // Where the f_u of the plate of member group `group` (kSideMembers,
 // kMiddleMember) comes from, for the thickness range that holds its t: the
 // source or sources whose value it is, the other's value beside where that
-// is higher: "(40 mm < t ≤ 80 mm, DIN EN 1993-1-1, Tab. 3.1; Stahltabelle
-// 490)", "(t ≤ 40 mm, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1: 510)", "(t ≤
-// 40 mm, Stahltabelle und DIN EN 1993-1-1, Tab. 3.1)", "(40 mm < t ≤ 100 mm,
-// Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 reicht nur bis 80 mm)", "(0 ≤ t ≤
-// 6 mm, DIN EN 1999-1-1, Tab. 3.2)" (code page 437). A steel plate's f_y
-// takes its source the same way (Print_Member_Factors).
+// is higher, each with a range it gives: "(40 mm < t ≤ 80 mm, DIN EN
+// 1993-1-1, Tab. 3.1; Stahltabelle 490)", "(t ≤ 40 mm, Stahltabelle; DIN EN
+// 1993-1-1, Tab. 3.1: 510)", "(40 mm < t ≤ 80 mm, Stahltabelle und DIN EN
+// 1993-1-1, Tab. 3.1)" (S235 of 50 mm), "(40 mm < t ≤ 100 mm,
+// Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 reicht nur bis 80 mm)", "(0.45 ≤
+// t ≤ 15 mm nach DIN EN 1993-1-3, 3.2.4(1); Stahltabelle)" (a sheet steel),
+// "(0 ≤ t ≤ 6 mm, DIN EN 1999-1-1, Tab. 3.2)" (code page 437). A steel
+// plate's f_y takes its source the same way (Print_Member_Factors).
 std::string Plate_f_u_Source(const BRAMID_2_INPUT& in, int group);
 // Under a combination of the bearing check: γM2 of its F_b,Rd, with the rule
 // of the plate's material (Bearing_Rule).
@@ -333,9 +335,8 @@ class Columns {
 // Fills one column: heading and kind (code page 437), width, decimals, values
 // (doubles, or text cells of a "TXT" column) and the column mode (0 plain,
 // 1 utilisation: the largest value underlined, 2 stress: the largest
-// absolute value underlined, kLeastMarked a resistance: the least value
-// underlined). Cells without a value ("---") are never marked.
-constexpr int kLeastMarked = -1;
+// absolute value underlined). Cells without a value ("---") are never
+// marked. A column's `underline_rows` marks the cells of rows a caller names.
 void Set_Column(OLI_TABLE_COLUMN& column, const char* heading, const char* kind, int width, int decimals,
                 const void* values, int mode = 0);
 

@@ -548,6 +548,16 @@ void bearing_values_lines(FILE* file, BRAMID_2_DATA* data) {
                 "innen"_dos);
 }
 
+// The combination whose resistances the line under a plate's table names
+// (plate_stress_lines) and whose f_u,d its table underlines: the member's
+// governing combination where it is printed, else the first printed; -1
+// where none is.
+int plate_named_row(const BRAMID_2_DATA* data, int member, const std::vector<int>& rows) {
+  const int row = data->member_results[member].lastfall;
+  if (std::find(rows.begin(), rows.end(), row) != rows.end()) return row;
+  return rows.empty() ? -1 : rows.front();
+}
+
 // The rules of a plate's stresses and utilisations under its table, each
 // with the clause of the plate's standard, and which of its two
 // resistances to the normal stress governs in the member's governing
@@ -580,8 +590,7 @@ void plate_stress_lines(FILE* file, BRAMID_2_DATA* data, int member, const std::
           u_rule);
   // The governing combination's row, or the one row printed.
   const QVector<MEMBER_CASE_RESULT>& cases = data->member_case_results[member];
-  int row = data->member_results[member].lastfall;
-  if (std::find(rows.begin(), rows.end(), row) == rows.end()) row = rows.empty() ? -1 : rows.front();
+  const int row = plate_named_row(data, member, rows);
   if (row < 0 || row >= cases.size()) return;
   const MEMBER_CASE_RESULT& cr = cases[row];
   if (!(cr.f_u_d > 0.0)) return;
@@ -633,6 +642,10 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
   const int n = static_cast<int>(rows.size());
   std::vector<double> v[15];
   for (auto& column : v) column.resize(n);
+  // A plate's f_u,d underlined in the row of the combination the line under
+  // the table names (plate_named_row), where that row holds one.
+  std::vector<int> named_f_u_d(static_cast<size_t>(n), 0);
+  const int named_row = plate ? plate_named_row(data, member, rows) : -1;
   for (int r = 0; r < n; ++r) {
     const MEMBER_CASE_RESULT& cr = cases[rows[r]];
     const double N = cr.schnittgroessen[0], V = cr.schnittgroessen[2], M = cr.schnittgroessen[4];
@@ -644,6 +657,7 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
       // A section without holes has no net section to fracture: no f_u,d,
       // no U_σ,u ("---", where 0.00 stood).
       if (!(cr.schnitt_loecher > 0.0)) v[1][r] = v[11][r] = OLI_NO_VALUE;
+      named_f_u_d[static_cast<size_t>(r)] = rows[r] == named_row && cr.f_u_d > 0.0 && v[1][r] != OLI_NO_VALUE;
     } else {
       // Engine results: 7 σ_N, 8 and 9 the bending stresses of the upper and
       // the lower edge, 15 τ of the shear force.
@@ -676,9 +690,11 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
   Set_Column(c[k++], "Last", "ZZ", 3, first_number, nullptr);
   if (plate) {
     Set_Column(c[k++], "f╬\\y,d╬r"_dos, stress, 6, 2, v[0].data());
-    // The governing value of each column is marked: of f_u,d the least (the
-    // resistance the check takes), of the utilisations the largest.
-    Set_Column(c[k++], "f╬\\u,d╬r"_dos, stress, 6, 2, v[1].data(), kLeastMarked);
+    // Marked: f_u,d of the combination the line under the table names as
+    // governing (its value is the one that line states), of the utilisations
+    // the largest.
+    Set_Column(c[k], "f╬\\u,d╬r"_dos, stress, 6, 2, v[1].data());
+    c[k++].underline_rows = named_f_u_d.data();
     Set_Column(c[k++], "f╬\\v,d╬r"_dos, stress, 6, 2, v[2].data());
     Set_Column(c[k++], "N╬\\d╬r"_dos, "kN", 7, 3, v[3].data());
     Set_Column(c[k++], "M╬\\d╬r"_dos, "kNm", 7, 3, v[4].data());
@@ -707,7 +723,7 @@ int Print_Ergebnisse_Holz(BRAMID_2_DATA* data, FILE* file, int member) {
   }
   // The table-wide mark of the largest number is left off a plate's table:
   // it falls on the largest f_u,d (or f_y,d), which governs nothing, beside
-  // the column's own mark of the least.
+  // the mark of the f_u,d that governs.
   Write_Table(file, c, k, n, nullptr, plate ? 0 : k + 1);
   if (plate && n > 0) plate_stress_lines(file, data, member, rows);
   // The combinations that compress a plate, printed or not: its buckling is

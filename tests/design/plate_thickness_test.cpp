@@ -20,6 +20,13 @@
 
 namespace {
 
+// The reason of a refused plate in UTF-8; where there is none (the plate is
+// designed) a text that says so, so that a refusal that is missing fails
+// its comparison instead of ending the test program (a null reason).
+std::string reason_text(const char* reason) {
+  return reason != nullptr ? cp437::to_utf8(reason) : std::string("(kein Grund: das Blech wird bemessen)");
+}
+
 // A dowel of 12 mm through C24 60 mm into a plate of the kind, grade and
 // thickness given as member 2 in one shear plane (the exact method).
 VM_CALC_PARAM dowel_into_plate(int kind, int grade, double t_plate) {
@@ -90,15 +97,15 @@ TEST(PlateThickness, ASteelPlateOfAnyThicknessDesignsTheFastener) {
 // connection states it (Plate_Thickness_Reason); none where there are.
 TEST(PlateThickness, TheReasonNamesThePlateItsThicknessAndTheRange) {
   EXPECT_EQ(
-      cp437::to_utf8(Plate_Thickness_Reason(MAT_STEEL_PLATE, 0, 100.5, STEEL_EN_TABLE)),
+      reason_text(Plate_Thickness_Reason(MAT_STEEL_PLATE, 0, 100.5, STEEL_EN_TABLE)),
       "Stahlblech S235 (St37): t = 100.5 mm > 100 mm; die Stahltabelle gibt fy und fu der Güte nur bis t = 100 mm");
-  EXPECT_EQ(cp437::to_utf8(Plate_Thickness_Reason(MAT_STEEL_PLATE, 17, 80.00001, STEEL_EN_TABLE)),
+  EXPECT_EQ(reason_text(Plate_Thickness_Reason(MAT_STEEL_PLATE, 17, 80.00001, STEEL_EN_TABLE)),
             "Stahlblech S 355 GP: t = 80.00001 mm > 80 mm; die Stahltabelle gibt fy und fu der Güte nur bis t = 80 mm");
   EXPECT_EQ(Plate_Thickness_Reason(MAT_STEEL_PLATE, 0, 100.0, STEEL_EN_TABLE), nullptr);
   EXPECT_EQ(Plate_Thickness_Reason(MAT_ALU_PLATE, 0, 6.0, STEEL_EN_TABLE), nullptr);
   // A thickness as typed, not rounded to the fewest digits on its side of
   // the limit (6.75 was "7").
-  EXPECT_EQ(cp437::to_utf8(Plate_Thickness_Reason(MAT_ALU_PLATE, 0, 6.75, STEEL_EN_TABLE)),
+  EXPECT_EQ(reason_text(Plate_Thickness_Reason(MAT_ALU_PLATE, 0, 6.75, STEEL_EN_TABLE)),
             "Aluminiumblech 3004 H14: t = 6.75 mm liegt außerhalb von 0 bis 6 mm, dem Dickenbereich der Legierung nach "
             "DIN EN 1999-1-1, Tab. 3.2");
   // The sheet steel S550GD (EN 10346; the table's f_y 550 to 100 mm) is
@@ -106,13 +113,13 @@ TEST(PlateThickness, TheReasonNamesThePlateItsThicknessAndTheRange) {
   // at 15 mm and at 0.45 mm, refused at 15.001 mm, 45 mm and 0.449 mm.
   EXPECT_EQ(Plate_Thickness_Reason(MAT_STEEL_PLATE, 43, 15.0, STEEL_EN_TABLE), nullptr);
   EXPECT_EQ(Plate_Thickness_Reason(MAT_STEEL_PLATE, 43, 0.45, STEEL_EN_TABLE), nullptr);
-  EXPECT_EQ(cp437::to_utf8(Plate_Thickness_Reason(MAT_STEEL_PLATE, 43, 15.001, STEEL_EN_TABLE)),
+  EXPECT_EQ(reason_text(Plate_Thickness_Reason(MAT_STEEL_PLATE, 43, 15.001, STEEL_EN_TABLE)),
             "Stahlblech S550GD: t = 15.001 mm > 15 mm; DIN EN 1993-1-3, 3.2.4(1) bemisst Blech der Güte nur von t = "
             "0.45 bis 15 mm");
-  EXPECT_EQ(cp437::to_utf8(Plate_Thickness_Reason(MAT_STEEL_PLATE, 43, 45.0, 0)),
+  EXPECT_EQ(reason_text(Plate_Thickness_Reason(MAT_STEEL_PLATE, 43, 45.0, 0)),
             "Stahlblech S550GD: t = 45 mm > 15 mm; DIN EN 1993-1-3, 3.2.4(1) bemisst Blech der Güte nur von t = 0.45 "
             "bis 15 mm");
-  EXPECT_EQ(cp437::to_utf8(Plate_Thickness_Reason(MAT_STEEL_PLATE, 43, 0.449, STEEL_EN_TABLE)),
+  EXPECT_EQ(reason_text(Plate_Thickness_Reason(MAT_STEEL_PLATE, 43, 0.449, STEEL_EN_TABLE)),
             "Stahlblech S550GD: t = 0.449 mm < 0.45 mm; DIN EN 1993-1-3, 3.2.4(1) bemisst Blech der Güte nur von t "
             "= 0.45 bis 15 mm");
   EXPECT_EQ(Plate_Thickness_Reason(MAT_SOFTWOOD, 5, 500.0, STEEL_EN_TABLE), nullptr);

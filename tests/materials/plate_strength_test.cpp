@@ -112,7 +112,8 @@ TEST(PlateStrength, TableThreeOneRowsAreTheStandards) {
 // Table 3.1's (its first column up to 40 mm, its second to 80 mm) where
 // Table 3.1 names the steel, so that f_y never stands above Table 3.1's; the
 // table's own where Table 3.1 does not name the steel or ends; none above
-// t2; a sheet steel only within 0.45 .. 15 mm.
+// t2; a sheet steel only within 0.45 .. 15 mm, which is then the range
+// that holds t; where Table 3.1 gives values, its column that holds t.
 TEST(PlateStrength, EverySteelOnBothSidesOfItsLimits) {
   for (const int table : {static_cast<int>(STEEL_EN_TABLE), 0}) {
     for (int number = 0; number < STEEL_BUILTIN_COUNT; ++number) {
@@ -134,6 +135,10 @@ TEST(PlateStrength, EverySteelOnBothSidesOfItsLimits) {
           continue;
         }
         EXPECT_EQ(s.designed, 1);
+        // The range that holds t: the table's, a sheet steel's within
+        // EN 1993-1-3's 0.45 .. 15 mm.
+        EXPECT_EQ(s.t_from, sheet ? 0.45 : t <= g->t1 ? 0.0 : g->t1);
+        EXPECT_EQ(s.t_to, sheet ? 15.0 : t <= g->t1 ? g->t1 : g->t2);
         const double table_f_y = t <= g->t1 ? g->f_y_1 : g->f_y_2;
         const bool en = r != nullptr && t <= 80.0;
         EXPECT_EQ(s.en_1993_row, r != nullptr ? 1 : 0);
@@ -142,6 +147,9 @@ TEST(PlateStrength, EverySteelOnBothSidesOfItsLimits) {
         EXPECT_EQ(s.f_u_table, g->f_u);
         EXPECT_EQ(s.f_y, en ? std::min(table_f_y, t <= 40.0 ? r->f_y_40 : r->f_y_80) : table_f_y);
         EXPECT_EQ(s.f_u, en ? std::min(g->f_u, t <= 40.0 ? r->f_u_40 : r->f_u_80) : g->f_u);
+        // Table 3.1's column that holds t: t <= 40 mm, 40 < t <= 80 mm.
+        EXPECT_EQ(s.en_1993_from, en && t > 40.0 ? 40.0 : 0.0);
+        EXPECT_EQ(s.en_1993_to, en ? (t <= 40.0 ? 40.0 : 80.0) : 0.0);
         // f_y never above Table 3.1's where it names the steel.
         if (en) {
           EXPECT_LE(s.f_y, t <= 40.0 ? r->f_y_40 : r->f_y_80);

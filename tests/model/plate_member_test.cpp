@@ -324,7 +324,7 @@ TEST(PlateMemberCheck, TheResultListNamesWhatGovernsAPlate) {
   } cases[] = {
       {0, 50.0, 500.0, 53.476 / 215.0, "Fließen, fy,d"},
       {12, 10.0, 500.0, 267.380 / 388.8, "Bruch im Nettoquerschnitt, fu,d"},
-      {12, 10.0, -500.0, 267.380 / 388.8, "Nettoquerschnitt gegen fu,d (Druck)"},
+      {12, 10.0, -500.0, 267.380 / 388.8, "Regel des Programms bei Nd ≤ 0, fu,d"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.grade) + ", N = " + std::to_string(c.N));
@@ -362,7 +362,7 @@ TEST(PlateMemberCheck, TheLargestUtilisationNamesItsResistance) {
       {0.50, 0.40, 0.10, 0.52, 1, 352.8, 10.0, "Vergleichsspannung, fy,d"},
       {0.50, 0.40, 0.00, 0.50, 1, 352.8, 10.0, "Fließen, fy,d"},
       {0.50, 0.55, 0.00, 0.50, 1, 352.8, 10.0, "Bruch im Nettoquerschnitt, fu,d"},
-      {0.50, 0.55, 0.00, 0.50, 1, 352.8, 0.0, "Nettoquerschnitt gegen fu,d (Druck)"},
+      {0.50, 0.55, 0.00, 0.50, 1, 352.8, 0.0, "Regel des Programms bei Nd ≤ 0, fu,d"},
       {0.00, 0.00, 0.30, 0.30 * (1.0 + 1e-15), 1, 352.8, 0.0, "Schub, fv,d"},
       {0.20, 0.00, 0.10, 0.25, 0, 0.0, 10.0, "Vergleichsspannung, fy,d"},
       {0.00, 0.00, 0.00, 0.00, 1, 352.8, 0.0, ""},

@@ -146,6 +146,27 @@ TEST_F(Table, EqualValuesEmphasiseTheFirstShownRowOnly) {
   EXPECT_EQ(c.text(), "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 0\n   ╬rv  \n ╬u 2.0╬r\n  2.0\n  2.0\n#END_OF_TEXT\n"_dos);
 }
 
+// A row the caller names is underlined among equal values (here the third
+// of three), beside what the emphasis code selects (the largest, row 1),
+// and never a row it does not name or a cell without a value.
+TEST_F(Table, UnderlineRowsMarkTheNamedRowsBesideTheEmphasis) {
+  Columns cols(2);
+  double equal[3] = {2.0, 2.0, 2.0};
+  double with_gap[3] = {5.0, OLI_NO_VALUE, 1.0};
+  int named[3] = {0, 1, 1};
+  int third[3] = {0, 0, 1};
+  set(cols[0], "v", "-", 4, 1, equal);
+  cols[0].underline_rows = third;
+  set(cols[1], "w", "-", 4, 1, with_gap);
+  cols[1].emphasis_a = 1;
+  cols[1].underline_rows = named;
+  Capture c;
+  write(c.f(), cols, 2, 3, OLI_TAB_NO_UNITS | OLI_TAB_NO_MOVES);
+  EXPECT_EQ(c.text(),
+            "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n 5.000000\n   ╬rv    ╬rw  \n  2.0 ╬u 5.0╬r\n  2.0  ---\n ╬u 2.0╬r ╬u "
+            "1.0╬r\n#END_OF_TEXT\n"_dos);
+}
+
 TEST_F(Table, NotDeterminedValueMakesTheSumNotDetermined) {
   Columns cols(2);
   double v[2] = {1.0, OLI_NOT_DETERMINED};

@@ -200,8 +200,18 @@ TEST_F(PlateChapter, AThickSteelPlateStatesTheStrengthsOfItsThickness) {
 //   (EN 10025-4; it was cited for 450).
 // - "S235 (1052)" of 10 mm: f_y Table 3.1's 235 below the table's 240 (it
 //   took 240); f_u 360 both.
-// - S550GD of 15 mm (EN 10346): 550 and 560 of the table; Table 3.1 does
-//   not name it.
+// - S550GD of 15 mm and S350GD of 2 mm (EN 10346): 550 / 560 and 350 / 420
+//   of the table, for the range EN 1993-1-3, 3.2.4(1) designs them in,
+//   0.45 ≤ t ≤ 15 mm (it was the table's "t ≤ 40 mm", and that standard
+//   was not named).
+// - S235 (St37) of 50 and 80 mm: 215 and 360 both, for Table 3.1's column
+//   40 < t ≤ 80 mm (it was the table's 40 < t ≤ 100 mm, cited as Table
+//   3.1's too); of 80.5 mm the table's alone for its 40 < t ≤ 100 mm; of
+//   40 mm 235 and 360 both, t ≤ 40 mm (the EN table the annex selects;
+//   "S235 (1052)" above is the case of a table's f_y above Table 3.1's).
+// - The sheet pile S 355 GP of 50 mm (EN 10248): the table's 330 / 480
+//   for its 40 < t ≤ 80 mm; Table 3.1 does not name it. The bolt class FK
+//   4.6 of 10 mm: the table's 240 / 400 for its t ≤ 80 mm (t1 = t2 = 80).
 // The bearing chapter's f_u names its source likewise, and the plate's
 // figures recompute from the line (Recompute).
 TEST_F(PlateChapter, EachStrengthNamesTheSourceOfItsFigure) {
@@ -228,9 +238,37 @@ TEST_F(PlateChapter, EachStrengthNamesTheSourceOfItsFigure) {
        "Stahltabelle 240), f╬\\u,k╬r = 360 N/mm╬/2╬r (t ≤ 40 mm, Stahltabelle und DIN EN 1993-1-1, Tab. 3.1)",
        "f╬\\u╬r = 360 N/mm╬/2╬r (t ≤ 40 mm, Stahltabelle und DIN EN 1993-1-1, Tab. 3.1)"},
       {43, 15.0,
-       "Stahlblech S550GD, t = 15.0 mm: f╬\\y,k╬r = 550 N/mm╬/2╬r, f╬\\u,k╬r = 560 N/mm╬/2╬r (t ≤ 40 mm, "
+       "Stahlblech S550GD, t = 15.0 mm: f╬\\y,k╬r = 550 N/mm╬/2╬r, f╬\\u,k╬r = 560 N/mm╬/2╬r (0.45 ≤ t ≤ 15 mm "
+       "nach DIN EN 1993-1-3, 3.2.4(1); Stahltabelle)",
+       "f╬\\u╬r = 560 N/mm╬/2╬r (0.45 ≤ t ≤ 15 mm nach DIN EN 1993-1-3, 3.2.4(1); Stahltabelle)"},
+      {39, 2.0,
+       "Stahlblech S350GD, t = 2.0 mm: f╬\\y,k╬r = 350 N/mm╬/2╬r, f╬\\u,k╬r = 420 N/mm╬/2╬r (0.45 ≤ t ≤ 15 mm "
+       "nach DIN EN 1993-1-3, 3.2.4(1); Stahltabelle)",
+       "f╬\\u╬r = 420 N/mm╬/2╬r (0.45 ≤ t ≤ 15 mm nach DIN EN 1993-1-3, 3.2.4(1); Stahltabelle)"},
+      {0, 50.0,
+       "Stahlblech S235 (St37), t = 50.0 mm: f╬\\y,k╬r = 215 N/mm╬/2╬r, f╬\\u,k╬r = 360 N/mm╬/2╬r (40 mm < t ≤ 80 "
+       "mm, Stahltabelle und DIN EN 1993-1-1, Tab. 3.1)",
+       "f╬\\u╬r = 360 N/mm╬/2╬r (40 mm < t ≤ 80 mm, Stahltabelle und DIN EN 1993-1-1, Tab. 3.1)"},
+      {0, 80.0,
+       "Stahlblech S235 (St37), t = 80.0 mm: f╬\\y,k╬r = 215 N/mm╬/2╬r, f╬\\u,k╬r = 360 N/mm╬/2╬r (40 mm < t ≤ 80 "
+       "mm, Stahltabelle und DIN EN 1993-1-1, Tab. 3.1)",
+       "f╬\\u╬r = 360 N/mm╬/2╬r (40 mm < t ≤ 80 mm, Stahltabelle und DIN EN 1993-1-1, Tab. 3.1)"},
+      {0, 80.5,
+       "Stahlblech S235 (St37), t = 80.5 mm: f╬\\y,k╬r = 215 N/mm╬/2╬r, f╬\\u,k╬r = 360 N/mm╬/2╬r (40 mm < t ≤ 100 "
+       "mm, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 reicht nur bis 80 mm)",
+       "f╬\\u╬r = 360 N/mm╬/2╬r (40 mm < t ≤ 100 mm, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 reicht nur bis 80 mm)"},
+      {0, 40.0,
+       "Stahlblech S235 (St37), t = 40.0 mm: f╬\\y,k╬r = 235 N/mm╬/2╬r, f╬\\u,k╬r = 360 N/mm╬/2╬r (t ≤ 40 mm, "
+       "Stahltabelle und DIN EN 1993-1-1, Tab. 3.1)",
+       "f╬\\u╬r = 360 N/mm╬/2╬r (t ≤ 40 mm, Stahltabelle und DIN EN 1993-1-1, Tab. 3.1)"},
+      {17, 50.0,
+       "Stahlblech S 355 GP, t = 50.0 mm: f╬\\y,k╬r = 330 N/mm╬/2╬r, f╬\\u,k╬r = 480 N/mm╬/2╬r (40 mm < t ≤ 80 mm, "
        "Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 nennt die Güte nicht)",
-       "f╬\\u╬r = 560 N/mm╬/2╬r (t ≤ 40 mm, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 nennt die Güte nicht)"},
+       "f╬\\u╬r = 480 N/mm╬/2╬r (40 mm < t ≤ 80 mm, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 nennt die Güte nicht)"},
+      {23, 10.0,
+       "Stahlblech FK 4.6, t = 10.0 mm: f╬\\y,k╬r = 240 N/mm╬/2╬r, f╬\\u,k╬r = 400 N/mm╬/2╬r (t ≤ 80 mm, "
+       "Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 nennt die Güte nicht)",
+       "f╬\\u╬r = 400 N/mm╬/2╬r (t ≤ 80 mm, Stahltabelle; DIN EN 1993-1-1, Tab. 3.1 nennt die Güte nicht)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -493,44 +531,75 @@ std::vector<Cell> Cells(const std::string& row) {
 }
 
 // Every combination printed (all-combinations switch): the plate's table
-// marks the governing value of each column as the utilisations' are
-// marked: of f_u,d the least (the resistance the check takes; the largest
-// f_u,d was never the one the check takes), of U_σ,u the largest. S235 of 8
-// mm, 3 x 3 dowels 8 mm: combination 1 of the fundamental situation
-// (f_u,d = 0.9 · 360 / 1.25 = 259.20 N/mm², EN 1993-1-1, 6.2.3(2)), 2 the
-// same forces times 1.5 in the accidental situation (γM2 of the accidental
-// situation, not above 1.25: f_u,d ≥ 259.20; U_σ,u = 1.5 σ / f_u,d larger
-// than combination 1's as long as γM2,acc > 1.25 / 1.5). Before, neither
-// column marked its governing value.
+// underlines the f_u,d of the combination that the line under it names as
+// governing ("Last k: maßgebend für σ_y,d ist ..., f_u,d = ..."), the value
+// that line states, and no other; U_σ,u its largest, as the utilisations
+// are marked. S235 of 8 mm, 3 x 3 dowels 8 mm; f_u,d = 0.9 · 360 / γM2
+// (EN 1993-1-1, 6.2.3(2)): 0.9 · 360 / 1.25 = 259.20 N/mm² in the
+// fundamental situation, above it in the accidental one (γM2 ≤ 1.25). The
+// member governs where its utilisation is largest, here where N is (all
+// rows have the same section):
+// - combination 1 fundamental under N, 2 accidental under 1.5 N: 2 governs;
+//   its f_u,d (≥ 259.20) is marked, not the least, row 1's 259.20 (marked
+//   before, beside a line that named row 2's);
+// - four fundamental combinations under N, 0.5 N, 1.5 N, 0.75 N: every f_u,d
+//   259.20, combination 3 governs and only its cell is marked (row 1 of the
+//   equal values was).
 TEST_F(PlateChapter, TheGoverningFudAndUsigmaUAreMarked) {
-  Plate(MAT_STEEL_PLATE, 0, 8.0, 8.0, 3, 3, 40.0, 30.0, 60.0);
-  KNOTEN_SCHNITTGROESSEN accidental = data().lasten[0];
-  accidental.kled = 6;
-  accidental.staebe[0].N *= 1.5;
-  accidental.set_equilibrium(3);
-  data().lasten.append(accidental);
-  data().sni_alle = 1;
-  ASSERT_EQ(data().check_nachweise(0), 0) << data().arrangement_message().toStdString();
-  ASSERT_EQ(data().cal_nachweise(nullptr, nullptr, 1), 0);
-  int result = -1;
-  const std::string dos = Write_List(&result);
-  EXPECT_EQ(result, 0);
-  const std::vector<Table> plate = Tables_With(dos, "f╬\\u,d");
-  ASSERT_EQ(plate.size(), 1u) << Utf8(dos);
-  ASSERT_EQ(plate[0].rows.size(), 2u);
-  const std::vector<Cell> first = Cells(plate[0].rows[0]), second = Cells(plate[0].rows[1]);
-  ASSERT_EQ(first.size(), 14u) << plate[0].rows[0];
-  ASSERT_EQ(second.size(), 14u) << plate[0].rows[1];
-  // Columns: Last, f_y,d, f_u,d, f_v,d, N_d, M_d, σ_y,d, V_d, τ_v,d, σ_sv,d,
-  // U_σsv, U_σ,y, U_σ,u, U_τ.
-  constexpr size_t kFud = 2, kUsu = 12;
-  EXPECT_EQ(first[kFud].text, "259.20");
-  EXPECT_GE(std::stod(second[kFud].text), 259.20);
-  EXPECT_TRUE(first[kFud].underlined) << plate[0].rows[0];
-  EXPECT_FALSE(second[kFud].underlined) << plate[0].rows[1];
-  EXPECT_GT(std::stod(second[kUsu].text), std::stod(first[kUsu].text));
-  EXPECT_FALSE(first[kUsu].underlined) << plate[0].rows[0];
-  EXPECT_TRUE(second[kUsu].underlined) << plate[0].rows[1];
+  const struct {
+    std::vector<double> factors;  // of N, per combination
+    std::vector<bool> accidental;
+    size_t governing;  // the row (from 0) that governs
+  } cases[] = {{{1.0, 1.5}, {false, true}, 1}, {{1.0, 0.5, 1.5, 0.75}, {false, false, false, false}, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.factors.size());
+    Reset_Data_Object();
+    Plate(MAT_STEEL_PLATE, 0, 8.0, 8.0, 3, 3, 40.0, 30.0, 60.0);
+    const KNOTEN_SCHNITTGROESSEN first = data().lasten[0];
+    data().lasten.clear();
+    for (size_t i = 0; i < c.factors.size(); ++i) {
+      KNOTEN_SCHNITTGROESSEN last = first;
+      if (c.accidental[i]) last.kled = 6;
+      last.staebe[0].N *= c.factors[i];
+      last.set_equilibrium(3);
+      data().lasten.append(last);
+    }
+    data().sni_alle = 1;
+    ASSERT_EQ(data().check_nachweise(0), 0) << data().arrangement_message().toStdString();
+    ASSERT_EQ(data().cal_nachweise(nullptr, nullptr, 1), 0);
+    int result = -1;
+    const std::string dos = Write_List(&result), list = Utf8(dos);
+    EXPECT_EQ(result, 0);
+    const std::vector<Table> plate = Tables_With(dos, "f╬\\u,d");
+    ASSERT_EQ(plate.size(), 1u) << list;
+    ASSERT_EQ(plate[0].rows.size(), c.factors.size());
+    // Columns: Last, f_y,d, f_u,d, f_v,d, N_d, M_d, σ_y,d, V_d, τ_v,d,
+    // σ_sv,d, U_σsv, U_σ,y, U_σ,u, U_τ.
+    constexpr size_t kFud = 2, kUsu = 12;
+    std::vector<std::vector<Cell>> rows;
+    for (const std::string& row : plate[0].rows) {
+      rows.push_back(Cells(row));
+      ASSERT_EQ(rows.back().size(), 14u) << row;
+    }
+    const std::string named = Line_From(list, "Last " + std::to_string(c.governing + 1) + ": maßgebend für ");
+    ASSERT_FALSE(named.empty()) << list;
+    size_t largest_u = 0;
+    for (size_t r = 0; r < rows.size(); ++r) {
+      SCOPED_TRACE(r);
+      const double f_u_d = std::stod(rows[r][kFud].text);
+      if (c.accidental[r]) {
+        EXPECT_GT(f_u_d, 259.20);
+      } else {
+        EXPECT_EQ(rows[r][kFud].text, "259.20");
+      }
+      EXPECT_EQ(rows[r][kFud].underlined, r == c.governing) << plate[0].rows[r];
+      if (std::stod(rows[r][kUsu].text) > std::stod(rows[largest_u][kUsu].text)) largest_u = r;
+    }
+    // The marked f_u,d is the one the line states.
+    EXPECT_EQ(Number_After(named, "f╬\\u,d╬r = "), std::stod(rows[c.governing][kFud].text)) << named;
+    for (size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(rows[r][kUsu].underlined, r == largest_u) << plate[0].rows[r];
+    EXPECT_EQ(largest_u, c.governing);
+  }
 }
 
 }  // namespace

@@ -261,14 +261,22 @@ void MainWindowBramid_2::build_result_rows() {
   result_stale_label->hide();
   result_layout->addWidget(result_stale_label, 0, 0, 1, 3);
 
-  // The page of loads and checks scrolls when the window is smaller than
-  // its contents (a long result list), instead of cutting its bottom.
-  checks_area = new QScrollArea(tab_schnittgroessen);
+  // The column of the sign convention, the checks and the results scrolls
+  // up and down when the window is lower than it (a long result list),
+  // instead of cutting its bottom. The load table beside it keeps the
+  // page's height: its buttons below it stay in view, and results coming in
+  // scroll their own column, never the table (the whole page scrolled, and
+  // "neue Schnittgrößenkombination" lay below a screen of 1366 x 768).
+  checks_area = new QScrollArea;
   checks_area->setObjectName(QStringLiteral("checks_area"));
   checks_area->setFrameShape(QFrame::NoFrame);
   checks_area->setWidgetResizable(true);
-  horizontalLayout_8->replaceWidget(splitter, checks_area);
-  checks_area->setWidget(splitter);
+  checks_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  splitter->replaceWidget(splitter->indexOf(layoutWidget_118), checks_area);
+  checks_area->setWidget(layoutWidget_118);
+  // Shown with its page: the splitter shows a widget that replaces another
+  // only while the splitter itself is visible, and measures none hidden.
+  checks_area->show();
 }
 
 QSize MainWindowBramid_2::whole_pages_size() {
@@ -277,9 +285,10 @@ QSize MainWindowBramid_2::whole_pages_size() {
   // scroll, as a fastener's inputs or messages beside them grow, instead of
   // growing the window).
   current_minimum_size();
-  checks_area->setMinimumSize(whole_checks_page_size());
+  const int checks_height = whole_checks_column_size().height() + 2 * checks_area->frameWidth();
   const std::initializer_list<QScrollArea*> inputs = {sa_vm_sp1, sa_vm_options, sa_anordnung};
   for (QScrollArea* area : inputs) area->setMinimumHeight(area->widget()->minimumSizeHint().height());
+  checks_area->setMinimumHeight(checks_height);
   QSize size = current_minimum_size();
   // The pane's border that the style sheet draws is wider than the tab
   // widget's measure allows for: the place the pages get, as the tab widget
@@ -287,8 +296,8 @@ QSize MainWindowBramid_2::whole_pages_size() {
   QSize pages(0, 0);
   for (int i = 0; i < tabWidget->count(); ++i) pages = pages.expandedTo(tabWidget->widget(i)->minimumSizeHint());
   size += (pages - page_place(tabWidget->minimumSizeHint()).size()).expandedTo(QSize(0, 0));
-  checks_area->setMinimumSize(0, 0);
   for (QScrollArea* area : inputs) area->setMinimumHeight(0);
+  checks_area->setMinimumHeight(0);
   current_minimum_size();
   return size;
 }
@@ -305,13 +314,14 @@ QRect MainWindowBramid_2::page_place(const QSize& tabs) const {
   return style->subElementRect(QStyle::SE_TabWidgetTabContents, &frame, tabWidget);
 }
 
-QSize MainWindowBramid_2::whole_checks_page_size() {
-  // The rows of the longest result list (the fasteners, four members, the
-  // bearing) and two lines of reasons, shown for the measure only.
+QSize MainWindowBramid_2::whole_checks_column_size() {
+  // The column of the checks and results with the rows of the longest
+  // result list (the fasteners, four members, the bearing) and two lines of
+  // reasons, shown for the measure only.
   constexpr int kLongestList = 6;
   const QString title = QStringLiteral("Tragfähigkeit Seitenhölzer rechts");
   // A plate's row names the resistance that governs it: its longest.
-  const QString value = utilisation_row_text(100.0, QStringLiteral("Nettoquerschnitt gegen fu,d (Druck)"));
+  const QString value = utilisation_row_text(100.0, QStringLiteral("Regel des Programms bei Nd ≤ 0, fu,d"));
   struct Kept {
     QString name, value;
     bool hidden;
@@ -331,14 +341,16 @@ QSize MainWindowBramid_2::whole_checks_page_size() {
   const bool stale_hidden = result_stale_label->isHidden();
   result_stale_label->setText(QStringLiteral("\n"));
   result_stale_label->show();
-  // The layouts between the rows and the splitter measure anew (before the
+  // The layouts between the rows and the column measure anew (before the
   // window is shown they keep what they measured).
-  const auto measure_anew = [this] {
+  QWidget* column = checks_area->widget();
+  const auto measure_anew = [this, column] {
     result_layout->invalidate();
-    for (QWidget* w = gb_ergebnisse; w && w != splitter; w = w->parentWidget()) w->updateGeometry();
+    for (QWidget* w = gb_ergebnisse; w && w != column; w = w->parentWidget()) w->updateGeometry();
+    column->layout()->invalidate();
   };
   measure_anew();
-  const QSize size = splitter->minimumSizeHint();
+  const QSize size = column->minimumSizeHint();
   for (int i = 0; i < kLongestList; ++i) {
     result_name_labels[i]->setText(kept[i].name);
     result_value_labels[i]->setText(kept[i].value);

@@ -142,8 +142,10 @@ class MainWindowBramid_2 : public QMainWindow,
   // to the input.
   QLabel* result_stale_label = nullptr;
   QLabel* resistance_stale_labels[2] = {};
-  // The page of loads and checks inside it (its splitter), so that it
-  // scrolls instead of being cut.
+  // The column of the checks and results on the page of loads and checks
+  // (the sign convention, the checks, the results) inside it, so that it
+  // scrolls up and down instead of being cut; the load table beside it keeps
+  // the page's height and never scrolls with it.
   QScrollArea* checks_area = nullptr;
   // The results of a connection check lie below the checks' options, on a
   // laptop screen below the page's lower edge: once shown they are scrolled
@@ -154,9 +156,9 @@ class MainWindowBramid_2 : public QMainWindow,
   bool results_warned_ = false;
   void reveal_results();
   void scroll_to_results();
-  // The smallest size of that page's contents with the longest result list,
-  // and of the window with every page whole (that page so).
-  QSize whole_checks_page_size();
+  // The smallest size of that column with the longest result list, and of
+  // the window with every page whole (that column so).
+  QSize whole_checks_column_size();
   QSize whole_pages_size();
   // The place the tab widget gives its pages at a size of its own.
   QRect page_place(const QSize& tabs) const;

@@ -73,12 +73,19 @@ void remove_print_list();
 // ("fail", "warning", "ok"), the text of a row's value label (the
 // percentage, then the resistance that governs it in brackets where the
 // check names one: "102 % (Bruch im Nettoquerschnitt, fu,d)").
+// check_value_text: the value label of a check's row from its utilisation
+// (a fraction): "nicht nachweisbar" where the check marks it not verifiable
+// (kNotVerifiable: holes that bear nothing under a force, a fastener that
+// cannot be designed, a section the holes take whole), never that mark as a
+// percentage ("9990 %"); else utilisation_row_text. Such a row's bar stands
+// full and red (its mark lies above 120 %).
 int utilisation_bar_value(double percent);
 bool utilisation_bar_fails(double percent);
 QString utilisation_text(double percent);
 QString result_box_style(double max_utilisation, const QColor& ok, const QColor& fail, bool warned = false);
 const char* result_box_outcome(double max_utilisation, bool warned);
 QString utilisation_row_text(double percent, const QString& governs);
+QString check_value_text(double utilisation, const QString& governs);
 
 // The style of the tab widget with the default colours (36 pieces).
 QString tab_style_sheet();

@@ -177,6 +177,13 @@ QString utilisation_row_text(double percent, const QString& governs) {
   return governs.isEmpty() ? figure : figure + QStringLiteral(" (") + governs + QStringLiteral(")");
 }
 
+QString check_value_text(double utilisation, const QString& governs) {
+  // The model marks a check it cannot verify with this one value (the
+  // connection check's rows compare it so as well).
+  if (utilisation == kNotVerifiable) return QStringLiteral("nicht nachweisbar");
+  return utilisation_row_text(utilisation * 100.0, governs);
+}
+
 // ---------------------------------------------------------------------------
 // Modes 0 and 1.
 
@@ -254,8 +261,8 @@ void MainWindowBramid_2::show_result_rows(int rows) {
     }
     result_name_labels[i]->setText(results[i].title);
     // The percentage with the resistance that governs it, where the check
-    // names one (a plate).
-    result_value_labels[i]->setText(utilisation_row_text(u, results[i].governs));
+    // names one (a plate); a check that cannot be verified says so.
+    result_value_labels[i]->setText(check_value_text(results[i].utilisation, results[i].governs));
     result_value_labels[i]->setProperty("governs", results[i].governs);
     result_name_labels[i]->show();
     result_value_labels[i]->show();

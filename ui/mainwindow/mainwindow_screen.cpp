@@ -37,12 +37,12 @@ class ScrollColumnWidth : public QObject {
 }  // namespace
 
 void MainWindowBramid_2::keep_input_columns_whole() {
-  for (QScrollArea* area : {sa_vm_sp1, sa_vm_options, sa_anordnung}) new ScrollColumnWidth(area);
+  for (QScrollArea* area : {sa_vm_sp1, sa_vm_options, sa_anordnung, checks_area}) new ScrollColumnWidth(area);
   fit_input_columns();
 }
 
 void MainWindowBramid_2::fit_input_columns() {
-  for (QScrollArea* area : {sa_vm_sp1, sa_vm_options, sa_anordnung}) fit_column_width(area);
+  for (QScrollArea* area : {sa_vm_sp1, sa_vm_options, sa_anordnung, checks_area}) fit_column_width(area);
 }
 
 QSize MainWindowBramid_2::current_minimum_size() {

@@ -669,8 +669,14 @@ void MainWindowBramid_2::keep_fastener_as_read(VM_DATA_MASKE* m) const {
   // taken what no field shows. What the page derives otherwise (a wood
   // screw from 8 mm on shown predrilled, as the design takes it; the
   // species switch of a screw that the rules do not offer; a grade no field
-  // of the type designs) is saved as read.
-  if (sizes_read_.berechnungsmodus != BERECHNUNG_ANSCHLUSS && same_page_values(*m, mask_shown_)) {
+  // of the type designs) is saved as read. A connection does not design
+  // that fastener, and the reader takes it as it stands: untouched, it is
+  // saved as read too (an old bolt of 7 mm, which the page shows as M6 FK
+  // 4.6); a position read as a connection and switched to a mode of one
+  // fastener designs and saves what the page shows.
+  const bool as_read = sizes_read_.berechnungsmodus != BERECHNUNG_ANSCHLUSS ||
+                       bramid_2_data.input.berechnungsmodus == BERECHNUNG_ANSCHLUSS;
+  if (as_read && same_page_values(*m, mask_shown_)) {
     *m = mask_read_;
     return;
   }
@@ -728,17 +734,10 @@ void MainWindowBramid_2::keep_form_values_as_read(VM_DATA_MASKE* m) const {
 void MainWindowBramid_2::apply_shear_plane_rule() {
   // The fastener dialog sets a group's count from the members it saw; the
   // connection may have gone to one shear plane or a member may have become
-  // thinner since. Every group in use follows the connection as it is now.
-  BRAMID_2_INPUT& in = bramid_2_data.input;
-  QList<VM_DATA_MASKE*> used;
-  if (in.anordnung >= 0 && in.anordnung <= 2) used << &in.vm_raster;
-  if (in.anordnung == 3 || in.anordnung == 4) used << &in.vm_kreis1;
-  if (in.anordnung == 4) used << &in.vm_kreis2;
-  for (VM_DATA_MASKE* k : used) {
-    if (k->schnittig == 0) continue;
-    if (const int count = fastener_shear_planes(k->vm_typ, k->d, k->l, in.t_sh, in.t_mh, in.schnittig))
-      k->schnittig = count;
-  }
+  // thinner since. Every group in use follows the connection as it is now,
+  // by the rule the reader of the input file applies: a position opened
+  // unedited already holds the rule's counts (the open named what it took).
+  Apply_Group_Shear_Planes(&bramid_2_data.input);
 }
 
 void MainWindowBramid_2::init_method_vm_maske(VM_DATA_MASKE* k) {

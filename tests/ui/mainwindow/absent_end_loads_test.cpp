@@ -32,6 +32,7 @@
 namespace {
 
 using mainwindow_test::DemoWindowTest;
+using mainwindow_test::process_report;
 
 struct MissingEnd {
   int end;
@@ -142,8 +143,10 @@ TEST_F(AbsentEndLoads, ALoadOnAMissingMemberEndIsRefusedAtItsLineOnBothRoads) {
       EXPECT_FALSE(Loads_On_Absent_Bars(back->input, back->lasten));
     }
 
-    // zq-printlist: the same message, exit 2, no list.
-    ASSERT_TRUE(k.printlist->waitForFinished(60000));
+    // zq-printlist: the same message, exit 2, no list. Where the wait
+    // fails, why (the process's error, state, exit and output so far).
+    ASSERT_TRUE(k.printlist->waitForFinished(60000)) << process_report(*k.printlist);
+    EXPECT_EQ(k.printlist->exitStatus(), QProcess::NormalExit) << process_report(*k.printlist);
     const std::string said = k.printlist->readAll().toStdString();
     EXPECT_EQ(k.printlist->exitCode(), 2) << said;
     EXPECT_NE(said.find(message), std::string::npos) << said;

@@ -179,19 +179,18 @@ TEST_F(NewPosition, TheRecordAsVersion104WroteItInTheConnectionModeIsDesignedAnd
   // Saved as read but for what no reading takes as the file states it:
   // bit 2 of the print options, the switch of the design library and one
   // column and row of the capacity table, which every reading sets (lines 7,
-  // 9, 11), and the single fastener's bolt, which the connection does not
-  // design, as the window shows it: M6, FK 4.6, its washer of 22 mm,
-  // automatic (lines 6, 7, 43).
+  // 9, 11). The single fastener's bolt, which the connection does not
+  // design, is saved as read: 7 mm, grade 0, no washer (lines 6, 7, 43; it
+  // was saved as the window's page shows it, M6, FK 4.6, its washer of
+  // 22 mm, automatic).
   std::vector<std::string> expected = lines_of(text);
   ASSERT_GT(expected.size(), 43u);
   const struct {
     size_t line;
     const char *before, *after;
-  } kept_otherwise[] = {{6, " 7.00 30.00 60.00 50.000 10.000 20.00", " 6.00 30.00 22.00 50.000 10.000 20.00"},
-                        {7, " 0 0 0 0 0 1 0 0", " 0 0 0 0 0 1 23 1"},
+  } kept_otherwise[] = {{7, " 0 0 0 0 0 1 0 0", " 0 0 0 0 0 1 0 1"},
                         {9, " 0 0.00", " 4 0.00"},
-                        {11, " 0.00 0.00 0.00 0.00 0.00 0.00", " 0.00 0.00 1.00 0.00 0.00 1.00"},
-                        {43, " 0 0 0 0", " 1 0 1 0"}};
+                        {11, " 0.00 0.00 0.00 0.00 0.00 0.00", " 0.00 0.00 1.00 0.00 0.00 1.00"}};
   for (const auto& k : kept_otherwise) {
     ASSERT_EQ(expected[k.line - 1], k.before) << k.line;
     expected[k.line - 1] = k.after;

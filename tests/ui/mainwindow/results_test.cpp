@@ -10,6 +10,7 @@
 #include <QStandardItemModel>
 
 #include "build_paths.h"
+#include "check_fasteners.h"
 #include "mainwindow_bramid_2_p.h"
 #include "window_fixture.h"
 
@@ -67,6 +68,16 @@ TEST(ResultRows, PercentagesBarsAndColours) {
   EXPECT_EQ(utilisation_row_text(63.1, QString()), QStringLiteral("63 %"));
   EXPECT_EQ(utilisation_row_text(102.0, QStringLiteral("Bruch im Nettoquerschnitt, fu,d")),
             QStringLiteral("102 % (Bruch im Nettoquerschnitt, fu,d)"));
+  // A check's row from its utilisation: the model's mark of a check it
+  // cannot verify in words (what governs is then not named), never as
+  // "9990 %"; a utilisation beside the mark as its percentage.
+  EXPECT_EQ(check_value_text(kNotVerifiable, QString()), QStringLiteral("nicht nachweisbar"));
+  EXPECT_EQ(check_value_text(kNotVerifiable, QStringLiteral("Fließen, fy,d")), QStringLiteral("nicht nachweisbar"));
+  EXPECT_EQ(check_value_text(0.631, QString()), QStringLiteral("63 %"));
+  EXPECT_EQ(check_value_text(1.02, QStringLiteral("Schub, fv,d")), QStringLiteral("102 % (Schub, fv,d)"));
+  EXPECT_EQ(check_value_text(150.0, QString()), QStringLiteral("15000 %"));
+  EXPECT_EQ(utilisation_bar_value(100.0 * kNotVerifiable), 120);
+  EXPECT_TRUE(utilisation_bar_fails(100.0 * kNotVerifiable));
 }
 
 class Results : public WindowTest {

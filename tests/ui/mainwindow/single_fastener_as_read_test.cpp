@@ -40,6 +40,8 @@
 
 namespace {
 
+using mainwindow_test::the_window_list_with_the_note;
+
 // The fastener's own fields of its form: unset (0, as a writer that sets
 // only the fastener's values leaves them) or set as the window sets them.
 enum class Forms { Unset, Set };
@@ -135,41 +137,6 @@ void fastener_of(int type, Forms forms, VM_DATA_MASKE* k) {
   m.frei_schraube_unterleg = m.unterleg = m.unterleg_calc;
   m.frei_schraube_du = m.du_frei = m.du_unterleg = m.du_duebel = m.du;
   m.frei_schraube_du_auto = m.du_auto = m.du_unterleg_auto = m.du_duebel_auto = m.du_auto_calc;
-}
-
-// The lines of a list.
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// zq-printlist's list of a file whose values the open took otherwise than
-// stated is the window's list but for one block near its head, which holds
-// the note's lines (the arrow in words).
-testing::AssertionResult the_window_list_with_the_note(const std::string& window, const std::string& file,
-                                                       const QStringList& note) {
-  const std::vector<std::string> w = lines_of(window), f = lines_of(file);
-  if (f.size() <= w.size()) return testing::AssertionFailure() << "no note in zq-printlist's list";
-  std::size_t head = 0;
-  while (head < w.size() && w[head] == f[head]) ++head;
-  std::size_t tail = 0;
-  while (tail < w.size() - head && w[w.size() - 1 - tail] == f[f.size() - 1 - tail]) ++tail;
-  if (head + tail != w.size()) return testing::AssertionFailure() << "the lists differ beyond the note";
-  if (head > w.size() / 4) return testing::AssertionFailure() << "the note stands below the list's head";
-  std::string block;
-  for (std::size_t i = head; i < f.size() - tail; ++i) block += cp437::to_utf8(f[i]) + "\n";
-  // Each line in its fragments between the list's escapes of "²".
-  for (int i = 1; i < note.size(); ++i) {
-    std::size_t at = 0;
-    for (const QString& fragment :
-         QString(note[i]).replace(QStringLiteral(" \u2192 "), QStringLiteral(" wird zu ")).split(QChar(0xb2))) {
-      at = block.find(fragment.toStdString(), at);
-      if (at == std::string::npos) return testing::AssertionFailure() << "the note lacks " << note[i].toStdString();
-    }
-  }
-  return testing::AssertionSuccess();
 }
 
 class SingleFastener : public mainwindow_test::DemoProgramTest {

@@ -186,7 +186,10 @@ TEST_F(StatedResults, AFastenerThatCannotBeDesignedSaysWhy) {
 
   w->actionCalculation->trigger();
   ASSERT_FALSE(bramid_2_data.check_results.isEmpty());
-  EXPECT_EQ(w->result_value_labels[0]->text(), QStringLiteral("9990 %"));
+  // Said in words beside a full red bar, never as the mark's "9990 %".
+  EXPECT_EQ(w->result_value_labels[0]->text(), QStringLiteral("nicht nachweisbar"));
+  EXPECT_EQ(w->result_bars[0]->value(), 120);
+  EXPECT_EQ(w->result_bars[0]->styleSheet(), w->bar_style_fail);
   // The note of the result pane, its lines joined again.
   EXPECT_FALSE(w->result_note_label->isHidden());
   EXPECT_EQ(w->result_note_label->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
@@ -290,7 +293,8 @@ TEST_F(StatedResults, AConnectorsAutomaticWasherIsTheOneOfItsBolt) {
 // reasons), bounded by a smaller screen, never below the other pages'
 // smallest size. At that whole size the page needs no scrolling after the
 // calculation: "Alle Lasten löschen" and the last result row lie inside it;
-// at the smallest size it scrolls instead of cutting its bottom.
+// at the smallest size the column of checks and results scrolls instead of
+// cutting its bottom, and the load table's buttons beside it stay in view.
 TEST_F(StatedResults, EveryPageShowsWhole) {
   open(kDemo);
   MainWindowBramid_2* w = window.get();
@@ -314,8 +318,14 @@ TEST_F(StatedResults, EveryPageShowsWhole) {
     const QRect r(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
     return area->viewport()->rect().contains(r);
   };
-  for (QWidget* bottom : std::initializer_list<QWidget*>{w->pb_last_delete_all, w->result_bars[rows - 1]})
-    EXPECT_TRUE(inside(bottom)) << bottom->objectName().toStdString();
+  // The load table's buttons whole on their page (beside the column that
+  // scrolls), not cut.
+  const auto on_page = [w](QWidget* widget) {
+    const QRect r(widget->mapTo(w->tab_schnittgroessen, QPoint(0, 0)), widget->size());
+    return w->tab_schnittgroessen->rect().contains(r) && widget->visibleRegion().boundingRect() == widget->rect();
+  };
+  EXPECT_TRUE(on_page(w->pb_last_delete_all));
+  EXPECT_TRUE(inside(w->result_bars[rows - 1]));
   for (int i = 0; i < w->tabWidget->count(); ++i) {
     w->tabWidget->setCurrentIndex(i);
     QCoreApplication::processEvents();
@@ -329,10 +339,11 @@ TEST_F(StatedResults, EveryPageShowsWhole) {
   w->tabWidget->setCurrentWidget(w->tab_schnittgroessen);
   w->resize(w->minimumSizeHint());
   QCoreApplication::processEvents();
-  if (area->viewport()->height() < w->splitter->minimumSizeHint().height()) {
+  for (QWidget* button : std::initializer_list<QWidget*>{w->pb_last_new, w->pb_last_delete_all})
+    EXPECT_TRUE(on_page(button)) << button->objectName().toStdString();
+  if (area->viewport()->height() < area->widget()->minimumSizeHint().height()) {
     EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
     QCoreApplication::processEvents();
     EXPECT_TRUE(inside(w->result_bars[rows - 1]));
   }

@@ -16,9 +16,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "bramid_2_data.h"
 #include "build_paths.h"
+#include "codepage.h"
 #include "dialog_vm.h"
 #include "mainwindow_bramid_2.h"
 #include "platform.h"
@@ -44,17 +46,68 @@ inline void reset_data_object_fields() {
   d.vorlage_winkel = 0.0;
 }
 
+// What became of a process a test started, for the message of a wait that
+// failed: its error (QProcess::errorString and the kind: it did not start,
+// crashed, the wait timed out), its state, exit status and code, and what it
+// wrote to standard output and standard error so far (left unread for the
+// test).
+inline std::string process_report(QProcess& p) {
+  static const char* const errors[] = {"failed to start", "crashed",     "timed out",
+                                       "read error",      "write error", "unknown error"};
+  static const char* const states[] = {"not running", "starting", "running"};
+  const auto name = [](const char* const* names, int n, int i) { return i >= 0 && i < n ? names[i] : "?"; };
+  return "process " + p.program().toStdString() + ": " + p.errorString().toStdString() + " (" +
+         name(errors, 6, static_cast<int>(p.error())) + "; " + name(states, 3, static_cast<int>(p.state())) +
+         "; exit " + (p.exitStatus() == QProcess::NormalExit ? "normal" : "crashed") + ", code " +
+         std::to_string(p.exitCode()) + "); output so far: " + p.peek(p.bytesAvailable()).toStdString();
+}
+
 // zq-printlist on an input file, its list written to `list`: the exit code,
 // the program's output in *output.
 inline int run_printlist(const std::string& input, const std::string& list, std::string* output = nullptr) {
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(QString::fromUtf8(ZQ_PRINTLIST_PROGRAM), {QString::fromStdString(input), QString::fromStdString(list)});
-  EXPECT_TRUE(p.waitForStarted(20000));
-  EXPECT_TRUE(p.waitForFinished(120000));
-  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_TRUE(p.waitForStarted(20000)) << process_report(p);
+  EXPECT_TRUE(p.waitForFinished(120000)) << process_report(p);
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << process_report(p);
   if (output) *output = p.readAll().toStdString();
   return p.exitCode();
+}
+
+// The lines of a list.
+inline std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// zq-printlist's list of a file whose values the open took otherwise than
+// stated is the window's list but for one block near its head, which holds
+// the note's lines (the arrow in words).
+inline testing::AssertionResult the_window_list_with_the_note(const std::string& window, const std::string& file,
+                                                              const QStringList& note) {
+  const std::vector<std::string> w = lines_of(window), f = lines_of(file);
+  if (f.size() <= w.size()) return testing::AssertionFailure() << "no note in zq-printlist's list";
+  std::size_t head = 0;
+  while (head < w.size() && w[head] == f[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < w.size() - head && w[w.size() - 1 - tail] == f[f.size() - 1 - tail]) ++tail;
+  if (head + tail != w.size()) return testing::AssertionFailure() << "the lists differ beyond the note";
+  if (head > w.size() / 4) return testing::AssertionFailure() << "the note stands below the list's head";
+  std::string block;
+  for (std::size_t i = head; i < f.size() - tail; ++i) block += cp437::to_utf8(f[i]) + "\n";
+  // Each line in its fragments between the list's escapes of "²".
+  for (int i = 1; i < note.size(); ++i) {
+    std::size_t at = 0;
+    for (const QString& fragment :
+         QString(note[i]).replace(QStringLiteral(" \u2192 "), QStringLiteral(" wird zu ")).split(QChar(0xb2))) {
+      at = block.find(fragment.toStdString(), at);
+      if (at == std::string::npos) return testing::AssertionFailure() << "the note lacks " << note[i].toStdString();
+    }
+  }
+  return testing::AssertionSuccess();
 }
 
 class WindowTest : public ::testing::Test {
