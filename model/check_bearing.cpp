@@ -680,6 +680,26 @@ PLATE_HOLE_FORCES Plate_Hole_Forces(const BRAMID_2_DATA& data, const LOCHLEIBUNG
   return out;
 }
 
+PLATE_FORCE_DIRECTIONS Plate_Force_Directions(BRAMID_2_DATA* data) {
+  PLATE_FORCE_DIRECTIONS out;
+  LOCHLEIBUNG_MASSGEBEND m;
+  if (data == nullptr || !Bearing_Plate_Setup(data, &m) || !m.loecher.known) return out;
+  const PLATE_HOLE_FORCES forces = Plate_Hole_Forces(*data, m);
+  if (!forces.known) return out;
+  out.known = true;
+  const auto take = [](int* first, int i) {
+    if (*first < 0 || i < *first) *first = i;
+  };
+  for (const auto& classes : forces.first)
+    for (int k = 0; k < kBearingDirectionClasses; ++k) {
+      const int i = classes[static_cast<size_t>(k)];
+      if (i < 0) continue;
+      const BEARING_DIRECTION d = Bearing_Direction_Of_Class(k);
+      take(d.line == 0 ? &out.along_rows : d.line == 1 ? &out.along_columns : &out.oblique, i);
+    }
+  return out;
+}
+
 namespace {
 
 // The distances of the least place that the holes' readings take under the

@@ -169,6 +169,16 @@ struct PLATE_HOLE_FORCES {
 };
 PLATE_HOLE_FORCES Plate_Hole_Forces(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m);
 
+// Where the forces of the load distribution run on the holes of the plate's
+// grid: the first combination (from 0) whose force on some hole runs along
+// its rows, along its columns, and along neither line (-1: none); known false
+// where the holes stand in no lines of a grid or the forces are not known.
+struct PLATE_FORCE_DIRECTIONS {
+  bool known = false;
+  int along_rows = -1, along_columns = -1, oblique = -1;
+};
+PLATE_FORCE_DIRECTIONS Plate_Force_Directions(BRAMID_2_DATA* data);
+
 // The distances that the fastener's bound beside an aluminium plate takes
 // in the connection (EN 1999-1-1, Table 8.5): those of the least place that
 // the holes' readings take under the forces of the load distribution (each

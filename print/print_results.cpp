@@ -857,6 +857,24 @@ void Print_Bearing_Chapter(BRAMID_2_DATA* data, FILE* file) {
             "k╬\\1╬r = %.2lf => F╬\\b,Rk╬r = %.2lf kN, am Rand k╬\\1╬r = %.2lf"_dos,
             spacing_text(b.p1_2, 0).c_str(), spacing_text(b.p2_2, 2).c_str(), b.alpha_b_innen_2, b.k1_innen_2,
             b.F_b_innen_2 * 0.001, b.k1_rand_2);
+    // Which of these readings the forces of the combinations take: the
+    // lines above hold for a force along the rows or the columns whether or
+    // not one runs that way.
+    const PLATE_FORCE_DIRECTIONS runs = Plate_Force_Directions(data);
+    if (runs.known) {
+      QStringList ways;
+      const auto way = [&ways](int first, const char* how) {
+        if (first >= 0) ways << QStringLiteral("%1 (ab Last %2)").arg(QString::fromUtf8(how)).arg(first + 1);
+      };
+      way(runs.along_rows, "längs der Zeilen");
+      way(runs.along_columns, "längs der Spalten");
+      way(runs.oblique, "schräg zu Zeilen und Spalten (min)");
+      OliText(file, "%s",
+              dos(ways.isEmpty()
+                      ? QStringLiteral("Keine Kraft der Lastkombinationen belastet ein Loch.")
+                      : QStringLiteral("Die Kräfte der Löcher verlaufen %1.").arg(ways.join(QStringLiteral(", "))))
+                  .c_str());
+    }
   }
   OliText(file,
           "Lage nach %s: in Kraftrichtung Ende (║╬\\b╬r aus e╬\\1╬r) oder innen (║╬\\b╬r aus p╬\\1╬r), quer "

@@ -35,7 +35,7 @@
 // The bearing table states the spacings p1 and p2 each row took in two
 // columns of their own, with a note, and marks no largest number of the
 // whole table (it fell on the largest F_b,Rd): its rows are compared
-// without them.
+// without them; the chapter says along which lines the holes' forces run.
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -202,7 +202,8 @@ std::vector<std::string> Kept_Lines(const std::string& list, bool old_list) {
       i += 5;
       continue;
     }
-    if (!old_list && lines[i].rfind(" p╬\\1╬r, p╬\\2╬r der Tabelle: ", 0) == 0) {
+    if (!old_list && (lines[i].rfind(" p╬\\1╬r, p╬\\2╬r der Tabelle: ", 0) == 0 ||
+                      lines[i].rfind(" Die Kräfte der Löcher verlaufen ", 0) == 0)) {
       kept.resize(kept.size() - 5);
       i += 3;
       continue;
