@@ -411,7 +411,7 @@ QVector<GRID_PLATE_SPACING> BRAMID_2_DATA::grid_plate_spacings() {
   // bearing reads them.
   LOCHLEIBUNG_MASSGEBEND m;
   if (!Bearing_Plate_Setup(this, &m) || !m.loecher.known) return out;
-  const PLATE_HOLE_FORCES forces = Plate_Hole_Forces(*this, m);
+  const PLATE_HOLE_FORCES& forces = plate_hole_forces(m);
   const double delta = Grid_Lines_Angle(in);
   QVector<QPointF> points;
   points.reserve(vm_gruppe.positionen.size());

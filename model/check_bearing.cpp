@@ -680,11 +680,23 @@ PLATE_HOLE_FORCES Plate_Hole_Forces(const BRAMID_2_DATA& data, const LOCHLEIBUNG
   return out;
 }
 
+const PLATE_HOLE_FORCES& PLATE_FORCE_MEMO::of(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m) {
+  Read_Edge_Forces(data, &read_);
+  const READING reading{m.richtung, {{m.zeile[0]}, {m.zeile[1]}}, {{m.spalte[0]}, {m.spalte[1]}}, m.loecher.known};
+  if (valid_ && read_ == forces_ && reading == reading_) return kept_;
+  std::swap(read_, forces_);
+  reading_ = reading;
+  kept_ = Plate_Hole_Forces(data, m);
+  valid_ = true;
+  ++worked_out_;
+  return kept_;
+}
+
 PLATE_FORCE_DIRECTIONS Plate_Force_Directions(BRAMID_2_DATA* data) {
   PLATE_FORCE_DIRECTIONS out;
   LOCHLEIBUNG_MASSGEBEND m;
   if (data == nullptr || !Bearing_Plate_Setup(data, &m) || !m.loecher.known) return out;
-  const PLATE_HOLE_FORCES forces = Plate_Hole_Forces(*data, m);
+  const PLATE_HOLE_FORCES& forces = data->plate_hole_forces(m);
   if (!forces.known) return out;
   out.known = true;
   const auto take = [](int* first, int i) {
@@ -752,7 +764,7 @@ PLATE_DISTANCES Arrangement_Plate_Distances(BRAMID_2_DATA* data) {
     Bearing_Arrangement_Distances(data, &m);
     return {1, m.e1, m.e2, std::min(m.p1, m.p1_2), std::min(m.p2, m.p2_2)};
   }
-  return least_reading(m, Plate_Hole_Forces(*data, m));
+  return least_reading(m, data->plate_hole_forces(m));
 }
 
 bool Bearing_Check_Applies(const BRAMID_2_INPUT& in) {
@@ -789,7 +801,7 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   // Each group's least place under the forces of the distribution, the one
   // that bounds each fastener beside an aluminium plate (the same reading,
   // the same value).
-  const PLATE_DISTANCES least = least_reading(m, Plate_Hole_Forces(*this, m));
+  const PLATE_DISTANCES least = least_reading(m, plate_hole_forces(m));
   for (LOCHLEIBUNG_MASSGEBEND::GRUPPE& r : m.gruppen) {
     const double ratio = m.f_u > 0.0 ? r.f_ub / m.f_u : 0.0;
     Hole_Bearing_Least_Place({least.e1, least.e2, least.p1, least.p2}, r.d0, ratio, &r.k1_min, &r.alpha_b_min);
@@ -861,7 +873,7 @@ QStringList BRAMID_2_DATA::bearing_void_reasons() {
   // combination of each hole and the holes.
   LOCHLEIBUNG_MASSGEBEND m;
   if (!Bearing_Plate_Setup(this, &m)) return out;
-  const PLATE_HOLE_FORCES forces = Plate_Hole_Forces(*this, m);
+  const PLATE_HOLE_FORCES& forces = plate_hole_forces(m);
   if (!forces.known) return out;
   struct REASON {
     QString key;
@@ -960,4 +972,8 @@ QStringList BRAMID_2_DATA::bearing_void_reasons() {
                     QString::number(1.4 * z.p2 / d0 - 1.7, 'f', 3), table);
   }
   return out;
+}
+
+const PLATE_HOLE_FORCES& BRAMID_2_DATA::plate_hole_forces(const LOCHLEIBUNG_MASSGEBEND& m) {
+  return plate_forces_.of(*this, m);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bramid_2_input.h"
+#include "edge_loads.h"
 #include "plate_lines.h"
 #include "vm_records.h"
 
@@ -168,6 +169,32 @@ struct PLATE_HOLE_FORCES {
   std::vector<std::array<int, kBearingDirectionClasses>> first;
 };
 PLATE_HOLE_FORCES Plate_Hole_Forces(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m);
+
+// The classes of the holes' forces kept with what they were worked out from:
+// the load distribution's record (EDGE_FORCES: the positions and every load,
+// bit for bit) and how the plate reads a direction (the side that bears, the
+// unit vectors of its lines, whether its holes stand in lines). The spacing
+// check, the bound beside an aluminium plate, the bearing and the list ask
+// them in turn; they are worked out once.
+class PLATE_FORCE_MEMO {
+ public:
+  const PLATE_HOLE_FORCES& of(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m);
+  // How many times the classes were worked out.
+  int worked_out() const { return worked_out_; }
+
+ private:
+  struct READING {
+    int richtung = 0;
+    EDGE_NUMBER zeile[2], spalte[2];
+    bool known = false;
+    bool operator==(const READING&) const = default;
+  };
+  EDGE_FORCES forces_, read_;
+  READING reading_;
+  bool valid_ = false;
+  PLATE_HOLE_FORCES kept_;
+  int worked_out_ = 0;
+};
 
 // Where the forces of the load distribution run on the holes of the plate's
 // grid: the first combination (from 0) whose force on some hole runs along
