@@ -402,42 +402,21 @@ QVector<CIRCLE_PLATE_SPACING> BRAMID_2_DATA::circle_plate_spacings() {
   return out;
 }
 
-namespace {
-
-// Whether the holes of neighbouring lines stand staggered: the next line's
-// holes lie `offset` further along the line than this line's, whose holes
-// are `spacing` apart (a line of one hole: no spacing).
-bool staggered_lines(double offset, double spacing, bool several) {
-  if (!std::isfinite(offset)) return false;
-  double o = std::fabs(offset);
-  if (several && spacing > 0.0) {
-    o = std::fmod(o, spacing);
-    o = std::min(o, spacing - o);
-  }
-  return o > kAreaBoundaryTolerance;
-}
-
-}  // namespace
-
 QVector<GRID_PLATE_SPACING> BRAMID_2_DATA::grid_plate_spacings() {
   BRAMID_2_INPUT& in = input;
   QVector<GRID_PLATE_SPACING> out;
   if (in.anordnung < 0 || in.anordnung > 2 || vm_gruppe.positionen.isEmpty()) return out;
   if (!Is_Metal_Plate(in.holzart_sh) && !Is_Metal_Plate(in.holzart_mh)) return out;
-  // The spacings the bearing takes: across a force along the rows p2, across
-  // one along the columns p2_2 (infinite where there is one line only).
+  // The lines of the holes that stand, and the forces on them, as the
+  // bearing reads them.
   LOCHLEIBUNG_MASSGEBEND m;
-  Bearing_Arrangement_Distances(this, &m);
-  const double s = Diamond_Shear(in.anordnung, in.zeilen, in.vm_dy, in.alfa_sh, in.alfa_mh);
-  const double b = std::hypot(s, in.vm_dy);
-  // The next row lies s further along the rows; the next column dx·s/b
-  // further along the columns, whose holes are b apart.
-  const bool rows_staggered = staggered_lines(s, in.vm_dx, in.spalten > 1);
-  const bool columns_staggered = b > 0.0 && staggered_lines(in.vm_dx * s / b, b, in.zeilen > 1);
+  if (!Bearing_Plate_Setup(this, &m) || !m.loecher.known) return out;
+  const PLATE_HOLE_FORCES& forces = plate_hole_forces(m);
   const double delta = Grid_Lines_Angle(in);
   QVector<QPointF> points;
   points.reserve(vm_gruppe.positionen.size());
   for (const VM_POSITION& p : vm_gruppe.positionen) points.append(QPointF(p.pos[0], p.pos[1]));
+  const int n = static_cast<int>(points.size());
   for (int member = 0; member < 2; ++member) {
     if (!Is_Metal_Plate(member == 0 ? in.holzart_sh : in.holzart_mh)) continue;
     const double d0 = Mask_Plate_Hole(in.vm_raster).d0;
@@ -445,21 +424,72 @@ QVector<GRID_PLATE_SPACING> BRAMID_2_DATA::grid_plate_spacings() {
     const PAIR_RULE rule = spacing_rule(&in.vm_raster, member);
     const MEMBER_SPACINGS pairs = Arrangement_Spacings(points, QVector<PAIR_RULE>(points.size(), rule));
     const bool kept = pairs.first < 0;
-    const struct {
-      double p2;
-      bool staggered;
-    } lines[2] = {{m.p2, rows_staggered}, {m.p2_2, columns_staggered}};
     for (int l = 0; l < 2; ++l) {
-      if (!std::isfinite(lines[l].p2)) continue;
+      const LINE_FAMILY& family = m.loecher.family[l];
+      if (family.pairs.empty()) continue;
+      // Each pair of lines: the first combination whose force on a hole of
+      // either line reads this family (along its lines, or along neither),
+      // with that hole and whether the force runs along the lines.
+      struct LOAD {
+        int combination = -1, hole = -1, along = -1;
+      };
+      std::vector<LOAD> load(family.pairs.size());
+      if (forces.known) {
+        for (int j = 0; j < n && static_cast<size_t>(j) < forces.first.size(); ++j) {
+          const auto& first = forces.first[static_cast<size_t>(j)];
+          LOAD here;
+          for (int k = 0; k < kBearingDirectionClasses; ++k) {
+            const int i = first[static_cast<size_t>(k)];
+            if (i < 0) continue;
+            const BEARING_DIRECTION d = Bearing_Direction_Of_Class(k);
+            // A force along the other family does not read this one.
+            if (d.line >= 0 && d.line != l) continue;
+            if (here.combination < 0 || i < here.combination) here = {i, j, d.line == l ? 1 : 0};
+          }
+          if (here.combination < 0) continue;
+          const HOLE_IN_LINES& h = family.holes[static_cast<size_t>(j)];
+          for (const int pair : {h.pair_minus, h.pair_plus}) {
+            if (pair < 0) continue;
+            LOAD& at = load[static_cast<size_t>(pair)];
+            if (at.combination < 0 || here.combination < at.combination ||
+                (here.combination == at.combination && here.hole < at.hole))
+              at = here;
+          }
+        }
+      }
+      // The pair with the least margin to its minimum, a loaded one first.
+      int best = -1;
+      double best_margin = HUGE_VAL;
+      bool best_loaded = false;
+      for (size_t q = 0; q < family.pairs.size(); ++q) {
+        const LINE_PAIR& pair = family.pairs[q];
+        const bool loaded = !forces.known || load[q].combination >= 0;
+        const double margin = pair.p2 - (pair.staggered && kept ? 1.2 : 2.4) * d0;
+        if (best < 0 || (loaded && !best_loaded) || (loaded == best_loaded && margin < best_margin)) {
+          best = static_cast<int>(q);
+          best_margin = margin;
+          best_loaded = loaded;
+        }
+      }
+      const LINE_PAIR& pair = family.pairs[static_cast<size_t>(best)];
       GRID_PLATE_SPACING g;
       g.lines = l;
       g.member = spacing_member_name(member);
       g.d0 = d0;
-      g.p2 = lines[l].p2;
-      g.staggered = lines[l].staggered ? 1 : 0;
+      g.p2 = pair.p2;
+      g.staggered = pair.staggered ? 1 : 0;
       g.pairs_kept = kept ? 1 : 0;
       g.p2_min = (g.staggered && g.pairs_kept ? 1.2 : 2.4) * d0;
       g.delta_deg = delta;
+      g.steps = pair.steps;
+      g.a1 = in.vm_dx;
+      g.loaded = best_loaded ? 1 : 0;
+      if (forces.known) {
+        const LOAD& at = load[static_cast<size_t>(best)];
+        g.combination = at.combination;
+        g.hole = at.hole;
+        g.along = at.along;
+      }
       out.append(g);
     }
   }
@@ -467,14 +497,40 @@ QVector<GRID_PLATE_SPACING> BRAMID_2_DATA::grid_plate_spacings() {
 }
 
 QString Grid_Plate_Spacing_Formula(const GRID_PLATE_SPACING& g) {
-  if (g.lines == 0) return QStringLiteral("Reihenabstand quer zu den Zeilen p2 = a2");
-  if (std::fabs(g.delta_deg - 90.0) < 1e-9) return QStringLiteral("Reihenabstand quer zu den Spalten p2 = a1");
-  return QStringLiteral("Reihenabstand quer zu den Spalten p2 = a1 |sin δ| (δ = %1° zwischen Zeilen und Spalten)")
-      .arg(QString::fromStdString(Stated_Decimals_Text(g.delta_deg, 1, kMemberAngleDecimals)));
+  const QString k = g.steps > 1 ? QString::number(g.steps) + QLatin1Char(' ') : QString();
+  if (g.lines == 0) return QStringLiteral("Reihenabstand quer zu den Zeilen p2 = %1a2").arg(k);
+  if (std::fabs(g.delta_deg - 90.0) < 1e-9) return QStringLiteral("Reihenabstand quer zu den Spalten p2 = %1a1").arg(k);
+  return QStringLiteral("Reihenabstand quer zu den Spalten p2 = %1a1 |sin δ| (δ = %2° zwischen Zeilen und Spalten)")
+      .arg(k, QString::fromStdString(Stated_Decimals_Text(g.delta_deg, 1, kMemberAngleDecimals)));
 }
 
 QString Grid_Plate_Spacing_Minimum(const GRID_PLATE_SPACING& g) {
   return g.staggered && g.pairs_kept ? QStringLiteral("1,2 d0") : QStringLiteral("2,4 d0");
+}
+
+QString Grid_Plate_Spacing_Force(const GRID_PLATE_SPACING& g) {
+  if (g.combination < 0 || g.hole < 0) return QString();
+  const QString how = g.along == 1 ? (g.lines == 0 ? QStringLiteral("Kraft längs der Zeilen")
+                                                   : QStringLiteral("Kraft längs der Spalten"))
+                                   : QStringLiteral("Kraft schräg zu Zeilen und Spalten");
+  return QStringLiteral("%1 in Last %2, Nr. %3").arg(how).arg(g.combination + 1).arg(g.hole + 1);
+}
+
+QString Grid_Plate_Spacing_Remedy(const GRID_PLATE_SPACING& g) {
+  if (!(g.p2_min > 0.0) || g.steps < 1) return QString();
+  // Up to the next tenth, so that the value stated keeps the minimum.
+  const auto up = [](double x) { return std::ceil(x * 10.0 - 1e-9) / 10.0; };
+  const double k = g.steps;
+  if (g.lines == 0) return QStringLiteral("eingehalten ab a2 = %1 mm").arg(QString::number(up(g.p2_min / k), 'f', 1));
+  const double sin_delta = std::sin(g.delta_deg * 0.017453292519943295);
+  if (!(sin_delta > 0.0)) return QString();
+  QString text =
+      QStringLiteral("eingehalten ab a1 = %1 mm").arg(QString::number(up(g.p2_min / (k * sin_delta)), 'f', 1));
+  // In a diamond the angle between the members sets δ.
+  if (std::fabs(g.delta_deg - 90.0) >= 1e-9 && g.a1 > 0.0 && g.p2_min / (k * g.a1) <= 1.0)
+    text += QStringLiteral(" oder ab δ = %1°")
+                .arg(QString::number(up(std::asin(g.p2_min / (k * g.a1)) * 57.29577951308232), 'f', 1));
+  return text;
 }
 
 QString BRAMID_2_DATA::arrangement_refusal() {
@@ -555,13 +611,21 @@ QString BRAMID_2_DATA::arrangement_refusal() {
                           Stated_Length_Text(c.d0));
     }
     // A grid's rows and columns in a plate: the spacing across them that
-    // the bearing of its holes takes.
+    // the bearing of its holes takes, where a force reads them.
     for (const GRID_PLATE_SPACING& g : grid_plate_spacings()) {
-      if (!(g.p2 < g.p2_min - kAreaBoundaryTolerance)) continue;
+      if (!g.loaded || !(g.p2 < g.p2_min - kAreaBoundaryTolerance)) continue;
       const SHORTFALL_TEXTS p2 = Shortfall_Texts(g.p2, g.p2_min);
       reasons << QStringLiteral("%1 (%2): %3 = %4 < %5 = %6 (d0 = %7)")
                      .arg(g.member, Plate_Spacing_Table(Connection_Plate_Kind(input)), Grid_Plate_Spacing_Formula(g),
                           p2.value, Grid_Plate_Spacing_Minimum(g), p2.minimum, Stated_Length_Text(g.d0));
+      // Which force reads the lines, and what keeps the minimum, on a line
+      // of its own (a line of the list holds at most 255 characters).
+      QStringList why;
+      const QString force = Grid_Plate_Spacing_Force(g);
+      if (!force.isEmpty()) why << force;
+      const QString remedy = Grid_Plate_Spacing_Remedy(g);
+      if (!remedy.isEmpty()) why << remedy;
+      if (!why.isEmpty()) reasons << QStringLiteral("  ") + why.join(QStringLiteral("; "));
     }
   }
   if (reasons.isEmpty()) return QString();

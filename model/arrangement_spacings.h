@@ -174,28 +174,55 @@ struct CIRCLE_PLATE_SPACING {
 };
 
 // The line spacing p2 of a grid's holes in a steel or aluminium plate, the
-// one its bearing takes (Bearing_Arrangement_Distances), against EN 1993-1-8,
-// Table 3.3 (EN 1999-1-1, Table 8.2): across a force along the rows the next
-// row lies p2 = a2 away, across a force along the columns the next column
-// p2 = a1 |sin δ| (δ the angle between the grid's rows and columns: 90° in a
-// rectangular grid, the angle between the members in a diamond grid). Where
-// the holes of neighbouring lines are staggered and every two holes stand at
-// least 2.4 d0 apart, p2 >= 1.2 d0 suffices (Figure 3.1 b), else 2.4 d0.
+// one its bearing takes (plate_lines.h: the lines of the holes that stand),
+// against EN 1993-1-8, Table 3.3 (EN 1999-1-1, Table 8.2): across a force
+// along the rows the next row of standing holes lies p2 = k a2 away, across
+// a force along the columns the next column p2 = k a1 |sin δ| (k the grid's
+// line spacings between them, 1 where no line between stands empty; δ the
+// angle between the grid's rows and columns: 90° in a rectangular grid, the
+// angle between the members in a diamond grid). Where the holes of the two
+// lines stand staggered and every two holes at least 2.4 d0 apart, p2 >=
+// 1.2 d0 suffices (EN 1993-1-8, Figure 3.1), else 2.4 d0. The table bounds
+// p2 across the force: a pair of lines counts (loaded) where a force of the
+// load distribution on a hole of either line reads that family of lines,
+// as the bearing reads it (along its lines, or along neither: both
+// families); each family states its pair with the least margin, a loaded
+// one first, with the first combination and hole whose force reads it.
 struct GRID_PLATE_SPACING {
-  int lines = 0;    // 0 across the rows (p2 = a2), 1 across the columns (p2 = a1 |sin δ|)
+  int lines = 0;    // 0 across the rows (p2 = k a2), 1 across the columns (p2 = k a1 |sin δ|)
   QString member;   // the plate as the print list names it
   double d0 = 0.0;  // the plate's hole
   double p2 = 0.0, p2_min = 0.0;
-  int staggered = 0;      // the holes of neighbouring lines staggered
+  int staggered = 0;      // the holes of the two lines staggered
   int pairs_kept = 0;     // every two holes at least 2.4 d0 apart
   double delta_deg = 90;  // δ between rows and columns
+  int steps = 1;          // k: the grid's line spacings between the two lines
+  double a1 = 0.0;        // the grid's a1 (its spacing within a row)
+  // Whether a force reads the family at a hole of the two lines; where the
+  // forces are not known (no load distribution) every pair counts. Where
+  // one does: the first combination (from 0) and its hole (from 0), and
+  // whether its force runs along the family's lines (1) or along neither
+  // line (0); -1 where the forces are not known.
+  int loaded = 1;
+  int combination = -1, hole = -1, along = -1;
 };
 
 // The formula of a grid's line spacing as the spacing chapter and the
 // refusal state it ("Reihenabstand quer zu den Spalten p2 = a1 |sin δ| (δ =
-// 10.0° zwischen Zeilen und Spalten)"), and its minimum ("1,2 d0", "2,4 d0").
+// 10.0° zwischen Zeilen und Spalten)", "... p2 = 2 a2" where a row between
+// stands empty), and its minimum ("1,2 d0", "2,4 d0").
 QString Grid_Plate_Spacing_Formula(const GRID_PLATE_SPACING& g);
 QString Grid_Plate_Spacing_Minimum(const GRID_PLATE_SPACING& g);
+// Where the force that makes a pair of lines count comes from, for the
+// refusal and the spacing chapter ("Kraft längs der Spalten in Last 1,
+// Nr. 5", "Kraft schräg zu Zeilen und Spalten in Last 2, Nr. 1"); empty
+// where the forces are not known.
+QString Grid_Plate_Spacing_Force(const GRID_PLATE_SPACING& g);
+// What keeps the table's minimum, for a spacing below it: the grid's
+// spacing (rounded up to 0.1 mm) or, in a diamond, the angle δ (rounded up
+// to 0.1°) at which p2 reaches the minimum ("eingehalten ab a1 = 62.2 mm
+// oder ab δ = 12.5°").
+QString Grid_Plate_Spacing_Remedy(const GRID_PLATE_SPACING& g);
 
 // A distance below its minimum and the minimum as the texts of the
 // refusal and the list state them ("60.0 mm", "80.0 mm"): with one decimal,

@@ -16,6 +16,7 @@
 
 #include "arrangement_spacings.h"
 #include "bramid_2_input.h"
+#include "check_bearing.h"
 #include "check_records.h"
 #include "edge_loads.h"
 #include "knoten.h"
@@ -205,6 +206,10 @@ class BRAMID_2_DATA : public QObject {
   // 1.7 <= 0 for 1.2 d0 <= p2 <= 1.7/1.4 d0, or no αb): one line a spacing,
   // empty where every hole bears.
   QStringList bearing_void_reasons();
+  // The direction classes of the forces of the load distribution on the
+  // holes of the plate m reads (Plate_Hole_Forces), worked out once for the
+  // distribution and the plate's reading.
+  const PLATE_HOLE_FORCES& plate_hole_forces(const LOCHLEIBUNG_MASSGEBEND& m);
   // The least distance r1 - r2 of two circles: the larger spacing of both
   // circles' fasteners in either member (that member's name in *member).
   double circles_distance_min(QString* member = nullptr);
@@ -361,6 +366,9 @@ class BRAMID_2_DATA : public QObject {
   // The ends and edges the fasteners' forces load, kept from one
   // arrangement check to the next (arrangement_check.cpp).
   EDGE_LOAD_MEMO edge_loads_;
+  // The classes of the forces on a plate's holes, kept likewise
+  // (check_bearing.cpp).
+  PLATE_FORCE_MEMO plate_forces_;
 };
 
 // Why an end or edge distance of a spacing line is the loaded or the

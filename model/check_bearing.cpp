@@ -54,36 +54,10 @@ CIRCLE_SPACINGS Circle_Bearing_Spacings(int n1, double r1, int n2, double r2) {
   return s;
 }
 
-void Bearing_Grid_Neighbours(const int* column, const int* row, int n, int* bits) {
-  if (column == nullptr || row == nullptr || bits == nullptr || n <= 0) return;
-  std::map<int, std::pair<int, int>> columns_of_row, rows_of_column;  // first and last
-  const auto widen = [](std::map<int, std::pair<int, int>>& m, int key, int value) {
-    auto it = m.find(key);
-    if (it == m.end())
-      m[key] = {value, value};
-    else
-      it->second = {std::min(it->second.first, value), std::max(it->second.second, value)};
-  };
-  for (int j = 0; j < n; ++j) {
-    widen(columns_of_row, row[j], column[j]);
-    widen(rows_of_column, column[j], row[j]);
-  }
-  for (int j = 0; j < n; ++j) {
-    const auto& in_row = columns_of_row[row[j]];
-    const auto& in_column = rows_of_column[column[j]];
-    bits[j] = (column[j] < in_row.second ? BEARING_ROW_PLUS : 0) | (column[j] > in_row.first ? BEARING_ROW_MINUS : 0) |
-              (row[j] < in_column.second ? BEARING_COLUMN_PLUS : 0) |
-              (row[j] > in_column.first ? BEARING_COLUMN_MINUS : 0);
-  }
-}
-
-namespace {
-
 // The direction classes of Bearing_Direction, numbered: 0 no place known,
 // 1 to 4 along a line (the rows ahead, behind; the columns ahead, behind),
-// 5 to 8 along neither (the quadrant of the neighbours ahead).
-constexpr int kDirectionClasses = 9;
-int direction_class(const BEARING_DIRECTION& d) {
+// 5 to 8 along neither (the quadrant of the holes ahead).
+int Bearing_Direction_Class(const BEARING_DIRECTION& d) {
   switch (d.ahead) {
     case 0:
       return 0;
@@ -105,20 +79,20 @@ int direction_class(const BEARING_DIRECTION& d) {
       return 8;
   }
 }
-BEARING_DIRECTION direction_of_class(int k) {
-  static const BEARING_DIRECTION directions[kDirectionClasses] = {{-1, 0},
-                                                                  {0, BEARING_ROW_PLUS},
-                                                                  {0, BEARING_ROW_MINUS},
-                                                                  {1, BEARING_COLUMN_PLUS},
-                                                                  {1, BEARING_COLUMN_MINUS},
-                                                                  {-1, BEARING_ROW_PLUS | BEARING_COLUMN_PLUS},
-                                                                  {-1, BEARING_ROW_PLUS | BEARING_COLUMN_MINUS},
-                                                                  {-1, BEARING_ROW_MINUS | BEARING_COLUMN_PLUS},
-                                                                  {-1, BEARING_ROW_MINUS | BEARING_COLUMN_MINUS}};
-  return directions[k];
-}
 
-}  // namespace
+BEARING_DIRECTION Bearing_Direction_Of_Class(int k) {
+  static const BEARING_DIRECTION directions[kBearingDirectionClasses] = {
+      {-1, 0},
+      {0, BEARING_ROW_PLUS},
+      {0, BEARING_ROW_MINUS},
+      {1, BEARING_COLUMN_PLUS},
+      {1, BEARING_COLUMN_MINUS},
+      {-1, BEARING_ROW_PLUS | BEARING_COLUMN_PLUS},
+      {-1, BEARING_ROW_PLUS | BEARING_COLUMN_MINUS},
+      {-1, BEARING_ROW_MINUS | BEARING_COLUMN_PLUS},
+      {-1, BEARING_ROW_MINUS | BEARING_COLUMN_MINUS}};
+  return k >= 0 && k < kBearingDirectionClasses ? directions[k] : directions[0];
+}
 
 // The class of the direction (ux, uy) as the unit vector along it gives it.
 BEARING_DIRECTION Bearing_Direction(double ux, double uy, const double row[2], const double column[2]) {
@@ -146,67 +120,115 @@ BEARING_DIRECTION Bearing_Direction(double ux, double uy, const double row[2], c
   return d;
 }
 
-BEARING_PLACE Bearing_Place_Of(const BEARING_DIRECTION& d, int bits) {
+BEARING_PLACE Bearing_Place_In_Lines(const PLATE_LINES& lines, int j, const BEARING_DIRECTION& d) {
   BEARING_PLACE p;
-  if (d.ahead == 0) return p;
-  const int all = BEARING_ROW_PLUS | BEARING_ROW_MINUS | BEARING_COLUMN_PLUS | BEARING_COLUMN_MINUS;
+  if (d.ahead == 0 || !lines.known || j < 0) return p;
+  const size_t k = static_cast<size_t>(j);
+  if (k >= lines.family[0].holes.size() || k >= lines.family[1].holes.size()) return p;
+  const HOLE_IN_LINES& rows = lines.family[0].holes[k];
+  const HOLE_IN_LINES& columns = lines.family[1].holes[k];
+  // The spacing to the next hole of its own line ahead of it in a family.
+  const auto ahead = [&d](const HOLE_IN_LINES& h, int plus) { return (d.ahead & plus) != 0 ? h.p1_plus : h.p1_minus; };
   if (d.line == 0 || d.line == 1) {
-    const int sides = d.line == 0 ? BEARING_COLUMN_PLUS | BEARING_COLUMN_MINUS : BEARING_ROW_PLUS | BEARING_ROW_MINUS;
+    const HOLE_IN_LINES& h = d.line == 0 ? rows : columns;
     p.line = d.line;
-    p.along = (bits & d.ahead) != 0 ? BEARING_INNER : BEARING_END;
-    p.across = (bits & sides) == sides ? BEARING_INNER : BEARING_END;
+    p.along =
+        std::isfinite(ahead(h, d.line == 0 ? BEARING_ROW_PLUS : BEARING_COLUMN_PLUS)) ? BEARING_INNER : BEARING_END;
+    p.across = h.lines_both_sides() ? BEARING_INNER : BEARING_END;
     return p;
   }
-  // Along no line: an inner fastener along the force where fasteners lie
-  // ahead of it along both lines, across it where fasteners lie on all four
-  // sides; else the smaller.
-  if ((bits & d.ahead) == d.ahead) p.along = BEARING_INNER;
-  if ((bits & all) == all) p.across = BEARING_INNER;
+  // Along no line: an inner hole along the force where holes stand ahead of
+  // it along both families, across it where lines stand on both sides in
+  // both; else the smaller of both places.
+  if (std::isfinite(ahead(rows, BEARING_ROW_PLUS)) && std::isfinite(ahead(columns, BEARING_COLUMN_PLUS)))
+    p.along = BEARING_INNER;
+  if (rows.lines_both_sides() && columns.lines_both_sides()) p.across = BEARING_INNER;
   return p;
-}
-
-BEARING_PLACE Bearing_Place(double ux, double uy, const double row[2], const double column[2], int bits) {
-  return Bearing_Place_Of(Bearing_Direction(ux, uy, row, column), bits);
 }
 
 namespace {
 
-// One factor at a place: at an end or edge place the end value, at an inner
-// place the inner one of the line the force runs along (along neither line
-// the smaller of both lines), at a place not known the smallest of all.
-double place_factor(int place, int line, const BEARING_FACTORS& rows, const BEARING_FACTORS& columns,
-                    double BEARING_FACTORS::*end, double BEARING_FACTORS::*inner) {
-  const BEARING_FACTORS& f = line == 1 ? columns : rows;
-  const bool on_line = line == 0 || line == 1;
-  if (on_line && place == BEARING_END) return f.*end;
-  if (on_line && place == BEARING_INNER) return f.*inner;
-  if (place == BEARING_INNER) return std::min(rows.*inner, columns.*inner);
-  return std::min({rows.*end, rows.*inner, columns.*end, columns.*inner});
+// A factor of the table with the spacing it took (infinite: e1 or e2
+// alone) and that spacing's family (-1 none); the least of several keeps
+// the first of equal values.
+struct TAKEN {
+  double value = HUGE_VAL;
+  double spacing = HUGE_VAL;
+  int family = -1;
+};
+void take_least(TAKEN* least, double value, double spacing, int family) {
+  if (value < least->value || (std::isnan(value) && !std::isnan(least->value))) *least = {value, spacing, family};
 }
 
 }  // namespace
 
-void Bearing_Place_Factors(const BEARING_PLACE& place, const BEARING_FACTORS& rows, const BEARING_FACTORS& columns,
-                           double* alpha_b, double* k1) {
-  if (alpha_b != nullptr)
-    *alpha_b = place_factor(place.along, place.line, rows, columns, &BEARING_FACTORS::alpha_end,
-                            &BEARING_FACTORS::alpha_inner);
-  if (k1 != nullptr)
-    *k1 = place_factor(place.across, place.line, rows, columns, &BEARING_FACTORS::k1_end, &BEARING_FACTORS::k1_inner);
+HOLE_BEARING Hole_Bearing_Reading(const PLATE_LINES& lines, int j, const BEARING_DIRECTION& d,
+                                  const HOLE_BEARING_VALUES& v) {
+  HOLE_BEARING out;
+  out.place = Bearing_Place_In_Lines(lines, j, d);
+  if (!(v.d0 > 0.0) || !(v.f_u > 0.0) || j < 0) {
+    out.alpha_b = out.k1 = 0.0;
+    return out;
+  }
+  const size_t k = static_cast<size_t>(j);
+  const HOLE_IN_LINES none;
+  const HOLE_IN_LINES* h[2] = {k < lines.family[0].holes.size() ? &lines.family[0].holes[k] : &none,
+                               k < lines.family[1].holes.size() ? &lines.family[1].holes[k] : &none};
+  const double d0 = v.d0, r = v.f_ub / v.f_u;
+  // αb (EN 1993-1-8, Table 3.4; EN 1999-1-1, Table 8.5): an end hole from
+  // e1, an inner one from p1 to the next hole ahead of it.
+  const double alpha_end = Bearing_alpha_end(v.e1, d0, r);
+  const auto alpha_inner = [&](double p1) { return Bearing_alpha_inner(p1, d0, r); };
+  // k1: an inner hole from p2 to the nearer line across; an edge hole from
+  // e2, in a steel plate also from p2 to its neighbouring line.
+  const double k1_edge = Bearing_k1_edge(v.e2, d0);
+  const auto take_edge = [&](TAKEN* least, int f) {
+    const double p2 = h[f]->p2(), by_p2 = 1.4 * p2 / d0 - 1.7;
+    if (v.steel && by_p2 < k1_edge)
+      take_least(least, by_p2, p2, f);
+    else
+      take_least(least, k1_edge, HUGE_VAL, -1);
+  };
+  const auto take_inner = [&](TAKEN* least, int f) {
+    take_least(least, Bearing_k1_inner(h[f]->p2(), d0), h[f]->p2(), f);
+  };
+  const auto ahead = [&d, &h](int f) {
+    const int plus = f == 0 ? BEARING_ROW_PLUS : BEARING_COLUMN_PLUS;
+    return (d.ahead & plus) != 0 ? h[f]->p1_plus : h[f]->p1_minus;
+  };
+  TAKEN alpha, k1;
+  const BEARING_PLACE& p = out.place;
+  if (p.line == 0 || p.line == 1) {
+    if (p.along == BEARING_INNER)
+      take_least(&alpha, alpha_inner(ahead(p.line)), ahead(p.line), p.line);
+    else
+      take_least(&alpha, alpha_end, HUGE_VAL, -1);
+    if (p.across == BEARING_INNER)
+      take_inner(&k1, p.line);
+    else
+      take_edge(&k1, p.line);
+  } else {
+    // Along neither line (or not known): the lesser value of both places.
+    if (p.along == BEARING_INNER) {
+      for (int f = 0; f < 2; ++f) take_least(&alpha, alpha_inner(ahead(f)), ahead(f), f);
+    } else {
+      take_least(&alpha, alpha_end, HUGE_VAL, -1);
+      for (int f = 0; f < 2; ++f) take_least(&alpha, alpha_inner(h[f]->p1()), h[f]->p1(), f);
+    }
+    for (int f = 0; f < 2; ++f) {
+      if (p.across != BEARING_INNER) take_edge(&k1, f);
+      take_inner(&k1, f);
+    }
+  }
+  out.alpha_b = alpha.value;
+  out.p1 = alpha.spacing;
+  out.k1 = k1.value;
+  out.p2 = k1.spacing;
+  out.p2_family = lines.known ? k1.family : -1;
+  return out;
 }
 
 namespace {
-
-// The factors of a force along the rows (line 0, on circles every force) or
-// along the columns (line 1) as the check keeps them for a fastener group.
-BEARING_FACTORS factors_of(const LOCHLEIBUNG_MASSGEBEND::GRUPPE& g, int line) {
-  BEARING_FACTORS f;
-  f.alpha_end = g.alpha_b_rand;
-  f.alpha_inner = line == 1 ? g.alpha_b_innen_2 : g.alpha_b_innen;
-  f.k1_end = line == 1 ? g.k1_rand_2 : g.k1_rand;
-  f.k1_inner = line == 1 ? g.k1_innen_2 : g.k1_innen;
-  return f;
-}
 
 // The group of fastener j (its d and hole), -1 when it has none.
 int bearing_group(int j, const LOCHLEIBUNG_MASSGEBEND& m) {
@@ -224,8 +246,10 @@ void plate_direction(double F_A, double F_C, double c, double s, const LOCHLEIBU
   *uy = m.richtung * (s * F_A + c * F_C);
 }
 
-// Whether fastener j lies on lines of a grid (else its place is not known).
-bool on_lines(int j, const LOCHLEIBUNG_MASSGEBEND& m) { return m.linien && j >= 0 && j < m.nachbarn.size(); }
+// Whether fastener j stands in lines of a grid (else its place is not known).
+bool on_lines(int j, const LOCHLEIBUNG_MASSGEBEND& m) {
+  return m.loecher.known && j >= 0 && static_cast<size_t>(j) < m.loecher.family[0].holes.size();
+}
 
 // The direction class of the force of fastener j on the plate.
 BEARING_DIRECTION bearing_direction(double F_A, double F_C, double c, double s, int j,
@@ -236,18 +260,17 @@ BEARING_DIRECTION bearing_direction(double F_A, double F_C, double c, double s, 
   return Bearing_Direction(ux, uy, m.zeile, m.spalte);
 }
 
-// The place of fastener j for a force of the class.
-BEARING_PLACE bearing_place(const BEARING_DIRECTION& d, int j, const LOCHLEIBUNG_MASSGEBEND& m) {
-  return Bearing_Place_Of(d, j >= 0 && j < m.nachbarn.size() ? m.nachbarn[j] : 0);
-}
-
-// F_b of a group's fastener at a place, before the partial factor, with αb
-// and k1 of the place.
-double place_resistance(const BEARING_PLACE& place, const LOCHLEIBUNG_MASSGEBEND& m, int g, double* alpha_b,
-                        double* k1) {
+// F_b of fastener j for a force of the class, before the partial factor,
+// with the reading of its place.
+double hole_resistance(const LOCHLEIBUNG_MASSGEBEND& m, int j, const BEARING_DIRECTION& d, HOLE_BEARING* reading) {
+  const int g = bearing_group(j, m);
+  if (g < 0) {
+    *reading = HOLE_BEARING{};
+    return 0.0;
+  }
   const LOCHLEIBUNG_MASSGEBEND::GRUPPE& gruppe = m.gruppen[g];
-  Bearing_Place_Factors(place, factors_of(gruppe, 0), factors_of(gruppe, 1), alpha_b, k1);
-  return Bearing_Resistance(*k1, *alpha_b, gruppe.d, m.f_u, m.t);
+  *reading = Hole_Bearing_Reading(m.loecher, j, d, {m.e1, m.e2, gruppe.d0, m.f_u, gruppe.f_ub, m.stahl});
+  return Bearing_Resistance(reading->k1, reading->alpha_b, gruppe.d, m.f_u, m.t);
 }
 
 // The force on the plate from the fastener force F (N): the whole force
@@ -278,12 +301,16 @@ double line_utilisation(double F, double F_b_Rd) {
 LOCHLEIBUNG_ZEILE bearing_line_of(const VM_KRAFT& kraft, double c, double s, int j, const LOCHLEIBUNG_MASSGEBEND& m,
                                   double gamma_m2) {
   LOCHLEIBUNG_ZEILE z;
-  const int g = bearing_group(j, m);
-  if (g < 0) return z;
-  const BEARING_PLACE place = bearing_place(bearing_direction(kraft.F_A, kraft.F_C, c, s, j, m), j, m);
-  z.rand = place.along;
-  z.quer = place.across;
-  const double F_b = place_resistance(place, m, g, &z.alpha_b, &z.k1);
+  if (bearing_group(j, m) < 0) return z;
+  HOLE_BEARING reading;
+  const double F_b = hole_resistance(m, j, bearing_direction(kraft.F_A, kraft.F_C, c, s, j, m), &reading);
+  z.rand = reading.place.along;
+  z.quer = reading.place.across;
+  z.alpha_b = reading.alpha_b;
+  z.k1 = reading.k1;
+  z.p1 = reading.p1;
+  z.p2 = reading.p2;
+  z.p2_linien = reading.p2_family;
   z.F = plate_force(kraft.F, m);
   z.F_b_Rd = design_resistance(F_b, gamma_m2);
   z.ausnutzung = line_utilisation(z.F, z.F_b_Rd);
@@ -297,44 +324,43 @@ struct BEARING_MAXIMUM {
   int vm = -1;
 };
 
-// The bearing lines of the check: a fastener's place depends on its
-// neighbours and the class of its force's direction alone, so F_b of every
-// group, neighbour bits and class is worked out once per check, and a line
-// takes the force's magnitude and class (as bearing_line_of does).
+// The bearing lines of the check: a hole's place depends on its lines and
+// the class of its force's direction alone, so F_b of every hole and class
+// is worked out once per check, and a line takes the force's magnitude and
+// class (as bearing_line_of does).
 class BearingLines {
  public:
   BearingLines(const LOCHLEIBUNG_MASSGEBEND& m, int n) : m_(m) {
-    const int groups = static_cast<int>(m.gruppen.size());
-    F_b_.resize(static_cast<size_t>(groups) * 16 * kDirectionClasses);
-    for (int g = 0; g < groups; ++g)
-      for (int bits = 0; bits < 16; ++bits)
-        for (int k = 0; k < kDirectionClasses; ++k) {
-          double alpha_b, k1;
-          F_b_[index(g, bits, k)] =
-              place_resistance(Bearing_Place_Of(direction_of_class(k), bits), m, g, &alpha_b, &k1);
-        }
+    const size_t holes = static_cast<size_t>(std::max(n, 0));
+    F_b_.assign(holes * kBearingDirectionClasses, 0.0);
+    first_.assign(holes, -1);
+    on_lines_.assign(holes, 0);
+    // A hole in no lines takes the place not known whatever the force: its
+    // classes all hold that value.
+    for (int j = 0; j < n; ++j) {
+      if (bearing_group(j, m) < 0) continue;
+      const size_t first = static_cast<size_t>(j) * kBearingDirectionClasses;
+      first_[static_cast<size_t>(j)] = static_cast<int>(first);
+      on_lines_[static_cast<size_t>(j)] = on_lines(j, m) ? 1 : 0;
+      HOLE_BEARING reading;
+      for (int k = 0; k < kBearingDirectionClasses; ++k)
+        F_b_[first + static_cast<size_t>(k)] = k == 0 || on_lines_[static_cast<size_t>(j)]
+                                                   ? hole_resistance(m, j, Bearing_Direction_Of_Class(k), &reading)
+                                                   : F_b_[first];
+    }
     F_b_Rd_.resize(F_b_.size());
-    least_F_b_Rd_.resize(F_b_.size() / kDirectionClasses);
+    least_F_b_Rd_.resize(holes);
     const double k = plate_force(1.0, m);
     plate_factor2_ = k * k;
-    // Each fastener's row of the table (its group and neighbour bits), -1
-    // without a group, and whether it lies on lines.
-    first_.resize(static_cast<size_t>(std::max(n, 0)));
-    on_lines_.resize(first_.size());
-    for (int j = 0; j < n; ++j) {
-      const int g = bearing_group(j, m);
-      const int bits = j < m.nachbarn.size() ? m.nachbarn[j] & 15 : 0;
-      first_[static_cast<size_t>(j)] = g < 0 ? -1 : static_cast<int>(index(g, bits, 0));
-      on_lines_[static_cast<size_t>(j)] = on_lines(j, m);
-    }
   }
   // The partial factor of the combination (the design resistances follow it).
   void set_gamma(double gamma_m2) {
     if (have_gamma_ && gamma_m2 == gamma_m2_) return;
     for (size_t k = 0; k < F_b_.size(); ++k) F_b_Rd_[k] = design_resistance(F_b_[k], gamma_m2);
-    for (size_t row = 0; row < least_F_b_Rd_.size(); ++row)
-      least_F_b_Rd_[row] =
-          *std::min_element(F_b_Rd_.begin() + row * kDirectionClasses, F_b_Rd_.begin() + (row + 1) * kDirectionClasses);
+    for (size_t j = 0; j < least_F_b_Rd_.size(); ++j)
+      least_F_b_Rd_[j] =
+          *std::min_element(F_b_Rd_.begin() + static_cast<std::ptrdiff_t>(j * kBearingDirectionClasses),
+                            F_b_Rd_.begin() + static_cast<std::ptrdiff_t>((j + 1) * kBearingDirectionClasses));
     gamma_m2_ = gamma_m2;
     have_gamma_ = true;
   }
@@ -366,7 +392,6 @@ class BearingLines {
   }
 
  private:
-  static size_t index(int g, int bits, int k) { return (static_cast<size_t>(g) * 16 + bits) * kDirectionClasses + k; }
   // Whether line j under the force with the components F_A, F_C lies below
   // the utilisation u at every place (whatever the class of its direction):
   // where the square of its force on the plate, F_A² + F_C² times the
@@ -375,11 +400,12 @@ class BearingLines {
   // its utilisation F / F_b,Rd cannot reach u, and the line changes neither
   // the combination's largest utilisation nor the check's. False where it
   // may (and for utilisations or resistances not of a safe size, or a force
-  // that is not a number).
+  // that is not a number): a hole that bears nothing at some place is
+  // never passed over.
   bool below(int j, double F_A, double F_C, double u) const {
     const int first = first_[static_cast<size_t>(j)];
     if (first < 0 || !(u > 1e-200)) return false;
-    const double least = least_F_b_Rd_[static_cast<size_t>(first / kDirectionClasses)];
+    const double least = least_F_b_Rd_[static_cast<size_t>(j)];
     const double bound = u * least;
     const double bound2 = bound * bound * (1.0 - 1e-9);
     return least > 0.0 && bound2 > 1e-250 && (F_A * F_A + F_C * F_C) * plate_factor2_ < bound2;
@@ -401,7 +427,7 @@ class BearingLines {
     if (on_lines_[static_cast<size_t>(j)]) {
       double ux, uy;
       plate_direction(F_A, F_C, c, s, m_, &ux, &uy);
-      k = direction_class(Bearing_Direction(ux, uy, m_.zeile, m_.spalte));
+      k = Bearing_Direction_Class(Bearing_Direction(ux, uy, m_.zeile, m_.spalte));
     }
     const double f = plate_force(kraft.F, m_);
     *counts = line_counts(f);
@@ -409,13 +435,20 @@ class BearingLines {
   }
   const LOCHLEIBUNG_MASSGEBEND& m_;
   std::vector<double> F_b_, F_b_Rd_;
-  std::vector<double> least_F_b_Rd_;  // of each row of the table
+  std::vector<double> least_F_b_Rd_;  // of each hole over its classes
   double plate_factor2_ = 0.0;        // the square of plate_force's factor
   std::vector<int> first_;
   std::vector<char> on_lines_;
   double gamma_m2_ = 0.0;
   bool have_gamma_ = false;
 };
+
+// The tensile strength of a group's fastener in the bearing: the steel its
+// own design takes (a nail's 600 N/mm², not the 1 N/mm² that the fastener
+// dialog's hidden field keeps), 500 N/mm² for the screws of the approvals.
+double fastener_f_ub(const VM_DATA_MASKE& k) {
+  return Is_Self_Tapping_Screw(k.vm_typ) ? kApprovedScrewBearingSteel : Mask_Steel_f_u(k);
+}
 
 }  // namespace
 
@@ -425,126 +458,62 @@ void Bearing_Arrangement_Distances(BRAMID_2_DATA* data, LOCHLEIBUNG_MASSGEBEND* 
   const QList<VM_POSITION>& pos = data->vm_gruppe.positionen;
   const int n = static_cast<int>(pos.size());
   m->linien = 0;
-  m->nachbarn.clear();
+  m->loecher = PLATE_LINES{};
   // e1 = e2: the smallest distance of a hole to the plate's outline.
   int nearest = -1, towards = -1;
   const double e = data->min_edge_distance(&nearest, &towards);
   m->rand_vm = nearest;
   m->rand_seite = towards;
   m->e1 = m->e2 = e;
-  // The spacings of the arrangement, along and across a
+  // The spacings of the arrangement as it is typed, along and across a
   // force along the rows (p1, p2) and along the columns (p1_2, p2_2): the
   // grid's, or the circles' own (the grid's fields are not theirs). A
-  // spacing without neighbours is infinite and bounds nothing.
+  // spacing without neighbours is infinite and bounds nothing. Each hole
+  // takes its own of the holes that stand (m->loecher).
   double p1 = in.vm_dx, p2 = in.vm_dy, p1_2 = in.vm_dy, p2_2 = in.vm_dx;
   if (in.anordnung == 3 || in.anordnung == 4) {
     const CIRCLE_SPACINGS c = Circle_Bearing_Spacings(in.n_r1, in.r1, in.anordnung == 4 ? in.n_r2 : 0, in.r2);
     p1 = p1_2 = c.p1;
     p2 = p2_2 = c.p2;
+    m->loecher = Unplaced_Plate_Lines(n, p1, p2, p1_2, p2_2);
   } else if (n > 0) {
-    // The grid's lines: the rows along X of the grid's frame, the columns
-    // from one row to the next, (s, -dy) with the shear s of a diamond grid;
-    // across them the distance of the next line.
-    const QMatrix& g = data->vm_gruppe.matrix;
-    const double s = Diamond_Shear(in.anordnung, in.zeilen, in.vm_dy, in.alfa_sh, in.alfa_mh);
-    const double b = std::hypot(s, in.vm_dy);
-    p1_2 = b;
-    p2_2 = b > 0.0 ? in.vm_dx * in.vm_dy / b : in.vm_dx;
-    const double det = g.m11() * g.m22() - g.m12() * g.m21();
-    // Column and row of each position in the frame of the grid (without a
-    // spacing, a grid of one column or one row has them all in one).
-    const double x0 = in.vm_dx * (1 - in.spalten) / 2.0;
-    std::vector<int> column(n), row(n);
-    bool ok = std::fabs(det) > 1e-12 && (in.spalten <= 1 || in.vm_dx > 0.0) && (in.zeilen <= 1 || in.vm_dy > 0.0);
-    for (int j = 0; j < n && ok; ++j) {
-      const double u = pos[j].pos[0] - g.dx(), v = pos[j].pos[1] - g.dy();
-      const double X = (g.m22() * u - g.m21() * v) / det;
-      const double Y = (-g.m12() * u + g.m11() * v) / det;
-      const double r = in.vm_dy > 0.0 ? std::round(((in.zeilen - 1) * in.vm_dy / 2.0 - Y) / in.vm_dy) : 0.0;
-      const double c = in.vm_dx > 0.0 ? std::round((X - r * s + (in.zeilen - 1) * s / 2.0 - x0) / in.vm_dx) : 0.0;
-      ok = std::isfinite(r) && std::isfinite(c);
-      row[j] = ok ? static_cast<int>(r) : 0;
-      column[j] = ok ? static_cast<int>(c) : 0;
-    }
-    // Positions that cannot be placed in the grid run along no line.
-    if (ok) {
-      std::vector<int> bits(n);
-      Bearing_Grid_Neighbours(column.data(), row.data(), n, bits.data());
-      int along_rows = 0, along_columns = 0;
-      for (int v : bits) {
-        along_rows |= v & (BEARING_ROW_PLUS | BEARING_ROW_MINUS);
-        along_columns |= v & (BEARING_COLUMN_PLUS | BEARING_COLUMN_MINUS);
-      }
-      const auto several = [n](const std::vector<int>& lines) {
-        return std::any_of(lines.begin(), lines.begin() + n, [&lines](int v) { return v != lines[0]; });
+    const QMatrix& rotation = data->vm_gruppe.matrix;
+    const GRID_LINES_GEOMETRY g = Grid_Lines_Geometry(in, rotation);
+    p1_2 = g.column_step;
+    p2_2 = g.across_columns;
+    std::vector<int> row, column;
+    if (Grid_Hole_Indices(pos, in, g, rotation, &row, &column)) {
+      m->loecher = Plate_Lines(row, column, g);
+      const auto neighbours_in_a_line = [](const LINE_FAMILY& f) {
+        return std::any_of(f.holes.begin(), f.holes.end(),
+                           [](const HOLE_IN_LINES& h) { return std::isfinite(h.p1()); });
       };
-      if (!along_rows) p1 = HUGE_VAL;
-      if (!several(row)) p2 = HUGE_VAL;
-      if (!along_columns) p1_2 = HUGE_VAL;
-      if (!several(column)) p2_2 = HUGE_VAL;
+      if (!neighbours_in_a_line(m->loecher.family[0])) p1 = HUGE_VAL;
+      if (m->loecher.family[0].pairs.empty()) p2 = HUGE_VAL;
+      if (!neighbours_in_a_line(m->loecher.family[1])) p1_2 = HUGE_VAL;
+      if (m->loecher.family[1].pairs.empty()) p2_2 = HUGE_VAL;
       m->linien = 1;
-      m->nachbarn = QVector<int>(bits.begin(), bits.end());
-      // The unit vectors of the lines in the drawing frame: the grid's X,
-      // and (s, -dy) towards the next row ((0, -1) without a row spacing).
-      const double cx = b > 0.0 ? s : 0.0, cy = b > 0.0 ? -in.vm_dy : -1.0;
-      const double rx = g.m11(), ry = g.m12(), rl = std::hypot(rx, ry);
-      const double sx = g.m11() * cx + g.m21() * cy, sy = g.m12() * cx + g.m22() * cy, sl = std::hypot(sx, sy);
-      m->zeile[0] = rx / rl;
-      m->zeile[1] = ry / rl;
-      m->spalte[0] = sx / sl;
-      m->spalte[1] = sy / sl;
+      m->zeile[0] = g.row[0];
+      m->zeile[1] = g.row[1];
+      m->spalte[0] = g.column[0];
+      m->spalte[1] = g.column[1];
+    } else {
+      // Positions that cannot be placed in the grid run along no line.
+      m->loecher = Unplaced_Plate_Lines(n, p1, p2, p1_2, p2_2);
     }
   }
-
   m->p1 = p1;
   m->p2 = p2;
   m->p1_2 = p1_2;
   m->p2_2 = p2_2;
 }
 
-PLATE_DISTANCES Arrangement_Plate_Distances(BRAMID_2_DATA* data) {
-  PLATE_DISTANCES a{};
-  if (data == nullptr) return a;
+bool Bearing_Plate_Setup(BRAMID_2_DATA* data, LOCHLEIBUNG_MASSGEBEND* out) {
+  if (data == nullptr || out == nullptr) return false;
+  LOCHLEIBUNG_MASSGEBEND& m = *out;
+  m.gruppen.clear();
+  m.gruppe_von.clear();
   const BRAMID_2_INPUT& in = data->input;
-  if (in.holzart_sh != MAT_ALU_PLATE && in.holzart_mh != MAT_ALU_PLATE) return a;
-  LOCHLEIBUNG_MASSGEBEND m;
-  Bearing_Arrangement_Distances(data, &m);
-  a.known = 1;
-  a.e1 = m.e1;
-  a.e2 = m.e2;
-  a.p1 = std::min(m.p1, m.p1_2);
-  a.p2 = std::min(m.p2, m.p2_2);
-  return a;
-}
-
-bool Bearing_Check_Applies(const BRAMID_2_INPUT& in) {
-  return Is_Metal_Plate(in.holzart_sh) || (Is_Metal_Plate(in.holzart_mh) && in.nw_staebe);
-}
-
-LOCHLEIBUNG_ZEILE BRAMID_2_DATA::bearing_line(int lastfall, int vm) const {
-  if (lastfall < 0 || lastfall >= lochleibung_ergebnisse.size() || lastfall >= vm_gruppe.lastfaelle.size() || vm < 0 ||
-      vm >= lochleibung_ergebnisse[lastfall].n_zeilen || vm >= vm_gruppe.positionen.size())
-    return LOCHLEIBUNG_ZEILE{};
-  // The lines of a node not in equilibrium are of the group whose load
-  // governs the bearing.
-  const VM_LASTFALL* other = Other_Group_Load(vm_gruppe, lastfall);
-  const VM_LASTFALL& lf = lochleibung_ergebnisse[lastfall].andere && other ? *other : vm_gruppe.lastfaelle[lastfall];
-  const VM_KRAFT kraft = Fastener_Force(lf, vm_gruppe.positionen[vm]);
-  const double phi = Radians_From_Degrees(lf.phi);
-  return bearing_line_of(kraft, std::cos(phi), std::sin(phi), vm, lochleibung_massgebend,
-                         lochleibung_ergebnisse[lastfall].gamma_m2);
-}
-
-int BRAMID_2_DATA::cal_nw_lochleibung() {
-  check_count += 1;
-  lochleibung_massgebend.ausnutzung = 0.0;
-  lochleibung_massgebend.linien = 0;
-  lochleibung_massgebend.nachbarn.clear();
-  lochleibung_massgebend.gruppen.clear();
-  lochleibung_massgebend.gruppe_von.clear();
-  lochleibung_ergebnisse.clear();
-
-  const BRAMID_2_INPUT& in = input;
   // The fastener groups of the arrangement, each with its own fastener; the
   // values kept for the chapter's first lines are those of the larger
   // fastener (of two circles circle 2's when it is not the smaller).
@@ -563,39 +532,30 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
       if (!(in.vm_kreis1.d > in.vm_kreis2.d)) main = groups.size() - 1;
     }
   }
-  if (groups.isEmpty()) return -1;
+  if (groups.isEmpty()) return false;
 
   const bool sh_plate = Is_Metal_Plate(in.holzart_sh);
   // The plate's f_u at its thickness (plate_strength.h); 0 where its grade
   // gives none (the connection refuses it before, plate_refusal): no
   // bearing resistance, not verifiable.
   const double f_u = Member_Plate_Strength(in, sh_plate ? kSideMembers : kMiddleMember).f_u;
-
-  // The tensile strength of a group's fastener: the steel its own design
-  // takes (a nail's 600 N/mm², not the 1 N/mm² that the fastener dialog's
-  // hidden field keeps), 500 N/mm² for the screws of the approvals.
-  const auto fastener_f_ub = [](const VM_DATA_MASKE& k) {
-    return Is_Self_Tapping_Screw(k.vm_typ) ? kApprovedScrewBearingSteel : Mask_Steel_f_u(k);
-  };
   const VM_DATA_MASKE* k = groups[main].mask;
   // The plate's hole, the same that its net section deducts and its minimum
   // spacings take, and the fastener that bears in it (a connector's bolt).
   const PLATE_HOLE hole = Mask_Plate_Hole(*k);
   const double d = hole.d, d0 = hole.d0;
   const double f_ub = fastener_f_ub(*k);
-
   const double t = sh_plate ? in.t_sh : in.t_mh;
-  LOCHLEIBUNG_MASSGEBEND& m = lochleibung_massgebend;
-  const QList<VM_POSITION>& pos = vm_gruppe.positionen;
+  const QList<VM_POSITION>& pos = data->vm_gruppe.positionen;
   const int n = static_cast<int>(pos.size());
-  // The distances of the arrangement in the plate (one computation with the
-  // fastener's bound beside an aluminium plate).
-  Bearing_Arrangement_Distances(this, &m);
+  // The distances of the arrangement in the plate and its holes in their
+  // lines.
+  Bearing_Arrangement_Distances(data, &m);
   const double e1 = m.e1, e2 = m.e2, p1 = m.p1, p2 = m.p2, p1_2 = m.p1_2, p2_2 = m.p2_2;
-
   const int steel = (in.holzart_sh == MAT_STEEL_PLATE || in.holzart_mh == MAT_STEEL_PLATE) ? 1 : 0;
-  // Each group's resistances with its own fastener and hole.
-  m.gruppen.clear();
+  m.stahl = steel;
+  // Each group's resistances with its own fastener and hole at the spacings
+  // of the arrangement as typed (the chapter's first lines).
   for (const GROUP& g : groups) {
     LOCHLEIBUNG_MASSGEBEND::GRUPPE r;
     r.name = QString::fromUtf8(g.name);
@@ -643,15 +603,211 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   m.f_u = f_u;
   m.t = t;
   m.halbe_kraft = in.schnittig == 2 && sh_plate ? 1 : 0;
-  // Each group's least place, the one a place not known takes.
-  for (int g = 0; g < m.gruppen.size(); ++g) {
-    LOCHLEIBUNG_MASSGEBEND::GRUPPE& r = m.gruppen[g];
-    r.F_b_min = place_resistance(BEARING_PLACE{}, m, g, &r.alpha_b_min, &r.k1_min);
-  }
   // The load distribution gives the force of the middle member on each
   // fastener: a fastener bears on a side plate in the direction of that
   // force, on a middle plate against it.
   m.richtung = sh_plate ? 1 : -1;
+  return true;
+}
+
+namespace {
+
+// Whether the load distribution is that of the arrangement and its load
+// table (its forces are known).
+bool distribution_known(const BRAMID_2_DATA& data) {
+  const int n = static_cast<int>(data.vm_gruppe.positionen.size());
+  const QVector<VM_LASTFALL>& loads = data.vm_gruppe.lastfaelle;
+  if (n == 0 || loads.size() != data.lasten.size()) return false;
+  for (int i = 0; i < loads.size(); ++i) {
+    const VM_LASTFALL* other = Other_Group_Load(data.vm_gruppe, i);
+    if (loads[i].n != n || (other != nullptr && other->n != n)) return false;
+  }
+  return true;
+}
+
+// Each force of the load distribution that counts on a hole of the plate
+// (above zero, or not a number), under the loads of both member groups
+// where the node is not in equilibrium: take(hole, class of its direction,
+// combination).
+template <typename TAKE>
+void each_plate_hole_force(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m, TAKE take) {
+  const QList<VM_POSITION>& pos = data.vm_gruppe.positionen;
+  const int n = static_cast<int>(pos.size());
+  const QVector<VM_LASTFALL>& loads = data.vm_gruppe.lastfaelle;
+  VM_FORCES forces(n);
+  std::vector<double> F_A, F_C;
+  const auto one = [&](int j, double f_A, double f_C, double c, double s, int i) {
+    VM_KRAFT kraft;
+    kraft.F_A = f_A;
+    kraft.F_C = f_C;
+    Fastener_Resultant(&kraft, 0);
+    if (!line_counts(plate_force(kraft.F, m))) return;
+    take(j, Bearing_Direction_Class(bearing_direction(f_A, f_C, c, s, j, m)), i);
+  };
+  for (int i = 0; i < loads.size(); ++i) {
+    const VM_LASTFALL* other = Other_Group_Load(data.vm_gruppe, i);
+    for (const VM_LASTFALL* lf : {&loads[i], other}) {
+      if (lf == nullptr) continue;
+      double c, s;
+      forces.direction(*lf, &c, &s);
+      if (Same_Fastener_Force(*lf)) {
+        // Every fastener the same force.
+        VM_KRAFT first;
+        forces.force(*lf, pos, 0, &first, 0);
+        for (int j = 0; j < n; ++j) one(j, first.F_A, first.F_C, c, s, i);
+        continue;
+      }
+      const int n_here = std::min(n, forces.components(*lf, pos, &F_A, &F_C));
+      for (int j = 0; j < n_here; ++j) one(j, F_A[static_cast<size_t>(j)], F_C[static_cast<size_t>(j)], c, s, i);
+    }
+  }
+}
+
+}  // namespace
+
+PLATE_HOLE_FORCES Plate_Hole_Forces(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m) {
+  PLATE_HOLE_FORCES out;
+  if (!distribution_known(data)) return out;
+  out.known = true;
+  std::array<int, kBearingDirectionClasses> none;
+  none.fill(-1);
+  out.first.assign(static_cast<size_t>(data.vm_gruppe.positionen.size()), none);
+  // Each class of a force that counts, the first combination that puts it.
+  each_plate_hole_force(data, m, [&out](int j, int k, int i) {
+    int& first = out.first[static_cast<size_t>(j)][static_cast<size_t>(k)];
+    if (first < 0) first = i;
+  });
+  return out;
+}
+
+const PLATE_HOLE_FORCES& PLATE_FORCE_MEMO::of(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m) {
+  Read_Edge_Forces(data, &read_);
+  const READING reading{m.richtung, {{m.zeile[0]}, {m.zeile[1]}}, {{m.spalte[0]}, {m.spalte[1]}}, m.loecher.known};
+  if (valid_ && read_ == forces_ && reading == reading_) return kept_;
+  std::swap(read_, forces_);
+  reading_ = reading;
+  kept_ = Plate_Hole_Forces(data, m);
+  valid_ = true;
+  ++worked_out_;
+  return kept_;
+}
+
+PLATE_FORCE_DIRECTIONS Plate_Force_Directions(BRAMID_2_DATA* data) {
+  PLATE_FORCE_DIRECTIONS out;
+  LOCHLEIBUNG_MASSGEBEND m;
+  if (data == nullptr || !Bearing_Plate_Setup(data, &m) || !m.loecher.known) return out;
+  const PLATE_HOLE_FORCES& forces = data->plate_hole_forces(m);
+  if (!forces.known) return out;
+  out.known = true;
+  const auto take = [](int* first, int i) {
+    if (*first < 0 || i < *first) *first = i;
+  };
+  for (const auto& classes : forces.first)
+    for (int k = 0; k < kBearingDirectionClasses; ++k) {
+      const int i = classes[static_cast<size_t>(k)];
+      if (i < 0) continue;
+      const BEARING_DIRECTION d = Bearing_Direction_Of_Class(k);
+      take(d.line == 0 ? &out.along_rows : d.line == 1 ? &out.along_columns : &out.oblique, i);
+    }
+  return out;
+}
+
+namespace {
+
+// The distances of the least place that the holes' readings take under the
+// forces (every class of a hole where the forces are not known): e1 where
+// one reading's αb is its end value, else infinite; p1 the least spacing of
+// the readings whose αb is an inner value; e2 and p2 alike for k1. αb and k1
+// are monotone in them, so that the factors at these distances
+// (Hole_Bearing_Least_Place) are the least of the readings'.
+PLATE_DISTANCES least_reading(const LOCHLEIBUNG_MASSGEBEND& m, const PLATE_HOLE_FORCES& forces) {
+  PLATE_DISTANCES a{1, HUGE_VAL, HUGE_VAL, HUGE_VAL, HUGE_VAL};
+  const int n = m.gruppe_von.size();
+  bool read = false;
+  const auto take = [&](int j, int k) {
+    const int g = bearing_group(j, m);
+    if (g < 0) return;
+    const HOLE_BEARING h =
+        Hole_Bearing_Reading(m.loecher, j, on_lines(j, m) ? Bearing_Direction_Of_Class(k) : BEARING_DIRECTION{},
+                             {m.e1, m.e2, m.gruppen[g].d0, m.f_u, m.gruppen[g].f_ub, m.stahl});
+    read = true;
+    if (std::isfinite(h.p1))
+      a.p1 = std::min(a.p1, h.p1);
+    else
+      a.e1 = m.e1;
+    if (std::isfinite(h.p2))
+      a.p2 = std::min(a.p2, h.p2);
+    else
+      a.e2 = m.e2;
+  };
+  if (forces.known) {
+    for (int j = 0; j < n && static_cast<size_t>(j) < forces.first.size(); ++j)
+      for (int k = 0; k < kBearingDirectionClasses; ++k)
+        if (forces.first[static_cast<size_t>(j)][static_cast<size_t>(k)] >= 0) take(j, k);
+  }
+  // No force known (no distribution, or no force above zero): every place.
+  if (!read)
+    for (int j = 0; j < n; ++j) take(j, 0);
+  return a;
+}
+
+}  // namespace
+
+PLATE_DISTANCES Arrangement_Plate_Distances(BRAMID_2_DATA* data) {
+  PLATE_DISTANCES a{};
+  if (data == nullptr) return a;
+  const BRAMID_2_INPUT& in = data->input;
+  if (in.holzart_sh != MAT_ALU_PLATE && in.holzart_mh != MAT_ALU_PLATE) return a;
+  LOCHLEIBUNG_MASSGEBEND m;
+  if (!Bearing_Plate_Setup(data, &m)) {
+    // No group: the arrangement's least place as it is typed.
+    Bearing_Arrangement_Distances(data, &m);
+    return {1, m.e1, m.e2, std::min(m.p1, m.p1_2), std::min(m.p2, m.p2_2)};
+  }
+  return least_reading(m, data->plate_hole_forces(m));
+}
+
+bool Bearing_Check_Applies(const BRAMID_2_INPUT& in) {
+  return Is_Metal_Plate(in.holzart_sh) || (Is_Metal_Plate(in.holzart_mh) && in.nw_staebe);
+}
+
+LOCHLEIBUNG_ZEILE BRAMID_2_DATA::bearing_line(int lastfall, int vm) const {
+  if (lastfall < 0 || lastfall >= lochleibung_ergebnisse.size() || lastfall >= vm_gruppe.lastfaelle.size() || vm < 0 ||
+      vm >= lochleibung_ergebnisse[lastfall].n_zeilen || vm >= vm_gruppe.positionen.size())
+    return LOCHLEIBUNG_ZEILE{};
+  // The lines of a node not in equilibrium are of the group whose load
+  // governs the bearing.
+  const VM_LASTFALL* other = Other_Group_Load(vm_gruppe, lastfall);
+  const VM_LASTFALL& lf = lochleibung_ergebnisse[lastfall].andere && other ? *other : vm_gruppe.lastfaelle[lastfall];
+  const VM_KRAFT kraft = Fastener_Force(lf, vm_gruppe.positionen[vm]);
+  const double phi = Radians_From_Degrees(lf.phi);
+  return bearing_line_of(kraft, std::cos(phi), std::sin(phi), vm, lochleibung_massgebend,
+                         lochleibung_ergebnisse[lastfall].gamma_m2);
+}
+
+int BRAMID_2_DATA::cal_nw_lochleibung() {
+  check_count += 1;
+  lochleibung_massgebend.ausnutzung = 0.0;
+  lochleibung_massgebend.linien = 0;
+  lochleibung_massgebend.loecher = PLATE_LINES{};
+  lochleibung_massgebend.gruppen.clear();
+  lochleibung_massgebend.gruppe_von.clear();
+  lochleibung_ergebnisse.clear();
+
+  LOCHLEIBUNG_MASSGEBEND& m = lochleibung_massgebend;
+  if (!Bearing_Plate_Setup(this, &m)) return -1;
+  const QList<VM_POSITION>& pos = vm_gruppe.positionen;
+  const int n = static_cast<int>(pos.size());
+  // Each group's least place under the forces of the distribution, the one
+  // that bounds each fastener beside an aluminium plate (the same reading,
+  // the same value).
+  const PLATE_DISTANCES least = least_reading(m, plate_hole_forces(m));
+  for (LOCHLEIBUNG_MASSGEBEND::GRUPPE& r : m.gruppen) {
+    const double ratio = m.f_u > 0.0 ? r.f_ub / m.f_u : 0.0;
+    Hole_Bearing_Least_Place({least.e1, least.e2, least.p1, least.p2}, r.d0, ratio, &r.k1_min, &r.alpha_b_min);
+    if (!(r.d0 > 0.0) || !(m.f_u > 0.0)) r.k1_min = r.alpha_b_min = 0.0;
+    r.F_b_min = Bearing_Resistance(r.k1_min, r.alpha_b_min, r.d, m.f_u, m.t);
+  }
 
   const int n_lf = std::min(static_cast<int>(vm_gruppe.lastfaelle.size()), static_cast<int>(lasten.size()));
   lochleibung_ergebnisse.reserve(n_lf);
@@ -699,11 +855,7 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   return 0;
 }
 
-double Grid_Lines_Angle(const BRAMID_2_INPUT& in) {
-  const double s = Diamond_Shear(in.anordnung, in.zeilen, in.vm_dy, in.alfa_sh, in.alfa_mh);
-  if (s == 0.0 || !std::isfinite(s)) return 90.0;
-  return std::fabs(std::remainder(in.alfa_sh - in.alfa_mh, 180.0));
-}
+double Grid_Lines_Angle(const BRAMID_2_INPUT& in) { return Grid_Lines_Geometry(in, QMatrix()).delta_deg; }
 
 QStringList BRAMID_2_DATA::bearing_void_reasons() {
   QStringList out;
@@ -713,46 +865,115 @@ QStringList BRAMID_2_DATA::bearing_void_reasons() {
   const QString member = spacing_member_name(sh_plate ? 0 : 1);
   const QString table = Connection_Plate_Kind(in) == MAT_ALU_PLATE ? QStringLiteral("DIN EN 1999-1-1, Tab. 8.5")
                                                                    : QStringLiteral("DIN EN 1993-1-8, Tab. 3.4");
-  // The spacings across the force that the bearing takes, with what they are.
+  // The holes whose force in some combination (of the load distribution:
+  // both member groups' where the node is not in equilibrium) puts them at
+  // a place that bears nothing, as the bearing check and the bound beside
+  // an aluminium plate read them; gathered by their reason: the spacing (or
+  // distance, or strength) that puts a factor at or below 0, with the first
+  // combination of each hole and the holes.
   LOCHLEIBUNG_MASSGEBEND m;
-  Bearing_Arrangement_Distances(this, &m);
-  struct SPACING {
-    double p2;
-    QString where, formula;
-    const VM_DATA_MASKE* mask;
+  if (!Bearing_Plate_Setup(this, &m)) return out;
+  const PLATE_HOLE_FORCES& forces = plate_hole_forces(m);
+  if (!forces.known) return out;
+  struct REASON {
+    QString key;
+    int group = 0;
+    HOLE_BEARING line;
+    QVector<int> combinations, holes;
   };
-  QVector<SPACING> spacings;
-  if (in.anordnung >= 0 && in.anordnung <= 2) {
-    GRID_PLATE_SPACING g;
-    g.lines = 0;
-    spacings.append({m.p2, member, Grid_Plate_Spacing_Formula(g), &in.vm_raster});
-    g.lines = 1;
-    g.delta_deg = Grid_Lines_Angle(in);
-    spacings.append({m.p2_2, member, Grid_Plate_Spacing_Formula(g), &in.vm_raster});
-  } else if (in.anordnung == 3 || in.anordnung == 4) {
-    // The circles' spacing across a chord (and between two circles) for
-    // each circle's hole.
-    const QString formula = in.anordnung == 4 ? QStringLiteral(
-                                                    "Reihenabstand p2 = min(r (cos(π/n) - cos(3π/n)), "
-                                                    "|r1 - r2|)")
-                                              : QStringLiteral("Reihenabstand p2 = r (cos(π/n) - cos(3π/n))");
-    if (in.vm_kreis1.d > 0.0)
-      spacings.append(
-          {m.p2, (in.anordnung == 4 ? QStringLiteral("Kreis 1, ") : QString()) + member, formula, &in.vm_kreis1});
-    if (in.anordnung == 4 && in.vm_kreis2.d > 0.0)
-      spacings.append({m.p2, QStringLiteral("Kreis 2, ") + member, formula, &in.vm_kreis2});
+  QVector<REASON> reasons;
+  // Each hole's classes that bear nothing, with the index of their reason.
+  std::array<int, kBearingDirectionClasses> none;
+  none.fill(-1);
+  std::vector<std::array<int, kBearingDirectionClasses>> void_class(forces.first.size(), none);
+  for (int j = 0; j < m.gruppe_von.size() && static_cast<size_t>(j) < forces.first.size(); ++j) {
+    const int g = bearing_group(j, m);
+    if (g < 0) continue;
+    for (int k = 0; k < kBearingDirectionClasses; ++k) {
+      const int i = forces.first[static_cast<size_t>(j)][static_cast<size_t>(k)];
+      if (i < 0) continue;
+      HOLE_BEARING z;
+      if (hole_resistance(m, j, on_lines(j, m) ? Bearing_Direction_Of_Class(k) : BEARING_DIRECTION{}, &z) > 0.0)
+        continue;
+      QString key;
+      if (!(z.alpha_b > 0.0))
+        key = QStringLiteral("alpha %1 %2").arg(g).arg(z.alpha_b, 0, 'g', 17);
+      else if (std::isfinite(z.p2))
+        key = QStringLiteral("p2 %1 %2 %3").arg(g).arg(z.p2_family).arg(z.p2, 0, 'g', 17);
+      else
+        key = QStringLiteral("e2 %1").arg(g);
+      auto it = std::find_if(reasons.begin(), reasons.end(), [&key](const REASON& r) { return r.key == key; });
+      if (it == reasons.end()) {
+        reasons.append({key, g, z, {}, {}});
+        it = reasons.end() - 1;
+      }
+      if (!it->holes.contains(j + 1)) it->holes.append(j + 1);
+      void_class[static_cast<size_t>(j)][static_cast<size_t>(k)] = static_cast<int>(it - reasons.begin());
+    }
   }
-  for (const SPACING& s : spacings) {
-    const double d0 = Mask_Plate_Hole(*s.mask).d0;
-    if (!std::isfinite(s.p2) || !(d0 > 0.0)) continue;
-    const double k1 = Bearing_k1_inner(s.p2, d0);
-    if (k1 > 0.0) continue;
+  // Every combination in which a hole takes a place that bears nothing.
+  if (!reasons.isEmpty())
+    each_plate_hole_force(*this, m, [&](int j, int k, int i) {
+      const int r = void_class[static_cast<size_t>(j)][static_cast<size_t>(k)];
+      if (r >= 0 && !reasons[r].combinations.contains(i + 1)) reasons[r].combinations.append(i + 1);
+    });
+  for (REASON& r : reasons) {
+    std::sort(r.holes.begin(), r.holes.end());
+    std::sort(r.combinations.begin(), r.combinations.end());
+    const LOCHLEIBUNG_MASSGEBEND::GRUPPE* group =
+        r.group >= 0 && r.group < m.gruppen.size() ? &m.gruppen[r.group] : nullptr;
+    const double d0 = group != nullptr ? group->d0 : m.d0;
+    const QString where =
+        (group != nullptr && !group->name.isEmpty() ? group->name + QStringLiteral(", ") : QString()) + member;
+    // The combinations (the first three) and holes where it holds, short
+    // enough for a line of the list (255 characters).
+    QStringList named;
+    for (int k = 0; k < r.combinations.size() && k < 3; ++k) named << QString::number(r.combinations[k]);
+    QString combinations = named.join(QStringLiteral(", "));
+    if (r.combinations.size() > 3) combinations += QStringLiteral(" und %1 weitere").arg(r.combinations.size() - 3);
+    QString holes = Fastener_Numbers_Text(r.holes);
+    if (holes.size() > 60) holes = holes.left(holes.lastIndexOf(QStringLiteral(", "), 60)) + QStringLiteral(", ...");
+    const QString at = QStringLiteral("%1, Last %2 (Nr. %3)").arg(where, combinations, holes);
+    const HOLE_BEARING& z = r.line;
+    if (!(z.alpha_b > 0.0)) {
+      out << QStringLiteral("%1: αb = %2 ≤ 0 (%3, f_ub = %4 N/mm²): das Loch trägt keine Lochleibung")
+                 .arg(at, QString::number(z.alpha_b, 'f', 3), table,
+                      QString::number(group != nullptr ? group->f_ub : m.f_ub, 'f', 0));
+      continue;
+    }
+    if (!std::isfinite(z.p2)) {
+      out << QStringLiteral(
+                 "%1: Randabstand e2 = %2:\nk1 = 2,8 e2/d0 - 1,7 = %3 ≤ 0 (%4): das Loch am Rand trägt "
+                 "keine Lochleibung")
+                 .arg(at, Stated_Length_Text(m.e2), QString::number(z.k1, 'f', 3), table);
+      continue;
+    }
+    // The spacing across to the next line of holes and what it is.
+    QString formula;
+    if (z.p2_family == 0 || z.p2_family == 1) {
+      GRID_PLATE_SPACING g;
+      g.lines = z.p2_family;
+      g.delta_deg = Grid_Lines_Angle(in);
+      const double step = m.loecher.family[z.p2_family].p2_step;
+      g.steps = step > 0.0 ? std::max(1, static_cast<int>(std::lround(z.p2 / step))) : 1;
+      formula = Grid_Plate_Spacing_Formula(g);
+    } else if (in.anordnung == 4) {
+      formula = QStringLiteral("Reihenabstand p2 = min(r (cos(π/n) - cos(3π/n)), |r1 - r2|)");
+    } else if (in.anordnung == 3) {
+      formula = QStringLiteral("Reihenabstand p2 = r (cos(π/n) - cos(3π/n))");
+    } else {
+      formula = QStringLiteral("Reihenabstand p2");
+    }
     out << QStringLiteral(
                "%1: %2 = %3 ≤ 1,7/1,4 d0 = %4 (d0 = %5):\nk1 = 1,4 p2/d0 - 1,7 = %6 ≤ 0 (%7): ein Loch mit "
                "einer Nachbarreihe quer zur Kraft trägt keine Lochleibung")
-               .arg(s.where, s.formula, QString::number(s.p2, 'f', 2) + QStringLiteral(" mm"),
+               .arg(at, formula, QString::number(z.p2, 'f', 2) + QStringLiteral(" mm"),
                     QString::number(1.7 / 1.4 * d0, 'f', 2) + QStringLiteral(" mm"), Stated_Length_Text(d0),
-                    QString::number(k1, 'f', 3), table);
+                    QString::number(1.4 * z.p2 / d0 - 1.7, 'f', 3), table);
   }
   return out;
+}
+
+const PLATE_HOLE_FORCES& BRAMID_2_DATA::plate_hole_forces(const LOCHLEIBUNG_MASSGEBEND& m) {
+  return plate_forces_.of(*this, m);
 }

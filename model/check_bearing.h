@@ -3,7 +3,13 @@
 // F_b,Rd = k1·αb·d·f_u·t / γM2 for end or edge fasteners and for inner ones.
 #pragma once
 
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "bramid_2_input.h"
+#include "edge_loads.h"
+#include "plate_lines.h"
 #include "vm_records.h"
 
 class BRAMID_2_DATA;
@@ -59,45 +65,68 @@ struct BEARING_PLACE {
 // A force runs along a line when its direction is less than 1° off it.
 constexpr double kBearingOffLine = 0.017452406437283512;  // sin 1°
 
-// Neighbour bits of a grid fastener: another fastener further on in its own
-// row (towards the next or the previous column) or in its own column
-// (towards the next or the previous row).
+// The direction of a force in the families of lines: along the rows
+// ahead (towards the next column) or behind, along the columns ahead
+// (towards the next row) or behind; along neither, one bit of each.
 enum {
   BEARING_ROW_PLUS = 1,
   BEARING_ROW_MINUS = 2,
   BEARING_COLUMN_PLUS = 4,
   BEARING_COLUMN_MINUS = 8,
 };
-// The bits of the n fasteners of a grid from each fastener's column and row.
-void Bearing_Grid_Neighbours(const int* column, const int* row, int n, int* bits);
-
-// The place of a fastener with the neighbour bits for a force on the plate
-// in the direction (ux, uy), with row and column the unit vectors of the
-// grid's rows (towards the next column) and columns (towards the next row);
-// no direction (a zero force): along neither.
-BEARING_PLACE Bearing_Place(double ux, double uy, const double row[2], const double column[2], int bits);
 
 // What the place of a fastener takes from the direction of its force: the
 // line it runs along (0 the rows, 1 the columns, -1 neither) and the
-// neighbour bits that lie ahead of the fastener (one bit along a line, one
-// of each line along neither); ahead 0: the place is not known (no
+// directions in which the holes ahead of it lie (one bit along a line, one
+// of each family along neither); ahead 0: the place is not known (no
 // direction, or lines that do not span the plane). A place depends on the
-// direction only through this class: the check works the places out once
-// per arrangement and class (Bearing_Place_Of), not per combination.
+// direction only through this class: the check works each hole's places
+// out once per arrangement and class, not per combination.
 struct BEARING_DIRECTION {
   int line = -1;
   int ahead = 0;
 };
 BEARING_DIRECTION Bearing_Direction(double ux, double uy, const double row[2], const double column[2]);
-// The place of a fastener with the neighbour bits for a force of the class.
-BEARING_PLACE Bearing_Place_Of(const BEARING_DIRECTION& direction, int bits);
+// The number of direction classes (0 not known, 1 to 4 along a line, 5 to
+// 8 along neither) and each class's number and direction.
+constexpr int kBearingDirectionClasses = 9;
+int Bearing_Direction_Class(const BEARING_DIRECTION& d);
+BEARING_DIRECTION Bearing_Direction_Of_Class(int k);
 
-// αb and k1 at a place, from the factors of a force along the rows and of a
-// force along the columns (the same on circles); along neither line: an
-// inner place the smaller of both lines' inner values, a place not known
-// the smallest of all.
-void Bearing_Place_Factors(const BEARING_PLACE& place, const BEARING_FACTORS& rows, const BEARING_FACTORS& columns,
-                           double* alpha_b, double* k1);
+// The place of hole j of the lines (plate_lines.h) for a force of the
+// class: along the force an inner hole where a hole of its own line stands
+// ahead of it, across the force an inner hole where lines of holes stand on
+// both sides; along neither family an inner hole where it is one in both,
+// else the smaller of both places (BEARING_OBLIQUE); not known where the
+// holes stand in no lines or the force has no direction.
+BEARING_PLACE Bearing_Place_In_Lines(const PLATE_LINES& lines, int j, const BEARING_DIRECTION& d);
+
+// What the factors of a hole take besides its lines: the end and edge
+// distances e1, e2 (mm), the hole d0 (mm), f_u of the plate and f_ub of the
+// fastener (N/mm²), and whether the plate is steel (k1 of an edge hole then
+// also from 1.4 p2/d0 - 1.7, EN 1993-1-8, Table 3.4; an aluminium plate's
+// from e2 alone, EN 1999-1-1, Table 8.5).
+struct HOLE_BEARING_VALUES {
+  double e1 = 0.0, e2 = 0.0, d0 = 0.0, f_u = 0.0, f_ub = 0.0;
+  int steel = 0;
+};
+// The bearing of hole j for a force of the class: its place, αb and k1 of
+// the place, and the spacings they took with the family of p2 (infinite, -1:
+// e1 or e2 alone). At an inner place along a line αb takes p1 to the next
+// hole ahead, at an end place e1; k1 at an inner place p2 to the nearer line
+// across, at an edge place e2 (steel: and p2). Along neither line the lesser
+// of both places: at a place not known the least of every value of both
+// families (αb of p1 to the nearer hole of its line either way). One
+// reading for the bearing check, the spacing check, the bound of a fastener
+// beside an aluminium plate and the lists.
+struct HOLE_BEARING {
+  BEARING_PLACE place;
+  double alpha_b = 0.0, k1 = 0.0;
+  double p1 = HUGE_VAL, p2 = HUGE_VAL;
+  int p2_family = -1;
+};
+HOLE_BEARING Hole_Bearing_Reading(const PLATE_LINES& lines, int j, const BEARING_DIRECTION& d,
+                                  const HOLE_BEARING_VALUES& values);
 
 // Spacings of fasteners on circles for their bearing (mm): along the force
 // p1, the distance 2 r sin(π/n) between neighbouring places, along which
@@ -116,19 +145,75 @@ CIRCLE_SPACINGS Circle_Bearing_Spacings(int n1, double r1, int n2, double r2);
 // the holes takes (mm), into m's e1, e2 (both the smallest distance of a hole
 // to the plate's outline, rand_vm and rand_seite naming where: on the safe
 // side for every hole), p1, p2 (along and across a force along the grid's
-// rows; on circles their own spacings), p1_2, p2_2 (along the columns), a
-// spacing without neighbours infinite; and for a grid whose positions it can
-// place its lines (linien, zeile, spalte) and the neighbour bits of each
-// fastener (nachbarn). One computation for the bearing check and for the
-// bound of a fastener beside an aluminium plate.
+// rows as typed; on circles their own spacings), p1_2, p2_2 (along the
+// columns), a spacing without neighbours infinite; and the holes in their
+// lines as they stand (loecher, plate_lines.h), with the unit vectors of
+// the lines (zeile, spalte) where they stand in a grid's lines (linien).
 void Bearing_Arrangement_Distances(BRAMID_2_DATA* data, LOCHLEIBUNG_MASSGEBEND* m);
 
+// The plate of the arrangement as its bearing reads it: the distances and
+// lines above, the plate (f_u, t, steel or not, the side that bears), each
+// fastener group with its fastener, hole and f_ub, and the factors at the
+// spacings as typed (the bearing chapter's first lines). False where no
+// fastener group applies (an arrangement without a fastener).
+bool Bearing_Plate_Setup(BRAMID_2_DATA* data, LOCHLEIBUNG_MASSGEBEND* m);
+
+// The direction classes of the forces that the load distribution puts on
+// each hole of the plate (those that count: above zero, or not a number;
+// under the loads of both member groups where the node is not in
+// equilibrium), each with the first combination (from 0) that puts it.
+// known false where the distribution is not that of the arrangement and its
+// load table: the forces are not known.
+struct PLATE_HOLE_FORCES {
+  bool known = false;
+  std::vector<std::array<int, kBearingDirectionClasses>> first;
+};
+PLATE_HOLE_FORCES Plate_Hole_Forces(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m);
+
+// The classes of the holes' forces kept with what they were worked out from:
+// the load distribution's record (EDGE_FORCES: the positions and every load,
+// bit for bit) and how the plate reads a direction (the side that bears, the
+// unit vectors of its lines, whether its holes stand in lines). The spacing
+// check, the bound beside an aluminium plate, the bearing and the list ask
+// them in turn; they are worked out once.
+class PLATE_FORCE_MEMO {
+ public:
+  const PLATE_HOLE_FORCES& of(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m);
+  // How many times the classes were worked out.
+  int worked_out() const { return worked_out_; }
+
+ private:
+  struct READING {
+    int richtung = 0;
+    EDGE_NUMBER zeile[2], spalte[2];
+    bool known = false;
+    bool operator==(const READING&) const = default;
+  };
+  EDGE_FORCES forces_, read_;
+  READING reading_;
+  bool valid_ = false;
+  PLATE_HOLE_FORCES kept_;
+  int worked_out_ = 0;
+};
+
+// Where the forces of the load distribution run on the holes of the plate's
+// grid: the first combination (from 0) whose force on some hole runs along
+// its rows, along its columns, and along neither line (-1: none); known false
+// where the holes stand in no lines of a grid or the forces are not known.
+struct PLATE_FORCE_DIRECTIONS {
+  bool known = false;
+  int along_rows = -1, along_columns = -1, oblique = -1;
+};
+PLATE_FORCE_DIRECTIONS Plate_Force_Directions(BRAMID_2_DATA* data);
+
 // The distances that the fastener's bound beside an aluminium plate takes
-// in the connection (EN 1999-1-1, Table 8.5): e1, e2 and the least of the
-// arrangement's spacings along (p1, p1_2) and across (p2, p2_2) a force of
-// either line, the least place of the arrangement (on the safe side where
-// the bearing check knows two places, as its "min" place). Known only where
-// a member is an aluminium plate.
+// in the connection (EN 1999-1-1, Table 8.5): those of the least place that
+// the holes' readings take under the forces of the load distribution (each
+// hole at the place its force gives it, as the bearing check reads it; e1
+// or e2 where an end or edge value is among them, else infinite; p1 and p2
+// the least spacings of the inner values), so that the bound is never above
+// the bearing of a hole under its force; where no force is known, every
+// place of every hole. Known only where a member is an aluminium plate.
 PLATE_DISTANCES Arrangement_Plate_Distances(BRAMID_2_DATA* data);
 
 // The acute angle δ between a grid's rows and its columns (degrees): 90 for a

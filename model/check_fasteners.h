@@ -50,6 +50,10 @@ VM_KRAFT Fastener_Force(const VM_LASTFALL& lf, const VM_POSITION& position);
 // The same for many combinations of one group: the levers of the fasteners
 // about the centroid are worked out once and kept while the centroid and the
 // direction A stay (the same for every combination of one check).
+// Whether every fastener of the load takes the same force: no moment share
+// (one fastener, no polar moment of the group, or M' = 0).
+inline bool Same_Fastener_Force(const VM_LASTFALL& lf) { return !(lf.n > 1 && lf.I_p > 0.0) || lf.M_strich == 0.0; }
+
 class VM_FORCES {
  public:
   explicit VM_FORCES(int n = 0) { levers_.reserve(n > 0 ? static_cast<size_t>(n) : 0); }

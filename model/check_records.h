@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "crack_factor.h"
+#include "plate_lines.h"
 #include "vm_data_maske.h"
 #include "vm_records.h"
 
@@ -241,6 +242,11 @@ struct LOCHLEIBUNG_ZEILE {
   double F = 0.0;                  // fastener force (N)
   double F_b_Rd = 0.0;             // design bearing resistance (N)
   double alpha_b = 0.0, k1 = 0.0;  // the factors of its place
+  // The spacings they took (infinite: e1 alone, e2 alone), and the family
+  // of lines of p2 (0 the rows, 1 the columns; -1 none or the arrangement's
+  // own, as on circles).
+  double p1 = HUGE_VAL, p2 = HUGE_VAL;
+  int p2_linien = -1;
 };
 
 // The bearing check of one load combination. Its lines (one per fastener,
@@ -348,10 +354,15 @@ struct LOCHLEIBUNG_MASSGEBEND {
   int linien = 0;
   double zeile[2] = {1.0, 0.0}, spalte[2] = {0.0, -1.0};
   QVector<int> nachbarn;  // neighbour bits of each fastener (BEARING_ROW_PLUS ...)
-  int halbe_kraft = 0;    // 1: each of two side plates takes half of it
-  int richtung = 1;       // 1: the plate bears in the direction of the fastener force, -1 against it
-  double d0 = 0.0;        // the plate's hole (mm) and the fastener's tensile strength (N/mm²) of the
-  double f_ub = 0.0;      // values above
+  // The holes in the lines of the arrangement as they stand (plate_lines.h):
+  // each fastener's own spacings along and across both families of lines,
+  // which its place and factors take.
+  PLATE_LINES loecher;
+  int stahl = 0;        // 1: the joint's plate is steel (k1 of an edge hole also from p2)
+  int halbe_kraft = 0;  // 1: each of two side plates takes half of it
+  int richtung = 1;     // 1: the plate bears in the direction of the fastener force, -1 against it
+  double d0 = 0.0;      // the plate's hole (mm) and the fastener's tensile strength (N/mm²) of the
+  double f_ub = 0.0;    // values above
   // e1 = e2: the smallest distance of a fastener (rand_vm, from 0) to the
   // plate's outline, towards its end or edge rand_seite (END_LEFT ...
   // EDGE_LOWER of arrangement_spacings.h); -1 when not known.
@@ -365,9 +376,10 @@ struct LOCHLEIBUNG_MASSGEBEND {
     double d = 0.0, d0 = 0.0, f_ub = 0.0;
     double F_b_rand = 0.0, F_b_innen = 0.0, alpha_b_rand = 0.0, alpha_b_innen = 0.0, k1_rand = 0.0, k1_innen = 0.0;
     double F_b_innen_2 = 0.0, alpha_b_innen_2 = 0.0, k1_rand_2 = 0.0, k1_innen_2 = 0.0;
-    // The least place of all ("min"): the values of a fastener whose place
-    // is not known, which the bound of each fastener beside an aluminium
-    // plate takes.
+    // The least place of the holes under the forces of the load
+    // distribution (as the bearing reads each; of all places where the
+    // forces are not known), which the bound of each fastener beside an
+    // aluminium plate takes.
     double F_b_min = 0.0, alpha_b_min = 0.0, k1_min = 0.0;
   };
   QVector<GRUPPE> gruppen;

@@ -43,10 +43,6 @@ void take(double along, double across, int i, EDGE_LOADS* loads, std::array<doub
   }
 }
 
-// Whether every fastener has the same force in the load: no moment share
-// (one fastener, no polar moment, or no moment).
-bool same_force_for_all(const VM_LASTFALL& lf) { return !(lf.n > 1 && lf.I_p > 0.0) || lf.M_strich == 0.0; }
-
 // The load's record as the forces' record holds it, and the load of that
 // record (every other field of a load left at its default: the forces do not
 // read it).
@@ -131,7 +127,7 @@ std::vector<EDGE_LOADS> Edge_Loads(const EDGE_FORCES& source, const EDGE_MEMBER&
         const double fx = sign * (f_A * cp - f_C * sp), fy = sign * (f_A * sp + f_C * cp);
         take(fx * ux + fy * uy, -fx * uy + fy * ux, i, e, limit);
       };
-      if (same_force_for_all(*lf)) {
+      if (Same_Fastener_Force(*lf)) {
         VM_KRAFT first;
         forces.force(*lf, pos, 0, &first, 0);
         take_force(first.F_A, first.F_C, &every, &every_below);

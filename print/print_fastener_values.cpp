@@ -956,6 +956,8 @@ namespace {
 // (a paragraph holds 255 characters): "-" for a spacing without a neighbour
 // (infinite, it bounds nothing).
 std::string distance_text(double a) { return std::isfinite(a) ? Stated_Decimals_Text(a, 1, 2) : std::string("-"); }
+// The same with its unit where it has a value ("40 mm", "-").
+std::string distance_mm(double a) { return std::isfinite(a) ? distance_text(a) + " mm" : std::string("-"); }
 
 // k1 and alpha_b as the design took them (e.alu_k1, e.alu_alpha_b), with the
 // distances they took: the least of the plate (EN 1999-1-1, Table 8.2; the
@@ -982,21 +984,24 @@ void bearing_factor_lines(FILE* file, const Erg_Verbindungsmittel& e) {
   };
   Print_Line(file,
              "k╬\\1╬r = min(2,8 e╬\\2╬r/d╬\\0╬r - 1,7; 1,4 p╬\\2╬r/d╬\\0╬r - 1,7; 2,5) = min(%s; %s; 2,5) = %s mit "
-             "e╬\\2╬r = %s mm, p╬\\2╬r = %s mm, d╬\\0╬r = %s mm"_dos,
+             "e╬\\2╬r = %s, p╬\\2╬r = %s, d╬\\0╬r = %s mm"_dos,
              term("2,8", a.e2, " - 1,7").c_str(), term("1,4", a.p2, " - 1,7").c_str(), k1.c_str(),
-             distance_text(a.e2).c_str(), distance_text(a.p2).c_str(), d0.c_str());
+             distance_mm(a.e2).c_str(), distance_mm(a.p2).c_str(), d0.c_str());
   const auto ratio = [&d0](double x, const char* rest) {
     return std::isfinite(x) ? distance_text(x) + " / (3 ∙ "_dos + d0 + ")" + rest : std::string("-");
   };
   Print_Line(file,
              "║╬\\b╬r = min(e╬\\1╬r/(3 d╬\\0╬r); p╬\\1╬r/(3 d╬\\0╬r) - 0,25; f╬\\ub╬r/f╬\\u╬r; 1,0) = min(%s; %s; %s / "
-             "%s; 1,0) = %s mit e╬\\1╬r = %s mm, p╬\\1╬r = %s mm"_dos,
+             "%s; 1,0) = %s mit e╬\\1╬r = %s, p╬\\1╬r = %s"_dos,
              ratio(a.e1, "").c_str(), ratio(a.p1, " - 0,25").c_str(), f_ub.c_str(), f_u.c_str(), alpha_b.c_str(),
-             distance_text(a.e1).c_str(), distance_text(a.p1).c_str());
+             distance_mm(a.e1).c_str(), distance_mm(a.p1).c_str());
   OliText(file, "%s",
-          "Abstände der Anordnung wie in der Lochleibung des Blechs: e╬\\1╬r = e╬\\2╬r der kleinste Abstand eines "
-          "Lochs zum Blechrand, p╬\\1╬r, p╬\\2╬r die kleineren beider Richtungen; jedes Loch mit dem kleinsten Wert "
-          "aller Lagen (auf der sicheren Seite)"_dos);
+          "Abstände der Anordnung wie in der Lochleibung des Blechs: die kleinste Lage der Löcher unter den Kräften "
+          "aller Lastkombinationen (auf der sicheren Seite);"_dos);
+  // (A line of the list holds at most 255 characters.)
+  OliText(file, "%s",
+          "e╬\\1╬r = e╬\\2╬r der kleinste Abstand eines Lochs zum Blechrand (- wo keine Lage ihn nimmt), "
+          "p╬\\1╬r, p╬\\2╬r die kleinsten, die eine Lage nimmt"_dos);
 }
 
 }  // namespace

@@ -754,7 +754,7 @@ int Print_Ergebnisse_Lochleibung(BRAMID_2_DATA* data, FILE* file, int a) {
   if (!data || a < 0 || a >= data->lasten.size() || a >= data->lochleibung_ergebnisse.size()) return 1;
   const LOCHLEIBUNG_LASTFALL& lf = data->lochleibung_ergebnisse[a];
   const int n = std::max(0, lf.n_zeilen);
-  std::vector<double> F(n), alpha_b(n), k1(n), R(n), U(n);
+  std::vector<double> F(n), alpha_b(n), k1(n), R(n), U(n), p1(n), p2(n);
   // The place of each fastener, along and across its force.
   constexpr size_t kPlaceWidth = 12;
   std::vector<char> places(static_cast<size_t>(n) * kPlaceWidth + 1, '\0');
@@ -764,6 +764,9 @@ int Print_Ergebnisse_Lochleibung(BRAMID_2_DATA* data, FILE* file, int a) {
     F[i] = z.F * 0.001;
     alpha_b[i] = z.alpha_b;
     k1[i] = z.k1;
+    // The spacings its factors took ("---": e1 or e2 alone).
+    p1[i] = std::isfinite(z.p1) ? z.p1 : OLI_NO_VALUE;
+    p2[i] = std::isfinite(z.p2) ? z.p2 : OLI_NO_VALUE;
     R[i] = z.F_b_Rd * 0.001;
     U[i] = z.ausnutzung;
     u_max = std::max(u_max, z.ausnutzung);
@@ -796,15 +799,19 @@ int Print_Ergebnisse_Lochleibung(BRAMID_2_DATA* data, FILE* file, int a) {
                   .c_str());
   }
   Print_Bearing_Factor(file, lf.gamma_m2, data->input);
-  Columns c(7);
+  Columns c(9);
   c[0].width = 3;
   Set_Column(c[1], "F╬\\toti╬r"_dos, "kN", 7, 2, F.data());
   Set_Column(c[2], "Lage", "TXT", static_cast<int>(kPlaceWidth), 0, places.data());
-  Set_Column(c[3], "║╬\\b╬r"_dos, "-", 5, 2, alpha_b.data());
-  Set_Column(c[4], "k╬\\1╬r"_dos, "-", 5, 2, k1.data());
-  Set_Column(c[5], "F╬\\b,Rd╬r"_dos, "kN", 7, 2, R.data());
-  Set_Column(c[6], "U", "-", 5, 2, U.data(), 1);
-  Write_Table(file, c, 7, n, nullptr, 8);
+  Set_Column(c[3], "p╬\\1╬r"_dos, "mm", 7, 1, p1.data());
+  Set_Column(c[4], "║╬\\b╬r"_dos, "-", 5, 2, alpha_b.data());
+  Set_Column(c[5], "p╬\\2╬r"_dos, "mm", 7, 2, p2.data());
+  Set_Column(c[6], "k╬\\1╬r"_dos, "-", 5, 2, k1.data());
+  Set_Column(c[7], "F╬\\b,Rd╬r"_dos, "kN", 7, 2, R.data());
+  Set_Column(c[8], "U", "-", 5, 2, U.data(), 1);
+  // No table-wide mark of the largest number: it fell on a resistance or a
+  // spacing, which governs nothing, beside the utilisations' own mark.
+  Write_Table(file, c, 9, n, nullptr, 0);
   Print_Verdict(file, "der Lochleibungsskräfte"_dos, u_max, false);
   // Holes with a force that bear nothing: which, and why.
   QVector<int> void_holes;
@@ -850,6 +857,24 @@ void Print_Bearing_Chapter(BRAMID_2_DATA* data, FILE* file) {
             "k╬\\1╬r = %.2lf => F╬\\b,Rk╬r = %.2lf kN, am Rand k╬\\1╬r = %.2lf"_dos,
             spacing_text(b.p1_2, 0).c_str(), spacing_text(b.p2_2, 2).c_str(), b.alpha_b_innen_2, b.k1_innen_2,
             b.F_b_innen_2 * 0.001, b.k1_rand_2);
+    // Which of these readings the forces of the combinations take: the
+    // lines above hold for a force along the rows or the columns whether or
+    // not one runs that way.
+    const PLATE_FORCE_DIRECTIONS runs = Plate_Force_Directions(data);
+    if (runs.known) {
+      QStringList ways;
+      const auto way = [&ways](int first, const char* how) {
+        if (first >= 0) ways << QStringLiteral("%1 (ab Last %2)").arg(QString::fromUtf8(how)).arg(first + 1);
+      };
+      way(runs.along_rows, "längs der Zeilen");
+      way(runs.along_columns, "längs der Spalten");
+      way(runs.oblique, "schräg zu Zeilen und Spalten (min)");
+      OliText(file, "%s",
+              dos(ways.isEmpty()
+                      ? QStringLiteral("Keine Kraft der Lastkombinationen belastet ein Loch.")
+                      : QStringLiteral("Die Kräfte der Löcher verlaufen %1.").arg(ways.join(QStringLiteral(", "))))
+                  .c_str());
+    }
   }
   OliText(file,
           "Lage nach %s: in Kraftrichtung Ende (║╬\\b╬r aus e╬\\1╬r) oder innen (║╬\\b╬r aus p╬\\1╬r), quer "
@@ -858,13 +883,18 @@ void Print_Bearing_Chapter(BRAMID_2_DATA* data, FILE* file) {
   OliText(file, "%s",
           "min: die Kraft verläuft nicht längs einer Reihe von Verbindungsmitteln, es gilt der kleinere Wert "
           "beider Lagen"_dos);
-  // Beside an aluminium plate each fastener's bound takes the least place:
-  // the same hole, the same value.
+  // Each line's own spacings: those of the holes that stand.
+  OliText(file, "%s",
+          "p╬\\1╬r, p╬\\2╬r der Tabelle: die Abstände jedes Lochs zum nächsten gesetzten Loch seiner Reihe in "
+          "Kraftrichtung und zur nächsten Reihe gesetzter Löcher quer dazu, aus denen ║╬\\b╬r und k╬\\1╬r seiner "
+          "Lage folgen (---: aus e╬\\1╬r oder e╬\\2╬r)"_dos);
+  // Beside an aluminium plate each fastener's bound takes the least place
+  // of the holes under their forces: the same reading, the same value.
   if (data->input.holzart_sh == MAT_ALU_PLATE || data->input.holzart_mh == MAT_ALU_PLATE)
     for (const LOCHLEIBUNG_MASSGEBEND::GRUPPE& g : b.gruppen)
       OliText(file,
-              "%s%sLage min, die jedes Verbindungsmittel neben dem Aluminiumblech begrenzt: ║╬\\b╬r = %.2lf, "
-              "k╬\\1╬r = %.2lf => F╬\\b,Rk╬r = %.2lf kN"_dos,
+              "%s%sKleinste Lage der Löcher unter den Kräften aller Lastkombinationen, die jedes Verbindungsmittel "
+              "neben dem Aluminiumblech begrenzt: ║╬\\b╬r = %.2lf, k╬\\1╬r = %.2lf => F╬\\b,Rk╬r = %.2lf kN"_dos,
               dos(g.name).c_str(), g.name.isEmpty() ? "" : ": ", g.alpha_b_min, g.k1_min, g.F_b_min * 0.001);
   if (data->sni_alle) {
     for (int j = 0; j < data->lasten.size(); ++j) Print_Ergebnisse_Lochleibung(data, file, j);

@@ -192,12 +192,19 @@ void Print_Arrangement_Spacings(BRAMID_2_DATA* data, FILE* file) {
   }
   // A grid's line spacings in a plate, the ones its bearing takes: where its
   // lines stand staggered or too close (a rectangular grid's lines in line
-  // keep 2.4 d0 with the spacing of its holes, stated above).
+  // keep 2.4 d0 with the spacing of its holes, stated above). Table 3.3
+  // bounds p2 across the force: a spacing across lines along which no force
+  // runs is stated with why it does not count.
   for (const GRID_PLATE_SPACING& g : data->grid_plate_spacings()) {
-    if (!g.staggered && !(g.p2 < g.p2_min - kAreaBoundaryTolerance)) continue;
+    const bool below = g.p2 < g.p2_min - kAreaBoundaryTolerance;
+    if (!g.staggered && !below) continue;
     const RELATION p2 = relation(g.p2, g.p2_min);
-    const QString table = alu ? Plate_Spacing_Table(MAT_ALU_PLATE) : QStringLiteral("DIN EN 1993-1-8, Tab. 3.3");
-    const QString kind = g.staggered ? g.pairs_kept ? QStringLiteral("versetzte Reihen, %1, Bild 3.1").arg(table)
+    const QString table = Plate_Spacing_Table(alu ? MAT_ALU_PLATE : MAT_STEEL_PLATE);
+    // The figure of staggered lines is the steel standard's own (EN
+    // 1993-1-8, Figure 3.1); the aluminium standard states the rule in its
+    // table.
+    const QString staggered = alu ? table : table + QStringLiteral(", Bild 3.1");
+    const QString kind = g.staggered ? g.pairs_kept ? QStringLiteral("versetzte Reihen, %1").arg(staggered)
                                                     : QStringLiteral(
                                                           "versetzte Reihen mit zwei Löchern näher als "
                                                           "2,4 d0, %1")
@@ -207,7 +214,15 @@ void Print_Arrangement_Spacings(BRAMID_2_DATA* data, FILE* file) {
               QStringLiteral("%1: %2 = %3 %4 %5 = %6 (d0 = %7; %8)")
                   .arg(g.member, Grid_Plate_Spacing_Formula(g), p2.value, p2.sign, Grid_Plate_Spacing_Minimum(g),
                        p2.minimum, Stated_Length_Text(g.d0), kind),
-              g.p2 < g.p2_min - kAreaBoundaryTolerance);
+              below && g.loaded);
+    if (!g.loaded)
+      text_line(file,
+                QStringLiteral("  nicht maßgebend: keine Kraft eines Lochs verläuft längs der %1 oder schräg zu Zeilen "
+                               "und Spalten (p2 gilt quer zur Kraft, %2)")
+                    .arg(g.lines == 0 ? QStringLiteral("Zeilen") : QStringLiteral("Spalten"), table),
+                false);
+    else if (below && !Grid_Plate_Spacing_Force(g).isEmpty())
+      text_line(file, QStringLiteral("  ") + Grid_Plate_Spacing_Force(g), false);
   }
   const QString refusal = data->arrangement_refusal();
   // Holes that bear nothing in their plate: never said to keep their

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "bolted_joint.h"
 #include "check_bearing.h"
@@ -21,9 +22,10 @@ namespace {
 // Each case: the fastener's column and row, the direction of its force on
 // the plate (degrees from +x, or none), and the place expected.
 TEST(BearingPlace, AlongAndAcrossTheForceOnAGrid) {
-  const int column[9] = {0, 0, 0, 1, 1, 1, 2, 2, 2}, row[9] = {0, 1, 2, 0, 1, 2, 0, 1, 2};
-  int bits[9];
-  Bearing_Grid_Neighbours(column, row, 9, bits);
+  const std::vector<int> column = {0, 0, 0, 1, 1, 1, 2, 2, 2}, row = {0, 1, 2, 0, 1, 2, 0, 1, 2};
+  GRID_LINES_GEOMETRY g;
+  g.a1 = g.a2 = g.column_step = g.across_columns = 50.0;
+  const PLATE_LINES lines = Plate_Lines(row, column, g);
   const double along_rows[2] = {1.0, 0.0}, along_columns[2] = {0.0, -1.0};
   const int E = BEARING_END, I = BEARING_INNER, O = BEARING_OBLIQUE;
   struct Case {
@@ -49,9 +51,10 @@ TEST(BearingPlace, AlongAndAcrossTheForceOnAGrid) {
   for (const Case& k : cases) {
     const int j = k.c * 3 + k.r;
     const double a = k.degrees * M_PI / 180.0;
-    const BEARING_PLACE p = std::isnan(k.degrees)
-                                ? Bearing_Place(0.0, 0.0, along_rows, along_columns, bits[j])
-                                : Bearing_Place(std::cos(a), std::sin(a), along_rows, along_columns, bits[j]);
+    const BEARING_DIRECTION d = std::isnan(k.degrees)
+                                    ? Bearing_Direction(0.0, 0.0, along_rows, along_columns)
+                                    : Bearing_Direction(std::cos(a), std::sin(a), along_rows, along_columns);
+    const BEARING_PLACE p = Bearing_Place_In_Lines(lines, j, d);
     EXPECT_EQ(p.along, k.along) << k.c << " " << k.r << " " << k.degrees;
     EXPECT_EQ(p.across, k.across) << k.c << " " << k.r << " " << k.degrees;
     EXPECT_EQ(p.line, k.line) << k.c << " " << k.r << " " << k.degrees;

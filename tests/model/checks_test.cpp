@@ -1019,9 +1019,12 @@ namespace {
 // bearing towards -x: the left column's bolts are end bolts, the others
 // inner bolts along the force; across it the middle row is inner, the top
 // and bottom rows edge bolts. With the top bolt of the middle column
-// missing, the centre bolt is the top of its own column: an edge bolt.
-// The centre bolt is inner along the force either way: F_b,Rd = 100853.33 /
-// 1.25, u = 0.123943 (EN 1993-1-8, Table 3.4; tolerance 1e-6).
+// missing, the centre bolt still has a row of bolts that stand on both sides
+// (the top row keeps its two outer bolts): an inner bolt across the force,
+// as EN 1993-1-8, Table 3.4 reads the lines (it was read as the top of its
+// own column, an edge bolt). The centre bolt is inner along the force
+// either way: F_b,Rd = 100853.33 / 1.25, u = 0.123943 (Table 3.4; tolerance
+// 1e-6).
 TEST(Bearing, GridPositionsFoundFromTheirCoordinates) {
   for (const bool missing : {false, true}) {
     TensionJoint j;
@@ -1045,7 +1048,7 @@ TEST(Bearing, GridPositionsFoundFromTheirCoordinates) {
       const LOCHLEIBUNG_ZEILE z = j.data->bearing_line(0, i);
       const double x = j.data->vm_gruppe.positionen[i].pos[0], y = j.data->vm_gruppe.positionen[i].pos[1];
       EXPECT_EQ(z.rand, x == -60.0 ? BEARING_END : BEARING_INNER) << missing << i;
-      const bool between_rows = y == 0.0 && !(missing && x == 0.0);
+      const bool between_rows = y == 0.0;
       EXPECT_EQ(z.quer, between_rows ? BEARING_INNER : BEARING_END) << missing << i;
     }
     EXPECT_NEAR(j.data->bearing_line(0, centre).ausnutzung, 10000.0 / (100853.333 / 1.25), 1e-6);

@@ -98,15 +98,21 @@ TEST(PlateLineSpacings, TheDiamondsSlantedLinesAreRefusedWithTheSpacingNamed) {
     EXPECT_DOUBLE_EQ(m.p2_2, columns->p2);
     const QString table = plate == MAT_ALU_PLATE ? QStringLiteral("DIN EN 1999-1-1, Tab. 8.2")
                                                  : QStringLiteral("DIN EN 1993-1-8, Tab. 3.3");
+    // Not designed: the window's message is the refusal. It names the force
+    // that reads the columns (the middle member's, along them, on every
+    // hole: the first is Nr. 1) and what keeps the table's minimum: a1 >=
+    // 10.8 / sin 10° = 62.19 mm, or δ >= asin(10.8 / 50) = 12.48°, each up
+    // to the next tenth.
+    EXPECT_EQ(j.d.check_nachweise(0), 1);
     const QString refusal = j.d.arrangement_refusal();
     EXPECT_TRUE(
         refusal.contains(QStringLiteral("Mittenblech (") + table +
                          QStringLiteral("): Reihenabstand quer zu den Spalten p2 = a1 |sin δ| (δ = 10.0° "
-                                        "zwischen Zeilen und Spalten) = 8.7 mm < 1,2 d0 = 10.8 mm (d0 = 9.0 mm)")))
+                                        "zwischen Zeilen und Spalten) = 8.7 mm < 1,2 d0 = 10.8 mm (d0 = 9.0 mm)\n"
+                                        "  Kraft längs der Spalten in Last 1, Nr. 1; eingehalten ab a1 = 62.2 mm "
+                                        "oder ab δ = 12.5°")))
         << refusal.toStdString();
     EXPECT_FALSE(refusal.contains(QStringLiteral("quer zu den Zeilen"))) << refusal.toStdString();
-    // Not designed: the window's message is the refusal.
-    EXPECT_EQ(j.d.check_nachweise(0), 1);
     EXPECT_EQ(j.d.arrangement_message(true), refusal);
   }
 }
@@ -155,7 +161,10 @@ TEST(PlateLineSpacings, AGridTurnedAgainstItsPlateKeepsItsLinesAndEveryHoleBears
 // mm apart: s = 36 / tan 12.5° = 162.38 mm), so the table is kept; but
 // 10.822 <= 1.7 / 1.4 · 9 = 10.929 mm: k1 = 1.4 · 10.822 / 9 - 1.7 =
 // -0.0166. The arrangement is designed, and the holes that bear nothing say
-// why (the same sentence in the list and the window). Tolerance 0.001.
+// why (the same sentence in the list and the window), naming the
+// combination whose force along the columns gives them nothing: in the
+// steel plate every hole, the edge holes too (k1 of an edge hole also
+// 1.4 p2/d0 - 1.7, Table 3.4). Tolerance 0.001.
 TEST(PlateLineSpacings, AKeptLineSpacingThatGivesNoBearingSaysWhy) {
   PlateGrid j(2, 12.5, 4, 4, 50.0, 36.0);
   const GRID_PLATE_SPACING* columns = j.lines(1);
@@ -163,16 +172,15 @@ TEST(PlateLineSpacings, AKeptLineSpacingThatGivesNoBearingSaysWhy) {
   EXPECT_NEAR(columns->p2, 10.822, 1e-3);
   EXPECT_NEAR(columns->p2_min, 10.8, 1e-9);
   EXPECT_TRUE(j.d.arrangement_refusal().isEmpty()) << j.d.arrangement_refusal().toStdString();
-  const QStringList reasons = j.d.bearing_void_reasons();
-  ASSERT_EQ(reasons.size(), 1);
-  EXPECT_EQ(
-      reasons[0],
-      QStringLiteral("Mittenblech: Reihenabstand quer zu den Spalten p2 = a1 |sin δ| (δ = 12.5° zwischen Zeilen "
-                     "und Spalten) = 10.82 mm ≤ 1,7/1,4 d0 = 10.93 mm (d0 = 9.0 mm):\nk1 = 1,4 p2/d0 - 1,7 = -0.017 "
-                     "≤ 0 (DIN EN 1993-1-8, Tab. 3.4): ein Loch mit einer Nachbarreihe quer zur Kraft trägt "
-                     "keine Lochleibung"));
   ASSERT_EQ(j.d.check_nachweise(0), 0);
   ASSERT_EQ(j.d.cal_nachweise(nullptr, nullptr, 1), 0);
+  const QStringList reasons = j.d.bearing_void_reasons();
+  ASSERT_EQ(reasons.size(), 1);
+  EXPECT_EQ(reasons[0],
+            QStringLiteral("Mittenblech, Last 1 (Nr. 1-16): Reihenabstand quer zu den Spalten p2 = a1 |sin δ| (δ = "
+                           "12.5° zwischen Zeilen und Spalten) = 10.82 mm ≤ 1,7/1,4 d0 = 10.93 mm (d0 = 9.0 mm):\nk1 = "
+                           "1,4 p2/d0 - 1,7 = -0.017 ≤ 0 (DIN EN 1993-1-8, Tab. 3.4): ein Loch mit einer Nachbarreihe "
+                           "quer zur Kraft trägt keine Lochleibung"));
   EXPECT_NEAR(j.d.lochleibung_massgebend.k1_innen_2, 1.4 * 50.0 * std::sin(12.5 * kPi / 180.0) / 9.0 - 1.7, 1e-9);
   EXPECT_GE(j.d.lochleibung_massgebend.ausnutzung, kNotVerifiable);
 }
@@ -184,8 +192,14 @@ TEST(PlateLineSpacings, AKeptLineSpacingThatGivesNoBearingSaysWhy) {
 // b = sqrt(s² + a2²); L the least distance of two holes of the lattice
 // (every pair of the grid); p2 = a2 across the rows, a1 a2 /
 // b across the columns; the minimum 1.2 d0 where staggered and L >= 2.4 d0,
-// else 2.4 d0; refused where p2 falls below it (0.01 mm tolerance), and a
-// hole without bearing said where 1.4 p2 / d0 - 1.7 <= 0 (Table 3.4).
+// else 2.4 d0. The table bounds p2 across the force: the middle member's N
+// runs along it (0°), so that a family of lines counts where the force runs
+// along its lines (less than 1° off them) or along neither family (then
+// both count); the diamond's columns run along the middle member, a grid of
+// arrangement 1 its rows. Refused where the p2 of a family that counts
+// falls below its minimum (0.01 mm tolerance), and a hole without bearing
+// said where 1.4 p2 / d0 - 1.7 <= 0 in such a family (Table 3.4: every
+// hole of a steel plate beside another line takes that term).
 TEST(PlateLineSpacings, RandomGridsAgainstTheTablesWrittenOut) {
   std::mt19937 random(20261217);
   std::uniform_real_distribution<double> spacing(8.0, 90.0), angle(2.0, 88.0);
@@ -217,6 +231,15 @@ TEST(PlateLineSpacings, RandomGridsAgainstTheTablesWrittenOut) {
     const bool pairs = L >= 2.4 * d0 - 0.01;
     const double p2[2] = {dy, dx * dy / b};
     const bool staggered[2] = {rows_staggered, columns_staggered};
+    // The directions of the lines: the rows along the grid's angle (the
+    // middle member's for arrangement 1, else the side members'), the
+    // columns across them, in a diamond along the middle member.
+    const double rows_deg = anordnung == 1 ? 0.0 : da;
+    const double columns_deg = anordnung == 2 ? 0.0 : rows_deg + 90.0;
+    const auto along_force = [](double deg) { return std::fabs(std::remainder(deg, 180.0)) < 1.0; };
+    bool read[2] = {along_force(rows_deg), along_force(columns_deg)};
+    if (!read[0] && !read[1]) read[0] = read[1] = true;
+    ASSERT_EQ(j.d.check_nachweise_prepared(0), 0);
     const QVector<GRID_PLATE_SPACING> got = j.d.grid_plate_spacings();
     ASSERT_EQ(got.size(), 2);
     bool refused = false, no_bearing = false;
@@ -225,6 +248,8 @@ TEST(PlateLineSpacings, RandomGridsAgainstTheTablesWrittenOut) {
       EXPECT_EQ(got[l].lines, l);
       EXPECT_NEAR(got[l].p2, p2[l], 1e-6);
       EXPECT_NEAR(got[l].p2_min, minimum, 1e-9);
+      EXPECT_EQ(got[l].loaded, read[l] ? 1 : 0) << l;
+      if (!read[l]) continue;
       refused = refused || p2[l] < minimum - 0.01;
       no_bearing = no_bearing || 1.4 * p2[l] / d0 - 1.7 <= 0.0;
     }

@@ -148,7 +148,10 @@ class AluminiumLines : public PrintTest {
     EXPECT_NEAR(k1_printed, std::min({2.8 * e2 / d0 - 1.7, 1.4 * p2 / d0 - 1.7, 2.5}), 0.005 + 0.14 / d0) << k1;
     EXPECT_NEAR(alpha_b, std::min({e1 / (3.0 * d0), p1 / (3.0 * d0) - 0.25, f_ub / f_u, 1.0}), 0.005 + 0.05 / d0)
         << alpha;
-    EXPECT_NE(list.find("jedes Loch mit dem kleinsten Wert aller Lagen (auf der sicheren Seite)"), std::string::npos);
+    EXPECT_NE(list.find("die kleinste Lage der Löcher unter den Kräften aller Lastkombinationen (auf der sicheren "
+                        "Seite);\n"),
+              std::string::npos);
+    EXPECT_NE(list.find("p╬\\1╬r, p╬\\2╬r die kleinsten, die eine Lage nimmt\n"), std::string::npos);
     return f[5];
   }
 };
@@ -265,9 +268,9 @@ TEST_F(AluminiumLines, TheConnectionStatesTheBoundOfEveryFastener) {
 }
 
 // In the connection the fastener's bound takes the arrangement's distances,
-// those of the bearing chapter, and its least place: the F_b,Rk, k1 and
-// alpha_b of the group's values are the chapter's "Lage min", and no line of
-// the chapter's table has less (read from the list's own numbers; the
+// those of the bearing chapter, and the least place of its holes under
+// their forces: the F_b,Rk, k1 and alpha_b of the group's values are the
+// chapter's least place, and no line of the chapter's table has less (read from the list's own numbers; the
 // chapter's figures to their two decimals). The demo's grid of nine dowels
 // d 12 (hole 12 mm) beside 6106 T6 4.6 mm (f_u 250 N/mm², the dowel's S235
 // f_ub 360), in each method.
@@ -283,7 +286,9 @@ TEST_F(AluminiumLines, TheFastenersBoundIsTheBearingChaptersLeastPlace) {
     const std::vector<double> f = Figures(bound.substr(bound.find(" d t = ")));
     ASSERT_GE(f.size(), 2u) << bound;
     const std::string least =
-        Line_From(list, "Lage min, die jedes Verbindungsmittel neben dem Aluminiumblech begrenzt: ");
+        Line_From(list,
+                  "Kleinste Lage der Löcher unter den Kräften aller Lastkombinationen, die jedes Verbindungsmittel "
+                  "neben dem Aluminiumblech begrenzt: ");
     ASSERT_FALSE(least.empty()) << list;
     const double alpha_b = Number_After(least, "║╬\\b╬r = "), k1 = Number_After(least, "k╬\\1╬r = "),
                  F_b = Number_After(least, "F╬\\b,Rk╬r = ");
@@ -299,9 +304,11 @@ TEST_F(AluminiumLines, TheFastenersBoundIsTheBearingChaptersLeastPlace) {
     ASSERT_FALSE(tables.empty());
     int rows = 0;
     for (const std::string& row : tables.back().rows) {
-      // Nr, F_toti, (the place), alpha_b, k1, F_b,Rd, U.
+      // Nr, F_toti, (the place), p1, alpha_b, p2, k1, F_b,Rd, U (p1 and p2
+      // "---" where e1 or e2 gives the factor).
       const std::vector<double> n = Figures(Without_Escapes(row));
-      ASSERT_EQ(n.size(), 6u) << row;
+      ASSERT_GE(n.size(), 6u) << row;
+      ASSERT_LE(n.size(), 8u) << row;
       EXPECT_GE(n[n.size() - 2], F_b_Rk * 0.001 / gamma_M2 - 0.005) << row;
       ++rows;
     }

@@ -91,15 +91,22 @@ class BearingPlaces : public PrintTest {
 // The centroid of either arrangement lies at the node: each dowel carries
 // F_tot,i = 10.8/9 = 1.20 kN on the grid, 10.8/8 = 1.35 kN on the circle. The
 // two decimals of the list (tolerance 1e-9 on the printed figure); U =
-// F / F_b,Rd to 0.01.
+// F / F_b,Rd to 0.01. Each row states the spacings its factors took: p1 =
+// 36 of an inner dowel along the force, p2 = 60 of an inner one across it,
+// "---" where e1 or e2 gives the value (the edge's k1 2.03 below 5.3 of
+// p2; on the circle αb from e1, and k1 = 2.5 from e2 first of the equal
+// values).
 TEST_F(BearingPlaces, TheTableShowsEachFastenersPlace) {
   struct Place {
     const char* text;
+    const char *p1, *p2;
     double alpha_b, k1, R;
   };
-  const Place end_edge{"Ende/Rand", 0.44, 2.03, 31.23}, end_inner{"Ende/innen", 0.44, 2.50, 38.40},
-      inner_edge{"innen/Rand", 0.75, 2.03, 52.70}, inner_inner{"innen/innen", 0.75, 2.50, 64.80},
-      circle{"min/min", 0.83, 2.50, 72.00};
+  const Place end_edge{"Ende/Rand", "---", "---", 0.44, 2.03, 31.23},
+      end_inner{"Ende/innen", "---", "60.00", 0.44, 2.50, 38.40},
+      inner_edge{"innen/Rand", "36.0", "---", 0.75, 2.03, 52.70},
+      inner_inner{"innen/innen", "36.0", "60.00", 0.75, 2.50, 64.80},
+      circle{"min/min", "---", "---", 0.83, 2.50, 72.00};
   struct Case {
     const char* name;
     int r;                // 0: the grid, else the circle's radius
@@ -158,9 +165,9 @@ TEST_F(BearingPlaces, TheTableShowsEachFastenersPlace) {
     data().cal_Koordinaten_vm();
     ASSERT_EQ(static_cast<int>(data().vm_gruppe.positionen.size()), k.n);
     for (int i = 0; i < k.n; ++i) {
-      // Nr, F_tot,i, Lage, αb, k1, F_v,Rd, U
+      // Nr, F_tot,i, Lage, p1, αb, p2, k1, F_b,Rd, U
       const std::vector<std::string> c = cells(t[0].rows[i]);
-      ASSERT_EQ(c.size(), 7u) << t[0].rows[i];
+      ASSERT_EQ(c.size(), 9u) << t[0].rows[i];
       const double x = data().vm_gruppe.positionen[i].pos[0], y = data().vm_gruppe.positionen[i].pos[1];
       const bool end = y > 1.0, across_inner = std::fabs(x) < 1.0;
       const Place& p = k.r != 0 ? circle
@@ -168,10 +175,12 @@ TEST_F(BearingPlaces, TheTableShowsEachFastenersPlace) {
                                 : (across_inner ? inner_inner : inner_edge);
       EXPECT_NEAR(std::stod(c[1]), k.F, 1e-9) << i;
       EXPECT_EQ(c[2], p.text) << i;
-      EXPECT_NEAR(std::stod(c[3]), p.alpha_b, 1e-9) << i;
-      EXPECT_NEAR(std::stod(c[4]), p.k1, 1e-9) << i;
-      EXPECT_NEAR(std::stod(c[5]), p.R, 1e-9) << i;
-      EXPECT_NEAR(std::stod(c[6]), std::stod(c[1]) / p.R, 0.006) << i;
+      EXPECT_EQ(c[3], p.p1) << i;
+      EXPECT_NEAR(std::stod(c[4]), p.alpha_b, 1e-9) << i;
+      EXPECT_EQ(c[5], p.p2) << i;
+      EXPECT_NEAR(std::stod(c[6]), p.k1, 1e-9) << i;
+      EXPECT_NEAR(std::stod(c[7]), p.R, 1e-9) << i;
+      EXPECT_NEAR(std::stod(c[8]), std::stod(c[1]) / p.R, 0.006) << i;
     }
   }
 }
@@ -220,7 +229,7 @@ TEST_F(BearingPlaces, TheForceOfAHoleIsTheFastenersForceThroughThatPlate) {
       const std::vector<double> f = Row_Numbers(row.substr(0, row.find("Gl.")));
       ASSERT_GE(f.size(), 7u) << row;
       const std::vector<std::string> c = cells(bearing[0].rows[i]);
-      ASSERT_EQ(c.size(), 7u) << bearing[0].rows[i];
+      ASSERT_EQ(c.size(), 9u) << bearing[0].rows[i];
       EXPECT_GT(f[6], 0.1) << row;
       EXPECT_NEAR(std::stod(c[1]), k.share * f[6], 0.0051) << i;
     }

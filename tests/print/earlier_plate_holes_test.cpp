@@ -32,6 +32,10 @@
 // lines, its table cell by cell without the two new columns (S235 of 8 and
 // 16 mm: f_y 235, f_u 360 as before; the yield governs, 235 < 0.9 · 360 /
 // 1.25 = 259.2, every figure stays); the bearing's f_u names its source.
+// The bearing table states the spacings p1 and p2 each row took in two
+// columns of their own, with a note, and marks no largest number of the
+// whole table (it fell on the largest F_b,Rd): its rows are compared
+// without them; the chapter says along which lines the holes' forces run.
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -83,12 +87,17 @@ std::string Kept(std::string line, bool old_list) {
     line.erase(line.find(unit) + unit.size());
   // The bearing's edge distance: its figure.
   if (line.rfind(" e╬\\1╬r = e╬\\2╬r = ", 0) == 0) line.erase(line.find(" mm") + 3);
-  // A row of the bearing table without its force and utilisation.
-  const std::vector<std::string> w = Words(line);
+  // A row of the bearing table without its force and utilisation, and
+  // without the marks of its largest values; of the new list without the
+  // spacings each row took (p1 and p2, its fourth and sixth cells).
+  std::vector<std::string> w = Words(Without_Escapes(line));
   if (w.size() >= 7 && (w[2].rfind("innen/", 0) == 0 || w[2].rfind("Ende/", 0) == 0)) {
+    if (!old_list && w.size() >= 9) {
+      w.erase(w.begin() + 5);
+      w.erase(w.begin() + 3);
+    }
     std::string row = w[0];
-    const size_t end = w.size() - (w[w.size() - 2] == "╬u" ? 2 : 1);
-    for (size_t i = 2; i < end; ++i) row += " " + w[i];
+    for (size_t i = 2; i + 1 < w.size(); ++i) row += " " + w[i];
     return row;
   }
   return line;
@@ -184,6 +193,21 @@ std::vector<std::string> Kept_Lines(const std::string& list, bool old_list) {
     }
     // The utilisation of the bearing, from the force it took.
     if (lines[i].rfind(" Maximale Ausnutzung der Lochleibungsskräfte", 0) == 0) continue;
+    // The bearing table's columns and headings: the new list states the
+    // spacings each row took in two columns of their own, and the note
+    // that says what they are.
+    if (lines[i] == "#SHOWTABLE" && i + 4 < lines.size() && lines[i + 4].find("╬rLage") != std::string::npos) {
+      kept.push_back(lines[i]);
+      kept.push_back(lines[i + 1]);
+      i += 5;
+      continue;
+    }
+    if (!old_list && (lines[i].rfind(" p╬\\1╬r, p╬\\2╬r der Tabelle: ", 0) == 0 ||
+                      lines[i].rfind(" Die Kräfte der Löcher verlaufen ", 0) == 0)) {
+      kept.resize(kept.size() - 5);
+      i += 3;
+      continue;
+    }
     kept.push_back(Kept(lines[i], old_list));
   }
   return kept;

@@ -312,12 +312,12 @@ TEST_F(ListStatements, TheBearingResistanceIsFbRdOfEN1993) {
     EXPECT_EQ(t.headings[0].find("F╬\\v,Rd╬r"), std::string::npos) << t.headings[0];
     ASSERT_EQ(t.rows.size(), 9u);
     for (const std::string& row : t.rows) {
-      // Nr, F_toti, place, αb, k1, F_b,Rd, U: the last four.
+      // Nr, F_toti, place, p1, αb, p2, k1, F_b,Rd, U: αb, k1 and F_b,Rd.
       std::istringstream cells(Without_Escapes(row));
       std::vector<std::string> c;
       for (std::string cell; cells >> cell;) c.push_back(cell);
-      ASSERT_GE(c.size(), 4u) << row;
-      const double alpha_b = std::stod(c[c.size() - 4]), k1 = std::stod(c[c.size() - 3]);
+      ASSERT_EQ(c.size(), 9u) << row;
+      const double alpha_b = std::stod(c[c.size() - 5]), k1 = std::stod(c[c.size() - 3]);
       const double F_b_Rd = std::stod(c[c.size() - 2]);
       EXPECT_NEAR(F_b_Rd, k1 * alpha_b * 12 * 360 * 10 / 1.25 / 1000, 0.005) << row;
       EXPECT_NEAR(F_b_Rd, 86.40, 0.005) << row;

@@ -95,7 +95,9 @@ TEST_F(MemberSections, TheGoverningSectionAndTauCanBeRecomputed) {
 // 1993-1-8, Table 3.4): Ende: αb = min(f_ub/f_u; 1; e1/(3 d0)) = 32/36 =
 // 0.889, innen: min(1; 84/36 - 0.25) = 1; Rand: k1 = min(2.8·32/12 - 1.7;
 // 1.4·48/12 - 1.7; 2.5) = 2.5, innen min(3.9; 2.5) = 2.5; F_v,Rd = k1 αb d
-// f_u t / γM2: 76.80 kN at the ends, 86.40 kN inside.
+// f_u t / γM2: 76.80 kN at the ends, 86.40 kN inside. Each row states the
+// spacings it took: p1 of an inner hole, p2 of an inner one (or of an edge
+// hole where 1.4 p2/d0 - 1.7 governs), "---" where e1 or e2 does.
 TEST_F(MemberSections, EachBearingLineFromThePrintedValuesAlone) {
   in().b_mh = 160.0;
   const std::string dos = Printlist_Of_Position(), text = Utf8(dos);
@@ -123,17 +125,27 @@ TEST_F(MemberSections, EachBearingLineFromThePrintedValuesAlone) {
     const std::string r = Without_Escapes(row);
     const std::smatch m = [&r] {
       std::smatch x;
-      std::regex_search(r, x, std::regex("(Ende|innen)/(Rand|innen)\\s+([0-9.]+)\\s+([0-9.]+)\\s+([0-9.]+)"));
+      std::regex_search(
+          r, x,
+          std::regex("(Ende|innen)/(Rand|innen)\\s+(---|[0-9.]+)\\s+([0-9.]+)\\s+(---|[0-9.]+)\\s+([0-9.]+)"
+                     "\\s+([0-9.]+)"));
       return x;
     }();
-    ASSERT_EQ(m.size(), 6u);
+    ASSERT_EQ(m.size(), 8u);
+    // The row's own spacings (those of the holes that stand; "---" where e1
+    // or e2 gives the value): here the grid's as the chapter states them.
+    const double row_p1 = m[3] == "---" ? p1 : std::stod(m[3]), row_p2 = m[5] == "---" ? p2 : std::stod(m[5]);
+    EXPECT_EQ(m[3] == "---", m[1] == "Ende");
+    if (m[3] != "---") EXPECT_DOUBLE_EQ(row_p1, p1);
+    if (m[5] != "---") EXPECT_DOUBLE_EQ(row_p2, p2);
     const double ratio = std::min(f_ub / f_u, 1.0);
-    const double alpha_b = m[1] == "Ende" ? std::min(ratio, e / (3.0 * d0)) : std::min(ratio, p1 / (3.0 * d0) - 0.25);
-    const double k1 =
-        m[2] == "Rand" ? std::min({2.8 * e / d0 - 1.7, 1.4 * p2 / d0 - 1.7, 2.5}) : std::min(1.4 * p2 / d0 - 1.7, 2.5);
-    EXPECT_NEAR(std::stod(m[3]), alpha_b, 0.005);
-    EXPECT_NEAR(std::stod(m[4]), k1, 0.005);
-    EXPECT_NEAR(std::stod(m[5]), k1 * alpha_b * d * f_u * t / gamma * 0.001, 0.005);
+    const double alpha_b =
+        m[1] == "Ende" ? std::min(ratio, e / (3.0 * d0)) : std::min(ratio, row_p1 / (3.0 * d0) - 0.25);
+    const double k1 = m[2] == "Rand" ? std::min({2.8 * e / d0 - 1.7, 1.4 * row_p2 / d0 - 1.7, 2.5})
+                                     : std::min(1.4 * row_p2 / d0 - 1.7, 2.5);
+    EXPECT_NEAR(std::stod(m[4]), alpha_b, 0.005);
+    EXPECT_NEAR(std::stod(m[6]), k1, 0.005);
+    EXPECT_NEAR(std::stod(m[7]), k1 * alpha_b * d * f_u * t / gamma * 0.001, 0.005);
     ends += m[1] == "Ende" ? 1 : 0;
   }
   EXPECT_GT(ends, 0);

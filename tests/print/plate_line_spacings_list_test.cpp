@@ -119,10 +119,12 @@ TEST_F(PlateLineSpacings, AKeptSpacingWithoutBearingSaysWhy) {
             std::string::npos)
       << text;
   // Each in two lines, whole (a line of the list holds at most 255
-  // characters), in the spacing chapter and in the bearing chapter.
+  // characters), in the spacing chapter and in the bearing chapter, naming
+  // the combinations whose forces give the holes no bearing: the demo's
+  // three load the plate along its columns, every hole in the steel plate.
   const std::string spacing =
-      "Mittenblech: Reihenabstand quer zu den Spalten p2 = a1 |sin δ| (δ = 12.5° zwischen Zeilen und Spalten) = 10.82 "
-      "mm ≤ 1,7/1,4 d0 = 10.93 mm (d0 = 9.0 mm):\n";
+      "Mittenblech, Last 1, 2, 3 (Nr. 1-16): Reihenabstand quer zu den Spalten p2 = a1 |sin δ| (δ = 12.5° zwischen "
+      "Zeilen und Spalten) = 10.82 mm ≤ 1,7/1,4 d0 = 10.93 mm (d0 = 9.0 mm):\n";
   const std::string why =
       "k1 = 1,4 p2/d0 - 1,7 = -0.017 ≤ 0 (DIN EN 1993-1-8, Tab. 3.4): ein Loch mit einer Nachbarreihe quer zur Kraft "
       "trägt keine Lochleibung\n";

@@ -85,7 +85,15 @@ TEST_F(ResultRowWords, HolesThatBearNothingAreSaidInWords) {
   EXPECT_EQ(w->result_bars[row]->value(), 120);
   EXPECT_EQ(w->result_bars[row]->styleSheet(), w->bar_style_fail);
   EXPECT_EQ(w->gb_ergebnisse->property("outcome").toString(), QStringLiteral("fail"));
-  EXPECT_TRUE(w->result_note_label->text().contains(QStringLiteral("Lochleibung nicht nachweisbar")));
+  // The reason below, as the list gives it: the combinations whose forces
+  // give the holes no bearing, and the spacing across the force.
+  // (The note breaks its lines to the pane's width.)
+  const QString note = w->result_note_label->text().simplified();
+  EXPECT_TRUE(note.contains(QStringLiteral("Lochleibung nicht nachweisbar: Mittenblech, Last 1")) &&
+              note.contains(QStringLiteral("Reihenabstand quer zu den Spalten p2 = a1 |sin δ| (δ = 12.5° zwischen "
+                                           "Zeilen und Spalten) = 10.82 mm")))
+      << note.toStdString();
+  EXPECT_EQ(note.count(QStringLiteral("Lochleibung nicht nachweisbar: ")), bramid_2_data.bearing_void_reasons().size());
   // No row shows a number of the mark.
   for (int i = 0; i < MainWindowBramid_2::result_row_count; ++i)
     EXPECT_FALSE(w->result_value_labels[i]->text().contains(QStringLiteral("9990"))) << i;
