@@ -45,9 +45,11 @@
 // against it.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "bolted_joint.h"
@@ -426,6 +428,11 @@ void compare_one_joint(RandomPlateJoint& j, std::mt19937* random, bool thin_out,
   ASSERT_EQ(data.lochleibung_ergebnisse.size(), n_lf);
   EXPECT_EQ(data.lochleibung_massgebend.f_u, j.plate.f_u);
   bool en_void = false, program_void = false;
+  // The least αb and k1 of the holes under their forces, and the
+  // combinations (from 1) in which a hole bears nothing.
+  double least_alpha_b = HUGE_VAL, least_k1 = HUGE_VAL;
+  bool any_oblique = false, any_boundary = false;
+  std::set<int> void_combinations;
   for (int i = 0; i < n_lf; ++i) {
     EXPECT_EQ(data.lochleibung_ergebnisse[i].gamma_m2, kGammaM2);
     for (int h = 0; h < pos.size(); ++h) {
@@ -437,6 +444,7 @@ void compare_one_joint(RandomPlateJoint& j, std::mt19937* random, bool thin_out,
       }
       if (dir.boundary) {
         ++tally->boundary;
+        any_boundary = true;
         continue;
       }
       SCOPED_TRACE(testing::Message() << "combination " << i + 1 << " hole " << h + 1 << " family " << dir.family);
@@ -444,7 +452,10 @@ void compare_one_joint(RandomPlateJoint& j, std::mt19937* random, bool thin_out,
       const double F_b_Rd = design_resistance(en, j.diameter, j.plate.f_u, j.plate.t);
       const double scale = std::max(1.0, F_b_Rd);
       if (!(F_b_Rd > 0.0)) en_void = true;
+      least_alpha_b = std::min(least_alpha_b, en.alpha_b);
+      least_k1 = std::min(least_k1, en.k1);
       if (dir.family >= 0) {
+        if (!(F_b_Rd > 0.0)) void_combinations.insert(i + 1);
         ++tally->along;
         const FAMILY& f = families[dir.family];
         const double p1 = p1_ahead(f, static_cast<size_t>(h), dir.sign[dir.family]);
@@ -458,23 +469,58 @@ void compare_one_joint(RandomPlateJoint& j, std::mt19937* random, bool thin_out,
         EXPECT_NEAR(z.F_b_Rd, F_b_Rd, 1e-9 * scale);
       } else {
         ++tally->oblique;
+        any_oblique = true;
         EXPECT_LE(z.alpha_b, en.alpha_b + 1e-9);
         EXPECT_LE(z.k1, en.k1 + 1e-9);
         EXPECT_LE(z.F_b_Rd, F_b_Rd + 1e-9 * scale);
-        if (!(z.F_b_Rd > 0.0)) program_void = true;
+        if (!(z.F_b_Rd > 0.0)) {
+          program_void = true;
+          void_combinations.insert(i + 1);
+        }
       }
+    }
+  }
+  // The bound of a fastener beside an aluminium plate (EN 1999-1-1, Table
+  // 8.5) takes the least αb and k1 of the holes under their forces: those
+  // of the reading here where every force runs along a line, at most those
+  // where one does not (no force at all: every place, not compared).
+  if (j.plate.kind == MAT_ALU_PLATE && !any_boundary && std::isfinite(least_k1)) {
+    const LOCHLEIBUNG_MASSGEBEND& m = data.lochleibung_massgebend;
+    ASSERT_EQ(m.gruppen.size(), 1);
+    if (any_oblique) {
+      EXPECT_LE(m.gruppen[0].alpha_b_min, least_alpha_b + 1e-9);
+      EXPECT_LE(m.gruppen[0].k1_min, least_k1 + 1e-9);
+    } else {
+      EXPECT_NEAR(m.gruppen[0].alpha_b_min, least_alpha_b, 1e-9);
+      EXPECT_NEAR(m.gruppen[0].k1_min, least_k1, 1e-9);
     }
   }
   // The sentence of holes that bear nothing: wherever the reading here gives
   // a hole no bearing, and only there or where the program's own reading
-  // along neither family does.
-  const bool said = !data.bearing_void_reasons().isEmpty();
+  // along neither family does; it names the combinations in which they do
+  // (up to three of each reason, "und n weitere" beyond).
+  const QStringList reasons = data.bearing_void_reasons();
+  const bool said = !reasons.isEmpty();
   if (en_void) {
     EXPECT_TRUE(said);
   }
   if (said) {
     EXPECT_TRUE(en_void || program_void);
     ++tally->void_sentences;
+  }
+  if (any_boundary) return;
+  static const QRegularExpression named_combinations(QStringLiteral("Last ([0-9, ]+?)( und [0-9]+ weitere)? \\(Nr\\."));
+  std::set<int> named;
+  bool more = false;
+  for (const QString& r : reasons) {
+    const QRegularExpressionMatch match = named_combinations.match(r);
+    ASSERT_TRUE(match.hasMatch()) << r.toStdString();
+    for (const QString& number : match.captured(1).split(QStringLiteral(", "))) named.insert(number.toInt());
+    if (!match.captured(2).isEmpty()) more = true;
+  }
+  for (const int i : named) EXPECT_EQ(void_combinations.count(i), 1u) << "combination " << i;
+  if (!more) {
+    EXPECT_EQ(named, void_combinations);
   }
 }
 
