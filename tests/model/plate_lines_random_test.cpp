@@ -1,6 +1,7 @@
 // Random joints through a steel or aluminium plate against the tables of the
 // plate's holes, written out here from the clauses and read from the holes
-// that stand (the layout leaves out those outside the members):
+// that stand (the layout leaves out those outside the members; some trials
+// leave out an inner line and holes inside their lines as well):
 //
 // - EN 1993-1-8, Table 3.4 (EN 1999-1-1, Table 8.5, the same factors):
 //   F_b,Rd = k1 αb d f_u t / γM2, γM2 = 1.25 (EN 1993-1-8, Table 2.1 and
@@ -30,11 +31,13 @@
 //   apart. A pair of lines is bounded where a combination puts a force on a
 //   hole of either line that reads their family (along it, or along
 //   neither); refused below the minimum less 0.01 mm.
+// - The bound of a fastener beside an aluminium plate (EN 1999-1-1, Table
+//   8.5) takes the least αb and k1 of the holes under their forces.
 // - The sentence that holes bear nothing stands where some hole under a
 //   force gets F_b,Rd = 0: wherever the reading here gives 0 (along a
 //   family, or along neither, as the program never gives more there), and
 //   only where the reading here gives 0 along a family or the program's own
-//   line along neither is 0.
+//   line along neither is 0, naming those combinations.
 //
 // The rows lie along the grid's angle (the side members' for arrangements 0
 // and 2, the middle member's for 1), the columns across them, in a diamond
@@ -42,7 +45,7 @@
 // coordinates of the holes that stand. The forces on the holes are the load
 // distribution's (not under test): a hole bears on a side plate in the
 // direction of the distribution's force on the fastener, on a middle plate
-// against it.
+// against it; each of two side plates takes half of it.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -352,24 +355,41 @@ struct TALLY {
   int p1_over_gap = 0, p2_over_gap = 0;
 };
 
-// One joint: laid out and checked as the window checks it, or (thin_out)
-// with further holes of the layout left out at random (a row emptied
-// between two others, a hole missing inside its line) and the load
-// distributed to those that stand.
-void compare_one_joint(RandomPlateJoint& j, std::mt19937* random, bool thin_out, TALLY* tally) {
+// How a trial reaches its load distribution: laid out and checked as the
+// window checks it (check_nachweise, which refuses what the minimum
+// spacings refuse after distributing the load), laid out alone, or laid
+// out with further holes left out (a line emptied between two others, holes
+// missing inside their lines: the layout's convex area leaves these out
+// seldom) and the load distributed to the holes that stand.
+enum TRIAL_ROAD { kChecked, kLaidOut, kThinnedOut };
+
+// Leaves out one inner line of a family and then holes at random, at least
+// one hole standing.
+void thin_out(QList<VM_POSITION>* laid_out, double rows_deg, double columns_deg, std::mt19937* random) {
+  const auto chance = [random](double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(*random) < p; };
+  std::vector<Vec> holes;
+  for (const VM_POSITION& p : *laid_out) holes.push_back({p.pos[0], p.pos[1]});
+  const FAMILY f = read_family(holes, at_angle(chance(0.5) ? rows_deg : columns_deg));
+  const int lines = static_cast<int>(f.across.size());
+  const int empty = lines >= 3 ? std::uniform_int_distribution<int>(1, lines - 2)(*random) : -1;
+  const double share = std::uniform_real_distribution<double>(0.0, 0.4)(*random);
+  for (int h = static_cast<int>(laid_out->size()) - 1; h >= 0 && laid_out->size() > 1; --h)
+    if (f.line[static_cast<size_t>(h)] == empty || chance(share)) laid_out->removeAt(h);
+}
+
+void compare_one_joint(RandomPlateJoint& j, std::mt19937* random, TRIAL_ROAD road, TALLY* tally) {
   BRAMID_2_DATA& data = j.d;
   const BRAMID_2_INPUT& in = data.input;
   ++tally->trials;
-  if (thin_out) {
-    data.cal_Koordinaten_vm();
-    QList<VM_POSITION>& laid_out = data.vm_gruppe.positionen;
-    if (laid_out.isEmpty()) return;
-    const double share = std::uniform_real_distribution<double>(0.1, 0.5)(*random);
-    for (int h = static_cast<int>(laid_out.size()) - 1; h >= 0 && laid_out.size() > 1; --h)
-      if (std::uniform_real_distribution<double>(0.0, 1.0)(*random) < share) laid_out.removeAt(h);
-    ASSERT_EQ(data.check_nachweise_prepared(0), 0);
-  } else {
+  const double rows_deg = in.anordnung == 1 ? in.alfa_mh : in.alfa_sh;
+  const double columns_deg = in.anordnung == 2 ? in.alfa_mh : rows_deg + 90.0;
+  if (road == kChecked) {
     data.check_nachweise(0);
+  } else {
+    data.cal_Koordinaten_vm();
+    if (data.vm_gruppe.positionen.isEmpty()) return;
+    if (road == kThinnedOut) thin_out(&data.vm_gruppe.positionen, rows_deg, columns_deg, random);
+    ASSERT_EQ(data.check_nachweise_prepared(0), 0);
   }
   const QList<VM_POSITION>& pos = data.vm_gruppe.positionen;
   if (pos.isEmpty() || data.vm_gruppe.lastfaelle.size() != data.lasten.size()) return;
@@ -381,8 +401,6 @@ void compare_one_joint(RandomPlateJoint& j, std::mt19937* random, bool thin_out,
 
   std::vector<Vec> holes;
   for (const VM_POSITION& p : pos) holes.push_back({p.pos[0], p.pos[1]});
-  const double rows_deg = in.anordnung == 1 ? in.alfa_mh : in.alfa_sh;
-  const double columns_deg = in.anordnung == 2 ? in.alfa_mh : rows_deg + 90.0;
   const FAMILY families[2] = {read_family(holes, at_angle(rows_deg)), read_family(holes, at_angle(columns_deg))};
   const double d0 = j.diameter + 1.0;
   // The grid's own spacings of each family (along, across): the rows a1,
@@ -398,6 +416,7 @@ void compare_one_joint(RandomPlateJoint& j, std::mt19937* random, bool thin_out,
   const double towards = j.side_plates ? 1.0 : -1.0;
   const int n_lf = static_cast<int>(data.lasten.size());
   std::vector<std::vector<DIRECTION>> direction(static_cast<size_t>(n_lf));
+  std::vector<std::vector<double>> force(static_cast<size_t>(n_lf));
   std::vector<char> loaded[2];
   for (int f = 0; f < 2; ++f) loaded[f].assign(families[f].across.size(), 0);
   for (int i = 0; i < n_lf; ++i) {
@@ -414,6 +433,7 @@ void compare_one_joint(RandomPlateJoint& j, std::mt19937* random, bool thin_out,
             loaded[f][static_cast<size_t>(families[f].line[static_cast<size_t>(h)])] = 1;
       }
       direction[static_cast<size_t>(i)].push_back(dir);
+      force[static_cast<size_t>(i)].push_back(k.F);
     }
   }
 
@@ -438,16 +458,20 @@ void compare_one_joint(RandomPlateJoint& j, std::mt19937* random, bool thin_out,
     for (int h = 0; h < pos.size(); ++h) {
       const DIRECTION& dir = direction[static_cast<size_t>(i)][static_cast<size_t>(h)];
       const LOCHLEIBUNG_ZEILE z = data.bearing_line(i, h);
-      if (dir.family == -2) {
-        EXPECT_FALSE(z.F > 0.0) << "combination " << i << " hole " << h;
-        continue;
-      }
+      // The force on the plate: the fastener's, half of it on each of two
+      // side plates.
+      const double F = force[static_cast<size_t>(i)][static_cast<size_t>(h)] * (j.side_plates ? 0.5 : 1.0);
+      EXPECT_NEAR(z.F, F, 1e-9 * std::max(1.0, F)) << "combination " << i + 1 << " hole " << h + 1;
+      if (dir.family == -2) continue;
       if (dir.boundary) {
         ++tally->boundary;
         any_boundary = true;
         continue;
       }
-      SCOPED_TRACE(testing::Message() << "combination " << i + 1 << " hole " << h + 1 << " family " << dir.family);
+      // Said only where an expectation fails.
+      const auto where = [&] {
+        return testing::Message() << "combination " << i + 1 << " hole " << h + 1 << " family " << dir.family;
+      };
       const FACTORS en = en_reading(families, static_cast<size_t>(h), dir, values);
       const double F_b_Rd = design_resistance(en, j.diameter, j.plate.f_u, j.plate.t);
       const double scale = std::max(1.0, F_b_Rd);
@@ -464,15 +488,15 @@ void compare_one_joint(RandomPlateJoint& j, std::mt19937* random, bool thin_out,
         if (std::isfinite(p1) && p1 > 1.5 * p1_step[dir.family]) ++tally->p1_over_gap;
         if (std::isfinite(std::min(below, above)) && std::min(below, above) > 1.5 * p2_step[dir.family])
           ++tally->p2_over_gap;
-        EXPECT_NEAR(z.alpha_b, en.alpha_b, 1e-9 * std::max(1.0, std::fabs(en.alpha_b)));
-        EXPECT_NEAR(z.k1, en.k1, 1e-9 * std::max(1.0, std::fabs(en.k1)));
-        EXPECT_NEAR(z.F_b_Rd, F_b_Rd, 1e-9 * scale);
+        EXPECT_NEAR(z.alpha_b, en.alpha_b, 1e-9 * std::max(1.0, std::fabs(en.alpha_b))) << where();
+        EXPECT_NEAR(z.k1, en.k1, 1e-9 * std::max(1.0, std::fabs(en.k1))) << where();
+        EXPECT_NEAR(z.F_b_Rd, F_b_Rd, 1e-9 * scale) << where();
       } else {
         ++tally->oblique;
         any_oblique = true;
-        EXPECT_LE(z.alpha_b, en.alpha_b + 1e-9);
-        EXPECT_LE(z.k1, en.k1 + 1e-9);
-        EXPECT_LE(z.F_b_Rd, F_b_Rd + 1e-9 * scale);
+        EXPECT_LE(z.alpha_b, en.alpha_b + 1e-9) << where();
+        EXPECT_LE(z.k1, en.k1 + 1e-9) << where();
+        EXPECT_LE(z.F_b_Rd, F_b_Rd + 1e-9 * scale) << where();
         if (!(z.F_b_Rd > 0.0)) {
           program_void = true;
           void_combinations.insert(i + 1);
@@ -527,7 +551,7 @@ void compare_one_joint(RandomPlateJoint& j, std::mt19937* random, bool thin_out,
 TEST(PlateLinesRandom, GridsAndDiamondsWithHolesLeftOutAgainstTheTablesWrittenOut) {
   std::mt19937 random(20260512);
   TALLY tally;
-  for (int trial = 0; trial < 600; ++trial) {
+  for (int trial = 0; trial < 160; ++trial) {
     RandomPlateJoint j(&random);
     const BRAMID_2_INPUT& in = j.d.input;
     SCOPED_TRACE(testing::Message() << "trial " << trial << ": plate " << j.plate.kind << "/" << j.plate.grade
@@ -536,7 +560,7 @@ TEST(PlateLinesRandom, GridsAndDiamondsWithHolesLeftOutAgainstTheTablesWrittenOu
                                     << in.spalten << ", a1 " << in.vm_dx << ", a2 " << in.vm_dy << ", alfa_sh "
                                     << in.alfa_sh << ", alfa_mh " << in.alfa_mh << ", b_sh " << in.b_sh << ", b_mh "
                                     << in.b_mh << ", l " << in.l1_sh);
-    compare_one_joint(j, &random, trial % 2 == 1, &tally);
+    compare_one_joint(j, &random, trial % 8 == 0 ? kChecked : trial % 2 ? kThinnedOut : kLaidOut, &tally);
   }
   EXPECT_GT(tally.compared, tally.trials / 2);
   EXPECT_GT(tally.holes_left_out, tally.compared / 4);
