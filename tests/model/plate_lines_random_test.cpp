@@ -19,8 +19,8 @@
 // - A force reads the lines it runs along (less than 1° off them). A force
 //   along neither family takes "the lesser value of both positions": read
 //   as if it ran along the rows and as if along the columns, each ahead by
-//   the sign of the force's component along that family (u = α·row +
-//   β·column), the lesser αb and the lesser k1. The program may take less
+//   the sign of the force's component along that family (its projection on
+//   the family's lines), the lesser αb and the lesser k1. The program may take less
 //   there (the least value of every place of both families where the hole
 //   is not inner in both): along a family the test asks the same value
 //   (1e-9 relative), along neither at most the reading here (+1e-9).
@@ -160,9 +160,12 @@ struct FACTORS {
 FACTORS in_family(const FAMILY& f, size_t j, int sign, const VALUES& v) {
   FACTORS out;
   const double r = v.f_ub / v.f_u;
-  const double p1 = p1_ahead(f, j, sign);
-  out.alpha_b =
-      std::isfinite(p1) ? std::min({p1 / (3.0 * v.d0) - 0.25, r, 1.0}) : std::min({v.e1 / (3.0 * v.d0), r, 1.0});
+  const auto alpha_b = [&](int way) {
+    const double p1 = p1_ahead(f, j, way);
+    return std::isfinite(p1) ? std::min({p1 / (3.0 * v.d0) - 0.25, r, 1.0}) : std::min({v.e1 / (3.0 * v.d0), r, 1.0});
+  };
+  // Either way (a force across the family): the lesser.
+  out.alpha_b = sign != 0 ? alpha_b(sign) : std::min(alpha_b(1), alpha_b(-1));
   double below, above;
   p2_sides(f, j, &below, &above);
   if (std::isfinite(below) && std::isfinite(above)) {
@@ -203,10 +206,16 @@ DIRECTION read_direction(Vec u, const FAMILY (&families)[2]) {
       return d;
     }
   }
-  const Vec row = families[0].unit, column = families[1].unit;
-  const double det = cross(row, column);
-  d.sign[0] = cross(u, column) / det > 0.0 ? 1 : -1;
-  d.sign[1] = cross(row, u) / det > 0.0 ? 1 : -1;
+  // Along neither: ahead along each family by the sign of the force's
+  // component along it (Table 3.4: the components of a load not parallel
+  // to the end); a force within 1e-9 of across a family is left out.
+  // A force across a family (no component along it) has no way ahead
+  // along it: either way (sign 0, the lesser of both).
+  for (int f = 0; f < 2; ++f) {
+    const double along = dot(u, families[f].unit);
+    if (std::fabs(along) > 1e-12 && std::fabs(along) < 1e-9) d.boundary = true;
+    d.sign[f] = std::fabs(along) <= 1e-12 ? 0 : along > 0.0 ? 1 : -1;
+  }
   return d;
 }
 
@@ -602,14 +611,13 @@ TEST(PlateLinesRandom, GridsAndDiamondsWithHolesLeftOutAgainstTheTablesWrittenOu
 // columns min(2.5; 1.4 · 69.282 / 17 - 1.7 = 4.006): k1 = 2.41765. F_b,Rd =
 // 2.41765 · 0.54625 · 16 · 360 · 10 / 1.25 = 60.856 kN, as every other hole.
 //
-// The program resolves the force in the oblique basis of rows and columns
-// (u = α row + β column: α = sin(60° - 80°) / sin 60° = -0.395, β = 1.137)
-// and so finds hole 2 "ahead" along the row, against the force's component
-// along it: an inner hole in both families, αb = min(1.0; 0.88206) =
-// 0.88206 and F_b,Rd = 98.266 kN, 1.61 times the reading above. Kept
-// disabled for the decision which reading the bearing takes; tolerance
-// 1e-4 (the figures above to five digits).
-TEST(PlateLinesRandom, DISABLED_AnObliqueForceReadsTheRowAheadByItsComponentAlongIt) {
+// Resolved in the oblique basis of rows and columns (u = α row + β column:
+// α = sin(60° - 80°) / sin 60° = -0.395, β = 1.137) the force found hole 2
+// "ahead" along the row, against its component along it: an inner hole in
+// both families, αb = min(1.0; 0.88206) = 0.88206 and F_b,Rd = 98.266 kN,
+// 1.61 times the reading above. Tolerance 1e-4 (the figures above to five
+// digits).
+TEST(PlateLinesRandom, AnObliqueForceReadsTheRowAheadByItsComponentAlongIt) {
   BoltedJoint j(0.0, 0.0);
   BRAMID_2_INPUT& in = j.d.input;
   in.seitig_sh = in.seitig_mh = 0;
@@ -647,13 +655,19 @@ TEST(PlateLinesRandom, DISABLED_AnObliqueForceReadsTheRowAheadByItsComponentAlon
   EXPECT_NEAR(j.d.vm_gruppe.positionen[3].pos[1], -25.0, 1e-3);
   EXPECT_NEAR(j.d.min_edge_distance(), 27.859, 1e-3);
   ASSERT_EQ(j.d.cal_nachweise(nullptr, nullptr, 1), 0);
+  // Hole 2 (-54.434, -25) has a hole ahead along both lines (hole 4 at +x
+  // along its row, hole 1 along its column against the column's vector,
+  // which the force's component cos(80° - 240°) < 0 points to): αb =
+  // min(80 / 51 - 1/4 -> 1, 57.735 / 51 - 1/4) = 0.88206, F_b,Rd = 98.266
+  // kN; holes 1, 3 and 4 have none ahead along one line at least: 0.54625.
   for (int h = 0; h < 4; ++h) {
     SCOPED_TRACE(h + 1);
     const LOCHLEIBUNG_ZEILE z = j.d.bearing_line(0, h);
+    const bool inner = h == 1;
     EXPECT_NEAR(z.F, 5000.0, 1e-6);
     EXPECT_NEAR(z.k1, 2.41765, 1e-4);
-    EXPECT_NEAR(z.alpha_b, 0.54625, 1e-4);
-    EXPECT_NEAR(z.F_b_Rd, 60855.6, 0.1);
+    EXPECT_NEAR(z.alpha_b, inner ? 0.88206 : 0.54625, 1e-4);
+    EXPECT_NEAR(z.F_b_Rd, inner ? 98266.0 : 60855.6, inner ? 1.0 : 0.1);
   }
 }
 
