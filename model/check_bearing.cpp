@@ -111,11 +111,19 @@ BEARING_DIRECTION Bearing_Direction(double ux, double uy, const double row[2], c
                         : (along > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
     return d;
   }
-  // Along no line: the fasteners ahead of it along both lines (u = α·row +
-  // β·column, the signs of α and β).
+  // Along no line: ahead along each line by the force's component along it
+  // (EN 1993-1-8, Table 3.4: a load not parallel to the end is taken by its
+  // components parallel and normal to it), where the two lines span the
+  // plane. (Resolved in the skewed basis of a diamond's rows and columns, u
+  // = α·row + β·column, the sign of α may be the other one: a hole was read
+  // with a neighbour ahead that stands behind the force.)
+  // A force across a line (no component along it within the rounding of a
+  // unit vector) has no way ahead along it: its place is not known, the
+  // least of every value (its side would be a matter of rounding).
   const double det = row[0] * column[1] - row[1] * column[0];
   if (!(std::fabs(det) > 1e-9)) return d;
-  const double a = (ux * column[1] - uy * column[0]) / det, b = (row[0] * uy - row[1] * ux) / det;
+  const double a = ux * row[0] + uy * row[1], b = ux * column[0] + uy * column[1];
+  if (!(std::fabs(a) > kBearingAcrossLine) || !(std::fabs(b) > kBearingAcrossLine)) return d;
   d.ahead = (a > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS) | (b > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
   return d;
 }

@@ -62,8 +62,11 @@ struct BEARING_PLACE {
   int line = -1;                 // the force runs along 0 the rows, 1 the columns, -1 neither
 };
 
-// A force runs along a line when its direction is less than 1° off it.
+// A force runs along a line when its direction is less than 1° off it; it
+// runs across a line (no way ahead along it) where its component along the
+// line is at most this part of the force.
 constexpr double kBearingOffLine = 0.017452406437283512;  // sin 1°
+constexpr double kBearingAcrossLine = 1e-12;
 
 // The direction of a force in the families of lines: along the rows
 // ahead (towards the next column) or behind, along the columns ahead

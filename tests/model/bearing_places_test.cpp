@@ -65,10 +65,13 @@ TEST(BearingPlace, AlongAndAcrossTheForceOnAGrid) {
 // along a line of the grid when the angle between its direction and the
 // line (either way along it) is less than 1°, the rows before the columns,
 // towards the fasteners ahead of it or behind it by the sign of its
-// component along the line; along neither, the fasteners ahead lie by the
-// signs of α and β in u = α·row + β·column (Cramer's rule on the grid's two
-// vectors); no force, or one that is not a number or infinite, has no
-// direction. Written out here with angles (atan2), and compared for forces
+// component along the line; along neither, the fasteners ahead lie along
+// each line by the sign of the force's component along it (EN 1993-1-8,
+// Table 3.4: the components of a load not parallel to the end); no force,
+// or one that is not a number or infinite, has no direction. Written out
+// here with angles (atan2; a force within 1e-9 rad of across a line along
+// neither, where the cosine and the check's product round differently, left
+// out), and compared for forces
 // of lengths from 1e-150 to 1e150 N in random directions (those within 1e-9
 // rad of 1° off a line, where angles and the check's sine round
 // differently, left out), in directions 1e-6 rad inside and outside 1° of
@@ -96,10 +99,10 @@ TEST(BearingPlace, TheDirectionClassAsTheRuleStatesIt) {
                           : (ahead ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
       return d;
     }
-    // u = α·row + β·column by Cramer's rule (the signs only, at any length).
-    const double det = row[0] * column[1] - row[1] * column[0];
-    const double alpha = (std::cos(a) * column[1] - std::sin(a) * column[0]) / det;
-    const double beta = (row[0] * std::sin(a) - row[1] * std::cos(a)) / det;
+    // Ahead along each line by the sign of the force's component along it,
+    // the cosine of the angle between them.
+    const double alpha = std::cos(a - std::atan2(row[1], row[0]));
+    const double beta = std::cos(a - std::atan2(column[1], column[0]));
     d.ahead = (alpha > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS) |
               (beta > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
     return d;
@@ -117,6 +120,11 @@ TEST(BearingPlace, TheDirectionClassAsTheRuleStatesIt) {
   for (const Grid& g : grids) {
     const auto expect_rule = [&](double vx, double vy) {
       const BEARING_DIRECTION got = Bearing_Direction(vx, vy, g.row, g.column), want = rule(vx, vy, g.row, g.column);
+      const double a = std::atan2(vy, vx);
+      if (want.line < 0 && want.ahead != 0 &&
+          (std::fabs(std::cos(a - std::atan2(g.row[1], g.row[0]))) < 1e-9 ||
+           std::fabs(std::cos(a - std::atan2(g.column[1], g.column[0]))) < 1e-9))
+        return;
       EXPECT_EQ(got.line, want.line) << vx << " " << vy;
       EXPECT_EQ(got.ahead, want.ahead) << vx << " " << vy;
     };
