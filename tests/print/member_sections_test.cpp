@@ -136,8 +136,12 @@ TEST_F(MemberSections, EachBearingLineFromThePrintedValuesAlone) {
     // or e2 gives the value): here the grid's as the chapter states them.
     const double row_p1 = m[3] == "---" ? p1 : std::stod(m[3]), row_p2 = m[5] == "---" ? p2 : std::stod(m[5]);
     EXPECT_EQ(m[3] == "---", m[1] == "Ende");
-    if (m[3] != "---") EXPECT_DOUBLE_EQ(row_p1, p1);
-    if (m[5] != "---") EXPECT_DOUBLE_EQ(row_p2, p2);
+    if (m[3] != "---") {
+      EXPECT_DOUBLE_EQ(row_p1, p1);
+    }
+    if (m[5] != "---") {
+      EXPECT_DOUBLE_EQ(row_p2, p2);
+    }
     const double ratio = std::min(f_ub / f_u, 1.0);
     const double alpha_b =
         m[1] == "Ende" ? std::min(ratio, e / (3.0 * d0)) : std::min(ratio, row_p1 / (3.0 * d0) - 0.25);
