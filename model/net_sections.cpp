@@ -45,10 +45,16 @@ constexpr double kTieSlack = 1e-9;
 // along the member's axis, p their spacing across it.
 double Staggered_Credit(double s, double p) { return s * s / (4.0 * p); }
 
-// Two holes follow each other on a zig-zag path across the member where
-// they lie apart across the axis by at least the mean of their widths:
-// holes that overlap across the axis never fail one after the other.
-bool Links_Across(double p, double w_1, double w_2) { return p > 0.0 && p >= 0.5 * (w_1 + w_2); }
+// Two holes follow each other on a zig-zag path across the member where the
+// second lies further across the axis than the first (p > 0): EN 1993-1-1,
+// 6.2.2.2(4) bounds p no further, and a step between holes closer across
+// than their width is a link like any other. Holes at one place across (p =
+// 0) are no link: one behind the other along the axis (s ≠ 0) their credit
+// s²/(4 p) grows without bound as p goes to 0, so a path through them never
+// gives less; on one point (s = 0) they are one hole twice, which the
+// connection refuses before any member check (two fasteners on one point),
+// and their straight section deducts both.
+bool Links_Across(double p) { return p > 0.0; }
 
 // The holes of a plate as the zig-zag paths take them: place along and
 // across the axis, width, deduction and the net section of the hole's line
@@ -58,8 +64,8 @@ struct PlateHoles {
   std::vector<int> rank;   // its place in the order along the axis (MEMBER_SECTIONS::order)
   std::vector<double> along, across, w, dA;
   std::vector<int> section;  // filled once the straight sections stand
-  // An upper bound of Σ dA of any path: the widest chain across the axis,
-  // each neighbour at least (w + the least width) / 2 on.
+  // An upper bound of Σ dA of any path: a path takes at most one hole of each
+  // place across the axis, so at most the largest deduction of each place.
   double deduction_bound = 0.0;
 };
 
@@ -82,24 +88,12 @@ PlateHoles plate_holes(const MEMBER_SECTIONS& s, const std::vector<QPointF>& poi
   std::vector<int> by_across(m);
   std::iota(by_across.begin(), by_across.end(), 0);
   std::stable_sort(by_across.begin(), by_across.end(), [&ph](int a, int b) { return ph.across[a] < ph.across[b]; });
-  const double w_min = *std::min_element(ph.w.begin(), ph.w.end());
-  // The widest chain with the least width for every neighbour before: each
-  // path's Σ dA is at most that (a prefix maximum over the holes across).
-  std::vector<double> x(m), chain_max(m);
-  for (int r = 0; r < m; ++r) x[r] = ph.across[by_across[r]];
-  for (int r = 0; r < m; ++r) {
-    const int i = by_across[r];
-    // Neighbours strictly before across (p > 0) and at least (w + the
-    // least width) / 2 away, a hair more taken (the bound stays one where
-    // the rounding of p and of this place differ).
-    const double reach = x[r] - 0.5 * (ph.w[i] + w_min) + 1e-9 * (1.0 + std::fabs(x[r]));
-    const auto end =
-        std::min(std::upper_bound(x.begin(), x.begin() + r, reach), std::lower_bound(x.begin(), x.begin() + r, x[r]));
-    const int last = static_cast<int>(end - x.begin()) - 1;
-    const double chain = ph.dA[i] + (last >= 0 ? chain_max[last] : 0.0);
-    chain_max[r] = std::max(chain, r > 0 ? chain_max[r - 1] : 0.0);
+  for (int r = 0; r < m;) {
+    const double x = ph.across[by_across[r]];
+    double largest = ph.dA[by_across[r]];
+    for (++r; r < m && ph.across[by_across[r]] == x; ++r) largest = std::max(largest, ph.dA[by_across[r]]);
+    ph.deduction_bound += largest;
   }
-  ph.deduction_bound = chain_max[m - 1];
   return ph;
 }
 
@@ -112,7 +106,7 @@ struct AcrossHoles {
   std::vector<int> hole;  // index into PlateHoles
   std::vector<double> x, a, w, dA;
   std::vector<int> section;
-  double w_min = 0.0, w_max = 0.0;
+  double w_min = 0.0;
   double x0 = 0.0, width = 1.0;
   std::vector<int> bin;        // of each rank
   std::vector<int> bin_start;  // bins + 1 offsets into members
@@ -149,9 +143,7 @@ AcrossHoles across_holes(const PlateHoles& ph) {
     h.section[r] = ph.section[i];
   }
   h.w_min = *std::min_element(h.w.begin(), h.w.end());
-  h.w_max = *std::max_element(h.w.begin(), h.w.end());
-  // Bins of the least width (no two holes closer across than their mean
-  // width follow each other on a path), at most four a hole.
+  // Bins of the least width, at most four a hole.
   h.x0 = h.x.front();
   const double extent = h.x.back() - h.x0;
   h.width = std::max({h.w_min, extent / (4.0 * m), 1e-9 * (1.0 + std::fabs(h.x0) + extent)});
@@ -198,9 +190,18 @@ AcrossHoles across_holes(const PlateHoles& ph) {
 // bound leaves; the search ends where every slope s / p the bound leaves
 // is shadowed for every hole further away (each blocker shadows an
 // interval of slopes that only widens with p).
+// The work of finding the band of a bin (two halvings), in the units of
+// NeighbourSearch::work.
+constexpr long long kBandSearchWork = 8;
+
 class NeighbourSearch {
  public:
   NeighbourSearch(const AcrossHoles& h, double t) : h_(h), t_(t) {}
+
+  // The work of the scans so far, in units of about the time one pair of
+  // holes takes in the search over every pair (a bin, a hole of a band, a
+  // blocker weighed).
+  long long work() const { return work_; }
 
   // Calls visit(c, p, s) for each such hole c on the side dir (-1 before o
   // across, +1 after it), p = |x_c - x_o| and s = a_c - a_o; bound(k) gives
@@ -211,7 +212,6 @@ class NeighbourSearch {
     blockers_.clear();
     const AcrossHoles& h = h_;
     const double xo = h.x[o], ao = h.a[o];
-    const double reach = 0.5 * (h.w[o] + h.w_min);
     const int bins = h.bins();
     // The search ends where the blockers shadow every slope; that is looked
     // at again where the holes lie half as far again, or twice as far
@@ -221,6 +221,7 @@ class NeighbourSearch {
     // From the pivot's own bin away from it: every hole of a bin further on
     // lies further away across than those of the bins before.
     for (int b = h.bin[o]; b >= 0 && b < bins; b += dir) {
+      ++work_;
       const int first = h.bin_start[b], last = h.bin_start[b + 1];
       if (first == last) continue;
       // The holes still to come: those of this bin and the bins further on.
@@ -228,10 +229,10 @@ class NeighbourSearch {
       if (limit < 0 || limit >= static_cast<int>(h.x.size())) return;
       double B = bound(limit);
       if (!(B > 0.0)) return;
-      const double p_near = std::max(dir < 0 ? xo - h.bin_hi[b] : h.bin_lo[b] - xo, reach);
+      const double p_near = std::max(dir < 0 ? xo - h.bin_hi[b] : h.bin_lo[b] - xo, 0.0);
       const double p_far = dir < 0 ? xo - h.bin_lo[b] : h.bin_hi[b] - xo;
-      if (!(p_far >= reach)) continue;
-      if (p_near >= (blockers_.size() > blockers_checked ? 1.5 : 2.0) * p_checked) {
+      if (!Links_Across(p_far)) continue;
+      if (p_near > 0.0 && p_near >= (blockers_.size() > blockers_checked ? 1.5 : 2.0) * p_checked) {
         if (shadowed(p_near, B)) return;
         p_checked = p_near;
         blockers_checked = blockers_.size();
@@ -242,16 +243,17 @@ class NeighbourSearch {
       const auto begin = h.members_along.begin();
       const int from = static_cast<int>(std::lower_bound(begin + first, begin + last, ao - band) - begin);
       const int to = static_cast<int>(std::upper_bound(begin + from, begin + last, ao + band) - begin);
+      work_ += kBandSearchWork + (to - from);
       for (int k = from; k < to; ++k) {
         const int c = h.members[k];
         const double p = dir < 0 ? xo - h.x[c] : h.x[c] - xo;
-        if (!Links_Across(p, h.w[c], h.w[o])) continue;
+        if (!Links_Across(p)) continue;
         const double s = h.a[c] - ao;
         B = bound(limit);
         if (!(B > 0.0)) return;
         if (t_ * s * s > 4.0 * p * B * (1.0 + 1e-9)) continue;
-        if (shadows(p, s, h.w[c])) continue;
-        blockers_.push_back({p, s, h.dA[c], h.w[c]});
+        if (shadows(p, s)) continue;
+        blockers_.push_back({p, s, h.dA[c]});
         visit(c, p, s);
       }
     }
@@ -259,14 +261,15 @@ class NeighbourSearch {
 
  private:
   struct Blocker {
-    double p, s, dA, w;
+    double p, s, dA;
   };
-  // Whether a blocker shadows the candidate at p, s of width w (a margin of
-  // a billionth keeps every link the rounding might need).
-  bool shadows(double p, double s, double w) const {
+  // Whether a blocker shadows the candidate at p, s (a margin of a
+  // billionth keeps every link the rounding might need).
+  bool shadows(double p, double s) {
     for (const Blocker& b : blockers_) {
+      ++work_;
       const double p_1 = p - b.p;
-      if (!Links_Across(p_1, w, b.w)) continue;
+      if (!Links_Across(p_1)) continue;
       const double lever = s * b.p - b.s * p;
       if (t_ * lever * lever < 4.0 * b.dA * p_1 * b.p * p * (1.0 - 1e-9)) return true;
     }
@@ -278,9 +281,10 @@ class NeighbourSearch {
   // < R with R² = 4 dA_b p_b (p - p_b) / (t p) (it grows with p).
   bool shadowed(double p, double B) {
     const double window = std::sqrt(4.0 * B / (t_ * p)) * (1.0 + 1e-9);
+    work_ += 4 * static_cast<long long>(blockers_.size());
     intervals_.clear();
     for (const Blocker& b : blockers_) {
-      if (!(p - b.p >= 0.5 * (h_.w_max + b.w))) continue;
+      if (!Links_Across(p - b.p)) continue;
       const double R = std::sqrt(4.0 * b.dA * b.p * (p - b.p) / (t_ * p) * (1.0 - 1e-9));
       intervals_.emplace_back((b.s - R) / b.p, (b.s + R) / b.p);
     }
@@ -296,6 +300,7 @@ class NeighbourSearch {
 
   const AcrossHoles& h_;
   const double t_;
+  long long work_ = 0;
   std::vector<Blocker> blockers_;
   std::vector<std::pair<double, double>> intervals_;
 };
@@ -329,22 +334,53 @@ struct ZIG_ZAG_PATHS {
   }
 };
 
-void Zig_Zag_Paths(const PlateHoles& ph, int n_sections, const std::vector<double>& deducted, double t,
-                   ZIG_ZAG_PATHS* paths) {
+// How each pass looks at the links of its holes: by the neighbour search,
+// or by every pair of holes once the search has cost more than every pair
+// would have cost for the holes it has looked at (holes far apart or along a
+// curve leave the search few blockers to end on). Both give each hole the
+// same values: the pairs only add links that the search leaves out as not
+// mattering. A pass thus costs at most what the search over every pair
+// costs, and a hole's worth of search more.
+class PassEffort {
+ public:
+  PassEffort(const NeighbourSearch& search, int holes, ZIG_ZAG_SEARCH mode)
+      : search_(search),
+        slack_(holes),
+        from_(search.work()),
+        fall_back_(mode == ZIG_ZAG_SEARCH::automatic),
+        pairwise_(mode == ZIG_ZAG_SEARCH::every_pair) {}
+  bool pairwise() const { return pairwise_; }
+  // After a hole whose search over every pair looks at `pairs` pairs.
+  void count(long long pairs) {
+    pairs_ += pairs;
+    if (fall_back_ && !pairwise_ && search_.work() - from_ > pairs_ + slack_) pairwise_ = true;
+  }
+
+ private:
+  const NeighbourSearch& search_;
+  long long pairs_ = 0;
+  const long long slack_;
+  const long long from_;
+  const bool fall_back_;
+  bool pairwise_;
+};
+
+void Zig_Zag_Paths(const PlateHoles& ph, int n_sections, const std::vector<double>& deducted, double t, double A,
+                   ZIG_ZAG_SEARCH mode, ZIG_ZAG_PATHS* paths) {
   paths->link.assign(static_cast<size_t>(n_sections), {-1, -1});
   const int m = static_cast<int>(ph.index.size());
   if (m < 2 || n_sections == 0 || !(t > 0.0)) return;
+  // A path governs a section only where it deducts more than the section by
+  // kZigZagNoise of the gross area; no path deducts more than the bound of
+  // Σ dA, nor more than the best path of all.
   const double least = *std::min_element(deducted.begin(), deducted.end());
+  const double noise = kZigZagNoise * A;
   const double budget = ph.deduction_bound - least;
-  if (!(budget > kZigZagNoise * ph.deduction_bound)) return;
+  if (!(budget > noise)) return;
   const AcrossHoles h = across_holes(ph);
   NeighbourSearch search(h, t);
-  // The credit of a link of offsets s, p, HUGE_VAL where it takes the whole
-  // budget.
-  auto credit = [&](double s, double p) {
-    const double c = t * Staggered_Credit(s, p);
-    return c < budget ? c : HUGE_VAL;
-  };
+  // The credit of a link of offsets s, p.
+  auto credit = [&](double s, double p) { return t * Staggered_Credit(s, p); };
   // F[r]: the best path ending at r (from holes before it across), G[r]:
   // the best path starting at r; prev and next their neighbours (-1: none;
   // of equal ones the first across, so the search also looks at the links
@@ -354,37 +390,53 @@ void Zig_Zag_Paths(const PlateHoles& ph, int n_sections, const std::vector<doubl
   // The largest F of the ranks up to k, and of G from rank k on: what a
   // link to the holes still to come can give at most.
   std::vector<double> F_upto(m), G_from(m);
-  for (int r = 0; r < m; ++r) {
-    double best = 0.0;
-    search.scan(
-        r, -1, [&](int k) { return std::min(budget, F_upto[k] - best) + kTieSlack * F_upto[k]; },
-        [&](int q, double p, double s) {
-          const double c = credit(s, p);
-          if (!(c < HUGE_VAL)) return;
-          const double v = F[q] - c;
-          if (v > best || (v == best && prev[r] >= 0 && q < prev[r])) {
-            best = v;
-            prev[r] = q;
-          }
-        });
-    F[r] = h.dA[r] + best;
-    F_upto[r] = std::max(F[r], r > 0 ? F_upto[r - 1] : 0.0);
+  {
+    PassEffort effort(search, m, mode);
+    for (int r = 0; r < m; ++r) {
+      double best = 0.0;
+      auto visit = [&](int q, double p, double s) {
+        const double v = F[q] - credit(s, p);
+        if (v > best || (v == best && prev[r] >= 0 && q < prev[r])) {
+          best = v;
+          prev[r] = q;
+        }
+      };
+      if (effort.pairwise()) {
+        for (int q = 0; q < r; ++q)
+          if (Links_Across(h.x[r] - h.x[q])) visit(q, h.x[r] - h.x[q], h.a[q] - h.a[r]);
+      } else {
+        search.scan(
+            r, -1, [&](int k) { return F_upto[k] - best + kTieSlack * F_upto[k]; }, visit);
+      }
+      effort.count(r);
+      F[r] = h.dA[r] + best;
+      F_upto[r] = std::max(F[r], r > 0 ? F_upto[r - 1] : 0.0);
+    }
   }
-  for (int q = m - 1; q >= 0; --q) {
-    double best = 0.0;
-    search.scan(
-        q, +1, [&](int k) { return std::min(budget, G_from[k] - best) + kTieSlack * G_from[k]; },
-        [&](int r, double p, double s) {
-          const double c = credit(s, p);
-          if (!(c < HUGE_VAL)) return;
-          const double v = G[r] - c;
-          if (v > best || (v == best && next[q] >= 0 && r < next[q])) {
-            best = v;
-            next[q] = r;
-          }
-        });
-    G[q] = h.dA[q] + best;
-    G_from[q] = std::max(G[q], q + 1 < m ? G_from[q + 1] : 0.0);
+  // The best path of all deducts no more than a section: none governs.
+  if (!(F_upto[m - 1] > least + noise)) return;
+  {
+    PassEffort effort(search, m, mode);
+    for (int q = m - 1; q >= 0; --q) {
+      double best = 0.0;
+      auto visit = [&](int r, double p, double s) {
+        const double v = G[r] - credit(s, p);
+        if (v > best || (v == best && next[q] >= 0 && r < next[q])) {
+          best = v;
+          next[q] = r;
+        }
+      };
+      if (effort.pairwise()) {
+        for (int r = q + 1; r < m; ++r)
+          if (Links_Across(h.x[r] - h.x[q])) visit(r, h.x[r] - h.x[q], h.a[r] - h.a[q]);
+      } else {
+        search.scan(
+            q, +1, [&](int k) { return G_from[k] - best + kTieSlack * G_from[k]; }, visit);
+      }
+      effort.count(m - 1 - q);
+      G[q] = h.dA[q] + best;
+      G_from[q] = std::max(G[q], q + 1 < m ? G_from[q + 1] : 0.0);
+    }
   }
   // The largest value stamped on each section with the link that gave it:
   // a span of sections [first, last) is stamped on the two blocks of 2^level
@@ -408,17 +460,24 @@ void Zig_Zag_Paths(const PlateHoles& ph, int n_sections, const std::vector<doubl
     double v;
   };
   std::vector<Link> links;
+  PassEffort effort(search, m, mode);
   for (int r = 0; r < m; ++r) {
     links.clear();
-    search.scan(
-        r, -1, [&](int k) { return std::min(budget, F_upto[k] + G[r] - least); },
-        [&](int q, double p, double s) {
-          const double c = credit(s, p);
-          if (!(c < HUGE_VAL)) return;
-          const double v = F[q] + G[r] - c;
-          if (v > least) links.push_back({q, v});
-        });
-    std::sort(links.begin(), links.end(), [](const Link& x, const Link& y) { return x.q < y.q; });
+    auto visit = [&](int q, double p, double s) {
+      const double v = F[q] + G[r] - credit(s, p);
+      if (v > least) links.push_back({q, v});
+    };
+    if (effort.pairwise()) {
+      for (int q = 0; q < r; ++q)
+        if (Links_Across(h.x[r] - h.x[q])) visit(q, h.x[r] - h.x[q], h.a[q] - h.a[r]);
+    } else {
+      // A link whose credit takes the whole budget leaves no more than the
+      // least deduction.
+      search.scan(
+          r, -1, [&](int k) { return std::min(budget, F_upto[k] + G[r] - least); }, visit);
+      std::sort(links.begin(), links.end(), [](const Link& x, const Link& y) { return x.q < y.q; });
+    }
+    effort.count(r);
     for (const Link& l : links) {
       const int first = std::min(h.section[l.q], h.section[r]);
       const int last = std::max(h.section[l.q], h.section[r]) + 1;
@@ -447,7 +506,7 @@ void Zig_Zag_Paths(const PlateHoles& ph, int n_sections, const std::vector<doubl
 // A - Σ dA + t Σ s²/(4 p), and its second moment with each of its holes a
 // full strip (on the safe side: the rule gives the area alone); the weakest
 // section again where one changed.
-void zig_zag_sections(MEMBER_SECTIONS* s, PlateHoles* holes, double t, double h) {
+void zig_zag_sections(MEMBER_SECTIONS* s, PlateHoles* holes, double t, double h, ZIG_ZAG_SEARCH search) {
   const PlateHoles& ph = *holes;
   const size_t n = s->sections.size();
   std::vector<double> deducted(n);
@@ -462,7 +521,7 @@ void zig_zag_sections(MEMBER_SECTIONS* s, PlateHoles* holes, double t, double h)
   holes->section.resize(ph.rank.size());
   for (size_t i = 0; i < ph.rank.size(); ++i) holes->section[i] = section_of_rank[static_cast<size_t>(ph.rank[i])];
   ZIG_ZAG_PATHS paths;
-  Zig_Zag_Paths(ph, static_cast<int>(n), deducted, t, &paths);
+  Zig_Zag_Paths(ph, static_cast<int>(n), deducted, t, s->A, search, &paths);
   // The figures of each path, worked out once for the sections that share
   // it (by its link).
   std::map<std::pair<int, int>, NET_SECTION> figures;
@@ -521,7 +580,7 @@ void zig_zag_sections(MEMBER_SECTIONS* s, PlateHoles* holes, double t, double h)
 }  // namespace
 
 MEMBER_SECTIONS Member_Net_Sections(const std::vector<QPointF>& points, const std::vector<MEMBER_HOLE>& holes,
-                                    double axis_deg, double t, double h) {
+                                    double axis_deg, double t, double h, ZIG_ZAG_SEARCH search) {
   MEMBER_SECTIONS s;
   s.A = t * h;
   s.t = t;
@@ -586,7 +645,7 @@ MEMBER_SECTIONS Member_Net_Sections(const std::vector<QPointF>& points, const st
     s.sections.push_back(sec);
     k = j;
   }
-  if (plate) zig_zag_sections(&s, &ph, t, h);
+  if (plate) zig_zag_sections(&s, &ph, t, h, search);
   return s;
 }
 

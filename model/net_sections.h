@@ -72,15 +72,16 @@ constexpr double kSameSectionLine = 0.01;
 // Where every hole is a plate's, each section takes the lesser of that area
 // and the least net area of the zig-zag paths that cover it (EN 1993-1-1,
 // 6.2.2.2(4)): paths of two or more holes, in the order across the axis with
-// each pair of neighbours at least the mean of their widths apart (p > 0),
-// with a hole in the section's line or before it along the axis and one in
-// it or after it; A - Σ dA + t Σ s²/(4 p), s and p each pair's spacing along
-// and across the axis. Every section within a path's span takes it, so that
-// the path is checked under the largest forces of that span
-// (Section_Forces, from either bar's end). The search grows with the holes
-// as n log n where each hole has few neighbours whose links matter (a hole
-// between two others shadows their link where it deducts more than that
-// link credits less).
+// each pair of neighbours apart across it (p > 0, however little: the clause
+// bounds p no further), with a hole in the section's line or before it along
+// the axis and one in it or after it; A - Σ dA + t Σ s²/(4 p), s and p each
+// pair's spacing along and across the axis. Every section within a path's
+// span takes it, so that the path is checked under the largest forces of
+// that span (Section_Forces, from either bar's end). The search grows with
+// the holes as n log n where each hole has few neighbours whose links matter
+// (a hole between two others shadows their link where it deducts more than
+// that link credits less), and falls back to every pair of holes where it
+// would cost more than they do.
 struct MEMBER_SECTIONS {
   std::vector<int> order;     // point indexes in the order along the axis
   std::vector<double> along;  // their places along the axis, in that order
@@ -92,8 +93,14 @@ struct MEMBER_SECTIONS {
   // 90° - axis_deg, the turn into the member's frame.
   double axis_deg = 0.0, axis_c = 1.0, axis_s = 0.0;
 };
+// How the zig-zag paths are searched: by the neighbour search, falling back
+// to every pair of holes where the search would cost more (automatic, what
+// the checks take), by the neighbour search alone or by every pair alone
+// (the benchmark's and the tests' comparisons). All give the same sections.
+enum class ZIG_ZAG_SEARCH { automatic, neighbours, every_pair };
 MEMBER_SECTIONS Member_Net_Sections(const std::vector<QPointF>& points, const std::vector<MEMBER_HOLE>& holes,
-                                    double axis_deg, double t, double h);
+                                    double axis_deg, double t, double h,
+                                    ZIG_ZAG_SEARCH search = ZIG_ZAG_SEARCH::automatic);
 
 // The figures of the weakest section of s (the gross section's where s has
 // none); any pointer may be null.
