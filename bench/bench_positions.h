@@ -76,8 +76,10 @@ inline std::unique_ptr<BRAMID_2_DATA> make_joint(int combinations, int columns =
 // and the given number of load combinations whose directions never repeat:
 // the side members' left end and the middle member's right end, the node in
 // equilibrium, N and V of the side member turning by an irrational step
-// with every combination, M growing.
-inline std::unique_ptr<BRAMID_2_DATA> make_dowel_position(int n, int combinations) {
+// with every combination, M growing. The steel middle plate runs along the
+// grid, or turned against it by plate_angle (degrees; its depth and length
+// then what the turned grid takes, 150 mm beyond its outer holes).
+inline std::unique_ptr<BRAMID_2_DATA> make_dowel_position(int n, int combinations, double plate_angle = 0.0) {
   int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
   while (n % columns != 0) ++columns;
   const int rows = n / columns;
@@ -88,6 +90,17 @@ inline std::unique_ptr<BRAMID_2_DATA> make_dowel_position(int n, int combination
   in.vm_raster.stahl_guete = 0;
   in.b_sh = in.b_mh = 100 * rows + 300;
   in.l1_sh = in.l2_sh = in.l1_mh = in.l2_mh = 50 * columns + 300;
+  if (plate_angle != 0.0) {
+    in.alfa_mh = plate_angle;
+    const double a = plate_angle * std::acos(-1.0) / 180.0;
+    double along = 0.0, across = 0.0;
+    for (const VM_POSITION& p : data->vm_gruppe.positionen) {
+      along = std::max(along, std::fabs(p.pos[0] * std::cos(a) + p.pos[1] * std::sin(a)));
+      across = std::max(across, std::fabs(-p.pos[0] * std::sin(a) + p.pos[1] * std::cos(a)));
+    }
+    in.b_mh = std::ceil(2.0 * across + 300.0);
+    in.l1_mh = in.l2_mh = std::ceil(along + 300.0);
+  }
   in.seitig_sh = 1;
   in.seitig_mh = 2;
   data->lasten.clear();

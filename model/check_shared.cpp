@@ -213,7 +213,7 @@ MEMBER_HOLE BRAMID_2_DATA::member_hole(const VM_DATA_MASKE* mask, int member) co
   return h;
 }
 
-MEMBER_SECTIONS BRAMID_2_DATA::member_sections(int member) const {
+std::shared_ptr<const MEMBER_SECTIONS> BRAMID_2_DATA::kept_member_sections(int member) const {
   const bool side = member == 0;
   const QList<VM_POSITION>& pos = vm_gruppe.positionen;
   std::vector<QPointF> points;
@@ -232,7 +232,14 @@ MEMBER_SECTIONS BRAMID_2_DATA::member_sections(int member) const {
     holes.push_back(last_hole);
   }
   const double t = (side ? input.t_sh : input.t_mh) * (side && input.schnittig == 2 ? 2.0 : 1.0);
-  return Member_Net_Sections(points, holes, side ? input.alfa_sh : input.alfa_mh, t, side ? input.b_sh : input.b_mh);
+  return kept_sections_[side ? 0 : 1].get(points, holes, side ? input.alfa_sh : input.alfa_mh, t,
+                                          side ? input.b_sh : input.b_mh);
+}
+
+MEMBER_SECTIONS BRAMID_2_DATA::member_sections(int member) const { return *kept_member_sections(member); }
+
+void BRAMID_2_DATA::forget_member_sections() {
+  for (MEMBER_SECTIONS_KEPT& kept : kept_sections_) kept.forget();
 }
 
 void BRAMID_2_DATA::group_member_rows() {
@@ -254,8 +261,8 @@ void BRAMID_2_DATA::net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, 
   // most holes), the gross section without fasteners; the rows across both
   // members stand beside them.
   group_member_rows();
-  if (A_n_sh || I_n_sh || W_n_sh) Weakest_Net_Section(member_sections(0), A_n_sh, I_n_sh, W_n_sh);
-  if (A_n_mh || I_n_mh || W_n_mh) Weakest_Net_Section(member_sections(1), A_n_mh, I_n_mh, W_n_mh);
+  if (A_n_sh || I_n_sh || W_n_sh) Weakest_Net_Section(*kept_member_sections(0), A_n_sh, I_n_sh, W_n_sh);
+  if (A_n_mh || I_n_mh || W_n_mh) Weakest_Net_Section(*kept_member_sections(1), A_n_mh, I_n_mh, W_n_mh);
 }
 
 MEMBER_RESULT* BRAMID_2_DATA::get_member_result(int stab_typ) {

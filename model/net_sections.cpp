@@ -649,6 +649,34 @@ MEMBER_SECTIONS Member_Net_Sections(const std::vector<QPointF>& points, const st
   return s;
 }
 
+namespace {
+
+// Equal to the bit (a value that is not a number equals none).
+bool Same_Point(const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); }
+bool Same_Hole(const MEMBER_HOLE& a, const MEMBER_HOLE& b) {
+  return a.dA == b.dA && a.w == b.w && a.tolerance == b.tolerance && a.count == b.count && a.over == b.over &&
+         a.parts.connector == b.parts.connector && a.parts.width == b.parts.width && a.parts.length == b.parts.length &&
+         a.plate == b.plate;
+}
+
+}  // namespace
+
+std::shared_ptr<const MEMBER_SECTIONS> MEMBER_SECTIONS_KEPT::get(const std::vector<QPointF>& points,
+                                                                 const std::vector<MEMBER_HOLE>& holes, double axis_deg,
+                                                                 double t, double h) {
+  const bool same = sections_ && axis_deg == axis_deg_ && t == t_ && h == h_ &&
+                    std::equal(points.begin(), points.end(), points_.begin(), points_.end(), Same_Point) &&
+                    std::equal(holes.begin(), holes.end(), holes_.begin(), holes_.end(), Same_Hole);
+  if (same) return sections_;
+  sections_ = std::make_shared<const MEMBER_SECTIONS>(Member_Net_Sections(points, holes, axis_deg, t, h));
+  points_ = points;
+  holes_ = holes;
+  axis_deg_ = axis_deg;
+  t_ = t;
+  h_ = h;
+  return sections_;
+}
+
 void Weakest_Net_Section(const MEMBER_SECTIONS& s, double* A_n, double* I_n, double* W_n) {
   double A = s.A, I = s.I, W = s.W;
   if (s.weakest >= 0) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QPointF>
+#include <memory>
 #include <vector>
 
 #include "vm_factors.h"
@@ -101,6 +102,23 @@ enum class ZIG_ZAG_SEARCH { automatic, neighbours, every_pair };
 MEMBER_SECTIONS Member_Net_Sections(const std::vector<QPointF>& points, const std::vector<MEMBER_HOLE>& holes,
                                     double axis_deg, double t, double h,
                                     ZIG_ZAG_SEARCH search = ZIG_ZAG_SEARCH::automatic);
+
+// The sections of a member kept with what Member_Net_Sections worked them
+// out from (points, holes, axis, thickness, depth; the automatic search):
+// the same arguments, each value equal to the bit, give them again without
+// working them out.
+class MEMBER_SECTIONS_KEPT {
+ public:
+  std::shared_ptr<const MEMBER_SECTIONS> get(const std::vector<QPointF>& points, const std::vector<MEMBER_HOLE>& holes,
+                                             double axis_deg, double t, double h);
+  void forget() { sections_.reset(); }
+
+ private:
+  std::vector<QPointF> points_;
+  std::vector<MEMBER_HOLE> holes_;
+  double axis_deg_ = 0.0, t_ = 0.0, h_ = 0.0;
+  std::shared_ptr<const MEMBER_SECTIONS> sections_;
+};
 
 // The figures of the weakest section of s (the gross section's where s has
 // none); any pointer may be null.
