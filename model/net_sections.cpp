@@ -1,6 +1,7 @@
 #include "net_sections.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -174,6 +175,11 @@ AcrossHoles across_holes(const PlateHoles& ph) {
   return h;
 }
 
+// The work of finding the band of a bin (two halvings), in the units of the
+// search's work: a bin looked at, a hole of a band, a blocker weighed, each
+// about what one pair of holes costs in the search over every pair.
+constexpr long long kBandSearchWork = 8;
+
 // The holes that a path may link to a hole o (the pivot) on one side of it
 // across the axis: those whose link's credit t s²/(4 p) stays below what
 // the caller can still take (the bound), and that no hole between them
@@ -190,25 +196,19 @@ AcrossHoles across_holes(const PlateHoles& ph) {
 // bound leaves; the search ends where every slope s / p the bound leaves
 // is shadowed for every hole further away (each blocker shadows an
 // interval of slopes that only widens with p).
-// The work of finding the band of a bin (two halvings), in the units of
-// NeighbourSearch::work.
-constexpr long long kBandSearchWork = 8;
-
 class NeighbourSearch {
  public:
   NeighbourSearch(const AcrossHoles& h, double t) : h_(h), t_(t) {}
 
-  // The work of the scans so far, in units of about the time one pair of
-  // holes takes in the search over every pair (a bin, a hole of a band, a
-  // blocker weighed).
-  long long work() const { return work_; }
-
   // Calls visit(c, p, s) for each such hole c on the side dir (-1 before o
   // across, +1 after it), p = |x_c - x_o| and s = a_c - a_o; bound(k) gives
   // what the caller can still take from the holes up to rank k (dir -1) or
-  // from rank k on (+1); it may shrink as visit runs.
+  // from rank k on (+1); it may shrink as visit runs. False where the scan
+  // stopped after `allowance` units of work (none: no end), some holes not
+  // looked at.
   template <class Bound, class Visit>
-  void scan(int o, int dir, const Bound& bound, const Visit& visit) {
+  bool scan(int o, int dir, const Bound& bound, const Visit& visit, long long allowance = -1) {
+    const long long stop = allowance < 0 ? LLONG_MAX : work_ + allowance;
     blockers_.clear();
     const AcrossHoles& h = h_;
     const double xo = h.x[o], ao = h.a[o];
@@ -221,19 +221,19 @@ class NeighbourSearch {
     // From the pivot's own bin away from it: every hole of a bin further on
     // lies further away across than those of the bins before.
     for (int b = h.bin[o]; b >= 0 && b < bins; b += dir) {
-      ++work_;
+      if (++work_ > stop) return false;
       const int first = h.bin_start[b], last = h.bin_start[b + 1];
       if (first == last) continue;
       // The holes still to come: those of this bin and the bins further on.
       const int limit = dir < 0 ? std::min(h.bin_last[b], o - 1) : std::max(h.bin_first[b], o + 1);
-      if (limit < 0 || limit >= static_cast<int>(h.x.size())) return;
+      if (limit < 0 || limit >= static_cast<int>(h.x.size())) return true;
       double B = bound(limit);
-      if (!(B > 0.0)) return;
+      if (!(B > 0.0)) return true;
       const double p_near = std::max(dir < 0 ? xo - h.bin_hi[b] : h.bin_lo[b] - xo, 0.0);
       const double p_far = dir < 0 ? xo - h.bin_lo[b] : h.bin_hi[b] - xo;
       if (!Links_Across(p_far)) continue;
       if (p_near > 0.0 && p_near >= (blockers_.size() > blockers_checked ? 1.5 : 2.0) * p_checked) {
-        if (shadowed(p_near, B)) return;
+        if (shadowed(p_near, B)) return true;
         p_checked = p_near;
         blockers_checked = blockers_.size();
       }
@@ -245,18 +245,20 @@ class NeighbourSearch {
       const int to = static_cast<int>(std::upper_bound(begin + from, begin + last, ao + band) - begin);
       work_ += kBandSearchWork + (to - from);
       for (int k = from; k < to; ++k) {
+        if (work_ > stop) return false;
         const int c = h.members[k];
         const double p = dir < 0 ? xo - h.x[c] : h.x[c] - xo;
         if (!Links_Across(p)) continue;
         const double s = h.a[c] - ao;
         B = bound(limit);
-        if (!(B > 0.0)) return;
+        if (!(B > 0.0)) return true;
         if (t_ * s * s > 4.0 * p * B * (1.0 + 1e-9)) continue;
         if (shadows(p, s)) continue;
         blockers_.push_back({p, s, h.dA[c]});
         visit(c, p, s);
       }
     }
+    return true;
   }
 
  private:
@@ -300,7 +302,7 @@ class NeighbourSearch {
 
   const AcrossHoles& h_;
   const double t_;
-  long long work_ = 0;
+  long long work_ = 0;  // the work of the scans so far
   std::vector<Blocker> blockers_;
   std::vector<std::pair<double, double>> intervals_;
 };
@@ -314,9 +316,11 @@ class NeighbourSearch {
 // at the one (F), the link and the best path starting at the other (G).
 // F and G are longest paths over the holes in the order across the axis;
 // every link stamps its value on the sections from its one hole's line to
-// the other's. A path deducts at most the bound of Σ dA less its credit, so
-// a link whose credit takes what that leaves over the least straight
-// deduction never makes one; a link that a hole between shadows
+// the other's. Every section's best deducts at least its straight section
+// and the best path through each of its holes, so only links that deduct
+// more than the least of these are stamped; a path deducts at most the
+// bound of Σ dA less its credit, so a link whose credit takes what that
+// leaves over that least never is one; a link that a hole between shadows
 // (NeighbourSearch) never gives a value that the two links through that
 // hole do not give.
 struct ZIG_ZAG_PATHS {
@@ -334,35 +338,47 @@ struct ZIG_ZAG_PATHS {
   }
 };
 
-// How each pass looks at the links of its holes: by the neighbour search,
-// or by every pair of holes once the search has cost more than every pair
-// would have cost for the holes it has looked at (holes far apart or along a
-// curve leave the search few blockers to end on). Both give each hole the
-// same values: the pairs only add links that the search leaves out as not
-// mattering. A pass thus costs at most what the search over every pair
-// costs, and a hole's worth of search more.
+// How a pass looks at the links of each hole: by the neighbour search, or
+// by every pair of the hole and the holes before (or after) it. Both give
+// the hole the same values: the pairs only add links that the search leaves
+// out as not mattering. The checks' search (automatic) lets the neighbour
+// search take for each hole at most the work that every pair takes for a
+// hole on average, (n - 1) / 2 pairs of n holes (its units weigh about as
+// much as a pair), and looks at every pair where it would take more; after
+// such a hole it looks at every pair for the next 1, 3, 7, ... holes
+// directly, each hole the search serves halving that again (holes far
+// apart or along a curve leave the search few blockers to end on). A pass
+// thus costs about what the search over every pair costs at most.
 class PassEffort {
  public:
-  PassEffort(const NeighbourSearch& search, int holes, ZIG_ZAG_SEARCH mode)
-      : search_(search),
-        slack_(holes),
-        from_(search.work()),
-        fall_back_(mode == ZIG_ZAG_SEARCH::automatic),
-        pairwise_(mode == ZIG_ZAG_SEARCH::every_pair) {}
-  bool pairwise() const { return pairwise_; }
-  // After a hole whose search over every pair looks at `pairs` pairs.
-  void count(long long pairs) {
-    pairs_ += pairs;
-    if (fall_back_ && !pairwise_ && search_.work() - from_ > pairs_ + slack_) pairwise_ = true;
+  PassEffort(ZIG_ZAG_SEARCH mode, int holes) : mode_(mode), allowance_(std::max(1, (holes - 1) / 2)) {}
+  // The links of one hole: scan(allowance) runs the neighbour search (false
+  // where it stopped at the allowance), reset() undoes what a stopped
+  // search gave, every_pair() looks at every pair.
+  template <class Scan, class Reset, class EveryPair>
+  void hole(const Scan& scan, const Reset& reset, const EveryPair& every_pair) {
+    if (mode_ == ZIG_ZAG_SEARCH::neighbours) {
+      scan(-1);
+      return;
+    }
+    if (mode_ == ZIG_ZAG_SEARCH::automatic && skip_ == 0) {
+      if (scan(allowance_)) {
+        backoff_ /= 2;
+        return;
+      }
+      reset();
+      backoff_ = std::min(2 * backoff_ + 1, kLongestBackoff);
+      skip_ = backoff_ + 1;
+    }
+    if (skip_ > 0) --skip_;
+    every_pair();
   }
 
  private:
-  const NeighbourSearch& search_;
-  long long pairs_ = 0;
-  const long long slack_;
-  const long long from_;
-  const bool fall_back_;
-  bool pairwise_;
+  static constexpr long long kLongestBackoff = 1 << 20;
+  const ZIG_ZAG_SEARCH mode_;
+  const long long allowance_;
+  long long backoff_ = 0, skip_ = 0;
 };
 
 void Zig_Zag_Paths(const PlateHoles& ph, int n_sections, const std::vector<double>& deducted, double t, double A,
@@ -391,7 +407,7 @@ void Zig_Zag_Paths(const PlateHoles& ph, int n_sections, const std::vector<doubl
   // link to the holes still to come can give at most.
   std::vector<double> F_upto(m), G_from(m);
   {
-    PassEffort effort(search, m, mode);
+    PassEffort effort(mode, m);
     for (int r = 0; r < m; ++r) {
       double best = 0.0;
       auto visit = [&](int q, double p, double s) {
@@ -401,14 +417,19 @@ void Zig_Zag_Paths(const PlateHoles& ph, int n_sections, const std::vector<doubl
           prev[r] = q;
         }
       };
-      if (effort.pairwise()) {
-        for (int q = 0; q < r; ++q)
-          if (Links_Across(h.x[r] - h.x[q])) visit(q, h.x[r] - h.x[q], h.a[q] - h.a[r]);
-      } else {
-        search.scan(
-            r, -1, [&](int k) { return F_upto[k] - best + kTieSlack * F_upto[k]; }, visit);
-      }
-      effort.count(r);
+      effort.hole(
+          [&](long long allowance) {
+            return search.scan(
+                r, -1, [&](int k) { return F_upto[k] - best + kTieSlack * F_upto[k]; }, visit, allowance);
+          },
+          [&] {
+            best = 0.0;
+            prev[r] = -1;
+          },
+          [&] {
+            for (int q = 0; q < r; ++q)
+              if (Links_Across(h.x[r] - h.x[q])) visit(q, h.x[r] - h.x[q], h.a[q] - h.a[r]);
+          });
       F[r] = h.dA[r] + best;
       F_upto[r] = std::max(F[r], r > 0 ? F_upto[r - 1] : 0.0);
     }
@@ -416,7 +437,7 @@ void Zig_Zag_Paths(const PlateHoles& ph, int n_sections, const std::vector<doubl
   // The best path of all deducts no more than a section: none governs.
   if (!(F_upto[m - 1] > least + noise)) return;
   {
-    PassEffort effort(search, m, mode);
+    PassEffort effort(mode, m);
     for (int q = m - 1; q >= 0; --q) {
       double best = 0.0;
       auto visit = [&](int r, double p, double s) {
@@ -426,17 +447,36 @@ void Zig_Zag_Paths(const PlateHoles& ph, int n_sections, const std::vector<doubl
           next[q] = r;
         }
       };
-      if (effort.pairwise()) {
-        for (int r = q + 1; r < m; ++r)
-          if (Links_Across(h.x[r] - h.x[q])) visit(r, h.x[r] - h.x[q], h.a[r] - h.a[q]);
-      } else {
-        search.scan(
-            q, +1, [&](int k) { return G_from[k] - best + kTieSlack * G_from[k]; }, visit);
-      }
-      effort.count(m - 1 - q);
+      effort.hole(
+          [&](long long allowance) {
+            return search.scan(
+                q, +1, [&](int k) { return G_from[k] - best + kTieSlack * G_from[k]; }, visit, allowance);
+          },
+          [&] {
+            best = 0.0;
+            next[q] = -1;
+          },
+          [&] {
+            for (int r = q + 1; r < m; ++r)
+              if (Links_Across(h.x[r] - h.x[q])) visit(r, h.x[r] - h.x[q], h.a[r] - h.a[q]);
+          });
       G[q] = h.dA[q] + best;
       G_from[q] = std::max(G[q], q + 1 < m ? G_from[q + 1] : 0.0);
     }
+  }
+  // Each section's best path deducts at least its straight section and the
+  // best path through each of its holes, F + G - dA, which the links of
+  // that hole stamp on it: a link that deducts less than the least of these
+  // (by more than the rounding of the two sums) governs no section.
+  double least_link = HUGE_VAL;
+  {
+    std::vector<double> through(deducted);
+    for (int r = 0; r < m; ++r) {
+      double& v = through[static_cast<size_t>(h.section[r])];
+      v = std::max(v, F[r] + G[r] - h.dA[r]);
+    }
+    least_link = *std::min_element(through.begin(), through.end());
+    least_link -= kTieSlack * (std::fabs(least_link) + F_upto[m - 1] + G_from[0]);
   }
   // The largest value stamped on each section with the link that gave it:
   // a span of sections [first, last) is stamped on the two blocks of 2^level
@@ -460,24 +500,27 @@ void Zig_Zag_Paths(const PlateHoles& ph, int n_sections, const std::vector<doubl
     double v;
   };
   std::vector<Link> links;
-  PassEffort effort(search, m, mode);
+  PassEffort effort(mode, m);
   for (int r = 0; r < m; ++r) {
     links.clear();
     auto visit = [&](int q, double p, double s) {
       const double v = F[q] + G[r] - credit(s, p);
-      if (v > least) links.push_back({q, v});
+      if (v > least_link) links.push_back({q, v});
     };
-    if (effort.pairwise()) {
-      for (int q = 0; q < r; ++q)
-        if (Links_Across(h.x[r] - h.x[q])) visit(q, h.x[r] - h.x[q], h.a[q] - h.a[r]);
-    } else {
-      // A link whose credit takes the whole budget leaves no more than the
-      // least deduction.
-      search.scan(
-          r, -1, [&](int k) { return std::min(budget, F_upto[k] + G[r] - least); }, visit);
-      std::sort(links.begin(), links.end(), [](const Link& x, const Link& y) { return x.q < y.q; });
-    }
-    effort.count(r);
+    // A link whose credit takes what the bound of Σ dA leaves over that
+    // least deducts no more than it.
+    effort.hole(
+        [&](long long allowance) {
+          return search.scan(
+              r, -1, [&](int k) { return std::min(ph.deduction_bound - least_link, F_upto[k] + G[r] - least_link); },
+              visit, allowance);
+        },
+        [&] { links.clear(); },
+        [&] {
+          for (int q = 0; q < r; ++q)
+            if (Links_Across(h.x[r] - h.x[q])) visit(q, h.x[r] - h.x[q], h.a[q] - h.a[r]);
+        });
+    std::sort(links.begin(), links.end(), [](const Link& x, const Link& y) { return x.q < y.q; });
     for (const Link& l : links) {
       const int first = std::min(h.section[l.q], h.section[r]);
       const int last = std::max(h.section[l.q], h.section[r]) + 1;

@@ -258,9 +258,11 @@ BENCHMARK(BM_PlateMemberCheck)
 
 // Holes far apart or along a curve in a steel plate of 10 mm, dowels 16 in
 // holes of 17 mm: a grid of n holes (as near to square as n allows) 120 m
-// wide, turned 30° against the plate (kFarGrid), or n holes 20 mm apart
-// along the plate on the parabola across = along² / 2,000 mm (kParabola).
-enum FAR_HOLES { kFarGrid = 3, kParabola = 4 };
+// apart, turned 30° against the plate (kFarGrid), n holes 20 mm apart
+// along the plate on the parabola across = along² / 2,000 mm (kParabola);
+// and, for the search alone, the plate's grid of 100 mm turned 30°
+// (kNearGrid).
+enum FAR_HOLES { kFarGrid = 3, kParabola = 4, kNearGrid = 5 };
 
 // The net sections of a plate through n holes laid out as FAR_HOLES says,
 // by the search range(2) names (ZIG_ZAG_SEARCH: 0 the checks', 1 the
@@ -268,11 +270,11 @@ enum FAR_HOLES { kFarGrid = 3, kParabola = 4 };
 void BM_ZigZagSearch(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   std::vector<QPointF> points;
-  if (state.range(1) == kFarGrid) {
+  if (state.range(1) == kFarGrid || state.range(1) == kNearGrid) {
     int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
     while (n % columns != 0) ++columns;
     const int rows = n / columns;
-    const double pitch = 120000.0 / (columns - 1);
+    const double pitch = state.range(1) == kFarGrid ? 120000.0 : 100.0;
     const double a = 30.0 * std::acos(-1.0) / 180.0;
     for (int c = 0; c < columns; ++c)
       for (int r = 0; r < rows; ++r) {
@@ -300,7 +302,7 @@ void BM_ZigZagSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_ZigZagSearch)
     ->ArgNames({"holes", "layout", "search"})
-    ->ArgsProduct({{1000, 4000, 16000}, {kFarGrid, kParabola}, {0, 1, 2}})
+    ->ArgsProduct({{1000, 4000, 16000}, {kFarGrid, kParabola, kNearGrid}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
 
