@@ -577,15 +577,18 @@ void zig_zag_sections(MEMBER_SECTIONS* s, PlateHoles* holes, double t, double h,
     if (fresh) {
       const std::vector<int> path = paths.path(link);
       double sum_dA = 0.0, sum_credit = 0.0;
+      std::vector<double> pitches, spacings;
       for (size_t r = 0; r < path.size(); ++r) {
         sum_dA += ph.dA[path[r]];
         if (r == 0) continue;
         const double pitch = std::fabs(ph.along[path[r]] - ph.along[path[r - 1]]);
         const double spacing = ph.across[path[r]] - ph.across[path[r - 1]];
-        f.s.push_back(pitch);
-        f.p.push_back(spacing);
+        pitches.push_back(pitch);
+        spacings.push_back(spacing);
         sum_credit += Staggered_Credit(pitch, spacing);
       }
+      f.s = SHARED_VALUES<double>(std::move(pitches));
+      f.p = SHARED_VALUES<double>(std::move(spacings));
       f.A_n = s->A - sum_dA + t * sum_credit;
       double A = s->A, I = s->I, e = 0.0, S = 0.0;
       for (int r : path)
@@ -594,7 +597,9 @@ void zig_zag_sections(MEMBER_SECTIONS* s, PlateHoles* holes, double t, double h,
       f.e = std::fabs(e) < kCentroidNoise ? 0.0 : e;
       f.W_n = h > 0.0 ? 2.0 * I / (h + 2.0 * std::fabs(f.e)) : 0.0;
       f.holes = static_cast<int>(path.size());
-      for (int r : path) f.path.push_back(ph.index[r]);
+      std::vector<int> points;
+      for (int r : path) points.push_back(ph.index[r]);
+      f.path = SHARED_VALUES<int>(std::move(points));
       f.sum_d0 = sum_dA / t;
       f.sum_s2_4p = sum_credit;
     }

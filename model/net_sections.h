@@ -11,6 +11,7 @@
 
 #include <QPointF>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "vm_factors.h"
@@ -35,6 +36,33 @@ struct MEMBER_HOLE {
   bool plate = false;
 };
 
+// Values that every section taking one zig-zag path shares, read as a
+// vector reads them (a path of many holes stands once for the many sections
+// it covers): the path's holes, each link's s and p.
+template <class T>
+class SHARED_VALUES {
+ public:
+  using value_type = T;
+  using const_iterator = typename std::vector<T>::const_iterator;
+  SHARED_VALUES() = default;
+  explicit SHARED_VALUES(std::vector<T> values)
+      : values_(values.empty() ? nullptr : std::make_shared<const std::vector<T>>(std::move(values))) {}
+  size_t size() const { return all().size(); }
+  bool empty() const { return all().empty(); }
+  const T& operator[](size_t i) const { return all()[i]; }
+  const_iterator begin() const { return all().begin(); }
+  const_iterator end() const { return all().end(); }
+  const std::vector<T>& all() const {
+    static const std::vector<T> none;
+    return values_ ? *values_ : none;
+  }
+  friend bool operator==(const SHARED_VALUES& a, const SHARED_VALUES& b) { return a.all() == b.all(); }
+  friend bool operator==(const SHARED_VALUES& a, const std::vector<T>& b) { return a.all() == b; }
+
+ private:
+  std::shared_ptr<const std::vector<T>> values_;
+};
+
 // One net section across the member's axis through a line of fasteners:
 // the fasteners of sorted index begin .. end - 1 stand on it (within
 // kSameSectionLine along the axis). The section cuts every hole whose centre
@@ -51,11 +79,11 @@ struct NET_SECTION {
   double A_n = 0.0, I_n = 0.0, W_n = 0.0;
   double e = 0.0;  // the net section's centroid across the axis (mm from it, the frame of the holes)
   bool zigzag = false;
-  std::vector<int> path;  // the zig-zag path's point indexes in the order across the axis
+  SHARED_VALUES<int> path;  // the zig-zag path's point indexes in the order across the axis
   // Σ dA / t of the path's holes (mm; Σ d0 in a plate) and Σ s² / (4 p) of
   // its links (mm; times t the area it gives back).
   double sum_d0 = 0.0, sum_s2_4p = 0.0;
-  std::vector<double> s, p;  // each link's staggered pitch and spacing across the axis (mm), in path order
+  SHARED_VALUES<double> s, p;  // each link's staggered pitch and spacing across the axis (mm), in path order
 };
 
 // Fasteners closer than this along the axis stand in one line (mm).

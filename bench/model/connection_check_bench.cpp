@@ -14,9 +14,10 @@
 // combinations in a process of its own and prints the peak resident memory
 // and the time of that check, the first in the process. Reading:
 // `bench_model --read FILE [RUNS]` reads a position (one written by
-// `bench_model --position N C [ANGLE] FILE`: N dowels, C combinations, the
-// steel plate turned ANGLE degrees against the grid) RUNS times (5) into one
-// data object and prints the wall time of each reading.
+// `bench_model --position N C [ANGLE PITCH] FILE`: N dowels, C
+// combinations, the steel plate turned ANGLE degrees against the grid of
+// PITCH mm) RUNS times (5) into one data object and prints the wall time of
+// each reading.
 //
 // Parts, each on the same joint with N bolts (a grid of 100 mm as near to
 // square as N allows, the members wide and long enough for it) and 1,000
@@ -336,8 +337,8 @@ int peak_memory(int combinations) {
 // combinations (bench_positions.h), its steel plate turned by plate_angle
 // against the grid (degrees), written by the program's writer to path, to
 // be read by zq-printlist (peak memory, time).
-int write_position(int n, int combinations, double plate_angle, const char* path) {
-  return zqbench::make_dowel_position(n, combinations, plate_angle)->write_input_file(path) ? 0 : 1;
+int write_position(int n, int combinations, double plate_angle, double pitch, const char* path) {
+  return zqbench::make_dowel_position(n, combinations, plate_angle, pitch)->write_input_file(path) ? 0 : 1;
 }
 
 // Reads the position of path `runs` times into one data object, as the
@@ -370,9 +371,9 @@ int main(int argc, char** argv) {
   SetYRDDllDirectory(nullptr);
   if (argc == 3 && std::strcmp(argv[1], "--peak-memory") == 0) return peak_memory(std::atoi(argv[2]));
   if (argc == 5 && std::strcmp(argv[1], "--position") == 0)
-    return write_position(std::atoi(argv[2]), std::atoi(argv[3]), 0.0, argv[4]);
-  if (argc == 6 && std::strcmp(argv[1], "--position") == 0)
-    return write_position(std::atoi(argv[2]), std::atoi(argv[3]), std::atof(argv[4]), argv[5]);
+    return write_position(std::atoi(argv[2]), std::atoi(argv[3]), 0.0, 100.0, argv[4]);
+  if (argc == 7 && std::strcmp(argv[1], "--position") == 0)
+    return write_position(std::atoi(argv[2]), std::atoi(argv[3]), std::atof(argv[4]), std::atof(argv[5]), argv[6]);
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--read") == 0)
     return read_position(argv[2], argc == 4 ? std::atoi(argv[3]) : 5);
   benchmark::Initialize(&argc, argv);

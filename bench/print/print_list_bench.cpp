@@ -94,15 +94,15 @@ void BM_ConnectionPrintList(benchmark::State& state) {
 }
 BENCHMARK(BM_ConnectionPrintList)->Unit(benchmark::kMillisecond);
 
-// zq-printlist on the benchmark's position of n dowels and 100 combinations
-// (bench_positions.h) whose steel plate runs along the grid (range(1) 0) or
-// is turned 30° against it (1): reading, the connection check and the list,
-// in a process of its own (wall time).
+// zq-printlist on the benchmark's position of n dowels 8 mm in a grid of
+// 50 mm and 100 combinations (bench_positions.h) whose steel plate runs
+// along the grid (range(1) 0) or is turned 30° against it (1): reading, the
+// connection check and the list, in a process of its own (wall time).
 void BM_PlatePrintList(benchmark::State& state) {
   QTemporaryDir dir;
   const QString input = dir.filePath(QStringLiteral("Pos_01.inp")), list = dir.filePath(QStringLiteral("list.oli"));
   const double angle = state.range(1) == 1 ? 30.0 : 0.0;
-  if (!zqbench::make_dowel_position(static_cast<int>(state.range(0)), 100, angle)
+  if (!zqbench::make_dowel_position(static_cast<int>(state.range(0)), 100, angle, 50.0)
            ->write_input_file(input.toLocal8Bit().constData())) {
     state.SkipWithError("the position was not written");
     return;
