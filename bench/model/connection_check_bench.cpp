@@ -259,8 +259,10 @@ BENCHMARK(BM_PlateMemberCheck)
 
 // Holes far apart or along a curve in a steel plate of 10 mm, dowels 16 in
 // holes of 17 mm: a grid of n holes (as near to square as n allows) 120 m
-// apart, turned 30° against the plate (kFarGrid), n holes 20 mm apart
-// along the plate on the parabola across = along² / 2,000 mm (kParabola);
+// apart, turned 30° against the plate (kFarGrid), n holes 100 mm apart
+// along the plate on the parabola across = along² / (80 n) mm, flat enough
+// that no two of its holes link to a path that deducts more than a hole
+// (kParabola);
 // and, for the search alone, the plate's grid of 100 mm turned 30°
 // (kNearGrid).
 enum FAR_HOLES { kFarGrid = 3, kParabola = 4, kNearGrid = 5 };
@@ -284,8 +286,8 @@ void BM_ZigZagSearch(benchmark::State& state) {
       }
   } else {
     for (int i = 0; i < n; ++i) {
-      const double along = 20.0 * (i - 0.5 * n);
-      points.emplace_back(along, -along * along / 2000.0);
+      const double along = 100.0 * (i - 0.5 * n);
+      points.emplace_back(along, -along * along / (80.0 * n));
     }
   }
   double depth = 0.0;
