@@ -76,8 +76,14 @@ inline std::unique_ptr<BRAMID_2_DATA> make_joint(int combinations, int columns =
 // and the given number of load combinations whose directions never repeat:
 // the side members' left end and the middle member's right end, the node in
 // equilibrium, N and V of the side member turning by an irrational step
-// with every combination, M growing.
-inline std::unique_ptr<BRAMID_2_DATA> make_dowel_position(int n, int combinations) {
+// with every combination, M growing. The steel middle plate runs along the
+// grid, or turned against it by plate_angle (degrees; its depth and length
+// then what the turned grid takes, 150 mm beyond its outer holes). A grid
+// of `pitch` (mm) holds dowels of d = pitch / 6.25 (16 mm in 100 mm, 8 mm
+// in 50 mm: the timber's spacings kept), so that 16,000 dowels fit the
+// members the window takes (up to 9,999 mm wide).
+inline std::unique_ptr<BRAMID_2_DATA> make_dowel_position(int n, int combinations, double plate_angle = 0.0,
+                                                          double pitch = 100.0) {
   int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
   while (n % columns != 0) ++columns;
   const int rows = n / columns;
@@ -86,8 +92,25 @@ inline std::unique_ptr<BRAMID_2_DATA> make_dowel_position(int n, int combination
   in.vm_raster.vm_typ = FT_DOWEL;
   in.vm_raster.l = 100;
   in.vm_raster.stahl_guete = 0;
-  in.b_sh = in.b_mh = 100 * rows + 300;
-  in.l1_sh = in.l2_sh = in.l1_mh = in.l2_mh = 50 * columns + 300;
+  in.vm_raster.d = pitch / 6.25;
+  in.vm_dx = in.vm_dy = pitch;
+  for (VM_POSITION& p : data->vm_gruppe.positionen) {
+    p.pos[0] *= pitch / 100.0;
+    p.pos[1] *= pitch / 100.0;
+  }
+  in.b_sh = in.b_mh = pitch * rows + 300;
+  in.l1_sh = in.l2_sh = in.l1_mh = in.l2_mh = pitch / 2 * columns + 300;
+  if (plate_angle != 0.0) {
+    in.alfa_mh = plate_angle;
+    const double a = plate_angle * std::acos(-1.0) / 180.0;
+    double along = 0.0, across = 0.0;
+    for (const VM_POSITION& p : data->vm_gruppe.positionen) {
+      along = std::max(along, std::fabs(p.pos[0] * std::cos(a) + p.pos[1] * std::sin(a)));
+      across = std::max(across, std::fabs(-p.pos[0] * std::sin(a) + p.pos[1] * std::cos(a)));
+    }
+    in.b_mh = std::ceil(2.0 * across + 300.0);
+    in.l1_mh = in.l2_mh = std::ceil(along + 300.0);
+  }
   in.seitig_sh = 1;
   in.seitig_mh = 2;
   data->lasten.clear();

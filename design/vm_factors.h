@@ -95,6 +95,7 @@ struct AREA_DEDUCTION {
   double connector = 0.0;  // mm²
   double width = 0.0;      // mm
   double length = 0.0;     // mm
+  friend bool operator==(const AREA_DEDUCTION&, const AREA_DEDUCTION&) = default;
 };
 AREA_DEDUCTION Fastener_Area_Deduction_Parts(int32_t type, double d, int32_t row, int32_t bolt_index,
                                              int32_t predrilled, int32_t fitted, double t);

@@ -132,8 +132,13 @@ class BRAMID_2_DATA : public QObject {
   // record of the fastener designed last.
   MEMBER_HOLE member_hole(const VM_DATA_MASKE* mask, int member) const;
   // The net sections of member 0 or 1 through the fastener group, each
-  // fastener with the hole of its own group.
+  // fastener with the hole of its own group; worked out once for the same
+  // positions, holes and member (both halves of a member in one check, the
+  // print list after it) and kept with them.
+  std::shared_ptr<const MEMBER_SECTIONS> kept_member_sections(int member) const;
   MEMBER_SECTIONS member_sections(int member) const;
+  // Drops the kept sections: the next asks work them out anew.
+  void forget_member_sections();
   MEMBER_RESULT* get_member_result(int stab_typ);
   MEMBER_CASE_RESULT* get_member_case_result(int stab_typ, int index);
   int count_member_case_results(int stab_typ) const;
@@ -369,6 +374,8 @@ class BRAMID_2_DATA : public QObject {
   // The classes of the forces on a plate's holes, kept likewise
   // (check_bearing.cpp).
   PLATE_FORCE_MEMO plate_forces_;
+  // The net sections of member 0 and 1 with what they were worked out from.
+  mutable MEMBER_SECTIONS_KEPT kept_sections_[2];
 };
 
 // Why an end or edge distance of a spacing line is the loaded or the

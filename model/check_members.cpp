@@ -250,7 +250,7 @@ double Net_Section_Ultimate_Strength(double f_u, double gamma_m2) {
 int BRAMID_2_DATA::fill_member_record(int stab_typ, MEMBER_SECTION* rec, double k_mod, SECTION_DIMS* dims,
                                       double* values, int* n_values, int* value_mask) {
   if (rec == nullptr || dims == nullptr || stab_typ < SH_LINKS || stab_typ > MH_RECHTS) return 0;
-  return fill_member_record(stab_typ, member_sections(side_member(stab_typ) ? 0 : 1), rec, k_mod, dims, values,
+  return fill_member_record(stab_typ, *kept_member_sections(side_member(stab_typ) ? 0 : 1), rec, k_mod, dims, values,
                             n_values, value_mask);
 }
 
@@ -428,8 +428,10 @@ int BRAMID_2_DATA::cal_nw_holz(BRAMID_2_STAB_TYP stab_typ) {
   list.reserve(n_lf);
 
   // The net sections through the fastener group, the fasteners sorted along
-  // the member once; the shear stress takes the one of the smallest area.
-  const MEMBER_SECTIONS sections = member_sections(side_member(m) ? 0 : 1);
+  // the member once (kept for the member's other half); the shear stress
+  // takes the one of the smallest area.
+  const std::shared_ptr<const MEMBER_SECTIONS> kept = kept_member_sections(side_member(m) ? 0 : 1);
+  const MEMBER_SECTIONS& sections = *kept;
   member_net_section(this, sections, &mr);
   MemberStatics statics(*this, m, sections);
   const int n_sections = static_cast<int>(sections.sections.size());

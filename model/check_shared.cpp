@@ -50,15 +50,50 @@ void Group_Rows(const QList<VM_POSITION>& positionen, double angle, double toler
   for (const VM_POSITION& p : positionen)
     rotated.append(QPointF(p.pos[0] * c - p.pos[1] * s, p.pos[0] * s + p.pos[1] * c));
   const int n = static_cast<int>(rotated.size());
-  for (int r = 0; r < n; ++r) {
-    QVector<int> row{r};
-    QPolygonF points;
-    points.append(rotated[r]);
-    for (int e = 0; e < n; ++e) {
-      if (e == r || !(std::fabs(rotated[r].y() - rotated[e].y()) < tolerance)) continue;
-      row.append(e);
-      points.append(rotated[e]);
+  // The positions in the order of their rotated y (those that are not a
+  // number stand in no other's row, nor another in theirs). A row is a run
+  // of that order: |y_e - y_r| rounds monotonically in y_e, so the positions
+  // less than the tolerance from y_r follow each other there; its ends are
+  // found by halving with that very comparison.
+  std::vector<int> by_y;
+  by_y.reserve(static_cast<size_t>(n));
+  for (int r = 0; r < n; ++r)
+    if (!std::isnan(rotated[r].y())) by_y.push_back(r);
+  std::stable_sort(by_y.begin(), by_y.end(), [&rotated](int i, int j) { return rotated[i].y() < rotated[j].y(); });
+  std::vector<QVector<int>> rows(static_cast<size_t>(n));
+  // The members of the last run in position order: the positions of one
+  // line share it.
+  size_t run_begin = 0, run_end = 0;
+  std::vector<int> run;
+  for (size_t k = 0; k < by_y.size(); ++k) {
+    const int r = by_y[k];
+    const double y = rotated[r].y();
+    const auto near = [&](int e) { return std::fabs(y - rotated[e].y()) < tolerance; };
+    // The run [begin, end) of the order around k.
+    const size_t begin =
+        static_cast<size_t>(std::partition_point(by_y.begin(), by_y.begin() + static_cast<std::ptrdiff_t>(k),
+                                                 [&](int e) { return !near(e); }) -
+                            by_y.begin());
+    const size_t end = static_cast<size_t>(
+        std::partition_point(by_y.begin() + static_cast<std::ptrdiff_t>(k) + 1, by_y.end(), near) - by_y.begin());
+    if (run.empty() || begin != run_begin || end != run_end) {
+      run.assign(by_y.begin() + static_cast<std::ptrdiff_t>(begin), by_y.begin() + static_cast<std::ptrdiff_t>(end));
+      std::sort(run.begin(), run.end());
+      run_begin = begin;
+      run_end = end;
     }
+    QVector<int>& row = rows[static_cast<size_t>(r)];
+    row.reserve(static_cast<int>(run.size()));
+    row.append(r);
+    for (int e : run)
+      if (e != r && near(e)) row.append(e);
+  }
+  for (int r = 0; r < n; ++r) {
+    QVector<int>& row = rows[static_cast<size_t>(r)];
+    if (row.isEmpty()) row.append(r);
+    QPolygonF points;
+    points.reserve(row.size());
+    for (int e : row) points.append(rotated[e]);
     reihen->reihen.append(row);
     reihen->punkte.append(points);
   }
@@ -178,7 +213,7 @@ MEMBER_HOLE BRAMID_2_DATA::member_hole(const VM_DATA_MASKE* mask, int member) co
   return h;
 }
 
-MEMBER_SECTIONS BRAMID_2_DATA::member_sections(int member) const {
+std::shared_ptr<const MEMBER_SECTIONS> BRAMID_2_DATA::kept_member_sections(int member) const {
   const bool side = member == 0;
   const QList<VM_POSITION>& pos = vm_gruppe.positionen;
   std::vector<QPointF> points;
@@ -197,7 +232,14 @@ MEMBER_SECTIONS BRAMID_2_DATA::member_sections(int member) const {
     holes.push_back(last_hole);
   }
   const double t = (side ? input.t_sh : input.t_mh) * (side && input.schnittig == 2 ? 2.0 : 1.0);
-  return Member_Net_Sections(points, holes, side ? input.alfa_sh : input.alfa_mh, t, side ? input.b_sh : input.b_mh);
+  return kept_sections_[side ? 0 : 1].get(points, holes, side ? input.alfa_sh : input.alfa_mh, t,
+                                          side ? input.b_sh : input.b_mh);
+}
+
+MEMBER_SECTIONS BRAMID_2_DATA::member_sections(int member) const { return *kept_member_sections(member); }
+
+void BRAMID_2_DATA::forget_member_sections() {
+  for (MEMBER_SECTIONS_KEPT& kept : kept_sections_) kept.forget();
 }
 
 void BRAMID_2_DATA::group_member_rows() {
@@ -219,8 +261,8 @@ void BRAMID_2_DATA::net_section(double* A_n_sh, double* I_n_sh, double* W_n_sh, 
   // most holes), the gross section without fasteners; the rows across both
   // members stand beside them.
   group_member_rows();
-  if (A_n_sh || I_n_sh || W_n_sh) Weakest_Net_Section(member_sections(0), A_n_sh, I_n_sh, W_n_sh);
-  if (A_n_mh || I_n_mh || W_n_mh) Weakest_Net_Section(member_sections(1), A_n_mh, I_n_mh, W_n_mh);
+  if (A_n_sh || I_n_sh || W_n_sh) Weakest_Net_Section(*kept_member_sections(0), A_n_sh, I_n_sh, W_n_sh);
+  if (A_n_mh || I_n_mh || W_n_mh) Weakest_Net_Section(*kept_member_sections(1), A_n_mh, I_n_mh, W_n_mh);
 }
 
 MEMBER_RESULT* BRAMID_2_DATA::get_member_result(int stab_typ) {

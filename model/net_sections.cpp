@@ -1,6 +1,7 @@
 #include "net_sections.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -45,10 +46,16 @@ constexpr double kTieSlack = 1e-9;
 // along the member's axis, p their spacing across it.
 double Staggered_Credit(double s, double p) { return s * s / (4.0 * p); }
 
-// Two holes follow each other on a zig-zag path across the member where
-// they lie apart across the axis by at least the mean of their widths:
-// holes that overlap across the axis never fail one after the other.
-bool Links_Across(double p, double w_1, double w_2) { return p > 0.0 && p >= 0.5 * (w_1 + w_2); }
+// Two holes follow each other on a zig-zag path across the member where the
+// second lies further across the axis than the first (p > 0): EN 1993-1-1,
+// 6.2.2.2(4) bounds p no further, and a step between holes closer across
+// than their width is a link like any other. Holes at one place across (p =
+// 0) are no link: one behind the other along the axis (s ≠ 0) their credit
+// s²/(4 p) grows without bound as p goes to 0, so a path through them never
+// gives less; on one point (s = 0) they are one hole twice, which the
+// connection refuses before any member check (two fasteners on one point),
+// and their straight section deducts both.
+bool Links_Across(double p) { return p > 0.0; }
 
 // The holes of a plate as the zig-zag paths take them: place along and
 // across the axis, width, deduction and the net section of the hole's line
@@ -58,8 +65,8 @@ struct PlateHoles {
   std::vector<int> rank;   // its place in the order along the axis (MEMBER_SECTIONS::order)
   std::vector<double> along, across, w, dA;
   std::vector<int> section;  // filled once the straight sections stand
-  // An upper bound of Σ dA of any path: the widest chain across the axis,
-  // each neighbour at least (w + the least width) / 2 on.
+  // An upper bound of Σ dA of any path: a path takes at most one hole of each
+  // place across the axis, so at most the largest deduction of each place.
   double deduction_bound = 0.0;
 };
 
@@ -82,24 +89,12 @@ PlateHoles plate_holes(const MEMBER_SECTIONS& s, const std::vector<QPointF>& poi
   std::vector<int> by_across(m);
   std::iota(by_across.begin(), by_across.end(), 0);
   std::stable_sort(by_across.begin(), by_across.end(), [&ph](int a, int b) { return ph.across[a] < ph.across[b]; });
-  const double w_min = *std::min_element(ph.w.begin(), ph.w.end());
-  // The widest chain with the least width for every neighbour before: each
-  // path's Σ dA is at most that (a prefix maximum over the holes across).
-  std::vector<double> x(m), chain_max(m);
-  for (int r = 0; r < m; ++r) x[r] = ph.across[by_across[r]];
-  for (int r = 0; r < m; ++r) {
-    const int i = by_across[r];
-    // Neighbours strictly before across (p > 0) and at least (w + the
-    // least width) / 2 away, a hair more taken (the bound stays one where
-    // the rounding of p and of this place differ).
-    const double reach = x[r] - 0.5 * (ph.w[i] + w_min) + 1e-9 * (1.0 + std::fabs(x[r]));
-    const auto end =
-        std::min(std::upper_bound(x.begin(), x.begin() + r, reach), std::lower_bound(x.begin(), x.begin() + r, x[r]));
-    const int last = static_cast<int>(end - x.begin()) - 1;
-    const double chain = ph.dA[i] + (last >= 0 ? chain_max[last] : 0.0);
-    chain_max[r] = std::max(chain, r > 0 ? chain_max[r - 1] : 0.0);
+  for (int r = 0; r < m;) {
+    const double x = ph.across[by_across[r]];
+    double largest = ph.dA[by_across[r]];
+    for (++r; r < m && ph.across[by_across[r]] == x; ++r) largest = std::max(largest, ph.dA[by_across[r]]);
+    ph.deduction_bound += largest;
   }
-  ph.deduction_bound = chain_max[m - 1];
   return ph;
 }
 
@@ -112,7 +107,7 @@ struct AcrossHoles {
   std::vector<int> hole;  // index into PlateHoles
   std::vector<double> x, a, w, dA;
   std::vector<int> section;
-  double w_min = 0.0, w_max = 0.0;
+  double w_min = 0.0;
   double x0 = 0.0, width = 1.0;
   std::vector<int> bin;        // of each rank
   std::vector<int> bin_start;  // bins + 1 offsets into members
@@ -149,9 +144,7 @@ AcrossHoles across_holes(const PlateHoles& ph) {
     h.section[r] = ph.section[i];
   }
   h.w_min = *std::min_element(h.w.begin(), h.w.end());
-  h.w_max = *std::max_element(h.w.begin(), h.w.end());
-  // Bins of the least width (no two holes closer across than their mean
-  // width follow each other on a path), at most four a hole.
+  // Bins of the least width, at most four a hole.
   h.x0 = h.x.front();
   const double extent = h.x.back() - h.x0;
   h.width = std::max({h.w_min, extent / (4.0 * m), 1e-9 * (1.0 + std::fabs(h.x0) + extent)});
@@ -182,6 +175,11 @@ AcrossHoles across_holes(const PlateHoles& ph) {
   return h;
 }
 
+// The work of finding the band of a bin (two halvings), in the units of the
+// search's work: a bin looked at, a hole of a band, a blocker weighed, each
+// about what one pair of holes costs in the search over every pair.
+constexpr long long kBandSearchWork = 8;
+
 // The holes that a path may link to a hole o (the pivot) on one side of it
 // across the axis: those whose link's credit t s²/(4 p) stays below what
 // the caller can still take (the bound), and that no hole between them
@@ -205,13 +203,15 @@ class NeighbourSearch {
   // Calls visit(c, p, s) for each such hole c on the side dir (-1 before o
   // across, +1 after it), p = |x_c - x_o| and s = a_c - a_o; bound(k) gives
   // what the caller can still take from the holes up to rank k (dir -1) or
-  // from rank k on (+1); it may shrink as visit runs.
+  // from rank k on (+1); it may shrink as visit runs. False where the scan
+  // stopped after `allowance` units of work (none: no end), some holes not
+  // looked at.
   template <class Bound, class Visit>
-  void scan(int o, int dir, const Bound& bound, const Visit& visit) {
+  bool scan(int o, int dir, const Bound& bound, const Visit& visit, long long allowance = -1) {
+    const long long stop = allowance < 0 ? LLONG_MAX : work_ + allowance;
     blockers_.clear();
     const AcrossHoles& h = h_;
     const double xo = h.x[o], ao = h.a[o];
-    const double reach = 0.5 * (h.w[o] + h.w_min);
     const int bins = h.bins();
     // The search ends where the blockers shadow every slope; that is looked
     // at again where the holes lie half as far again, or twice as far
@@ -221,18 +221,19 @@ class NeighbourSearch {
     // From the pivot's own bin away from it: every hole of a bin further on
     // lies further away across than those of the bins before.
     for (int b = h.bin[o]; b >= 0 && b < bins; b += dir) {
+      if (++work_ > stop) return false;
       const int first = h.bin_start[b], last = h.bin_start[b + 1];
       if (first == last) continue;
       // The holes still to come: those of this bin and the bins further on.
       const int limit = dir < 0 ? std::min(h.bin_last[b], o - 1) : std::max(h.bin_first[b], o + 1);
-      if (limit < 0 || limit >= static_cast<int>(h.x.size())) return;
+      if (limit < 0 || limit >= static_cast<int>(h.x.size())) return true;
       double B = bound(limit);
-      if (!(B > 0.0)) return;
-      const double p_near = std::max(dir < 0 ? xo - h.bin_hi[b] : h.bin_lo[b] - xo, reach);
+      if (!(B > 0.0)) return true;
+      const double p_near = std::max(dir < 0 ? xo - h.bin_hi[b] : h.bin_lo[b] - xo, 0.0);
       const double p_far = dir < 0 ? xo - h.bin_lo[b] : h.bin_hi[b] - xo;
-      if (!(p_far >= reach)) continue;
-      if (p_near >= (blockers_.size() > blockers_checked ? 1.5 : 2.0) * p_checked) {
-        if (shadowed(p_near, B)) return;
+      if (!Links_Across(p_far)) continue;
+      if (p_near > 0.0 && p_near >= (blockers_.size() > blockers_checked ? 1.5 : 2.0) * p_checked) {
+        if (shadowed(p_near, B)) return true;
         p_checked = p_near;
         blockers_checked = blockers_.size();
       }
@@ -242,31 +243,35 @@ class NeighbourSearch {
       const auto begin = h.members_along.begin();
       const int from = static_cast<int>(std::lower_bound(begin + first, begin + last, ao - band) - begin);
       const int to = static_cast<int>(std::upper_bound(begin + from, begin + last, ao + band) - begin);
+      work_ += kBandSearchWork + (to - from);
       for (int k = from; k < to; ++k) {
+        if (work_ > stop) return false;
         const int c = h.members[k];
         const double p = dir < 0 ? xo - h.x[c] : h.x[c] - xo;
-        if (!Links_Across(p, h.w[c], h.w[o])) continue;
+        if (!Links_Across(p)) continue;
         const double s = h.a[c] - ao;
         B = bound(limit);
-        if (!(B > 0.0)) return;
+        if (!(B > 0.0)) return true;
         if (t_ * s * s > 4.0 * p * B * (1.0 + 1e-9)) continue;
-        if (shadows(p, s, h.w[c])) continue;
-        blockers_.push_back({p, s, h.dA[c], h.w[c]});
+        if (shadows(p, s)) continue;
+        blockers_.push_back({p, s, h.dA[c]});
         visit(c, p, s);
       }
     }
+    return true;
   }
 
  private:
   struct Blocker {
-    double p, s, dA, w;
+    double p, s, dA;
   };
-  // Whether a blocker shadows the candidate at p, s of width w (a margin of
-  // a billionth keeps every link the rounding might need).
-  bool shadows(double p, double s, double w) const {
+  // Whether a blocker shadows the candidate at p, s (a margin of a
+  // billionth keeps every link the rounding might need).
+  bool shadows(double p, double s) {
     for (const Blocker& b : blockers_) {
+      ++work_;
       const double p_1 = p - b.p;
-      if (!Links_Across(p_1, w, b.w)) continue;
+      if (!Links_Across(p_1)) continue;
       const double lever = s * b.p - b.s * p;
       if (t_ * lever * lever < 4.0 * b.dA * p_1 * b.p * p * (1.0 - 1e-9)) return true;
     }
@@ -278,9 +283,10 @@ class NeighbourSearch {
   // < R with R² = 4 dA_b p_b (p - p_b) / (t p) (it grows with p).
   bool shadowed(double p, double B) {
     const double window = std::sqrt(4.0 * B / (t_ * p)) * (1.0 + 1e-9);
+    work_ += 4 * static_cast<long long>(blockers_.size());
     intervals_.clear();
     for (const Blocker& b : blockers_) {
-      if (!(p - b.p >= 0.5 * (h_.w_max + b.w))) continue;
+      if (!Links_Across(p - b.p)) continue;
       const double R = std::sqrt(4.0 * b.dA * b.p * (p - b.p) / (t_ * p) * (1.0 - 1e-9));
       intervals_.emplace_back((b.s - R) / b.p, (b.s + R) / b.p);
     }
@@ -296,6 +302,7 @@ class NeighbourSearch {
 
   const AcrossHoles& h_;
   const double t_;
+  long long work_ = 0;  // the work of the scans so far
   std::vector<Blocker> blockers_;
   std::vector<std::pair<double, double>> intervals_;
 };
@@ -309,9 +316,11 @@ class NeighbourSearch {
 // at the one (F), the link and the best path starting at the other (G).
 // F and G are longest paths over the holes in the order across the axis;
 // every link stamps its value on the sections from its one hole's line to
-// the other's. A path deducts at most the bound of Σ dA less its credit, so
-// a link whose credit takes what that leaves over the least straight
-// deduction never makes one; a link that a hole between shadows
+// the other's. Every section's best deducts at least its straight section
+// and the best path through each of its holes, so only links that deduct
+// more than the least of these are stamped; a path deducts at most the
+// bound of Σ dA less its credit, so a link whose credit takes what that
+// leaves over that least never is one; a link that a hole between shadows
 // (NeighbourSearch) never gives a value that the two links through that
 // hole do not give.
 struct ZIG_ZAG_PATHS {
@@ -329,22 +338,65 @@ struct ZIG_ZAG_PATHS {
   }
 };
 
-void Zig_Zag_Paths(const PlateHoles& ph, int n_sections, const std::vector<double>& deducted, double t,
-                   ZIG_ZAG_PATHS* paths) {
+// How a pass looks at the links of each hole: by the neighbour search, or
+// by every pair of the hole and the holes before (or after) it. Both give
+// the hole the same values: the pairs only add links that the search leaves
+// out as not mattering. The checks' search (automatic) lets the neighbour
+// search take for each hole at most the work that every pair takes for a
+// hole on average, (n - 1) / 2 pairs of n holes (its units weigh about as
+// much as a pair), and looks at every pair where it would take more; after
+// such a hole it looks at every pair for the next 1, 3, 7, ... holes
+// directly, each hole the search serves halving that again (holes far
+// apart or along a curve leave the search few blockers to end on). A pass
+// thus costs about what the search over every pair costs at most.
+class PassEffort {
+ public:
+  PassEffort(ZIG_ZAG_SEARCH mode, int holes) : mode_(mode), allowance_(std::max(1, (holes - 1) / 2)) {}
+  // The links of one hole: scan(allowance) runs the neighbour search (false
+  // where it stopped at the allowance), reset() undoes what a stopped
+  // search gave, every_pair() looks at every pair.
+  template <class Scan, class Reset, class EveryPair>
+  void hole(const Scan& scan, const Reset& reset, const EveryPair& every_pair) {
+    if (mode_ == ZIG_ZAG_SEARCH::neighbours) {
+      scan(-1);
+      return;
+    }
+    if (mode_ == ZIG_ZAG_SEARCH::automatic && skip_ == 0) {
+      if (scan(allowance_)) {
+        backoff_ /= 2;
+        return;
+      }
+      reset();
+      backoff_ = std::min(2 * backoff_ + 1, kLongestBackoff);
+      skip_ = backoff_ + 1;
+    }
+    if (skip_ > 0) --skip_;
+    every_pair();
+  }
+
+ private:
+  static constexpr long long kLongestBackoff = 1 << 20;
+  const ZIG_ZAG_SEARCH mode_;
+  const long long allowance_;
+  long long backoff_ = 0, skip_ = 0;
+};
+
+void Zig_Zag_Paths(const PlateHoles& ph, int n_sections, const std::vector<double>& deducted, double t, double A,
+                   ZIG_ZAG_SEARCH mode, ZIG_ZAG_PATHS* paths) {
   paths->link.assign(static_cast<size_t>(n_sections), {-1, -1});
   const int m = static_cast<int>(ph.index.size());
   if (m < 2 || n_sections == 0 || !(t > 0.0)) return;
+  // A path governs a section only where it deducts more than the section by
+  // kZigZagNoise of the gross area; no path deducts more than the bound of
+  // Σ dA, nor more than the best path of all.
   const double least = *std::min_element(deducted.begin(), deducted.end());
+  const double noise = kZigZagNoise * A;
   const double budget = ph.deduction_bound - least;
-  if (!(budget > kZigZagNoise * ph.deduction_bound)) return;
+  if (!(budget > noise)) return;
   const AcrossHoles h = across_holes(ph);
   NeighbourSearch search(h, t);
-  // The credit of a link of offsets s, p, HUGE_VAL where it takes the whole
-  // budget.
-  auto credit = [&](double s, double p) {
-    const double c = t * Staggered_Credit(s, p);
-    return c < budget ? c : HUGE_VAL;
-  };
+  // The credit of a link of offsets s, p.
+  auto credit = [&](double s, double p) { return t * Staggered_Credit(s, p); };
   // F[r]: the best path ending at r (from holes before it across), G[r]:
   // the best path starting at r; prev and next their neighbours (-1: none;
   // of equal ones the first across, so the search also looks at the links
@@ -354,37 +406,77 @@ void Zig_Zag_Paths(const PlateHoles& ph, int n_sections, const std::vector<doubl
   // The largest F of the ranks up to k, and of G from rank k on: what a
   // link to the holes still to come can give at most.
   std::vector<double> F_upto(m), G_from(m);
-  for (int r = 0; r < m; ++r) {
-    double best = 0.0;
-    search.scan(
-        r, -1, [&](int k) { return std::min(budget, F_upto[k] - best) + kTieSlack * F_upto[k]; },
-        [&](int q, double p, double s) {
-          const double c = credit(s, p);
-          if (!(c < HUGE_VAL)) return;
-          const double v = F[q] - c;
-          if (v > best || (v == best && prev[r] >= 0 && q < prev[r])) {
-            best = v;
-            prev[r] = q;
-          }
-        });
-    F[r] = h.dA[r] + best;
-    F_upto[r] = std::max(F[r], r > 0 ? F_upto[r - 1] : 0.0);
+  {
+    PassEffort effort(mode, m);
+    for (int r = 0; r < m; ++r) {
+      double best = 0.0;
+      auto visit = [&](int q, double p, double s) {
+        const double v = F[q] - credit(s, p);
+        if (v > best || (v == best && prev[r] >= 0 && q < prev[r])) {
+          best = v;
+          prev[r] = q;
+        }
+      };
+      effort.hole(
+          [&](long long allowance) {
+            return search.scan(
+                r, -1, [&](int k) { return F_upto[k] - best + kTieSlack * F_upto[k]; }, visit, allowance);
+          },
+          [&] {
+            best = 0.0;
+            prev[r] = -1;
+          },
+          [&] {
+            for (int q = 0; q < r; ++q)
+              if (Links_Across(h.x[r] - h.x[q])) visit(q, h.x[r] - h.x[q], h.a[q] - h.a[r]);
+          });
+      F[r] = h.dA[r] + best;
+      F_upto[r] = std::max(F[r], r > 0 ? F_upto[r - 1] : 0.0);
+    }
   }
-  for (int q = m - 1; q >= 0; --q) {
-    double best = 0.0;
-    search.scan(
-        q, +1, [&](int k) { return std::min(budget, G_from[k] - best) + kTieSlack * G_from[k]; },
-        [&](int r, double p, double s) {
-          const double c = credit(s, p);
-          if (!(c < HUGE_VAL)) return;
-          const double v = G[r] - c;
-          if (v > best || (v == best && next[q] >= 0 && r < next[q])) {
-            best = v;
-            next[q] = r;
-          }
-        });
-    G[q] = h.dA[q] + best;
-    G_from[q] = std::max(G[q], q + 1 < m ? G_from[q + 1] : 0.0);
+  // The best path of all deducts no more than a section: none governs.
+  if (!(F_upto[m - 1] > least + noise)) return;
+  {
+    PassEffort effort(mode, m);
+    for (int q = m - 1; q >= 0; --q) {
+      double best = 0.0;
+      auto visit = [&](int r, double p, double s) {
+        const double v = G[r] - credit(s, p);
+        if (v > best || (v == best && next[q] >= 0 && r < next[q])) {
+          best = v;
+          next[q] = r;
+        }
+      };
+      effort.hole(
+          [&](long long allowance) {
+            return search.scan(
+                q, +1, [&](int k) { return G_from[k] - best + kTieSlack * G_from[k]; }, visit, allowance);
+          },
+          [&] {
+            best = 0.0;
+            next[q] = -1;
+          },
+          [&] {
+            for (int r = q + 1; r < m; ++r)
+              if (Links_Across(h.x[r] - h.x[q])) visit(r, h.x[r] - h.x[q], h.a[r] - h.a[q]);
+          });
+      G[q] = h.dA[q] + best;
+      G_from[q] = std::max(G[q], q + 1 < m ? G_from[q + 1] : 0.0);
+    }
+  }
+  // Each section's best path deducts at least its straight section and the
+  // best path through each of its holes, F + G - dA, which the links of
+  // that hole stamp on it: a link that deducts less than the least of these
+  // (by more than the rounding of the two sums) governs no section.
+  double least_link = HUGE_VAL;
+  {
+    std::vector<double> through(deducted);
+    for (int r = 0; r < m; ++r) {
+      double& v = through[static_cast<size_t>(h.section[r])];
+      v = std::max(v, F[r] + G[r] - h.dA[r]);
+    }
+    least_link = *std::min_element(through.begin(), through.end());
+    least_link -= kTieSlack * (std::fabs(least_link) + F_upto[m - 1] + G_from[0]);
   }
   // The largest value stamped on each section with the link that gave it:
   // a span of sections [first, last) is stamped on the two blocks of 2^level
@@ -408,15 +500,25 @@ void Zig_Zag_Paths(const PlateHoles& ph, int n_sections, const std::vector<doubl
     double v;
   };
   std::vector<Link> links;
+  PassEffort effort(mode, m);
   for (int r = 0; r < m; ++r) {
     links.clear();
-    search.scan(
-        r, -1, [&](int k) { return std::min(budget, F_upto[k] + G[r] - least); },
-        [&](int q, double p, double s) {
-          const double c = credit(s, p);
-          if (!(c < HUGE_VAL)) return;
-          const double v = F[q] + G[r] - c;
-          if (v > least) links.push_back({q, v});
+    auto visit = [&](int q, double p, double s) {
+      const double v = F[q] + G[r] - credit(s, p);
+      if (v > least_link) links.push_back({q, v});
+    };
+    // A link whose credit takes what the bound of Σ dA leaves over that
+    // least deducts no more than it.
+    effort.hole(
+        [&](long long allowance) {
+          return search.scan(
+              r, -1, [&](int k) { return std::min(ph.deduction_bound - least_link, F_upto[k] + G[r] - least_link); },
+              visit, allowance);
+        },
+        [&] { links.clear(); },
+        [&] {
+          for (int q = 0; q < r; ++q)
+            if (Links_Across(h.x[r] - h.x[q])) visit(q, h.x[r] - h.x[q], h.a[q] - h.a[r]);
         });
     std::sort(links.begin(), links.end(), [](const Link& x, const Link& y) { return x.q < y.q; });
     for (const Link& l : links) {
@@ -447,7 +549,7 @@ void Zig_Zag_Paths(const PlateHoles& ph, int n_sections, const std::vector<doubl
 // A - Σ dA + t Σ s²/(4 p), and its second moment with each of its holes a
 // full strip (on the safe side: the rule gives the area alone); the weakest
 // section again where one changed.
-void zig_zag_sections(MEMBER_SECTIONS* s, PlateHoles* holes, double t, double h) {
+void zig_zag_sections(MEMBER_SECTIONS* s, PlateHoles* holes, double t, double h, ZIG_ZAG_SEARCH search) {
   const PlateHoles& ph = *holes;
   const size_t n = s->sections.size();
   std::vector<double> deducted(n);
@@ -462,7 +564,7 @@ void zig_zag_sections(MEMBER_SECTIONS* s, PlateHoles* holes, double t, double h)
   holes->section.resize(ph.rank.size());
   for (size_t i = 0; i < ph.rank.size(); ++i) holes->section[i] = section_of_rank[static_cast<size_t>(ph.rank[i])];
   ZIG_ZAG_PATHS paths;
-  Zig_Zag_Paths(ph, static_cast<int>(n), deducted, t, &paths);
+  Zig_Zag_Paths(ph, static_cast<int>(n), deducted, t, s->A, search, &paths);
   // The figures of each path, worked out once for the sections that share
   // it (by its link).
   std::map<std::pair<int, int>, NET_SECTION> figures;
@@ -475,15 +577,18 @@ void zig_zag_sections(MEMBER_SECTIONS* s, PlateHoles* holes, double t, double h)
     if (fresh) {
       const std::vector<int> path = paths.path(link);
       double sum_dA = 0.0, sum_credit = 0.0;
+      std::vector<double> pitches, spacings;
       for (size_t r = 0; r < path.size(); ++r) {
         sum_dA += ph.dA[path[r]];
         if (r == 0) continue;
         const double pitch = std::fabs(ph.along[path[r]] - ph.along[path[r - 1]]);
         const double spacing = ph.across[path[r]] - ph.across[path[r - 1]];
-        f.s.push_back(pitch);
-        f.p.push_back(spacing);
+        pitches.push_back(pitch);
+        spacings.push_back(spacing);
         sum_credit += Staggered_Credit(pitch, spacing);
       }
+      f.s = SHARED_VALUES<double>(std::move(pitches));
+      f.p = SHARED_VALUES<double>(std::move(spacings));
       f.A_n = s->A - sum_dA + t * sum_credit;
       double A = s->A, I = s->I, e = 0.0, S = 0.0;
       for (int r : path)
@@ -492,7 +597,9 @@ void zig_zag_sections(MEMBER_SECTIONS* s, PlateHoles* holes, double t, double h)
       f.e = std::fabs(e) < kCentroidNoise ? 0.0 : e;
       f.W_n = h > 0.0 ? 2.0 * I / (h + 2.0 * std::fabs(f.e)) : 0.0;
       f.holes = static_cast<int>(path.size());
-      for (int r : path) f.path.push_back(ph.index[r]);
+      std::vector<int> points;
+      for (int r : path) points.push_back(ph.index[r]);
+      f.path = SHARED_VALUES<int>(std::move(points));
       f.sum_d0 = sum_dA / t;
       f.sum_s2_4p = sum_credit;
     }
@@ -521,7 +628,7 @@ void zig_zag_sections(MEMBER_SECTIONS* s, PlateHoles* holes, double t, double h)
 }  // namespace
 
 MEMBER_SECTIONS Member_Net_Sections(const std::vector<QPointF>& points, const std::vector<MEMBER_HOLE>& holes,
-                                    double axis_deg, double t, double h) {
+                                    double axis_deg, double t, double h, ZIG_ZAG_SEARCH search) {
   MEMBER_SECTIONS s;
   s.A = t * h;
   s.t = t;
@@ -586,8 +693,30 @@ MEMBER_SECTIONS Member_Net_Sections(const std::vector<QPointF>& points, const st
     s.sections.push_back(sec);
     k = j;
   }
-  if (plate) zig_zag_sections(&s, &ph, t, h);
+  if (plate) zig_zag_sections(&s, &ph, t, h, search);
   return s;
+}
+
+namespace {
+
+// Equal in value (QPointF compares fuzzily; a value that is not a number equals none).
+bool Same_Point(const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); }
+}  // namespace
+
+std::shared_ptr<const MEMBER_SECTIONS> MEMBER_SECTIONS_KEPT::get(const std::vector<QPointF>& points,
+                                                                 const std::vector<MEMBER_HOLE>& holes, double axis_deg,
+                                                                 double t, double h) {
+  const bool same = sections_ && axis_deg == axis_deg_ && t == t_ && h == h_ &&
+                    std::equal(points.begin(), points.end(), points_.begin(), points_.end(), Same_Point) &&
+                    holes == holes_;
+  if (same) return sections_;
+  sections_ = std::make_shared<const MEMBER_SECTIONS>(Member_Net_Sections(points, holes, axis_deg, t, h));
+  points_ = points;
+  holes_ = holes;
+  axis_deg_ = axis_deg;
+  t_ = t;
+  h_ = h;
+  return sections_;
 }
 
 void Weakest_Net_Section(const MEMBER_SECTIONS& s, double* A_n, double* I_n, double* W_n) {

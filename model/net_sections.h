@@ -10,6 +10,8 @@
 #pragma once
 
 #include <QPointF>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "vm_factors.h"
@@ -32,6 +34,35 @@ struct MEMBER_HOLE {
   double over = 0.0;
   AREA_DEDUCTION parts{};  // the timber's one deduction over `over`; none for a plate
   bool plate = false;
+  // Equal in every value (one that is not a number equals none).
+  friend bool operator==(const MEMBER_HOLE&, const MEMBER_HOLE&) = default;
+};
+
+// Values that every section taking one zig-zag path shares, read as a
+// vector reads them (a path of many holes stands once for the many sections
+// it covers): the path's holes, each link's s and p.
+template <class T>
+class SHARED_VALUES {
+ public:
+  using value_type = T;
+  using const_iterator = typename std::vector<T>::const_iterator;
+  SHARED_VALUES() = default;
+  explicit SHARED_VALUES(std::vector<T> values)
+      : values_(values.empty() ? nullptr : std::make_shared<const std::vector<T>>(std::move(values))) {}
+  size_t size() const { return all().size(); }
+  bool empty() const { return all().empty(); }
+  const T& operator[](size_t i) const { return all()[i]; }
+  const_iterator begin() const { return all().begin(); }
+  const_iterator end() const { return all().end(); }
+  const std::vector<T>& all() const {
+    static const std::vector<T> none;
+    return values_ ? *values_ : none;
+  }
+  friend bool operator==(const SHARED_VALUES& a, const SHARED_VALUES& b) { return a.all() == b.all(); }
+  friend bool operator==(const SHARED_VALUES& a, const std::vector<T>& b) { return a.all() == b; }
+
+ private:
+  std::shared_ptr<const std::vector<T>> values_;
 };
 
 // One net section across the member's axis through a line of fasteners:
@@ -50,11 +81,11 @@ struct NET_SECTION {
   double A_n = 0.0, I_n = 0.0, W_n = 0.0;
   double e = 0.0;  // the net section's centroid across the axis (mm from it, the frame of the holes)
   bool zigzag = false;
-  std::vector<int> path;  // the zig-zag path's point indexes in the order across the axis
+  SHARED_VALUES<int> path;  // the zig-zag path's point indexes in the order across the axis
   // Σ dA / t of the path's holes (mm; Σ d0 in a plate) and Σ s² / (4 p) of
   // its links (mm; times t the area it gives back).
   double sum_d0 = 0.0, sum_s2_4p = 0.0;
-  std::vector<double> s, p;  // each link's staggered pitch and spacing across the axis (mm), in path order
+  SHARED_VALUES<double> s, p;  // each link's staggered pitch and spacing across the axis (mm), in path order
 };
 
 // Fasteners closer than this along the axis stand in one line (mm).
@@ -72,15 +103,16 @@ constexpr double kSameSectionLine = 0.01;
 // Where every hole is a plate's, each section takes the lesser of that area
 // and the least net area of the zig-zag paths that cover it (EN 1993-1-1,
 // 6.2.2.2(4)): paths of two or more holes, in the order across the axis with
-// each pair of neighbours at least the mean of their widths apart (p > 0),
-// with a hole in the section's line or before it along the axis and one in
-// it or after it; A - Σ dA + t Σ s²/(4 p), s and p each pair's spacing along
-// and across the axis. Every section within a path's span takes it, so that
-// the path is checked under the largest forces of that span
-// (Section_Forces, from either bar's end). The search grows with the holes
-// as n log n where each hole has few neighbours whose links matter (a hole
-// between two others shadows their link where it deducts more than that
-// link credits less).
+// each pair of neighbours apart across it (p > 0, however little: the clause
+// bounds p no further), with a hole in the section's line or before it along
+// the axis and one in it or after it; A - Σ dA + t Σ s²/(4 p), s and p each
+// pair's spacing along and across the axis. Every section within a path's
+// span takes it, so that the path is checked under the largest forces of
+// that span (Section_Forces, from either bar's end). The search grows with
+// the holes as n log n where each hole has few neighbours whose links matter
+// (a hole between two others shadows their link where it deducts more than
+// that link credits less), and falls back to every pair of holes where it
+// would cost more than they do.
 struct MEMBER_SECTIONS {
   std::vector<int> order;     // point indexes in the order along the axis
   std::vector<double> along;  // their places along the axis, in that order
@@ -92,8 +124,31 @@ struct MEMBER_SECTIONS {
   // 90° - axis_deg, the turn into the member's frame.
   double axis_deg = 0.0, axis_c = 1.0, axis_s = 0.0;
 };
+// How the zig-zag paths are searched: by the neighbour search, falling back
+// to every pair of holes where the search would cost more (automatic, what
+// the checks take), by the neighbour search alone or by every pair alone
+// (the benchmark's and the tests' comparisons). All give the same sections.
+enum class ZIG_ZAG_SEARCH { automatic, neighbours, every_pair };
 MEMBER_SECTIONS Member_Net_Sections(const std::vector<QPointF>& points, const std::vector<MEMBER_HOLE>& holes,
-                                    double axis_deg, double t, double h);
+                                    double axis_deg, double t, double h,
+                                    ZIG_ZAG_SEARCH search = ZIG_ZAG_SEARCH::automatic);
+
+// The sections of a member kept with what Member_Net_Sections worked them
+// out from (points, holes, axis, thickness, depth; the automatic search):
+// the same arguments, each value equal, give them again without
+// working them out.
+class MEMBER_SECTIONS_KEPT {
+ public:
+  std::shared_ptr<const MEMBER_SECTIONS> get(const std::vector<QPointF>& points, const std::vector<MEMBER_HOLE>& holes,
+                                             double axis_deg, double t, double h);
+  void forget() { sections_.reset(); }
+
+ private:
+  std::vector<QPointF> points_;
+  std::vector<MEMBER_HOLE> holes_;
+  double axis_deg_ = 0.0, t_ = 0.0, h_ = 0.0;
+  std::shared_ptr<const MEMBER_SECTIONS> sections_;
+};
 
 // The figures of the weakest section of s (the gross section's where s has
 // none); any pointer may be null.

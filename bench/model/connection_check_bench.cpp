@@ -14,8 +14,10 @@
 // combinations in a process of its own and prints the peak resident memory
 // and the time of that check, the first in the process. Reading:
 // `bench_model --read FILE [RUNS]` reads a position (one written by
-// `bench_model --position N C FILE`) RUNS times (5) into one data object and
-// prints the wall time of each reading.
+// `bench_model --position N C [ANGLE PITCH] FILE`: N dowels, C
+// combinations, the steel plate turned ANGLE degrees against the grid of
+// PITCH mm) RUNS times (5) into one data object and prints the wall time of
+// each reading.
 //
 // Parts, each on the same joint with N bolts (a grid of 100 mm as near to
 // square as N allows, the members wide and long enough for it) and 1,000
@@ -29,11 +31,17 @@
 // runs repeated on one data object whose fastener check ran once, as the
 // connection check runs them.
 //
-// The member check of a steel plate through 1,000 and 4,000 dowels whose
-// holes stand in lines along the plate, in a grid turned 30° against it, or
-// in a diamond ("holes:N/layout:0, 1, 2", 100 combinations): a plate's net
-// sections also run along zig-zag paths through staggered holes, whose
-// search grows with the holes as the straight sections do.
+// The member check of a steel plate through 1,000, 4,000 and 16,000 dowels
+// whose holes stand in lines along the plate, in a grid turned 30° against
+// it, or in a diamond ("holes:N/layout:0, 1, 2", 100 combinations; both
+// halves of the plate, as a connection check runs them, its sections worked
+// out anew as after an edit): a plate's net sections also run along zig-zag
+// paths through staggered holes, whose search grows with the holes as the
+// straight sections do. The search alone on holes far apart or along a
+// curve ("holes:N/layout:3, 4/search:0, 1, 2": a grid of 120 m turned 30°,
+// a parabola; the search the checks take, the neighbour search alone and
+// every pair of holes alone), which the search ends on few blockers: the
+// checks' search never costs more than every pair.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -46,6 +54,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench_positions.h"
 #include "bramid_2_data.h"
@@ -227,21 +236,78 @@ std::unique_ptr<BRAMID_2_DATA> make_plate_joint(int n, int holes) {
   return data;
 }
 
-// The member check of the middle plate (the left bar's; 100 combinations)
-// with n dowels whose holes stand as range(1) says: its net sections
-// straight and along zig-zag paths through staggered holes.
+// The member check of the middle plate (both bars, as a connection check
+// runs them; 100 combinations) with n dowels whose holes stand as range(1)
+// says: its net sections straight and along zig-zag paths through staggered
+// holes, worked out anew for each check (as after an edit of the position).
 void BM_PlateMemberCheck(benchmark::State& state) {
   auto data = make_plate_joint(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  for (auto _ : state) benchmark::DoNotOptimize(data->cal_nw_holz(MH_LINKS));
+  for (auto _ : state) {
+    data->forget_member_sections();
+    benchmark::DoNotOptimize(data->cal_nw_holz(MH_LINKS));
+    benchmark::DoNotOptimize(data->cal_nw_holz(MH_RECHTS));
+  }
   state.counters["fasteners"] = static_cast<double>(state.range(0));
   state.counters["combinations"] = 100;
 }
 BENCHMARK(BM_PlateMemberCheck)
     ->ArgNames({"holes", "layout"})
-    ->ArgsProduct({{1000, 4000}, {kAlongGrid, kTurned30, kDiamond}})
+    ->ArgsProduct({{1000, 4000, 16000}, {kAlongGrid, kTurned30, kDiamond}})
     ->Unit(benchmark::kMillisecond)
     ->MinWarmUpTime(0.2)
     ->MinTime(1.0);
+
+// Holes far apart or along a curve in a steel plate of 10 mm, dowels 16 in
+// holes of 17 mm: a grid of n holes (as near to square as n allows) 120 m
+// apart, turned 30° against the plate (kFarGrid), n holes 100 mm apart
+// along the plate on the parabola across = along² / (80 n) mm, flat enough
+// that no two of its holes link to a path that deducts more than a hole
+// (kParabola);
+// and, for the search alone, the plate's grid of 100 mm turned 30°
+// (kNearGrid).
+enum FAR_HOLES { kFarGrid = 3, kParabola = 4, kNearGrid = 5 };
+
+// The net sections of a plate through n holes laid out as FAR_HOLES says,
+// by the search range(2) names (ZIG_ZAG_SEARCH: 0 the checks', 1 the
+// neighbour search alone, 2 every pair alone).
+void BM_ZigZagSearch(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::vector<QPointF> points;
+  if (state.range(1) == kFarGrid || state.range(1) == kNearGrid) {
+    int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+    while (n % columns != 0) ++columns;
+    const int rows = n / columns;
+    const double pitch = state.range(1) == kFarGrid ? 120000.0 : 100.0;
+    const double a = 30.0 * std::acos(-1.0) / 180.0;
+    for (int c = 0; c < columns; ++c)
+      for (int r = 0; r < rows; ++r) {
+        const double x = pitch * (c - 0.5 * (columns - 1)), y = pitch * (r - 0.5 * (rows - 1));
+        points.emplace_back(x * std::cos(a) - y * std::sin(a), x * std::sin(a) + y * std::cos(a));
+      }
+  } else {
+    for (int i = 0; i < n; ++i) {
+      const double along = 100.0 * (i - 0.5 * n);
+      points.emplace_back(along, -along * along / (80.0 * n));
+    }
+  }
+  double depth = 0.0;
+  for (const QPointF& p : points) depth = std::max(depth, 2.0 * std::fabs(p.y()) + 100.0);
+  MEMBER_HOLE hole;
+  hole.dA = 170.0;
+  hole.w = hole.tolerance = 17.0;
+  hole.count = 1.0;
+  hole.over = 10.0;
+  hole.plate = true;
+  const std::vector<MEMBER_HOLE> holes(points.size(), hole);
+  const auto search = static_cast<ZIG_ZAG_SEARCH>(state.range(2));
+  for (auto _ : state) benchmark::DoNotOptimize(Member_Net_Sections(points, holes, 0.0, 10.0, depth, search));
+  state.counters["holes"] = n;
+}
+BENCHMARK(BM_ZigZagSearch)
+    ->ArgNames({"holes", "layout", "search"})
+    ->ArgsProduct({{1000, 4000, 16000}, {kFarGrid, kParabola, kNearGrid}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
 
 // Resident memory of the process (kB) from /proc/self/status: "VmRSS" or the
 // peak "VmHWM".
@@ -270,10 +336,11 @@ int peak_memory(int combinations) {
 }
 
 // The benchmark's position of n dowels and the given number of load
-// combinations (bench_positions.h), written by the program's writer to path,
-// to be read by zq-printlist (peak memory, time).
-int write_position(int n, int combinations, const char* path) {
-  return zqbench::make_dowel_position(n, combinations)->write_input_file(path) ? 0 : 1;
+// combinations (bench_positions.h), its steel plate turned by plate_angle
+// against the grid (degrees), written by the program's writer to path, to
+// be read by zq-printlist (peak memory, time).
+int write_position(int n, int combinations, double plate_angle, double pitch, const char* path) {
+  return zqbench::make_dowel_position(n, combinations, plate_angle, pitch)->write_input_file(path) ? 0 : 1;
 }
 
 // Reads the position of path `runs` times into one data object, as the
@@ -306,7 +373,9 @@ int main(int argc, char** argv) {
   SetYRDDllDirectory(nullptr);
   if (argc == 3 && std::strcmp(argv[1], "--peak-memory") == 0) return peak_memory(std::atoi(argv[2]));
   if (argc == 5 && std::strcmp(argv[1], "--position") == 0)
-    return write_position(std::atoi(argv[2]), std::atoi(argv[3]), argv[4]);
+    return write_position(std::atoi(argv[2]), std::atoi(argv[3]), 0.0, 100.0, argv[4]);
+  if (argc == 7 && std::strcmp(argv[1], "--position") == 0)
+    return write_position(std::atoi(argv[2]), std::atoi(argv[3]), std::atof(argv[4]), std::atof(argv[5]), argv[6]);
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--read") == 0)
     return read_position(argv[2], argc == 4 ? std::atoi(argv[3]) : 5);
   benchmark::Initialize(&argc, argv);

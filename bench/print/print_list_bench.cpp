@@ -1,15 +1,20 @@
 // Writing the print list of a connection: two C24 side members on a steel
 // middle plate with a grid of 3 x 3 dowels, 1,000 load combinations, every
 // combination printed (loads, detailed fastener table, member and bearing
-// chapters, views). The check itself runs once before the timing.
+// chapters, views). The check itself runs once before the timing. And
+// zq-printlist on a steel plate through 1,000 to 16,000 dowels, along the
+// grid or turned against it.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <string>
 
+#include "bench_positions.h"
 #include "bramid_2_data.h"
 #include "input_file.h"
 #include "print_list.h"
@@ -88,6 +93,40 @@ void BM_ConnectionPrintList(benchmark::State& state) {
   state.counters["combinations"] = 1000;
 }
 BENCHMARK(BM_ConnectionPrintList)->Unit(benchmark::kMillisecond);
+
+// zq-printlist on the benchmark's position of n dowels 8 mm in a grid of
+// 50 mm and 100 combinations (bench_positions.h) whose steel plate runs
+// along the grid (range(1) 0) or is turned 30° against it (1): reading, the
+// connection check and the list, in a process of its own (wall time).
+void BM_PlatePrintList(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString input = dir.filePath(QStringLiteral("Pos_01.inp")), list = dir.filePath(QStringLiteral("list.oli"));
+  const double angle = state.range(1) == 1 ? 30.0 : 0.0;
+  if (!zqbench::make_dowel_position(static_cast<int>(state.range(0)), 100, angle, 50.0)
+           ->write_input_file(input.toLocal8Bit().constData())) {
+    state.SkipWithError("the position was not written");
+    return;
+  }
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("ZQ_BACKEND"), QStringLiteral("recording"));
+  for (auto _ : state) {
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZQ_PRINTLIST), {input, list});
+    if (!program.waitForFinished(-1) || program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0) {
+      state.SkipWithError(("zq-printlist: exit " + std::to_string(program.exitCode())).c_str());
+      return;
+    }
+  }
+  state.counters["holes"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_PlatePrintList)
+    ->ArgNames({"holes", "turned"})
+    ->ArgsProduct({{1000, 4000, 16000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 

@@ -163,7 +163,8 @@ double Straight_Area(const std::vector<double>& along, const std::vector<double>
 // The least of the straight area and every zig-zag path that covers the
 // section at a_S, written out from EN 1993-1-1, 6.2.2.2(4): each subset of
 // two or more holes in the order across the axis, each pair of neighbours
-// at p >= the mean of their widths (and p > 0), A - t Σ d0 + t Σ s²/(4 p);
+// apart across it (p > 0; the clause bounds p no further), A - t Σ d0 + t Σ
+// s²/(4 p);
 // a path covers the section where a hole stands at or before it (covers(i,
 // -1)) and one at or after it (covers(i, +1)).
 template <class COVERS>
@@ -187,7 +188,7 @@ double Least_Path_Area(const std::vector<double>& along, const std::vector<doubl
       if (r == 0) continue;
       const int j = path[r - 1];
       const double p = across[i] - across[j], s_ij = along[i] - along[j];
-      if (!(p > 0.0 && p >= 0.5 * (d0[i] + d0[j]))) chained = false;
+      if (!(p > 0.0)) chained = false;
       area += t * s_ij * s_ij / (4.0 * p);
     }
     if (chained && before && after) least = std::min(least, area);
@@ -198,7 +199,7 @@ double Least_Path_Area(const std::vector<double>& along, const std::vector<doubl
 // Random plates (2 to 8 holes of random widths at random places, random
 // thickness and axis angle) against the rule written out over every path:
 // each subset of two or more holes, ordered across the axis, each pair of
-// neighbours at p ≥ the mean of their widths (and p > 0), covering the
+// neighbours apart across it (p > 0), covering the
 // section (a hole at or before it along the axis and one at or after it),
 // has A - Σ d0 t + t Σ s²/(4 p) (EN 1993-1-1, 6.2.2.2(4)); the section's
 // straight area A - Σ d0 t of the holes closer to it along the axis than
@@ -338,6 +339,240 @@ TEST(ZigZagSections, RandomLinesOfHolesMatchEveryPathWrittenOut) {
   // zig-zag often governs.
   EXPECT_GT(shared, 200);
   EXPECT_GT(zigzags, 400);
+}
+
+// A step between two holes closer across the axis than a hole's width is a
+// link like any other (EN 1993-1-1, 6.2.2.2(4) bounds p no further). Five
+// holes of a grid of d0 = 14 mm turned against a plate 200 × 10 (axis at
+// 30°): the grid's steps u = (-33, 13) and v = (15.6, 39.6) (along, across;
+// 35.5 and 42.6 mm, at right angles), the holes 0, u, v - u, v and u + 2 v
+// moved 40 mm across: (0, -40), (-33, -27), (48.6, -13.4), (15.6, -0.4),
+// (-1.8, 52.2); every two at least 2.4 d0 = 33.6 mm apart. The section
+// through v - u (along 48.6) cuts that hole alone (the next line lies 33 mm
+// away): straight 2000 - 140 = 1860 mm². Its least path runs v - u, v, u +
+// 2 v, with the step u of p = 13 mm < d0 and s = 33, then s = 17.4, p =
+// 52.6: A_n = 2000 - 10 · (3 · 14 - 33² / 52 - 17.4² / 210.4) = 2000 - 10 ·
+// (42 - 20.94231 - 1.43897) = 1803.813 mm². Without that step the least
+// path was v - u, u + 2 v: 2000 - 10 · (28 - 50.4² / 262.4) = 1816.805 mm²
+// (0.72 % more). Every path of the five holes written out (Least_Path_Area)
+// gives the same for every section. Tolerance 0.001 mm².
+TEST(ZigZagSections, AStepCloserAcrossThanAHolesWidthIsALink) {
+  const double axis = 30.0, t = 10.0, h = 200.0;
+  const std::vector<double> along = {0.0, -33.0, 48.6, 15.6, -1.8};
+  const std::vector<double> across = {-40.0, -27.0, -13.4, -0.4, 52.2};
+  const std::vector<double> d0(along.size(), 14.0);
+  std::vector<QPointF> points;
+  for (size_t i = 0; i < along.size(); ++i) {
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_GE(std::hypot(along[i] - along[j], across[i] - across[j]), 2.4 * 14.0) << i << " " << j;
+    points.push_back(Point_At(along[i], across[i], axis));
+  }
+  const MEMBER_SECTIONS s =
+      Member_Net_Sections(points, std::vector<MEMBER_HOLE>(points.size(), Plate_Hole(14.0, t)), axis, t, h);
+  ASSERT_EQ(s.sections.size(), 5u);
+  const NET_SECTION& last = s.sections.back();
+  EXPECT_EQ(s.order[static_cast<size_t>(last.begin)], 2);
+  EXPECT_TRUE(last.zigzag);
+  EXPECT_NEAR(last.A_n, 1803.813, 0.001);
+  EXPECT_EQ(last.path, (std::vector<int>{2, 3, 4}));
+  ASSERT_EQ(last.p.size(), 2u);
+  EXPECT_NEAR(last.p[0], 13.0, 1e-9);
+  EXPECT_NEAR(last.s[0], 33.0, 1e-9);
+  for (const NET_SECTION& sec : s.sections) {
+    const double a_S = along[static_cast<size_t>(s.order[static_cast<size_t>(sec.begin)])];
+    EXPECT_NEAR(sec.A_n,
+                Least_Path_Area(along, across, d0, a_S, t, t * h,
+                                [&](int i, int side) { return side < 0 ? along[i] <= a_S : along[i] >= a_S; }),
+                0.001)
+        << a_S;
+  }
+}
+
+// The least net area of each section of s over every path of the clause,
+// by the longest paths over every pair of holes: the holes in the order
+// across the axis (along[i], across[i], d0[i]; line[i] the section of the
+// hole's line), F[r] the largest Σ d0 t - t Σ s²/(4 p) of a path ending at
+// r, G[r] of one starting at r, each pair of holes apart across (p > 0) a
+// link; a path through the link q - r covers the sections from q's line to
+// r's and deducts F[q] + G[r] - t s²/(4 p). The straight section deducts
+// the holes closer to it along the axis than their width.
+std::vector<double> Least_Areas_Over_Every_Pair(const std::vector<double>& along, const std::vector<double>& across,
+                                                const std::vector<double>& d0, const std::vector<int>& line,
+                                                const std::vector<double>& section_along, double t, double A) {
+  const int n = static_cast<int>(along.size());
+  std::vector<int> by(n);
+  for (int i = 0; i < n; ++i) by[i] = i;
+  std::stable_sort(by.begin(), by.end(), [&](int a, int b) { return across[a] < across[b]; });
+  // The holes in that order: place along (a) and across (x), deduction, line.
+  std::vector<double> a(n), x(n), dA(n);
+  std::vector<int> in_line(n);
+  for (int r = 0; r < n; ++r) {
+    a[r] = along[by[r]];
+    x[r] = across[by[r]];
+    dA[r] = d0[by[r]] * t;
+    in_line[r] = line[by[r]];
+  }
+  // t s²/(4 p) of the link q - r (q before r across); none where p = 0.
+  const auto credit = [&a, &x, t](int q, int r) {
+    const double s = a[r] - a[q], p = x[r] - x[q];
+    return p > 0.0 ? t * s * s / (4.0 * p) : HUGE_VAL;
+  };
+  std::vector<double> F(n), G(n);
+  for (int r = 0; r < n; ++r) {
+    double best = 0.0;
+    for (int q = 0; q < r; ++q) {
+      const double v = F[q] - credit(q, r);
+      if (v > best) best = v;
+    }
+    F[r] = dA[r] + best;
+  }
+  for (int q = n - 1; q >= 0; --q) {
+    double best = 0.0;
+    for (int r = q + 1; r < n; ++r) {
+      const double v = G[r] - credit(q, r);
+      if (v > best) best = v;
+    }
+    G[q] = dA[q] + best;
+  }
+  const size_t sections = section_along.size();
+  std::vector<double> deducted(sections, 0.0);
+  for (size_t k = 0; k < sections; ++k)
+    for (int i = 0; i < n; ++i)
+      if (std::fabs(along[i] - section_along[k]) < d0[i]) deducted[k] += d0[i] * t;
+  // A link that deducts no more than every straight section governs none.
+  const double least_straight = *std::min_element(deducted.begin(), deducted.end());
+  for (int q = 0; q < n; ++q)
+    for (int r = q + 1; r < n; ++r) {
+      const double v = F[q] + G[r] - credit(q, r);
+      if (!(v > least_straight)) continue;
+      const int first = std::min(in_line[q], in_line[r]), last = std::max(in_line[q], in_line[r]);
+      for (int k = first; k <= last; ++k)
+        if (v > deducted[k]) deducted[k] = v;
+    }
+  std::vector<double> least(sections);
+  for (size_t k = 0; k < sections; ++k) least[k] = A - deducted[k];
+  return least;
+}
+
+// The search against the longest paths over every pair of holes on random
+// plates: turned grids (2 to 9 lines each way, spacings of 1 to 5 d0, some
+// holes left out), staggered grids, small plates of 2 to 10 holes anywhere,
+// holes along a curve and far apart, one or two widths, random thickness,
+// depth and axis; and three holes o, b, c across the axis (c the farthest
+// from o) where the search from o ends on b's shadow: b shadows every slope
+// s / p that a link from o beyond b could still take but the last 1 % below
+// the largest, sqrt(4 d0 / p_c) (a link's credit s²/(4 p) at p_c below d0),
+// and c lies in that 1 %. Every section's A_n is the least of its straight
+// area and every path that covers it (tolerance 2e-5 mm²: a path is taken
+// where it undercuts the straight section by a billionth of the gross
+// area), whichever search, and the searches give the same sections to the
+// bit.
+TEST(ZigZagSections, TheSearchGivesEveryPathOfEveryPair) {
+  std::mt19937 rng(20261302);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const double pi = std::acos(-1.0);
+  int zigzags = 0, sections = 0;
+  for (int trial = 0; trial < 1000; ++trial) {
+    const int kind = trial % 6;
+    const double t = 4.0 + 16.0 * unit(rng);
+    const double axis = -180.0 + 360.0 * unit(rng);
+    const double w = 8.0 + 14.0 * unit(rng);
+    const double w_2 = unit(rng) < 0.7 ? w : 8.0 + 14.0 * unit(rng);
+    std::vector<double> along, across, d0;
+    const auto add = [&](double a, double x) {
+      along.push_back(a);
+      across.push_back(x);
+      d0.push_back(unit(rng) < 0.5 ? w : w_2);
+    };
+    if (kind <= 2) {
+      // A grid (kind 0, 1) or a staggered grid (kind 2), turned against the
+      // plate by a random angle.
+      const int columns = 2 + static_cast<int>(unit(rng) * 8.0), rows = 2 + static_cast<int>(unit(rng) * 8.0);
+      const double a1 = w * (1.0 + 4.0 * unit(rng)), a2 = w * (1.0 + 4.0 * unit(rng));
+      const double turn = kind == 0 ? pi * unit(rng) : pi / 18.0 * (unit(rng) - 0.5);
+      const double c = std::cos(turn), sn = std::sin(turn);
+      for (int i = 0; i < columns; ++i)
+        for (int j = 0; j < rows; ++j) {
+          if (unit(rng) < 0.1) continue;
+          const double x = a1 * i + (kind == 2 && j % 2 == 1 ? 0.5 * a1 : 0.0), y = a2 * (j - 0.5 * (rows - 1));
+          add(x * c - y * sn, x * sn + y * c);
+        }
+    } else if (kind == 5) {
+      // o at (0, 0), b and c before it across at p_b and p_c ≥ 2 p_b: b's
+      // shadow at p_c covers the slopes within I = sqrt(4 d0 (p_c - p_b) /
+      // (p_c p_b)) of s_b / p_b, up to u W (u 0.99 .. 1) of the largest
+      // slope W = sqrt(4 d0 / p_c); c's slope between u W and W.
+      const double p_b = w * (0.2 + 2.0 * unit(rng)), p_c = p_b * (2.0 + 18.0 * unit(rng));
+      const double W = std::sqrt(4.0 * w / p_c), I = std::sqrt(4.0 * w * (p_c - p_b) / (p_c * p_b));
+      const double edge = (0.99 + 0.01 * unit(rng)) * W;
+      const double sign = unit(rng) < 0.5 ? -1.0 : 1.0;
+      const double slope_c = edge + unit(rng) * (W - edge);
+      for (const auto& [a, x] : {std::pair{0.0, 0.0}, {sign * (edge - I) * p_b, -p_b}, {sign * slope_c * p_c, -p_c}}) {
+        along.push_back(a);
+        across.push_back(x);
+        d0.push_back(w);
+      }
+    } else if (kind == 3) {
+      const int n = 2 + static_cast<int>(unit(rng) * 9.0);
+      for (int i = 0; i < n; ++i) add(-80.0 + 160.0 * unit(rng), -100.0 + 200.0 * unit(rng));
+    } else {
+      // Along a curve (across = k along²), or far apart.
+      const int n = 3 + static_cast<int>(unit(rng) * 30.0);
+      const bool curve = unit(rng) < 0.5;
+      for (int i = 0; i < n; ++i) {
+        const double a = curve ? 3.0 * w * (i - 0.5 * n) : 400.0 * unit(rng);
+        add(a, curve ? a * a / (20.0 * w) : 2000.0 * unit(rng));
+      }
+    }
+    const int n = static_cast<int>(along.size());
+    if (n < 2) continue;
+    // The plate deep enough for every hole.
+    double reach = 0.0;
+    for (int i = 0; i < n; ++i) reach = std::max(reach, std::fabs(across[i]) + d0[i]);
+    const double h = 2.0 * reach + 40.0 * unit(rng);
+    std::vector<QPointF> points;
+    std::vector<MEMBER_HOLE> holes;
+    for (int i = 0; i < n; ++i) {
+      points.push_back(Point_At(along[i], across[i], axis));
+      holes.push_back(Plate_Hole(d0[i], t));
+    }
+    // The neighbour search alone; on every fifth plate also every pair
+    // alone and the search the checks take (the neighbour search, every pair
+    // where it costs more).
+    std::vector<double> least;
+    std::vector<NET_SECTION> first;
+    for (const ZIG_ZAG_SEARCH search :
+         {ZIG_ZAG_SEARCH::neighbours, ZIG_ZAG_SEARCH::every_pair, ZIG_ZAG_SEARCH::automatic}) {
+      if (search != ZIG_ZAG_SEARCH::neighbours && trial % 5 != 0) continue;
+      const MEMBER_SECTIONS s = Member_Net_Sections(points, holes, axis, t, h, search);
+      if (least.empty()) {
+        std::vector<int> line(n);
+        std::vector<double> section_along;
+        for (size_t k = 0; k < s.sections.size(); ++k) {
+          const NET_SECTION& sec = s.sections[k];
+          for (int i = sec.begin; i < sec.end; ++i) line[s.order[static_cast<size_t>(i)]] = static_cast<int>(k);
+          section_along.push_back(along[s.order[static_cast<size_t>(sec.begin)]]);
+        }
+        least = Least_Areas_Over_Every_Pair(along, across, d0, line, section_along, t, t * h);
+        for (const NET_SECTION& sec : s.sections) zigzags += sec.zigzag ? 1 : 0;
+        sections += static_cast<int>(s.sections.size());
+      }
+      ASSERT_EQ(s.sections.size(), least.size());
+      for (size_t k = 0; k < s.sections.size(); ++k)
+        EXPECT_NEAR(s.sections[k].A_n, least[k], 2e-5)
+            << "trial " << trial << " section " << k << " search " << static_cast<int>(search);
+      if (first.empty()) {
+        first = s.sections;
+        continue;
+      }
+      for (size_t k = 0; k < s.sections.size(); ++k) {
+        const NET_SECTION &a = first[k], &b = s.sections[k];
+        EXPECT_TRUE(a.A_n == b.A_n && a.I_n == b.I_n && a.W_n == b.W_n && a.e == b.e && a.path == b.path)
+            << "trial " << trial << " section " << k << " search " << static_cast<int>(search);
+      }
+    }
+  }
+  EXPECT_GT(zigzags, sections / 10);
 }
 
 }  // namespace
