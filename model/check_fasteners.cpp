@@ -219,11 +219,33 @@ void cal_vm_schwerpunkt(VM_GRUPPE* g, double angle_deg) {
   }
 }
 
+GROUP_ECCENTRICITY Group_Eccentricity(double x_s, double y_s, double size, double phi_deg) {
+  // The centroid along A and C: a_s = x_s cos φ + y_s sin φ, c_s = -x_s sin φ
+  // + y_s cos φ. The moment of (F_a, F_c) at the centroid about the node is
+  // a_s·F_c - c_s·F_a = F_a·e_x + F_c·e_y with e_x = -c_s, e_y = a_s. A
+  // centroid at the node gives +0 in both, so that M' = M - (F_a·0 + F_c·0)
+  // is M to the bit, as for a group without eccentricity; so does one that
+  // the rounding of the sums leaves off the node of a layout symmetric about
+  // it (circles: 1e-14 mm), within 1e-9 of the group's size.
+  GROUP_ECCENTRICITY e;
+  if (!(std::hypot(x_s, y_s) > 1e-9 * size)) return e;
+  const double phi = Radians_From_Degrees(phi_deg), c = std::cos(phi), s = std::sin(phi);
+  e.e_x = -(-x_s * s + y_s * c);
+  e.e_y = x_s * c + y_s * s;
+  return e;
+}
+
 VM_LASTFALL Load_Distribution(const VM_GRUPPE& g, double F_a, double M, double F_c, double k_mod, double phi_deg) {
   const int n = static_cast<int>(g.positionen.size());
-  VM_LASTFALL lf(n, g.I_p, g.x_s, g.y_s, g.r_s, g.e_y, g.e_x, g.phi_s, F_a, M, F_c, k_mod);
-  lf.M_strich = M - (F_a * g.e_x + F_c * g.e_y);
-  lf.M_exzentrisch = F_a * g.e_x + F_c * g.e_y;
+  // The load acts at the node, the fasteners turn about their centroid: M'
+  // = M - (F_a·e_x + F_c·e_y) with the centroid's offset from the node (the
+  // group's own e_x, e_y, kept 0, add to it).
+  const double size = n > 0 && g.I_p > 0.0 ? std::sqrt(g.I_p / n) : 0.0;
+  const GROUP_ECCENTRICITY e = Group_Eccentricity(g.x_s, g.y_s, size, phi_deg);
+  const double e_x = g.e_x + e.e_x, e_y = g.e_y + e.e_y;
+  VM_LASTFALL lf(n, g.I_p, g.x_s, g.y_s, g.r_s, e_y, e_x, g.phi_s, F_a, M, F_c, k_mod);
+  lf.M_strich = M - (F_a * e_x + F_c * e_y);
+  lf.M_exzentrisch = F_a * e_x + F_c * e_y;
   lf.phi = phi_deg;
   return lf;
 }

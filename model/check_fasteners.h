@@ -25,15 +25,29 @@ class BRAMID_2_DATA;
 // angle_deg is subtracted from the direction of the centroid phi_s.
 void cal_vm_schwerpunkt(VM_GRUPPE* gruppe, double angle_deg);
 
+// The eccentricity of the group's centroid (x_s, y_s, mm from the node) for
+// a load in the directions A (at phi_deg) and C: the load (F_a, F_c) acts at
+// the node, where the members' axes meet, and its moment about the node
+// taken at the centroid is F_a·e_x + F_c·e_y, e_x = -c_s and e_y = a_s with
+// a_s, c_s the centroid along A and C. Both +0 for a centroid at the node
+// or not more than 1e-9·size from it (size: the group's root-mean-square
+// radius √(I_p/n), mm), the rounding of a layout symmetric about the node.
+struct GROUP_ECCENTRICITY {
+  double e_x = 0.0, e_y = 0.0;
+};
+GROUP_ECCENTRICITY Group_Eccentricity(double x_s, double y_s, double size, double phi_deg);
+
 // Appends one load combination distributed onto the fasteners. phi_deg is
 // the angle of direction A (the middle member's grain) in the frame of the
 // positions.
 //
 // The moment share of fastener i is perpendicular to its radius from the
-// centroid and turns with M: in the frame of the positions M/I_p·(-Δy, Δx),
-// in the directions A and C -ΔC·M/I_p and ΔA·M/I_p, where ΔA, ΔC are the
-// offsets from the centroid along A and C. The shares add up to no force and
-// to the moment M (Σ r²·M/I_p = M).
+// centroid and turns with M': in the frame of the positions M'/I_p·(-Δy,
+// Δx), in the directions A and C -ΔC·M'/I_p and ΔA·M'/I_p, where ΔA, ΔC are
+// the offsets from the centroid along A and C and M' = M - (F_a·e_x +
+// F_c·e_y) the moment about the centroid (Group_Eccentricity). The shares add up to
+// no force and to the moment M' (Σ r²·M'/I_p = M'); with F/n at every
+// fastener the forces take M about the node.
 void cal_vm_kraefte(VM_GRUPPE* gruppe, double F_a, double M, double F_c, double k_mod, double phi_deg = 0.0);
 // The same combination as a record, not appended.
 VM_LASTFALL Load_Distribution(const VM_GRUPPE& gruppe, double F_a, double M, double F_c, double k_mod,

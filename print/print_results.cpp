@@ -188,6 +188,13 @@ int Print_Fastener_Results(BRAMID_2_DATA* data, FILE* file, int a, const std::ve
   if (!equilibrium.isEmpty()) OliTextMarked(file, dos(equilibrium).c_str(), 0);
   OliText(file, "N╬\\d╬r = %.3lf kN, V╬\\d╬r = %.3lf kN, M╬\\v,d╬r = %.3lf KNm"_dos, Printed(lf.F_a * 0.001, 3),
           Printed(lf.F_c * 0.001, 3), Printed(lf.M_strich * 1e-6, 3));
+  // A group whose centroid is off the node: M_v,d is the moment about the
+  // centroid, the node's M_d less the moment of N_d and V_d taken there.
+  if (lf.M_exzentrisch != 0.0)
+    OliText(file,
+            "Moment um den Schwerpunkt: M╬\\v,d╬r = M╬\\d╬r - N╬\\d╬r e╬\\x╬r - V╬\\d╬r e╬\\y╬r, "
+            "M╬\\d╬r = %.3lf kNm, e╬\\x╬r = %.1lf mm, e╬\\y╬r = %.1lf mm"_dos,
+            Printed(lf.M * 1e-6, 3), Printed(lf.e_x, 1), Printed(lf.e_y, 1));
   Print_Fastener_Factors(data, file, a, results);
   if (detailed && with_label)
     OliText(file, "Kräfte pro Verbindungsmittelpunkt, Fall = maßgebender Versagensfall %snach %s"_dos,

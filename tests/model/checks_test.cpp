@@ -85,7 +85,12 @@ TEST(LoadDistribution, SquareUnderPureMoment) {
 // k·(-Δy, Δx) turning with M: (3000, -3000), (3000, 6000), (-6000, -3000) N.
 // Check: they sum to no force, and Σ(Δx·F_y - Δy·F_x) = 180000 + 450000 +
 // 450000 = 1.08e6 = M. (The shares k·(Δy, Δx) would give Σ = k·Σ(Δx² - Δy²)
-// = 0: no moment at all.) With F_a = 300 N each F_A grows by 100 N.
+// = 0: no moment at all.) With F_a = 300 N at the node (the origin), each
+// F_A grows by F_a/3 = 100 N, and F_a's lever about the centroid adds to the
+// moment: node - centroid = (-30, -30), (-30)·0 - (-30)·300 = 9000 Nmm, so
+// M' = 1.089e6 Nmm (e_x = -30 mm, M_exzentrisch = 300·(-30) = -9000 Nmm)
+// and k = 1.089e6 / 10800 = 100.8333 N/mm: F_A,1 = 100 + 30·k = 3125 N,
+// F_C,2 = 60·k = 6050 N, F_3 = (100 - 60·k, -30·k) = (-5950, -3025) N.
 TEST(LoadDistribution, LShapedGroupCarriesTheMoment) {
   VM_GRUPPE g;
   g.positionen = {at(0, 0), at(90, 0), at(0, 90)};
@@ -105,9 +110,11 @@ TEST(LoadDistribution, LShapedGroupCarriesTheMoment) {
   EXPECT_NEAR(M, 1.08e6, 1e-3);
 
   cal_vm_kraefte(&g, 300.0, 1.08e6, 0.0, 0.9);
-  EXPECT_NEAR(Fastener_Force(g.lastfaelle[1], g.positionen[0]).F_A, 3100.0, 1e-6);
-  EXPECT_NEAR(Fastener_Force(g.lastfaelle[1], g.positionen[1]).F_C, 6000.0, 1e-6);
-  EXPECT_NEAR(Fastener_Force(g.lastfaelle[1], g.positionen[2]).F, std::hypot(-5900.0, -3000.0), 1e-6);
+  EXPECT_NEAR(g.lastfaelle[1].M_exzentrisch, -9000.0, 1e-9);
+  EXPECT_NEAR(g.lastfaelle[1].M_strich, 1.089e6, 1e-6);
+  EXPECT_NEAR(Fastener_Force(g.lastfaelle[1], g.positionen[0]).F_A, 3125.0, 1e-6);
+  EXPECT_NEAR(Fastener_Force(g.lastfaelle[1], g.positionen[1]).F_C, 6050.0, 1e-6);
+  EXPECT_NEAR(Fastener_Force(g.lastfaelle[1], g.positionen[2]).F, std::hypot(-5950.0, -3025.0), 1e-6);
 
   // The same group with the middle member's grain (direction A) along y
   // (phi = 90): A = y, C = -x, so (F_A, F_C) = (F_y, -F_x).
@@ -1024,7 +1031,10 @@ namespace {
 // as EN 1993-1-8, Table 3.4 reads the lines (it was read as the top of its
 // own column, an edge bolt). The centre bolt is inner along the force
 // either way: F_b,Rd = 100853.33 / 1.25, u = 0.123943 (Table 3.4; tolerance
-// 1e-6).
+// 1e-6). The missing bolt moves the centroid of the 8 to (0, -6): N = 80 kN
+// at the node would turn them about it (M' = 80 kN · 6 mm = 0.48 kNm), so
+// the node also takes the moment that brings N to the centroid, and every
+// bolt keeps 10 kN along x.
 TEST(Bearing, GridPositionsFoundFromTheirCoordinates) {
   for (const bool missing : {false, true}) {
     TensionJoint j;
@@ -1041,6 +1051,14 @@ TEST(Bearing, GridPositionsFoundFromTheirCoordinates) {
       k.staebe[3].N = n * 5.0;  // 10 kN a bolt
     }
     ASSERT_EQ(j.data->check_nachweise_prepared(0), 0);
+    if (missing) {
+      const double M_e = j.data->vm_gruppe.lastfaelle[0].M_exzentrisch;
+      EXPECT_NEAR(std::fabs(M_e), 80000.0 * 6.0, 1e-6);
+      // kNm; the middle member's bars turn with -M
+      for (KNOTEN_SCHNITTGROESSEN& k : j.data->lasten) k.staebe[3].M = -M_e * 1e-6;
+      ASSERT_EQ(j.data->check_nachweise_prepared(0), 0);
+      EXPECT_LT(std::fabs(j.data->vm_gruppe.lastfaelle[0].M_strich), 1e-9 * std::fabs(M_e));
+    }
     ASSERT_EQ(j.data->cal_nw_lochleibung(), 0);
     const int centre = missing ? 3 : 4;
     ASSERT_EQ(j.data->lochleibung_ergebnisse[0].n_zeilen, n);

@@ -53,7 +53,12 @@ struct SkewBolts : BoltedJoint {
 // 0.5) 36 mm, kept; α = 0° (N alone) no edge loaded, 36 mm, kept. Ticked as
 // loaded ("oben Zug (a4t)"), the upper edge takes a4,t = 48 also under N
 // alone: the layout keeps the bolts 48 mm from it (the area of the ticked
-// edges), the upper row is left out and said so.
+// edges), the upper row is left out and said so. The lower row that stays
+// lies 87/2 = 43.5 mm below the member's axis, where N acts: about the two
+// bolts' centroid N turns with M' = -43.5·N (I_p = 2·30² = 1800 mm²), each
+// bolt takes N/2 along the grain and 30·43.5·N/1800 = 0.725·N across it,
+// towards the lower edge for the one: α = atan(1.45) = 55.408°, a4,t = (2 +
+// 2·0.82321)·12 = 43.757 mm > 39.5 mm, refused (it was kept at α = 0).
 TEST(LoadedEdges, TheEdgeTheForcePointsToTakesA4t) {
   struct Case {
     const char* name;
@@ -66,7 +71,8 @@ TEST(LoadedEdges, TheEdgeTheForcePointsToTakesA4t) {
       {"across the grain", 0.0, 10.0, 0, true, 4, "39.5 mm < a4,t = 48.0 mm (Last 1: Kraft zum Rand, α = 90.0°)"},
       {"at 30° to the grain", -10.0 * std::sqrt(3.0), 10.0, 0, false, 4, ""},
       {"along the grain", 10.0, 0.0, 0, false, 4, ""},
-      {"along the grain, ticked", 10.0, 0.0, 1, false, 2, ""},
+      {"along the grain, ticked", 10.0, 0.0, 1, true, 2,
+       "39.5 mm < a4,t = 43.8 mm (Last 1: Kraft zum Rand, α = 55.408°)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

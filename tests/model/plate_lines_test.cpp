@@ -384,7 +384,9 @@ TEST(PlateLines, HolesInOneLineAlongTheForceAreOneLine) {
 // The plate ends just beyond the grid's right corner (row 4, column 3),
 // which the layout leaves out. The hole beside it in its row (row 4, column
 // 2) stands at the end of its row, but its column has columns on both sides:
-// under N along the plate (along the columns) an inner hole across the force
+// under N along the plate (along the columns; N with the node's moment that
+// takes it to the centroid of the holes, so that no hole turns) an inner
+// hole across the force
 // (Table 8.5): k1 = min(1.4 · 28.168 / 14 - 1.7, 2.5) = 1.1168, where it was
 // read as an edge hole (k1 = 2.5 from e2, +124 %). F_b,Rd = k1 αb d f_u t /
 // 1.25 with αb of its place along the force (an inner hole: min(b / 42 - 0.25,
@@ -416,6 +418,19 @@ TEST(PlateLines, AnInnerHoleBesideAHoleLeftOutIsAnInnerHole) {
     j.d.lasten = {last};
     ASSERT_EQ(j.d.check_nachweise(0), 0) << j.d.arrangement_refusal().toStdString();
     ASSERT_EQ(j.d.vm_gruppe.positionen.size(), 19);
+    if (!moment) {
+      // N at the node turns the 19 holes about their centroid, which the
+      // corner left out moves off the node: the node's moment N·e that takes
+      // N to the centroid leaves every hole F/19 along the plate.
+      const double M_e = j.d.vm_gruppe.lastfaelle[0].M_exzentrisch;
+      ASSERT_GT(std::fabs(M_e), 1.0);
+      last.staebe[3].M = -M_e * 1e-6;  // kNm; the middle member's bar turns with -M
+      Fill_Load_Members(in, &last);
+      last.set_equilibrium(1);
+      j.d.lasten = {last};
+      ASSERT_EQ(j.d.check_nachweise(0), 0);
+      EXPECT_LT(std::fabs(j.d.vm_gruppe.lastfaelle[0].M_strich), 1e-9 * std::fabs(M_e));
+    }
     ASSERT_EQ(j.d.cal_nachweise(nullptr, nullptr, 1), 0);
     // The hole of row 4, column 2: column by column from the top row down,
     // the corner (row 4, column 3) the last and left out.
@@ -437,6 +452,58 @@ TEST(PlateLines, AnInnerHoleBesideAHoleLeftOutIsAnInnerHole) {
       EXPECT_NEAR(z.F_b_Rd, k1_inner * alpha_b * 12.0 * 275.0 * 13.7 / 1.25, 1e-6);
     } else {
       EXPECT_LE(z.k1, k1_inner + 1e-12);
+    }
+  }
+}
+
+// The same plate with its corner hole left out: the 19 holes that stand have
+// their centroid off the node, and under N only (bar 4, 40 kN) or a moment
+// only (2 kNm) their forces still add up to the group's load and take its
+// moment about the node (the origin of the positions): Σ F_A = F_a, Σ F_C =
+// F_c and Σ (x F_y - y F_x) = M with A along x (alfa_mh = 0). Under N only
+// the fasteners turn about their centroid: not every one takes F_a / 19.
+// Tolerance 1e-6 N, 1e-6 of the moments' scale.
+TEST(PlateLines, AGridWithoutItsCornerCarriesItsLoadAboutTheNode) {
+  for (const bool moment : {false, true}) {
+    SCOPED_TRACE(moment);
+    Plate j(2, 28.0, 5, 4, 60.0, 40.0, kDowel12, MAT_ALU_PLATE, 41, 13.7);
+    BRAMID_2_INPUT& in = j.d.input;
+    in.vm_raster.blech_loch = PLATE_HOLE_GIVEN;
+    in.vm_raster.blech_lochspiel = 2.0;
+    j.d.cal_Koordinaten_vm();
+    std::vector<double> x;
+    for (const VM_POSITION& p : j.d.vm_gruppe.positionen) x.push_back(p.pos[0]);
+    std::sort(x.begin(), x.end());
+    in.l2_mh = (x[19] + x[18]) / 2.0 + 1.2 * 14.0;
+    KNOTEN_SCHNITTGROESSEN last;
+    last.kled = 2;
+    last.staebe[3].N = moment ? 0.0 : 40.0;
+    last.staebe[3].M = moment ? 2.0 : 0.0;
+    Fill_Load_Members(in, &last);
+    last.set_equilibrium(1);
+    j.d.lasten = {last};
+    ASSERT_EQ(j.d.check_nachweise(0), 0) << j.d.arrangement_refusal().toStdString();
+    const VM_GRUPPE& g = j.d.vm_gruppe;
+    ASSERT_EQ(g.positionen.size(), 19);
+    EXPECT_GT(std::hypot(g.x_s, g.y_s), 1.0);  // the centroid is off the node
+    const VM_LASTFALL& lf = g.lastfaelle[0];
+    EXPECT_NEAR(std::hypot(lf.F_a, lf.F_c), moment ? 0.0 : 40000.0, 1e-6);
+    EXPECT_NEAR(std::fabs(lf.M), moment ? 2e6 : 0.0, 1e-3);  // its sign is the load table's
+    double sum_A = 0.0, sum_C = 0.0, sum_M = 0.0, scale = std::fabs(lf.M), least = 1e300, most = 0.0;
+    for (const VM_POSITION& p : g.positionen) {
+      const VM_KRAFT k = Fastener_Force(lf, p);
+      sum_A += k.F_A;
+      sum_C += k.F_C;
+      sum_M += p.pos[0] * k.F_C - p.pos[1] * k.F_A;
+      scale += std::fabs(p.pos[0] * k.F_C) + std::fabs(p.pos[1] * k.F_A);
+      least = std::min(least, k.F);
+      most = std::max(most, k.F);
+    }
+    EXPECT_NEAR(sum_A, lf.F_a, 1e-6);
+    EXPECT_NEAR(sum_C, lf.F_c, 1e-6);
+    EXPECT_NEAR(sum_M, lf.M, 1e-6 * scale);
+    if (!moment) {
+      EXPECT_GT(most - least, 1.0);
     }
   }
 }

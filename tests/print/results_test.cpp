@@ -1,7 +1,10 @@
 // The results of the connection check on a data object filled by hand: the
 // fastener table of a load combination with its column sets and verdicts,
 // the member tables and the bearing table.
+#include <utility>
+
 #include "build_paths.h"
+#include "check_fasteners.h"
 #include "codepage.h"
 #include "print_fixture.h"
 #include "print_list.h"
@@ -124,6 +127,38 @@ TEST_F(Results, FastenerVerdicts) {
   EXPECT_EQ(t[0].rows[0].find("0.0000"), std::string::npos);
   EXPECT_NE(t[0].rows[0].find("---"), std::string::npos);
   EXPECT_NE(text.find("Nicht nachweisbar (Nr. 1): " + Utf8(Calc_Message_Text(7))), std::string::npos);
+}
+
+// Three dowels of a 2 x 2 grid at 60 mm about the node, the corner (30, 30)
+// left out, under N = 10 kN at the node: the centroid (-10, -10) lies off the
+// node, e_x = 10 mm and e_y = -10 mm (across and along A = x), and the moment
+// about the centroid is M_v,d = 0 - (10 kN · 10 mm + 0) = -0.100 kNm (by hand:
+// N at the node acts on the lever (10, 10) about the centroid, 10·0 - 10·10
+// kN mm). The line under N_d, V_d, M_v,d says how M_v,d comes from the node's
+// M_d; a group about the node has no such line.
+TEST_F(Results, AGroupOffTheNodeShowsItsMomentAboutItsCentroid) {
+  one_fastener(29, 1, 0.5, 0.4);
+  EXPECT_EQ(Utf8(fasteners()).find("Moment um den Schwerpunkt"), std::string::npos);
+  VM_GRUPPE& g = data().vm_gruppe;
+  g.positionen.clear();
+  for (auto [x, y] : {std::pair{-30.0, -30.0}, {30.0, -30.0}, {-30.0, 30.0}}) {
+    VM_POSITION p;
+    p.maske = &in().vm_raster;
+    p.pos[0] = x;
+    p.pos[1] = y;
+    g.positionen.append(p);
+  }
+  g.I_p = -1.0;
+  cal_vm_schwerpunkt(&g, 0.0);
+  g.lastfaelle = {Load_Distribution(g, 10000.0, 0.0, 0.0, 0.8, 0.0)};
+  data().vm_ergebnisse[0].n_vm = 3;
+  results.assign(3, results[0]);
+  const std::string text = Utf8(fasteners());
+  EXPECT_NE(text.find("N╬\\d╬r = 10.000 kN, V╬\\d╬r = 0.000 kN, M╬\\v,d╬r = -0.100 KNm"), std::string::npos) << text;
+  EXPECT_NE(text.find("Moment um den Schwerpunkt: M╬\\v,d╬r = M╬\\d╬r - N╬\\d╬r e╬\\x╬r - V╬\\d╬r e╬\\y╬r, "
+                      "M╬\\d╬r = 0.000 kNm, e╬\\x╬r = 10.0 mm, e╬\\y╬r = -10.0 mm"),
+            std::string::npos)
+      << text;
 }
 
 // Fault mended: the failure-mode label lay in cells of 7 bytes, and the
