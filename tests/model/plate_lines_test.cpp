@@ -377,6 +377,34 @@ TEST(PlateLines, HolesInOneLineAlongTheForceAreOneLine) {
   }
 }
 
+// The plate of the two tests below: an aluminium middle plate 6082 T6151 of
+// 13.7 mm, dowels 12 in holes of 14 mm, a diamond of 5 rows x 4 columns at
+// a1 = 60, a2 = 40 with the side members at 28°. The plate ends between the
+// two holes furthest along it, at the plate's end distance 1.2 d0 beyond the
+// nearer: the corner hole is left out. Loaded with N = 40 kN on the middle
+// member (bar 4) alone, or with M = 2 kNm alone; x: the grid's places along
+// the plate, sorted, the corner's among them.
+struct CornerLeftOut : Plate {
+  std::vector<double> x;
+  explicit CornerLeftOut(bool moment) : Plate(2, 28.0, 5, 4, 60.0, 40.0, kDowel12, MAT_ALU_PLATE, 41, 13.7) {
+    BRAMID_2_INPUT& in = d.input;
+    in.vm_raster.blech_loch = PLATE_HOLE_GIVEN;
+    in.vm_raster.blech_lochspiel = 2.0;
+    d.cal_Koordinaten_vm();
+    EXPECT_EQ(d.vm_gruppe.positionen.size(), 20);
+    for (const VM_POSITION& p : d.vm_gruppe.positionen) x.push_back(p.pos[0]);
+    std::sort(x.begin(), x.end());
+    if (x.size() == 20) in.l2_mh = (x[19] + x[18]) / 2.0 + 1.2 * 14.0;
+    KNOTEN_SCHNITTGROESSEN last;
+    last.kled = 2;
+    last.staebe[3].N = moment ? 0.0 : 40.0;
+    last.staebe[3].M = moment ? 2.0 : 0.0;
+    Fill_Load_Members(in, &last);
+    last.set_equilibrium(1);
+    d.lasten = {last};
+  }
+};
+
 // An aluminium middle plate 6082 T6151 of 13.7 mm (f_u = 275 N/mm², EN
 // 1999-1-1, Table 3.2b, 12.5 < t <= 100 mm), dowels 12 in holes of 14 mm (d +
 // 2 mm), a diamond of 5 rows x 4 columns at a1 = 60, a2 = 40 with the side
@@ -397,25 +425,11 @@ TEST(PlateLines, HolesInOneLineAlongTheForceAreOneLine) {
 TEST(PlateLines, AnInnerHoleBesideAHoleLeftOutIsAnInnerHole) {
   for (const bool moment : {false, true}) {
     SCOPED_TRACE(moment);
-    Plate j(2, 28.0, 5, 4, 60.0, 40.0, kDowel12, MAT_ALU_PLATE, 41, 13.7);
+    CornerLeftOut j(moment);
+    const std::vector<double>& x = j.x;
+    ASSERT_EQ(x.size(), 20u);
     BRAMID_2_INPUT& in = j.d.input;
-    in.vm_raster.blech_loch = PLATE_HOLE_GIVEN;
-    in.vm_raster.blech_lochspiel = 2.0;
-    // The plate ends between the two holes furthest along it, at the plate's
-    // end distance 1.2 d0 beyond the nearer: the corner hole is left out.
-    j.d.cal_Koordinaten_vm();
-    ASSERT_EQ(j.d.vm_gruppe.positionen.size(), 20);
-    std::vector<double> x;
-    for (const VM_POSITION& p : j.d.vm_gruppe.positionen) x.push_back(p.pos[0]);
-    std::sort(x.begin(), x.end());
-    in.l2_mh = (x[19] + x[18]) / 2.0 + 1.2 * 14.0;
-    KNOTEN_SCHNITTGROESSEN last;
-    last.kled = 2;
-    last.staebe[3].N = moment ? 0.0 : 40.0;
-    last.staebe[3].M = moment ? 2.0 : 0.0;
-    Fill_Load_Members(in, &last);
-    last.set_equilibrium(1);
-    j.d.lasten = {last};
+    KNOTEN_SCHNITTGROESSEN last = j.d.lasten[0];
     ASSERT_EQ(j.d.check_nachweise(0), 0) << j.d.arrangement_refusal().toStdString();
     ASSERT_EQ(j.d.vm_gruppe.positionen.size(), 19);
     if (!moment) {
@@ -466,22 +480,7 @@ TEST(PlateLines, AnInnerHoleBesideAHoleLeftOutIsAnInnerHole) {
 TEST(PlateLines, AGridWithoutItsCornerCarriesItsLoadAboutTheNode) {
   for (const bool moment : {false, true}) {
     SCOPED_TRACE(moment);
-    Plate j(2, 28.0, 5, 4, 60.0, 40.0, kDowel12, MAT_ALU_PLATE, 41, 13.7);
-    BRAMID_2_INPUT& in = j.d.input;
-    in.vm_raster.blech_loch = PLATE_HOLE_GIVEN;
-    in.vm_raster.blech_lochspiel = 2.0;
-    j.d.cal_Koordinaten_vm();
-    std::vector<double> x;
-    for (const VM_POSITION& p : j.d.vm_gruppe.positionen) x.push_back(p.pos[0]);
-    std::sort(x.begin(), x.end());
-    in.l2_mh = (x[19] + x[18]) / 2.0 + 1.2 * 14.0;
-    KNOTEN_SCHNITTGROESSEN last;
-    last.kled = 2;
-    last.staebe[3].N = moment ? 0.0 : 40.0;
-    last.staebe[3].M = moment ? 2.0 : 0.0;
-    Fill_Load_Members(in, &last);
-    last.set_equilibrium(1);
-    j.d.lasten = {last};
+    CornerLeftOut j(moment);
     ASSERT_EQ(j.d.check_nachweise(0), 0) << j.d.arrangement_refusal().toStdString();
     const VM_GRUPPE& g = j.d.vm_gruppe;
     ASSERT_EQ(g.positionen.size(), 19);
