@@ -235,6 +235,11 @@ GROUP_ECCENTRICITY Group_Eccentricity(double x_s, double y_s, double size, doubl
   return e;
 }
 
+QPointF Group_Load_Point(const VM_LASTFALL& lf) {
+  if (lf.e_x == 0.0 && lf.e_y == 0.0) return QPointF(lf.x_s, lf.y_s);
+  return QPointF(0.0, 0.0);
+}
+
 VM_LASTFALL Load_Distribution(const VM_GRUPPE& g, double F_a, double M, double F_c, double k_mod, double phi_deg) {
   const int n = static_cast<int>(g.positionen.size());
   // The load acts at the node, the fasteners turn about their centroid: M'

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointF>
 #include <numbers>
 #include <vector>
 
@@ -36,6 +37,13 @@ struct GROUP_ECCENTRICITY {
   double e_x = 0.0, e_y = 0.0;
 };
 GROUP_ECCENTRICITY Group_Eccentricity(double x_s, double y_s, double size, double phi_deg);
+
+// The point where the distribution takes the group's load (frame of the
+// positions, mm): the node, where the members' axes meet and the bars' forces
+// act, or the centroid where the distribution takes that as the node (a
+// centroid on the node, Group_Eccentricity). The members' statics take the
+// bars' forces there, so that they close with the fastener forces.
+QPointF Group_Load_Point(const VM_LASTFALL& lf);
 
 // Appends one load combination distributed onto the fasteners. phi_deg is
 // the angle of direction A (the middle member's grain) in the frame of the

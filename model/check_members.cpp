@@ -337,7 +337,7 @@ class MemberStatics {
       if (loads_[l] == nullptr) continue;
       const VM_LASTFALL& lf = *loads_[l];
       const std::vector<QPointF>& f = forces_.of(lf, g.positionen, side_);
-      Section_Forces(sections_, axis_deg_, SECTION_BAR{b.N, b.V, b.M, from_left_}, QPointF(lf.x_s, lf.y_s), points_, f,
+      Section_Forces(sections_, axis_deg_, SECTION_BAR{b.N, b.V, b.M, from_left_}, Group_Load_Point(lf), points_, f,
                      &out_[l]);
       const JOINT_SHEAR_ORDER& order = shear_order(lf);
       q_.resize(f.size());

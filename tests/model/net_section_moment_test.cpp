@@ -1,8 +1,8 @@
 // The normal stresses of the members at their net sections through the
 // fastener group: each section with the holes it cuts (EN 1995-1-1, 5.2;
 // EN 1993-1-1, 6.2.2.2), its N and M from the statics of the member between
-// its bar's end and the section (the bar's forces at the centroid of the
-// group, the fastener forces of the load distribution before the section),
+// its bar's end and the section (the bar's forces where the distribution
+// takes the group's load, the fastener forces of the load distribution before the section),
 // the governing section the one of the largest normal stress utilisation;
 // and the members' shear at a node not in equilibrium. Expected values by
 // hand as each test says.
@@ -225,6 +225,33 @@ TEST(NetSectionMoment, AnAsymmetricSectionAboutItsOwnCentroid) {
   EXPECT_EQ(t.sections[0].e, 0.0);
   EXPECT_NEAR(t.sections[0].I_n, 36078030.0, 0.01);
   EXPECT_EQ(t.sections[0].W_n, 2.0 * t.sections[0].I_n / 200.0);
+}
+
+// The bars' forces act at the node, where the distribution now takes the
+// group's load: the joint above (V = -8 kN) with its dowels moved 10 mm across
+// the axis (rows at y = 40 and -20, the centroid at (0, 10)). The side
+// members' first line (x = -108) cuts holes at the ordinates -40 and +20
+// across n = (0, -1): its net centroid e = -1440·(-40 + 20)/25920 = 1.1111
+// mm, Q = (-108, -1.1111). The bar's B = -N w + V v = (-40000, -8000) N at
+// the node and its moment -3e6 Nmm: about Q -3e6 + (108·(-8000) - 1.1111·
+// (-40000)) = -3819556 Nmm, M = 3.8196 kNm (N = 40 kN 1.1111 mm off the net
+// centroid beside M - e·V = 3.864). Taken at the centroid (0, 10), as before
+// the distribution took the lever, N stood 11.111 mm off: 3.4196 kNm, and
+// the member's statics no longer closed with the fastener forces, which now
+// take the bar's load about the node. Tolerance 0.0005 kNm.
+TEST(NetSectionMoment, TheBarsForcesActAtTheNodeWhereTheGroupLiesOffIt) {
+  DowelGridJoint j(-8.0);
+  ASSERT_EQ(j.d.check_nachweise(0), 0) << j.d.arrangement_refusal().toStdString();
+  for (VM_POSITION& p : j.d.vm_gruppe.positionen) p.pos[1] += 10.0;
+  ASSERT_EQ(j.d.check_nachweise_prepared(0), 0);
+  ASSERT_NEAR(j.d.vm_gruppe.y_s, 10.0, 1e-9);
+  ASSERT_NE(j.d.vm_gruppe.lastfaelle[0].M_exzentrisch, 0.0);
+  ASSERT_EQ(j.d.cal_nachweise(nullptr, nullptr, 1), 0);
+  ASSERT_NEAR(j.d.vm_gruppe.y_s, 10.0, 1e-9);  // the layout stays as moved
+  const MEMBER_CASE_RESULT& side = j.d.member_case_results[SH_LINKS][0];
+  EXPECT_NEAR(side.schnitt_x, 108.0, 1e-9);
+  EXPECT_NEAR(side.schnittgroessen[0], 40.0, 0.0005);
+  EXPECT_NEAR(side.schnittgroessen[4], 3.8196, 0.0005);
 }
 
 // The statics of the sections on random members, bars and fastener forces
