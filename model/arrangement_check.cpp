@@ -414,7 +414,7 @@ QVector<GRID_PLATE_SPACING> BRAMID_2_DATA::grid_plate_spacings() {
   // bearing reads them.
   LOCHLEIBUNG_MASSGEBEND m;
   if (!Bearing_Plate_Setup(this, &m) || !m.loecher.known) return out;
-  const PLATE_HOLE_FORCES& forces = plate_hole_forces(m);
+  const PLATE_LINE_LOADS forces = plate_line_loads(m);
   const double delta = Grid_Lines_Angle(in);
   QVector<QPointF> points;
   points.reserve(vm_gruppe.positionen.size());
@@ -438,18 +438,10 @@ QVector<GRID_PLATE_SPACING> BRAMID_2_DATA::grid_plate_spacings() {
       };
       std::vector<LOAD> load(family.pairs.size());
       if (forces.known) {
-        for (int j = 0; j < n && static_cast<size_t>(j) < forces.first.size(); ++j) {
-          const auto& first = forces.first[static_cast<size_t>(j)];
-          LOAD here;
-          for (int k = 0; k < kBearingDirectionClasses; ++k) {
-            const int i = first[static_cast<size_t>(k)];
-            if (i < 0) continue;
-            const BEARING_DIRECTION d = Bearing_Direction_Of_Class(k);
-            // A force along the other family does not read this one.
-            if (d.line >= 0 && d.line != l) continue;
-            if (here.combination < 0 || i < here.combination) here = {i, j, d.line == l ? 1 : 0};
-          }
-          if (here.combination < 0) continue;
+        for (int j = 0; j < n && static_cast<size_t>(j) < forces.hole.size(); ++j) {
+          const PLATE_LINE_LOADS::LOAD& read = forces.hole[static_cast<size_t>(j)][static_cast<size_t>(l)];
+          if (read.combination < 0) continue;
+          const LOAD here{read.combination, j, read.along};
           const HOLE_IN_LINES& h = family.holes[static_cast<size_t>(j)];
           for (const int pair : {h.pair_minus, h.pair_plus}) {
             if (pair < 0) continue;

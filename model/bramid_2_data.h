@@ -233,8 +233,13 @@ class BRAMID_2_DATA : public QObject {
   QStringList bearing_void_reasons();
   // The direction classes of the forces of the load distribution on the
   // holes of the plate m reads (Plate_Hole_Forces), worked out once for the
-  // distribution and the plate's reading.
+  // distribution and the plate's reading (or gathered by the bearing check
+  // on its way through the forces).
   const PLATE_HOLE_FORCES& plate_hole_forces(const LOCHLEIBUNG_MASSGEBEND& m);
+  // Where those forces first read each family of the plate's lines at each
+  // hole (Plate_Line_Loads): from the classes where they are kept, else
+  // from the distribution, read only until every hole has read both.
+  PLATE_LINE_LOADS plate_line_loads(const LOCHLEIBUNG_MASSGEBEND& m);
   // The least distance r1 - r2 of two circles: the larger spacing of both
   // circles' fasteners in either member (that member's name in *member).
   double circles_distance_min(QString* member = nullptr);

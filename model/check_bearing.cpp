@@ -1,9 +1,12 @@
 #include "check_bearing.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -126,6 +129,126 @@ BEARING_DIRECTION Bearing_Direction(double ux, double uy, const double row[2], c
   if (!(std::fabs(a) > kBearingAcrossLine) || !(std::fabs(b) > kBearingAcrossLine)) return d;
   d.ahead = (a > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS) | (b > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
   return d;
+}
+
+BEARING_DIRECTION_READER::BEARING_DIRECTION_READER(const double row[2], const double column[2]) {
+  row_[0] = row[0];
+  row_[1] = row[1];
+  column_[0] = column[0];
+  column_[1] = column[1];
+  // The margins of class_of hold for lines of about unit length (the
+  // rounding of a product grows with the factors).
+  const auto unit = [](const double* v) {
+    const double l = v[0] * v[0] + v[1] * v[1];
+    return l >= 0.5 && l <= 2.0;
+  };
+  units_ = unit(row_) && unit(column_);
+  // The angles of change of the table are those of lines of unit length.
+  const auto exact_unit = [](const double* v) { return std::fabs(v[0] * v[0] + v[1] * v[1] - 1.0) < 1e-12; };
+  unit_length_ = exact_unit(row_) && exact_unit(column_);
+  const double det = row_[0] * column_[1] - row_[1] * column_[0];
+  spans_ = std::fabs(det) > 1e-9;
+  set_frame(1.0, 0.0, 1);
+}
+
+void BEARING_DIRECTION_READER::set_frame(double c, double s, int sign) {
+  // The same frame again (bit for bit: a zero of the other sign is another
+  // frame): the table stands.
+  if (framed_ && std::bit_cast<uint64_t>(c) == std::bit_cast<uint64_t>(c_) &&
+      std::bit_cast<uint64_t>(s) == std::bit_cast<uint64_t>(s_) && sign == sign_)
+    return;
+  framed_ = true;
+  c_ = c;
+  s_ = s;
+  sign_ = sign;
+  // The line (r0, r1) in the frame of A and C: its components along A and
+  // C, times the sign; along = u · r = F · turned, off = u × r = F × turned.
+  const double* lines[2] = {row_, column_};
+  for (int l = 0; l < 2; ++l) {
+    turned_[l][0] = sign * (c * lines[l][0] + s * lines[l][1]);
+    turned_[l][1] = sign * (c * lines[l][1] - s * lines[l][0]);
+  }
+  // The products measure the force against its square only where (c, s)
+  // turns without stretching.
+  const double frame = c * c + s * s;
+  fast_ = units_ && (sign == 1 || sign == -1) && std::fabs(frame - 1.0) < 1e-14;
+  make_table();
+}
+
+void BEARING_DIRECTION_READER::make_table() {
+  table_made_ = false;
+  table_.fill(kUndecided);
+  // The angles of change below are those of lines of unit length turned
+  // without stretching: elsewhere no step holds a class.
+  if (!fast_ || !unit_length_) return;
+  // The twelve angles (in the frame of A and C) at which the class may
+  // change: 1° either side of each line, both ways along it, and across it
+  // (Bearing_Direction: along a line less than 1° off it, the rows first;
+  // along neither ahead by the sign of the component along each line).
+  constexpr double kPi = 3.141592653589793, kOneDegree = kPi / 180.0;
+  std::vector<double> changes;
+  for (const auto& t : turned_) {
+    const double line = std::atan2(t[1], t[0]);
+    for (const double at : {line - kOneDegree, line + kOneDegree, line + kPi - kOneDegree, line + kPi + kOneDegree,
+                            line - kPi / 2.0, line + kPi / 2.0})
+      changes.push_back(direction_measure(std::cos(at), std::sin(at)));
+  }
+  std::sort(changes.begin(), changes.end());
+  // Between two neighbouring angles of change (round the circle) the class
+  // of the direction midway is that of every direction; a step holds it
+  // where it lies wholly between them, 1e-6 of the measure (at least a
+  // microradian: the angle grows at least as fast as the measure) off each,
+  // far above the rounding of the measure (1e-15) and of the thresholds'
+  // angles.
+  constexpr double kMargin = 1e-6;
+  const size_t n = changes.size();
+  for (size_t i = 0; i < n; ++i) {
+    const double from = changes[i], to = i + 1 < n ? changes[i + 1] : changes[0] + 4.0;
+    const double lo = from + kMargin, hi = to - kMargin;
+    if (!(hi > lo)) continue;
+    // The direction midway, from its measure (the inverse of
+    // direction_measure: |x| + |y| = 1).
+    double mid = 0.5 * (lo + hi);
+    if (mid >= 4.0) mid -= 4.0;
+    const double x = 1.0 - std::fabs(mid - 2.0), y = std::copysign(1.0 - std::fabs(x), mid - 2.0);
+    const uint8_t k = static_cast<uint8_t>(direct(x, y));
+    // The steps [b, b + 1) / kStepsPerQuadrant wholly within [lo, hi].
+    const long first = static_cast<long>(std::ceil(lo * kStepsPerQuadrant));
+    const long last = static_cast<long>(std::floor(hi * kStepsPerQuadrant)) - 1;
+    for (long b = first; b <= last; ++b) {
+      const long step = b % (4L * kStepsPerQuadrant);
+      table_[static_cast<size_t>(step)] = k;
+    }
+  }
+  table_made_ = true;
+}
+
+const double* BEARING_DIRECTION_READER::steps_of(const double* F_A, const double* F_C, int n) {
+  steps_.resize(static_cast<size_t>(std::max(n, 0)));
+  double* step = steps_.data();
+  // Without a branch (in vector registers): a force whose |F_A| + |F_C| is
+  // not of a safe size (0, tiny, huge, infinite, not a number) lies beyond
+  // the last step (or is not a number). Where the table is not made, every
+  // step holds no class.
+  for (int j = 0; j < n; ++j) {
+    const double sum = std::fabs(F_A[j]) + std::fabs(F_C[j]);
+    const double beyond = (sum < kLeastSum) | (sum > kMostSum) ? 1e9 : 0.0;
+    step[j] = direction_measure(F_A[j], F_C[j]) * kStepsPerQuadrant + beyond;
+  }
+  return step;
+}
+
+void BEARING_DIRECTION_READER::classes_of(const double* F_A, const double* F_C, int n, uint8_t* classes) {
+  if (n <= 0) return;
+  const double* step = steps_of(F_A, F_C, n);
+  for (int j = 0; j < n; ++j) classes[j] = static_cast<uint8_t>(class_at(step[j], F_A[j], F_C[j]));
+}
+
+int BEARING_DIRECTION_READER::direct(double F_A, double F_C) const {
+  // The direction as the plate bears (plate_direction), read as the bearing
+  // reads it.
+  const double ux = sign_ * (c_ * F_A - s_ * F_C), uy = sign_ * (s_ * F_A + c_ * F_C);
+  return Bearing_Direction_Class(Bearing_Direction(ux, uy, row_, column_));
 }
 
 BEARING_PLACE Bearing_Place_In_Lines(const PLATE_LINES& lines, int j, const BEARING_DIRECTION& d) {
@@ -325,6 +448,51 @@ LOCHLEIBUNG_ZEILE bearing_line_of(const VM_KRAFT& kraft, double c, double s, int
   return z;
 }
 
+// The first combination of each class of the forces on each hole
+// (PLATE_HOLE_FORCES), gathered load by load in the order of the load
+// distribution: combination by combination, under each its group's load
+// and then the other group's.
+class FORCE_CLASSES_GATHERED {
+ public:
+  explicit FORCE_CLASSES_GATHERED(int n) : holes_(static_cast<size_t>(std::max(n, 0)), 0) {
+    std::array<int, kBearingDirectionClasses> none;
+    none.fill(-1);
+    out_.known = true;
+    out_.first.assign(holes_.size(), none);
+    waiting_.fill(holes_.size());
+    seen_ = holes_.data();
+    first_ = out_.first.data();
+  }
+  FORCE_CLASSES_GATHERED(const FORCE_CLASSES_GATHERED&) = delete;
+  FORCE_CLASSES_GATHERED& operator=(const FORCE_CLASSES_GATHERED&) = delete;
+  // The classes of the forces on the holes 0 .. n - 1 under one load of
+  // combination i (BEARING_DIRECTION_READER::kNoForce: none that counts).
+  void take(const uint8_t* classes, int n, int i) {
+    n = std::min(n, static_cast<int>(holes_.size()));
+    for (int j = 0; j < n; ++j)
+      if (classes[j] < kBearingDirectionClasses) take(j, classes[j], i);
+  }
+  // The class k (0 .. 8) of the force on hole j (below n) in combination i.
+  void take(int j, int k, int i) {
+    const uint16_t bit = static_cast<uint16_t>(1u << k);
+    uint16_t& seen = seen_[j];
+    if ((seen & bit) != 0) return;
+    seen |= bit;
+    first_[j][static_cast<size_t>(k)] = i;
+    --waiting_[static_cast<size_t>(k)];
+  }
+  // Whether every hole has had class k.
+  bool settled(int k) const { return k >= 0 && k < kBearingDirectionClasses && waiting_[static_cast<size_t>(k)] == 0; }
+  PLATE_HOLE_FORCES result() { return std::move(out_); }
+
+ private:
+  PLATE_HOLE_FORCES out_;
+  std::vector<uint16_t> holes_;  // of each hole its classes had, one bit each
+  uint16_t* seen_ = nullptr;     // holes_ and out_.first, as they stand
+  std::array<int, kBearingDirectionClasses>* first_ = nullptr;
+  std::array<size_t, kBearingDirectionClasses> waiting_{};
+};
+
 // The largest utilisation of the lines that count in one combination and
 // the last fastener that reaches it (none: no line counts).
 struct BEARING_MAXIMUM {
@@ -338,7 +506,7 @@ struct BEARING_MAXIMUM {
 // class (as bearing_line_of does).
 class BearingLines {
  public:
-  BearingLines(const LOCHLEIBUNG_MASSGEBEND& m, int n) : m_(m) {
+  BearingLines(const LOCHLEIBUNG_MASSGEBEND& m, int n) : m_(m), reader_(m.zeile, m.spalte) {
     const size_t holes = static_cast<size_t>(std::max(n, 0));
     F_b_.assign(holes * kBearingDirectionClasses, 0.0);
     first_.assign(holes, -1);
@@ -360,6 +528,7 @@ class BearingLines {
     least_F_b_Rd_.resize(holes);
     const double k = plate_force(1.0, m);
     plate_factor2_ = k * k;
+    while (lined_ < n && on_lines(lined_, m)) ++lined_;
   }
   // The partial factor of the combination (the design resistances follow it).
   void set_gamma(double gamma_m2) {
@@ -377,15 +546,31 @@ class BearingLines {
   // the combination's record (its number of lines, the largest utilisation
   // and the first fastener above zero that reaches it) and the largest of
   // the lines that count, with the last fastener that reaches it.
-  BEARING_MAXIMUM combination(const double* F_A, const double* F_C, int n, double c, double s,
-                              LOCHLEIBUNG_LASTFALL* lf) const {
+  // Where gathered is given, the classes of every hole's force go into it
+  // as the forces of combination i (Plate_Hole_Forces gives the same).
+  BEARING_MAXIMUM combination(const double* F_A, const double* F_C, int n, double c, double s, LOCHLEIBUNG_LASTFALL* lf,
+                              int i, FORCE_CLASSES_GATHERED* gathered) {
     BEARING_MAXIMUM most;
     double max_ausnutzung = lf->max_ausnutzung;
     int massgebend = lf->massgebend;
+    reader_.set_frame(c, s, m_.richtung);
+    const double* step = gathered != nullptr && n > 0 ? reader_.steps_of(F_A, F_C, n) : nullptr;
+    const int lined = lined_;
     for (int j = 0; j < n; ++j) {
+      // The class of the force, where it is gathered (else worked out for the
+      // lines that are not passed over).
+      int k = -1;
+      if (step != nullptr) {
+        k = reader_.class_at(step[j], F_A[j], F_C[j]);
+        if (k != BEARING_DIRECTION_READER::kNoForce) {
+          // A hole in no lines: its place is not known whatever the force.
+          if (j >= lined) k = 0;
+          gathered->take(j, k, i);
+        }
+      }
       if (most.vm >= 0 && below(j, F_A[j], F_C[j], most.ausnutzung)) continue;
       bool counts = false;
-      const double u = utilisation(j, F_A[j], F_C[j], c, s, &counts);
+      const double u = utilisation(j, F_A[j], F_C[j], k, &counts);
       if (!counts) continue;
       if (u > max_ausnutzung) {
         max_ausnutzung = u;
@@ -419,29 +604,29 @@ class BearingLines {
     return least > 0.0 && bound2 > 1e-250 && (F_A * F_A + F_C * F_C) * plate_factor2_ < bound2;
   }
   // Line j under the force with the components F_A, F_C: whether it counts
-  // and its utilisation.
-  double utilisation(int j, double F_A, double F_C, double c, double s, bool* counts) const {
+  // and its utilisation; its class given (read already), or -1.
+  double utilisation(int j, double F_A, double F_C, int given, bool* counts) const {
     const int first = first_[static_cast<size_t>(j)];
     if (first < 0) {
       *counts = false;
       return 0.0;
     }
-    // The magnitude as the distribution's force has it.
-    VM_KRAFT kraft;
-    kraft.F_A = F_A;
-    kraft.F_C = F_C;
-    Fastener_Resultant(&kraft, 0);
+    // The magnitude as the distribution's force has it, and the class of its
+    // direction on the plate (bearing_direction; a force that does not count
+    // reads none).
+    const double F = Fastener_Magnitude(F_A, F_C);
     int k = 0;
-    if (on_lines_[static_cast<size_t>(j)]) {
-      double ux, uy;
-      plate_direction(F_A, F_C, c, s, m_, &ux, &uy);
-      k = Bearing_Direction_Class(Bearing_Direction(ux, uy, m_.zeile, m_.spalte));
-    }
-    const double f = plate_force(kraft.F, m_);
+    if (given >= 0 && given < kBearingDirectionClasses)
+      k = given;
+    else if (given < 0 && on_lines_[static_cast<size_t>(j)])
+      k = reader_.class_of(F_A, F_C, F_A * F_A + F_C * F_C);
+    const double f = plate_force(F, m_);
     *counts = line_counts(f);
     return line_utilisation(f, F_b_Rd_[static_cast<size_t>(first + k)]);
   }
   const LOCHLEIBUNG_MASSGEBEND& m_;
+  BEARING_DIRECTION_READER reader_;
+  int lined_ = 0;  // the holes 0 .. lined_ - 1 stand in lines
   std::vector<double> F_b_, F_b_Rd_;
   std::vector<double> least_F_b_Rd_;  // of each hole over its classes
   double plate_factor2_ = 0.0;        // the square of plate_force's factor
@@ -633,40 +818,59 @@ bool distribution_known(const BRAMID_2_DATA& data) {
   return true;
 }
 
-// Each force of the load distribution that counts on a hole of the plate
-// (above zero, or not a number), under the loads of both member groups
-// where the node is not in equilibrium: take(hole, class of its direction,
-// combination).
-template <typename TAKE>
-void each_plate_hole_force(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m, TAKE take) {
+// Each load of the load distribution on the holes of the plate, in its
+// order (combination by combination, its group's load and then, where the
+// node is not in equilibrium, the other group's): load(combination, the
+// class of the force on each hole 0 .. n - 1, n, whether all are one class),
+// BEARING_DIRECTION_READER::kNoForce where a force does not count (not
+// above zero and a number). load returns false to stop.
+template <typename LOAD>
+void each_plate_load(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m, LOAD load) {
   const QList<VM_POSITION>& pos = data.vm_gruppe.positionen;
   const int n = static_cast<int>(pos.size());
+  // The holes 0 .. on - 1 stand in lines (on_lines); the others' place is
+  // not known whatever the force (class 0).
+  int on = 0;
+  while (on < n && on_lines(on, m)) ++on;
   const QVector<VM_LASTFALL>& loads = data.vm_gruppe.lastfaelle;
   VM_FORCES forces(n);
+  BEARING_DIRECTION_READER reader(m.zeile, m.spalte);
   std::vector<double> F_A, F_C;
-  const auto one = [&](int j, double f_A, double f_C, double c, double s, int i) {
-    VM_KRAFT kraft;
-    kraft.F_A = f_A;
-    kraft.F_C = f_C;
-    Fastener_Resultant(&kraft, 0);
-    if (!line_counts(plate_force(kraft.F, m))) return;
-    take(j, Bearing_Direction_Class(bearing_direction(f_A, f_C, c, s, j, m)), i);
-  };
+  std::vector<uint8_t> classes(static_cast<size_t>(n));
+  constexpr uint8_t kNoForce = BEARING_DIRECTION_READER::kNoForce;
   for (int i = 0; i < loads.size(); ++i) {
     const VM_LASTFALL* other = Other_Group_Load(data.vm_gruppe, i);
     for (const VM_LASTFALL* lf : {&loads[i], other}) {
       if (lf == nullptr) continue;
       double c, s;
       forces.direction(*lf, &c, &s);
+      reader.set_frame(c, s, m.richtung);
       if (Same_Fastener_Force(*lf)) {
-        // Every fastener the same force.
+        // Every fastener the same force: one class for the holes in lines.
+        // A force counts where its magnitude sqrt(F_A² + F_C²) on the plate
+        // (plate_force: the magnitude, or half of it) is above zero or not
+        // a number: where its square is.
         VM_KRAFT first;
         forces.force(*lf, pos, 0, &first, 0);
-        for (int j = 0; j < n; ++j) one(j, first.F_A, first.F_C, c, s, i);
+        const double square = first.F_A * first.F_A + first.F_C * first.F_C;
+        const uint8_t k = square <= 0.0 ? kNoForce
+                          : on > 0      ? static_cast<uint8_t>(reader.class_of(first.F_A, first.F_C, square))
+                                        : 0;
+        const uint8_t off_lines = k == kNoForce ? kNoForce : 0;
+        std::fill(classes.begin(), classes.begin() + on, k);
+        std::fill(classes.begin() + on, classes.end(), off_lines);
+        if (!load(i, classes.data(), n, on == n || k == off_lines)) return;
         continue;
       }
       const int n_here = std::min(n, forces.components(*lf, pos, &F_A, &F_C));
-      for (int j = 0; j < n_here; ++j) one(j, F_A[static_cast<size_t>(j)], F_C[static_cast<size_t>(j)], c, s, i);
+      if (n_here <= 0) {
+        if (!load(i, classes.data(), 0, true)) return;
+        continue;
+      }
+      reader.classes_of(F_A.data(), F_C.data(), n_here, classes.data());
+      for (int j = on; j < n_here; ++j)
+        if (classes[static_cast<size_t>(j)] != kNoForce) classes[static_cast<size_t>(j)] = 0;
+      if (!load(i, classes.data(), n_here, false)) return;
     }
   }
 }
@@ -674,28 +878,95 @@ void each_plate_hole_force(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBE
 }  // namespace
 
 PLATE_HOLE_FORCES Plate_Hole_Forces(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m) {
-  PLATE_HOLE_FORCES out;
+  if (!distribution_known(data)) return PLATE_HOLE_FORCES{};
+  // Each class of a force that counts, the first combination that puts it;
+  // a load that puts one class on every hole passed over where every hole
+  // has had it.
+  FORCE_CLASSES_GATHERED gathered(static_cast<int>(data.vm_gruppe.positionen.size()));
+  each_plate_load(data, m, [&gathered](int i, const uint8_t* classes, int n, bool one_class) {
+    if (!(one_class && n > 0 && gathered.settled(classes[0]))) gathered.take(classes, n, i);
+    return true;
+  });
+  return gathered.result();
+}
+
+PLATE_LINE_LOADS Plate_Line_Loads(const PLATE_HOLE_FORCES& forces) {
+  PLATE_LINE_LOADS out;
+  if (!forces.known) return out;
+  out.known = true;
+  out.hole.resize(forces.first.size());
+  for (size_t j = 0; j < forces.first.size(); ++j)
+    for (int l = 0; l < 2; ++l) {
+      PLATE_LINE_LOADS::LOAD& here = out.hole[j][static_cast<size_t>(l)];
+      // Of equal combinations the first class (a combination's two loads).
+      for (int k = 0; k < kBearingDirectionClasses; ++k) {
+        const int i = forces.first[j][static_cast<size_t>(k)];
+        if (i < 0) continue;
+        const BEARING_DIRECTION d = Bearing_Direction_Of_Class(k);
+        // A force along the other family does not read this one.
+        if (d.line >= 0 && d.line != l) continue;
+        if (here.combination < 0 || i < here.combination) here = {i, d.line == l ? 1 : 0};
+      }
+    }
+  return out;
+}
+
+PLATE_LINE_LOADS Plate_Line_Loads(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m) {
+  PLATE_LINE_LOADS out;
   if (!distribution_known(data)) return out;
   out.known = true;
-  std::array<int, kBearingDirectionClasses> none;
-  none.fill(-1);
-  out.first.assign(static_cast<size_t>(data.vm_gruppe.positionen.size()), none);
-  // Each class of a force that counts, the first combination that puts it.
-  each_plate_hole_force(data, m, [&out](int j, int k, int i) {
-    int& first = out.first[static_cast<size_t>(j)][static_cast<size_t>(k)];
-    if (first < 0) first = i;
+  const size_t n = static_cast<size_t>(data.vm_gruppe.positionen.size());
+  out.hole.resize(n);
+  // Of each hole and family the class that reads it first (of a
+  // combination's two loads the lesser class, as Plate_Line_Loads of the
+  // classes takes it); the holes and families still to be read. Once each
+  // is read, later combinations change nothing.
+  std::vector<std::array<uint8_t, 2>> by(n, {0, 0});
+  size_t waiting = 2 * n;
+  int last = -1;
+  each_plate_load(data, m, [&](int i, const uint8_t* classes, int count, bool) {
+    if (i != last && waiting == 0) return false;
+    last = i;
+    for (int j = 0; j < count; ++j) {
+      const int k = classes[j];
+      if (k >= kBearingDirectionClasses) continue;
+      const int line = Bearing_Direction_Of_Class(k).line;
+      for (int l = 0; l < 2; ++l) {
+        if (line >= 0 && line != l) continue;
+        PLATE_LINE_LOADS::LOAD& here = out.hole[static_cast<size_t>(j)][static_cast<size_t>(l)];
+        uint8_t& from = by[static_cast<size_t>(j)][static_cast<size_t>(l)];
+        if (here.combination < 0) {
+          --waiting;
+        } else if (!(here.combination == i && k < from)) {
+          continue;
+        }
+        here = {i, line == l ? 1 : 0};
+        from = static_cast<uint8_t>(k);
+      }
+    }
+    return true;
   });
   return out;
 }
 
-const PLATE_HOLE_FORCES& PLATE_FORCE_MEMO::of(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m) {
-  Read_Edge_Forces(data, &read_);
-  const READING reading{m.richtung, {{m.zeile[0]}, {m.zeile[1]}}, {{m.spalte[0]}, {m.spalte[1]}}, m.loecher.known};
-  if (valid_ && read_ == forces_ && reading == reading_) return kept_;
-  std::swap(read_, forces_);
-  reading_ = reading;
-  kept_ = Plate_Hole_Forces(data, m);
+PLATE_FORCE_MEMO::READING PLATE_FORCE_MEMO::reading_of(const LOCHLEIBUNG_MASSGEBEND& m) {
+  return {m.richtung, {{m.zeile[0]}, {m.zeile[1]}}, {{m.spalte[0]}, {m.spalte[1]}}, m.loecher.known};
+}
+
+bool PLATE_FORCE_MEMO::current(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m) const {
+  return valid_ && reading_of(m) == reading_ && Edge_Forces_Current(data, forces_);
+}
+
+void PLATE_FORCE_MEMO::keep(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m, PLATE_HOLE_FORCES forces) {
+  Read_Edge_Forces(data, &forces_);
+  reading_ = reading_of(m);
+  kept_ = std::move(forces);
   valid_ = true;
+}
+
+const PLATE_HOLE_FORCES& PLATE_FORCE_MEMO::of(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m) {
+  if (current(data, m)) return kept_;
+  keep(data, m, Plate_Hole_Forces(data, m));
   ++worked_out_;
   return kept_;
 }
@@ -806,22 +1077,17 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
   if (!Bearing_Plate_Setup(this, &m)) return -1;
   const QList<VM_POSITION>& pos = vm_gruppe.positionen;
   const int n = static_cast<int>(pos.size());
-  // Each group's least place under the forces of the distribution, the one
-  // that bounds each fastener beside an aluminium plate (the same reading,
-  // the same value).
-  const PLATE_DISTANCES least = least_reading(m, plate_hole_forces(m));
-  for (LOCHLEIBUNG_MASSGEBEND::GRUPPE& r : m.gruppen) {
-    const double ratio = m.f_u > 0.0 ? r.f_ub / m.f_u : 0.0;
-    Hole_Bearing_Least_Place({least.e1, least.e2, least.p1, least.p2}, r.d0, ratio, &r.k1_min, &r.alpha_b_min);
-    if (!(r.d0 > 0.0) || !(m.f_u > 0.0)) r.k1_min = r.alpha_b_min = 0.0;
-    r.F_b_min = Bearing_Resistance(r.k1_min, r.alpha_b_min, r.d, m.f_u, m.t);
-  }
 
   const int n_lf = std::min(static_cast<int>(vm_gruppe.lastfaelle.size()), static_cast<int>(lasten.size()));
   lochleibung_ergebnisse.reserve(n_lf);
   VM_FORCES forces(n);
   std::vector<double> F_A, F_C;
   BearingLines table(m, n);
+  // The classes of the forces on the holes (plate_hole_forces), gathered on
+  // the way through every force where they are not kept already: the loop
+  // reads every load of the distribution in its order.
+  std::optional<FORCE_CLASSES_GATHERED> gathered;
+  if (distribution_known(*this) && !plate_forces_.current(*this, m)) gathered.emplace(n);
   for (int i = 0; i < n_lf; ++i) {
     const int kled = lasten[i].kled;
     double gamma_m2 = 1.25;
@@ -836,7 +1102,7 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
       double c, s;
       forces.direction(vl, &c, &s);
       const int n_here = std::min(n, forces.components(vl, pos, &F_A, &F_C));
-      return table.combination(F_A.data(), F_C.data(), n_here, c, s, lf);
+      return table.combination(F_A.data(), F_C.data(), n_here, c, s, lf, i, gathered ? &*gathered : nullptr);
     };
     LOCHLEIBUNG_LASTFALL lf;
     BEARING_MAXIMUM most = bearing(vm_gruppe.lastfaelle[i], &lf);
@@ -860,6 +1126,17 @@ int BRAMID_2_DATA::cal_nw_lochleibung() {
     }
     lochleibung_ergebnisse.append(lf);
   }
+  if (gathered) plate_forces_.keep(*this, m, gathered->result());
+  // Each group's least place under the forces of the distribution, the one
+  // that bounds each fastener beside an aluminium plate (the same reading,
+  // the same value).
+  const PLATE_DISTANCES least = least_reading(m, plate_hole_forces(m));
+  for (LOCHLEIBUNG_MASSGEBEND::GRUPPE& r : m.gruppen) {
+    const double ratio = m.f_u > 0.0 ? r.f_ub / m.f_u : 0.0;
+    Hole_Bearing_Least_Place({least.e1, least.e2, least.p1, least.p2}, r.d0, ratio, &r.k1_min, &r.alpha_b_min);
+    if (!(r.d0 > 0.0) || !(m.f_u > 0.0)) r.k1_min = r.alpha_b_min = 0.0;
+    r.F_b_min = Bearing_Resistance(r.k1_min, r.alpha_b_min, r.d, m.f_u, m.t);
+  }
   return 0;
 }
 
@@ -881,6 +1158,17 @@ QStringList BRAMID_2_DATA::bearing_void_reasons() {
   // combination of each hole and the holes.
   LOCHLEIBUNG_MASSGEBEND m;
   if (!Bearing_Plate_Setup(this, &m)) return out;
+  // A hole that bears at every place bears whatever its force: where every
+  // hole does, there is nothing to say and no force to read.
+  bool any_void = false;
+  for (int j = 0; j < m.gruppe_von.size() && !any_void; ++j) {
+    if (bearing_group(j, m) < 0) continue;
+    HOLE_BEARING z;
+    for (int k = 0; k < kBearingDirectionClasses && !any_void; ++k)
+      any_void =
+          !(hole_resistance(m, j, on_lines(j, m) ? Bearing_Direction_Of_Class(k) : BEARING_DIRECTION{}, &z) > 0.0);
+  }
+  if (!any_void) return out;
   const PLATE_HOLE_FORCES& forces = plate_hole_forces(m);
   if (!forces.known) return out;
   struct REASON {
@@ -921,9 +1209,14 @@ QStringList BRAMID_2_DATA::bearing_void_reasons() {
   }
   // Every combination in which a hole takes a place that bears nothing.
   if (!reasons.isEmpty())
-    each_plate_hole_force(*this, m, [&](int j, int k, int i) {
-      const int r = void_class[static_cast<size_t>(j)][static_cast<size_t>(k)];
-      if (r >= 0 && !reasons[r].combinations.contains(i + 1)) reasons[r].combinations.append(i + 1);
+    each_plate_load(*this, m, [&](int i, const uint8_t* classes, int count, bool) {
+      for (int j = 0; j < count && static_cast<size_t>(j) < void_class.size(); ++j) {
+        const int k = classes[j];
+        if (k >= kBearingDirectionClasses) continue;
+        const int r = void_class[static_cast<size_t>(j)][static_cast<size_t>(k)];
+        if (r >= 0 && !reasons[r].combinations.contains(i + 1)) reasons[r].combinations.append(i + 1);
+      }
+      return true;
     });
   for (REASON& r : reasons) {
     std::sort(r.holes.begin(), r.holes.end());
@@ -984,4 +1277,8 @@ QStringList BRAMID_2_DATA::bearing_void_reasons() {
 
 const PLATE_HOLE_FORCES& BRAMID_2_DATA::plate_hole_forces(const LOCHLEIBUNG_MASSGEBEND& m) {
   return plate_forces_.of(*this, m);
+}
+
+PLATE_LINE_LOADS BRAMID_2_DATA::plate_line_loads(const LOCHLEIBUNG_MASSGEBEND& m) {
+  return plate_forces_.current(*this, m) ? Plate_Line_Loads(plate_forces_.of(*this, m)) : Plate_Line_Loads(*this, m);
 }

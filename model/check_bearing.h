@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "bramid_2_input.h"
@@ -96,6 +97,129 @@ constexpr int kBearingDirectionClasses = 9;
 int Bearing_Direction_Class(const BEARING_DIRECTION& d);
 BEARING_DIRECTION Bearing_Direction_Of_Class(int k);
 
+// The class of the direction of many forces on one plate, as
+// Bearing_Direction_Class(Bearing_Direction(...)) gives it, from the force's
+// components F_A, F_C along the directions A and C of a load distribution:
+// the plate bears along (ux, uy) = sign (c F_A - s F_C, s F_A + c F_C), c and
+// s the cosine and sine of the angle of A, sign 1 or -1 (the plate bears with
+// or against the force). The class depends on the direction alone and
+// changes only at twelve angles of it: 1° either side of each line both
+// ways along it, and across each line. A force is read, without a root or
+// an angle:
+// - by a table of its direction (a measure from the ratio F_A / (|F_A| +
+//   |F_C|) and the sign of F_C, 4096 steps round the circle): each step
+//   that lies more than 1e-6 of the measure (a microradian at least) from
+//   every one of those angles holds the class of its directions;
+// - else by products of the components with the lines turned into A and C,
+//   against the square of the force, the thresholds (1° off a line, 1e-12
+//   of the force across one) with margins of 1e-12 and 1e-13 of the force
+//   (the rounding of either side is below 1e-15);
+// - else (within those margins, or a square of no safe size: 0, tiny,
+//   huge, infinite, not a number) by Bearing_Direction itself.
+class BEARING_DIRECTION_READER {
+ public:
+  BEARING_DIRECTION_READER(const double row[2], const double column[2]);
+  // The direction of A (c, s) and the sign of the bearing for the forces
+  // that follow (the table is made again only where they change).
+  void set_frame(double c, double s, int sign);
+  // The class of the force (F_A, F_C); F_A² + F_C² given (as the magnitude
+  // of the force takes it).
+  int class_of(double F_A, double F_C, double square) const {
+    if (table_made_ && square >= kLeast && square <= kMost) {
+      const uint8_t k = table_[table_step(F_A, F_C)];
+      if (k != kUndecided) return k;
+    }
+    return by_products(F_A, F_C, square);
+  }
+  // The classes of the forces (F_A[j], F_C[j]), j < n, into classes[j]
+  // (kNoForce where the force's square, F_A² + F_C², is not above 0: a
+  // force that does not count), each as class_of reads it; the measures of
+  // all directions first, in one pass over the forces.
+  static constexpr uint8_t kNoForce = 254;
+  void classes_of(const double* F_A, const double* F_C, int n, uint8_t* classes);
+  // The same in two steps: the step of the table of each force (one pass
+  // without a branch; a force of no safe size gets none), and the class of
+  // one force from its step.
+  const double* steps_of(const double* F_A, const double* F_C, int n);
+  int class_at(double step, double F_A, double F_C) const {
+    if (step <= kLastStep) {
+      const uint8_t k = table_[static_cast<size_t>(static_cast<int>(step))];
+      if (k != kUndecided) return k;
+    }
+    // A force that counts (its magnitude above 0 or not a number, as its
+    // square is) read by the products.
+    const double square = F_A * F_A + F_C * F_C;
+    return square <= 0.0 ? kNoForce : by_products(F_A, F_C, square);
+  }
+  // The class by the products alone (class_of's second step).
+  int by_products(double F_A, double F_C, double square) const {
+    if (!fast_ || !(square >= kLeast && square <= kMost)) return direct(F_A, F_C);
+    for (int line = 0; line < 2; ++line) {
+      const double along = F_A * turned_[line][0] + F_C * turned_[line][1];
+      const double off = F_A * turned_[line][1] - F_C * turned_[line][0];
+      const double off2 = off * off;
+      if (off2 < kOffIn * square) {
+        if (!(along * along > 0.25 * square)) return direct(F_A, F_C);
+        return line == 0 ? (along > 0.0 ? 1 : 2) : (along > 0.0 ? 3 : 4);
+      }
+      if (!(off2 > kOffOut * square)) return direct(F_A, F_C);
+    }
+    if (!spans_) return 0;
+    const double a = F_A * turned_[0][0] + F_C * turned_[0][1], b = F_A * turned_[1][0] + F_C * turned_[1][1];
+    const double a2 = a * a, b2 = b * b;
+    if (a2 > kAcrossOut * square && b2 > kAcrossOut * square) return a > 0.0 ? (b > 0.0 ? 5 : 6) : (b > 0.0 ? 7 : 8);
+    if (a2 < kAcrossIn * square || b2 < kAcrossIn * square) return 0;
+    return direct(F_A, F_C);
+  }
+  // The class as Bearing_Direction reads it.
+  int direct(double F_A, double F_C) const;
+
+ private:
+  // The squares of the thresholds with their margins, and the range of
+  // squares of a force that the products and the table read.
+  static constexpr double kOffIn = (kBearingOffLine - 1e-12) * (kBearingOffLine - 1e-12);
+  static constexpr double kOffOut = (kBearingOffLine + 1e-12) * (kBearingOffLine + 1e-12);
+  static constexpr double kAcrossIn = (kBearingAcrossLine - 1e-13) * (kBearingAcrossLine - 1e-13);
+  static constexpr double kAcrossOut = (kBearingAcrossLine + 1e-13) * (kBearingAcrossLine + 1e-13);
+  static constexpr double kLeast = 1e-200, kMost = 1e200;
+  // The range of |F_A| + |F_C| that the table reads: the measure of the
+  // direction to the rounding of its division.
+  static constexpr double kLeastSum = 1e-100, kMostSum = 1e100;
+  // The table: steps of the direction's measure (0 to 4 round the circle),
+  // and the entry of a step whose directions are not all of one class.
+  static constexpr int kStepsPerQuadrant = 1024;
+  static constexpr double kLastStep = 4.0 * kStepsPerQuadrant;
+  static constexpr uint8_t kUndecided = 255;
+  // The measure of the direction (F_A, F_C), both finite and not both 0:
+  // 2 + (1 - F_A / (|F_A| + |F_C|)) with the sign of F_C, from 0 (against
+  // A, from below) through 2 (along A) to 4 (against A, from above), growing
+  // with the angle (which grows once to twice as fast); written without a
+  // branch, so that a loop over many forces runs in vector registers.
+  static double direction_measure(double F_A, double F_C) {
+    return 2.0 + std::copysign(1.0 - F_A / (std::fabs(F_A) + std::fabs(F_C)), F_C);
+  }
+  static size_t table_step(double F_A, double F_C) {
+    return static_cast<size_t>(direction_measure(F_A, F_C) * kStepsPerQuadrant);
+  }
+  void make_table();
+  double row_[2], column_[2];
+  // The lines in the frame of A and C, times the sign.
+  double turned_[2][2] = {{0.0, 0.0}, {0.0, 0.0}};
+  double c_ = 1.0, s_ = 0.0;
+  int sign_ = 1;
+  bool units_ = false;        // both lines of about unit length
+  bool unit_length_ = false;  // both of unit length (within 1e-12)
+  bool fast_ = false;         // the lines and the frame of about unit length: the products read
+  bool spans_ = false;        // the lines span the plane (Bearing_Direction's test)
+  bool framed_ = false;
+  bool table_made_ = false;
+  // The class of each step (4 kStepsPerQuadrant, and one that holds none
+  // for the measure 4: against A from above, the end of the circle).
+  std::array<uint8_t, 4 * kStepsPerQuadrant + 1> table_{};
+  // The steps of the forces (storage used again).
+  std::vector<double> steps_;
+};
+
 // The place of hole j of the lines (plate_lines.h) for a force of the
 // class: along the force an inner hole where a hole of its own line stands
 // ahead of it, across the force an inner hole where lines of holes stand on
@@ -173,16 +297,45 @@ struct PLATE_HOLE_FORCES {
 };
 PLATE_HOLE_FORCES Plate_Hole_Forces(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m);
 
+// Where the forces of the load distribution first read each family of lines
+// at each hole (what the bound of Table 3.3 / 8.2 across the forces asks):
+// of each hole and family (0 the rows, 1 the columns) the first combination
+// (from 0) whose force on the hole runs along the family's lines or along
+// neither (-1: none), and whether it runs along them (of a combination's two
+// loads the lesser class); known false where the forces are not known.
+struct PLATE_LINE_LOADS {
+  struct LOAD {
+    int combination = -1;
+    int along = 0;
+  };
+  bool known = false;
+  std::vector<std::array<LOAD, 2>> hole;
+};
+// From the classes of the forces (the same as of the distribution).
+PLATE_LINE_LOADS Plate_Line_Loads(const PLATE_HOLE_FORCES& forces);
+// From the load distribution, read only until every hole has read both
+// families.
+PLATE_LINE_LOADS Plate_Line_Loads(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m);
+
 // The classes of the holes' forces kept with what they were worked out from:
 // the load distribution's record (EDGE_FORCES: the positions and every load,
 // bit for bit) and how the plate reads a direction (the side that bears, the
-// unit vectors of its lines, whether its holes stand in lines). The spacing
-// check, the bound beside an aluminium plate, the bearing and the list ask
-// them in turn; they are worked out once.
+// unit vectors of its lines, whether its holes stand in lines). The bearing
+// check gathers them on its way through every force (keep); the bound
+// beside an aluminium plate (before the bearing), the sentence of holes
+// that bear nothing, the spacing check after the bearing and the list ask
+// them in turn; they are worked out once. The record is compared where it
+// stands (Edge_Forces_Current), not read into a second copy.
 class PLATE_FORCE_MEMO {
  public:
   const PLATE_HOLE_FORCES& of(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m);
-  // How many times the classes were worked out.
+  // Whether the classes kept are those of the data object and the plate.
+  bool current(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m) const;
+  // The classes of the data object and the plate, gathered elsewhere (the
+  // bearing check reads every force on every hole, and gathers them on the
+  // way), kept as of would have worked them out.
+  void keep(const BRAMID_2_DATA& data, const LOCHLEIBUNG_MASSGEBEND& m, PLATE_HOLE_FORCES forces);
+  // How many times the classes were worked out by of.
   int worked_out() const { return worked_out_; }
 
  private:
@@ -192,7 +345,8 @@ class PLATE_FORCE_MEMO {
     bool known = false;
     bool operator==(const READING&) const = default;
   };
-  EDGE_FORCES forces_, read_;
+  static READING reading_of(const LOCHLEIBUNG_MASSGEBEND& m);
+  EDGE_FORCES forces_;
   READING reading_;
   bool valid_ = false;
   PLATE_HOLE_FORCES kept_;

@@ -62,22 +62,38 @@ VM_LASTFALL load_of(const EDGE_FORCES::LOAD& l) {
   return lf;
 }
 
+// The record of a position and of combination i of the distribution.
+std::array<EDGE_NUMBER, 2> position_record(const VM_POSITION& p) { return {{{p.pos[0]}, {p.pos[1]}}}; }
+EDGE_FORCES::COMBINATION combination_record(const BRAMID_2_DATA& data, int i) {
+  const VM_LASTFALL* first = &data.vm_gruppe.lastfaelle[i];
+  const VM_LASTFALL* second = Other_Group_Load(data.vm_gruppe, i);
+  if (second != nullptr && second->gruppe < first->gruppe) std::swap(first, second);
+  return {load_record(*first),
+          second != nullptr ? std::optional<EDGE_FORCES::LOAD>(load_record(*second)) : std::nullopt};
+}
+
 }  // namespace
 
 void Read_Edge_Forces(const BRAMID_2_DATA& data, EDGE_FORCES* forces) {
   EDGE_FORCES& f = *forces;
   f.positions.clear();
-  for (const VM_POSITION& p : data.vm_gruppe.positionen) f.positions.push_back({{{p.pos[0]}, {p.pos[1]}}});
+  for (const VM_POSITION& p : data.vm_gruppe.positionen) f.positions.push_back(position_record(p));
   f.table_rows = static_cast<int>(data.lasten.size());
   f.combinations.clear();
-  for (int i = 0; i < data.vm_gruppe.lastfaelle.size(); ++i) {
-    const VM_LASTFALL* first = &data.vm_gruppe.lastfaelle[i];
-    const VM_LASTFALL* second = Other_Group_Load(data.vm_gruppe, i);
-    if (second != nullptr && second->gruppe < first->gruppe) std::swap(first, second);
-    f.combinations.push_back({load_record(*first), second != nullptr
-                                                       ? std::optional<EDGE_FORCES::LOAD>(load_record(*second))
-                                                       : std::nullopt});
-  }
+  for (int i = 0; i < data.vm_gruppe.lastfaelle.size(); ++i) f.combinations.push_back(combination_record(data, i));
+}
+
+bool Edge_Forces_Current(const BRAMID_2_DATA& data, const EDGE_FORCES& kept) {
+  const QList<VM_POSITION>& positions = data.vm_gruppe.positionen;
+  const int n = static_cast<int>(data.vm_gruppe.lastfaelle.size());
+  if (kept.positions.size() != static_cast<size_t>(positions.size()) ||
+      kept.table_rows != static_cast<int>(data.lasten.size()) || kept.combinations.size() != static_cast<size_t>(n))
+    return false;
+  for (int j = 0; j < positions.size(); ++j)
+    if (!(kept.positions[static_cast<size_t>(j)] == position_record(positions[j]))) return false;
+  for (int i = 0; i < n; ++i)
+    if (!(kept.combinations[static_cast<size_t>(i)] == combination_record(data, i))) return false;
+  return true;
 }
 
 EDGE_MEMBER Edge_Member(const BRAMID_2_DATA& data, int member) {
@@ -156,9 +172,8 @@ std::vector<EDGE_LOADS> Edge_Loads(const BRAMID_2_DATA& data, int member) {
 }
 
 const std::vector<EDGE_LOADS>& EDGE_LOAD_MEMO::of(const BRAMID_2_DATA& data, int member) {
-  Read_Edge_Forces(data, &read_);
-  if (!(read_ == forces_)) {
-    std::swap(read_, forces_);
+  if (!Edge_Forces_Current(data, forces_)) {
+    Read_Edge_Forces(data, &forces_);
     members_[0].valid = members_[1].valid = false;
   }
   MEMBER& kept = members_[member == 0 ? 0 : 1];

@@ -79,6 +79,9 @@ struct EDGE_MEMBER {
 // The forces' record of the data object's arrangement and load
 // distribution, written into *forces (whose storage is used again).
 void Read_Edge_Forces(const BRAMID_2_DATA& data, EDGE_FORCES* forces);
+// Whether Read_Edge_Forces would write kept (field by field, without a copy:
+// a memo keeps one record, not a second one to compare with).
+bool Edge_Forces_Current(const BRAMID_2_DATA& data, const EDGE_FORCES& kept);
 // The record of member 0 (the side members) or 1 (the middle member).
 EDGE_MEMBER Edge_Member(const BRAMID_2_DATA& data, int member);
 
@@ -106,9 +109,8 @@ class EDGE_LOAD_MEMO {
   int worked_out() const { return worked_out_; }
 
  private:
-  // What both members' loads come from (and the record read last), and of
-  // each member its own.
-  EDGE_FORCES forces_, read_;
+  // What both members' loads come from, and of each member its own.
+  EDGE_FORCES forces_;
   struct MEMBER {
     bool valid = false;
     EDGE_MEMBER source;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "bearing_direction_rule.h"
 #include "bolted_joint.h"
 #include "check_bearing.h"
 #include "holzgueten.h"
@@ -61,17 +62,10 @@ TEST(BearingPlace, AlongAndAcrossTheForceOnAGrid) {
   }
 }
 
-// The direction class of a force, from the rule's own terms: the force runs
-// along a line of the grid when the angle between its direction and the
-// line (either way along it) is less than 1°, the rows before the columns,
-// towards the fasteners ahead of it or behind it by the sign of its
-// component along the line; along neither, the fasteners ahead lie along
-// each line by the sign of the force's component along it (EN 1993-1-8,
-// Table 3.4: the components of a load not parallel to the end); no force,
-// or one that is not a number or infinite, has no direction. Written out
-// here with angles (atan2; a force within 1e-9 rad of across a line along
-// neither, where the cosine and the check's product round differently, left
-// out), and compared for forces
+// The direction class of a force, from the rule's own terms written out
+// with angles (bearing_direction_rule.h: atan2; a force within 1e-9 rad of
+// across a line along neither, where the cosine and the check's product
+// round differently, left out), and compared for forces
 // of lengths from 1e-150 to 1e150 N in random directions (those within 1e-9
 // rad of 1° off a line, where angles and the check's sine round
 // differently, left out), in directions 1e-6 rad inside and outside 1° of
@@ -81,32 +75,9 @@ TEST(BearingPlace, AlongAndAcrossTheForceOnAGrid) {
 // one whose next row lies above (the other turn from the rows to the
 // columns).
 TEST(BearingPlace, TheDirectionClassAsTheRuleStatesIt) {
-  constexpr double kDegree = M_PI / 180.0;
-  // The angle between the direction a and the line at angle l, either way
-  // along the line: 0 to 90°.
-  const auto off_line = [](double a, double l) { return std::fabs(std::remainder(a - l, M_PI)); };
-  const auto rule = [&](double vx, double vy, const double row[2], const double column[2]) {
-    BEARING_DIRECTION d;
-    if (!std::isfinite(vx) || !std::isfinite(vy) || (vx == 0.0 && vy == 0.0)) return d;
-    const double a = std::atan2(vy, vx);
-    const double* lines[2] = {row, column};
-    for (int line = 0; line < 2; ++line) {
-      const double l = std::atan2(lines[line][1], lines[line][0]);
-      if (!(off_line(a, l) < kDegree)) continue;
-      const bool ahead = std::cos(a - l) > 0.0;
-      d.line = line;
-      d.ahead = line == 0 ? (ahead ? BEARING_ROW_PLUS : BEARING_ROW_MINUS)
-                          : (ahead ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
-      return d;
-    }
-    // Ahead along each line by the sign of the force's component along it,
-    // the cosine of the angle between them.
-    const double alpha = std::cos(a - std::atan2(row[1], row[0]));
-    const double beta = std::cos(a - std::atan2(column[1], column[0]));
-    d.ahead = (alpha > 0.0 ? BEARING_ROW_PLUS : BEARING_ROW_MINUS) |
-              (beta > 0.0 ? BEARING_COLUMN_PLUS : BEARING_COLUMN_MINUS);
-    return d;
-  };
+  using bearing_rule::kDegree;
+  const auto off_line = bearing_rule::Off_Line;
+  const auto rule = bearing_rule::Direction_By_Angles;
   const double turn = 30.0 * kDegree, lean = 40.0 * kDegree;
   struct Grid {
     double row[2], column[2];

@@ -672,3 +672,82 @@ TEST(PlateLinesRandom, AnObliqueForceReadsTheRowAheadByItsComponentAlongIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The classes of the forces on each hole as a full reading of the load
+// distribution gives them (Plate_Hole_Forces), against those the bearing
+// check gathers on its way through every force and keeps for the other
+// checks and the list (plate_hole_forces after cal_nw_lochleibung), and
+// where the forces first read each family of lines (what the line spacings
+// of Table 3.3 ask) as the reading that stops once every hole has read both
+// gives it, against the same from the full reading. On random plates laid
+// out, thinned out and checked, each with many combinations: half of them
+// with nodes not in equilibrium (the other group's load read as well), some
+// with forces along the grid's lines exactly, some with none at all.
+TEST(PlateLinesRandom, TheClassesGatheredOnTheWayAreThoseOfTheWholeReading) {
+  std::mt19937 random(1080);
+  int compared = 0, unbalanced = 0, gathered = 0;
+  for (int trial = 0; trial < 60; ++trial) {
+    RandomPlateJoint j(&random);
+    BRAMID_2_DATA& data = j.d;
+    BRAMID_2_INPUT& in = data.input;
+    SCOPED_TRACE(testing::Message() << "trial " << trial << ": anordnung " << in.anordnung << " " << in.zeilen << "x"
+                                    << in.spalten << ", alfa_sh " << in.alfa_sh << ", alfa_mh " << in.alfa_mh);
+    const auto uniform = [&random](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    // Many combinations: the trial's own, turned and scaled, and some with
+    // no force or a force along the members alone.
+    const QList<KNOTEN_SCHNITTGROESSEN> own = data.lasten;
+    const bool balanced = trial % 2 == 0;
+    data.lasten.clear();
+    for (int i = 0; i < 40; ++i) {
+      KNOTEN_SCHNITTGROESSEN last = own[i % own.size()];
+      for (NODE_BAR& bar : last.staebe) {
+        bar.N *= uniform(-2.0, 2.0);
+        bar.V *= uniform(-2.0, 2.0);
+        bar.M *= uniform(-2.0, 2.0);
+      }
+      if (i % 7 == 3)
+        for (NODE_BAR& bar : last.staebe) bar.N = bar.V = bar.M = 0.0;
+      if (i % 7 == 5)
+        for (NODE_BAR& bar : last.staebe) bar.V = bar.M = 0.0;
+      if (!balanced) last.staebe[3].V += uniform(-30.0, 30.0);
+      data.lasten.append(last);
+    }
+    data.cal_Koordinaten_vm();
+    if (data.vm_gruppe.positionen.isEmpty()) continue;
+    if (trial % 3 == 1) thin_out(&data.vm_gruppe.positionen, in.alfa_sh, in.alfa_sh + 90.0, &random);
+    ASSERT_EQ(data.check_nachweise_prepared(0), 0);
+    LOCHLEIBUNG_MASSGEBEND m;
+    ASSERT_TRUE(Bearing_Plate_Setup(&data, &m));
+    const PLATE_HOLE_FORCES whole = Plate_Hole_Forces(data, m);
+    ASSERT_TRUE(whole.known);
+    for (int i = 0; i < data.lasten.size(); ++i) unbalanced += Other_Group_Load(data.vm_gruppe, i) != nullptr ? 1 : 0;
+    // The line loads before any classes are kept: read until every hole
+    // has read both families.
+    const PLATE_LINE_LOADS early = data.plate_line_loads(m), from_whole = Plate_Line_Loads(whole);
+    ASSERT_EQ(early.known, from_whole.known);
+    ASSERT_EQ(early.hole.size(), from_whole.hole.size());
+    for (size_t h = 0; h < early.hole.size(); ++h)
+      for (size_t l = 0; l < 2; ++l) {
+        EXPECT_EQ(early.hole[h][l].combination, from_whole.hole[h][l].combination) << "hole " << h << " lines " << l;
+        EXPECT_EQ(early.hole[h][l].along, from_whole.hole[h][l].along) << "hole " << h << " lines " << l;
+      }
+    // The bearing check gathers the classes on its way.
+    ASSERT_EQ(data.cal_nw_lochleibung(), 0);
+    const PLATE_HOLE_FORCES& kept = data.plate_hole_forces(data.lochleibung_massgebend);
+    ASSERT_TRUE(kept.known);
+    ASSERT_EQ(kept.first.size(), whole.first.size());
+    for (size_t h = 0; h < whole.first.size(); ++h)
+      for (size_t k = 0; k < kBearingDirectionClasses; ++k) {
+        EXPECT_EQ(kept.first[h][k], whole.first[h][k]) << "hole " << h << " class " << k;
+        gathered += whole.first[h][k] >= 0 ? 1 : 0;
+      }
+    ++compared;
+  }
+  EXPECT_GT(compared, 40);
+  EXPECT_GT(unbalanced, 100);
+  EXPECT_GT(gathered, 1000);
+}
+
+}  // namespace
