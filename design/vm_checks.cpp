@@ -309,7 +309,7 @@ int32_t Penetration_Check_Two_Sided(const TWO_SIDED_DRIVING& x, int32_t* n_segme
 }
 
 int32_t Penetration_Overlap_Check(double t_side_1, double t_middle, double t_side_2, double l_1, double l_2, double d,
-                                  int32_t flag, int32_t* n_segments, int32_t* overlap) {
-  return Penetration_Check_Two_Sided({t_side_1, t_middle, t_side_2, l_1, l_2, d, 90.0, 90.0, flag}, n_segments,
-                                     overlap);
+                                  int32_t flag, int32_t* n_segments, int32_t* overlap, double* t2) {
+  return Penetration_Check_Two_Sided({t_side_1, t_middle, t_side_2, l_1, l_2, d, 90.0, 90.0, flag}, n_segments, overlap,
+                                     t2);
 }

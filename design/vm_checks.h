@@ -126,4 +126,4 @@ int32_t Penetration_Check_Two_Sided(const TWO_SIDED_DRIVING& x, int32_t* n_segme
                                     double* t2 = nullptr);
 // The same for fasteners driven at right angles.
 int32_t Penetration_Overlap_Check(double t_side_1, double t_middle, double t_side_2, double l_1, double l_2, double d,
-                                  int32_t flag, int32_t* n_segments, int32_t* overlap);
+                                  int32_t flag, int32_t* n_segments, int32_t* overlap, double* t2 = nullptr);

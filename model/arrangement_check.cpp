@@ -663,25 +663,19 @@ QString BRAMID_2_DATA::material_refusal() const {
   return QStringLiteral("Fehler! Kein kmod für den Werkstoff:\n") + lines.join(QLatin1Char('\n'));
 }
 
-QString BRAMID_2_DATA::fastener_member_refusal() const {
-  const BRAMID_2_INPUT& in = input;
-  const struct {
-    const char* name;
-    const VM_DATA_MASKE& mask;
-    bool used;
-  } groups[] = {{"Raster", in.vm_raster, in.anordnung >= 0 && in.anordnung <= 2},
-                {"Kreis 1", in.vm_kreis1, in.anordnung == 3 || in.anordnung == 4},
-                {"Kreis 2", in.vm_kreis2, in.anordnung == 4}};
-  QStringList lines;
-  for (const auto& g : groups) {
-    if (!g.used) continue;
-    const char* text = Fastener_Member_Text(g.mask.vm_typ, in.holzart_sh, in.holzart_mh, "keine Bemessung möglich"_dos);
-    if (text != nullptr) lines << QString::fromLatin1(g.name) + QStringLiteral(": ") + cp437::to_qstring(text);
-  }
-  return lines.join(QLatin1Char('\n'));
-}
-
 namespace {
+
+// The groups the arrangement lays out, with their names in a refusal.
+struct REFUSED_GROUP {
+  const char* name;
+  const VM_DATA_MASKE* mask;
+};
+QVector<REFUSED_GROUP> laid_out_groups(const BRAMID_2_INPUT& in) {
+  if (in.anordnung >= 0 && in.anordnung <= 2) return {{"Raster", &in.vm_raster}};
+  if (in.anordnung == 3) return {{"Kreis 1", &in.vm_kreis1}};
+  if (in.anordnung == 4) return {{"Kreis 1", &in.vm_kreis1}, {"Kreis 2", &in.vm_kreis2}};
+  return {};
+}
 
 // Whether the fasteners of the group laid out are driven from both side
 // members: a place that takes one from each (side 0 of a nail), or places
@@ -699,20 +693,24 @@ bool driven_from_both_faces(const QList<VM_POSITION>& positions, const VM_DATA_M
 
 }  // namespace
 
-QString BRAMID_2_DATA::nail_overlap_refusal() const {
+QString BRAMID_2_DATA::fastener_member_refusal() const {
   const BRAMID_2_INPUT& in = input;
-  const struct {
-    const char* name;
-    const VM_DATA_MASKE& mask;
-    bool used;
-  } groups[] = {{"Raster", in.vm_raster, in.anordnung >= 0 && in.anordnung <= 2},
-                {"Kreis 1", in.vm_kreis1, in.anordnung == 3 || in.anordnung == 4},
-                {"Kreis 2", in.vm_kreis2, in.anordnung == 4}};
+  QStringList lines;
+  for (const REFUSED_GROUP& g : laid_out_groups(in)) {
+    const char* text =
+        Fastener_Member_Text(g.mask->vm_typ, in.holzart_sh, in.holzart_mh, "keine Bemessung möglich"_dos);
+    if (text != nullptr) lines << QString::fromLatin1(g.name) + QStringLiteral(": ") + cp437::to_qstring(text);
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString BRAMID_2_DATA::nail_overlap_refusal(QString* fasteners) const {
+  const BRAMID_2_INPUT& in = input;
   QStringList lines;
   int kinds = 0;  // 1 nails, 2 staples
-  for (const auto& g : groups) {
-    if (!g.used || !driven_from_both_faces(vm_gruppe.positionen, &g.mask)) continue;
-    const VM_DATA_MASKE& m = g.mask;
+  for (const REFUSED_GROUP& g : laid_out_groups(in)) {
+    if (!driven_from_both_faces(vm_gruppe.positionen, g.mask)) continue;
+    const VM_DATA_MASKE& m = *g.mask;
     const GROUP_NAIL_OVERLAP o =
         Nail_Overlap_From_Both_Faces(m.vm_typ, m.d, m.l, in.t_sh, in.t_mh, in.schnittig, in.holzart_mh);
     if (o.state != NAIL_OVERLAP_REFUSED) continue;
@@ -731,14 +729,17 @@ QString BRAMID_2_DATA::nail_overlap_refusal() const {
                       QString::fromStdString(Stated_Decimals_Text(o.t2, 1)), f.value, f.limit, which, clause);
     kinds |= staples ? 2 : 1;
   }
+  const QString what = kinds == 0   ? QString()
+                       : kinds == 2 ? QStringLiteral("Klammern")
+                       : kinds == 1 ? QStringLiteral("Nägel")
+                                    : QStringLiteral("Nägel und Klammern");
+  if (fasteners != nullptr) *fasteners = what;
   // What mends it, once below the groups (a line of the print list holds 255
   // characters).
   if (!lines.isEmpty())
     lines << QStringLiteral(
                  "Die Verbindung kann nicht bemessen werden => kürzere %1 oder ein dickeres Mittenholz wählen!")
-                 .arg(kinds == 2   ? QStringLiteral("Klammern")
-                      : kinds == 1 ? QStringLiteral("Nägel")
-                                   : QStringLiteral("Nägel und Klammern"));
+                 .arg(what);
   return lines.join(QLatin1Char('\n'));
 }
 

@@ -292,8 +292,10 @@ class BRAMID_2_DATA : public QObject {
   // 50.0 = 10.0 mm ≤ 4 d = 16.8 mm ...", then a line of what mends it ("Die
   // Verbindung kann nicht bemessen werden => kürzere Nägel oder ein
   // dickeres Mittenholz wählen!"); empty where no group's nails overlap so.
-  // The connection is then not designed.
-  QString nail_overlap_refusal() const;
+  // The connection is then not designed. *fasteners (may be null): what
+  // overlaps, "Nägel", "Klammern" or "Nägel und Klammern" (staples take the
+  // nails' rule, 8.4(1)); empty with the refusal.
+  QString nail_overlap_refusal(QString* fasteners = nullptr) const;
   // The steel and aluminium plates of the connection that their grade gives
   // no strengths for at their thickness (plate_strength.h: a steel plate
   // thicker than its table's ranges, a sheet steel of EN 10346 outside

@@ -55,7 +55,7 @@ GROUP_NAIL_OVERLAP Nail_Overlap_From_Both_Faces(int type, double d, double l, do
   if (fastener_shear_planes(type, d, l, t_sh, t_mh, schnitte) != 1) return out;
   int32_t state = NAIL_OVERLAP_NONE;
   double t2 = 0.0;
-  Penetration_Check_Two_Sided({t_sh, t_mh, t_sh, l, l, d, 90.0, 90.0, 1}, nullptr, &state, &t2);
+  Penetration_Overlap_Check(t_sh, t_mh, t_sh, l, l, d, 1, nullptr, &state, &t2);
   out.state = state;
   out.t = t_mh;
   out.t2 = t2;

@@ -53,7 +53,7 @@ std::vector<GROUP_SHEAR_PLANES> Apply_Group_Shear_Planes(BRAMID_2_INPUT* in);
 // member, fastener_shear_planes), its point side is the middle member, and
 // the nails of the two faces may overlap there only where t - t2 > 4 d (EN
 // 1995-1-1, 8.3.1.1(7), Figure 8.4; the design library's
-// Penetration_Check_Two_Sided): t the middle member's thickness t_mh, t2 =
+// Penetration_Overlap_Check): t the middle member's thickness t_mh, t2 =
 // min(l - t_sh, t_mh) the penetration of a nail into it. type, d, l: the
 // group's nail; kind_mh: the middle member's material (a steel or aluminium
 // middle plate, or none, holds no overlap). state: a NAIL_OVERLAP_STATE

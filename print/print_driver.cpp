@@ -84,18 +84,14 @@ NO_CHECK connection_without_check(BRAMID_2_DATA* data, const char* check_note) {
     return {"ein Verbindungsmittel ist für die Werkstoffe seiner Bauteile nicht gemacht", dos(fastener), fastener};
   // Nails of both faces overlapping in the middle member as EN 1995-1-1,
   // 8.3.1.1(7) does not allow: no design of the connection.
-  const QString overlap = data->nail_overlap_refusal();
-  if (!overlap.isEmpty()) {
-    // Staples take the nails' rule (8.4(1)); the head names what the lines name.
-    const bool nails = overlap.contains(QStringLiteral(": Nägel von beiden Seiten"));
-    const bool staples = overlap.contains(QStringLiteral(": Klammern von beiden Seiten"));
-    const char* what =
-        nails && staples
-            ? "Nägel und Klammern von beiden Seiten übergreifen sich im Mittenholz, t - t2 ist nicht größer als 4 d"
-        : staples ? "Klammern von beiden Seiten übergreifen sich im Mittenholz, t - t2 ist nicht größer als 4 d"
-                  : "Nägel von beiden Seiten übergreifen sich im Mittenholz, t - t2 ist nicht größer als 4 d";
-    return {what, dos(overlap), overlap};
-  }
+  // Staples take the nails' rule (8.4(1)); the head names what the lines name.
+  QString fasteners;
+  const QString overlap = data->nail_overlap_refusal(&fasteners);
+  if (!overlap.isEmpty())
+    return {(fasteners + QStringLiteral(" von beiden Seiten übergreifen sich im Mittenholz, t - t2 ist nicht größer "
+                                        "als 4 d"))
+                .toStdString(),
+            dos(overlap), overlap};
   // A plate its grade gives no strengths for at its thickness: no design
   // of the connection.
   const QString plate = data->plate_refusal();

@@ -63,7 +63,7 @@ void double_shear(double d, double l, double t_sh, double t_mh, DRIVING_SIDE_RAD
   // and where the points overlap there, stop more than 4 d before the far
   // face (EN 1995-1-1, 8.3.1.1(7): t - t2 > 4 d, the design library's rule).
   int32_t overlap = NAIL_OVERLAP_NONE;
-  Penetration_Check_Two_Sided({t_sh, t_mh, t_sh, l, l, d, 90.0, 90.0, 1}, nullptr, &overlap);
+  Penetration_Overlap_Check(t_sh, t_mh, t_sh, l, l, d, 1, nullptr, &overlap);
   on[DRIVING_BOTH_SIDES] = p_mh > four_d && overlap != NAIL_OVERLAP_REFUSED;
   if (!on[DRIVING_BOTH_SIDES] && is_checked(r, DRIVING_BOTH_SIDES)) check(r, DRIVING_ALTERNATELY);
   on[DRIVING_FROM_SIDE_MEMBER] = two_planes;

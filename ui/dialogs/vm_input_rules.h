@@ -39,7 +39,7 @@ struct DRIVING_SIDE_RADIOS {
 // side, alternately when both can; from both sides never. Double shear: from
 // both sides when the point reaches past 4 d into the middle member and,
 // where the points of both faces overlap there, ends more than 4 d before its
-// far face (EN 1995-1-1, 8.3.1.1(7), Penetration_Check_Two_Sided); one-sided when the point reaches 4 d into the
+// far face (EN 1995-1-1, 8.3.1.1(7), Penetration_Overlap_Check); one-sided when the point reaches 4 d into the
 // second side member (two shear planes); alternately when one of the two
 // holds. A choice that became disabled moves to an enabled one as the rule
 // says; any choice still on a disabled radio then moves to the first enabled
